@@ -1,0 +1,4 @@
+#include "editions/2019/Edition2019.h"
+#include "frame/Program.h"
+
+int main(int argc, char** argv) { return frame::runProgram(editions::edition2019(), argc, argv); }

@@ -1,0 +1,35 @@
+#include "frame/CommandLine.h"
+
+#include "suite/Trace.h"
+
+namespace frame {
+
+CommandLine scanCommandLine(const QStringList& args, const std::function<bool(const QString&)>& isFolder) {
+    CommandLine cl;
+    cl.trace = args.contains(QStringLiteral("-d"));
+    const qsizetype n = args.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QString& a = args[i];
+        if (a == QLatin1String("-d")) {
+            ++i;
+        } else if (a == QLatin1String("-f")) {
+            if (i + 1 < n) {
+                cl.companyDataFolder = args[i + 1];
+                suite::trace(QStringLiteral("cKatalogZDanymiFirmy: ") + cl.companyDataFolder);
+            }
+            i += 2;
+        } else if (n == 2 && i == 0 && !a.startsWith(QLatin1Char('-')) && isFolder(a)) {
+            cl.programFolder = a;
+            cl.fileToOpen = args[1];
+            i += 2;
+        } else {
+            cl.fileToOpen = a;
+            ++i;
+        }
+    }
+    if (cl.fileToOpen.trimmed().isEmpty()) cl.fileToOpen.clear();
+    return cl;
+}
+
+} // namespace frame

@@ -1,0 +1,25 @@
+// The program's command line: "-d" (trace), "-f FOLDER" (company data), a set file to open,
+// or the two-argument form "PROGRAM_FOLDER FILE".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace frame {
+
+struct CommandLine {
+    QString fileToOpen;                    // "" when nothing is to be opened
+    QString companyDataFolder;             // given with "-f"
+    std::optional<QString> programFolder;  // the two-argument form's first argument
+    bool trace = false;                    // "-d" among the arguments
+};
+
+// Scans the arguments (without the program name). The comparisons are exact and
+// case-sensitive. The two-argument form applies only when there are exactly two arguments
+// and the first is an existing folder and not a switch; otherwise "-d x.pit" would make
+// "x.pit" the program folder.
+CommandLine scanCommandLine(const QStringList& args, const std::function<bool(const QString&)>& isFolder);
+
+} // namespace frame

@@ -1,0 +1,35 @@
+// The frame's state for one run: the edition, the folders, the command line's company
+// folder, the document controller and the main window.
+#pragma once
+
+#include "frame/Folders.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace suite {
+struct Edition;
+}
+namespace document {
+class Serializator;
+}
+
+namespace frame {
+
+class Okno;
+
+struct FrameContext {
+    const suite::Edition* edition = nullptr;
+    QStringList aParametry;          // the program's arguments, as received
+    QString cKatalogZDanymiFirmy;    // company-data folder given with "-f"
+    Folders folders;
+    bool POKAZUJ_INFORMACJE = true;  // pages show their notes about limits
+    document::Serializator* Serializator = nullptr;
+    Okno* GOkno = nullptr;
+    // Re-focuses the active field of the shown form's visible page; set by the form window.
+    std::function<void()> visiblePageFocus;
+};
+
+FrameContext& context();
+
+} // namespace frame

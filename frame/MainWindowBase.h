@@ -1,0 +1,24 @@
+// Base of the program's main window: default size, centred on the desktop, smallest size,
+// created hidden and then shown maximised with the focus. The subclass builds the menu.
+#pragma once
+
+#include <QMainWindow>
+
+namespace frame {
+
+// Logical units to device pixels by the user's window scale.
+QSize scaledSize(QSize logical);
+
+class TXGlowneOkno : public QMainWindow {
+public:
+    explicit TXGlowneOkno(QSize logicalSize = {800, 600});
+
+    // Builds the menu, shows the window maximised and gives it the focus.
+    void create();
+    int iloscOkien() const { return 0; }
+
+protected:
+    virtual void StworzMenu() {}
+};
+
+} // namespace frame

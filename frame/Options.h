@@ -1,0 +1,27 @@
+// The user's options kept between runs: printer settings, form zoom and window scaling.
+// Read once at start-up before the main window exists, written at the normal end of the
+// run. No failure is ever shown: a missing or broken value leaves its option as it was.
+#pragma once
+
+namespace suite {
+class Settings;
+struct PrintSettings;
+struct DpiScale;
+}
+
+namespace frame {
+
+struct OptionTargets {
+    suite::PrintSettings& print;
+    suite::DpiScale& dpi;
+    int& formScaleChoice;  // the form engine's FormSkalaWybor
+};
+
+void readOptions(const suite::Settings& store, OptionTargets t);
+void writeOptions(suite::Settings& store, const OptionTargets& t);
+
+// The program's entry points: open the store "Ustawienia", read or write, save.
+void WCZYTAJOPCJE();
+void ZAPISZOPCJE();
+
+} // namespace frame

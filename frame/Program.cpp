@@ -1,0 +1,117 @@
+#include "frame/Program.h"
+
+#include "document/Serializator.h"
+#include "forms/engine/data/FormSession.h"
+#include "frame/CommandLine.h"
+#include "frame/FrameContext.h"
+#include "frame/MainWindow.h"
+#include "frame/Options.h"
+#include "frame/ShortcutFilter.h"
+#include "suite/Dialogs.h"
+#include "suite/Edition.h"
+#include "suite/Settings.h"
+#include "suite/Trace.h"
+#include "suite/gui/QtDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace frame {
+
+FrameContext& context() {
+    static FrameContext c;
+    return c;
+}
+
+namespace {
+
+bool isWritableFolder(const QString& folder) {
+    const QFileInfo fi(folder);
+    return fi.isDir() && fi.isWritable();
+}
+
+FolderFacts systemFolderFacts(const suite::Edition& e) {
+    FolderFacts f;
+    const QString exe = e.executableName;
+    f.holdsProgram = [exe](const QString& folder) { return QFileInfo(QDir(folder).filePath(exe)).isFile(); };
+    f.isWritable = isWritableFolder;
+    f.executableFolder = QCoreApplication::applicationDirPath();
+    // The install folder a setup may have recorded for this user.
+    f.installFolderSetting = QSettings(QStringLiteral("Tervalo"), exe).value(QStringLiteral("InstPath")).toString();
+    f.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return f;
+}
+
+} // namespace
+
+Program::Program(const suite::Edition& edition, Setup setup) : edition_(edition), setup_(std::move(setup)) {}
+
+Program::~Program() {
+    FrameContext& c = context();
+    if (c.GOkno == window_.get()) c.GOkno = nullptr;
+    if (c.Serializator == controller_.get()) c.Serializator = nullptr;
+    if (filter_) qApp->removeEventFilter(filter_.get());
+}
+
+Okno* Program::mainWindow() const { return window_.get(); }
+
+void Program::start(const QStringList& args) {
+    FrameContext& c = context();
+    c = FrameContext{};
+    c.edition = &edition_;
+    c.aParametry = args;
+
+    const CommandLine cl = scanCommandLine(args, [](const QString& a) { return QFileInfo(a).isDir(); });
+    c.cKatalogZDanymiFirmy = cl.companyDataFolder;
+    if (cl.trace) suite::Trace::instance().setEnabled(true);
+
+    // Folders: the program folder, the ones derived from it, and those the program writes to.
+    Folders& f = c.folders;
+    f.KatalogProgramu = setup_.programFolder ? *setup_.programFolder
+                                             : REJESTRUJ(cl.programFolder, systemFolderFacts(edition_));
+    QDir().mkpath(f.KatalogProgramu);
+    if (cl.programFolder) QDir::setCurrent(*cl.programFolder);
+    f.ODSWIEZSCIEZKI(edition_.coreFolderName);
+    f.createFolders(edition_.coreFolderName);
+    if (cl.trace)
+        suite::Trace::instance().setLogFile(f.KatalogRdzenia + edition_.executableName + QStringLiteral(".log"));
+    suite::Settings::setFolder(f.settingsFolder(edition_.coreFolderName));
+
+    controller_ = setup_.controller ? std::move(setup_.controller) : std::make_unique<document::Serializator>();
+    c.Serializator = controller_.get();
+    engine::FORMULARZEINIT();
+    WCZYTAJOPCJE();
+
+    window_ = std::make_unique<Okno>();
+    c.GOkno = window_.get();
+    controller_->onEnable = [](bool) {};
+    window_->create();
+
+    filter_ = std::make_unique<ShortcutFilter>();
+    qApp->installEventFilter(filter_.get());
+
+    if (!cl.fileToOpen.isEmpty()) controller_->Otworz(cl.fileToOpen);
+}
+
+int Program::run() {
+    const int rc = QApplication::exec();
+    finish();
+    return rc;
+}
+
+void Program::finish() { ZAPISZOPCJE(); }
+
+int runProgram(const suite::Edition& edition, int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(edition.executableName);
+    QApplication::setOrganizationName(QStringLiteral("Tervalo"));
+    suite::setDialogs(std::make_unique<suite::QtDialogs>());
+    Program program(edition, {});
+    program.start(app.arguments().mid(1));
+    return program.run();
+}
+
+} // namespace frame

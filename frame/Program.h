@@ -1,0 +1,53 @@
+// Start-up, main loop and shut-down of the settlement program.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace suite {
+struct Edition;
+}
+namespace document {
+class Serializator;
+}
+
+namespace frame {
+
+class Okno;
+class ShortcutFilter;
+
+class Program {
+public:
+    struct Setup {
+        // The program folder to use instead of looking for one (tests).
+        std::optional<QString> programFolder;
+        // The document controller; a plain one when empty.
+        std::unique_ptr<document::Serializator> controller;
+    };
+
+    Program(const suite::Edition& edition, Setup setup);
+    ~Program();
+
+    // Everything up to the main loop: command line, folders, options, main window, and
+    // opening the set named on the command line.
+    void start(const QStringList& args);
+    // Runs the main loop until the main window has closed, then writes the options.
+    int run();
+    // Writes the options; run() does it once at its end.
+    void finish();
+
+    Okno* mainWindow() const;
+
+private:
+    const suite::Edition& edition_;
+    Setup setup_;
+    std::unique_ptr<document::Serializator> controller_;
+    std::unique_ptr<Okno> window_;
+    std::unique_ptr<ShortcutFilter> filter_;
+};
+
+// The whole run of an edition's executable.
+int runProgram(const suite::Edition& edition, int argc, char** argv);
+
+} // namespace frame

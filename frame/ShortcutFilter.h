@@ -1,0 +1,22 @@
+// Sees every key press and focus change of the application: the set shortcuts Ctrl+N,
+// Ctrl+O, Ctrl+S and Ctrl+P go to the document controller, then the shown form's keyboard
+// hook gets the key; when the main window gains the focus the shown form's active field
+// is focused again. The event then goes on to its target as usual.
+#pragma once
+
+#include <QObject>
+
+namespace frame {
+
+class ShortcutFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// What one key code does: the controller's command, then the form's keyboard hook.
+void handleKeyCode(int code);
+
+} // namespace frame

@@ -1,0 +1,61 @@
+// User dialogs behind one interface, so that the code that asks stays testable: the
+// program installs the Qt implementation, tests a scripted one that records the texts and
+// gives canned answers.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace suite {
+
+enum class Answer { Yes, No, Cancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Information box with one button.
+    virtual void information(const QString& text, const QString& title = {}) = 0;
+    // Failure (error) box with one button.
+    virtual void failure(const QString& text, const QString& title = {}) = 0;
+    // Question with yes and no, or with yes, no and cancel.
+    virtual Answer question(const QString& text, bool withCancel = false, const QString& title = {}) = 0;
+    // File choosers; empty text when cancelled. Filters are Qt filter lines.
+    virtual QString openFileName(const QString& title, const QStringList& filters) = 0;
+    virtual QString saveFileName(const QString& title, const QString& suggested, const QString& defaultSuffix,
+                                 const QStringList& filters) = 0;
+};
+
+// The program-wide dialogs; a scripted instance until the program installs its own.
+Dialogs& dialogs();
+// Installs the dialogs and returns the previous ones.
+std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> d);
+
+// The program's names for the three common boxes.
+inline void POWIADOMIENIE(const QString& text) { dialogs().information(text); }
+inline void NIEPOWODZENIE(const QString& text) { dialogs().failure(text); }
+inline bool PYTANIE(const QString& text) { return dialogs().question(text) == Answer::Yes; }
+
+// Records every text shown and answers from a queue (Yes when the queue is empty).
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        enum Kind { Information, Failure, Question, OpenFile, SaveFile } kind;
+        QString text;
+    };
+
+    void information(const QString& text, const QString& title = {}) override;
+    void failure(const QString& text, const QString& title = {}) override;
+    Answer question(const QString& text, bool withCancel = false, const QString& title = {}) override;
+    QString openFileName(const QString& title, const QStringList& filters) override;
+    QString saveFileName(const QString& title, const QString& suggested, const QString& defaultSuffix,
+                         const QStringList& filters) override;
+
+    std::deque<Answer> answers;
+    std::deque<QString> fileNames;
+    std::vector<Shown> shown;
+};
+
+} // namespace suite

@@ -1,0 +1,127 @@
+#include "document/Serializator.h"
+#include "editions/2019/Edition2019.h"
+#include "forms/engine/data/FormSession.h"
+#include "frame/FrameContext.h"
+#include "frame/MainWindow.h"
+#include "frame/Program.h"
+#include "frame/ShortcutFilter.h"
+#include "suite/Settings.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what the frame asks of the document controller.
+class RecordingController : public document::Serializator {
+public:
+    void Nowy() override { calls << "Nowy"; }
+    void Otworz(const QString& f) override { calls << "Otworz:" + f; }
+    void Zapisz(const QString& f) override { calls << "Zapisz:" + f; }
+    void Drukuj() override { calls << "Drukuj"; }
+    bool Zamknij() override {
+        calls << "Zamknij";
+        return allowClose;
+    }
+    QStringList calls;
+    bool allowClose = true;
+};
+
+struct Started {
+    QTemporaryDir dir;
+    RecordingController* controller = nullptr;
+    std::unique_ptr<frame::Program> program;
+
+    explicit Started(const QStringList& args) {
+        auto c = std::make_unique<RecordingController>();
+        controller = c.get();
+        frame::Program::Setup setup;
+        setup.programFolder = dir.path();
+        setup.controller = std::move(c);
+        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
+        program->start(args);
+    }
+};
+
+void pressCtrl(QWidget* target, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(key - Qt::Key_A + 1)));
+    QApplication::sendEvent(target, &press);
+}
+
+TEST(Program, StartsMaximisedWindowAndEndsWhenItCloses) {
+    Started s({});
+    frame::Okno* w = s.program->mainWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(w->windowTitle(), "Taxalon 2019");
+    EXPECT_TRUE(s.controller->calls.isEmpty());
+    for (const char* sub : {"Raporty", "Rdzen/TX2019/Ustawienia"})
+        EXPECT_TRUE(QFileInfo(s.dir.path() + "/" + sub).isDir()) << sub;
+
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    s.program->run();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(s.controller->calls, QStringList{"Zamknij"});
+    // The options were written at the end of the run.
+    const suite::Settings store = suite::Settings::ini("Ustawienia", false);
+    EXPECT_EQ(store.get(u"Ogolne", u"SkalaFormularzy"), "0");
+    EXPECT_EQ(store.get(u"Drukowanie", u"DrukujWszystkie"), "tak");
+}
+
+TEST(Program, CancelledCloseKeepsTheWindow) {
+    Started s({});
+    s.controller->allowClose = false;
+    frame::Okno* w = s.program->mainWindow();
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    s.controller->allowClose = true;
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST(Program, SetFileArgumentIsOpenedWithoutDialog) {
+    Started s({"zestaw.pit"});
+    EXPECT_EQ(s.controller->calls, QStringList{"Otworz:zestaw.pit"});
+}
+
+TEST(Program, ShortcutsReachTheControllerThenTheFormHook) {
+    Started s({});
+    QList<int> hook;
+    engine::session().JestFormularz = true;
+    engine::session().ObslugaKlawiatury = [&](int k) { hook << k; };
+    QWidget* target = s.program->mainWindow();
+    pressCtrl(target, Qt::Key_N);
+    pressCtrl(target, Qt::Key_O);
+    pressCtrl(target, Qt::Key_S);
+    pressCtrl(target, Qt::Key_P);
+    EXPECT_EQ(s.controller->calls, (QStringList{"Nowy", "Otworz:", "Zapisz:", "Drukuj"}));
+    EXPECT_EQ(hook, (QList<int>{14, 15, 19, 16}));
+    engine::FORMULARZEINIT();
+}
+
+TEST(Program, OptionsAreReadBeforeTheWindowExists) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Rdzen/TX2019/Ustawienia");
+    suite::Settings::setFolder(dir.path() + "/Rdzen/TX2019/Ustawienia");
+    suite::Settings store = suite::Settings::ini("Ustawienia", false);
+    store.update("Ogolne", "SkalaFormularzy", "150");
+    ASSERT_TRUE(store.save());
+
+    frame::Program::Setup setup;
+    setup.programFolder = dir.path();
+    frame::Program p(editions::edition2019(), std::move(setup));
+    p.start({});
+    EXPECT_EQ(engine::session().FormSkalaWybor, 150);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
