@@ -2,17 +2,85 @@
 
 #include "document/Serializator.h"
 #include "frame/FrameContext.h"
+#include "frame/GraphicButton.h"
+#include "frame/Pictures.h"
 #include "suite/Edition.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace frame {
 
-Okno::Okno() { ustawNazwe(); }
+namespace {
+constexpr QSize kButtonSize{100, 78};
+constexpr int kPanelWidth = 200;
+
+PrzyciskGrafika* makeButton(QWidget* parent, Picture on, Picture off) {
+    const QSize px = scaledSize(kButtonSize);
+    auto* b = new PrzyciskGrafika(parent, kButtonSize, picture(on, px), picture(off, px));
+    b->disable();
+    return b;
+}
+} // namespace
+
+Okno::Okno() {
+    ustawNazwe();
+
+    oSplitBar = new QSplitter(Qt::Horizontal, this);
+    oSplitBar->setHandleWidth(12);
+    oSplitBar->setOpaqueResize(false);  // the panes are resized when the drag ends
+    oSplitBar->setChildrenCollapsible(false);
+
+    oPanel = new QWidget(oSplitBar);
+    auto* panel = new QVBoxLayout(oPanel);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(0);
+
+    // The two buttons side by side, meeting on the panel's centre line.
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    aPrzycisk[0] = makeButton(oPanel, Picture::AttachEnabled, Picture::AttachDisabled);
+    aPrzycisk[1] = makeButton(oPanel, Picture::DetachEnabled, Picture::DetachDisabled);
+    aPrzycisk[0]->activate = [this] {
+        if (onAttach) onAttach();
+    };
+    aPrzycisk[1]->activate = [this] {
+        if (onDetach) onDetach();
+    };
+    buttons->addStretch(1);
+    buttons->addWidget(aPrzycisk[0]);
+    buttons->addWidget(aPrzycisk[1]);
+    buttons->addStretch(1);
+    panel->addLayout(buttons);
+
+    oMenu = new QTreeWidget(oPanel);
+    oMenu->header()->hide();
+    oMenu->setRootIsDecorated(true);
+    oMenu->setFocusPolicy(Qt::NoFocus);
+    oMenu->setStyleSheet(QStringLiteral("QTreeWidget { background: rgb(249, 248, 246); }"));
+    panel->addWidget(oMenu, 1);
+
+    drawingArea_ = new QWidget(oSplitBar);
+    drawingArea_->setObjectName(QStringLiteral("drawingArea"));
+    oSplitBar->addWidget(oPanel);
+    oSplitBar->addWidget(drawingArea_);
+    oSplitBar->setStretchFactor(0, 0);
+    oSplitBar->setStretchFactor(1, 1);
+    oSplitBar->setSizes({scaledSize({kPanelWidth, 0}).width(), 10000});
+    oPanel->setMinimumWidth(2 * scaledSize(kButtonSize).width());
+    setCentralWidget(oSplitBar);
+}
+
+void Okno::StworzMenu() { ustawNazwe(); }
 
 void Okno::ustawNazwe(const QString& setName) {
     const QString title = context().edition ? context().edition->programTitle : QString();
-    setWindowTitle(setName.isEmpty() ? title : title + QStringLiteral(" - ") + setName);
+    const QString name = setName.trimmed();
+    setWindowTitle(name.isEmpty() ? title : name + QStringLiteral(" - ") + title);
 }
 
 void Okno::closeEvent(QCloseEvent* e) {

@@ -1,20 +1,48 @@
-// The program's main window. Closing it goes through the document controller, which may
-// ask to save; the run ends when the window has closed.
+// The program's main window: at the left a panel with the attach and detach buttons and
+// the forms tree, a splitter, and right of it the drawing area where the shown form's pages
+// live. Closing goes through the document controller, which may ask to save; the run ends
+// when the window has closed.
 #pragma once
 
 #include "frame/MainWindowBase.h"
 
+#include <array>
+
+class QSplitter;
+class QTreeWidget;
+
 namespace frame {
+
+class PrzyciskGrafika;
 
 class Okno : public TXGlowneOkno {
 public:
     Okno();
 
-    // Sets the window title from the program title and the set's name.
+    // Title from the set's name: "<name> - <program title>", the program title alone when
+    // the name is empty or blank.
     void ustawNazwe(const QString& setName = {});
+    // The form area's background update; nothing to do here, the form area paints itself.
+    void UaktualnijTlo() {}
+    QTreeWidget* menuFormularzy() const { return oMenu; }
+    // Where the shown form's pages and their tab strip are placed.
+    QWidget* drawingArea() const { return drawingArea_; }
+
+    QWidget* oPanel = nullptr;
+    QTreeWidget* oMenu = nullptr;
+    QSplitter* oSplitBar = nullptr;
+    // Attach and detach buttons; disabled until a set is open.
+    std::array<PrzyciskGrafika*, 2> aPrzycisk{};
+    // What the two buttons start: the attach wizard and the detach dialog.
+    std::function<void()> onAttach;
+    std::function<void()> onDetach;
 
 protected:
+    void StworzMenu() override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    QWidget* drawingArea_ = nullptr;
 };
 
 } // namespace frame

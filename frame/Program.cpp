@@ -2,8 +2,10 @@
 
 #include "document/Serializator.h"
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/page/FormBitmaps.h"
 #include "frame/CommandLine.h"
 #include "frame/FrameContext.h"
+#include "frame/GraphicButton.h"
 #include "frame/MainWindow.h"
 #include "frame/Options.h"
 #include "frame/ShortcutFilter.h"
@@ -87,8 +89,11 @@ void Program::start(const QStringList& args) {
 
     window_ = std::make_unique<Okno>();
     c.GOkno = window_.get();
-    controller_->onEnable = [](bool) {};
+    controller_->onEnable = [w = window_.get()](bool on) {
+        for (PrzyciskGrafika* b : w->aPrzycisk) on ? b->enable() : b->disable();
+    };
     window_->create();
+    engine::STWORZBITMAPYFORMULARZY();
 
     filter_ = std::make_unique<ShortcutFilter>();
     qApp->installEventFilter(filter_.get());

@@ -14,48 +14,21 @@ constexpr QCborTag kDecimalFractionTag = QCborTag(QCborKnownTags::Decimal);
 constexpr QCborTag kFullDateTag = QCborTag(1004);
 constexpr qsizetype kFullDateLength = 10; // "YYYY-MM-DD"
 
-QString msgEmpty() {
-    return QStringLiteral("Brak danych.");
-}
-QString msgTruncated() {
-    return QStringLiteral("Dane są niekompletne: urywają się w środku wartości.");
-}
-QString msgCorrupt() {
-    return QStringLiteral("Dane są uszkodzone: niepoprawny zapis wartości.");
-}
-QString msgTrailing() {
-    return QStringLiteral("Dane są uszkodzone: po wartości stoją nadmiarowe bajty.");
-}
-QString msgTooBig() {
-    return QStringLiteral("Dane są zbyt duże.");
-}
-QString msgTooDeep() {
-    return QStringLiteral("Dane są zagnieżdżone zbyt głęboko.");
-}
-QString msgTooMany() {
-    return QStringLiteral("Dane zawierają zbyt wiele wartości.");
-}
-QString msgTextTooLong() {
-    return QStringLiteral("Dane zawierają zbyt długi tekst.");
-}
-QString msgBadUtf8() {
-    return QStringLiteral("Dane zawierają tekst o niepoprawnym kodowaniu.");
-}
-QString msgIndefinite() {
-    return QStringLiteral("Dane zawierają element o nieokreślonej długości.");
-}
-QString msgUnsupported() {
-    return QStringLiteral("Dane zawierają wartość nieobsługiwanego rodzaju.");
-}
-QString msgBadNumber() {
-    return QStringLiteral("Dane zawierają niepoprawną liczbę.");
-}
-QString msgBadDate() {
-    return QStringLiteral("Dane zawierają niepoprawną datę.");
-}
-QString msgUnexpected() {
-    return QStringLiteral("Nieoczekiwany błąd odczytu danych.");
-}
+// Messages for the user; the caller puts them into its own "cannot open the file" context.
+constexpr const char* kEmpty = "Brak danych.";
+constexpr const char* kTruncated = "Dane są niekompletne: urywają się w środku wartości.";
+constexpr const char* kCorrupt = "Dane są uszkodzone: niepoprawny zapis wartości.";
+constexpr const char* kTrailing = "Dane są uszkodzone: po wartości stoją nadmiarowe bajty.";
+constexpr const char* kTooBig = "Dane są zbyt duże.";
+constexpr const char* kTooDeep = "Dane są zagnieżdżone zbyt głęboko.";
+constexpr const char* kTooMany = "Dane zawierają zbyt wiele wartości.";
+constexpr const char* kTextTooLong = "Dane zawierają zbyt długi tekst.";
+constexpr const char* kBadUtf8 = "Dane zawierają tekst o niepoprawnym kodowaniu.";
+constexpr const char* kIndefinite = "Dane zawierają element o nieokreślonej długości.";
+constexpr const char* kUnsupported = "Dane zawierają wartość nieobsługiwanego rodzaju.";
+constexpr const char* kBadNumber = "Dane zawierają niepoprawną liczbę.";
+constexpr const char* kBadDate = "Dane zawierają niepoprawną datę.";
+constexpr const char* kUnexpected = "Nieoczekiwany błąd odczytu danych.";
 
 QString dateText(QDate d) {
     return d.isValid() ? d.toString(u"yyyy-MM-dd") : QString();
@@ -75,21 +48,21 @@ public:
     QString error() const { return error_; }
 
 private:
-    bool fail(const QString& message) {
-        if (error_.isEmpty()) error_ = message;
+    bool fail(const char* message) {
+        if (error_.isEmpty()) error_ = QString::fromUtf8(message);
         return false;
     }
     // Message for an error the CBOR reader itself reports.
     bool failCbor() {
         switch (r_.lastError().c) {
         case QCborError::EndOfFile:
-            return fail(msgTruncated());
+            return fail(kTruncated);
         case QCborError::InvalidUtf8String:
-            return fail(msgBadUtf8());
+            return fail(kBadUtf8);
         case QCborError::DataTooLarge:
-            return fail(msgTextTooLong());
+            return fail(kTextTooLong);
         default:
-            return fail(msgCorrupt());
+            return fail(kCorrupt);
         }
     }
     bool next() { return r_.next() ? true : failCbor(); }
@@ -107,7 +80,7 @@ private:
 
 bool Reader::read(Value& out, int depth) {
     if (r_.lastError() != QCborError::NoError || !r_.isValid()) return failCbor();
-    if (items_ >= limits_.maxItems) return fail(msgTooMany());
+    if (items_ >= limits_.maxItems) return fail(kTooMany);
     ++items_;
     switch (r_.type()) {
     case QCborStreamReader::UnsignedInteger:
@@ -115,7 +88,7 @@ bool Reader::read(Value& out, int depth) {
         std::int64_t v = 0;
         if (!readInteger(v)) return false;
         const std::optional<Decimal> d = Decimal::fromScaled(v, 0);
-        if (!d) return fail(msgBadNumber());
+        if (!d) return fail(kBadNumber);
         out = *d;
         return true;
     }
@@ -135,34 +108,34 @@ bool Reader::read(Value& out, int depth) {
         else if (r_.isBool())
             out = r_.toBool();
         else
-            return fail(msgUnsupported());
+            return fail(kUnsupported);
         return next();
     case QCborStreamReader::Invalid:
         return failCbor();
     default: // maps, byte strings, floating point
-        return fail(msgUnsupported());
+        return fail(kUnsupported);
     }
 }
 
 bool Reader::readInteger(std::int64_t& v) {
     if (r_.isUnsignedInteger()) {
         const quint64 u = r_.toUnsignedInteger();
-        if (u > quint64(INT64_MAX)) return fail(msgBadNumber());
+        if (u > quint64(INT64_MAX)) return fail(kBadNumber);
         v = std::int64_t(u);
     } else if (r_.isNegativeInteger()) {
         // The item holds n for the value -1 - n; Qt hands over n + 1, wrapping at 2^64.
         const quint64 n = quint64(r_.toNegativeInteger()) - 1;
-        if (n > quint64(INT64_MAX)) return fail(msgBadNumber());
+        if (n > quint64(INT64_MAX)) return fail(kBadNumber);
         v = -1 - std::int64_t(n);
     } else {
-        return fail(r_.isValid() ? msgBadNumber() : msgTruncated());
+        return fail(r_.isValid() ? kBadNumber : kTruncated);
     }
     return next();
 }
 
 bool Reader::readText(QString& s, qsizetype maxBytes) {
-    if (!r_.isLengthKnown()) return fail(msgIndefinite());
-    if (r_.length() > quint64(maxBytes)) return fail(msgTextTooLong());
+    if (!r_.isLengthKnown()) return fail(kIndefinite);
+    if (r_.length() > quint64(maxBytes)) return fail(kTextTooLong);
     auto chunk = r_.readString();
     while (chunk.status == QCborStreamReader::Ok) {
         s += chunk.data;
@@ -172,10 +145,10 @@ bool Reader::readText(QString& s, qsizetype maxBytes) {
 }
 
 bool Reader::readArray(Value& out, int depth) {
-    if (depth >= limits_.maxDepth) return fail(msgTooDeep());
-    if (!r_.isLengthKnown()) return fail(msgIndefinite());
+    if (depth >= limits_.maxDepth) return fail(kTooDeep);
+    if (!r_.isLengthKnown()) return fail(kIndefinite);
     const quint64 count = r_.length();
-    if (count > quint64(limits_.maxItems - items_)) return fail(msgTooMany());
+    if (count > quint64(limits_.maxItems - items_)) return fail(kTooMany);
     if (!r_.enterContainer()) return failCbor();
     Value::Array list;
     // Each element takes at least one byte, so a false count cannot make us allocate much.
@@ -197,9 +170,9 @@ bool Reader::readTagged(Value& out) {
     if (!next()) return false;
     if (!r_.isValid()) return failCbor();
     if (tag == kDecimalFractionTag) return readDecimalFraction(out);
-    if (tag != kFullDateTag) return fail(msgUnsupported());
+    if (tag != kFullDateTag) return fail(kUnsupported);
     if (!r_.isString() || (r_.isLengthKnown() && r_.length() > quint64(kFullDateLength)))
-        return fail(msgBadDate());
+        return fail(kBadDate);
     QString text;
     if (!readText(text, kFullDateLength)) return false;
     if (text.isEmpty()) {
@@ -207,15 +180,15 @@ bool Reader::readTagged(Value& out) {
         return true;
     }
     const QDate d = QDate::fromString(text, u"yyyy-MM-dd");
-    if (text.size() != kFullDateLength || !d.isValid() || dateText(d) != text) return fail(msgBadDate());
+    if (text.size() != kFullDateLength || !d.isValid() || dateText(d) != text) return fail(kBadDate);
     out = d;
     return true;
 }
 
 bool Reader::readDecimalFraction(Value& out) {
-    if (!r_.isArray()) return fail(msgBadNumber());
-    if (!r_.isLengthKnown()) return fail(msgIndefinite());
-    if (r_.length() != 2) return fail(msgBadNumber());
+    if (!r_.isArray()) return fail(kBadNumber);
+    if (!r_.isLengthKnown()) return fail(kIndefinite);
+    if (r_.length() != 2) return fail(kBadNumber);
     if (!r_.enterContainer()) return failCbor();
     std::int64_t exponent = 0;
     std::int64_t mantissa = 0;
@@ -223,7 +196,7 @@ bool Reader::readDecimalFraction(Value& out) {
     if (!r_.hasNext() || !readInteger(mantissa)) return false;
     if (r_.lastError() != QCborError::NoError || !r_.leaveContainer()) return failCbor();
     const std::optional<Decimal> d = Decimal::fromScaled(mantissa, exponent);
-    if (!d) return fail(msgBadNumber());
+    if (!d) return fail(kBadNumber);
     out = *d;
     return true;
 }
@@ -290,7 +263,7 @@ bool readValue(QCborStreamReader& reader, Value& out, QString& error, const Code
         out = std::move(v);
         return true;
     } catch (const std::exception&) {
-        error = msgUnexpected();
+        error = QString::fromUtf8(kUnexpected);
         return false;
     }
 }
@@ -298,18 +271,18 @@ bool readValue(QCborStreamReader& reader, Value& out, QString& error, const Code
 DecodeResult decodeValue(QByteArrayView data, const CodecLimits& limits) {
     DecodeResult result;
     if (data.size() > limits.maxTotalBytes) {
-        result.error = msgTooBig();
+        result.error = QString::fromUtf8(kTooBig);
         return result;
     }
     if (data.isEmpty()) {
-        result.error = msgEmpty();
+        result.error = QString::fromUtf8(kEmpty);
         return result;
     }
     QCborStreamReader reader(data.data(), data.size());
     Value v;
     if (!readValue(reader, v, result.error, limits)) return result;
     if (reader.currentOffset() != data.size()) {
-        result.error = msgTrailing();
+        result.error = QString::fromUtf8(kTrailing);
         return result;
     }
     result.value = std::move(v);

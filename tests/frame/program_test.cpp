@@ -1,8 +1,11 @@
 #include "document/Serializator.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/page/FormBitmaps.h"
 #include "frame/FrameContext.h"
+#include "frame/GraphicButton.h"
 #include "frame/MainWindow.h"
+#include <QTreeWidget>
 #include "frame/Program.h"
 #include "frame/ShortcutFilter.h"
 #include "suite/Settings.h"
@@ -59,6 +62,7 @@ TEST(Program, StartsMaximisedWindowAndEndsWhenItCloses) {
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(w->windowTitle(), "Taxalon 2019");
     EXPECT_TRUE(s.controller->calls.isEmpty());
+    EXPECT_TRUE(engine::formBitmaps().made());
     for (const char* sub : {"Raporty", "Rdzen/TX2019/Ustawienia"})
         EXPECT_TRUE(QFileInfo(s.dir.path() + "/" + sub).isDir()) << sub;
 
@@ -117,6 +121,63 @@ TEST(Program, OptionsAreReadBeforeTheWindowExists) {
     p.start({});
     EXPECT_EQ(engine::session().FormSkalaWybor, 150);
 }
+
+TEST(Program, AttachAndDetachButtonsFollowTheController) {
+    Started s({});
+    frame::Okno* w = s.program->mainWindow();
+    int attached = 0;
+    w->onAttach = [&] { ++attached; };
+    w->aPrzycisk[0]->lbClick();
+    EXPECT_EQ(attached, 0);  // disabled until a set is open
+    s.controller->wlacz(true);
+    EXPECT_TRUE(w->aPrzycisk[0]->isEnabled());
+    EXPECT_TRUE(w->aPrzycisk[1]->isEnabled());
+    w->aPrzycisk[0]->lbClick();
+    EXPECT_EQ(attached, 1);
+    s.controller->wlacz(false);
+    EXPECT_FALSE(w->aPrzycisk[1]->isEnabled());
+}
+
+TEST(MainWindow, TitleFollowsTheSetName) {
+    Started s({});
+    frame::Okno* w = s.program->mainWindow();
+    const std::pair<QString, QString> cases[] = {
+        {"", "Taxalon 2019"},
+        {"   ", "Taxalon 2019"},
+        {"  Kowalski Jan 2019 ", "Kowalski Jan 2019 - Taxalon 2019"},
+    };
+    for (const auto& [name, title] : cases) {
+        w->ustawNazwe(name);
+        EXPECT_EQ(w->windowTitle(), title) << name.toStdString();
+    }
+}
+
+class Layout : public testing::TestWithParam<QSize> {};
+
+// The panel keeps its buttons side by side on its centre line with the tree below them,
+// and the drawing area reaches the window's right edge, at every window size.
+TEST_P(Layout, HoldsAtWindowSize) {
+    Started s({});
+    frame::Okno* w = s.program->mainWindow();
+    w->showNormal();
+    w->setMinimumSize(0, 0);
+    w->resize(GetParam());
+    QApplication::processEvents();
+    QWidget* panel = w->oPanel;
+    auto* b1 = w->aPrzycisk[0];
+    auto* b2 = w->aPrzycisk[1];
+    const int centre = panel->width() / 2;
+    EXPECT_EQ(b1->geometry().right() + 1, centre);
+    EXPECT_EQ(b2->geometry().left(), centre);
+    EXPECT_GE(w->menuFormularzy()->geometry().top(), b1->geometry().bottom());
+    EXPECT_EQ(w->menuFormularzy()->geometry().bottom(), panel->height() - 1);
+    const QRect area = w->drawingArea()->geometry();
+    EXPECT_GT(area.left(), panel->geometry().right());
+    EXPECT_EQ(w->drawingArea()->mapTo(w, QPoint(area.width(), 0)).x(), w->width());
+    EXPECT_GT(area.width(), panel->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Layout, testing::Values(QSize(1280, 800), QSize(3840, 2160)));
 
 } // namespace
 

@@ -1,0 +1,48 @@
+#include "frame/GraphicButton.h"
+
+#include "frame/MainWindowBase.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace frame {
+
+PrzyciskGrafika::PrzyciskGrafika(QWidget* parent, QSize size, QPixmap enabledLook, QPixmap disabledLook)
+    : QWidget(parent), oBmpEnabled_(std::move(enabledLook)), oBmpDisabled_(std::move(disabledLook)) {
+    setFixedSize(scaledSize(size));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+PrzyciskGrafika& PrzyciskGrafika::enable() {
+    if (!lIsEnabled_) {
+        lIsEnabled_ = true;
+        update();
+    }
+    return *this;
+}
+
+PrzyciskGrafika& PrzyciskGrafika::disable() {
+    if (lIsEnabled_) {
+        lIsEnabled_ = false;
+        update();
+    }
+    return *this;
+}
+
+PrzyciskGrafika& PrzyciskGrafika::lbClick() {
+    if (lIsEnabled_ && activate) activate();
+    return *this;
+}
+
+void PrzyciskGrafika::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), shown());
+}
+
+void PrzyciskGrafika::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) lbClick();
+}
+
+} // namespace frame

@@ -1,0 +1,37 @@
+// A button drawn as a picture, with its own look while disabled. A left click runs the
+// action while the button is enabled.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace frame {
+
+class PrzyciskGrafika : public QWidget {
+public:
+    // Logical size; the pictures are drawn scaled to it.
+    PrzyciskGrafika(QWidget* parent, QSize size, QPixmap enabledLook, QPixmap disabledLook);
+
+    bool isEnabled() const { return lIsEnabled_; }
+    PrzyciskGrafika& enable();
+    PrzyciskGrafika& disable();
+    // The left-click callback: runs the action when enabled.
+    PrzyciskGrafika& lbClick();
+
+    // The look shown now.
+    const QPixmap& shown() const { return lIsEnabled_ ? oBmpEnabled_ : oBmpDisabled_; }
+
+    std::function<void()> activate;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool lIsEnabled_ = true;
+    QPixmap oBmpEnabled_;
+    QPixmap oBmpDisabled_;
+};
+
+} // namespace frame
