@@ -25,7 +25,7 @@ struct EDeklaracjaWysylka {
 };
 
 class EDeklaracja {
-public:
+  public:
     explicit EDeklaracja(FormularzDane* fd = nullptr) : oFD(fd) {}
     virtual ~EDeklaracja() = default;
     EDeklaracja(const EDeklaracja&) = delete;
@@ -51,15 +51,15 @@ public:
     // Rebuilds an object from Serializuj's text; null when the text is not such a text.
     static std::unique_ptr<EDeklaracja> DeserializujMemo(const QString& xml, const FormRegistry& registry);
 
-    QString cNazwaID;     // identifier of the form it was built from
-    QString cNazwa;       // short display name
-    QString cNazwaPelna;  // full display name
+    QString cNazwaID;    // identifier of the form it was built from
+    QString cNazwa;      // short display name
+    QString cNazwaPelna; // full display name
     bool lWykrytoZmiane = false;
-    QString cDokument;    // text of the XML document
+    QString cDokument; // text of the XML document
     EDeklaracjaWysylka oWysylka;
     FormularzDane* oFD = nullptr; // not saved
 
-protected:
+  protected:
     // Builds the document; the form classes override it.
     virtual void zbudujDokument() {}
 };

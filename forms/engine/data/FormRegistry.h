@@ -31,16 +31,16 @@ enum class FormKind {
 };
 
 struct FormDef {
-    QString code;           // "PIT36"
-    QString friendlyName;   // "Pit-36": display names and e-declaration names
-    QString tabTitle;       // "PIT-36": the form's name in the open form's strip
-    int typeNumber = 0;     // the form type number of the opener
+    QString code;         // "PIT36"
+    QString friendlyName; // "Pit-36": display names and e-declaration names
+    QString tabTitle;     // "PIT-36": the form's name in the open form's strip
+    int typeNumber = 0;   // the form type number of the opener
     FormKind kind = FormKind::MainReturn;
-    QStringList returns;    // returns the annex may join, in the order the program lists them
-    int positions = 0;      // positions the declaration gives
-    bool jointWhenSpousesJoint = false; // filed once for both spouses in the joint mode
+    QStringList returns;                  // returns the annex may join, in the order the program lists them
+    int positions = 0;                    // positions the declaration gives
+    bool jointWhenSpousesJoint = false;   // filed once for both spouses in the joint mode
     bool returnBeforeDeclaration = false; // the return code is set before the declaration runs
-    int maxCopies = 0;      // counted annexes: most copies of one annex per person and return
+    int maxCopies = 0;                    // counted annexes: most copies of one annex per person and return
 
     // Declares the positions, bindings and hooks; a form without one gets its positions only.
     std::function<void(FormularzDane&)> declare;
@@ -54,7 +54,7 @@ struct FormDef {
 };
 
 class FormRegistry {
-public:
+  public:
     // Adds a form, or replaces the one with the same code; returns the stored entry.
     FormDef& add(FormDef def);
     const FormDef* find(const QString& code) const;
@@ -78,7 +78,7 @@ public:
         return it == services_.end() ? nullptr : static_cast<I*>(it->second.get());
     }
 
-private:
+  private:
     std::vector<FormDef> forms_;
     std::vector<std::pair<QString, std::function<std::unique_ptr<EDeklaracja>()>>> eDeclarationClasses_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;

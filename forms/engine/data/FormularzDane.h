@@ -32,16 +32,16 @@ struct FormularzDanePole {
     // Contents as shown: the cap text when a cap is set and is below the contents.
     QString ZawartoscWidoczna() const;
 
-    int nStrona;         // page of the bound field (1 = first page)
-    int nPole;           // field number on that page or in the totals window
-    QString cZawartosc;  // contents
+    int nStrona;           // page of the bound field (1 = first page)
+    int nPole;             // field number on that page or in the totals window
+    QString cZawartosc;    // contents
     QString cOgraniczenie; // cap, empty for none
-    int nIlMPPrzecinku;  // decimals of a number written here
-    int nSumator;        // 0 page field, k > 0 totals window k, negative no window
+    int nIlMPPrzecinku;    // decimals of a number written here
+    int nSumator;          // 0 page field, k > 0 totals window k, negative no window
 };
 
 class FormularzDane {
-public:
+  public:
     // Compute hook: the record, the changed position (0 the whole form), the sub-field and
     // the automatic flag (false in expert mode).
     using ObliczHook = std::function<void(FormularzDane&, int, int, bool)>;
@@ -94,7 +94,9 @@ public:
     void Wyczysc();
 
     // Notice shown when the value is above the limit (rounded to 2 decimals).
-    FormularzDane& OgrInfo(int n, suite::Decimal limit, const QString& c) { return OgrInfoSub(n, 1, limit, c); }
+    FormularzDane& OgrInfo(int n, suite::Decimal limit, const QString& c) {
+        return OgrInfoSub(n, 1, limit, c);
+    }
     FormularzDane& OgrInfoSub(int n, int s, suite::Decimal limit, const QString& c);
 
     // Hooks.
@@ -130,7 +132,7 @@ public:
     FormularzZestawienie* oFormularzZestawienie = nullptr;
     bool lUaktualniany = false; // true while the whole form is recomputed or refreshed
 
-private:
+  private:
     const FormDef* def() const;
 };
 

@@ -33,10 +33,10 @@ class EDeklaracja;
 
 // A payer's information form (PIT-11 or PIT-40A/11A) as the wizard stores it.
 struct InformacjaPit11 {
-    QString opis;            // description
-    int typ = 1;             // 1 PIT-11, 2 PIT-40A/11A
-    suite::Value kwoty;      // array of the amounts per income source
-    suite::Value kwoty40A;   // array of the PIT-40A/11A amounts; empty in sets before version 17
+    QString opis;          // description
+    int typ = 1;           // 1 PIT-11, 2 PIT-40A/11A
+    suite::Value kwoty;    // array of the amounts per income source
+    suite::Value kwoty40A; // array of the PIT-40A/11A amounts; empty in sets before version 17
 
     friend bool operator==(const InformacjaPit11&, const InformacjaPit11&) = default;
 };
@@ -55,11 +55,11 @@ struct FormKey {
 // list-valued record that is not a serialised list. The message is for the user; it names
 // no personal data.
 class StreamError : public std::runtime_error {
-public:
+  public:
     explicit StreamError(const QString& message);
     QString message() const { return message_; }
 
-private:
+  private:
     QString message_;
 };
 
@@ -67,12 +67,12 @@ private:
 // copies beyond the registry's maxCopies, and the wizards keep below the other two.
 struct StreamLimits {
     static constexpr int kMaxPit11NaOsobe = 200; // information forms per person
-    static constexpr int kMaxDzieci = 100;        // child rows
-    static constexpr int kMaxEDeklaracji = 500;   // saved e-declarations
+    static constexpr int kMaxDzieci = 100;       // child rows
+    static constexpr int kMaxEDeklaracji = 500;  // saved e-declarations
 };
 
 class FormularzZestawienie {
-public:
+  public:
     // Init: a set with the values of Wyczysc and no forms.
     FormularzZestawienie(const suite::Edition& edition, const FormRegistry& registry);
     ~FormularzZestawienie();
@@ -97,7 +97,8 @@ public:
     FormularzDane* ZnajdzFormularz(std::optional<int> nSklada = {}, std::optional<QString> cFormularz = {},
                                    std::optional<int> nZalacznikNr = {},
                                    std::optional<QString> cZalacznikDo = {}) const;
-    QList<FormularzDane*> WybierzWszystkie(std::optional<int> nSklada = {}, std::optional<QString> cFormularz = {},
+    QList<FormularzDane*> WybierzWszystkie(std::optional<int> nSklada = {},
+                                           std::optional<QString> cFormularz = {},
                                            std::optional<int> nZalacznikNr = {},
                                            std::optional<QString> cZalacznikDo = {}) const;
     // Makes the matching form the session's shown form's data (null when none matches).
@@ -112,7 +113,8 @@ public:
     // forms removed (their keys before renumbering), the detached one first; empty when
     // nothing was detached.
     QList<FormKey> OdlaczFormularz(std::optional<int> nSklada, std::optional<QString> cFormularz,
-                                   std::optional<int> nZalacznikNr = {}, std::optional<QString> cZalacznikDo = {});
+                                   std::optional<int> nZalacznikNr = {},
+                                   std::optional<QString> cZalacznikDo = {});
     QList<FormKey> OdlaczFormularzWskazany(const FormularzDane* fd);
     bool Zainicjalizowany() const { return !lInicjalizacja; }
 
@@ -156,12 +158,12 @@ public:
     bool lDodatkoweSumatory = false;
     bool lReczneSkladkiUbezpieczenDlaOdliczenDzieci = false;
     Osoby<DaneOsobowe> aDaneOsobowe;
-    int nSklada = 1;                     // 1 the taxpayer alone, 2 spouses jointly, 3 separately
-    int nOpcjaWspolnegoRozliczania = 1;  // joint variant: 1 art. 6 ust. 2, otherwise art. 6a ust. 1
+    int nSklada = 1;                    // 1 the taxpayer alone, 2 spouses jointly, 3 separately
+    int nOpcjaWspolnegoRozliczania = 1; // joint variant: 1 art. 6 ust. 2, otherwise art. 6a ust. 1
     bool lWychowujeSamotnieDzieci = false;
     bool lPitD = false;
-    int nPitDKogo = 1;                   // person PIT/D and PIT-2K belong to
-    int nPitDGdzie = 1;                  // return PIT/D goes with: 1 PIT-28, 2 PIT-36, 3 PIT-37
+    int nPitDKogo = 1;  // person PIT/D and PIT-2K belong to
+    int nPitDGdzie = 1; // return PIT/D goes with: 1 PIT-28, 2 PIT-36, 3 PIT-37
     bool lPit2K = false;
     Osoby<bool> lPit28, lPit36, lPit36L, lPit37;
     Osoby<int> nPit36PitB, nPit36LPitB, nPit36PitBR, nPit36LPitBR, nPit36PitMIT, nPit36LPitMIT, nPit36PitDS,
@@ -178,11 +180,11 @@ public:
     std::vector<std::unique_ptr<FormularzDane>> aFormularzDane;
     std::vector<std::unique_ptr<EDeklaracja>> aEDeklaracje;
     Osoby<QList<InformacjaPit11>> aPit11;
-    QList<suite::Value> aDzieci;         // child rows (arrays of 13 items)
-    suite::Value aDzieciUZ;              // child-relief working figures (array of 7)
-    bool lInicjalizacja = true;          // the forms have not been created yet
+    QList<suite::Value> aDzieci; // child rows (arrays of 13 items)
+    suite::Value aDzieciUZ;      // child-relief working figures (array of 7)
+    bool lInicjalizacja = true;  // the forms have not been created yet
 
-private:
+  private:
     void usunObiekt(const FormularzDane* fd);
     void usunKopie(const FormularzDane* fd, Osoby<int>& licznik, int osoba, QList<FormKey>& usuniete);
     void usunPojedynczy(const FormularzDane* fd, bool& flaga, QList<FormKey>& usuniete);

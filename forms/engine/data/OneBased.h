@@ -10,11 +10,10 @@
 namespace engine {
 
 template <class T, std::size_t N> class OneBased {
-public:
+  public:
     constexpr OneBased() = default;
     template <class... U>
-        requires(sizeof...(U) == N)
-    constexpr OneBased(U... v) : v_{T(v)...} {}
+    requires(sizeof...(U) == N) constexpr OneBased(U... v) : v_{T(v)...} {}
 
     T& operator[](int i) { return v_.at(std::size_t(i - 1)); }
     const T& operator[](int i) const { return v_.at(std::size_t(i - 1)); }
@@ -27,7 +26,7 @@ public:
 
     friend bool operator==(const OneBased&, const OneBased&) = default;
 
-private:
+  private:
     std::array<T, N> v_{};
 };
 

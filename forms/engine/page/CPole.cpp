@@ -4,10 +4,16 @@ namespace engine {
 
 namespace {
 
-bool isNumericType(int typ) { return typ == 1 || typ == 3 || typ == 6 || typ == 7 || typ == 9; }
-bool isRangeType(int typ) { return (typ >= 10 && typ <= 19) || typ == 3 || typ == 7; }
+bool isNumericType(int typ) {
+    return typ == 1 || typ == 3 || typ == 6 || typ == 7 || typ == 9;
+}
+bool isRangeType(int typ) {
+    return (typ >= 10 && typ <= 19) || typ == 3 || typ == 7;
+}
 
-int valueOf(QStringView part) { return int(NumberText::leading(part.trimmed()).toInt()); }
+int valueOf(QStringView part) {
+    return int(NumberText::leading(part.trimmed()).toInt());
+}
 
 // A whole number padded with leading zeros to `width` digits, the sign in front.
 QString zeroPadded(const NumberText& v, int width) {
@@ -17,12 +23,15 @@ QString zeroPadded(const NumberText& v, int width) {
 
 int daysInMonth(int month, int year) {
     switch (month) {
-    case 2: return (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ? 29 : 28;
+    case 2:
+        return (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ? 29 : 28;
     case 4:
     case 6:
     case 9:
-    case 11: return 30;
-    default: return 31;
+    case 11:
+        return 30;
+    default:
+        return 31;
     }
 }
 
@@ -36,23 +45,34 @@ bool checkMonth(int& month, bool lPopraw) {
 
 } // namespace
 
-CPole::CPole(QPointF pos_, QSizeF size_, QPointF pos2, QSizeF size2, const QString& tresc_, int typ_, int dlArg,
-             bool pola_, bool editable_, int sumator_, bool zerowpis_, int ilMPprzecinku_, bool zachowajPuste_,
-             bool pozwalajWpisacPustePole_)
+CPole::CPole(QPointF pos_, QSizeF size_, QPointF pos2, QSizeF size2, const QString& tresc_, int typ_,
+             int dlArg, bool pola_, bool editable_, int sumator_, bool zerowpis_, int ilMPprzecinku_,
+             bool zachowajPuste_, bool pozwalajWpisacPustePole_)
     : pos(pos_), size(size_), _pos(pos2), _size(size2), tresc(tresc_), poptresc(tresc_),
       poptrescwpisana(tresc_), ilMPprzecinku(ilMPprzecinku_), typ(typ_), zerowpis(zerowpis_),
-      zachowajPuste(zachowajPuste_), pozwalajWpisacPustePole(pozwalajWpisacPustePole_), dl(dlArg), pola(pola_),
-      editable(editable_), sumator(sumator_) {
+      zachowajPuste(zachowajPuste_), pozwalajWpisacPustePole(pozwalajWpisacPustePole_), dl(dlArg),
+      pola(pola_), editable(editable_), sumator(sumator_) {
     // A marker no field holds, so that the first repaint draws a field built with contents.
     if (!tresc.isEmpty()) poptresc = poptrescwpisana = QStringLiteral(".-.");
 
     switch (typ) {
-    case 2: dl = 13; break;
-    case 4: dl = 8; break;
-    case 5: dl = 6; break;
-    case 8: dl = 11; break;
-    case 20: dl = std::max(dl, 2); break;
-    default: break;
+    case 2:
+        dl = 13;
+        break;
+    case 4:
+        dl = 8;
+        break;
+    case 5:
+        dl = 6;
+        break;
+    case 8:
+        dl = 11;
+        break;
+    case 20:
+        dl = std::max(dl, 2);
+        break;
+    default:
+        break;
     }
     if (isRangeType(typ)) {
         zakres = dlArg;
@@ -96,8 +116,10 @@ bool CPole::Sprawdz(bool lPopraw) {
     if (tresc.isEmpty()) return true;
 
     switch (typ) {
-    case 4: return sprawdzDate(lPopraw);
-    case 5: return sprawdzMiesiacRok(lPopraw);
+    case 4:
+        return sprawdzDate(lPopraw);
+    case 5:
+        return sprawdzMiesiacRok(lPopraw);
     case 1:
     case 6:
         if (lPopraw) tresc = wartosc().fixed(0);
@@ -117,7 +139,8 @@ bool CPole::Sprawdz(bool lPopraw) {
     case 9:
         if (lPopraw) tresc = wartosc().rounded(13).shortText();
         return true;
-    default: return true;
+    default:
+        return true;
     }
 }
 
@@ -137,7 +160,10 @@ bool CPole::sprawdzDate(bool lPopraw) {
         if (!lPopraw) return false;
         day = day < 1 ? 1 : length;
     }
-    tresc = QStringLiteral("%1%2%3").arg(day, 2, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0')).arg(year, 4, 10, QChar(u'0'));
+    tresc = QStringLiteral("%1%2%3")
+                .arg(day, 2, 10, QChar(u'0'))
+                .arg(month, 2, 10, QChar(u'0'))
+                .arg(year, 4, 10, QChar(u'0'));
     return true;
 }
 
@@ -161,9 +187,12 @@ QString CPole::Pisz(int k) const {
     if (zachowajPuste && t.isEmpty()) return t;
     if (!isNumericType(typ)) return t;
     const NumberText v = NumberText::leading(t);
-    if (typ == 1 || typ == 6) t = MAGICZNALICZBAWYSWIETLANIACALA(v);
-    else if (typ == 9) t = MAGICZNALICZBAWYSWIETLANIA(v, 2);
-    else t = MAGICZNALICZBAWYSWIETLANIA(v, ilMPprzecinku);
+    if (typ == 1 || typ == 6)
+        t = MAGICZNALICZBAWYSWIETLANIACALA(v);
+    else if (typ == 9)
+        t = MAGICZNALICZBAWYSWIETLANIA(v, 2);
+    else
+        t = MAGICZNALICZBAWYSWIETLANIA(v, ilMPprzecinku);
     QString plain = t;
     plain.replace(u',', u'.').remove(u' ');
     if (NumberText::leading(plain).isZero() && !zerowpis) return {};

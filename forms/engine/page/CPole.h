@@ -16,12 +16,12 @@
 namespace engine {
 
 class CPole {
-public:
+  public:
     // Arguments in the order the page builders pass them; the last four are optional. `dl` is
     // the maximum length for most types and the upper bound for the range types.
     CPole(QPointF pos, QSizeF size, QPointF _pos, QSizeF _size, const QString& tresc, int typ, int dl = 1,
-          bool pola = false, bool editable = false, int sumator = 0, bool zerowpis = false, int ilMPprzecinku = 2,
-          bool zachowajPuste = false, bool pozwalajWpisacPustePole = false);
+          bool pola = false, bool editable = false, int sumator = 0, bool zerowpis = false,
+          int ilMPprzecinku = 2, bool zachowajPuste = false, bool pozwalajWpisacPustePole = false);
 
     // Contents to show: the cap when it is set and smaller than the contents.
     QString TrescWidoczna() const;
@@ -66,7 +66,7 @@ public:
     static constexpr int kRokMin = 1900;
     static constexpr int kRokMax = 2099;
 
-private:
+  private:
     bool sprawdzDate(bool lPopraw);
     bool sprawdzMiesiacRok(bool lPopraw);
 };

@@ -17,7 +17,9 @@ constexpr int kReferenceSize = 200;
 // which would make every text narrower than on the paper form.
 constexpr double kAverageWidthPerEm = 904.0 / 2048.0;
 
-int clampComponent(int v) { return std::clamp(v, 0, 255); }
+int clampComponent(int v) {
+    return std::clamp(v, 0, 255);
+}
 
 } // namespace
 
@@ -31,18 +33,28 @@ QColor kolorQt(long value, const QColor& background) {
         return QColor(int(v & 0xff), int((v >> 8) & 0xff), int((v >> 16) & 0xff));
     }
     switch (value) {
-    case kolor::Bialy: return Qt::white;
-    case kolor::Tlo: return background;
-    case kolor::Niebieski: return QColor(0, 0, 255);
-    case kolor::Czerwony: return QColor(255, 0, 0);
-    case kolor::Rozowy: return QColor(255, 0, 255);
-    case kolor::Zielony: return QColor(0, 255, 0);
-    case kolor::Cyjan: return QColor(0, 255, 255);
-    default: return Qt::black;
+    case kolor::Bialy:
+        return Qt::white;
+    case kolor::Tlo:
+        return background;
+    case kolor::Niebieski:
+        return QColor(0, 0, 255);
+    case kolor::Czerwony:
+        return QColor(255, 0, 0);
+    case kolor::Rozowy:
+        return QColor(255, 0, 255);
+    case kolor::Zielony:
+        return QColor(0, 255, 0);
+    case kolor::Cyjan:
+        return QColor(0, 255, 255);
+    default:
+        return Qt::black;
     }
 }
 
-QString fontFamily() { return QStringLiteral("Liberation Sans"); }
+QString fontFamily() {
+    return QStringLiteral("Liberation Sans");
+}
 
 const QFont& referenceFont() {
     static const QFont font = [] {
@@ -56,8 +68,12 @@ const QFont& referenceFont() {
     return font;
 }
 
-double referenceScaleX(const FontSpec& font) { return font.width / (kAverageWidthPerEm * kReferenceSize); }
-double referenceScaleY(const FontSpec& font) { return font.height / kReferenceSize; }
+double referenceScaleX(const FontSpec& font) {
+    return font.width / (kAverageWidthPerEm * kReferenceSize);
+}
+double referenceScaleY(const FontSpec& font) {
+    return font.height / kReferenceSize;
+}
 
 TextExtent measureWith(const FontSpec& font, const QString& text) {
     if (text.isEmpty()) return {};

@@ -70,7 +70,7 @@ struct Mapping {
 };
 
 class DrawTarget {
-public:
+  public:
     virtual ~DrawTarget() = default;
 
     virtual void setColors(long foreground, long background) = 0;
@@ -92,7 +92,7 @@ public:
     virtual bool isPrinter() const { return false; }
     virtual bool isPdfPrinter() const { return false; }
 
-protected:
+  protected:
     Mapping mapping_;
 };
 

@@ -6,12 +6,15 @@ namespace engine {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Adds one to a string of decimal digits.
 QString increment(QString digits) {
     int i = int(digits.size()) - 1;
-    while (i >= 0 && digits[i] == u'9') digits[i--] = u'0';
+    while (i >= 0 && digits[i] == u'9')
+        digits[i--] = u'0';
     if (i < 0) return QLatin1Char('1') + digits;
     digits[i] = QChar(digits[i].unicode() + 1);
     return digits;
@@ -26,33 +29,39 @@ NumberText::NumberText(bool negative, QString whole, QString frac)
 
 void NumberText::normalise() {
     qsizetype lead = 0;
-    while (lead < int_.size() && int_[lead] == u'0') ++lead;
+    while (lead < int_.size() && int_[lead] == u'0')
+        ++lead;
     int_.remove(0, lead);
     qsizetype end = frac_.size();
-    while (end > 0 && frac_[end - 1] == u'0') --end;
+    while (end > 0 && frac_[end - 1] == u'0')
+        --end;
     frac_.truncate(end);
     if (isZero()) negative_ = false;
 }
 
 NumberText NumberText::leading(QStringView text) {
     qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
     const qsizetype wholeStart = i;
-    while (i < text.size() && isDigit(text[i])) ++i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
     QString whole = text.mid(wholeStart, i - wholeStart).toString();
     QString frac;
     if (i < text.size() && text[i] == u'.') {
         const qsizetype fracStart = ++i;
-        while (i < text.size() && isDigit(text[i])) ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
         frac = text.mid(fracStart, i - fracStart).toString();
     }
     return NumberText(negative, whole, frac);
 }
 
 NumberText NumberText::fromInt(long long v) {
-    const unsigned long long m = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    const unsigned long long m =
+        v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     return NumberText(v < 0, QString::number(m), {});
 }
 
@@ -65,7 +74,9 @@ NumberText NumberText::fromDecimal(suite::Decimal v) {
                       QString::number(m % one).rightJustified(suite::Decimal::kPlaces, u'0'));
 }
 
-NumberText NumberText::magnitude() const { return NumberText(false, int_, frac_); }
+NumberText NumberText::magnitude() const {
+    return NumberText(false, int_, frac_);
+}
 
 NumberText NumberText::rounded(int places) const {
     if (places < 0) places = 0;
@@ -121,7 +132,8 @@ QString NumberText::groupedMagnitude(int places) const {
 }
 
 std::strong_ordering operator<=>(const NumberText& a, const NumberText& b) {
-    if (a.negative_ != b.negative_) return a.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+    if (a.negative_ != b.negative_)
+        return a.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
     auto magnitudeOrder = [](const NumberText& x, const NumberText& y) {
         if (x.int_.size() != y.int_.size()) return x.int_.size() <=> y.int_.size();
         if (const int c = x.int_.compare(y.int_); c != 0) return c <=> 0;

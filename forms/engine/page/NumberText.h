@@ -14,7 +14,7 @@
 namespace engine {
 
 class NumberText {
-public:
+  public:
     NumberText() = default;
     // The number at the start of the text: blanks skipped, an optional sign, digits with an
     // optional "." and more digits; 0 when the text starts with no number.
@@ -44,7 +44,7 @@ public:
     friend std::strong_ordering operator<=>(const NumberText& a, const NumberText& b);
     friend bool operator==(const NumberText& a, const NumberText& b) = default;
 
-private:
+  private:
     NumberText(bool negative, QString whole, QString frac);
     void normalise();
 

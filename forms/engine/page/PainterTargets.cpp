@@ -30,8 +30,12 @@ QRectF PainterTarget::toPixelRect(QPointF a, QPointF b) const {
     return QRectF(toPixel(a), toPixel(b)).normalized();
 }
 
-QColor PainterTarget::backgroundColor() const { return Qt::white; }
-QColor PainterTarget::foreground() const { return kolorQt(fg_, backgroundColor()); }
+QColor PainterTarget::backgroundColor() const {
+    return Qt::white;
+}
+QColor PainterTarget::foreground() const {
+    return kolorQt(fg_, backgroundColor());
+}
 
 void PainterTarget::setColors(long foreground, long background) {
     fg_ = foreground;
@@ -58,9 +62,13 @@ void PainterTarget::box(QPointF a, QPointF b, BoxMode mode) {
     p.drawRect(r);
 }
 
-void PainterTarget::selectFont(const FontSpec& font) { font_ = font; }
+void PainterTarget::selectFont(const FontSpec& font) {
+    font_ = font;
+}
 
-TextExtent PainterTarget::measureText(const QString& text) { return measureWith(font_, text); }
+TextExtent PainterTarget::measureText(const QString& text) {
+    return measureWith(font_, text);
+}
 
 void PainterTarget::drawText(QPointF start, const QString& text) {
     if (text.isEmpty() || font_.height <= 0 || font_.width <= 0) return;
@@ -87,9 +95,13 @@ void PainterTarget::copyImage(const QImage& source, const QRectF& from, const QR
 
 // --- ImageTarget ---------------------------------------------------------------------------
 
-ImageTarget::ImageTarget(QSize size, QImage::Format format) : image_(size, format) { image_.fill(Qt::white); }
+ImageTarget::ImageTarget(QSize size, QImage::Format format) : image_(size, format) {
+    image_.fill(Qt::white);
+}
 
-ImageTarget::~ImageTarget() { end(); }
+ImageTarget::~ImageTarget() {
+    end();
+}
 
 QPainter& ImageTarget::painter() {
     if (!painter_.isActive()) painter_.begin(&image_);
@@ -112,17 +124,29 @@ QImage& ImageTarget::bitmap() {
 
 // --- PrinterTarget -------------------------------------------------------------------------
 
-PrinterTarget::PrinterTarget(QPrinter& printer) : printer_(printer) { painter_.begin(&printer_); }
+PrinterTarget::PrinterTarget(QPrinter& printer) : printer_(printer) {
+    painter_.begin(&printer_);
+}
 
-PrinterTarget::~PrinterTarget() { end(); }
+PrinterTarget::~PrinterTarget() {
+    end();
+}
 
-bool PrinterTarget::isPdfPrinter() const { return printer_.outputFormat() == QPrinter::PdfFormat; }
+bool PrinterTarget::isPdfPrinter() const {
+    return printer_.outputFormat() == QPrinter::PdfFormat;
+}
 
-QRectF PrinterTarget::printableArea() const { return {0, 0, double(printer_.width()), double(printer_.height())}; }
+QRectF PrinterTarget::printableArea() const {
+    return {0, 0, double(printer_.width()), double(printer_.height())};
+}
 
-double PrinterTarget::pixelHeight() const { return printer_.height(); }
+double PrinterTarget::pixelHeight() const {
+    return printer_.height();
+}
 
-bool PrinterTarget::newPage() { return printer_.newPage(); }
+bool PrinterTarget::newPage() {
+    return printer_.newPage();
+}
 
 void PrinterTarget::end() {
     if (painter_.isActive()) painter_.end();

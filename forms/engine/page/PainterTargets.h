@@ -13,7 +13,7 @@ class QPrinter;
 namespace engine {
 
 class PainterTarget : public DrawTarget {
-public:
+  public:
     void setColors(long foreground, long background) override;
     void line(QPointF a, QPointF b) override;
     void box(QPointF a, QPointF b, BoxMode mode = BoxMode::Outline) override;
@@ -25,7 +25,7 @@ public:
     // Device point to Qt pixel coordinates.
     QPointF toPixel(QPointF p) const;
 
-protected:
+  protected:
     virtual QPainter& painter() = 0;
     // Height in pixels of the surface; y is flipped about it.
     virtual double pixelHeight() const = 0;
@@ -43,7 +43,7 @@ protected:
 
 // A bitmap with its drawing space; white when made.
 class ImageTarget : public PainterTarget {
-public:
+  public:
     explicit ImageTarget(QSize size, QImage::Format format = QImage::Format_RGB32);
     ~ImageTarget() override;
 
@@ -53,11 +53,11 @@ public:
     // Closes the painter; the next drawing opens it again.
     void end();
 
-protected:
+  protected:
     QPainter& painter() override;
     double pixelHeight() const override { return image_.height(); }
 
-private:
+  private:
     QImage image_;
     QPainter painter_;
 };
@@ -65,7 +65,7 @@ private:
 // A printer page, or a PDF file when the printer's output format is PDF. The painter is
 // open from construction to end(); newPage() moves to the next sheet.
 class PrinterTarget : public PainterTarget {
-public:
+  public:
     explicit PrinterTarget(QPrinter& printer);
     ~PrinterTarget() override;
 
@@ -77,11 +77,11 @@ public:
     bool newPage();
     void end();
 
-protected:
+  protected:
     QPainter& painter() override { return painter_; }
     double pixelHeight() const override;
 
-private:
+  private:
     QPrinter& printer_;
     QPainter painter_;
 };

@@ -33,7 +33,9 @@ void RecordingTarget::selectFont(const FontSpec& font) {
     ops.push_back(op);
 }
 
-TextExtent RecordingTarget::measureText(const QString& text) { return measureWith(font_, text); }
+TextExtent RecordingTarget::measureText(const QString& text) {
+    return measureWith(font_, text);
+}
 
 void RecordingTarget::drawText(QPointF start, const QString& text) {
     Op op(Op::Text);

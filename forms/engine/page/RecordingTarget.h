@@ -10,7 +10,7 @@
 namespace engine {
 
 class RecordingTarget : public DrawTarget {
-public:
+  public:
     struct Op {
         enum Kind { Colors, Line, Box, Font, Text, Copy };
         explicit Op(Kind k) : kind(k) {}
@@ -48,7 +48,7 @@ public:
     const FontSpec& currentFont() const { return font_; }
     void clear() { ops.clear(); }
 
-private:
+  private:
     bool printer_;
     bool pdf_;
     FontSpec font_;

@@ -1,0 +1,56 @@
+// libFuzzer target: bytes of a set record stream, as a set file carries it, go through the
+// stream decoder, the set reader and the persons'-data reader. Every input must end in a
+// result or a clean StreamError; the sanitizers catch the rest.
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/data/RecordStream.h"
+#include "suite/Edition.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+struct Fixture {
+    suite::Edition edition;
+    engine::FormRegistry registry;
+
+    Fixture() {
+        edition.year = 2019;
+        edition.recordStreamVersion = 20;
+        engine::registerFormTables(registry);
+        // One sub-field per position, so that field records land somewhere.
+        for (const engine::FormDef& d : std::vector<engine::FormDef>(registry.forms())) {
+            const int count = d.positions;
+            registry.find(d.code)->declare = [count](engine::FormularzDane& fd) {
+                fd.UstalLiczbePol(count);
+                for (int n = 1; n <= count; ++n) fd.DodajPole(n, 1, n);
+            };
+        }
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Fixture f;
+    const suite::DecodeResult r =
+        engine::decodeRecordStream(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (!r.ok()) return 0;
+    try {
+        engine::FormularzZestawienie z(f.edition, f.registry);
+        if (z.Importuj(r.value)) {
+            // What was read must write back and read again the same way.
+            const suite::Value::Array once = z.Eksportuj();
+            engine::FormularzZestawienie again(f.edition, f.registry);
+            if (!again.Importuj(once) || again.Eksportuj() != once) __builtin_trap();
+        }
+    } catch (const engine::StreamError&) {
+    }
+    try {
+        (void)engine::FormularzZestawienie::ImportujDaneOsobowe(r.value);
+    } catch (const engine::StreamError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,115 @@
+// Shared fixture of the form data tests: the 2019 edition's texts and a registry in which
+// every form declares one page field per position (position n on page 1, field n, two
+// decimals) and a second, window-less sub-field with no decimals on position 1, so that
+// contents can be written and read back everywhere.
+#pragma once
+
+#include "forms/engine/data/EDeklaracja.h"
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Dialogs.h"
+#include "suite/Edition.h"
+
+#include <memory>
+#include <ostream>
+
+namespace suite {
+// Readable values in test failures.
+inline void PrintTo(const Value& v, std::ostream* os) {
+    switch (v.kind()) {
+    case Value::Kind::Nil: *os << "NIL"; break;
+    case Value::Kind::Logical: *os << (v.toLogical() ? ".T." : ".F."); break;
+    case Value::Kind::Number: *os << v.toNumber().toShortText().toStdString(); break;
+    case Value::Kind::Text: *os << '"' << v.toText().toStdString() << '"'; break;
+    case Value::Kind::Date: *os << v.toDate().toString(Qt::ISODate).toStdString(); break;
+    case Value::Kind::Array:
+        *os << '{';
+        for (const Value& e : v.toArray()) {
+            PrintTo(e, os);
+            *os << ", ";
+        }
+        *os << '}';
+        break;
+    }
+}
+} // namespace suite
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace testset {
+
+inline suite::Edition edition2019() {
+    suite::Edition e;
+    e.year = 2019;
+    e.programTitle = QStringLiteral("Taxalon 2019");
+    e.defaultSetName = QStringLiteral("Zestawienie roczne 2019");
+    e.setNameSuffix = QStringLiteral(" 2019");
+    e.recordStreamVersion = 20;
+    return e;
+}
+
+// An e-declaration whose document is the form's first position, so that a changed form gives
+// a changed document; its reference-number step writes into position 3 as the returns do.
+class TestEDeklaracja : public engine::EDeklaracja {
+  public:
+    using EDeklaracja::EDeklaracja;
+    QString className() const override { return QStringLiteral("TestEDeklaracja"); }
+    void UzupelnijNumerReferencyjny(engine::FormularzZestawienie& z) override {
+        if (engine::FormularzDane* fd = z.ZnajdzFormularzEDeklaracji(cNazwaID))
+            if (fd->LiczbaPol() >= 3) fd->T(3, oWysylka.cGS_RefID);
+    }
+
+  protected:
+    void zbudujDokument() override {
+        cDokument = QStringLiteral("<Deklaracja>%1</Deklaracja>").arg(oFD ? oFD->Pole(1) : QString());
+    }
+};
+
+inline void declareAll(engine::FormRegistry& r, bool withEDeclarations) {
+    for (const engine::FormDef& d : std::vector<engine::FormDef>(r.forms())) {
+        engine::FormDef* f = r.find(d.code);
+        const int count = d.positions;
+        f->declare = [count](engine::FormularzDane& fd) {
+            fd.UstalLiczbePol(count);
+            for (int n = 1; n <= count; ++n)
+                fd.DodajPole(n, 1, n);
+            fd.DodajPole(1, 1, 9000, 0, -1);
+        };
+        if (withEDeclarations)
+            f->eDeclaration = [](engine::FormularzDane& fd) {
+                return std::make_unique<TestEDeklaracja>(&fd);
+            };
+    }
+    r.addEDeclarationClass(QStringLiteral("TestEDeklaracja"),
+                           [] { return std::make_unique<TestEDeklaracja>(); });
+}
+
+// Edition, registry and scripted dialogs for one test.
+struct Env {
+    suite::Edition edition = edition2019();
+    engine::FormRegistry registry;
+    suite::ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<suite::Dialogs> previous;
+
+    explicit Env(bool declared = true, bool withEDeclarations = true) {
+        engine::registerFormTables(registry);
+        if (declared) declareAll(registry, withEDeclarations);
+        auto d = std::make_unique<suite::ScriptedDialogs>();
+        dialogs = d.get();
+        previous = suite::setDialogs(std::move(d));
+        engine::FORMULARZEINIT();
+    }
+    ~Env() {
+        engine::FORMULARZEINIT();
+        suite::setDialogs(std::move(previous));
+    }
+    std::unique_ptr<engine::FormularzZestawienie> set() const {
+        return std::make_unique<engine::FormularzZestawienie>(edition, registry);
+    }
+};
+
+} // namespace testset
