@@ -2,7 +2,7 @@
 
 #include "document/Serializator.h"
 #include "frame/FrameContext.h"
-#include "frame/GraphicButton.h"
+#include "suite/gui/GraphicButton.h"
 #include "frame/Pictures.h"
 #include "suite/Edition.h"
 
@@ -19,9 +19,9 @@ namespace {
 constexpr QSize kButtonSize{100, 78};
 constexpr int kPanelWidth = 200;
 
-PrzyciskGrafika* makeButton(QWidget* parent, Picture on, Picture off) {
-    const QSize px = scaledSize(kButtonSize);
-    auto* b = new PrzyciskGrafika(parent, kButtonSize, picture(on, px), picture(off, px));
+suite::PrzyciskGrafika* makeButton(QWidget* parent, Picture on, Picture off) {
+    const QSize px = suite::scaledSize(kButtonSize);
+    auto* b = new suite::PrzyciskGrafika(parent, kButtonSize, picture(on, px), picture(off, px));
     b->disable();
     return b;
 }
@@ -70,8 +70,8 @@ Okno::Okno() {
     oSplitBar->addWidget(drawingArea_);
     oSplitBar->setStretchFactor(0, 0);
     oSplitBar->setStretchFactor(1, 1);
-    oSplitBar->setSizes({scaledSize({kPanelWidth, 0}).width(), 10000});
-    oPanel->setMinimumWidth(2 * scaledSize(kButtonSize).width());
+    oSplitBar->setSizes({suite::scaledSize({kPanelWidth, 0}).width(), 10000});
+    oPanel->setMinimumWidth(2 * suite::scaledSize(kButtonSize).width());
     setCentralWidget(oSplitBar);
 }
 

@@ -11,9 +11,12 @@
 class QSplitter;
 class QTreeWidget;
 
+namespace suite {
+class PrzyciskGrafika;
+}
+
 namespace frame {
 
-class PrzyciskGrafika;
 
 class Okno : public TXGlowneOkno {
 public:
@@ -32,7 +35,7 @@ public:
     QTreeWidget* oMenu = nullptr;
     QSplitter* oSplitBar = nullptr;
     // Attach and detach buttons; disabled until a set is open.
-    std::array<PrzyciskGrafika*, 2> aPrzycisk{};
+    std::array<suite::PrzyciskGrafika*, 2> aPrzycisk{};
     // What the two buttons start: the attach wizard and the detach dialog.
     std::function<void()> onAttach;
     std::function<void()> onDetach;

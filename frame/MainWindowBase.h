@@ -2,12 +2,11 @@
 // created hidden and then shown maximised with the focus. The subclass builds the menu.
 #pragma once
 
+#include "suite/gui/Scale.h"
+
 #include <QMainWindow>
 
 namespace frame {
-
-// Logical units to device pixels by the user's window scale.
-QSize scaledSize(QSize logical);
 
 class TXGlowneOkno : public QMainWindow {
 public:

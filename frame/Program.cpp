@@ -5,7 +5,7 @@
 #include "forms/engine/page/FormBitmaps.h"
 #include "frame/CommandLine.h"
 #include "frame/FrameContext.h"
-#include "frame/GraphicButton.h"
+#include "suite/gui/GraphicButton.h"
 #include "frame/MainWindow.h"
 #include "frame/Options.h"
 #include "frame/ShortcutFilter.h"
@@ -90,7 +90,7 @@ void Program::start(const QStringList& args) {
     window_ = std::make_unique<Okno>();
     c.GOkno = window_.get();
     controller_->onEnable = [w = window_.get()](bool on) {
-        for (PrzyciskGrafika* b : w->aPrzycisk) on ? b->enable() : b->disable();
+        for (suite::PrzyciskGrafika* b : w->aPrzycisk) on ? b->enable() : b->disable();
     };
     window_->create();
     engine::STWORZBITMAPYFORMULARZY();

@@ -3,7 +3,7 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/FormBitmaps.h"
 #include "frame/FrameContext.h"
-#include "frame/GraphicButton.h"
+#include "suite/gui/GraphicButton.h"
 #include "frame/MainWindow.h"
 #include <QTreeWidget>
 #include "frame/Program.h"

@@ -1,11 +1,11 @@
-#include "frame/GraphicButton.h"
+#include "suite/gui/GraphicButton.h"
 
-#include "frame/MainWindowBase.h"
+#include "suite/gui/Scale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace frame {
+namespace suite {
 
 PrzyciskGrafika::PrzyciskGrafika(QWidget* parent, QSize size, QPixmap enabledLook, QPixmap disabledLook)
     : QWidget(parent), oBmpEnabled_(std::move(enabledLook)), oBmpDisabled_(std::move(disabledLook)) {
@@ -45,4 +45,4 @@ void PrzyciskGrafika::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) lbClick();
 }
 
-} // namespace frame
+} // namespace suite

@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <functional>
 
-namespace frame {
+namespace suite {
 
 class PrzyciskGrafika : public QWidget {
 public:
-    // Logical size; the pictures are drawn scaled to it.
+    // Logical size (scaled by the window scale); the pictures are drawn to fill it.
     PrzyciskGrafika(QWidget* parent, QSize size, QPixmap enabledLook, QPixmap disabledLook);
 
     bool isEnabled() const { return lIsEnabled_; }
@@ -34,4 +34,4 @@ private:
     QPixmap oBmpDisabled_;
 };
 
-} // namespace frame
+} // namespace suite
