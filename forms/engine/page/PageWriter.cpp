@@ -92,17 +92,17 @@ PageWriter& PageWriter::field(PageCursor& k, const FieldGeometry& g, const Field
 }
 
 PageWriter& PageWriter::framed(PageCursor& k, QPointF pos, QSizeF size, const QString& label,
-                               const FieldSpec& spec) {
-    FieldSpec bound = spec;
+                               const FieldSpec& settings) {
+    FieldSpec bound = settings;
     if (bound.recordPosition == 0) bound.recordPosition = k.position;
     positionBox(pos, size, k.caption(label));
     return field(k, fieldInBox(pos, size), bound);
 }
 
 PageWriter& PageWriter::positionRow(PageCursor& k, const QList<Column>& columns, double h,
-                                    const FieldSpec& spec) {
+                                    const FieldSpec& settings) {
     for (const Column& c : columns)
-        framed(k, {c.x, k.y - h}, {c.width, h}, c.label, spec);
+        framed(k, {c.x, k.y - h}, {c.width, h}, c.label, settings);
     k.y -= h;
     return *this;
 }

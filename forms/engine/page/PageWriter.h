@@ -102,9 +102,10 @@ class PageWriter {
     // Position box with its caption; fields that follow belong to it.
     PageWriter& positionBox(QPointF pos, QSizeF size, const std::optional<QString>& caption);
     // Field in slot cursor.field, which then moves on.
-    PageWriter& field(PageCursor& k, const FieldGeometry& g, const FieldSpec& spec);
+    PageWriter& field(PageCursor& k, const FieldGeometry& g, const FieldSpec& settings);
     // Position box captioned with the next position number and `label`, holding one field.
-    PageWriter& framed(PageCursor& k, QPointF pos, QSizeF size, const QString& label, const FieldSpec& spec);
+    PageWriter& framed(PageCursor& k, QPointF pos, QSizeF size, const QString& label,
+                       const FieldSpec& settings);
 
     struct Column {
         double x = 0;
@@ -113,7 +114,7 @@ class PageWriter {
     };
     // A row of position boxes of height h under cursor.y, one per column, each captioned with
     // the next position number and its label and holding one field; y moves down by h.
-    PageWriter& positionRow(PageCursor& k, const QList<Column>& columns, double h, const FieldSpec& spec);
+    PageWriter& positionRow(PageCursor& k, const QList<Column>& columns, double h, const FieldSpec& settings);
 
   private:
     void noteBox(QPointF a, QPointF b);

@@ -105,7 +105,7 @@ TEST(SetStream, RoundTripOfEveryModeIsExact) {
         auto source = richSet(env, mode);
         const Value::Array stream = source->Eksportuj();
         EXPECT_EQ(source->Eksportuj(), stream) << "the same set gives the same stream";
-        writeSeed(QStringLiteral("mode%1.cbor").arg(mode), stream);
+        if (mode == 1) writeSeed(QStringLiteral("v20.cbor"), stream);
 
         const auto decoded = engine::decodeRecordStream(engine::encodeRecordStream(stream));
         ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
@@ -316,7 +316,7 @@ TEST(OlderVersions, EachVersionReadsWhatItHas) {
         // PIT/O of earlier versions goes with PIT-37 alone; PIT/D's return as they knew it.
         for (int p = 1; p <= 2; ++p) source->nPit36PitO[p] = source->nPit36LPitO[p] = source->nPit28PitO[p] = 0;
         const Value::Array s = olderStream(*source, v);
-        writeSeed(QStringLiteral("v%1.cbor").arg(v), s);
+        if (v == 2 || v == 9 || v == 18) writeSeed(QStringLiteral("v%1.cbor").arg(v), s);
         bool ok = false;
         auto z = imported(env, s, &ok);
         ASSERT_TRUE(ok);
@@ -463,6 +463,7 @@ TEST(EarlyLayout, PositionsAndConversions) {
     a[51] = Value(" Jan ");
     a[62] = Value("Polska");
     a[98] = Value("1471");
+    writeSeed(QStringLiteral("early.cbor"), a);
     bool ok = false;
     auto z = imported(env, a, &ok);
     EXPECT_TRUE(ok);
