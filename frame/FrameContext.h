@@ -23,11 +23,8 @@ struct FrameContext {
     QStringList aParametry;          // the program's arguments, as received
     QString cKatalogZDanymiFirmy;    // company-data folder given with "-f"
     Folders folders;
-    bool POKAZUJ_INFORMACJE = true;  // pages show their notes about limits
     document::Serializator* Serializator = nullptr;
     Okno* GOkno = nullptr;
-    // Re-focuses the active field of the shown form's visible page; set by the form window.
-    std::function<void()> visiblePageFocus;
 };
 
 FrameContext& context();

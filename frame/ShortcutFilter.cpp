@@ -2,6 +2,7 @@
 
 #include "document/Serializator.h"
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/page/PageSession.h"
 #include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
 #include "suite/gui/KeyCodes.h"
@@ -34,9 +35,10 @@ bool ShortcutFilter::eventFilter(QObject* watched, QEvent* event) {
             handleKeyCode(suite::key::fromEvent(*static_cast<QKeyEvent*>(event)));
     } else if (event->type() == QEvent::WindowActivate && watched == context().GOkno) {
         engine::FormSession& fs = engine::session();
-        if (fs.JestFormularz && context().visiblePageFocus) {
+        std::function<void()>& refocus = engine::pageSession().GOknoNaFocus;
+        if (fs.JestFormularz && refocus) {
             fs.TylkoUstawFocus = true;
-            context().visiblePageFocus();
+            refocus();
         }
     }
     return false;

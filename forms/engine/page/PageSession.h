@@ -46,8 +46,6 @@ struct PageSession {
     QImage oBitmapBackground;
     // True while a form is printed: window paints then only copy the bitmap.
     bool WTrakcieDrukowania = false;
-    // Information notes of the pages are shown (the options menu switches it).
-    bool POKAZUJ_INFORMACJE = true;
     // Focus-gained block of the main window; every page built replaces it.
     std::function<void()> GOknoNaFocus;
     std::unique_ptr<ObslugaStron> obsluga = std::make_unique<ObslugaStron>();

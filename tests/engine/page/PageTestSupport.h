@@ -65,7 +65,6 @@ inline void resetEngine(double zoom = 1.0) {
     ps.oDruk = nullptr;
     ps.oBitmapBackground = QImage();
     ps.WTrakcieDrukowania = false;
-    ps.POKAZUJ_INFORMACJE = true;
     ps.obsluga = std::make_unique<engine::ObslugaStron>();
     ps.brakujacePola.clear();
     ps.zgloszenieZaplanowane = false;

@@ -77,7 +77,7 @@ TEST_F(PageModel, LimitNoteComparesWithTheLimitRoundedToGrosze) {
     p->OgrInfo(1, numberValue(u"100.004"), "Za dużo");
     EXPECT_EQ(dialogs->shown.size(), 1u);
 
-    engine::pageSession().POKAZUJ_INFORMACJE = false;
+    engine::session().POKAZUJ_INFORMACJE = false;
     p->Info("Cisza");
     EXPECT_EQ(dialogs->shown.size(), 1u);
 }
