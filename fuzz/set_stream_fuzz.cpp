@@ -25,7 +25,8 @@ struct Fixture {
             const int count = d.positions;
             registry.find(d.code)->declare = [count](engine::FormularzDane& fd) {
                 fd.UstalLiczbePol(count);
-                for (int n = 1; n <= count; ++n) fd.DodajPole(n, 1, n);
+                for (int n = 1; n <= count; ++n)
+                    fd.DodajPole(n, 1, n);
             };
         }
     }

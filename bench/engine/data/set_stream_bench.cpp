@@ -27,7 +27,8 @@ struct Fixture {
             const int count = d.positions;
             registry.find(d.code)->declare = [count](engine::FormularzDane& fd) {
                 fd.UstalLiczbePol(count);
-                for (int n = 1; n <= count; ++n) fd.DodajPole(n, 1 + n / 60, n % 60 + 1);
+                for (int n = 1; n <= count; ++n)
+                    fd.DodajPole(n, 1 + n / 60, n % 60 + 1);
             };
         }
     }
@@ -37,24 +38,27 @@ struct Fixture {
         z->nSklada = 3;
         z->lPitD = z->lPit2K = true;
         for (int p = 1; p <= 2; ++p) {
-            for (int i = 1; i <= 30; ++i) z->aDaneOsobowe[p][i] = QStringLiteral("Dane osobowe %1").arg(i);
+            for (int i = 1; i <= 30; ++i)
+                z->aDaneOsobowe[p][i] = QStringLiteral("Dane osobowe %1").arg(i);
             z->lPit28[p] = z->lPit36[p] = z->lPit36L[p] = z->lPit37[p] = z->lPit38[p] = z->lPit39[p] = true;
             z->lDsf1[p] = z->lPitM[p] = z->lPit36PitZ[p] = z->lPit36LPitZ[p] = true;
-            for (engine::Osoby<int>* n : {&z->nPit36PitB, &z->nPit36LPitB, &z->nPit36PitBR, &z->nPit36LPitBR,
-                                          &z->nPit36PitMIT, &z->nPit36LPitMIT, &z->nPit36PitDS, &z->nPit36LPitDS,
-                                          &z->nPit36PitO, &z->nPit36LPitO, &z->nPit37PitO, &z->nPit28PitO,
-                                          &z->nPit28Pit28B, &z->nPitZG})
+            for (engine::Osoby<int>* n :
+                 {&z->nPit36PitB, &z->nPit36LPitB, &z->nPit36PitBR, &z->nPit36LPitBR, &z->nPit36PitMIT,
+                  &z->nPit36LPitMIT, &z->nPit36PitDS, &z->nPit36LPitDS, &z->nPit36PitO, &z->nPit36LPitO,
+                  &z->nPit37PitO, &z->nPit28PitO, &z->nPit28Pit28B, &z->nPitZG})
                 (*n)[p] = 2;
-            for (engine::Osoby<bool>* f : {&z->lPit28OrdZU, &z->lPit36OrdZU, &z->lPit36LOrdZU, &z->lPit37OrdZU,
-                                           &z->lPit38OrdZU, &z->lPit39OrdZU, &z->lDsf1OrdZU})
+            for (engine::Osoby<bool>* f : {&z->lPit28OrdZU, &z->lPit36OrdZU, &z->lPit36LOrdZU,
+                                           &z->lPit37OrdZU, &z->lPit38OrdZU, &z->lPit39OrdZU, &z->lDsf1OrdZU})
                 (*f)[p] = true;
             for (int i = 0; i < 10; ++i)
                 z->aPit11[p].append({QStringLiteral("Płatnik %1").arg(i), 1 + i % 2,
-                                     Value::Array(12, Value(suite::Decimal(1234) + i)), Value::Array(6, Value(7))});
+                                     Value::Array(12, Value(suite::Decimal(1234) + i)),
+                                     Value::Array(6, Value(7))});
         }
         z->StworzFormularze();
         for (auto& fd : z->aFormularzDane)
-            for (int n = 1; n <= fd->LiczbaPol(); ++n) fd->P(n, suite::Decimal(n) * 1000 + 17);
+            for (int n = 1; n <= fd->LiczbaPol(); ++n)
+                fd->P(n, suite::Decimal(n) * 1000 + 17);
         z->UstalLiczbeDzieci(10);
         return z;
     }

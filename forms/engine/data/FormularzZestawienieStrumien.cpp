@@ -106,7 +106,8 @@ Value::Array FormularzZestawienie::Eksportuj() const {
                     aDzieci.size();
     for (const auto& fd : aFormularzDane) {
         ile += 6;
-        for (const auto& subs : fd->aPole) ile += 3 * subs.size();
+        for (const auto& subs : fd->aPole)
+            ile += 3 * subs.size();
     }
     FormularzZestawienieEksport l;
     l.Dane().reserve(ile);

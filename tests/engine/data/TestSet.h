@@ -19,11 +19,21 @@ namespace suite {
 // Readable values in test failures.
 inline void PrintTo(const Value& v, std::ostream* os) {
     switch (v.kind()) {
-    case Value::Kind::Nil: *os << "NIL"; break;
-    case Value::Kind::Logical: *os << (v.toLogical() ? ".T." : ".F."); break;
-    case Value::Kind::Number: *os << v.toNumber().toShortText().toStdString(); break;
-    case Value::Kind::Text: *os << '"' << v.toText().toStdString() << '"'; break;
-    case Value::Kind::Date: *os << v.toDate().toString(Qt::ISODate).toStdString(); break;
+    case Value::Kind::Nil:
+        *os << "NIL";
+        break;
+    case Value::Kind::Logical:
+        *os << (v.toLogical() ? ".T." : ".F.");
+        break;
+    case Value::Kind::Number:
+        *os << v.toNumber().toShortText().toStdString();
+        break;
+    case Value::Kind::Text:
+        *os << '"' << v.toText().toStdString() << '"';
+        break;
+    case Value::Kind::Date:
+        *os << v.toDate().toString(Qt::ISODate).toStdString();
+        break;
     case Value::Kind::Array:
         *os << '{';
         for (const Value& e : v.toArray()) {
@@ -37,7 +47,9 @@ inline void PrintTo(const Value& v, std::ostream* os) {
 } // namespace suite
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace testset {

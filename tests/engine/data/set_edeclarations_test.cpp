@@ -12,7 +12,8 @@ namespace {
 
 QStringList ids(const FormularzZestawienie& z) {
     QStringList out;
-    for (const auto& e : z.aEDeklaracje) out << e->cNazwaID;
+    for (const auto& e : z.aEDeklaracje)
+        out << e->cNazwaID;
     return out;
 }
 
@@ -37,9 +38,11 @@ TEST_F(EDeclarations, FindByFormOrIdentifierExactly) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(z->ZnajdzEDeklaracje(form(1, "PIT37")), e);
     EXPECT_EQ(z->ZnajdzEDeklaracje(static_cast<const FormularzDane*>(nullptr)), nullptr);
-    EXPECT_EQ(z->ZnajdzEDeklaracje(QStringLiteral("PITO 1 zal.1 do PIT36"))->cNazwaID, "PITO 1 zal.1 do PIT36");
+    EXPECT_EQ(z->ZnajdzEDeklaracje(QStringLiteral("PITO 1 zal.1 do PIT36"))->cNazwaID,
+              "PITO 1 zal.1 do PIT36");
     EXPECT_EQ(z->ZnajdzEDeklaracje(QStringLiteral("PIT37")), nullptr);
-    EXPECT_EQ(z->ZnajdzFormularzEDeklaracji(QStringLiteral("PITO 1 zal.1 do PIT36L"))->cZalacznikDo, "PIT36L");
+    EXPECT_EQ(z->ZnajdzFormularzEDeklaracji(QStringLiteral("PITO 1 zal.1 do PIT36L"))->cZalacznikDo,
+              "PIT36L");
     EXPECT_EQ(z->ZnajdzFormularzEDeklaracji(QStringLiteral("PIT37 2")), nullptr);
 }
 
@@ -168,12 +171,15 @@ TEST(EDeclarationText, ForeignTextsGiveNothing) {
         "<EDeklaracja klasa=\"Nieznana\"/>",
         "<EDeklaracja klasa=\"EDeklaracja\"><cNazwaID v=\"x\"/>",
         "<EDeklaracja klasa=\"EDeklaracja\"/><drugi/>",
-        "<!DOCTYPE x [<!ENTITY e \"aaaa\">]><EDeklaracja klasa=\"EDeklaracja\"><cNazwa v=\"&e;\"/></EDeklaracja>",
+        "<!DOCTYPE x [<!ENTITY e \"aaaa\">]><EDeklaracja klasa=\"EDeklaracja\"><cNazwa "
+        "v=\"&e;\"/></EDeklaracja>",
     };
-    for (const char* t : texts) EXPECT_EQ(EDeklaracja::DeserializujMemo(QString::fromUtf8(t), env.registry), nullptr) << t;
-    EXPECT_NE(EDeklaracja::DeserializujMemo(QStringLiteral("<EDeklaracja klasa=\"EDeklaracja\"><x><y/></x></EDeklaracja>"),
-                                            env.registry),
-              nullptr)
+    for (const char* t : texts)
+        EXPECT_EQ(EDeklaracja::DeserializujMemo(QString::fromUtf8(t), env.registry), nullptr) << t;
+    EXPECT_NE(
+        EDeklaracja::DeserializujMemo(
+            QStringLiteral("<EDeklaracja klasa=\"EDeklaracja\"><x><y/></x></EDeklaracja>"), env.registry),
+        nullptr)
         << "unknown members are passed over";
 }
 

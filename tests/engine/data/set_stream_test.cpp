@@ -18,7 +18,8 @@ using namespace suite::literals;
 
 namespace {
 
-const char* const kOlderYears = "Wczytano zestawienie z wcześniejszych lat, zostały wczytanie jedynie dane osobowe.";
+const char* const kOlderYears =
+    "Wczytano zestawienie z wcześniejszych lat, zostały wczytanie jedynie dane osobowe.";
 
 // A set with something in every part of the stream.
 std::unique_ptr<FormularzZestawienie> richSet(const testset::Env& env, int mode) {
@@ -30,7 +31,8 @@ std::unique_ptr<FormularzZestawienie> richSet(const testset::Env& env, int mode)
     z->lReczneSkladkiUbezpieczenDlaOdliczenDzieci = true;
     z->lWychowujeSamotnieDzieci = mode == 1;
     for (int p = 1; p <= 2; ++p)
-        for (int i = 1; i <= 30; ++i) z->aDaneOsobowe[p][i] = QStringLiteral("Żółć %1/%2").arg(p).arg(i);
+        for (int i = 1; i <= 30; ++i)
+            z->aDaneOsobowe[p][i] = QStringLiteral("Żółć %1/%2").arg(p).arg(i);
     z->lPitD = z->lPit2K = true;
     z->nPitDKogo = 2;
     z->nPitDGdzie = 3;
@@ -38,7 +40,8 @@ std::unique_ptr<FormularzZestawienie> richSet(const testset::Env& env, int mode)
         z->lPit28[p] = z->lPit36[p] = z->lPit36L[p] = z->lPit38[p] = z->lPit39[p] = z->lDsf1[p] = true;
         z->lPit37[p] = p == 2;
         z->nPit36PitB[p] = 2;
-        z->nPit36LPitB[p] = z->nPit36PitBR[p] = z->nPit36LPitBR[p] = z->nPit36PitMIT[p] = z->nPit36LPitMIT[p] = 1;
+        z->nPit36LPitB[p] = z->nPit36PitBR[p] = z->nPit36LPitBR[p] = z->nPit36PitMIT[p] =
+            z->nPit36LPitMIT[p] = 1;
         z->nPit36PitDS[p] = z->nPit36LPitDS[p] = 1;
         z->lPit36PitZ[p] = z->lPit36LPitZ[p] = z->lPitM[p] = true;
         z->nPit36PitO[p] = 2;
@@ -53,7 +56,8 @@ std::unique_ptr<FormularzZestawienie> richSet(const testset::Env& env, int mode)
     z->StworzFormularze();
     int k = 0;
     for (auto& fd : z->aFormularzDane) {
-        for (int n = 1; n <= std::min(fd->LiczbaPol(), 12); ++n) fd->P(n, suite::Decimal(++k) / 4);
+        for (int n = 1; n <= std::min(fd->LiczbaPol(), 12); ++n)
+            fd->P(n, suite::Decimal(++k) / 4);
         fd->TSub(1, 2, QStringLiteral("tekst \"%1\" <&>").arg(k));
         fd->T(2, QString());
         if (fd->cFormularz == QLatin1String("PITZG")) fd->cInfo = QStringLiteral("PIT36");
@@ -65,12 +69,14 @@ std::unique_ptr<FormularzZestawienie> richSet(const testset::Env& env, int mode)
     sent.lWykrytoZmiane = true;
     sent.cDokument += QStringLiteral("\r\n\tkoniec");
     // Position 3 of a return holds its e-declaration's reference number, as reading sets it.
-    for (const auto& e : z->aEDeklaracje) z->ZnajdzFormularzEDeklaracji(e->cNazwaID)->T(3, e->oWysylka.cGS_RefID);
+    for (const auto& e : z->aEDeklaracje)
+        z->ZnajdzFormularzEDeklaracji(e->cNazwaID)->T(3, e->oWysylka.cGS_RefID);
 
     z->aPit11[1].append({QStringLiteral("Pracodawca"), 1, Value::Array{100, 12.5_dec}, Value::Array{}});
     z->aPit11[1].append({QStringLiteral("Zleceniodawca"), 2, Value::Array{Value(), QStringLiteral("x")},
                          Value::Array{1, 2, 3}});
-    z->aPit11[2].append({QStringLiteral("ZUS"), 2, Value::Array{Value::Array{1, true}}, Value::Array{0}});
+    z->aPit11[2].append(
+        {QStringLiteral("ZUS"), 2, Value::Array{Value(Value::Array{1, true})}, Value::Array{0}});
     z->UstalLiczbeDzieci(3);
     Value::Array row = z->aDzieci[1].toArray();
     row[0] = Value(QStringLiteral("Zosia"));
@@ -82,7 +88,8 @@ std::unique_ptr<FormularzZestawienie> richSet(const testset::Env& env, int mode)
     return z;
 }
 
-std::unique_ptr<FormularzZestawienie> imported(const testset::Env& env, const Value& stream, bool* ok = nullptr) {
+std::unique_ptr<FormularzZestawienie> imported(const testset::Env& env, const Value& stream,
+                                               bool* ok = nullptr) {
     auto z = env.set();
     const bool r = z->Importuj(stream);
     if (ok) *ok = r;
@@ -128,7 +135,8 @@ TEST(SetStream, RoundTripOfEveryModeIsExact) {
         EXPECT_TRUE(copy->aEDeklaracje[0]->lWykrytoZmiane);
         const Value::Array again = copy->Eksportuj();
         ASSERT_EQ(again.size(), stream.size());
-        for (qsizetype i = 0; i < stream.size(); ++i) ASSERT_EQ(again[i], stream[i]) << "record " << i;
+        for (qsizetype i = 0; i < stream.size(); ++i)
+            ASSERT_EQ(again[i], stream[i]) << "record " << i;
         EXPECT_EQ(engine::encodeRecordStream(copy->Eksportuj()), engine::encodeRecordStream(stream));
     }
 }
@@ -150,9 +158,9 @@ TEST(SetStream, LayoutOpensWithTheHeaderAndClosesWithTheChildReliefFigures) {
     EXPECT_EQ(s.mid(139, 5), (Value::Array{1, "PIT37", Value(), Value(), ""}));
     EXPECT_EQ(s.mid(144, 6), (Value::Array{1, 1, "", 1, 2, ""}));
     const Value::Array tail = s.mid(s.size() - 11);
-    EXPECT_EQ(tail.mid(0, 10), (Value::Array{0, "Koniec FD", "E-Deklaracje", "Koniec E-Deklaracji",
-                                             "@ Pity-11 Podatnika", "@ Pity-11 Małżonka", "@ Koniec Pitów-11",
-                                             "@ Dzieci", 0, "@ DzieciUZ"}));
+    EXPECT_EQ(tail.mid(0, 10),
+              (Value::Array{0, "Koniec FD", "E-Deklaracje", "Koniec E-Deklaracji", "@ Pity-11 Podatnika",
+                            "@ Pity-11 Małżonka", "@ Koniec Pitów-11", "@ Dzieci", 0, "@ DzieciUZ"}));
 }
 
 TEST(SetStream, EmptyPit11DescriptionDoesNotEndTheSection) {
@@ -189,7 +197,8 @@ TEST(SetStream, ReferenceNumbersReachTheirFormsExceptInEarlierYears) {
         EXPECT_EQ(copy->cRok, "2019");
         EXPECT_EQ(copy->aFormularzDane[0]->Pole(3), earlier ? "stary" : "REF-9");
         EXPECT_EQ(copy->aFormularzDane[0]->Pole(1), "wartość") << "this edition's forms keep their values";
-        EXPECT_EQ(copy->cInfoImportowania, earlier ? QString::fromUtf8(kOlderYears) : "Wczytano zestawienie.");
+        EXPECT_EQ(copy->cInfoImportowania,
+                  earlier ? QString::fromUtf8(kOlderYears) : "Wczytano zestawienie.");
     }
 }
 
@@ -200,7 +209,8 @@ Value::Array withFormEntries(const testset::Env& env, const Value::Array& entrie
     z->StworzFormularze();
     Value::Array s = z->Eksportuj();
     const qsizetype end = s.indexOf(Value("Koniec FD"));
-    for (qsizetype i = 0; i < entries.size(); ++i) s.insert(end + i, entries[i]);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        s.insert(end + i, entries[i]);
     return s;
 }
 
@@ -271,8 +281,8 @@ Value::Array olderStream(const FormularzZestawienie& z, int v, const char* year 
         if (v <= 17) s << true << true;
         s << z.nPitZG[p] << z.nPitZGGdzie[p];
         if (v >= 4)
-            s << z.lPit28OrdZU[p] << z.lPit36OrdZU[p] << z.lPit36LOrdZU[p] << z.lPit37OrdZU[p] << z.lPit38OrdZU[p]
-              << z.lPit39OrdZU[p];
+            s << z.lPit28OrdZU[p] << z.lPit36OrdZU[p] << z.lPit36LOrdZU[p] << z.lPit37OrdZU[p]
+              << z.lPit38OrdZU[p] << z.lPit39OrdZU[p];
         if (v >= 20) s << z.lDsf1OrdZU[p];
     }
     for (const auto& fd : z.aFormularzDane) {
@@ -284,20 +294,26 @@ Value::Array olderStream(const FormularzZestawienie& z, int v, const char* year 
         s << l.Dane();
     }
     if (v < 4) return s;
-    s << "Koniec FD" << "E-Deklaracje" << "Koniec E-Deklaracji" << "@ Pity-11 Podatnika";
+    s << "Koniec FD"
+      << "E-Deklaracje"
+      << "Koniec E-Deklaracji"
+      << "@ Pity-11 Podatnika";
     const auto list = [](const Value& v) { return QString::fromLatin1(suite::encodeValue(v).toBase64()); };
     for (int p = 1; p <= 2; ++p) {
         if (p == 2) s << "@ Pity-11 Małżonka";
         for (const engine::InformacjaPit11& i : z.aPit11[p]) {
             s << i.opis;
-            if (v >= 17) s << i.typ << list(i.kwoty) << list(i.kwoty40A);
-            else s << list(i.kwoty);
+            if (v >= 17)
+                s << i.typ << list(i.kwoty) << list(i.kwoty40A);
+            else
+                s << list(i.kwoty);
         }
     }
     s << "@ Koniec Pitów-11";
     if (v >= 7) {
         s << "@ Dzieci" << int(z.aDzieci.size());
-        for (const Value& row : z.aDzieci) s << list(row);
+        for (const Value& row : z.aDzieci)
+            s << list(row);
     }
     if (v >= 8) {
         Value::Array uz = z.aDzieciUZ.toArray();
@@ -314,7 +330,8 @@ TEST(OlderVersions, EachVersionReadsWhatItHas) {
         testset::Env env;
         auto source = richSet(env, 3);
         // PIT/O of earlier versions goes with PIT-37 alone; PIT/D's return as they knew it.
-        for (int p = 1; p <= 2; ++p) source->nPit36PitO[p] = source->nPit36LPitO[p] = source->nPit28PitO[p] = 0;
+        for (int p = 1; p <= 2; ++p)
+            source->nPit36PitO[p] = source->nPit36LPitO[p] = source->nPit28PitO[p] = 0;
         const Value::Array s = olderStream(*source, v);
         if (v == 2 || v == 9 || v == 18) writeSeed(QStringLiteral("v%1.cbor").arg(v), s);
         bool ok = false;
@@ -328,8 +345,8 @@ TEST(OlderVersions, EachVersionReadsWhatItHas) {
         for (int p = 1; p <= 2; ++p) {
             for (int i = 1; i <= 30; ++i) {
                 const QString expected = (i == 30 && v >= 4 && v < 16) || (i == 25 && v < 4) ? QString()
-                                         : i == 14 && v < 4                       ? QStringLiteral("1")
-                                                                                  : source->aDaneOsobowe[p][i];
+                                         : i == 14 && v < 4 ? QStringLiteral("1")
+                                                            : source->aDaneOsobowe[p][i];
                 EXPECT_EQ(z->aDaneOsobowe[p][i], expected) << p << "/" << i;
             }
             EXPECT_EQ(z->nPit36PitBR[p], v >= 13 ? 1 : 0);
@@ -348,7 +365,8 @@ TEST(OlderVersions, EachVersionReadsWhatItHas) {
         // Forms are created from the flags; an earlier edition's values are not kept.
         FormularzDane* pit37 = z->ZnajdzFormularz(2, QStringLiteral("PIT37"));
         ASSERT_NE(pit37, nullptr);
-        EXPECT_EQ(pit37->Pole(4), sameClass ? source->ZnajdzFormularz(2, QStringLiteral("PIT37"))->Pole(4) : "");
+        EXPECT_EQ(pit37->Pole(4),
+                  sameClass ? source->ZnajdzFormularz(2, QStringLiteral("PIT37"))->Pole(4) : "");
         FormularzDane* pitO = z->ZnajdzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
         ASSERT_NE(pitO, nullptr) << "found by its return also where the stream names none";
         if (v >= 4) {
@@ -393,14 +411,15 @@ TEST(OlderVersions, Version18ThreePitOCountsAndNoValues) {
     }
     EXPECT_EQ(z->aDaneOsobowe, source->aDaneOsobowe);
     for (const auto& fd : z->aFormularzDane)
-        for (int n = 1; n <= std::min(fd->LiczbaPol(), 12); ++n) EXPECT_EQ(fd->Pole(n), "");
+        for (int n = 1; n <= std::min(fd->LiczbaPol(), 12); ++n)
+            EXPECT_EQ(fd->Pole(n), "");
     EXPECT_EQ(z->cInfoImportowania, QString::fromUtf8(kOlderYears));
 }
 
 TEST(OlderVersions, Version2PitOGoesWhereItsPlaceCodeSays) {
-    for (const auto& [place, member] : {std::pair{0, &FormularzZestawienie::nPit36PitO},
-                                       std::pair{1, &FormularzZestawienie::nPit37PitO},
-                                       std::pair{2, &FormularzZestawienie::nPit28PitO}}) {
+    for (const auto& [place, member] :
+         {std::pair{0, &FormularzZestawienie::nPit36PitO}, std::pair{1, &FormularzZestawienie::nPit37PitO},
+          std::pair{2, &FormularzZestawienie::nPit28PitO}}) {
         testset::Env env;
         auto source = env.set();
         source->nPit37PitO[1] = 2;
@@ -452,12 +471,12 @@ TEST(EarlyLayout, PositionsAndConversions) {
     testset::Env env;
     Value::Array a = earlyLayout();
     a[0] = Value("stary format");
-    a[1] = Value(" 1 ");  // mode
-    a[9] = Value("0");    // taxpayer: PIT-36
-    a[12] = Value("2");   // PIT/B to PIT-36
-    a[17] = Value("1");   // PIT/O with PIT-28
+    a[1] = Value(" 1 ");     // mode
+    a[9] = Value("0");       // taxpayer: PIT-36
+    a[12] = Value("2");      // PIT/B to PIT-36
+    a[17] = Value("1");      // PIT/O with PIT-28
     a[24] = Value("3 szt."); // PIT/O count
-    a[28] = Value("150"); // PIT/ZG count of 100 and above
+    a[28] = Value("150");    // PIT/ZG count of 100 and above
     a[49] = Value("1234567890");
     a[50] = Value("Kowalski");
     a[51] = Value(" Jan ");
@@ -559,12 +578,15 @@ TEST(BrokenStreams, DamagedListRecordsAreRejected) {
         {"information form type 3", pit11 + 2, 3},
         {"child count above the rows", children + 1, 5},
         {"child count above the limit", children + 1, 101},
-        {"child row not a list", children + 2, QString::fromLatin1(suite::encodeValue(Value("x")).toBase64())},
+        {"child row not a list", children + 2,
+         QString::fromLatin1(suite::encodeValue(Value("x")).toBase64())},
         {"short relief figures", good.size() - 1,
          QString::fromLatin1(suite::encodeValue(Value(Value::Array{1, 2, 3, 4, 5})).toBase64())},
-        {"nested too deep", good.size() - 1, [] {
+        {"nested too deep", good.size() - 1,
+         [] {
              Value v(Value::Array{});
-             for (int i = 0; i < 20; ++i) v = Value::Array{v, 0, 0, 0, 0, 0};
+             for (int i = 0; i < 20; ++i)
+                 v = Value::Array{v, 0, 0, 0, 0, 0};
              return QString::fromLatin1(suite::encodeValue(v).toBase64());
          }()},
     };
@@ -597,7 +619,8 @@ TEST(BrokenStreams, DamagedBytesNeverCrashTheReader) {
     for (qsizetype n : {qsizetype(0), qsizetype(1), good.size() / 2, good.size() - 1})
         EXPECT_FALSE(engine::decodeRecordStream(good.left(n)).ok()) << n;
     EXPECT_FALSE(engine::decodeRecordStream(good + "x").ok());
-    EXPECT_FALSE(engine::decodeRecordStream(suite::encodeValue(Value(Value::Array{Value::Array{}}))).ok())
+    EXPECT_FALSE(
+        engine::decodeRecordStream(suite::encodeValue(Value(Value::Array{Value(Value::Array{})}))).ok())
         << "no lists inside the record list";
     EXPECT_FALSE(engine::decodeRecordStream(suite::encodeValue(Value("Wersja"))).ok());
 
@@ -629,8 +652,8 @@ TEST(SavedPersonsData, VersionedStreamsByVersion) {
         int mode;
         int rows;
     };
-    for (const Case c : {Case{20, 1, 1}, Case{20, 2, 2}, Case{15, 3, 2}, Case{14, 1, 1}, Case{13, 1, 1},
-                         Case{3, 1, 1}}) {
+    for (const Case c :
+         {Case{20, 1, 1}, Case{20, 2, 2}, Case{15, 3, 2}, Case{14, 1, 1}, Case{13, 1, 1}, Case{3, 1, 1}}) {
         source->nSklada = c.mode;
         const QList<engine::DaneOsobowe> rows =
             FormularzZestawienie::ImportujDaneOsobowe(olderStream(*source, c.version));
@@ -670,10 +693,11 @@ TEST(SavedPersonsData, EarlyLayoutByElementNumbers) {
 }
 
 TEST(VersionClass, Table) {
-    const std::pair<int, int> cases[] = {{0, 0},  {3, 0},  {4, 1},  {5, 2},  {6, 3},  {7, 4},  {10, 4},
-                                         {11, 5}, {12, 6}, {14, 6}, {15, 7}, {16, 8}, {18, 8}, {19, 9},
-                                         {20, 9}};
-    for (const auto& [v, cls] : cases) EXPECT_EQ(engine::WERSJANADUZA(v), cls) << v;
+    const std::pair<int, int> cases[] = {{0, 0},  {3, 0},  {4, 1},  {5, 2},  {6, 3},
+                                         {7, 4},  {10, 4}, {11, 5}, {12, 6}, {14, 6},
+                                         {15, 7}, {16, 8}, {18, 8}, {19, 9}, {20, 9}};
+    for (const auto& [v, cls] : cases)
+        EXPECT_EQ(engine::WERSJANADUZA(v), cls) << v;
 }
 
 } // namespace
