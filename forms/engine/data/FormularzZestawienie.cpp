@@ -366,18 +366,28 @@ void FormularzZestawienie::usunPojedynczy(const FormularzDane* fd, bool& flagaOs
     usunObiekt(fd);
 }
 
-void FormularzZestawienie::usunKopie(const FormularzDane* fd, Osoby<int>& licznikOsoby, int os,
-                                     QList<FormKey>& usuniete) {
-    if (!fd) return;
-    const FormKey k = klucz(*fd);
-    usuniete.append(k);
-    usunObiekt(fd);
+void FormularzZestawienie::numerujKopie(const FormKey& k, Osoby<int>& licznikOsoby, int os) {
     // The copies left are numbered 1..n again, in list order.
     licznikOsoby[os] = 0;
     for (auto& f : aFormularzDane) {
         if (f->nSklada == k.nSklada && f->cFormularz == k.cFormularz && f->cZalacznikDo == k.cZalacznikDo)
             f->nZalacznikNr = ++licznikOsoby[os];
     }
+}
+
+void FormularzZestawienie::usunKopie(const FormularzDane* fd, Osoby<int>& licznikOsoby, int os,
+                                     QList<FormKey>& usuniete) {
+    if (!fd) return;
+    const FormKey k = klucz(*fd);
+    usuniete.append(k);
+    usunObiekt(fd);
+    numerujKopie(k, licznikOsoby, os);
+}
+
+void FormularzZestawienie::odlaczPitD(const FormularzDane* fd, QList<FormKey>& usuniete) {
+    // PIT/D takes PIT-2K with it.
+    usunPojedynczy(fd, lPitD, usuniete);
+    if (lPit2K) usunPojedynczy(ZnajdzFormularz(std::nullopt, QStringLiteral("PIT2K")), lPit2K, usuniete);
 }
 
 void FormularzZestawienie::odlaczZalacznikiZeznania(int os, const QString& zeznanieKod,
@@ -402,6 +412,26 @@ void FormularzZestawienie::odlaczZalacznikiZeznania(int os, const QString& zezna
             (this->*f.flaga)[os] = false;
         }
     }
+
+    // PIT/ZG names its return in cInfo; a copy with an empty cInfo belongs to none yet and stays.
+    QList<FormularzDane*> zg;
+    for (const auto& f : aFormularzDane)
+        if (f->nSklada == os && f->cFormularz == QLatin1String("PITZG") && f->cInfo == zeznanieKod)
+            zg.append(f.get());
+    if (!zg.isEmpty()) {
+        const FormKey k = klucz(*zg.first());
+        for (const FormularzDane* f : zg)
+            usuniete.append(klucz(*f)); // keys as they were, before the rest are renumbered
+        for (const FormularzDane* f : zg)
+            usunObiekt(f);
+        numerujKopie(k, nPitZG, os);
+    }
+
+    // PIT/D names its person and return in the set (nPitDKogo, nPitDGdzie).
+    const FormDef* d = registry_->find(QStringLiteral("PITD"));
+    if (lPitD && d && nPitDKogo == os && nPitDGdzie >= 1 && nPitDGdzie <= d->returns.size() &&
+        d->returns[nPitDGdzie - 1] == zeznanieKod)
+        odlaczPitD(ZnajdzFormularz(std::nullopt, QStringLiteral("PITD")), usuniete);
 }
 
 QList<FormKey> FormularzZestawienie::OdlaczFormularz(std::optional<int> os, std::optional<QString> kod,
@@ -417,10 +447,7 @@ QList<FormKey> FormularzZestawienie::OdlaczFormularz(std::optional<int> os, std:
         if (kodF == QLatin1String("PIT2K")) {
             usunPojedynczy(fd, lPit2K, usuniete);
         } else if (kodF == QLatin1String("PITD")) {
-            // PIT/D takes PIT-2K with it.
-            usunPojedynczy(fd, lPitD, usuniete);
-            if (lPit2K)
-                usunPojedynczy(ZnajdzFormularz(std::nullopt, QStringLiteral("PIT2K")), lPit2K, usuniete);
+            odlaczPitD(fd, usuniete);
         }
         return usuniete;
     }

@@ -186,7 +186,9 @@ class FormularzZestawienie {
 
   private:
     void usunObiekt(const FormularzDane* fd);
+    void numerujKopie(const FormKey& k, Osoby<int>& licznik, int osoba);
     void usunKopie(const FormularzDane* fd, Osoby<int>& licznik, int osoba, QList<FormKey>& usuniete);
+    void odlaczPitD(const FormularzDane* fd, QList<FormKey>& usuniete);
     void usunPojedynczy(const FormularzDane* fd, bool& flaga, QList<FormKey>& usuniete);
     void odlaczZalacznikiZeznania(int osoba, const QString& zeznanie, QList<FormKey>& usuniete);
     void czytajWczesnyUklad(const suite::Value::Array& a);

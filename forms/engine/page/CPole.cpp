@@ -11,8 +11,17 @@ bool isRangeType(int typ) {
     return (typ >= 10 && typ <= 19) || typ == 3 || typ == 7;
 }
 
-int valueOf(QStringView part) {
-    return int(NumberText::leading(part.trimmed()).toInt());
+bool onlyDigits(const QString& s, qsizetype count) {
+    if (s.size() != count) return false;
+    for (QChar c : s)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+// The amount type holds about 92 billion either way and reads anything beyond as 0: such a
+// text must not reach the form data, neither as typed nor as a correction would round it.
+bool fitsAmount(const NumberText& v, int places) {
+    return v.toDecimal() && v.rounded(places).toDecimal();
 }
 
 // A whole number padded with leading zeros to `width` digits, the sign in front.
@@ -109,6 +118,7 @@ bool CPole::Sprawdz(bool lPopraw) {
             if (lPopraw) tresc = QStringLiteral("1");
             return false;
         }
+        if (!fitsAmount(v, 0)) return false;
         if (typ == 12 || typ == 13) tresc = zeroPadded(v, 2);
         if (typ == 14) tresc = zeroPadded(v, 4);
     }
@@ -122,6 +132,7 @@ bool CPole::Sprawdz(bool lPopraw) {
         return sprawdzMiesiacRok(lPopraw);
     case 1:
     case 6:
+        if (!fitsAmount(wartosc(), 0)) return false;
         if (lPopraw) tresc = wartosc().fixed(0);
         if (typ == 1 && pola && dl == 3 && tresc.size() < 3) tresc = tresc.rightJustified(3, u' ');
         return true;
@@ -133,10 +144,12 @@ bool CPole::Sprawdz(bool lPopraw) {
             if (lPopraw) tresc = bound.fixed(ilMPprzecinku);
             return false;
         }
+        if (!fitsAmount(v, ilMPprzecinku)) return false;
         if (lPopraw) tresc = v.fixed(ilMPprzecinku);
         return true;
     }
     case 9:
+        if (!fitsAmount(wartosc(), 13)) return false;
         if (lPopraw) tresc = wartosc().rounded(13).shortText();
         return true;
     default:
@@ -147,9 +160,7 @@ bool CPole::Sprawdz(bool lPopraw) {
 // Day, month and year as eight digits. Anything else, or a year no return can hold, is left
 // as typed and refused: reading short texts by position would turn "0103201" into year 201.
 bool CPole::sprawdzDate(bool lPopraw) {
-    if (tresc.size() != 8) return false;
-    for (QChar c : tresc)
-        if (c < u'0' || c > u'9') return false;
+    if (!onlyDigits(tresc, 8)) return false;
     int day = tresc.mid(0, 2).toInt();
     int month = tresc.mid(2, 2).toInt();
     const int year = tresc.mid(4, 4).toInt();
@@ -167,9 +178,13 @@ bool CPole::sprawdzDate(bool lPopraw) {
     return true;
 }
 
+// Month and year as six digits, under the same rule as a date: "0120" is refused as typed
+// rather than read by position as month 01 of year 0020.
 bool CPole::sprawdzMiesiacRok(bool lPopraw) {
-    int month = valueOf(QStringView(tresc).mid(0, 2));
-    const int year = valueOf(QStringView(tresc).mid(2, 4));
+    if (!onlyDigits(tresc, 6)) return false;
+    int month = tresc.mid(0, 2).toInt();
+    const int year = tresc.mid(2, 4).toInt();
+    if (year < kRokMin || year > kRokMax) return false;
     if (!checkMonth(month, lPopraw)) return false;
     tresc = QStringLiteral("%1%2").arg(month, 2, 10, QChar(u'0')).arg(year, 4, 10, QChar(u'0'));
     return true;

@@ -62,7 +62,7 @@ class CPole {
     int nrPolaGlownego = 0;
     int nDzielDlaPolaGlownego = 0;
 
-    // Earliest and latest year a date field accepts.
+    // Earliest and latest year a date or month-year field accepts.
     static constexpr int kRokMin = 1900;
     static constexpr int kRokMax = 2099;
 

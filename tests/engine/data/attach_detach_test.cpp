@@ -139,6 +139,12 @@ struct Detach : ::testing::Test {
             EXPECT_EQ(z->lPit36OrdZU[p],
                       z->ZnajdzFormularz(p, QStringLiteral("ORDZU"), {}, QStringLiteral("PIT36")) != nullptr);
         }
+        for (int p = 1; p <= 2; ++p) {
+            const auto zg = z->WybierzWszystkie(p, QStringLiteral("PITZG"));
+            ASSERT_EQ(zg.size(), z->nPitZG[p]);
+            for (int i = 0; i < zg.size(); ++i)
+                EXPECT_EQ(zg[i]->nZalacznikNr, i + 1);
+        }
         EXPECT_EQ(z->lPitD, z->ZnajdzFormularz({}, QStringLiteral("PITD")) != nullptr);
         EXPECT_EQ(z->lPit2K, z->ZnajdzFormularz({}, QStringLiteral("PIT2K")) != nullptr);
     }
@@ -224,6 +230,79 @@ TEST_F(Detach, MainReturnTakesItsAnnexesOnly) {
     EXPECT_NE(z->ZnajdzFormularz(1, QStringLiteral("PITZ"), {}, QStringLiteral("PIT36L")), nullptr);
     EXPECT_NE(z->ZnajdzFormularz(1, QStringLiteral("PITO"), {}, QStringLiteral("PIT37")), nullptr);
     expectInStep();
+}
+
+// PIT/ZG names its return in cInfo, PIT/D in the set's nPitDKogo and nPitDGdzie: they leave
+// with that return of that person only.
+TEST_F(Detach, MainReturnTakesThePitZGAndPitDThatNameIt) {
+    struct Case {
+        int person;
+        const char* code;
+        QStringList zg1, zg2; // cInfo of each PIT/ZG copy per person
+        int pitDKogo, pitDGdzie;
+        QStringList removed;
+        QStringList zg1Left, zg2Left;
+    };
+    const Case cases[] = {
+        {1,
+         "PIT36",
+         {"PIT36", "PIT38", "", "PIT36"},
+         {"PIT36"},
+         1,
+         2,
+         {"PIT36 1", "PITZG 1 zal.1", "PITZG 1 zal.4", "PITD", "PIT2K"},
+         {"PIT38", ""},
+         {"PIT36"}},
+        {1, "PIT36", {}, {}, 2, 2, {"PIT36 1"}, {}, {}}, // the other person's PIT/D
+        {2,
+         "PIT36",
+         {"PIT36"},
+         {"PIT36"},
+         2,
+         2,
+         {"PIT36 2", "PITZG 2 zal.1", "PITD", "PIT2K"},
+         {"PIT36"},
+         {}},
+        {1, "PIT37", {"PIT36"}, {}, 1, 3, {"PIT37 1", "PITD", "PIT2K"}, {"PIT36"}, {}},
+        {1, "PIT36", {}, {}, 1, 3, {"PIT36 1"}, {}, {}}, // PIT/D goes with PIT-37
+        {1,
+         "PIT38",
+         {"PIT39", "PIT38", "PIT38"},
+         {"PIT38"},
+         1,
+         1,
+         {"PIT38 1", "PITZG 1 zal.2", "PITZG 1 zal.3"},
+         {"PIT39"},
+         {"PIT38"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.person << ' ' << c.code << " PIT/D " << c.pitDKogo << '/' << c.pitDGdzie);
+        z = env.set();
+        build([&c](FormularzZestawienie& s) {
+            s.nSklada = 3;
+            s.lPit36 = s.lPit38 = {true, true};
+            s.lPit37[1] = true;
+            s.nPitZG = {int(c.zg1.size()), int(c.zg2.size())};
+            s.lPitD = s.lPit2K = true;
+            s.nPitDKogo = c.pitDKogo;
+            s.nPitDGdzie = c.pitDGdzie;
+        });
+        for (int p = 1; p <= 2; ++p) {
+            const QStringList& info = p == 1 ? c.zg1 : c.zg2;
+            for (int i = 0; i < info.size(); ++i)
+                z->ZnajdzFormularz(p, QStringLiteral("PITZG"), i + 1)->cInfo = info[i];
+        }
+        EXPECT_EQ(ids(z->OdlaczFormularz(c.person, QString::fromLatin1(c.code))), c.removed);
+        for (int p = 1; p <= 2; ++p) {
+            QStringList left;
+            for (const FormularzDane* fd : z->WybierzWszystkie(p, QStringLiteral("PITZG")))
+                left << fd->cInfo;
+            EXPECT_EQ(left, p == 1 ? c.zg1Left : c.zg2Left) << "person " << p;
+        }
+        EXPECT_EQ(z->lPitD, !c.removed.contains(QStringLiteral("PITD")));
+        expectInStep();
+    }
 }
 
 TEST_F(Detach, SingleAnnexesAndDsf1ClearTheirFlag) {

@@ -91,7 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"empty", kDate, "", true, true, ""},
                       CheckCase{"month-year 13", kMonthYear, "132019", true, true, "122019"},
                       CheckCase{"month-year refused", kMonthYear, "132019", false, false, "132019"},
-                      CheckCase{"month-year padded", kMonthYear, "7 2019", false, true, "072019"}));
+                      CheckCase{"month-year", kMonthYear, "062019", false, true, "062019"},
+                      CheckCase{"month-year 0 corrected", kMonthYear, "002019", true, true, "012019"},
+                      CheckCase{"month-year short", kMonthYear, "0120", true, false, "0120"},
+                      CheckCase{"month-year with a blank", kMonthYear, "7 2019", true, false, "7 2019"},
+                      CheckCase{"month-year seven digits", kMonthYear, "0620190", true, false, "0620190"},
+                      CheckCase{"month-year letter", kMonthYear, "O62019", true, false, "O62019"},
+                      CheckCase{"month-year too early", kMonthYear, "121899", true, false, "121899"},
+                      CheckCase{"month-year too late", kMonthYear, "012100", true, false, "012100"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, FieldCheck,
@@ -106,7 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"checked only", {}, "12.5", false, true, "12.5"},
         CheckCase{"four places", {.typ = 7, .places = 4}, "-1.23456", true, true, "-1.2346"},
         CheckCase{"no decimals", {.places = 0}, "12.5", true, true, "13"},
-        CheckCase{"empty", {.dl = 100}, "", true, true, ""}));
+        CheckCase{"empty", {.dl = 100}, "", true, true, ""},
+        CheckCase{"largest whole amount", {}, "92233720368", true, true, "92233720368.00"},
+        CheckCase{"beyond the amount type", {}, "92233720369", true, false, "92233720369"},
+        CheckCase{"beyond once rounded", {}, "92233720368.549", true, false, "92233720368.549"},
+        CheckCase{"range bound first", {.dl = 100}, "99999999999999", true, false, "100.00"},
+        CheckCase{
+            "read-only beyond", {.editable = false}, "-1000000000000", false, false, "-1000000000000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, FieldCheck,
@@ -117,6 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"comb of three, two digits", {.typ = 1, .dl = 3, .pola = true}, "42", true, true, " 42"},
         CheckCase{"thirteen places", {.typ = 9, .dl = 0}, "1.2300", true, true, "1.23"},
         CheckCase{"point at the end", {.typ = 9, .dl = 0}, "5.", true, true, "5"},
+        CheckCase{"signed whole beyond", {.typ = 6, .dl = 20}, "-92233720369", true, false, "-92233720369"},
+        CheckCase{
+            "long decimal beyond", {.typ = 9, .dl = 0}, "100000000000.5", true, false, "100000000000.5"},
+        CheckCase{"range type beyond",
+                  {.typ = 10, .dl = 99, .editable = false},
+                  "100000000000",
+                  true,
+                  false,
+                  "100000000000"},
         CheckCase{"month 0 kept", {.typ = 12, .dl = 12}, "0", false, true, "00"},
         CheckCase{"month 00", {.typ = 12, .dl = 12}, "00", true, false, "1"},
         CheckCase{"month 1 padded", {.typ = 12, .dl = 12}, "1", false, true, "01"},
