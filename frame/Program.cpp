@@ -3,6 +3,7 @@
 #include "document/Serializator.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/FormBitmaps.h"
+#include "forms/engine/window/FormWindow.h"
 #include "frame/CommandLine.h"
 #include "frame/FrameContext.h"
 #include "suite/gui/GraphicButton.h"
@@ -94,6 +95,7 @@ void Program::start(const QStringList& args) {
     };
     window_->create();
     engine::STWORZBITMAPYFORMULARZY();
+    engine::inicjujOknoFormularza({window_->drawingArea(), [w = window_.get()] { w->UaktualnijTlo(); }});
 
     filter_ = std::make_unique<ShortcutFilter>();
     qApp->installEventFilter(filter_.get());
