@@ -1,4 +1,5 @@
 #include "suite/CodePage.h"
+#include "tests/support/Values.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -8,11 +9,6 @@ using suite::CodePage;
 using suite::decode;
 using suite::encode;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

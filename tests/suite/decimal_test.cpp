@@ -1,26 +1,18 @@
 #include "suite/Decimal.h"
+#include "tests/support/Values.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <ostream>
 
-namespace suite {
-void PrintTo(Decimal d, std::ostream* os) {
-    *os << d.toShortText().toStdString();
-}
-} // namespace suite
 
 namespace {
 
 using suite::Decimal;
 using namespace suite::literals;
 
-Decimal D(const char* text) {
-    const auto d = Decimal::parse(QString::fromLatin1(text));
-    if (!d) ADD_FAILURE() << "not a number: " << text;
-    return d.value_or(Decimal());
-}
+using suite::D;
 
 const Decimal kMax = Decimal::fromRaw(std::numeric_limits<std::int64_t>::max());
 const Decimal kMin = Decimal::fromRaw(std::numeric_limits<std::int64_t>::min());

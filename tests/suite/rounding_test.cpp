@@ -1,25 +1,17 @@
 #include "suite/Rounding.h"
+#include "tests/support/Values.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <ostream>
 
-namespace suite {
-void PrintTo(Decimal d, std::ostream* os) {
-    *os << d.toShortText().toStdString();
-}
-} // namespace suite
 
 namespace {
 
 using suite::Decimal;
 
-Decimal D(const char* text) {
-    const auto d = Decimal::parse(QString::fromLatin1(text));
-    if (!d) ADD_FAILURE() << "not a number: " << text;
-    return d.value_or(Decimal());
-}
+using suite::D;
 
 struct RoundCase {
     const char* value;

@@ -1,4 +1,5 @@
 #include "suite/Settings.h"
+#include "tests/support/Values.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,11 +9,6 @@
 
 using suite::Settings;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

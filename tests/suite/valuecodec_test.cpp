@@ -1,4 +1,5 @@
 #include "suite/ValueCodec.h"
+#include "tests/support/Values.h"
 
 #include <QCborArray>
 #include <QCborStreamReader>
@@ -8,38 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-namespace suite {
-
-void PrintTo(const Value& v, std::ostream* os) {
-    switch (v.kind()) {
-    case Value::Kind::Nil:
-        *os << "NIL";
-        break;
-    case Value::Kind::Logical:
-        *os << (v.toLogical() ? ".T." : ".F.");
-        break;
-    case Value::Kind::Number:
-        *os << v.toNumber().toShortText().toStdString();
-        break;
-    case Value::Kind::Text:
-        *os << '"' << v.toText().toStdString() << '"';
-        break;
-    case Value::Kind::Date:
-        *os << "d'" << v.toDate().toString(Qt::ISODate).toStdString() << '\'';
-        break;
-    case Value::Kind::Array:
-        *os << '{';
-        for (qsizetype i = 0; i < v.toArray().size(); ++i) {
-            if (i) *os << ", ";
-            PrintTo(v.toArray()[i], os);
-        }
-        *os << '}';
-        break;
-    }
-}
-
-} // namespace suite
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/FormularzZestawienieEksport.h"
+#include "suite/Text.h"
 #include "suite/Dialogs.h"
 #include "suite/Rounding.h"
 #include "suite/Trace.h"
@@ -16,22 +17,6 @@ namespace engine {
 using suite::Decimal;
 
 namespace {
-
-QString trimSpaces(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == u' ')
-        ++b;
-    while (e > b && s[e - 1] == u' ')
-        --e;
-    return s.mid(b, e - b);
-}
-
-QString trimTrailingSpaces(const QString& s) {
-    qsizetype e = s.size();
-    while (e > 0 && s[e - 1] == u' ')
-        --e;
-    return s.left(e);
-}
 
 // Decimals a number text can carry.
 int places(const FormularzDanePole& p) {
@@ -138,7 +123,7 @@ QString FormularzDane::PoleWszystkie(int n) const {
     QString wynik;
     if (n < 1 || n > LiczbaPol()) return wynik;
     for (const FormularzDanePole& p : aPole[n - 1])
-        wynik = trimSpaces(wynik + u' ' + trimSpaces(p.cZawartosc));
+        wynik = suite::trimBlanks(wynik + u' ' + suite::trimBlanks(p.cZawartosc));
     return wynik;
 }
 
@@ -251,7 +236,7 @@ QString FormularzDane::PobierzNazweDeklaracjiPrzyjazna() const {
     if (oFormularzZestawienie && oFormularzZestawienie->nSklada != 1 && !CzySkladanyWspolnie())
         nazwa += nSklada == 1 ? QStringLiteral(" podatnika") : QStringLiteral(" małżonka");
     if (nZalacznikNr) nazwa += QStringLiteral(" załącznik nr ") + QString::number(*nZalacznikNr);
-    if (cZalacznikDo) nazwa += QStringLiteral(" do ") + trimTrailingSpaces(*cZalacznikDo);
+    if (cZalacznikDo) nazwa += QStringLiteral(" do ") + suite::trimTrailingBlanks(*cZalacznikDo);
     return nazwa;
 }
 
@@ -259,7 +244,7 @@ QString FormularzDane::PobierzNazweIDEDeklaracji() const {
     QString id = cFormularz;
     if (nSklada) id += u' ' + QString::number(*nSklada);
     if (nZalacznikNr) id += QStringLiteral(" zal.") + QString::number(*nZalacznikNr);
-    if (cZalacznikDo) id += QStringLiteral(" do ") + trimTrailingSpaces(*cZalacznikDo);
+    if (cZalacznikDo) id += QStringLiteral(" do ") + suite::trimTrailingBlanks(*cZalacznikDo);
     return id;
 }
 

@@ -4,6 +4,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "suite/Text.h"
 #include "suite/Edition.h"
 
 #include <QtGlobal>
@@ -97,15 +98,6 @@ FormKey klucz(const FormularzDane& fd) {
 
 bool osoba(std::optional<int> p) {
     return p == 1 || p == 2;
-}
-
-QString trimSpaces(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == u' ')
-        ++b;
-    while (e > b && s[e - 1] == u' ')
-        --e;
-    return s.mid(b, e - b);
 }
 
 } // namespace
@@ -503,7 +495,7 @@ QList<FormKey> FormularzZestawienie::OdlaczFormularzWskazany(const FormularzDane
 QString FormularzZestawienie::SugerowanaNazwa() const {
     QString nazwa = aDaneOsobowe[1][3] + u' ' + aDaneOsobowe[1][4];
     if (nSklada != 1) nazwa += u' ' + aDaneOsobowe[2][3] + u' ' + aDaneOsobowe[2][4];
-    if (trimSpaces(nazwa).isEmpty()) return edition_->defaultSetName;
+    if (suite::trimBlanks(nazwa).isEmpty()) return edition_->defaultSetName;
     return nazwa + edition_->setNameSuffix;
 }
 

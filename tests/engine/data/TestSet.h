@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/engine/data/EDeklaracja.h"
+#include "tests/support/Values.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -14,43 +15,6 @@
 
 #include <memory>
 #include <ostream>
-
-namespace suite {
-// Readable values in test failures.
-inline void PrintTo(const Value& v, std::ostream* os) {
-    switch (v.kind()) {
-    case Value::Kind::Nil:
-        *os << "NIL";
-        break;
-    case Value::Kind::Logical:
-        *os << (v.toLogical() ? ".T." : ".F.");
-        break;
-    case Value::Kind::Number:
-        *os << v.toNumber().toShortText().toStdString();
-        break;
-    case Value::Kind::Text:
-        *os << '"' << v.toText().toStdString() << '"';
-        break;
-    case Value::Kind::Date:
-        *os << v.toDate().toString(Qt::ISODate).toStdString();
-        break;
-    case Value::Kind::Array:
-        *os << '{';
-        for (const Value& e : v.toArray()) {
-            PrintTo(e, os);
-            *os << ", ";
-        }
-        *os << '}';
-        break;
-    }
-}
-} // namespace suite
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace testset {
 
