@@ -1,11 +1,13 @@
 // libFuzzer target: bytes of a set record stream, as a set file carries it, go through the
 // stream decoder, the set reader and the persons'-data reader. Every input must end in a
 // result or a clean StreamError; the sanitizers catch the rest.
+#include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/RecordStream.h"
 #include "suite/Edition.h"
+#include "tests/support/DeclaredForms.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,22 +15,13 @@
 namespace {
 
 struct Fixture {
-    suite::Edition edition;
+    suite::Edition edition = editions::edition2019();
     engine::FormRegistry registry;
 
     Fixture() {
-        edition.year = 2019;
-        edition.recordStreamVersion = 20;
         engine::registerFormTables(registry);
         // One sub-field per position, so that field records land somewhere.
-        for (const engine::FormDef& d : std::vector<engine::FormDef>(registry.forms())) {
-            const int count = d.positions;
-            registry.find(d.code)->declare = [count](engine::FormularzDane& fd) {
-                fd.UstalLiczbePol(count);
-                for (int n = 1; n <= count; ++n)
-                    fd.DodajPole(n, 1, n);
-            };
-        }
+        testsupport::declarePositions(registry);
     }
 };
 

@@ -1,10 +1,12 @@
 // Writing and reading the record stream of a large set: two persons settling separately, every
 // form with its annexes, every position filled, ten information forms and ten children.
+#include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/RecordStream.h"
 #include "suite/Edition.h"
+#include "tests/support/DeclaredForms.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,23 +16,15 @@ using engine::FormularzZestawienie;
 using suite::Value;
 
 struct Fixture {
-    suite::Edition edition;
+    suite::Edition edition = editions::edition2019();
     engine::FormRegistry registry;
 
     Fixture() {
-        edition.year = 2019;
-        edition.defaultSetName = QStringLiteral("Zestawienie roczne 2019");
-        edition.setNameSuffix = QStringLiteral(" 2019");
-        edition.recordStreamVersion = 20;
         engine::registerFormTables(registry);
-        for (const engine::FormDef& d : std::vector<engine::FormDef>(registry.forms())) {
-            const int count = d.positions;
-            registry.find(d.code)->declare = [count](engine::FormularzDane& fd) {
-                fd.UstalLiczbePol(count);
-                for (int n = 1; n <= count; ++n)
-                    fd.DodajPole(n, 1 + n / 60, n % 60 + 1);
-            };
-        }
+        // Sixty fields a page, so that the fields span several pages.
+        testsupport::declarePositions(registry, [](int n) {
+            return testsupport::FieldPlace{1 + n / 60, n % 60 + 1};
+        });
     }
 
     std::unique_ptr<FormularzZestawienie> largeSet() const {

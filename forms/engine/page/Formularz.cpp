@@ -13,6 +13,22 @@
 
 namespace engine {
 
+namespace {
+
+// Shows a page that becomes the active one: scroll bars set, the field waiting for the focus
+// made current and selected, the page drawn.
+void pokazAktywna(ObslugaStron& o, Formularz& f, TXGrupaZakladek* strip, ZakladkaStrony* tab) {
+    o.pokazczekanie(strip, tab);
+    o.scrolle(f, strip, tab);
+    o.scrolleustaw(f);
+    f.aktPole = f.aktPoleP;
+    f.aktPoleP = 0;
+    o.Zaznacz(f, f.aktPole, strip, tab, false, std::nullopt, false);
+    o.pokaz(f, strip, tab, true);
+}
+
+} // namespace
+
 int SCROLLGRUBOSC() {
     double scale = 1.0;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -55,15 +71,7 @@ void Formularz::polaczZOknem() {
     tab->naFocus = [this, strip, tab, klawiatura] {
         FormSession& s = session();
         ObslugaStron& o = *pageSession().obsluga;
-        if (!s.TylkoUstawFocus) {
-            o.pokazczekanie(strip, tab);
-            o.scrolle(*this, strip, tab);
-            o.scrolleustaw(*this);
-            aktPole = aktPoleP;
-            aktPoleP = 0;
-            o.Zaznacz(*this, aktPole, strip, tab, false, std::nullopt, false);
-            o.pokaz(*this, strip, tab, true);
-        }
+        if (!s.TylkoUstawFocus) pokazAktywna(o, *this, strip, tab);
         s.TylkoUstawFocus = false;
         klawiatura();
         o.pokazpole(*this, strip, tab, aktPole, true);
@@ -117,13 +125,7 @@ CPole& Formularz::ustawPole(int n, std::unique_ptr<CPole> field) {
 
 void Formularz::Aktywuj(TXGrupaZakladek* strip, ZakladkaStrony* tab) {
     ObslugaStron& o = *pageSession().obsluga;
-    o.pokazczekanie(strip, tab);
-    o.scrolle(*this, strip, tab);
-    o.scrolleustaw(*this);
-    aktPole = aktPoleP;
-    aktPoleP = 0;
-    o.Zaznacz(*this, aktPole, strip, tab, false, std::nullopt, false);
-    o.pokaz(*this, strip, tab, true);
+    pokazAktywna(o, *this, strip, tab);
     o.pokazpole(*this, strip, tab, aktPole, true);
 }
 

@@ -169,6 +169,18 @@ class Formularz {
     void grzebien(QPointF pos, double width, double height, const QString& text, int caret, bool noLines,
                   int cells, double unit, const std::function<std::pair<double, double>(int)>& span);
     FontSpec czcionka(double h) const;
+    // A text ready to draw on the current target, device units: a blank stands in for an empty
+    // text, d is the start of its base line, and its font is selected, narrowed to fit w when w
+    // is above 0.
+    struct UlozonyTekst {
+        DrawTarget* t;
+        QString s;
+        QPointF d;
+        double w;
+        double h;
+    };
+    // Nothing when there is no target.
+    std::optional<UlozonyTekst> ulozTekst(QPointF p, double width, double height, const QString& text);
 
     TXGrupaZakladek* strip_ = nullptr;
     ZakladkaStrony* tab_ = nullptr;

@@ -21,6 +21,19 @@ double fittedWidth(double start, double measured, double room) {
     return c;
 }
 
+// A choice box: solid ink when chosen, else the background colour with an ink outline.
+void kratka(DrawTarget* t, QPointF a, QPointF b, bool chosen) {
+    if (chosen) {
+        t->setColors(kInk, kInk);
+        t->box(a, b, BoxMode::Filled);
+    } else {
+        t->setColors(kolor::Tlo, kPaper);
+        t->box(a, b, BoxMode::Filled);
+        t->setColors(kInk, kPaper);
+        t->box(a, b, BoxMode::Outline);
+    }
+}
+
 } // namespace
 
 FontSpec Formularz::czcionka(double h) const {
@@ -88,25 +101,31 @@ std::array<double, 4> Formularz::PoliczProst(const std::array<double, 4>& r) con
     return {a.x(), a.y(), b.x(), b.y()};
 }
 
-void Formularz::Tekst(QPointF p, double width, double size, const QString& text, bool right, bool centre,
-                      double* end) {
+std::optional<Formularz::UlozonyTekst> Formularz::ulozTekst(QPointF p, double width, double height,
+                                                            const QString& text) {
     DrawTarget* t = cel();
-    if (!t) return;
-    const QString s = text.isEmpty() ? QStringLiteral(" ") : text;
+    if (!t) return std::nullopt;
+    UlozonyTekst u{t, text.isEmpty() ? QStringLiteral(" ") : text, doUrzadzenia(p),
+                   szerokoscUrzadzenia(width), wysokoscUrzadzenia(height)};
     t->setColors(kInk, kPaper);
-    QPointF d = doUrzadzenia(p);
-    const double w = szerokoscUrzadzenia(width);
-    const double h = wysokoscUrzadzenia(size);
-    d.ry() += h / 5;
-    FontSpec font = czcionka(h);
+    u.d.ry() += u.h / 5;
+    FontSpec font = czcionka(u.h);
     t->selectFont(font);
-    if (w > 0) {
-        const double fitted = fittedWidth(font.width, t->measureText(s).width(), w);
+    if (u.w > 0) {
+        const double fitted = fittedWidth(font.width, t->measureText(u.s).width(), u.w);
         if (fitted != font.width) {
             font.width = fitted;
             t->selectFont(font);
         }
     }
+    return u;
+}
+
+void Formularz::Tekst(QPointF p, double width, double size, const QString& text, bool right, bool centre,
+                      double* end) {
+    std::optional<UlozonyTekst> u = ulozTekst(p, width, size, text);
+    if (!u) return;
+    auto& [t, s, d, w, h] = *u;
     const double tw = t->measureText(s).width();
     double e;
     if (right) {
@@ -152,15 +171,7 @@ void Formularz::Wybor(QPointF pos, QSizeF size, const QString& text, int boxes) 
         const double cx = boxes > 1 ? d.x() + w * (i - 1) / (boxes - 1) : d.x();
         const QPointF a(cx - h / 2, d.y());
         const QPointF b(cx + h / 2, d.y() + h);
-        if (v == NumberText::fromInt(i)) {
-            t->setColors(kInk, kInk);
-            t->box(a, b, BoxMode::Filled);
-        } else {
-            t->setColors(kolor::Tlo, kPaper);
-            t->box(a, b, BoxMode::Filled);
-            t->setColors(kInk, kPaper);
-            t->box(a, b, BoxMode::Outline);
-        }
+        kratka(t, a, b, v == NumberText::fromInt(i));
     }
 }
 
@@ -171,35 +182,13 @@ void Formularz::WyborO(QPointF pos, QSizeF size, const QString& text) {
     const double h = wysokoscUrzadzenia(size.height());
     const QPointF a(d.x() - h / 2, d.y());
     const QPointF b(d.x() + h / 2, d.y() + h);
-    if (NumberText::leading(text) == NumberText::fromInt(1)) {
-        t->setColors(kInk, kInk);
-        t->box(a, b, BoxMode::Filled);
-    } else {
-        t->setColors(kolor::Tlo, kPaper);
-        t->box(a, b, BoxMode::Filled);
-        t->setColors(kInk, kPaper);
-        t->box(a, b, BoxMode::Outline);
-    }
+    kratka(t, a, b, NumberText::leading(text) == NumberText::fromInt(1));
 }
 
 void Formularz::WyborS(QPointF pos, double width, double height, const QString& text, int strike) {
-    DrawTarget* t = cel();
-    if (!t) return;
-    const QString s = text.isEmpty() ? QStringLiteral(" ") : text;
-    t->setColors(kInk, kPaper);
-    QPointF d = doUrzadzenia(pos);
-    const double w = szerokoscUrzadzenia(width);
-    const double h = wysokoscUrzadzenia(height);
-    d.ry() += h / 5;
-    FontSpec font = czcionka(h);
-    t->selectFont(font);
-    if (w > 0) {
-        const double fitted = fittedWidth(font.width, t->measureText(s).width(), w);
-        if (fitted != font.width) {
-            font.width = fitted;
-            t->selectFont(font);
-        }
-    }
+    std::optional<UlozonyTekst> u = ulozTekst(pos, width, height, text);
+    if (!u) return;
+    auto& [t, s, d, w, h] = *u;
     const TextExtent box = t->measureText(s);
     t->drawText(d, s);
     if (strike == 1) {

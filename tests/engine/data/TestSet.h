@@ -4,29 +4,21 @@
 // contents can be written and read back everywhere.
 #pragma once
 
+#include "editions/2019/Edition2019.h"
 #include "forms/engine/data/EDeklaracja.h"
-#include "tests/support/Values.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/Dialogs.h"
 #include "suite/Edition.h"
+#include "tests/support/DeclaredForms.h"
+#include "tests/support/Values.h"
 
 #include <memory>
 #include <ostream>
 
 namespace testset {
-
-inline suite::Edition edition2019() {
-    suite::Edition e;
-    e.year = 2019;
-    e.programTitle = QStringLiteral("Taxalon 2019");
-    e.defaultSetName = QStringLiteral("Zestawienie roczne 2019");
-    e.setNameSuffix = QStringLiteral(" 2019");
-    e.recordStreamVersion = 20;
-    return e;
-}
 
 // An e-declaration whose document is the form's first position, so that a changed form gives
 // a changed document; its reference-number step writes into position 3 as the returns do.
@@ -46,27 +38,20 @@ class TestEDeklaracja : public engine::EDeklaracja {
 };
 
 inline void declareAll(engine::FormRegistry& r, bool withEDeclarations) {
-    for (const engine::FormDef& d : std::vector<engine::FormDef>(r.forms())) {
-        engine::FormDef* f = r.find(d.code);
-        const int count = d.positions;
-        f->declare = [count](engine::FormularzDane& fd) {
-            fd.UstalLiczbePol(count);
-            for (int n = 1; n <= count; ++n)
-                fd.DodajPole(n, 1, n);
-            fd.DodajPole(1, 1, 9000, 0, -1);
-        };
-        if (withEDeclarations)
-            f->eDeclaration = [](engine::FormularzDane& fd) {
+    testsupport::declarePositions(r, testsupport::onPageOne,
+                                  [](engine::FormularzDane& fd) { fd.DodajPole(1, 1, 9000, 0, -1); });
+    if (withEDeclarations)
+        for (const engine::FormDef& d : r.forms())
+            r.find(d.code)->eDeclaration = [](engine::FormularzDane& fd) {
                 return std::make_unique<TestEDeklaracja>(&fd);
             };
-    }
     r.addEDeclarationClass(QStringLiteral("TestEDeklaracja"),
                            [] { return std::make_unique<TestEDeklaracja>(); });
 }
 
 // Edition, registry and scripted dialogs for one test.
 struct Env {
-    suite::Edition edition = edition2019();
+    suite::Edition edition = editions::edition2019();
     engine::FormRegistry registry;
     suite::ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<suite::Dialogs> previous;
@@ -87,5 +72,13 @@ struct Env {
         return std::make_unique<engine::FormularzZestawienie>(edition, registry);
     }
 };
+
+// The e-declaration ids of the set's forms, in list order.
+inline QStringList ids(const engine::FormularzZestawienie& z) {
+    QStringList out;
+    for (const auto& fd : z.aFormularzDane)
+        out << fd->PobierzNazweIDEDeklaracji();
+    return out;
+}
 
 } // namespace testset

@@ -10,12 +10,7 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-QStringList ids(const FormularzZestawienie& z) {
-    QStringList out;
-    for (const auto& fd : z.aFormularzDane)
-        out << fd->PobierzNazweIDEDeklaracji();
-    return out;
-}
+using testset::ids;
 
 QStringList ids(const QList<FormKey>& keys) {
     QStringList out;

@@ -4,6 +4,7 @@
 // with the page writer, as every form's pages are.
 #pragma once
 
+#include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -105,20 +106,10 @@ inline bool UruchomDemo(const engine::ArgumentyOtwarcia& a) {
     return engine::UruchomFormularz(opis(a.osoba.value_or(0)));
 }
 
-inline suite::Edition edycja() {
-    suite::Edition e;
-    e.year = 2019;
-    e.programTitle = QStringLiteral("Taxalon 2019");
-    e.defaultSetName = QStringLiteral("Zestawienie roczne 2019");
-    e.setNameSuffix = QStringLiteral(" 2019");
-    e.recordStreamVersion = 20;
-    return e;
-}
-
 // A set holding the demonstration form for the taxpayer (and the spouse when asked), made the
 // open set; scripted dialogs record what is shown.
 struct Zestaw {
-    suite::Edition edition = edycja();
+    suite::Edition edition = editions::edition2019();
     engine::FormRegistry registry;
     std::shared_ptr<engine::FormularzZestawienie> set;
     suite::ScriptedDialogs* dialogs = nullptr;
