@@ -48,8 +48,9 @@ Wide divideFloor(Wide v, Wide step) {
 // The raw value rounded to `places` decimals, still in raw units (may leave the 64-bit range).
 Wide roundRaw(std::int64_t raw, int places, bool down) {
     if (places >= Decimal::kPlaces) return raw;
-    // Beyond 10^28 raw units every 64-bit value lies within half a step of zero.
-    const int shift = std::min(Decimal::kPlaces - places, 28);
+    // Beyond 10^28 raw units every 64-bit value lies within half a step of zero. Compared
+    // before subtracting, so that no `places` can overflow the difference.
+    const int shift = places < Decimal::kPlaces - 28 ? 28 : Decimal::kPlaces - places;
     const Wide step = pow10(shift);
     return (down ? divideFloor(raw, step) : divideHalfAway(raw, step)) * step;
 }

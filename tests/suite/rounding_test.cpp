@@ -6,7 +6,6 @@
 #include <limits>
 #include <ostream>
 
-
 namespace {
 
 using suite::Decimal;
@@ -38,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HalfAwayFromZero,
                                          RoundCase{"0.12345678", 8, "0.12345678"},
                                          RoundCase{"0.12345678", 12, "0.12345678"},
                                          RoundCase{"1234.5678", -2, "1200"}, RoundCase{"15", -1, "20"},
-                                         RoundCase{"-15", -1, "-20"}, RoundCase{"92233720368", -40, "0"}));
+                                         RoundCase{"-15", -1, "-20"}, RoundCase{"92233720368", -40, "0"},
+                                         RoundCase{"92233720368", std::numeric_limits<int>::min(), "0"}));
 
 class RoundDown : public testing::TestWithParam<RoundCase> {};
 

@@ -5,12 +5,13 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/FormularzZestawienieEksport.h"
-#include "suite/Text.h"
 #include "suite/Dialogs.h"
 #include "suite/Rounding.h"
+#include "suite/Text.h"
 #include "suite/Trace.h"
 
 #include <QtGlobal>
+#include <stdexcept>
 
 namespace engine {
 
@@ -195,8 +196,21 @@ FormularzDane& FormularzDane::Oblicz(int pozycja, int sub) {
     const bool byl = lUaktualniany;
     suite::TraceScope trace("FormularzDane:Oblicz");
     if (pozycja == 0) lUaktualniany = true;
-    if (bOblicz)
-        bOblicz(*this, pozycja, sub, !(oFormularzZestawienie && oFormularzZestawienie->lTrybEksperta));
+    // Amounts the user typed can take a sum out of range or divide by zero; the computation
+    // then stops with a message, as an exception must not reach the event loop.
+    const auto przerwane = [&](const char* powod) {
+        trace.setResult(false);
+        suite::NIEPOWODZENIE(PobierzNazweDeklaracjiPrzyjazna() +
+                             QStringLiteral(": nie można dokończyć obliczeń. ") + QString::fromUtf8(powod));
+    };
+    try {
+        if (bOblicz)
+            bOblicz(*this, pozycja, sub, !(oFormularzZestawienie && oFormularzZestawienie->lTrybEksperta));
+    } catch (const std::overflow_error& e) {
+        przerwane(e.what());
+    } catch (const std::domain_error& e) {
+        przerwane(e.what());
+    }
     if (pozycja == 0) lUaktualniany = byl;
     return *this;
 }

@@ -99,7 +99,8 @@ class FormularzDane {
     }
     FormularzDane& OgrInfoSub(int n, int s, suite::Decimal limit, const QString& c);
 
-    // Hooks.
+    // Hooks. A computation that leaves the number range or divides by zero stops there with a
+    // failure message; what it wrote before stays.
     FormularzDane& Oblicz(int pozycja = 0, int sub = 1);
     FormularzDane& ZmienionoDodatkoweSumatory(bool wartosc);
     FormularzDane& Uruchom();

@@ -273,6 +273,41 @@ TEST(FormHooks, WholeFormComputationRaisesTheFlagForItsDuration) {
     EXPECT_EQ(calls, expected);
 }
 
+TEST(FormHooks, ComputationOutOfRangeStopsWithAMessageInsteadOfThrowing) {
+    testset::Env env;
+    auto set = env.set();
+    set->StworzFormularz(1, QStringLiteral("PIT37"));
+    FormularzDane& fd = *set->aFormularzDane.back();
+    struct Case {
+        const char* typed;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"92233720368.00", "Przekroczony zakres liczby."}, // doubled, it leaves the range
+        {"0.00", "Dzielenie przez zero."},
+    };
+    for (const Case& c : cases) {
+        env.dialogs->shown.clear();
+        fd.T(1, QString::fromLatin1(c.typed));
+        fd.KorzystajZ(
+            [](FormularzDane& f, int, int, bool) {
+                f.P(2, 7);
+                f.P(3, f.W(1) + f.W(1));
+                f.P(3, Decimal(1) / f.W(1));
+            },
+            {});
+        EXPECT_NO_THROW(fd.Oblicz()) << c.typed;
+        EXPECT_FALSE(fd.lUaktualniany) << c.typed;
+        EXPECT_EQ(fd.Pole(2), "7.00") << "what was written before stays";
+        ASSERT_EQ(env.dialogs->shown.size(), 1u) << c.typed;
+        EXPECT_EQ(env.dialogs->shown[0].kind, suite::ScriptedDialogs::Shown::Failure);
+        EXPECT_EQ(env.dialogs->shown[0].text,
+                  QStringLiteral("Pit-37: nie można dokończyć obliczeń. ") + QString::fromUtf8(c.reason));
+    }
+    // Also from the set-wide pass.
+    EXPECT_NO_THROW(set->ObliczWszystko(1));
+}
+
 TEST(FormHooks, TraceLinesAroundTheComputation) {
     testset::Env env;
     auto set = env.set();
