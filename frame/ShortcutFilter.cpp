@@ -23,7 +23,11 @@ void handleKeyCode(int code) {
         }
     }
     engine::FormSession& fs = engine::session();
-    if (fs.JestFormularz && fs.ObslugaKlawiatury) fs.ObslugaKlawiatury(code);
+    // A copy: the hook may replace itself while it runs (a message moves the focus).
+    if (fs.JestFormularz && fs.ObslugaKlawiatury) {
+        const std::function<void(int)> hook = fs.ObslugaKlawiatury;
+        hook(code);
+    }
 }
 
 bool ShortcutFilter::eventFilter(QObject* watched, QEvent* event) {

@@ -31,7 +31,11 @@ PrzyciskGrafika& PrzyciskGrafika::disable() {
 }
 
 PrzyciskGrafika& PrzyciskGrafika::lbClick() {
-    if (lIsEnabled_ && activate) activate();
+    if (!lIsEnabled_ || !activate) return *this;
+    // A copy: the action may set the button's next action (a form reopened from the strip
+    // binds the band's buttons afresh), which would destroy the one running.
+    const std::function<void()> action = activate;
+    action();
     return *this;
 }
 

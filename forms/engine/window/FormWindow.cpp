@@ -51,6 +51,9 @@ void odepnijSesje(OknoFormularza& o) {
     FormSession& s = session();
     if (o.grupa && s.ZFormularz == o.grupa.get()) s.ZFormularz = nullptr;
     s.F.clear();
+    // The pages go with the window: nothing may still reach them.
+    s.JestFormularz = false;
+    s.ObslugaKlawiatury = nullptr;
     pageSession().GOknoNaFocus = nullptr;
     if (pageSession().oPSForm == o.oPSForm.get()) pageSession().oPSForm = nullptr;
 }

@@ -64,6 +64,30 @@ int nastepnePole(const Formularz& page, int n, int krok) {
     return 0;
 }
 
+// Whether a field takes character c typed at the caret. A number reads only up to its first
+// character that is no digit, so such a character would cut off what the user typed after it
+// ("12,5" would be kept as 12): number fields take digits only, a decimal field one point,
+// typed as a comma or a full stop (c becomes the point). A minus starts a signed field afresh.
+bool przyjmuje(CPole& f, QChar& c, Formularz& page) {
+    const int typ = f.typ;
+    if (!((typ >= 1 && typ <= 7) || (typ >= 9 && typ <= 19))) return true;
+    const bool cyfra = c >= u'0' && c <= u'9';
+    if (c == u'-') {
+        if (typ == 2) return true;
+        if (typ == 6 || typ == 7) {
+            f.tresc = QStringLiteral("-");
+            page.PoleKursor = 2;
+        }
+        return false;
+    }
+    if ((typ == 3 || typ == 7 || typ == 9) && (c == u'.' || c == u',')) {
+        c = u'.';
+        return !f.tresc.contains(u'.');
+    }
+    if (cyfra && liczbowy(typ) && f.tresc.size() >= 50) return false;
+    return cyfra;
+}
+
 QMetaObject::Connection& polaczenie(int typ) {
     static QMetaObject::Connection h, v;
     return typ == 1 ? h : v;
@@ -269,10 +293,13 @@ void ObslugaOkna::Klawiatura(Formularz& page, int key, TXGrupaZakladek* strip, Z
             f->tresc.remove(kursor - 2, 1);
             page.PoleKursor = kursor - 1;
         }
-    } else if (k::isCharacter(key)) {
+    } else if (k::isCharacter(key) && f->typ < 20) {
         if (f->dl >= 1 && f->tresc.size() >= f->dl) return;
-        f->tresc.insert(kursor - 1, QChar(key));
-        page.PoleKursor = kursor + 1;
+        QChar c{char16_t(key)};
+        if (przyjmuje(*f, c, page)) {
+            f->tresc.insert(kursor - 1, c);
+            page.PoleKursor = kursor + 1;
+        }
     } else {
         return;
     }

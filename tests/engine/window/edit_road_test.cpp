@@ -184,6 +184,30 @@ TEST_F(EditRoad, RefusedAmountKeepsTheFocusAndTheRecord) {
     EXPECT_EQ(z->dane().Pole(1), "10.00");
 }
 
+TEST_F(EditRoad, TypedAmountReachesTheRecordWhole) {
+    const struct {
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {"12,5", "12.50"},    // the decimal comma of a Polish keyboard
+        {"1 000", "1000.00"}, // a space between thousands
+        {"1,2.3", "1.23"},    // one decimal point only
+        {"-5", "5.00"},       // an unsigned amount
+        {"7a8", "78.00"},     // letters
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_TRUE(demo::UruchomDemo({0, {}, {}}));
+        page(1).pole(1)->tresc.clear();
+        click(container(1), {5, 5});
+        tab();
+        type(c.typed);
+        tab();
+        EXPECT_EQ(z->dane().Pole(1), c.stored);
+        EXPECT_EQ(page(1).pole(1)->tresc, c.stored);
+    }
+}
+
 TEST_F(EditRoad, ClosingWritesThePagesBackAndTheFormReopensByItsType) {
     ASSERT_TRUE(demo::UruchomDemo({0, {}, {}}));
     click(container(1), {5, 5});

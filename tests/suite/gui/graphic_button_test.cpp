@@ -1,0 +1,46 @@
+#include "suite/gui/GraphicButton.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class GuiEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "button-test";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) new QApplication(argc, argv);
+    }
+};
+
+::testing::Environment* const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+// Watches whether the state captured by the running action is still alive.
+std::weak_ptr<int>& captured() {
+    static std::weak_ptr<int> w;
+    return w;
+}
+bool& alive() {
+    static bool a = false;
+    return a;
+}
+
+TEST(GraphicButton, ActionThatRebindsTheButtonKeepsItsOwnStateWhileItRuns) {
+    suite::PrzyciskGrafika b(nullptr, {20, 20}, QPixmap(), QPixmap());
+    auto state = std::make_shared<int>(7);
+    captured() = state;
+    // As an annex's "next copy" does: the form it opens binds the button anew.
+    b.activate = [&b, state = std::move(state)] {
+        b.activate = [] {};
+        alive() = !captured().expired();
+    };
+    b.lbClick();
+    EXPECT_TRUE(alive());
+    EXPECT_TRUE(captured().expired()); // and the old action is gone once it has finished
+}
+
+} // namespace
