@@ -2,6 +2,7 @@
 // a tab strip standing in for the form window.
 #pragma once
 
+#include "tests/support/GuiEnvironment.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/FormBitmaps.h"
 #include "forms/engine/page/Formularz.h"
@@ -15,19 +16,6 @@
 #include <vector>
 
 namespace pagetest {
-
-class GuiEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "page-test";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
-    }
-};
-
-inline ::testing::Environment* const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 class FakeTab : public engine::ZakladkaStrony {
   public:

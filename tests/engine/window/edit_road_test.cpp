@@ -3,7 +3,7 @@
 // repainted on the screen; closing writes the pages back and the form reopens by its type; the
 // window's layout at two desktop sizes.
 #include "DemoForm.h"
-#include "WindowTestSupport.h"
+#include "tests/support/GuiEnvironment.h"
 
 #include "document/Serializator.h"
 #include "editions/2019/Edition2019.h"

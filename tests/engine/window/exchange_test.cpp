@@ -1,7 +1,7 @@
 // The exchange between the form data and the open pages and totals window: the road of one
 // edit, reading and writing the pages, and the totals window.
 #include "DemoForm.h"
-#include "WindowTestSupport.h"
+#include "tests/support/GuiEnvironment.h"
 
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/FormExchange.h"

@@ -1,6 +1,6 @@
 // The form window's life cycle: the zoom rule, preparing the window, closing the shown form
 // with its pages' change hooks, and reopening the last form by its type.
-#include "WindowTestSupport.h"
+#include "tests/support/GuiEnvironment.h"
 
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/Formularz.h"

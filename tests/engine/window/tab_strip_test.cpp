@@ -1,6 +1,6 @@
 // The page strip of the shown form: its containers, the band's panels and buttons, moving
 // between pages, the annex panel and fitting to the place.
-#include "WindowTestSupport.h"
+#include "tests/support/GuiEnvironment.h"
 
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/window/TabStrip.h"

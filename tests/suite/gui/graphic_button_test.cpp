@@ -1,3 +1,4 @@
+#include "tests/support/GuiEnvironment.h"
 #include "suite/gui/GraphicButton.h"
 
 #include <QApplication>
@@ -5,19 +6,6 @@
 #include <memory>
 
 namespace {
-
-class GuiEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "button-test";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    }
-};
-
-::testing::Environment* const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 // Watches whether the state captured by the running action is still alive.
 std::weak_ptr<int>& captured() {

@@ -1,17 +1,18 @@
-// Shared by the form window tests: a widget application on the offscreen platform.
+// Including this gives the test program a widget application on the offscreen platform
+// before the first test runs.
 #pragma once
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-namespace windowtest {
+namespace testsupport {
 
 class GuiEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char name[] = "window-test";
+        static char name[] = "taxalon-test";
         static char* argv[] = {name, nullptr};
         if (!QCoreApplication::instance()) new QApplication(argc, argv);
     }
@@ -19,4 +20,4 @@ class GuiEnvironment : public ::testing::Environment {
 
 inline ::testing::Environment* const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
-} // namespace windowtest
+} // namespace testsupport
