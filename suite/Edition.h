@@ -3,6 +3,8 @@
 // shared code carries a year of its own.
 #pragma once
 
+#include "suite/TaxConstants.h"
+
 #include <QString>
 
 namespace suite {
@@ -16,6 +18,7 @@ struct Edition {
     QString defaultSetName;       // suggested name of a set without persons' names
     QString setNameSuffix;        // appended to the persons' names in a suggested set name
     int recordStreamVersion = 0;  // version of the set record stream this year writes
+    TaxConstants tax;             // the year's rates, thresholds and limits
 };
 
 } // namespace suite
