@@ -1,47 +1,92 @@
 # Shared helpers for the project's targets.
+#
+# Build speed: three precompiled headers are built once and reused by every target of their
+# kind (REUSE_FROM), so their flags must match: core libraries (QtCore), GUI libraries (Qt
+# widgets and printing, whatever part of them a library uses) and test programs (GUI plus
+# GoogleTest). Qt puts -fPIC on every target, executables included. Libraries and tests are
+# unity builds; each test folder is one program whose test suites CTest lists and runs one by
+# one, each in its own process.
 
-# Precompiled Qt headers for a target; GUI targets get the widget headers too.
-function(taxalon_pch target)
-  cmake_parse_arguments(P "GUI" "" "" ${ARGN})
-  set(headers <QString> <QStringList> <QList> <QByteArray> <QHash> <QDate> <QDir> <QFile>
-              <memory> <optional> <vector> <functional> <cstdint>)
-  if(P_GUI)
-    list(APPEND headers <QWidget> <QPainter> <QImage> <QMainWindow> <QApplication>)
+option(TAXALON_PCH "Reuse shared precompiled headers" ON)
+
+set(TAXALON_PCH_CORE_HEADERS <QString> <QStringList> <QList> <QByteArray> <QHash> <QMap>
+    <QDate> <QDir> <QFile> <QFileInfo> <QVariant> <memory> <optional> <vector> <map>
+    <functional> <algorithm> <cstdint>)
+set(TAXALON_PCH_GUI_HEADERS <QWidget> <QPainter> <QImage> <QMainWindow> <QApplication>
+    <QPrinter> <QKeyEvent> <QMouseEvent>)
+
+function(_taxalon_pch_target name kind)
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  set(headers ${TAXALON_PCH_CORE_HEADERS})
+  if(kind STREQUAL "core")
+    target_link_libraries(${name} PRIVATE Qt6::Core)
+  else()
+    target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+    list(APPEND headers ${TAXALON_PCH_GUI_HEADERS})
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  if(kind STREQUAL "test")
+    target_link_libraries(${name} PRIVATE GTest::gtest)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
-# A static library of the project: taxalon_library(name [GUI] SOURCES ... LIBS ...)
+if(TAXALON_PCH)
+  _taxalon_pch_target(taxalon_pch_core core)
+  _taxalon_pch_target(taxalon_pch_gui gui)
+  if(TAXALON_TESTS)
+    _taxalon_pch_target(taxalon_pch_test test)
+  endif()
+endif()
+
+# Reuses the precompiled header of a kind (core, gui, test).
+function(taxalon_pch target kind)
+  if(TAXALON_PCH)
+    target_precompile_headers(${target} REUSE_FROM taxalon_pch_${kind})
+  endif()
+endfunction()
+
+# A static library of the project: taxalon_library(name [GUI] [MOC] SOURCES ... LIBS ...)
+# GUI libraries all see the same Qt modules, so they share one precompiled header.
 function(taxalon_library name)
   cmake_parse_arguments(L "GUI;MOC" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${L_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_LIBS})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${TAXALON_UNITY})
   if(L_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
   if(L_GUI)
-    taxalon_pch(${name} GUI)
+    target_link_libraries(${name} PUBLIC Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+    taxalon_pch(${name} gui)
   else()
-    taxalon_pch(${name})
+    taxalon_pch(${name} core)
   endif()
 endfunction()
 
-# One GoogleTest executable registered with CTest, run on Qt's offscreen platform.
+# One GoogleTest program; CTest lists each of its test suites as prefix + Suite and runs each
+# suite in a process of its own on Qt's offscreen platform.
 function(taxalon_test name)
-  cmake_parse_arguments(T "GUI;MOC" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "MOC" "PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Gui Qt6::Widgets Qt6::PrintSupport
+                        GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${TAXALON_UNITY})
   if(T_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
-  if(T_GUI)
-    taxalon_pch(${name} GUI)
-  else()
-    taxalon_pch(${name})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 misreads moves of std::variant temporaries once unity builds inline them.
+    target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAXALON_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  taxalon_pch(${name} test)
+  # CTest registers the program's suites when it starts (see TaxalonTestSuites.cmake).
+  set(env "QT_QPA_PLATFORM=offscreen;TAXALON_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  file(GENERATE OUTPUT ${include} CONTENT
+    "set(TEST_PROGRAM [==[$<TARGET_FILE:${name}>]==])\nset(TEST_PREFIX [==[${T_PREFIX}]==])\nset(TEST_ENVIRONMENT [==[${env}]==])\ninclude([==[${PROJECT_SOURCE_DIR}/cmake/TaxalonTestSuites.cmake]==])\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
@@ -55,18 +100,21 @@ function(taxalon_add_subfolders)
   endforeach()
 endfunction()
 
-# One test per *_test.cpp in a folder: taxalon_tests_in(folder prefix [GUI] LIBS ...)
+# One test program for the *_test.cpp files of a folder, named <prefix>tests:
+#   taxalon_tests_in(folder prefix [GUI] [MOC] LIBS ...)
+# (GUI is accepted for older callers: every test program can make widgets.)
 function(taxalon_tests_in dir prefix)
-  cmake_parse_arguments(T "GUI" "" "LIBS" ${ARGN})
-  set(gui)
-  if(T_GUI)
-    set(gui GUI)
-  endif()
+  cmake_parse_arguments(T "GUI;MOC" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
-  foreach(src IN LISTS sources)
-    get_filename_component(n ${src} NAME_WE)
-    taxalon_test(${prefix}${n} ${gui} SOURCES ${src} LIBS ${T_LIBS})
-  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  set(moc)
+  if(T_MOC)
+    set(moc MOC)
+  endif()
+  string(REGEX REPLACE "_$" "" label "${prefix}")
+  taxalon_test(${prefix}tests ${moc} PREFIX "${label}/" SOURCES ${sources} LIBS ${T_LIBS})
 endfunction()
 
 # One benchmark program per *_bench.cpp in a folder: taxalon_benches_in(folder prefix LIBS ...)

@@ -9,6 +9,7 @@
 #include "frame/Program.h"
 #include "frame/ShortcutFilter.h"
 #include "suite/Settings.h"
+#include "tests/support/GuiEnvironment.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -180,9 +181,3 @@ TEST_P(Layout, HoldsAtWindowSize) {
 INSTANTIATE_TEST_SUITE_P(Sizes, Layout, testing::Values(QSize(1280, 800), QSize(3840, 2160)));
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

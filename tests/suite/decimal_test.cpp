@@ -84,7 +84,7 @@ TEST(Decimal, OverflowIsRefusedAndLeavesTheValue) {
     EXPECT_THROW(D("92233720368") / D("0.1"), std::overflow_error);
     EXPECT_THROW(Decimal(Decimal::kMaxWhole + 1), std::overflow_error);
     EXPECT_THROW(Decimal(-Decimal::kMaxWhole - 1), std::overflow_error);
-    EXPECT_THROW(Decimal(std::numeric_limits<std::uint64_t>::max()), std::overflow_error);
+    EXPECT_THROW((void)Decimal(std::numeric_limits<std::uint64_t>::max()), std::overflow_error);
     EXPECT_EQ(Decimal(Decimal::kMaxWhole).toInt(), Decimal::kMaxWhole);
 }
 

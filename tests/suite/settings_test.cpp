@@ -36,13 +36,13 @@ class SettingsTest : public ::testing::Test {
     QTemporaryDir dir;
 };
 
-struct Value {
+struct StoredValue {
     QString section;
     QString key;
     QString text;
 };
 
-const Value kValues[] = {
+const StoredValue kValues[] = {
     {"Drukowanie", "Margines", "10;15;10;15"},
     {"Drukowanie", "AlternatywnySterownikDrukarki", "tak"},
     {"Drukowanie", "DrukujStrony", "1-3, 5"},
@@ -60,13 +60,13 @@ const Value kValues[] = {
 
 TEST_F(SettingsTest, ValuesRoundTripExactly) {
     Settings s = Settings::ini("Ustawienia", false);
-    for (const Value& v : kValues)
+    for (const StoredValue& v : kValues)
         ASSERT_TRUE(s.update(v.section, v.key, v.text)) << v.key.toStdString();
     ASSERT_TRUE(s.save());
     EXPECT_EQ(s.path(), file());
 
     const Settings back = Settings::ini("Ustawienia", false);
-    for (const Value& v : kValues)
+    for (const StoredValue& v : kValues)
         EXPECT_EQ(back.get(v.section, v.key), v.text) << v.key.toStdString();
 
     // The file stays a plain INI file that a person or another program can read.

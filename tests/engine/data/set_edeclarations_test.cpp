@@ -10,7 +10,7 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-QStringList ids(const FormularzZestawienie& z) {
+QStringList edeclarationIds(const FormularzZestawienie& z) {
     QStringList out;
     for (const auto& e : z.aEDeklaracje)
         out << e->cNazwaID;
@@ -32,7 +32,7 @@ TEST_F(EDeclarations, FindByFormOrIdentifierExactly) {
         z->aEDeklaracje.push_back(std::make_unique<testset::TestEDeklaracja>());
         z->aEDeklaracje.back()->cNazwaID = QString::fromLatin1(id);
     }
-    EXPECT_EQ(ids(*z), (QStringList{"PIT37 1", "PITO 1 zal.1 do PIT36", "PITO 1 zal.1 do PIT36L"}));
+    EXPECT_EQ(edeclarationIds(*z), (QStringList{"PIT37 1", "PITO 1 zal.1 do PIT36", "PITO 1 zal.1 do PIT36L"}));
 
     EDeklaracja* e = z->ZnajdzEDeklaracje(QStringLiteral("PIT37 1"));
     ASSERT_NE(e, nullptr);
@@ -54,7 +54,7 @@ TEST_F(EDeclarations, CreatingReplacesInPlaceAndRemovingTakesEveryEqualEntry) {
     EDeklaracja* before = z->aEDeklaracje[0].get();
     form(1, "PIT37")->T(1, QStringLiteral("nowe"));
     z->StworzEDeklaracje(form(1, "PIT37"));
-    EXPECT_EQ(ids(*z), (QStringList{"PIT37 1", "PIT38 1"}));
+    EXPECT_EQ(edeclarationIds(*z), (QStringList{"PIT37 1", "PIT38 1"}));
     EXPECT_NE(z->aEDeklaracje[0].get(), before);
     EXPECT_EQ(z->aEDeklaracje[0]->oWysylka.cGS_RefID, "") << "the new one is unsent";
     EXPECT_EQ(z->aEDeklaracje[0]->cDokument, "<Deklaracja>nowe</Deklaracja>");
@@ -67,7 +67,7 @@ TEST_F(EDeclarations, CreatingReplacesInPlaceAndRemovingTakesEveryEqualEntry) {
     z->UsunEDeklaracje(QStringLiteral("PIT37 9"));
     EXPECT_EQ(z->aEDeklaracje.size(), 3u);
     z->UsunEDeklaracje(form(1, "PIT37"));
-    EXPECT_EQ(ids(*z), QStringList{"PIT38 1"});
+    EXPECT_EQ(edeclarationIds(*z), QStringList{"PIT38 1"});
 }
 
 TEST_F(EDeclarations, FormWithoutOneLeavesTheListAlone) {
@@ -109,7 +109,7 @@ TEST_F(EDeclarations, AllFiledReturnsInTheirOrder) {
         s->StworzFormularze();
         s->aEDeklaracje.push_back(std::make_unique<testset::TestEDeklaracja>());
         s->StworzEDeklaracjeWszystkie();
-        EXPECT_EQ(ids(*s), c.expected) << c.mode;
+        EXPECT_EQ(edeclarationIds(*s), c.expected) << c.mode;
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(EDeclarations, ChangeCheckFlagsChangedAndAppendsMissing) {
     z->lPit36L[1] = true;
     z->StworzFormularze();
     z->StworzEDeklaracjeWszystkie();
-    ASSERT_EQ(ids(*z), (QStringList{"PIT37 1", "PIT37 2", "PIT36L 1"}));
+    ASSERT_EQ(edeclarationIds(*z), (QStringList{"PIT37 1", "PIT37 2", "PIT36L 1"}));
     EXPECT_EQ(z->SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 0);
 
     z->aEDeklaracje[1]->oWysylka.cGS_RefID = QStringLiteral("WYSLANA");
@@ -131,11 +131,11 @@ TEST_F(EDeclarations, ChangeCheckFlagsChangedAndAppendsMissing) {
 
     z->UsunEDeklaracje(QStringLiteral("PIT37 1"));
     EXPECT_EQ(z->SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 3);
-    EXPECT_EQ(ids(*z), (QStringList{"PIT37 2", "PIT36L 1", "PIT37 1"}));
+    EXPECT_EQ(edeclarationIds(*z), (QStringList{"PIT37 2", "PIT36L 1", "PIT37 1"}));
 
     z->OdlaczFormularz(1, QStringLiteral("PIT36L"));
     EXPECT_EQ(z->SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 1);
-    EXPECT_EQ(ids(*z), (QStringList{"PIT37 2", "PIT36L 1", "PIT37 1"})) << "an entry whose form left stays";
+    EXPECT_EQ(edeclarationIds(*z), (QStringList{"PIT37 2", "PIT36L 1", "PIT37 1"})) << "an entry whose form left stays";
     EXPECT_FALSE(z->aEDeklaracje[1]->lWykrytoZmiane);
 }
 
@@ -171,8 +171,8 @@ TEST(EDeclarationText, ForeignTextsGiveNothing) {
         "<EDeklaracja klasa=\"Nieznana\"/>",
         "<EDeklaracja klasa=\"EDeklaracja\"><cNazwaID v=\"x\"/>",
         "<EDeklaracja klasa=\"EDeklaracja\"/><drugi/>",
-        "<!DOCTYPE x [<!ENTITY e \"aaaa\">]><EDeklaracja klasa=\"EDeklaracja\"><cNazwa "
-        "v=\"&e;\"/></EDeklaracja>",
+        ("<!DOCTYPE x [<!ENTITY e \"aaaa\">]><EDeklaracja klasa=\"EDeklaracja\"><cNazwa "
+         "v=\"&e;\"/></EDeklaracja>"),
     };
     for (const char* t : texts)
         EXPECT_EQ(EDeklaracja::DeserializujMemo(QString::fromUtf8(t), env.registry), nullptr) << t;
