@@ -68,7 +68,7 @@ endfunction()
 # One GoogleTest program; CTest lists each of its test suites as prefix + Suite and runs each
 # suite in a process of its own on Qt's offscreen platform.
 function(taxalon_test name)
-  cmake_parse_arguments(T "MOC" "PREFIX" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;MOC" "PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Gui Qt6::Widgets Qt6::PrintSupport
                         GTest::gtest GTest::gtest_main)
