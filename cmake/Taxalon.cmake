@@ -8,6 +8,9 @@
 # one, each in its own process.
 
 option(TAXALON_PCH "Reuse shared precompiled headers" ON)
+# Test programs' own code is compiled with light optimisation: it is mostly assertion macros,
+# costly to optimise and run once. The code under test keeps the libraries' flags.
+set(TAXALON_TEST_OPT $<$<NOT:$<CONFIG:Debug>>:-O1>)
 
 set(TAXALON_PCH_CORE_HEADERS <QString> <QStringList> <QList> <QByteArray> <QHash> <QMap>
     <QDate> <QDir> <QFile> <QFileInfo> <QVariant> <memory> <optional> <vector> <map>
@@ -27,6 +30,7 @@ function(_taxalon_pch_target name kind)
   if(kind STREQUAL "test")
     target_link_libraries(${name} PRIVATE GTest::gtest)
     list(APPEND headers <gtest/gtest.h>)
+    target_compile_options(${name} PRIVATE ${TAXALON_TEST_OPT})
   endif()
   target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
@@ -73,6 +77,7 @@ function(taxalon_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Gui Qt6::Widgets Qt6::PrintSupport
                         GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${TAXALON_UNITY})
+  target_compile_options(${name} PRIVATE ${TAXALON_TEST_OPT})
   if(T_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
