@@ -1,6 +1,7 @@
 #include "forms/sections/data/IdentifierChecks.h"
 
 #include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/UtilKit.h"
 
 #include <QDate>
@@ -153,6 +154,13 @@ void PRZEPISZDATEZPESELU(engine::FormularzDane& fd, int pozycjaPesel, int subPes
     // what the user entered.
     if (p.isEmpty() || !peselMaIstniejacaDate(p) || !fd.Sub(pozycjaData, subData)) return;
     fd.TSub(pozycjaData, subData, ZROBDATEZPESELU(p));
+}
+
+QString NIPLUBPESEL(const engine::FormularzDane& fd, int osoba) {
+    const engine::FormularzZestawienie* z = fd.Zestawienie();
+    if (!z || osoba < 1 || osoba > 2) return {};
+    const engine::DaneOsobowe& dane = z->aDaneOsobowe[osoba];
+    return suite::numberValue(dane[14]).isZero() ? dane[1] : dane[13];
 }
 
 } // namespace sections

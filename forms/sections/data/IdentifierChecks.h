@@ -46,4 +46,9 @@ void FORMULARZDANESPRAWDZNIP(const engine::FormularzDane& fd, int pozycjaNip, in
 void PRZEPISZDATEZPESELU(engine::FormularzDane& fd, int pozycjaPesel, int subPesel, int pozycjaData,
                          int subData = 1);
 
+// The identifier person `osoba` (1 the taxpayer, 2 the spouse) of the form's set uses: the
+// NIP (item 1) when item 14 reads as 0 (empty included), else the PESEL (item 13), even an
+// empty one. "" for a form without a set or a person out of range.
+QString NIPLUBPESEL(const engine::FormularzDane& fd, int osoba);
+
 } // namespace sections

@@ -202,3 +202,27 @@ TEST_F(IdentifiersInRecord, BirthDateCopiedFromPesel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IdentifiersInRecord, IdentifierInUseFromPersonalData) {
+    struct Case {
+        const char* inUse;
+        const char* expected;
+    };
+    engine::DaneOsobowe& taxpayer = set->aDaneOsobowe[1];
+    taxpayer[1] = QStringLiteral("1234563218");
+    const Case cases[] = {{"", "1234563218"}, {"0", "1234563218"}, {"1", ""}, {"2", ""}};
+    for (const Case& c : cases) {
+        taxpayer[14] = QString::fromLatin1(c.inUse);
+        EXPECT_EQ(NIPLUBPESEL(*fd, 1), QString::fromLatin1(c.expected)) << c.inUse;
+    }
+    taxpayer[13] = QStringLiteral("44051401359");
+    EXPECT_EQ(NIPLUBPESEL(*fd, 1), QStringLiteral("44051401359"));
+    set->aDaneOsobowe[2][1] = QStringLiteral("9999999999");
+    set->aDaneOsobowe[2][14] = QStringLiteral("0");
+    EXPECT_EQ(NIPLUBPESEL(*fd, 2), QStringLiteral("9999999999"));
+    EXPECT_EQ(NIPLUBPESEL(*fd, 3), QString());
+}
+
+} // namespace
