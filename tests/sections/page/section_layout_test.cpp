@@ -185,6 +185,7 @@ TEST(SectionFields, TypesLengthsAndStartingContents) {
     });
     EXPECT_EQ(person.page->pole(1)->dl, 40);
     EXPECT_EQ(person.page->pole(3)->typ, 4);
+    EXPECT_EQ(person.page->pole(3)->dl, 8) << "the date type keeps its own length";
     EXPECT_EQ(person.page->pole(3)->pos, QPointF(855, 2000 - 80 - 75)) << "date boxes on the second row at 855";
     EXPECT_EQ(person.page->pole(12)->dl, 7);
     EXPECT_EQ(person.page->pole(14)->typ, 22);
