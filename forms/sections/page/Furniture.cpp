@@ -1,0 +1,41 @@
+#include "forms/sections/page/SectionFields.h"
+#include "forms/sections/page/Sections.h"
+
+#include "suite/UtilKit.h"
+
+namespace sections {
+
+using engine::Align;
+
+QString detail::trimmedText(const QString& s) {
+    return suite::StrTrim(s);
+}
+
+void VIZORU(PageWriter& w) {
+    w.line({165, 2740}, {1930, 2740});
+    w.text({165, 2740}, 0, 65, QStringLiteral("VIZORU"));
+    w.text({365, 2770}, 1830, 30,
+           QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI "
+                          "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM."));
+}
+
+void NUMERSTRONY(PageWriter& w, const QString& formCode, int variant, int page, int pages) {
+    const double x = page % 2 == 1 ? 1530 : 165;
+    w.box({x, 200}, {x + 400, 240});
+    w.text({x + 20, 195}, 200, 50, suite::StrTrim(formCode), Align::Right);
+    w.text({x + 220, 200}, 0, 30, QStringLiteral("(") + suite::StrTrim(variant) + QStringLiteral(")"));
+    w.line({x + 290, 200}, {x + 290, 240});
+    w.text({x + 320, 195}, 0, 50, suite::StrTrim(page) + QStringLiteral("/") + suite::StrTrim(pages));
+}
+
+void FORMULARZWYSWIETLSEPARATORSEKCJI(PageWriter& w, PageCursor& k) {
+    w.line({165, k.y}, {1930, k.y});
+    k.y -= 10;
+    w.line({165, k.y}, {1930, k.y});
+}
+
+void FORMULARZWYSWIETLPRZ(PageWriter& w, double y) {
+    w.text({1365, y - 125}, 555, 125, QString::number(y, 'g', 12), Align::Right);
+}
+
+} // namespace sections
