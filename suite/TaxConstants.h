@@ -5,11 +5,27 @@
 
 #include "suite/Decimal.h"
 
+#include <array>
+
 namespace suite {
+
+// The child relief (ustawa o podatku dochodowym od osób fizycznych, art. 27f).
+struct ChildRelief {
+    // Monthly amount by the child's place in the list: 1st, 2nd, 3rd, 4th and every later
+    // one (art. 27f ust. 1 pkt 1 and pkt 2 lit. a-c, a twelfth per month by ust. 2 and 2a).
+    std::array<Decimal, 4> monthly{};
+    // Yearly income (less social contributions) above which one child gives no relief
+    // (art. 27f ust. 1 pkt 1): lit. a married all year, joint income of both spouses;
+    // lit. b a single parent; lit. c not married, also for part of the year.
+    Decimal incomeLimitMarried;
+    Decimal incomeLimitSingleParent;
+    Decimal incomeLimitUnmarried;
+};
 
 struct TaxConstants {
     // One member struct per topic (tax scale, child relief, ...), added with the module
     // that first needs it.
+    ChildRelief childRelief;
 };
 
 } // namespace suite
