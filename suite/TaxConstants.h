@@ -26,6 +26,22 @@ struct TaxConstants {
     // One member struct per topic (tax scale, child relief, ...), added with the module
     // that first needs it.
     ChildRelief childRelief;
+
+    // The progressive scale with its reducing amounts. The reducing amount is full up to
+    // reliefFullUpTo, falls evenly to reliefMiddle at reliefMiddleFrom, stays there up to
+    // upperFrom and falls evenly to nothing at reliefEndsAt.
+    struct TaxScale {
+        Decimal lowerRate;        // per cent, up to upperFrom
+        Decimal upperRate;        // per cent of the excess over upperFrom
+        Decimal upperFrom;        // first threshold
+        Decimal taxAtUpperFrom;   // tax of a base equal to upperFrom
+        Decimal reliefFull;       // reducing amount of the lowest bases
+        Decimal reliefFullUpTo;
+        Decimal reliefMiddle;     // reducing amount of the middle bases
+        Decimal reliefMiddleFrom;
+        Decimal reliefEndsAt;     // no reducing amount above this base
+    };
+    TaxScale scale;
 };
 
 } // namespace suite
