@@ -44,6 +44,12 @@ const suite::Edition& edition2019() {
             x.tax.childRelief.incomeLimitMarried = 112000_dec;
             x.tax.childRelief.incomeLimitSingleParent = 112000_dec;
             x.tax.childRelief.incomeLimitUnmarried = 56000_dec;
+            // Costs of revenue: art. 22 ust. 2 pkt 1 and pkt 4, art. 22 ust. 9a.
+            x.tax.costs.employmentSingle = 1335.00_dec;
+            x.tax.costs.employmentMostSeveralAway = 2502.56_dec;
+            x.tax.costs.fiftyPercentLimit = 85528.00_dec;
+            // 1% for a public-benefit organisation: art. 45c ust. 1.
+            x.tax.publicBenefit.percentOfTax = 1_dec;
         }
         x.tax.scale = scale2019();
         return x;

@@ -14,7 +14,7 @@ using suite::D;
 using suite::Decimal;
 using suite::Value;
 
-namespace {
+namespace child_relief_test {
 
 namespace w = engine::wiersz_dziecka;
 namespace uz = engine::dzieci_uz;
@@ -385,4 +385,4 @@ TEST(ChildReliefLimits, OneChildIncomeLimits) {
     EXPECT_EQ(c.monthly[3] * 12, D("2700"));
 }
 
-} // namespace
+} // namespace child_relief_test
