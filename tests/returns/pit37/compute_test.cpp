@@ -294,6 +294,10 @@ TEST(Pit37Compute, IdentificationFollowsTheSetUnlessEditedOnTheForm) {
     EXPECT_EQ(fd.Pole(14), QStringLiteral("03122002"));
     EXPECT_EQ(z->aDaneOsobowe[1][8], QStringLiteral("03122002"));
     EXPECT_EQ(z->aDaneOsobowe[1][13], QStringLiteral("02320312346"));
+
+    // A PESEL naming no real day (month 13) leaves the entered birth date alone.
+    type(fd, 1, "02330312346", 3);
+    EXPECT_EQ(fd.Pole(14), QStringLiteral("03122002"));
 }
 
 TEST(Pit37Compute, SeparatelyTheSpouseColumnsStayOut) {
