@@ -35,6 +35,22 @@ const suite::Edition& edition2019() {
         x.defaultSetName = QStringLiteral("Zestawienie roczne 2019");
         x.setNameSuffix = QStringLiteral(" 2019");
         x.recordStreamVersion = 20;
+        {
+            using namespace suite::literals;
+            // Child relief: art. 27f ust. 1 pkt 2 lit. a (1112.04 a year, 1st and 2nd child),
+            // lit. b (2000.04, 3rd), lit. c (2700.00, 4th and later); a twelfth a month.
+            x.tax.childRelief.monthly = {92.67_dec, 92.67_dec, 166.67_dec, 225.00_dec};
+            // One child: art. 27f ust. 1 pkt 1 lit. a, b, c.
+            x.tax.childRelief.incomeLimitMarried = 112000_dec;
+            x.tax.childRelief.incomeLimitSingleParent = 112000_dec;
+            x.tax.childRelief.incomeLimitUnmarried = 56000_dec;
+            // Costs of revenue: art. 22 ust. 2 pkt 1 and pkt 4, art. 22 ust. 9a.
+            x.tax.costs.employmentSingle = 1335.00_dec;
+            x.tax.costs.employmentMostSeveralAway = 2502.56_dec;
+            x.tax.costs.fiftyPercentLimit = 85528.00_dec;
+            // 1% for a public-benefit organisation: art. 45c ust. 1.
+            x.tax.publicBenefit.percentOfTax = 1_dec;
+        }
         x.tax.scale = scale2019();
         return x;
     }();
