@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <functional>
 
 using marketplace::TargoWebApiClient;
 namespace bridge = marketplace::bridge;
@@ -91,6 +92,18 @@ TEST_F(TargoWebApiTest, RefusedLoginGivesTheFaultTextButNeverLogsIt) {
 }
 
 TEST_F(TargoWebApiTest, NonZeroResultsAreNamedInTheMessage) {
+    // Takes the call log as it stands when the message shows.
+    struct LogAtMessage : suite::ScriptedDialogs {
+        std::function<QStringList()> readLog;
+        QStringList log;
+        void failure(const QString& text, const QString& title) override {
+            log = readLog();
+            ScriptedDialogs::failure(text, title);
+        }
+    } boxes;
+    boxes.readLog = [this] { return callLog(); };
+    host_.dialogs = &boxes;
+
     const struct {
         int code;
         const char* text;
@@ -98,15 +111,24 @@ TEST_F(TargoWebApiTest, NonZeroResultsAreNamedInTheMessage) {
                  {4, "Brak ceny"},              {7, "<Nieznany błąd>"},      {-5, "<Nieznany błąd>"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        dialogs_.shown.clear();
+        boxes.shown.clear();
         writeFixture(failing("MyAccountItemsCount", 1, c.code));
         TargoWebApiClient api(host_);
         ASSERT_TRUE(api.restart());
         ASSERT_TRUE(api.Login("jan", "tajne"));
         EXPECT_EQ(api.MyAccountItemsCount("sold"), 0);
-        EXPECT_EQ(failures(), QStringList{kUnexpected + "\"MyAccountItemsCount\":" + QString::fromUtf8(c.text)});
-        EXPECT_EQ(callLog().back(), "Return   : " + QString::number(c.code));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, kUnexpected + "\"MyAccountItemsCount\":" + QString::fromUtf8(c.text));
+        // The three lines are written before the message shows.
+        EXPECT_EQ(boxes.log.back(), "Return   : " + QString::number(c.code));
     }
+}
+
+TEST_F(TargoWebApiTest, LoginTextsGoOutInTheOemCodePage) {
+    writeFixture({{"login", QStringLiteral("Żaneta Łódź")}, {"password", QStringLiteral("źdźbło ą")}});
+    TargoWebApiClient api(host_);
+    ASSERT_TRUE(api.restart());
+    EXPECT_TRUE(api.Login(QStringLiteral("Żaneta Łódź"), QStringLiteral("źdźbło ą")));
 }
 
 TEST_F(TargoWebApiTest, FailedLoginCallShowsTheUnexpectedError) {
