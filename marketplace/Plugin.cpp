@@ -1,0 +1,20 @@
+#include "marketplace/Plugin.h"
+
+#include "suite/Dialogs.h"
+#include "suite/HostContext.h"
+
+namespace marketplace {
+
+PluginContext& plugin() {
+    static PluginContext context;
+    return context;
+}
+
+void niepowodzenie(const suite::HostContext& host, const QString& text) {
+    if (host.dialogs)
+        host.dialogs->failure(text);
+    else
+        suite::NIEPOWODZENIE(text);
+}
+
+} // namespace marketplace

@@ -1,0 +1,25 @@
+// The plug-in's program-wide state: the host's context and the one marketplace client.
+#pragma once
+
+#include "marketplace/Targo.h"
+
+#include <QString>
+#include <memory>
+
+namespace suite {
+struct HostContext;
+}
+
+namespace marketplace {
+
+struct PluginContext {
+    suite::HostContext* host = nullptr;
+    std::unique_ptr<TargoWebApi> oTargoWebApi;
+};
+
+PluginContext& plugin();
+
+// The host's error box (utilkit NIEPOWODZENIE).
+void niepowodzenie(const suite::HostContext& host, const QString& text);
+
+} // namespace marketplace
