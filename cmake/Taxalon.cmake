@@ -82,8 +82,9 @@ function(taxalon_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 misreads moves of std::variant temporaries once unity builds inline them.
-    target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized)
+    # GCC 12 misreads moves of std::variant temporaries once unity builds inline them, and
+    # takes a fixture in an anonymous namespace for one in a header once the file is included.
+    target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized -Wno-subobject-linkage)
   endif()
   taxalon_pch(${name} test)
   # CTest registers the program's suites when it starts (see TaxalonTestSuites.cmake).
