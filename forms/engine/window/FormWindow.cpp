@@ -6,6 +6,7 @@
 #include "forms/engine/page/PageSession.h"
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/page/SuwakFormularza.h"
+#include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/PageDisplay.h"
 #include "forms/engine/window/TabStrip.h"
 
@@ -91,6 +92,7 @@ void inicjujOknoFormularza(OknoGlowne okno) {
     s = std::make_unique<OknoFormularza>();
     s->GOkno = std::move(okno);
     pageSession().obsluga = std::make_unique<ObslugaOkna>();
+    session().DRUKUJFORMULARZ = [](bool lSeria) { DRUKUJFORMULARZ(lSeria); };
 }
 
 void ustawStrony(std::vector<std::unique_ptr<Formularz>> strony) {

@@ -27,7 +27,7 @@ bool wObszarzeStrony(QPointF p, TXGrupaZakladek* Z) {
     return p.x() > 1 && p.y() > 1 + s && p.x() < r.width() - 1 - s && p.y() < r.height() - 1;
 }
 
-QPointF naStronie(const Formularz& page, QPointF p) {
+QPointF naStronieStrony(const Formularz& page, QPointF p) {
     const double s = SCROLLGRUBOSC();
     return {(p.x() - 1 + page.X) * page.pX / page.wX, (p.y() - 1 - s + page.Y) * page.pY / page.wY};
 }
@@ -185,7 +185,7 @@ void ObslugaOkna::Myszka(Formularz& page, int rodzaj, QPointF p, TXGrupaZakladek
                 return;
             }
         }
-        const QPointF u = naStronie(page, p);
+        const QPointF u = naStronieStrony(page, p);
         int m = 0;
         for (int i = 1; i <= page.ilPole; ++i)
             if (const CPole* f = page.pole(i); f && f->typ >= 0 && wPolu(u, *f)) m = i;
@@ -203,7 +203,7 @@ void ObslugaOkna::Myszka(Formularz& page, int rodzaj, QPointF p, TXGrupaZakladek
     }
     case 2:
         if (const CPole* f = page.pole(page.aktPole)) {
-            if (!wPolu(naStronie(page, p), *f)) Odznacz(page, page.aktPole, Z, Zz);
+            if (!wPolu(naStronieStrony(page, p), *f)) Odznacz(page, page.aktPole, Z, Zz);
         }
         page.wcisniety = true;
         return;

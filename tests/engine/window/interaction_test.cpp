@@ -12,6 +12,7 @@
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/page/SuwakFormularza.h"
 #include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/PageDisplay.h"
 #include "forms/engine/window/TabStrip.h"
 #include "forms/engine/window/TotalsWindows.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <cmath>
 
 using engine::CPole;
 using engine::Formularz;
@@ -442,6 +444,61 @@ TEST_F(Interakcja, DraggingMovesThePageWithThePointer) {
     EXPECT_EQ(o.oScrH->value(), 5);
 }
 
+TEST_F(Interakcja, FocusedFieldOutOfViewScrollsIntoIt) {
+    okno->resize(700, 500);
+    przetworzZdarzenia();
+    otworz();
+    engine::OknoFormularza& o = engine::oknoFormularza();
+    o.oScrV->setValue(o.oScrV->maximum()); // the foot of the page on display
+    Formularz& p = strona(1);
+    ASSERT_DOUBLE_EQ(p.Y, 0);
+    pisz("<T>");
+    const CPole& f = *p.pole(1);
+    const double S = engine::SCROLLGRUBOSC();
+    const double H = pasek().RealSize().height();
+    const double top = (f._pos.y() + f._size.height()) * p.wY / p.pY;
+    const double m = (2 + S) * p.wX / p.pX;
+    // Its top edge lies m + 3 pixels below the upper edge of the area.
+    EXPECT_NEAR(p.Y, top - H + (2 + S) + m + 3, 1);
+    EXPECT_EQ(o.oScrV->value(), int(std::lround(p.wY - p.Y - o.oScrV->pageStep())));
+    // A field already in view moves nothing.
+    const int v = o.oScrV->value();
+    pisz("<T>");
+    EXPECT_EQ(o.oScrV->value(), v);
+}
+
+TEST_F(Interakcja, ClicksSetChoiceMarks) {
+    const struct {
+        int typ;
+        int dl;
+        const char* przed;
+        double x; // where the click falls, as a share of the field's width
+        const char* po;
+    } przypadki[] = {
+        {22, 1, "0", 0, "1"}, {22, 1, "", 0, "1"}, {22, 1, "1", 0, "0"},
+        {22, 1, "0", 0.9, "0"}, // beside the mark
+        {23, 1, "0", 0.9, "1"}, // a strike-out choice takes a click anywhere
+        {20, 3, "1", 0.5, "2"}, {20, 3, "2", 0.5, "-1"}, {20, 3, "-1", 1, "3"},
+    };
+    int zmiany = 0; // outlives every page whose change block counts into it
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(testing::Message() << c.typ << " '" << c.przed << "' at " << c.x);
+        otworz();
+        Formularz& p = strona(1);
+        CPole& f = *p.pole(1);
+        f.typ = c.typ;
+        f.dl = c.dl;
+        f.tresc = QString::fromUtf8(c.przed);
+        zmiany = 0;
+        p.Zmiana = [&zmiany](int, int, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) { ++zmiany; };
+        zegar += 1;
+        kliknij(naEkranie(p, f.pos + QPointF(f.size.width() * c.x, f.size.height() / 2)));
+        EXPECT_EQ(p.aktPole, 1);
+        EXPECT_EQ(f.tresc, QString::fromUtf8(c.po));
+        EXPECT_EQ(zmiany, QString::fromUtf8(c.po) == QString::fromUtf8(c.przed) ? 0 : 1);
+    }
+}
+
 TEST_F(Interakcja, MainWindowActivationRefocusesThePageOnDisplayNotTheLastBuilt) {
     otworz();
     ASSERT_EQ(wybrana(), 1);
@@ -487,6 +544,8 @@ TEST_F(Interakcja, RedrawingTheShownFormRunsEveryPagesChangeBlock) {
     engine::ODRYSUJBIEAZACYFORMULARZ();
     EXPECT_EQ(zmiany, (QStringList{"1:0", "2:0"}));
     EXPECT_TRUE(pokazane() != przed);
+    for (int n = 1; n <= 2; ++n)
+        strona(n).Zmiana = engine::blokZmiany(n);
 }
 
 } // namespace
