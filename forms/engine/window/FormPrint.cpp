@@ -2,6 +2,7 @@
 
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/PageSession.h"
 #include "forms/engine/page/PageStrip.h"
@@ -23,10 +24,82 @@ std::unique_ptr<WyborDrukarki>& zainstalowanyWybor() {
     return w;
 }
 
-// The printer of a series of forms, chosen once.
+// The printer of a series of forms, chosen once, and the document the series prints into.
 std::unique_ptr<QPrinter>& drukarkaSerii() {
     static std::unique_ptr<QPrinter> d;
     return d;
+}
+std::unique_ptr<PrinterTarget>& dokumentSerii() {
+    static std::unique_ptr<PrinterTarget> d;
+    return d;
+}
+bool& arkuszSerii() {
+    static bool b = false;
+    return b;
+}
+
+// One row of the set's print order: a form printed when its flag is set for the person, or
+// each copy up to the person's count.
+struct WierszWydruku {
+    const char* kod;
+    const char* doZeznania; // main return of the annex; null for any
+    Osoby<bool> FormularzZestawienie::*flaga;
+    Osoby<int> FormularzZestawienie::*kopii;
+};
+
+constexpr WierszWydruku kPierwszyZakres[] = {
+    {"PIT36", nullptr, &FormularzZestawienie::lPit36, nullptr},
+    {"ORDZU", "PIT36", &FormularzZestawienie::lPit36OrdZU, nullptr},
+    {"PIT37", nullptr, &FormularzZestawienie::lPit37, nullptr},
+    {"ORDZU", "PIT37", &FormularzZestawienie::lPit37OrdZU, nullptr},
+    {"PITO", "PIT36", nullptr, &FormularzZestawienie::nPit36PitO},
+    {"PITO", "PIT36L", nullptr, &FormularzZestawienie::nPit36LPitO},
+    {"PITO", "PIT37", nullptr, &FormularzZestawienie::nPit37PitO},
+    {"PITO", "PIT28", nullptr, &FormularzZestawienie::nPit28PitO},
+};
+
+constexpr WierszWydruku kDrugiZakres[] = {
+    {"PIT28", nullptr, &FormularzZestawienie::lPit28, nullptr},
+    {"ORDZU", "PIT28", &FormularzZestawienie::lPit28OrdZU, nullptr},
+    {"PIT28B", nullptr, nullptr, &FormularzZestawienie::nPit28Pit28B},
+    {"PIT36L", nullptr, &FormularzZestawienie::lPit36L, nullptr},
+    {"ORDZU", "PIT36L", &FormularzZestawienie::lPit36LOrdZU, nullptr},
+    {"PIT38", nullptr, &FormularzZestawienie::lPit38, nullptr},
+    {"ORDZU", "PIT38", &FormularzZestawienie::lPit38OrdZU, nullptr},
+    {"PIT39", nullptr, &FormularzZestawienie::lPit39, nullptr},
+    {"ORDZU", "PIT39", &FormularzZestawienie::lPit39OrdZU, nullptr},
+    {"DSF1", nullptr, &FormularzZestawienie::lDsf1, nullptr},
+    {"ORDZU", "DSF1", &FormularzZestawienie::lDsf1OrdZU, nullptr},
+    {"PITB", "PIT36", nullptr, &FormularzZestawienie::nPit36PitB},
+    {"PITB", "PIT36L", nullptr, &FormularzZestawienie::nPit36LPitB},
+    {"PITBR", "PIT36", nullptr, &FormularzZestawienie::nPit36PitBR},
+    {"PITBR", "PIT36L", nullptr, &FormularzZestawienie::nPit36LPitBR},
+    {"PITMIT", "PIT36", nullptr, &FormularzZestawienie::nPit36PitMIT},
+    {"PITMIT", "PIT36L", nullptr, &FormularzZestawienie::nPit36LPitMIT},
+    {"PITDS", "PIT36", nullptr, &FormularzZestawienie::nPit36PitDS},
+    {"PITDS", "PIT36L", nullptr, &FormularzZestawienie::nPit36LPitDS},
+    {"PITM", nullptr, &FormularzZestawienie::lPitM, nullptr},
+    {"PITZ", "PIT36", &FormularzZestawienie::lPit36PitZ, nullptr},
+    {"PITZ", "PIT36L", &FormularzZestawienie::lPit36LPitZ, nullptr},
+    {"PITZG", nullptr, nullptr, &FormularzZestawienie::nPitZG},
+};
+
+void drukujFormularz(FormularzDane* fd) {
+    if (fd) fd->UruchomIDrukuj();
+}
+
+void drukujWiersze(FormularzZestawienie& z, int osoba, const WierszWydruku* od, const WierszWydruku* doW) {
+    for (const WierszWydruku* w = od; w != doW; ++w) {
+        const QString kod = QString::fromLatin1(w->kod);
+        const std::optional<QString> glowne =
+            w->doZeznania ? std::optional<QString>(QString::fromLatin1(w->doZeznania)) : std::nullopt;
+        if (w->flaga) {
+            if ((z.*(w->flaga))[osoba]) drukujFormularz(z.ZnajdzFormularz(osoba, kod, std::nullopt, glowne));
+            continue;
+        }
+        for (int kopia = 1; kopia <= (z.*(w->kopii))[osoba]; ++kopia)
+            drukujFormularz(z.ZnajdzFormularz(osoba, kod, kopia, glowne));
+    }
 }
 
 // Whatever way the print ends, the screen is as it was: the form's colours, no print
@@ -179,7 +252,11 @@ void DRUKUJFORMULARZ(bool lSeria) {
     const double W = szerokosc - poszerzanie;
     const double H = wysokosc - poszerzanie;
 
-    PrinterTarget cel(*drukarka);
+    // A series prints into one document, opened by its first form.
+    std::unique_ptr<PrinterTarget> wlasny;
+    const bool wSerii = lSeria && dokumentSerii();
+    if (!wSerii) wlasny = std::make_unique<PrinterTarget>(*drukarka);
+    PrinterTarget& cel = wSerii ? *dokumentSerii() : *wlasny;
     if (!cel.isActive()) {
         suite::NIEPOWODZENIE(pdf ? QStringLiteral("Nie można zapisać wydruku do pliku ") + drukarka->outputFileName() +
                                        QStringLiteral(".")
@@ -192,7 +269,7 @@ void DRUKUJFORMULARZ(bool lSeria) {
             p->Rysuj(&cel, &cel, true, false, gdzie, ile, true);
     };
 
-    bool arkusz = false;
+    bool arkusz = wSerii && arkuszSerii();
     if (!ustawienia.DrukarkaDwieStrony) {
         for (int i = 1; i <= ostatnia; ++i) {
             if (!drukowanaStrona(i)) continue;
@@ -209,9 +286,55 @@ void DRUKUJFORMULARZ(bool lSeria) {
             rysuj(prawa, {-W * 0.52, 0}, {W * 0.48, H});
         }
     }
+    if (wSerii) {
+        arkuszSerii() = arkuszSerii() || arkusz;
+        return;
+    }
     cel.end();
     // Only a series keeps its printer for the forms that follow.
     if (!lSeria) drukarka.reset();
+}
+
+void DrukujWszystkieFormularze(FormularzZestawienie& zestaw) {
+    if (!zestaw.Zainicjalizowany()) return;
+    const QString nazwa = nazwaZestawuDoWydruku() ? nazwaZestawuDoWydruku()() : QString();
+    std::unique_ptr<QPrinter>& drukarka = drukarkaSerii();
+    drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    drukarka->setPageSize(QPageSize(QPageSize::A4));
+    drukarka->setDocName(nazwa.isEmpty() ? QStringLiteral("Formularz podatkowy") : nazwa);
+    if (!wyborDrukarki().wybierz(*drukarka, nazwa)) {
+        drukarka.reset();
+        return;
+    }
+    // Whatever happens, the series' document is closed and its printer let go.
+    struct KoniecSerii {
+        ~KoniecSerii() {
+            if (dokumentSerii()) dokumentSerii()->end();
+            dokumentSerii().reset();
+            arkuszSerii() = false;
+            drukarkaSerii().reset();
+        }
+    } koniec;
+    dokumentSerii() = std::make_unique<PrinterTarget>(*drukarka);
+    arkuszSerii() = false;
+    if (!dokumentSerii()->isActive()) {
+        suite::NIEPOWODZENIE(drukarka->outputFormat() == QPrinter::PdfFormat
+                                 ? QStringLiteral("Nie można zapisać wydruku do pliku ") + drukarka->outputFileName() +
+                                       QStringLiteral(".")
+                                 : QStringLiteral("Nie można rozpocząć wydruku na wybranej drukarce."));
+        return;
+    }
+
+    if (zestaw.lPit2K) drukujFormularz(zestaw.ZnajdzFormularz(std::nullopt, QStringLiteral("PIT2K")));
+    if (zestaw.lPitD) drukujFormularz(zestaw.ZnajdzFormularz(std::nullopt, QStringLiteral("PITD")));
+    const int tryb = zestaw.nSklada;
+    const QList<int> pierwszy = tryb == 3 ? QList<int>{1, 2} : QList<int>{1};
+    const QList<int> drugi = tryb == 1 ? QList<int>{1} : QList<int>{1, 2};
+    for (int osoba : pierwszy)
+        drukujWiersze(zestaw, osoba, std::begin(kPierwszyZakres), std::end(kPierwszyZakres));
+    for (int osoba : drugi)
+        drukujWiersze(zestaw, osoba, std::begin(kDrugiZakres), std::end(kDrugiZakres));
+    zestaw.UruchomPodstawowy();
 }
 
 } // namespace engine

@@ -14,6 +14,8 @@ class QPrinter;
 
 namespace engine {
 
+class FormularzZestawienie;
+
 // The printer choice before a print. The program installs the print dialog; the default
 // asks for a PDF file through the dialogs, so that tests choose a file without a window.
 class WyborDrukarki {
@@ -49,5 +51,10 @@ std::vector<std::pair<QString, bool>>& FormularzPoprawny();
 std::function<QString()>& nazwaZestawuDoWydruku();
 // Prints the shown form; `lSeria`: one of a series printed after a single printer choice.
 void DRUKUJFORMULARZ(bool lSeria = false);
+
+// Prints every filed form of the set, both persons, in the set's fixed order, on one printer
+// chosen once and as one document; then opens the set's basic return. Nothing when the set
+// is not initialised or the choice is cancelled.
+void DrukujWszystkieFormularze(FormularzZestawienie& zestaw);
 
 } // namespace engine

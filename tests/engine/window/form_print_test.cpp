@@ -9,6 +9,8 @@
 #include "forms/engine/page/PageSession.h"
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
 #include "frame/MainWindow.h"
 #include "frame/Program.h"
 #include "suite/PrintSettings.h"
@@ -160,6 +162,40 @@ TEST_F(Wydruk, ACancelledChoiceOrAnUnwritableFilePrintsNothingAndSaysSo) {
     drukujDo("brak/katalogu/plik.pdf");
     ASSERT_FALSE(zestaw->dialogs->shown.empty());
     EXPECT_TRUE(zestaw->dialogs->shown.back().text.startsWith("Nie można zapisać wydruku do pliku"));
+    EXPECT_FALSE(engine::pageSession().WTrakcieDrukowania);
+}
+
+TEST_F(Wydruk, WholeSetPrintsInTheFixedOrderIntoOneDocument) {
+    engine::FormularzZestawienie& z = *zestaw->set;
+    z.lPit37[1] = true;
+    z.StworzFormularz(1, QStringLiteral("PIT37"));
+    z.nPit37PitO[1] = 2;
+    z.StworzFormularz(1, QStringLiteral("PITO"), 2, QStringLiteral("PIT37"));
+    z.StworzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
+    z.lPit37OrdZU[1] = true;
+    z.StworzFormularz(1, QStringLiteral("ORDZU"), 1, QStringLiteral("PIT37"));
+    z.lPitD = true;
+    z.StworzFormularz(1, QStringLiteral("PITD"));
+    z.lPit38[2] = true; // the spouse's return of a taxpayer settling alone is not printed
+    z.StworzFormularz(2, QStringLiteral("PIT38"));
+    QStringList otwarte;
+    for (const char* kod : {"PIT37", "PITO", "ORDZU", "PITD", "PIT38"})
+        for (engine::FormularzDane* fd : z.WybierzWszystkie(std::nullopt, QString::fromLatin1(kod)))
+            fd->bUruchom = [&otwarte](engine::FormularzDane& d) {
+                otwarte << d.cFormularz + (d.cFormularz == "PITO" ? QString::number(*d.nZalacznikNr) : QString());
+                demo::UruchomDemo({0, {}, {}}); // every form prints the demonstration pages
+            };
+
+    zestaw->dialogs->fileNames.push_back(QString()); // cancelled: nothing
+    engine::DrukujWszystkieFormularze(z);
+    EXPECT_TRUE(otwarte.isEmpty());
+
+    zestaw->dialogs->fileNames.push_back(plik("zestaw.pdf"));
+    engine::DrukujWszystkieFormularze(z);
+    // The basic return is opened again at the end.
+    EXPECT_EQ(otwarte, (QStringList{"PITD", "PIT37", "ORDZU", "PITO1", "PITO2", "PIT37"}));
+    EXPECT_EQ(stron("zestaw.pdf"), 10);
+    EXPECT_TRUE(tekstStrony("zestaw.pdf", 10).contains("(2)"));
     EXPECT_FALSE(engine::pageSession().WTrakcieDrukowania);
 }
 
