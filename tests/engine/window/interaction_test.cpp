@@ -62,7 +62,13 @@ std::unique_ptr<engine::Sumator> zrobSumatorDemo(int, int, int) {
     return okno;
 }
 
+int& zamknieciaSumatora() {
+    static int n = 0;
+    return n;
+}
+
 void zakonczSumatorDemo(engine::Sumator& okno) {
+    ++zamknieciaSumatora();
     Formularz* strona = engine::session().F.value(okno.nrglowny - 1);
     if (!strona) return;
     suite::Decimal suma;
@@ -341,6 +347,34 @@ TEST_F(Interakcja, TotalsWindowOpensFromKeysAndMouseAndClosesBack) {
     EXPECT_FALSE(strona(1).AktSum);
     EXPECT_EQ(strona(1).pole(2)->tresc, "3.00");
     EXPECT_EQ(strona(1).aktPole, 2);
+}
+
+// A message box takes the focus from the page window, as the real one does.
+class DialogiZabierajaceFocus : public suite::ScriptedDialogs {
+  public:
+    void failure(const QString& text, const QString& title = {}) override {
+        suite::ScriptedDialogs::failure(text, title);
+        engine::TXGrupaZakladek* Z = engine::session().ZFormularz;
+        if (auto* t = Z ? Z->Wybrana() : nullptr; t && t->naUtrateFocusu) {
+            const std::function<void()> utrata = t->naUtrateFocusu;
+            utrata();
+        }
+    }
+};
+
+TEST_F(Interakcja, TotalsWindowClosedByTheFocusLossOfItsMessageWritesBackOnce) {
+    engine::rejestrujSumatory(demo::kTyp, {zrobSumatorDemo, zakonczSumatorDemo});
+    otworz();
+    strona(1).pole(2)->sumator = 5;
+    pisz("<T><T><N>7");
+    ASSERT_TRUE(strona(1).AktSum);
+    auto poprzednie = suite::setDialogs(std::make_unique<DialogiZabierajaceFocus>());
+    zamknieciaSumatora() = 0;
+    pisz("000<X>"); // 7000 is refused
+    suite::setDialogs(std::move(poprzednie));
+    EXPECT_FALSE(strona(1).AktSum);
+    EXPECT_EQ(zamknieciaSumatora(), 1);
+    EXPECT_EQ(dane().W(2), suite::Decimal(0));
 }
 
 TEST_F(Interakcja, HiddenFieldsAreSkippedAndAPageOfHiddenFieldsDoesNotHang) {
