@@ -121,7 +121,7 @@ TEST_F(Clipboard, PasteSpreadsOverTheGroupWithWordWrap) {
     } przypadki[] = {
         {"one field, one line", 2, 0, 0, 100, -1, 1, "  ab\r\ncd ", {"ab  cd", "old2"}},
         {"group from its third field", 4, 1, 3, 10, -1, 3, "one two three", {"one two", "three", "", "old4"}},
-        {"a line break ends a piece", 3, 1, 2, 100, -1, 1, "A\r\nB", {"A", "B", "old3"}},
+        {"a line break ends the first field early", 3, 1, 2, 100, -1, 1, "A\r\nB", {"A", "B", "old3"}},
         {"a long word is cut hard", 3, 1, 2, 5, -1, 1, "abcdefgh", {"abcde", "fgh", "old3"}},
         {"the field's length holds", 2, 0, 0, 100, 4, 1, "abcdefgh", {"abcd", "old2"}},
         {"a page's last field is never in a group", 3, 1, 3, 100, -1, 1, "x y", {"x y", "", "old3"}},
