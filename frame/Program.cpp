@@ -3,6 +3,7 @@
 #include "document/Serializator.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/FormBitmaps.h"
+#include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "frame/CommandLine.h"
 #include "frame/FrameContext.h"
@@ -116,6 +117,7 @@ int runProgram(const suite::Edition& edition, int argc, char** argv) {
     QApplication::setApplicationName(edition.executableName);
     QApplication::setOrganizationName(QStringLiteral("Tervalo"));
     suite::setDialogs(std::make_unique<suite::QtDialogs>());
+    engine::ustawWyborDrukarki(std::make_unique<engine::WyborDrukarkiQt>());
     Program program(edition, {});
     program.start(app.arguments().mid(1));
     return program.run();
