@@ -1,5 +1,7 @@
 #include "LayoutTestSupport.h"
 
+#include "suite/Trace.h"
+
 #include <QTemporaryDir>
 
 using namespace layouttest;
@@ -176,4 +178,30 @@ TEST(WygladWydruku, SelfTestPrintsTheSampleBillAndReturns) {
     for (const auto& op : r.teksty()) t << op.tekst;
     EXPECT_TRUE(t.contains(QStringLiteral("RACHUNEK nr 001/2019"))) << t.join(u'|').toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("12,34")));
+}
+
+TEST(WygladWydruku, TraceNamesNoValues) {
+    suite::Trace& t = suite::Trace::instance();
+    t.setEnabled(true);
+    t.setKeepLines(true);
+    t.takeLines();
+    WygladWydruku w;
+    ASSERT_TRUE(w.WczytajZDanych("<wygladWydruku><strona><tekst>{pesel}</tekst><blok><jesli jest='pesel'>"
+                                 "<tekst>{kwota:N2}</tekst></jesli></blok></strona></wygladWydruku>"));
+    KontekstWydruku k;
+    k.UstawWartosc(QStringLiteral("pesel"), QStringLiteral("44051401359"));
+    k.UstawWartosc(QStringLiteral("kwota"), 98765.43);
+    Rejestrator r;
+    OpcjeWydruku o;
+    o.przestrzen = &r;
+    w.Drukuj(&k, &o);
+    const QStringList linie = t.takeLines();
+    t.setKeepLines(false);
+    t.setEnabled(false);
+    EXPECT_TRUE(linie.contains(QStringLiteral("# Blok")));
+    EXPECT_TRUE(linie.contains(QStringLiteral("R---E---S---E---T (zmierz)")));
+    for (const QString& l : linie) {
+        EXPECT_FALSE(l.contains(QStringLiteral("44051401359"))) << l.toStdString();
+        EXPECT_FALSE(l.contains(QStringLiteral("98765")) || l.contains(QStringLiteral("98 765"))) << l.toStdString();
+    }
 }

@@ -416,6 +416,27 @@ TEST(WWE_FormularzTabela, ValueFormatting) {
     EXPECT_EQ(etykietaPola(std::nullopt, 4), QStringLiteral("4."));
 }
 
+TEST(WWE_FormularzTabela, ColumnsPackedAgainstTheRightEdge) {
+    struct Przypadek {
+        const char* szerokosci;
+        std::vector<double> krawedzie;
+    };
+    const Przypadek przypadki[] = {
+        {"<szerokosc kolumny='10%'/><szerokosc kolumny='300'/>", {100, 1420, 1600, 1900}},
+        {"<szerokosc/>", {100, 1800, 1900}},
+        {"", {100, 1900}},
+    };
+    for (const Przypadek& p : przypadki) {
+        Strona s;
+        const QString h = QStringLiteral("<pole>a</pole><pole>b</pole><pole>c</pole>");
+        auto d = element(QStringLiteral("<dostepnyObszar minX='100' maxX='1900'><formularzTabela>%1<naglowek>%2</naglowek>"
+                                        "</formularzTabela></dostepnyObszar>")
+                             .arg(QString::fromUtf8(p.szerokosci), h));
+        s.dwaPrzebiegi(*d);
+        EXPECT_EQ(krawedzieRamek(s.rejestrator), p.krawedzie) << p.szerokosci;
+    }
+}
+
 TEST(WWE_FormularzTabela, ColumnsRowsAndNumberedBoxes) {
     Strona s;
     s.kontekst.UstawWartosc(QStringLiteral("kwota"), 1234.4);

@@ -4,6 +4,7 @@
 #include "tests/support/GuiEnvironment.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -167,7 +168,14 @@ TEST_F(Biblioteka, PrintsTheBillToPdf) {
             EXPECT_NEAR(w.x2, (1950 - 8) * kX, 1.5);
         }
     EXPECT_EQ(kwot, 12);
-    EXPECT_FALSE(QFile::exists(o.plikPdf + QStringLiteral(".tmp")));
+    // Nothing but the finished file is left in the folder.
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("rachunek.pdf")});
+
+    // A folder that does not exist: nothing is written and printing returns.
+    OpcjeWydruku brak;
+    brak.plikPdf = dir_.filePath(QStringLiteral("brak/rachunek.pdf"));
+    static_cast<const IKlasaWygladuWydruku*>(kw)->Test(&plik, &brak);
+    EXPECT_FALSE(QFile::exists(brak.plikPdf));
 }
 
 TEST_F(Biblioteka, TableOverPagesForEveryContext) {
