@@ -105,20 +105,19 @@ TEST(WygladWydrukuElement, LogicalReader) {
 }
 
 TEST(WygladWydrukuElement, NumberAndPercentReaders) {
+    // Both variables start as 7 and 9; a reader sets at most one of them.
     struct Przypadek {
         const char* tekst;
         Liczba liczba;
         Liczba procent;
     };
     const Przypadek przypadki[] = {
-        {"50%", 7.0, 0.5}, {"12.5%", 7.0, 0.125}, {"%", 7.0, 0.0},   {"120", 120.0, 9.0},
+        {"50%", 7.0, 0.5}, {"12.5%", 7.0, 0.125}, {"%", 7.0, 0.0},       {"120", 120.0, 9.0},
         {"3,5", 3.0, 9.0}, {"abc", 0.0, 9.0},     {"  42mm", 42.0, 9.0}, {"   ", 7.0, 9.0},
     };
     for (const Przypadek& p : przypadki) {
         Atrybut a(QString::fromUtf8(p.tekst));
-        Liczba liczba = 7.0, procent;
-        if (QByteArray(p.tekst) != "50%" && QByteArray(p.tekst) != "12.5%" && QByteArray(p.tekst) != "%") procent = 9.0;
-        else procent = std::nullopt;
+        Liczba liczba = 7.0, procent = 9.0;
         WygladWydrukuElement::czytajLiczbeLubProcentZXML(a.w, QStringLiteral("a"), liczba, procent);
         EXPECT_EQ(liczba, p.liczba) << p.tekst;
         EXPECT_EQ(procent, p.procent) << p.tekst;
