@@ -172,7 +172,7 @@ TEST(WygladWydruku, SelfTestPrintsTheSampleBillAndReturns) {
     Rejestrator r;
     OpcjeWydruku o;
     o.przestrzen = &r;
-    const QString bill = QString::fromUtf8(TAXALON_LAYOUT_SOURCE_DIR "/rachunek_UZ.xml");
+    const QString bill = qEnvironmentVariable("TAXALON_SOURCE_DIR") + QStringLiteral("/layout/rachunek_UZ.xml");
     WygladWydruku::Test(&bill, &o);
     QStringList t;
     for (const auto& op : r.teksty()) t << op.tekst;

@@ -23,9 +23,13 @@ const QStringList kEksporty{
     "WWE_KOMPRESUJPIONOWO", "WWE_PROSTOKAT", "WWE_PRZESUN", "WWE_TABELA", "WWE_TABELA_WIERSZ", "WWE_TABELA_WIERSZ_POLE",
     "WWE_TEKST", "WWE_USTAW", "WWE_WLINII"};
 
+// The library's path and the sources come from CTest's environment.
+QByteArray layouterSo() { return qgetenv("LAYOUTER_SO"); }
+QString rachunekUZ() { return qEnvironmentVariable("TAXALON_SOURCE_DIR") + QStringLiteral("/layout/rachunek_UZ.xml"); }
+
 class Biblioteka : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { uchwyt_ = dlopen(LAYOUTER_SO, RTLD_NOW | RTLD_LOCAL); }
+    static void SetUpTestSuite() { uchwyt_ = dlopen(layouterSo().constData(), RTLD_NOW | RTLD_LOCAL); }
 
     const Klasa* klasa(const char* nazwa) {
         auto f = reinterpret_cast<FunkcjaKlasyLayoutera>(dlsym(uchwyt_, nazwa));
@@ -99,7 +103,7 @@ QString zapisz(const QTemporaryDir& dir, const char* nazwa, const char* tresc) {
 TEST_F(Biblioteka, ExportsOnlyItsClassFunctions) {
     ASSERT_NE(uchwyt_, nullptr) << dlerror();
     QProcess nm;
-    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), QStringLiteral(LAYOUTER_SO)});
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), QString::fromLocal8Bit(layouterSo())});
     ASSERT_TRUE(nm.waitForFinished(60000));
     QStringList funkcje;
     for (const QString& linia : QString::fromUtf8(nm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
@@ -146,7 +150,7 @@ TEST_F(Biblioteka, PrintsTheBillToPdf) {
     ASSERT_NE(kw, nullptr);
     OpcjeWydruku o;
     o.plikPdf = dir_.filePath(QStringLiteral("rachunek.pdf"));
-    const QString plik = QStringLiteral(LAYOUTER_RACHUNEK);
+    const QString plik = rachunekUZ();
     // The self-test prints the sample bill and comes back to its caller.
     static_cast<const IKlasaWygladuWydruku*>(kw)->Test(&plik, &o);
     const auto s = slowaPdf(o.plikPdf);
