@@ -11,6 +11,9 @@ struct Edition;
 namespace document {
 class Serializator;
 }
+namespace engine {
+class FormRegistry;
+}
 
 namespace frame {
 
@@ -38,10 +41,13 @@ public:
     void finish();
 
     Okno* mainWindow() const;
+    // The forms the edition knows; form modules add their declarations to it.
+    engine::FormRegistry& registry() const { return *registry_; }
 
 private:
     const suite::Edition& edition_;
     Setup setup_;
+    std::unique_ptr<engine::FormRegistry> registry_;
     std::unique_ptr<document::Serializator> controller_;
     std::unique_ptr<Okno> window_;
     std::unique_ptr<ShortcutFilter> filter_;
