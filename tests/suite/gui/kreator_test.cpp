@@ -1,7 +1,11 @@
 #include "suite/gui/Kreator.h"
 #include "tests/support/GuiEnvironment.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +106,43 @@ TEST(Kreator, StepWidgetGoesWithItsStepWithoutAWindow) {
     Pytania p;
     p.uruchom();
     EXPECT_TRUE(p.element.isNull());
+}
+
+// The Qt window: the user picks the first choice and goes through to Finish.
+TEST(Kreator, QtWindowRunsTheStepsToFinish) {
+    auto previous = suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());
+    Pytania p;
+    int move = 0;
+    QStringList finishCaptions;
+    std::function<void()> next = [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (d && ++move > 20) {
+            d->close(); // something went wrong: do not hang
+            return;
+        }
+        if (d) {
+            const auto press = [d](const QString& text) {
+                for (QPushButton* b : d->findChildren<QPushButton*>())
+                    if (b->text() == text && b->isEnabled()) b->click();
+            };
+            for (QRadioButton* r : d->findChildren<QRadioButton*>())
+                if (r->text() == QString::fromUtf8("Zeznanie &pojedynczej osoby")) r->click();
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8("&Zakończ")) finishCaptions << b->text();
+            if (!finishCaptions.isEmpty())
+                press(QString::fromUtf8("&Zakończ"));
+            else
+                press("&Dalej >");
+        }
+        if (p.otwarty()) QTimer::singleShot(0, next);
+    };
+    QTimer::singleShot(0, next);
+    p.uruchom();
+    EXPECT_EQ(p.zbudowane, (QStringList{"Osoba", "Dzieci", "Koniec"}));
+    EXPECT_EQ(p.zakonczono, 1);
+    EXPECT_FALSE(p.anulowany());
+    EXPECT_FALSE(finishCaptions.isEmpty());
+    suite::setOknoKreatora(std::move(previous));
 }
 
 } // namespace
