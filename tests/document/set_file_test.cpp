@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -183,13 +184,22 @@ TEST(SetFile, KilledWhileSavingLeavesOldOrNewWhole) {
     QRandomGenerator rng(20191);
     int sawNew = 0;
     for (int round = 0; round < 25; ++round) {
+        int done[2];
+        ASSERT_EQ(pipe(done), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int i = 0;; ++i)
+            // Tells the parent once the first save (the new set) is complete, then goes on.
+            for (int i = 0;; ++i) {
                 document::zapiszPlikZestawu(path, i % 2 ? a : b);
+                if (i == 0) (void)!write(done[1], "x", 1);
+            }
         }
-        usleep(useconds_t(rng.bounded(2000, 40000)));
+        close(done[1]);
+        pollfd wait{done[0], POLLIN, 0};
+        poll(&wait, 1, 10000);
+        close(done[0]);
+        usleep(useconds_t(rng.bounded(0, 20000)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
