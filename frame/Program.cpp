@@ -11,11 +11,13 @@
 #include "suite/gui/GraphicButton.h"
 #include "frame/MainWindow.h"
 #include "frame/Options.h"
+#include "frame/Poczatek.h"
 #include "frame/ShortcutFilter.h"
 #include "suite/Dialogs.h"
 #include "suite/Edition.h"
 #include "suite/Settings.h"
 #include "suite/Trace.h"
+#include "suite/gui/Kreator.h"
 #include "suite/gui/QtDialogs.h"
 
 #include <QApplication>
@@ -136,7 +138,10 @@ void Program::start(const QStringList& args) {
     filter_ = std::make_unique<ShortcutFilter>();
     qApp->installEventFilter(filter_.get());
 
-    if (!cl.fileToOpen.isEmpty()) controller_->Otworz(cl.fileToOpen);
+    if (!cl.fileToOpen.isEmpty())
+        controller_->Otworz(cl.fileToOpen);
+    else
+        POCZATEK(*controller_);
 }
 
 int Program::run() {
@@ -152,6 +157,7 @@ int runProgram(const suite::Edition& edition, int argc, char** argv) {
     QApplication::setApplicationName(edition.executableName);
     QApplication::setOrganizationName(QStringLiteral("Tervalo"));
     suite::setDialogs(std::make_unique<suite::QtDialogs>());
+    suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());
     Program program(edition, {});
     program.start(app.arguments().mid(1));
     return program.run();

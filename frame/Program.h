@@ -33,7 +33,7 @@ public:
     ~Program();
 
     // Everything up to the main loop: command line, folders, options, main window, and
-    // opening the set named on the command line.
+    // opening the set named on the command line, else the welcome window.
     void start(const QStringList& args);
     // Runs the main loop until the main window has closed, then writes the options.
     int run();

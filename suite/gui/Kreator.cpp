@@ -101,10 +101,12 @@ void Kreator::dalej() {
     if (!otwarty_ || !krok_) return;
     KrokKreatora* k = krok_.get();
     if (k->odpowiedz_) odpowiedzi_[k->id_] = *k->odpowiedz_;
-    if (!k->ostatni_) historia_.push_back({k->id_, k->ponownie_});
+    const Byly byly{k->id_, k->ponownie_};
     const bool ostatni = k->ostatni_;
     // A copy: the block builds the next step, which replaces this one.
     if (const auto blok = k->dalej_) blok(k->odpowiedz_);
+    // Back returns here only when another step took this one's place.
+    if (krok_.get() != k && !ostatni) historia_.push_back(byly);
     if (ostatni) zamknij();
     stare_.clear();
 }
@@ -156,9 +158,9 @@ std::unique_ptr<OknoKreatora> setOknoKreatora(std::unique_ptr<OknoKreatora> okno
 }
 
 void SkryptKreatora::pokaz(Kreator& k) {
-    QString ostatni;
+    const KrokKreatora* ostatni = nullptr;
     const auto zapisz = [&] {
-        if (k.otwarty() && k.oKrok() && k.oKrok()->id() != ostatni) kroki << (ostatni = k.oKrok()->id());
+        if (k.otwarty() && k.oKrok() && k.oKrok() != ostatni) kroki << (ostatni = k.oKrok())->id();
     };
     zapisz();
     while (k.otwarty()) {
@@ -171,8 +173,8 @@ void SkryptKreatora::pokaz(Kreator& k) {
         switch (r) {
         case Ruch::Pierwszy: k.wybierz(true); break;
         case Ruch::Drugi: k.wybierz(false); break;
-        case Ruch::Dalej: k.dalej(); ostatni.clear(); break;
-        case Ruch::Wstecz: k.wstecz(); ostatni.clear(); break;
+        case Ruch::Dalej: k.dalej(); break;
+        case Ruch::Wstecz: k.wstecz(); break;
         case Ruch::Anuluj: k.anuluj(); break;
         }
         zapisz();

@@ -108,6 +108,19 @@ TEST(Kreator, StepWidgetGoesWithItsStepWithoutAWindow) {
     EXPECT_TRUE(p.element.isNull());
 }
 
+// A Next whose block builds no step leaves the step in place and adds nothing to go back to.
+TEST(Kreator, NextThatBuildsNothingStaysWithoutHistory) {
+    Kreator k;
+    int runs = 0;
+    k.nowyKrok().ustawID("Jedyny").dodajTakNie().ustawDalej([&](std::optional<bool>) { ++runs; }).utworz();
+    k.dalej();
+    k.dalej();
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(k.otwarty());
+    EXPECT_FALSE(k.mozeWstecz());
+    EXPECT_EQ(k.oKrok()->id(), "Jedyny");
+}
+
 // The Qt window: the user picks the first choice and goes through to Finish.
 TEST(Kreator, QtWindowRunsTheStepsToFinish) {
     auto previous = suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());
