@@ -43,6 +43,8 @@ KrokKreatora& KrokKreatora::dodajElement(QWidget* element) {
     return *this;
 }
 
+QWidget* KrokKreatora::element() const { return element_; }
+
 KrokKreatora& KrokKreatora::ustawDalej(std::function<void(std::optional<bool>)> dalej) {
     dalej_ = std::move(dalej);
     return *this;

@@ -48,7 +48,7 @@ class KrokKreatora {
     const QString& drugi() const { return drugi_; }
     std::optional<bool> odpowiedz() const { return odpowiedz_; }
     bool ostatni() const { return ostatni_; }
-    QWidget* element() const { return element_; }
+    QWidget* element() const;
 
   private:
     friend class Kreator;
