@@ -59,6 +59,7 @@ QByteArray checkedName(const QString& qname) {
 
 struct LoaderState {
     xmlCatalogPtr catalog = nullptr;
+    QString catalogPath;
     QStringList refused;
     bool installed = false;
 };
@@ -412,10 +413,13 @@ bool Document::validate(const QString& schemaPath, QStringList* errors) {
 bool useCatalog(const QString& catalogPath) {
     ensureInit();
     LoaderState& st = loaderState();
+    // The same catalog again keeps the compiled schemas.
+    if (st.catalog && st.catalogPath == catalogPath) return true;
     xmlCatalogPtr c = xmlLoadACatalog(QFile::encodeName(catalogPath).constData());
     if (!c) return false;
     if (st.catalog) xmlFreeCatalog(st.catalog);
     st.catalog = c;
+    st.catalogPath = catalogPath;
     clearSchemaCache();
     return true;
 }

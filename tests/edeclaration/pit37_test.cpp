@@ -21,60 +21,8 @@ struct Pit37 : ::testing::Test {
 
     FormularzDane* form(int person = 1) { return z->ZnajdzFormularz(person, QStringLiteral("PIT37")); }
 
-    void compose(int mode, bool annexes) {
-        z->nSklada = mode;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode != 1)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
-        z->lPit37[1] = true;
-        if (mode == 3) z->lPit37[2] = true;
-        if (annexes) {
-            z->nPit37PitO[1] = 1;
-            z->lPitD = true;
-            z->lPit2K = true;
-            z->nPitDKogo = 1;
-            z->nPitDGdzie = 3;
-            z->lPit37OrdZU[1] = true;
-        }
-        z->StworzFormularze();
-        fillReturn(*form(1), mode == 2);
-        if (annexes) {
-            z->ZnajdzFormularz(1, QStringLiteral("PITO"))->T(1, QStringLiteral("760.00"));
-            z->ZnajdzFormularz(1, QStringLiteral("PITD"))->T(2, QStringLiteral("1200.50"));
-            z->ZnajdzFormularz(1, QStringLiteral("PIT2K"))->T(3, QStringLiteral("99.99"));
-            FormularzDane* ordzu = z->ZnajdzFormularz(1, QStringLiteral("ORDZU"));
-            ordzu->TSub(13, 1, QStringLiteral("Korekta kosztów"));
-            ordzu->TSub(13, 3, QStringLiteral("uzyskania przychodu."));
-        }
-    }
-
-    static void fillReturn(FormularzDane& f, bool joint) {
-        const std::pair<int, const char*> values[] = {
-            {5, "2019"},      {6, joint ? "2" : "1"}, {9, "Urząd Skarbowy w Bolesławcu"},
-            {10, "1"},        {40, "50000.00"},      {41, "3000.00"},
-            {42, "47000.00"}, {44, "4100"},          {69, "50000.00"},
-            {70, "3000.00"},  {71, "47000.00"},      {72, "4100"},
-            {106, "5000.00"}, {111, "42000.00"},     {113, "42000"},
-            {114, "6995.44"}, {116, "3000.00"},      {120, "3995.44"},
-            {122, "3995"},    {124, "105"},          {130, "105.00"},
-            {132, "0000123456"}, {133, "39.90"},     {134, "Schronisko"},
-            {135, "1"},       {136, "tel. 600 000 000"}, {137, "1"},
-            {145, "Jan Kowalski"},
-        };
-        for (const auto& [n, v] : values)
-            f.T(n, QString::fromUtf8(v));
-        if (joint) {
-            const std::pair<int, const char*> spouse[] = {{73, "30000.00"}, {74, "3000.00"}, {75, "27000.00"},
-                                                          {77, "2300"},     {102, "30000.00"}, {103, "3000.00"},
-                                                          {104, "27000.00"}, {105, "2300"},    {107, "3000.00"}};
-            for (const auto& [n, v] : spouse)
-                f.T(n, QString::fromUtf8(v));
-        }
-        f.TSub(144, 1, QStringLiteral("1"));
-        f.TSub(147, 1, QStringLiteral("12 3456 7890 1234 5678 9012 3456"));
-    }
+    void compose(int mode, bool annexes) { edecltest::composeSet(*z, mode, annexes); }
+    static void fillReturn(FormularzDane& f, bool joint) { edecltest::fillReturn(f, joint); }
 
     EDeklaracjaPit37& build(int person = 1) {
         z->StworzEDeklaracje(form(person));
