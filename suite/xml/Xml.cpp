@@ -64,9 +64,10 @@ struct LoaderState {
     bool installed = false;
 };
 
+// Kept for the whole run (never destroyed), like libxml2's own global state.
 LoaderState& loaderState() {
-    static LoaderState s;
-    return s;
+    static LoaderState* s = new LoaderState;
+    return *s;
 }
 
 bool isLocal(const QByteArray& url) {
@@ -123,8 +124,8 @@ struct CompiledSchema {
 };
 
 std::map<QString, CompiledSchema>& schemaCache() {
-    static std::map<QString, CompiledSchema> cache;
-    return cache;
+    static auto* cache = new std::map<QString, CompiledSchema>;
+    return *cache;
 }
 
 xmlSchemaPtr compiledSchema(const QString& path, QStringList* errors) {

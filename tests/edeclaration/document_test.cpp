@@ -306,6 +306,13 @@ TEST_F(Model, SavingToASetFileNameSavesBesideItAsXml) {
     ASSERT_EQ(env.failures().size(), 1);
     EXPECT_TRUE(env.failures()[0].endsWith(QStringLiteral("\r\rE-deklaracja zostanie zapisana do pliku ") +
                                            dir.filePath(QStringLiteral("zestaw.xml"))));
+
+    // A file that cannot be written is reported, not passed over in silence.
+    env.dialogs->shown.clear();
+    env.dialogs->fileNames.push_back(dir.filePath(QStringLiteral("brak/e.xml")));
+    e.ZapiszDoPliku();
+    ASSERT_EQ(env.failures().size(), 1);
+    EXPECT_TRUE(env.failures()[0].startsWith(QStringLiteral("Nie udało się zapisać pliku ")));
 }
 
 TEST_F(Model, NotesAreShownOrAnnounced) {
