@@ -5,11 +5,61 @@
 
 #include "suite/Decimal.h"
 
+#include <array>
+
 namespace suite {
+
+// The child relief (ustawa o podatku dochodowym od osób fizycznych, art. 27f).
+struct ChildRelief {
+    // Monthly amount by the child's place in the list: 1st, 2nd, 3rd, 4th and every later
+    // one (art. 27f ust. 1 pkt 1 and pkt 2 lit. a-c, a twelfth per month by ust. 2 and 2a).
+    std::array<Decimal, 4> monthly{};
+    // Yearly income (less social contributions) above which one child gives no relief
+    // (art. 27f ust. 1 pkt 1): lit. a married all year, joint income of both spouses;
+    // lit. b a single parent; lit. c not married, also for part of the year.
+    Decimal incomeLimitMarried;
+    Decimal incomeLimitSingleParent;
+    Decimal incomeLimitUnmarried;
+};
+
+// Costs of revenue the returns warn about (ustawa o PDOF, art. 22).
+struct CostsOfRevenue {
+    // Yearly employment costs: one employment near home (art. 22 ust. 2 pkt 1) and the most
+    // for several employments away from home (art. 22 ust. 2 pkt 4).
+    Decimal employmentSingle;
+    Decimal employmentMostSeveralAway;
+    // Yearly limit of the 50% costs of creative work (art. 22 ust. 9a).
+    Decimal fiftyPercentLimit;
+};
+
+// The share of the tax due a taxpayer may give to a public-benefit organisation
+// (ustawa o PDOF, art. 45c ust. 1), in per cent.
+struct PublicBenefit {
+    Decimal percentOfTax;
+};
 
 struct TaxConstants {
     // One member struct per topic (tax scale, child relief, ...), added with the module
     // that first needs it.
+    ChildRelief childRelief;
+    CostsOfRevenue costs;
+    PublicBenefit publicBenefit;
+
+    // The progressive scale with its reducing amounts. The reducing amount is full up to
+    // reliefFullUpTo, falls evenly to reliefMiddle at reliefMiddleFrom, stays there up to
+    // upperFrom and falls evenly to nothing at reliefEndsAt.
+    struct TaxScale {
+        Decimal lowerRate;        // per cent, up to upperFrom
+        Decimal upperRate;        // per cent of the excess over upperFrom
+        Decimal upperFrom;        // first threshold
+        Decimal taxAtUpperFrom;   // tax of a base equal to upperFrom
+        Decimal reliefFull;       // reducing amount of the lowest bases
+        Decimal reliefFullUpTo;
+        Decimal reliefMiddle;     // reducing amount of the middle bases
+        Decimal reliefMiddleFrom;
+        Decimal reliefEndsAt;     // no reducing amount above this base
+    };
+    TaxScale scale;
 };
 
 } // namespace suite

@@ -2,6 +2,28 @@
 
 namespace editions {
 
+namespace {
+
+// The scale of 2019 (17.75 % for the whole year after the cut to 17 % from October):
+// art. 5 ustawy z dnia 30 sierpnia 2019 r. o zmianie ustawy o podatku dochodowym od osób
+// fizycznych (Dz. U. z 2019 r. poz. 1835), in place of art. 27 ust. 1 ustawy o PDOF.
+suite::TaxConstants::TaxScale scale2019() {
+    using namespace suite::literals;
+    suite::TaxConstants::TaxScale s;
+    s.lowerRate = 17.75_dec;         // art. 5, skala: 17,75% minus kwota zmniejszająca
+    s.upperRate = 32_dec;            // art. 5, skala: 32% nadwyżki ponad 85 528 zł
+    s.upperFrom = 85528_dec;         // art. 5, skala: próg
+    s.taxAtUpperFrom = 15181.22_dec; // art. 5, skala: 15 181 zł 22 gr
+    s.reliefFull = 1420_dec;         // art. 5, kwoty zmniejszające: do 8000 zł
+    s.reliefFullUpTo = 8000_dec;     // art. 5, kwoty zmniejszające
+    s.reliefMiddle = 548.30_dec;     // art. 5, kwoty zmniejszające: 13 000 - 85 528 zł
+    s.reliefMiddleFrom = 13000_dec;  // art. 5, kwoty zmniejszające
+    s.reliefEndsAt = 127000_dec;     // art. 5, kwoty zmniejszające: brak ponad 127 000 zł
+    return s;
+}
+
+} // namespace
+
 const suite::Edition& edition2019() {
     static const suite::Edition e = [] {
         suite::Edition x;
@@ -13,6 +35,23 @@ const suite::Edition& edition2019() {
         x.defaultSetName = QStringLiteral("Zestawienie roczne 2019");
         x.setNameSuffix = QStringLiteral(" 2019");
         x.recordStreamVersion = 20;
+        {
+            using namespace suite::literals;
+            // Child relief: art. 27f ust. 1 pkt 2 lit. a (1112.04 a year, 1st and 2nd child),
+            // lit. b (2000.04, 3rd), lit. c (2700.00, 4th and later); a twelfth a month.
+            x.tax.childRelief.monthly = {92.67_dec, 92.67_dec, 166.67_dec, 225.00_dec};
+            // One child: art. 27f ust. 1 pkt 1 lit. a, b, c.
+            x.tax.childRelief.incomeLimitMarried = 112000_dec;
+            x.tax.childRelief.incomeLimitSingleParent = 112000_dec;
+            x.tax.childRelief.incomeLimitUnmarried = 56000_dec;
+            // Costs of revenue: art. 22 ust. 2 pkt 1 and pkt 4, art. 22 ust. 9a.
+            x.tax.costs.employmentSingle = 1335.00_dec;
+            x.tax.costs.employmentMostSeveralAway = 2502.56_dec;
+            x.tax.costs.fiftyPercentLimit = 85528.00_dec;
+            // 1% for a public-benefit organisation: art. 45c ust. 1.
+            x.tax.publicBenefit.percentOfTax = 1_dec;
+        }
+        x.tax.scale = scale2019();
         return x;
     }();
     return e;

@@ -127,6 +127,12 @@ class FormularzZestawienie {
     QStringList PobierzTabliceIdFormularzy() const;
     static suite::Value PustyWierszDzieci();
     FormularzZestawienie& UstalLiczbeDzieci(int liczba);
+    // The child relief of the set's own children into their rows and aDzieciUZ, with the
+    // contributions and the refund of the unused relief (UlgaNaDzieci.h).
+    FormularzZestawienie& ObliczOdliczeniaDzieci();
+    // The same over a given list (the relief window's working copy); the structure, when
+    // given, receives the totals, the contributions and the refund.
+    FormularzZestawienie& ObliczOdliczeniaDzieci(QList<suite::Value>& lista, suite::Value* struktura = nullptr);
     void KopiujDaneAdresowePodatnikaDoMalzonka();
 
     // --- E-declarations ---

@@ -1,0 +1,122 @@
+#include "returns/pit37/Pit37Record.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/pit37/Pit37Compute.h"
+
+namespace pit37 {
+
+namespace {
+
+constexpr int kUkryte = -1; // window number of a hidden store
+
+void ukryte(engine::FormularzDane& fd, int pozycja) {
+    fd.DodajPole(pozycja, 1, 1, 2, kUkryte);
+}
+
+// Fields numbered from 1 on a page, in the order added.
+class StronaRekordu {
+  public:
+    StronaRekordu(engine::FormularzDane& fd, int strona) : fd_(fd), strona_(strona) {}
+    StronaRekordu& pole(int pozycja, int razy = 1) {
+        for (int i = 0; i < razy; ++i)
+            fd_.DodajPole(pozycja, strona_, pole_++);
+        return *this;
+    }
+    StronaRekordu& pola(int od, int doPozycji) {
+        for (int p = od; p <= doPozycji; ++p)
+            pole(p);
+        return *this;
+    }
+
+  private:
+    engine::FormularzDane& fd_;
+    int strona_;
+    int pole_ = 1;
+};
+
+void strona1(engine::FormularzDane& fd) {
+    StronaRekordu(fd, 1).pole(1, 3).pole(2, 3).pole(3).pola(5, 10).pole(11, 2).pola(12, 35);
+}
+
+// One column group of an income-table window: its first and last position.
+struct Grupa {
+    int od, doPozycji;
+};
+constexpr Grupa kGrupyTabeli[] = {{40, 44}, {45, 46}, {47, 49}, {50, 54}, {57, 61}, {62, 63}, {64, 68}};
+
+// Windows 10 to 16 (taxpayer) and 20 to 26 (spouse, 33 positions on): row by row, column by
+// column.
+void oknaTabeliDochodow(engine::FormularzDane& fd) {
+    const struct {
+        int przesuniecie, okno;
+    } osoby[] = {{0, 10}, {33, 20}};
+    for (const auto& o : osoby) {
+        int okno = o.okno;
+        for (const Grupa& g : kGrupyTabeli) {
+            int pole = 1;
+            for (int wiersz = 1; wiersz <= kWierszySumatora; ++wiersz)
+                for (int p = g.od; p <= g.doPozycji; ++p)
+                    fd.DodajPole(p + o.przesuniecie, 1, pole++, 2, okno);
+            ++okno;
+        }
+    }
+}
+
+void strona4(engine::FormularzDane& fd) {
+    StronaRekordu(fd, 4).pola(132, 142).pole(143, 2).pole(144, 2).pole(145).pole(146).pole(147, 2).pole(148, 2).pole(
+        151);
+}
+
+// Windows 1 and 3 (or 2 and 4): contributions and the PIT/O column beside them, declared
+// together; the spouse's column only when the spouses settle jointly.
+void oknaSkladek(engine::FormularzDane& fd, int pierwsza, int oknoSkladek, int oknoPitO, bool wspolnie) {
+    const int ostatnia = wspolnie ? pierwsza + 1 : pierwsza;
+    int pole = 1;
+    for (int wiersz = 1; wiersz <= kWierszySumatora; ++wiersz) {
+        for (int p = pierwsza; p <= ostatnia; ++p) {
+            fd.DodajPole(p, 1, pole, 2, oknoSkladek);
+            fd.DodajPole(p + 2, 1, pole, 2, oknoPitO);
+            ++pole;
+        }
+    }
+}
+
+void ukrytePola(engine::FormularzDane& fd) {
+    ukryte(fd, 133);
+    for (int runda = 0; runda < 2; ++runda)
+        for (int p : {106, 107, 116, 117})
+            ukryte(fd, p);
+    ukryte(fd, 125);
+    ukryte(fd, 126);
+}
+
+} // namespace
+
+void DODAJPOLAUZASADNIENIADLAORDZU(engine::FormularzDane& fd, int pozycja) {
+    for (int i = 0; i < 9; ++i)
+        ukryte(fd, pozycja);
+}
+
+void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd) {
+    const bool wspolnie = fd.Zestawienie() && fd.Zestawienie()->nSklada == 2;
+    fd.UstalLiczbePol(kPozycji);
+    strona1(fd);
+    DODAJPOLAUZASADNIENIADLAORDZU(fd, 10);
+    StronaRekordu(fd, 2).pola(36, 105);
+    oknaTabeliDochodow(fd);
+    StronaRekordu(fd, 3).pola(106, 131);
+    strona4(fd);
+    oknaSkladek(fd, 106, 1, 3, wspolnie);
+    oknaSkladek(fd, 116, 2, 4, wspolnie);
+    ukrytePola(fd);
+    // The open hook and the extra-totals hook come with the opener and the totals windows.
+    fd.KorzystajZ(ObliczFormularzDanePIT37, {}, {});
+}
+
+void registerPit37(engine::FormRegistry& registry) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PIT37"))) d->declare = InicjalizujFormularzDanePIT37;
+}
+
+} // namespace pit37

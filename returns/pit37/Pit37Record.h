@@ -1,0 +1,27 @@
+// The PIT-37 record: its 151 positions, each with its sub-fields (page fields, totals-window
+// rows, hidden stores) in a fixed order. The order is the file format: the computation and
+// the e-declaration read fixed sub-field indexes, and saved sets hold the contents by it.
+#pragma once
+
+namespace engine {
+class FormRegistry;
+class FormularzDane;
+} // namespace engine
+
+namespace pit37 {
+
+inline constexpr int kPozycji = 151;
+inline constexpr int kWierszySumatora = 10; // rows of every totals window of the record
+
+// Declares the record on a fresh form data; the set's settlement mode at this moment fixes
+// the windows of the spouse's contribution positions.
+void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd);
+
+// The nine hidden stores of a correction's justification, appended to the purpose-of-filing
+// position of a main return.
+void DODAJPOLAUZASADNIENIADLAORDZU(engine::FormularzDane& fd, int pozycja);
+
+// Installs the PIT-37 declaration in the registry (after registerFormTables).
+void registerPit37(engine::FormRegistry& registry);
+
+} // namespace pit37

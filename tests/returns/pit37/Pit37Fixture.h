@@ -1,0 +1,98 @@
+// A set with the real PIT-37 record and computation, every other form holding plain positions,
+// and fixture neighbours (PIT/O, PIT/D, ORD-ZU) that answer what a test sets.
+#pragma once
+
+#include "editions/2019/Edition2019.h"
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/data/UlgaNaDzieci.h"
+#include "returns/pit37/Pit37Record.h"
+#include "returns/pit37/Pit37Services.h"
+#include "suite/Dialogs.h"
+#include "suite/Edition.h"
+#include "tests/support/DeclaredForms.h"
+#include "tests/support/Values.h"
+
+#include <map>
+#include <memory>
+
+namespace pit37test {
+
+using suite::Decimal;
+
+struct PitO : pit37::UslugiPitO, engine::UslugiPitODlaUlgiNaDzieci {
+    std::map<std::pair<int, int>, Decimal> odliczenia; // (person, kind)
+    std::map<int, Decimal> limitUlgi;                  // tax room for the child relief, by person
+    std::map<int, Decimal> wpisanaUlga;                // child relief deducted in the annex, by person
+    Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString&) override {
+        return odliczenia[{osoba, rodzaj == 0 ? 0 : 1}];
+    }
+    Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString&) override { return limitUlgi[osoba]; }
+    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int osoba, const QString&) override { return wpisanaUlga[osoba]; }
+};
+
+struct PitD : pit37::UslugiPitD {
+    std::map<int, Decimal> odliczenia; // by kind
+    int dolaczenia = 0;                // calls of the attachment writer
+    Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return odliczenia[rodzaj]; }
+    bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
+    void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {
+        ++dolaczenia;
+    }
+};
+
+struct OrdZu : pit37::UslugiOrdZu {
+    QList<QString> wywolania; // purpose of filing at each call
+    void OBSLUZSKLADANIEORDZU(engine::FormularzDane& fd, int pozycja) override { wywolania << fd.Pole(pozycja); }
+};
+
+struct Env {
+    suite::Edition edition = editions::edition2019();
+    engine::FormRegistry registry;
+    std::shared_ptr<PitO> pito = std::make_shared<PitO>();
+    std::shared_ptr<PitD> pitd = std::make_shared<PitD>();
+    std::shared_ptr<OrdZu> ordzu = std::make_shared<OrdZu>();
+    suite::ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<suite::Dialogs> previous;
+
+    Env() {
+        engine::registerFormTables(registry);
+        testsupport::declarePositions(registry);
+        pit37::registerPit37(registry);
+        registry.provide<pit37::UslugiPitO>(pito);
+        registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(pito);
+        registry.provide<pit37::UslugiPitD>(pitd);
+        registry.provide<pit37::UslugiOrdZu>(ordzu);
+        auto d = std::make_unique<suite::ScriptedDialogs>();
+        dialogs = d.get();
+        previous = suite::setDialogs(std::move(d));
+        engine::FORMULARZEINIT();
+    }
+    ~Env() {
+        engine::FORMULARZEINIT();
+        suite::setDialogs(std::move(previous));
+    }
+    // A set in the mode with the taxpayer's PIT-37 (and the spouse's when separately).
+    std::unique_ptr<engine::FormularzZestawienie> set(int mode) const {
+        auto z = std::make_unique<engine::FormularzZestawienie>(edition, registry);
+        z->nSklada = mode;
+        z->lPit37[1] = true;
+        z->lPit37[2] = mode == 3;
+        z->StworzFormularze();
+        return z;
+    }
+};
+
+inline engine::FormularzDane& pit37Of(engine::FormularzZestawienie& z, int person = 1) {
+    return *z.ZnajdzFormularz(person, QStringLiteral("PIT37"));
+}
+
+// Types a value into a position as a page would and lets the form compute.
+inline void type(engine::FormularzDane& fd, int n, const char* text, int sub = 1) {
+    fd.TSub(n, sub, QString::fromUtf8(text));
+    fd.Oblicz(n, sub);
+}
+
+} // namespace pit37test
