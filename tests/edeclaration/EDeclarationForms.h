@@ -1,7 +1,6 @@
-// Forms for the e-declaration tests and benchmarks: a registry whose forms hold their contents
-// in one field per position (with the extra sub-fields the PIT-37 document reads: 10, 11, 143,
-// 144, 147, 148, and ORD-ZU's justification rows), the PIT-37 e-declaration, and small annex
-// e-declarations for PIT/O, PIT/D, PIT-2K and ORD-ZU.
+// Forms for the e-declaration tests and benchmarks: the real PIT-37 record with its
+// e-declaration, every other form holding its contents in one field per position (ORD-ZU with
+// its justification rows), and small annex e-declarations for PIT/O, PIT/D, PIT-2K and ORD-ZU.
 #pragma once
 
 #include "edeclaration/EDeklaracjaWspolne.h"
@@ -9,6 +8,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/pit37/Pit37Record.h"
 #include "tests/support/DeclaredForms.h"
 
 namespace edecltest {
@@ -43,16 +43,11 @@ class TestZalacznik : public edeclaration::EDeklaracjaWspolne {
 
 inline void declareForms(engine::FormRegistry& r) {
     testsupport::declarePositions(r, testsupport::onPageOne, [](engine::FormularzDane& fd) {
-        if (fd.cFormularz == QLatin1String("PIT37")) {
-            for (int s = 2; s <= 10; ++s)
-                fd.DodajPole(10, 1, 1, 2, -1);
-            for (int n : {11, 143, 144, 147, 148})
-                fd.DodajPole(n, 4, 900 + n);
-        } else if (fd.cFormularz == QLatin1String("ORDZU")) {
+        if (fd.cFormularz == QLatin1String("ORDZU"))
             for (int s = 2; s <= 9; ++s)
                 fd.DodajPole(13, 1, 1, 2, -1);
-        }
     });
+    pit37::registerPit37(r);
     edeclaration::registerPit37EDeclaration(r);
     struct Annex {
         const char* code;
