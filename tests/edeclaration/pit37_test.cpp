@@ -3,6 +3,7 @@
 // offline against the PIT-37 schema; the positions whose writing depends on the data; the
 // annexes that go with the return; the reference number; a set saved and read back.
 #include "EDeclarationFixture.h"
+#include "edeclaration/EDeklaracjaInterfejs.h"
 
 #include "tests/support/GuiEnvironment.h"
 
@@ -98,6 +99,30 @@ TEST_F(Pit37, NamesAnnexesAndListAmounts) {
     EXPECT_TRUE(e.lMoznaPodpisacEPUAP);
     for (const auto& a : e.aZalaczniki)
         EXPECT_EQ(a->oGlownaEDeklaracja, &e);
+}
+
+TEST_F(Pit37, PreviewShowsYearOfficeSubjectsAndAmounts) {
+    compose(2, false);
+    EDeklaracjaPit37& e = build();
+    std::vector<edeclaration::EDeklaracjaInterfejsWiersz> rows;
+    auto previous = edeclaration::EDeklaracjaInterfejs::ustawPokazywanie(
+        [&rows](const edeclaration::EDeklaracjaInterfejs& o) { rows = o.wiersze(); });
+    e.Podglad();
+    edeclaration::EDeklaracjaInterfejs::ustawPokazywanie(previous);
+    ASSERT_GT(rows.size(), 4u);
+    EXPECT_EQ(rows[1].aPola[0].pole.cWartosc, QStringLiteral("2019"));
+    EXPECT_EQ(rows[1].aPola[1].pole.cWartosc, QStringLiteral("URZĄD SKARBOWY W BOLESŁAWCU"));
+    EXPECT_TRUE(rows[1].aPola[1].pole.lOK);
+    EXPECT_EQ(rows[3].aPola[0].opis.cWartosc, QStringLiteral("Podatnik"));
+    int spouse = 0;
+    for (const auto& r : rows)
+        if (!r.aPola.empty() && !r.aPola[0].lPole && r.aPola[0].opis.cWartosc == QStringLiteral("Małżonek")) ++spouse;
+    EXPECT_EQ(spouse, 1);
+    const auto& last = rows.back();
+    ASSERT_EQ(last.aPola.size(), 2u);
+    EXPECT_EQ(last.aPola[0].opis.cWartosc, QStringLiteral("Nadwyżka podatku naliczonego nad należnym"));
+    EXPECT_EQ(last.aPola[1].pole.cWartosc, QStringLiteral("105.00"));
+    EXPECT_EQ(last.aPola[1].pole.nX, 420);
 }
 
 TEST_F(Pit37, TaxToPayOrOverpaymentWritesExactlyOne) {
