@@ -94,7 +94,9 @@ void QtSerialPlatform::setSoftwareHandshake(int port, bool on) {
 }
 
 void QtSerialPlatform::flush(int port) {
-    if (Line* l = line(port)) l->port->clear(QSerialPort::AllDirections);
+    // Only what came in: a send already waited for its bytes, and dropping the output queue
+    // would cut the previous command short on the wire.
+    if (Line* l = line(port)) l->port->clear(QSerialPort::Input);
 }
 
 int QtSerialPlatform::send(int port, QByteArrayView data) {

@@ -27,6 +27,7 @@ public:
     virtual bool setSendMode(int port, int timeout) = 0;
     virtual void setHardwareHandshake(int port, bool on) = 0;
     virtual void setSoftwareHandshake(int port, bool on) = 0;
+    // Empties what was received and not yet read.
     virtual void flush(int port) = 0;
     // 0 when all was sent, -1 when the send timed out, another value for any other failure.
     virtual int send(int port, QByteArrayView data) = 0;

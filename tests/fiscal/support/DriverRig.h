@@ -8,6 +8,7 @@
 #include "fiscal/SerialPlatform.h"
 #include "suite/LogFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,7 +18,17 @@ namespace fiscal::testing {
 
 inline constexpr std::chrono::microseconds kTestTimeUnit{40}; // 512 units: about 20 ms
 
+// The serial port wants an application object for its socket notifiers.
+inline void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "fiscal_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    (void)app;
+}
+
 struct DriverRig {
+    DriverRig() { ensureApplication(); }
     PrinterSimulator sim;
     QTemporaryDir dir;
 
