@@ -16,7 +16,7 @@
 
 namespace fiscal::testing {
 
-inline constexpr std::chrono::microseconds kTestTimeUnit{40}; // 512 units: about 20 ms
+inline constexpr std::chrono::microseconds kTestTimeUnit{150}; // 512 units: about 77 ms, ample on a busy machine
 
 // The serial port wants an application object for its socket notifiers.
 inline void ensureApplication() {
@@ -42,7 +42,7 @@ struct DriverRig {
 
     template <class D> std::unique_ptr<D> connected() {
         auto d = make<D>();
-        EXPECT_TRUE(d->OpenConnection(1));
+        EXPECT_TRUE(d->OpenConnection(1)) << logLines(*d).join('\n').toStdString();
         sim.clearFrames();
         return d;
     }

@@ -59,7 +59,7 @@ public:
     bool receiptOpen() const;
     int receiptNumber() const;
 
-    std::chrono::milliseconds lateBy{120};
+    std::chrono::milliseconds lateBy{250};
 
 private:
     void run();
