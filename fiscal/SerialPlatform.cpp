@@ -103,15 +103,18 @@ int QtSerialPlatform::send(int port, QByteArrayView data) {
     Line* l = line(port);
     if (!l) return -2;
     QSerialPort& p = *l->port;
-    if (p.write(data.data(), data.size()) != data.size()) return -2;
+    if (p.write(data.data(), data.size()) != data.size()) {
+        p.clear(QSerialPort::Output);
+        return -2;
+    }
     QDeadlineTimer deadline(milliseconds(l->sendTimeout));
     while (p.bytesToWrite() > 0) {
         if (p.waitForBytesWritten(int(deadline.remainingTime()))) continue;
-        if (deadline.hasExpired() || p.error() == QSerialPort::TimeoutError) {
-            p.clearError();
-            return -1;
-        }
-        return -2;
+        const bool timedOut = deadline.hasExpired() || p.error() == QSerialPort::TimeoutError;
+        // A command reported as not sent must not go out later, ahead of the next one.
+        p.clear(QSerialPort::Output);
+        p.clearError();
+        return timedOut ? -1 : -2;
     }
     return 0;
 }

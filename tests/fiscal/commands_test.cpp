@@ -103,6 +103,10 @@ const std::vector<Command>& commands() {
          "1.00/1.00/0.00/0.00/0.00/",
          "3;0;1;0;0;0;0;0;0;0;0;0$y|||xxxxxxxxxxxxxxxxxxxx|xxxxxxxxxxxxxxxxxxxx|xxxxxxxxxxxxxxxxxxxx|"
          "1.00/1.00/0.00/0.00/0.00/"},
+        {"close extended blank lines",
+         [](DriverCore& d) { return d.RcpCloseEx("", "", 1, 0, 0, "", 0, 0, 0, 0, "", "  "); },
+         "0;0;0;0;0;0;0;0;0;0;0;0$y|||1.00/1.00/0.00/0.00/0.00/",
+         "1;0;1;0;0;0;0;0;0;0;0;0$y||||1.00/1.00/0.00/0.00/0.00/"},
         {"tax rates", [](DriverCore& d) {
              QList<suite::Value> rates{suite::Value(23), suite::Value(8), suite::Value(5), suite::Value(0),
                                        suite::Value("zw")};
@@ -324,6 +328,9 @@ TEST(FiscalClock, ReadBackFromThePrinter) {
     ASSERT_TRUE(d->ReadClock(date, time));
     EXPECT_EQ(date, QDate(2024, 2, 29));
     EXPECT_TRUE(time == "23:58" || time == "23:59") << time.toStdString();
+    ASSERT_TRUE(d->SyncClock());
+    ASSERT_TRUE(d->ReadClock(date, time)); // answered after the setting was taken
+    EXPECT_LT(std::abs(rig.sim.clock().secsTo(QDateTime::currentDateTime())), 62);
     rig.sim.setReply("#c", "1#c51;12;01;08;15;00");
     ASSERT_TRUE(d->ReadClock(date, time));
     EXPECT_EQ(date, QDate(1951, 12, 1));
