@@ -10,14 +10,17 @@
 
 namespace {
 
-// Created on the first call, under the static's initialisation lock, and never reset.
+std::unique_ptr<fiscal::SerialPlatform> classPlatform() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        suite::setDialogs(std::make_unique<suite::QtDialogs>());
+    return std::make_unique<fiscal::QtSerialPlatform>();
+}
+
+// Created on the first call, under the static's initialisation lock; it lives as long as the
+// library is loaded and closes its port when the library goes.
 template <class D> D* driverClass() {
-    static D* const d = [] {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            suite::setDialogs(std::make_unique<suite::QtDialogs>());
-        return new D(std::make_unique<fiscal::QtSerialPlatform>());
-    }();
-    return d;
+    static D d(classPlatform());
+    return &d;
 }
 
 } // namespace
