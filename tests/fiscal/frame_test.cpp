@@ -199,3 +199,20 @@ TEST(FiscalExchange, SendAndReadSetTheErrorNumber) {
     EXPECT_TRUE(d->Read(reply, 1, std::nullopt));
     EXPECT_EQ(reply, "y");
 }
+
+TEST(FiscalExchange, FailedStatusByteEndsInErrorNumber) {
+    ScriptedRig rig;
+    auto d = rig.make<OrvexDriver>();
+    ASSERT_EQ(d->CpOpen(1, 9600, 0, 8, 1, 0), 0);
+    rig.script.reads = {QByteArray(1, 0x0F)};
+    ASSERT_TRUE(d->Refresh());
+    EXPECT_EQ(d->LastKnownError(), suite::Value(0));
+    EXPECT_FALSE(d->Refresh()); // no status byte comes
+    EXPECT_EQ(d->LastKnownError(), suite::Value(-3));
+    EXPECT_TRUE(d->GetProperty(10).toLogical()); // the flags keep the last byte read
+    EXPECT_EQ(DriverRig::logLines(*d).last(), "Refresh <- READ != CP_E_OK");
+    rig.script.sendResult = 3;
+    EXPECT_FALSE(d->Refresh());
+    EXPECT_EQ(d->LastKnownError(), suite::Value(-2));
+    EXPECT_EQ(DriverRig::logLines(*d).last(), "Refresh <- SEND != CP_E_OK");
+}
