@@ -81,7 +81,7 @@ QString DriverCore::logPath() const {
 
 void DriverCore::log(QByteArrayView line) {
     if (!oLogFile) {
-        oLogFile = std::make_unique<suite::LogFile>(logPath());
+        oLogFile = std::make_unique<suite::LogFile>(logPath(), suite::LogFile::Stamp::LocalTime);
         QByteArray header = traits_.logHeaderPrefix;
         header += suite::encode(host_.programName, suite::CodePage::Cp1250);
         header += ' ';

@@ -2,7 +2,7 @@
 
 #include "marketplace/Plugin.h"
 #include "suite/HostContext.h"
-#include "suite/LineLog.h"
+#include "suite/LogFile.h"
 #include "suite/Text.h"
 
 #include <QDir>
@@ -71,21 +71,21 @@ void* TargoWebApiClient::resolve(const char* function) const {
 TargoWebApiClient& TargoWebApiClient::startLog() {
     if (!host_.options.raportTargo || oLog_) return *this;
     if (host_.programFolder.isEmpty() || !QDir::isAbsolutePath(host_.programFolder)) return *this;
-    auto log = std::make_unique<suite::LineLog>(host_.programFolder + QStringLiteral("/Raporty/Targo.log"));
+    auto log = std::make_unique<suite::LogFile>(host_.programFolder + QStringLiteral("/Raporty/Targo.log"));
     if (!log->isOpen()) return *this;
     oLog_ = std::move(log);
-    oLog_->zapisz(QStringLiteral("TV : ") + host_.versionText);
+    oLog_->writeText(QStringLiteral("TV : ") + host_.versionText);
     return *this;
 }
 
 TargoWebApiClient& TargoWebApiClient::endLog() {
-    if (oLog_) oLog_->zamknij();
+    if (oLog_) oLog_->close();
     oLog_.reset();
     return *this;
 }
 
 void TargoWebApiClient::logText(const QString& text) {
-    if (oLog_) oLog_->zapisz(text);
+    if (oLog_) oLog_->writeText(text);
 }
 
 void TargoWebApiClient::beforeCall(const QString& name, std::initializer_list<bridge::LogValue> values) {
@@ -95,11 +95,11 @@ void TargoWebApiClient::beforeCall(const QString& name, std::initializer_list<br
         if (!v) break;
         shown << loggedValue(*v);
     }
-    oLog_->zapisz(QStringLiteral("Function : ") + name + u'(' + shown.join(u',') + u')');
+    oLog_->writeText(QStringLiteral("Function : ") + name + u'(' + shown.join(u',') + u')');
 }
 
 qint32 TargoWebApiClient::afterCall(qint32 result) {
-    if (oLog_) oLog_->zapisz(QStringLiteral("Return   : ") + QString::number(result));
+    if (oLog_) oLog_->writeText(QStringLiteral("Return   : ") + QString::number(result));
     return result;
 }
 

@@ -12,7 +12,7 @@
 
 namespace suite {
 struct HostContext;
-class LineLog;
+class LogFile;
 } // namespace suite
 
 namespace marketplace {
@@ -66,7 +66,7 @@ private:
 
     suite::HostContext& host_;
     void* nDll_ = nullptr;
-    std::unique_ptr<suite::LineLog> oLog_;
+    std::unique_ptr<suite::LogFile> oLog_;
     bool logedIn_ = false;
 };
 

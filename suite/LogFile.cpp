@@ -6,14 +6,19 @@
 
 namespace suite {
 
-LogFile::LogFile(const QString& path) : file_(path) {
+LogFile::LogFile(const QString& path, Stamp stamp) : file_(path), stamp_(stamp) {
+    constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    (void)file_.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Append, ownerOnly)) return;
+    // A file left by an earlier run may have wider rights.
+    file_.setPermissions(ownerOnly);
 }
 
 void LogFile::write(QByteArrayView line) {
     if (!file_.isOpen()) return;
-    QByteArray out = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ")).toLatin1();
+    QByteArray out;
+    if (stamp_ == Stamp::LocalTime)
+        out = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ")).toLatin1();
     out.append(line.data(), line.size());
     out.append('\n');
     file_.write(out);
