@@ -339,7 +339,12 @@ class ObliczeniePit36 {
             fd_.T(78 + d, QString());
             if (!pitZ) fd_.TSub(58, i + 1, QString());
         }
-        if (zmiana) wierszDzialalnosci(p, d);
+        if (zmiana) {
+            wierszDzialalnosci(p, d);
+            // The exempt-income cell is the form's for those who ticked the exemption box; with
+            // the adding-back option it stays empty on every call, not just until the next one.
+            if (z_.nPit36Opcja[p] != 0) fd_.T(78 + d, QString());
+        }
     }
 
     // Income on the positive side, loss on the other; 0 on both for a zero balance.

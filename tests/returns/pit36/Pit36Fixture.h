@@ -49,11 +49,20 @@ struct Annexes : pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPit
 };
 
 // The open form's page fields, as far as the computation touches them.
-struct OpenPages : pit36::EdycjaPolOtwartegoFormularza {
-    std::map<std::pair<int, int>, bool> editable; // (page, field)
-    std::map<std::pair<int, int>, QString> shown;
+struct OpenPages : pit36::EdycjaPolOtwartegoFormularza, pit36::PolaOtwartegoFormularza {
+    std::map<std::pair<int, int>, bool> editable, typedEntry; // by (page, field)
+    std::map<std::pair<int, int>, QString> shown, typed;
     void ustawEdytowalne(int page, int field, bool v) override { editable[{page, field}] = v; }
     void ustawTresc(int page, int field, const QString& t) override { shown[{page, field}] = t; }
+    // The text typed since the field was last drawn, once, for a field taking typed entry.
+    std::optional<QString> wpisanoDoPierwszegoWiersza(int page, int field) override {
+        auto it = typed.find({page, field});
+        if (it == typed.end()) return std::nullopt;
+        QString t = it->second;
+        typed.erase(it);
+        return t;
+    }
+    void ustawBlokujSumator(int page, int field, bool v) override { typedEntry[{page, field}] = v; }
 };
 
 struct Env {
@@ -77,6 +86,7 @@ struct Env {
         registry.provide<pit36::UslugiPitD>(annexes);
         registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(annexes);
         registry.provide<pit36::EdycjaPolOtwartegoFormularza>(pages);
+        registry.provide<pit36::PolaOtwartegoFormularza>(pages);
         auto d = std::make_unique<suite::ScriptedDialogs>();
         dialogs = d.get();
         previous = suite::setDialogs(std::move(d));

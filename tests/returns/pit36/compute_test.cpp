@@ -214,6 +214,7 @@ TEST(Pit36Compute, PitZBoxes) {
     EXPECT_EQ(z->nPit36Opcja[1], 1);
     EXPECT_EQ(fd.Pole(40), money("0"));
     EXPECT_EQ(fd.Pole(42), money("1"));
+    EXPECT_EQ(fd.Pole(78), QString()); // not filled for the adding-back option
 
     type(fd, 40, "1");
     EXPECT_EQ(z->nPit36Opcja[1], 0);
@@ -276,6 +277,28 @@ TEST(Pit36Compute, IdentificationKeptInStep) {
     z->aDaneOsobowe[1][26] = QStringLiteral("e-mail");
     fd.Oblicz();
     EXPECT_EQ(fd.Pole(471), QStringLiteral("e-mail"));
+}
+
+// An amount typed straight into a contribution field of the open form becomes its first
+// window row; the field takes typed entry while that row is all it holds.
+TEST(Pit36Compute, TypedContributionBecomesTheFirstRow) {
+    Env env;
+    auto z = env.set(1);
+    FormularzDane& fd = pit36Of(*z);
+    engine::session().oAktywnyFormularzDane = &fd;
+    fd.P(63, D("50000"));
+    const engine::FormularzDanePole* f = fd.Sub(188, 1);
+    env.pages->typed[{f->nStrona, f->nPole}] = QStringLiteral("2500,50 zł");
+    type(fd, 188, "2500,50 zł");
+    EXPECT_EQ(fd.Pole(188, 2), money("2500.00"));
+    EXPECT_EQ(fd.Pole(188), money("2500.00"));
+    EXPECT_TRUE(env.pages->typedEntry.at({f->nStrona, f->nPole}));
+
+    fd.PSub(188, 3, D("100"));
+    fd.Oblicz();
+    EXPECT_EQ(fd.Pole(188), money("2600.00"));
+    EXPECT_FALSE(env.pages->typedEntry.at({f->nStrona, f->nPole}));
+    engine::session().oAktywnyFormularzDane = nullptr;
 }
 
 TEST(Pit36Compute, FocusShowsTheFirstThreeRows) {
