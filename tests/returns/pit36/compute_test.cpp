@@ -301,6 +301,55 @@ TEST(Pit36Compute, TypedContributionBecomesTheFirstRow) {
     engine::session().oAktywnyFormularzDane = nullptr;
 }
 
+TEST(Pit36Compute, WayOfTaxationFollowsTheSet) {
+    struct Case {
+        int mode, jointOption;
+        bool singleParent;
+        const char* way;
+    };
+    const Case cases[] = {{1, 1, false, "1"}, {1, 1, true, "4"}, {3, 1, false, "1"},
+                          {2, 1, false, "2"}, {2, 2, false, "3"}, {2, 1, true, "2"}};
+    for (const Case& c : cases) {
+        Env env;
+        auto z = env.set(c.mode);
+        z->nOpcjaWspolnegoRozliczania = c.jointOption;
+        z->lWychowujeSamotnieDzieci = c.singleParent;
+        FormularzDane& fd = pit36Of(*z);
+        type(fd, 6, "9");
+        EXPECT_EQ(fd.Pole(6), money(c.way)) << c.mode << " " << c.jointOption << " " << c.singleParent;
+    }
+}
+
+// Annexes counted for both spouses on a joint return, the taxpayer's alone otherwise; the
+// sources of past losses joined for two persons.
+TEST(Pit36Compute, AnnexCountsAndLossSources) {
+    struct Case {
+        int mode;
+        const char* pitB, *pitO, *pitM;
+        const char* sources;
+    };
+    const Case cases[] = {{2, "3", "2", "1", "działalność, najem"}, {1, "1", "1", "0", "działalność"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Env env;
+        auto z = env.set(c.mode);
+        z->nPit36PitB[1] = 1;
+        z->nPit36PitB[2] = 2;
+        z->nPit36PitO[1] = 1;
+        z->nPit36PitO[2] = 1;
+        z->lPitM[2] = true;
+        FormularzDane& fd = pit36Of(*z);
+        fd.TSub(185, 2, QStringLiteral("  działalność"));
+        fd.TSub(185, 3, QStringLiteral("najem"));
+        fd.Oblicz();
+        EXPECT_EQ(fd.Pole(445), money(c.pitB));
+        EXPECT_EQ(fd.Pole(454), money(c.pitO));
+        EXPECT_EQ(fd.Pole(453), money(c.pitM));
+        EXPECT_EQ(fd.Pole(451), money("0"));
+        EXPECT_EQ(fd.Pole(185, 4), QString::fromUtf8(c.sources));
+    }
+}
+
 TEST(Pit36Compute, FocusShowsTheFirstThreeRows) {
     Env env;
     auto z = env.set(1);
