@@ -4,7 +4,9 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/common/UslugiZeznan.h"
+#include "forms/engine/data/FormSession.h"
 #include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Services.h"
 
 #include <map>
 #include <tuple>
@@ -136,8 +138,8 @@ void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
         for (int p = 230; p <= 233; ++p)
             fd.DodajPole(p, 1, 1, 2, kUkrytePole);
     }
-    // The open hook and the extra-totals hook come with the opener and the totals windows.
-    fd.KorzystajZ(ObliczFormularzDanePIT36, {}, {});
+    // The open hook comes with the opener.
+    fd.KorzystajZ(ObliczFormularzDanePIT36, {}, ZMIENIONODODATKOWESUMATORYPIT36);
 }
 
 bool wspolnieWZestawieniu(const engine::FormularzDane& fd) {
@@ -182,6 +184,19 @@ bool DostosujRekordPIT36(engine::FormularzDane& fd) {
         }
     }
     return true;
+}
+
+void ZMIENIONODODATKOWESUMATORYPIT36(engine::FormularzDane& fd, bool wartosc) {
+    // The windows re-totalled are those of the form on screen, whichever form switched.
+    const engine::FormularzDane* pokazany = engine::session().oAktywnyFormularzDane;
+    if (!pokazany || pokazany->cFormularz != QLatin1String("PIT36") || !fd.Zestawienie()) return;
+    auto* sumatory = fd.Zestawienie()->registry().service<SumatoryPit36>();
+    if (!sumatory) return;
+    for (int okno = 3; okno <= 6; ++okno)
+        sumatory->PODSUMUJSUMATORPIT36(okno, wartosc, true);
+    for (int k = 0; k < 2; ++k)
+        for (int t = 0; t < int(std::size(kWierszeTabeli)); ++t)
+            sumatory->PODSUMUJSUMATORPIT36(10 + 40 * k + t, wartosc, true);
 }
 
 void registerPit36(engine::FormRegistry& registry) {

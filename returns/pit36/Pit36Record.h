@@ -27,6 +27,11 @@ bool rekordWspolny(const engine::FormularzDane& fd);
 // return of one person and are dropped then. True when the layout changed.
 bool DostosujRekordPIT36(engine::FormularzDane& fd);
 
+// The set's additional-totals option switched: re-totals the windows of the PIT-36 on screen
+// (the contribution windows, then the income-table windows of both persons); nothing when
+// the form on screen is not a PIT-36.
+void ZMIENIONODODATKOWESUMATORYPIT36(engine::FormularzDane& fd, bool wartosc);
+
 // Installs the PIT-36 declaration in the registry (after registerFormTables).
 void registerPit36(engine::FormRegistry& registry);
 

@@ -65,4 +65,12 @@ class UslugiPitM {
     virtual suite::Decimal WARTOSCIPITM(int osoba, int co) = 0;
 };
 
+// The totals windows of the PIT-36 on screen.
+class SumatoryPit36 {
+  public:
+    virtual ~SumatoryPit36() = default;
+    // Re-totals one window for the additional-totals option `dodatkowe` and writes it into the form.
+    virtual void PODSUMUJSUMATORPIT36(int okno, bool dodatkowe, bool wpisz) = 0;
+};
+
 } // namespace pit36

@@ -130,4 +130,37 @@ TEST(Pit36Record, ModeChangeMovesValuesIntoTheNewLayout) {
     EXPECT_EQ(placeOf(fd, 227, 4), (Place{1, 5, 1}));
 }
 
+struct Windows : pit36::SumatoryPit36 {
+    std::vector<int> totalled;
+    void PODSUMUJSUMATORPIT36(int window, bool extra, bool) override {
+        EXPECT_TRUE(extra);
+        totalled.push_back(window);
+    }
+};
+
+// Switching the additional totals windows re-totals the windows of a PIT-36 on screen only.
+TEST(Pit36Record, AdditionalTotalsSwitch) {
+    Env env;
+    auto windows = std::make_shared<Windows>();
+    env.registry.provide<pit36::SumatoryPit36>(windows);
+    auto z = env.set(2);
+    z->lPit37[1] = true;
+    z->StworzFormularz(1, QStringLiteral("PIT37"));
+    FormularzDane& fd = pit36Of(*z);
+
+    engine::session().oAktywnyFormularzDane = z->ZnajdzFormularz(1, QStringLiteral("PIT37"));
+    fd.ZmienionoDodatkoweSumatory(true);
+    EXPECT_TRUE(windows->totalled.empty());
+
+    engine::session().oAktywnyFormularzDane = &fd;
+    fd.ZmienionoDodatkoweSumatory(true);
+    std::vector<int> expected = {3, 4, 5, 6};
+    for (int w = 10; w <= 22; ++w)
+        expected.push_back(w);
+    for (int w = 50; w <= 62; ++w)
+        expected.push_back(w);
+    EXPECT_EQ(windows->totalled, expected);
+    engine::session().oAktywnyFormularzDane = nullptr;
+}
+
 } // namespace pit36_record_test
