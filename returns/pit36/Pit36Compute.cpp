@@ -307,16 +307,16 @@ class ObliczeniePit36 {
             }
         };
         if (!fd_.lUaktualniany) {
-            const bool zwolnienie = W(a) == 1, doliczenie = W(b) == 1;
-            if (!zwolnienie && !doliczenie) {
+            const Decimal zwolnienie = W(a), doliczenie = W(b);
+            if (zwolnienie == 0 && doliczenie == 0) {
                 if (z_.lPit36PitZ[p]) {
                     z_.OdlaczFormularz(p, QStringLiteral("PITZ"), std::nullopt, kZeznanie);
                     odswiezDrzewo_ = zmiana = true;
                 }
-            } else if (zwolnienie && !doliczenie) {
+            } else if (zwolnienie == 1 && doliczenie == 0) {
                 dolacz();
                 z_.nPit36Opcja[p] = 0;
-            } else if (!zwolnienie && doliczenie) {
+            } else if (zwolnienie == 0 && doliczenie == 1) {
                 z_.nPit36Opcja[p] = 1;
                 dolacz();
             } else {

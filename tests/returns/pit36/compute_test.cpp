@@ -148,11 +148,16 @@ TEST(Pit36Compute, AnnexesIntoTheIncomeTable) {
     EXPECT_EQ(fd.Pole(79), money("9000.00")); // kept, and editable again
     EXPECT_TRUE(env.pages->editable.at({f79->nStrona, f79->nPole}));
 
+    type(fd, 8, "1");
+    EXPECT_EQ(fd.Pole(8), QString()); // the spouse's box is cleared on a return of one person
+
     z->lTrybEksperta = true;
     type(fd, 73, "700.00");
     type(fd, 6, "3");
+    type(fd, 8, "1");
     EXPECT_EQ(fd.Pole(73), money("700.00"));
     EXPECT_EQ(fd.Pole(6), money("3"));
+    EXPECT_EQ(fd.Pole(8), money("1"));
 }
 
 // Foreign income from the PIT/ZG copies raises the rate on every computation.
