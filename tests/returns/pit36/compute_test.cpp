@@ -355,6 +355,27 @@ TEST(Pit36Compute, AnnexCountsAndLossSources) {
     }
 }
 
+struct OrdZu : pit36::UslugiOrdZu {
+    QList<QString> calls; // purpose of filing at each call
+    void OBSLUZSKLADANIEORDZU(FormularzDane& fd, int n) override { calls << fd.Pole(n); }
+};
+
+// The purpose of filing is "1" unless it is a correction, and its change alone goes to ORD-ZU.
+TEST(Pit36Compute, PurposeOfFilingAndOrdZu) {
+    Env env;
+    auto ordzu = std::make_shared<OrdZu>();
+    env.registry.provide<pit36::UslugiOrdZu>(ordzu);
+    auto z = env.set(1);
+    FormularzDane& fd = pit36Of(*z);
+    fd.Oblicz();
+    EXPECT_EQ(fd.Pole(10), money("1"));
+    type(fd, 10, "2");
+    type(fd, 63, "100.00");
+    type(fd, 10, "x");
+    EXPECT_EQ(fd.Pole(10), money("1"));
+    EXPECT_EQ(ordzu->calls, (QList<QString>{QStringLiteral("2"), QStringLiteral("1")}));
+}
+
 TEST(Pit36Compute, FocusShowsTheFirstThreeRows) {
     Env env;
     auto z = env.set(1);
