@@ -7,6 +7,7 @@
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "forms/sections/data/IdentifierChecks.h"
 #include "forms/sections/data/TaxScale.h"
+#include "returns/common/KomunikatyKosztow.h"
 #include "returns/pit37/Pit37Services.h"
 #include "suite/Dialogs.h"
 #include "suite/Edition.h"
@@ -54,17 +55,6 @@ QList<PozycjaIdentyfikacji> tabelaIdentyfikacji() {
 
 bool jestPozycjaIdentyfikacji(int n) {
     return n == 1 || n == 2 || n == 5 || n == 9 || (n >= 12 && n <= 35) || n == 151;
-}
-
-const QString kPustaLinia = QStringLiteral("\r\n\r\n");
-
-// An amount as the messages write it: decimal comma, optionally grouped by thousands.
-QString kwotaSlownie(Decimal v, bool grupuj) {
-    QString t = suite::numberText(v, 2).replace(u'.', u',');
-    if (grupuj)
-        for (qsizetype i = t.indexOf(u',') - 3; i > 0 && t[i - 1].isDigit(); i -= 3)
-            t.insert(i, u' ');
-    return t;
 }
 
 class ObliczeniePit37 {
@@ -238,32 +228,10 @@ class ObliczeniePit37 {
 
     void ostrzezeniaOKosztach() {
         if ((zmieniona_ == 41 || zmieniona_ == 74) && W(zmieniona_) > stale_.costs.employmentMostSeveralAway)
-            suite::POWIADOMIENIE(
-                QStringLiteral("Czy rzeczywiście kwota kosztów uzyskania przychodów w poz. ") +
-                QString::number(zmieniona_) + QStringLiteral(" powinna wynosić ") +
-                QString(fd_.Pole(zmieniona_)).replace(u'.', u',') + u'?' + kPustaLinia +
-                QStringLiteral("Kwota zostanie ograniczona do ") +
-                kwotaSlownie(stale_.costs.employmentMostSeveralAway, false) +
-                QStringLiteral(". Jest to limit kosztów z wielu źródeł w przypadku, gdy miejsce zamieszkania "
-                               "jest poza miejscowością, w której znajduje się zakład pracy.") +
-                kPustaLinia +
-                QStringLiteral("W sytuacji uzyskiwania przychodu z jednego źródła w tej samej miejscowości, co "
-                               "miejsce zamieszkania, limit wynosi ") +
-                kwotaSlownie(stale_.costs.employmentSingle, false) + u'.' + kPustaLinia +
-                QStringLiteral("Dla pozostałych przypadków proszę zapoznać się z art. 22 ust. 2 ustawy z dnia 26 "
-                               "lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2012 r. poz. 361 "
-                               "z późn. zm.)"));
-        for (int n : {46, 56, 63, 79, 89, 96}) {
+            suite::POWIADOMIENIE(zeznania::komunikatKosztowPracy(zmieniona_, fd_.Pole(zmieniona_), stale_.costs));
+        for (int n : {46, 56, 63, 79, 89, 96})
             if (zmieniona_ == n && W(n) > stale_.costs.fiftyPercentLimit)
-                suite::POWIADOMIENIE(
-                    QStringLiteral("Wpisana w poz.") + QString::number(n) +
-                    QStringLiteral(" kwota jest wyższa niż limit ") + kwotaSlownie(stale_.costs.fiftyPercentLimit, true) +
-                    QStringLiteral(" zł przewidziany dla 50% kosztów uzyskania przychodów, o których mowa w art. 22 "
-                                   "ust. 9 ust. 1-3 ustawy.") +
-                    kPustaLinia +
-                    QStringLiteral("Prosimy o zweryfikowanie czy wpisana kwota odpowiada faktycznie poniesionym "
-                                   "kosztom uzyskania przychodów, o których mowa w art. 22 ust. 10 ww. ustawy"));
-        }
+                suite::POWIADOMIENIE(zeznania::komunikatKosztow50(n, stale_.costs));
     }
 
     // Income on the positive side, loss on the other; 0 on both for a zero balance.

@@ -3,6 +3,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/UslugiZeznan.h"
 #include "returns/pit37/Pit37Compute.h"
 
 namespace pit37 {
@@ -94,16 +95,11 @@ void ukrytePola(engine::FormularzDane& fd) {
 
 } // namespace
 
-void DODAJPOLAUZASADNIENIADLAORDZU(engine::FormularzDane& fd, int pozycja) {
-    for (int i = 0; i < 9; ++i)
-        ukryte(fd, pozycja);
-}
-
 void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd) {
     const bool wspolnie = fd.Zestawienie() && fd.Zestawienie()->nSklada == 2;
     fd.UstalLiczbePol(kPozycji);
     strona1(fd);
-    DODAJPOLAUZASADNIENIADLAORDZU(fd, 10);
+    zeznania::DODAJPOLAUZASADNIENIADLAORDZU(fd, 10);
     StronaRekordu(fd, 2).pola(36, 105);
     oknaTabeliDochodow(fd);
     StronaRekordu(fd, 3).pola(106, 131);

@@ -17,10 +17,6 @@ inline constexpr int kWierszySumatora = 10; // rows of every totals window of th
 // the windows of the spouse's contribution positions.
 void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd);
 
-// The nine hidden stores of a correction's justification, appended to the purpose-of-filing
-// position of a main return.
-void DODAJPOLAUZASADNIENIADLAORDZU(engine::FormularzDane& fd, int pozycja);
-
 // Installs the PIT-37 declaration in the registry (after registerFormTables).
 void registerPit37(engine::FormRegistry& registry);
 

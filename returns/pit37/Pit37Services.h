@@ -1,70 +1,14 @@
-// What the PIT-37 computation asks of its neighbours: the PIT/O and PIT/D annexes, the ORD-ZU
-// annex, the forms tree and the open form's page fields. Each is a small interface that the
-// neighbouring module provides through the registry (FormRegistry::provide); a missing one
-// answers nothing: no deductions, no annex attached, no page flags.
-//
-// The annex modules do not exist yet; when they land these interfaces move beside the
-// modules that offer them, unchanged.
+// What the PIT-37 computation asks of its neighbours: the services every main return shares.
 #pragma once
 
-#include "suite/Decimal.h"
-
-#include <QString>
-#include <optional>
-
-namespace engine {
-class FormularzDane;
-}
+#include "returns/common/UslugiZeznan.h"
 
 namespace pit37 {
 
-// PIT/O: the deductions of a person's annex attached to a return.
-class UslugiPitO {
-  public:
-    virtual ~UslugiPitO() = default;
-    // Kind 0 deductions from income (part B), any other kind from tax (part C); person 1 the
-    // taxpayer, 2 the spouse; 0 without an annex.
-    virtual suite::Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString& zeznanie) = 0;
-};
-
-// PIT/D: housing deductions and the positions that tell which return the annex goes with.
-class UslugiPitD {
-  public:
-    virtual ~UslugiPitD() = default;
-    // Kind 0 interest relief (B.1), 1 housing deductions from income (B.3), 2 from tax (C.2);
-    // return kind 2 PIT-28, any other PIT-36 or PIT-37.
-    virtual suite::Decimal ODLICZENIAPITD(int osoba, int rodzaj, int rodzajZeznania) = 0;
-    // Follows a change of the whose-return or form-code position; true when the annex moved
-    // to another return (the forms tree must be rebuilt).
-    virtual bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane& fd, int osoba, int zmieniona,
-                                               int pozycjaCzyje, int pozycjaKod) = 0;
-    // Writes the whose-return, form-code and spouse-data positions from the set's PIT/D.
-    virtual void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane& fd, int osoba, int pozycjaCzyje,
-                                                     int pozycjaKod, int pozycjaMalzonka, bool otwarty) = 0;
-};
-
-// ORD-ZU: attaches or detaches the correction's justification as the purpose of filing says.
-class UslugiOrdZu {
-  public:
-    virtual ~UslugiOrdZu() = default;
-    virtual void OBSLUZSKLADANIEORDZU(engine::FormularzDane& fd, int pozycja) = 0;
-};
-
-// The main window's forms tree.
-class DrzewoFormularzy {
-  public:
-    virtual ~DrzewoFormularzy() = default;
-    virtual void stworzMenu() = 0;
-};
-
-// The page fields of the open form that the contribution totals look at.
-class PolaOtwartegoFormularza {
-  public:
-    virtual ~PolaOtwartegoFormularza() = default;
-    // The text typed into the field when it differs from the text typed before and the field
-    // takes a typed amount as the first row of its totals window; nothing otherwise.
-    virtual std::optional<QString> wpisanoDoPierwszegoWiersza(int strona, int pole) = 0;
-    virtual void ustawBlokujSumator(int strona, int pole, bool wartosc) = 0;
-};
+using zeznania::DrzewoFormularzy;
+using zeznania::PolaOtwartegoFormularza;
+using zeznania::UslugiOrdZu;
+using zeznania::UslugiPitD;
+using zeznania::UslugiPitO;
 
 } // namespace pit37

@@ -1,0 +1,206 @@
+#include "returns/pit36/Pit36Record.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/UslugiZeznan.h"
+#include "forms/engine/data/FormSession.h"
+#include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Services.h"
+
+#include <map>
+#include <tuple>
+
+namespace pit36 {
+
+namespace {
+
+using zeznania::kUkrytePole;
+
+// Fields numbered from 1 on a page, in the order added.
+class StronaPit36 {
+  public:
+    StronaPit36(engine::FormularzDane& fd, int strona) : fd_(fd), strona_(strona) {}
+    StronaPit36& pole(int pozycja, int razy = 1) {
+        for (int i = 0; i < razy; ++i)
+            fd_.DodajPole(pozycja, strona_, pole_++);
+        return *this;
+    }
+    StronaPit36& pola(int od, int doPozycji) {
+        for (int p = od; p <= doPozycji; ++p)
+            pole(p);
+        return *this;
+    }
+    // Several sub-fields on one field, then the next field.
+    StronaPit36& wspolnePole(int pozycja, std::initializer_list<int> okna) {
+        for (int okno : okna)
+            fd_.DodajPole(pozycja, strona_, pole_, 2, okno);
+        ++pole_;
+        return *this;
+    }
+
+  private:
+    engine::FormularzDane& fd_;
+    int strona_;
+    int pole_ = 1;
+};
+
+// Pages whose fields are numbered from the position.
+void polaOdPozycji(engine::FormularzDane& fd, int strona, int od, int doPozycji, int przesuniecie) {
+    for (int p = od; p <= doPozycji; ++p)
+        fd.DodajPole(p, strona, p - przesuniecie);
+}
+
+// One income-table row with a totals window per person: its tied positions, in column order.
+struct WierszTabeli {
+    int od, doPozycji;
+};
+constexpr WierszTabeli kWierszeTabeli[] = {{63, 67}, {68, 69}, {70, 72},   {77, 77},   {83, 83},
+                                           {84, 88}, {89, 90}, {91, 95},   {96, 100},  {101, 102},
+                                           {103, 106}, {107, 110}, {111, 115}};
+
+// Windows 10 to 22 (taxpayer) and 50 to 62 (spouse): row by row, column by column.
+void oknaTabeliDochodow(engine::FormularzDane& fd) {
+    for (int k = 0; k < 2; ++k) {
+        int okno = 10 + 40 * k;
+        for (const WierszTabeli& t : kWierszeTabeli) {
+            int komorka = 1;
+            for (int wiersz = 1; wiersz <= kWierszySumatora; ++wiersz)
+                for (int p = t.od; p <= t.doPozycji; ++p)
+                    fd.DodajPole(p + kPrzesuniecieMalzonka * k, 1, komorka++, 2, okno);
+            ++okno;
+        }
+    }
+}
+
+// Windows of the contributions and their foreign part: the taxpayer's cell first and the
+// spouse's next in each row when the spouses settle jointly.
+void oknaSkladek(engine::FormularzDane& fd, int pierwsza, int okno, int oknoZagraniczne, bool wspolnie) {
+    const int ostatnia = wspolnie ? pierwsza + 1 : pierwsza;
+    int komorka = 1;
+    for (int wiersz = 1; wiersz <= kWierszySumatora; ++wiersz)
+        for (int p = pierwsza; p <= ostatnia; ++p) {
+            fd.DodajPole(p, 1, komorka, 2, okno);
+            fd.DodajPole(p + 2, 1, komorka, 2, oknoZagraniczne);
+            ++komorka;
+        }
+}
+
+void komorki(engine::FormularzDane& fd, int pozycja, int okno, std::initializer_list<int> numery) {
+    for (int k : numery)
+        fd.DodajPole(pozycja, 1, k, 2, okno);
+}
+
+void komorkiOd1(engine::FormularzDane& fd, int pozycja, int okno, int ile) {
+    for (int k = 1; k <= ile; ++k)
+        fd.DodajPole(pozycja, 1, k, 2, okno);
+}
+
+// Foreign tax (1), foreign income raising the rate (2) and the two calculators (97, 99).
+void oknaZaleznychOdSposobu(engine::FormularzDane& fd, bool wspolnie) {
+    if (wspolnie) {
+        komorki(fd, 222, 2, {1});
+        komorki(fd, 223, 2, {2});
+        komorki(fd, 227, 1, {1, 5, 9});
+        komorki(fd, 228, 1, {2, 6, 10});
+        komorkiOd1(fd, 353, 97, 2);
+        komorkiOd1(fd, 354, 97, 2);
+        komorkiOd1(fd, 355, 99, 12);
+        komorkiOd1(fd, 356, 99, 12);
+    } else {
+        komorki(fd, 222, 2, {1});
+        komorki(fd, 227, 1, {1, 3, 5});
+        komorkiOd1(fd, 353, 97, 2);
+        komorkiOd1(fd, 355, 99, 12);
+    }
+}
+
+void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
+    fd.UstalLiczbePol(kPozycji);
+    StronaPit36(fd, 1).pole(1, 3).pole(2, 3).pole(3).pola(5, 10).pole(11, 2).pola(12, 35);
+    zeznania::DODAJPOLAUZASADNIENIADLAORDZU(fd, 10);
+    StronaPit36(fd, 2).pola(36, 57).pole(58, 2).pola(59, 62).pola(63, 110);
+    StronaPit36(fd, 3).pola(111, 184).wspolnePole(185, {0, 7, 7, 0}).pola(186, 193);
+    polaOdPozycji(fd, 4, 194, 208, 193);
+    oknaTabeliDochodow(fd);
+    polaOdPozycji(fd, 4, 209, 233, 193);
+    polaOdPozycji(fd, 5, 234, 345, 233);
+    StronaPit36(fd, 6).pola(346, 402);
+    StronaPit36(fd, 7).pola(403, 462).pole(463, 2);
+    StronaPit36(fd, 8).pole(464, 2).pola(465, 466).pole(467, 2).pole(468, 2).pole(471);
+    oknaSkladek(fd, 188, 3, 5, wspolnie);
+    oknaSkladek(fd, 230, 4, 6, wspolnie);
+    oknaZaleznychOdSposobu(fd, wspolnie);
+    fd.DodajPole(441, 1, 1, 2, kUkrytePole);
+    for (int runda = 0; runda < 3; ++runda) {
+        for (int p = 188; p <= 191; ++p)
+            fd.DodajPole(p, 1, 1, 2, kUkrytePole);
+        for (int p = 230; p <= 233; ++p)
+            fd.DodajPole(p, 1, 1, 2, kUkrytePole);
+    }
+    // The open hook comes with the opener.
+    fd.KorzystajZ(ObliczFormularzDanePIT36, {}, ZMIENIONODODATKOWESUMATORYPIT36);
+}
+
+bool wspolnieWZestawieniu(const engine::FormularzDane& fd) {
+    return fd.Zestawienie() && fd.Zestawienie()->nSklada == 2;
+}
+
+// Where a sub-field's value belongs whatever the layout: its position, its window (0 page
+// fields, -1 hidden values) and its place among the position's sub-fields of that window.
+using Miejsce = std::tuple<int, int, int>;
+
+struct Wartosc {
+    QString zawartosc, ograniczenie;
+};
+
+} // namespace
+
+void InicjalizujFormularzDanePIT36(engine::FormularzDane& fd) {
+    deklaruj(fd, wspolnieWZestawieniu(fd));
+}
+
+bool rekordWspolny(const engine::FormularzDane& fd) {
+    return fd.LiczbaSubPol(189) > 1 + 3;
+}
+
+bool DostosujRekordPIT36(engine::FormularzDane& fd) {
+    const bool wspolnie = wspolnieWZestawieniu(fd);
+    if (fd.LiczbaPol() != kPozycji || rekordWspolny(fd) == wspolnie) return false;
+    std::map<Miejsce, Wartosc> wartosci;
+    for (int n = 1; n <= fd.LiczbaPol(); ++n) {
+        std::map<int, int> kolejne;
+        for (const engine::FormularzDanePole& s : fd.aPole[n - 1])
+            wartosci[{n, s.nSumator, ++kolejne[s.nSumator]}] = {s.cZawartosc, s.cOgraniczenie};
+    }
+    deklaruj(fd, wspolnie);
+    for (int n = 1; n <= fd.LiczbaPol(); ++n) {
+        std::map<int, int> kolejne;
+        for (engine::FormularzDanePole& s : fd.aPole[n - 1]) {
+            auto it = wartosci.find({n, s.nSumator, ++kolejne[s.nSumator]});
+            if (it == wartosci.end()) continue;
+            s.cZawartosc = it->second.zawartosc;
+            s.cOgraniczenie = it->second.ograniczenie;
+        }
+    }
+    return true;
+}
+
+void ZMIENIONODODATKOWESUMATORYPIT36(engine::FormularzDane& fd, bool wartosc) {
+    // The windows re-totalled are those of the form on screen, whichever form switched.
+    const engine::FormularzDane* pokazany = engine::session().oAktywnyFormularzDane;
+    if (!pokazany || pokazany->cFormularz != QLatin1String("PIT36") || !fd.Zestawienie()) return;
+    auto* sumatory = fd.Zestawienie()->registry().service<SumatoryPit36>();
+    if (!sumatory) return;
+    for (int okno = 3; okno <= 6; ++okno)
+        sumatory->PODSUMUJSUMATORPIT36(okno, wartosc, true);
+    for (int k = 0; k < 2; ++k)
+        for (int t = 0; t < int(std::size(kWierszeTabeli)); ++t)
+            sumatory->PODSUMUJSUMATORPIT36(10 + 40 * k + t, wartosc, true);
+}
+
+void registerPit36(engine::FormRegistry& registry) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PIT36"))) d->declare = InicjalizujFormularzDanePIT36;
+}
+
+} // namespace pit36

@@ -1,0 +1,76 @@
+// What the PIT-36 computation asks of the annexes only it takes in (PIT/Z, PIT/B, PIT/BR,
+// PIT/DS, PIT/ZG, PIT/M), besides the services every main return shares. Each comes through
+// the registry; a missing one answers zeros and no copies.
+#pragma once
+
+#include "returns/common/UslugiZeznan.h"
+#include "suite/Decimal.h"
+
+#include <QList>
+#include <QString>
+
+namespace pit36 {
+
+using zeznania::DrzewoFormularzy;
+using zeznania::EdycjaPolOtwartegoFormularza;
+using zeznania::PolaOtwartegoFormularza;
+using zeznania::UslugiOrdZu;
+using zeznania::UslugiPitD;
+using zeznania::UslugiPitO;
+
+// PIT/Z and PIT/B: the business row of a person's return.
+class UslugiDzialalnosci {
+  public:
+    virtual ~UslugiDzialalnosci() = default;
+    // Recomputes the person's PIT/Z and gives revenue, costs, income, loss and the amount of
+    // the exempt-income cell (five numbers).
+    virtual QList<suite::Decimal> OBLICZSUMYPITZ(int osoba, const QString& zeznanie) = 0;
+    // Revenue, costs, income and loss over the person's PIT/B copies (four numbers).
+    virtual QList<suite::Decimal> OBLICZSUMYPITB(int osoba, const QString& zeznanie) = 0;
+};
+
+// PIT/BR: the research-and-development relief.
+class UslugiPitBR {
+  public:
+    virtual ~UslugiPitBR() = default;
+    // Recomputes the person's first PIT/BR of the return, when the set holds it.
+    virtual void przeliczPitBR(int osoba, const QString& zeznanie) = 0;
+    // Qualified costs of the person's PIT/BR; 0 for person 0.
+    virtual suite::Decimal ODLICZENIAPITBR(int osoba, const QString& zeznanie) = 0;
+};
+
+// PIT/DS: the special branches of agricultural production.
+class UslugiPitDS {
+  public:
+    virtual ~UslugiPitDS() = default;
+    // Revenue, costs, income and loss over the person's copies (four numbers).
+    virtual QList<suite::Decimal> OBLICZSUMYPITDS(int osoba, const QString& zeznanie) = 0;
+};
+
+// PIT/ZG: foreign income, one copy per country.
+class UslugiPitZG {
+  public:
+    virtual ~UslugiPitZG() = default;
+    // Copies of the person's PIT/ZG; kind 1 counts those that go with PIT-36 or PIT-37.
+    virtual int ILEPITZG(int osoba, int rodzaj) = 0;
+    // The foreign income that raises the rate, summed over the person's copies.
+    virtual suite::Decimal KWOTA26PITZG(int osoba) = 0;
+};
+
+// PIT/M: income of minor children.
+class UslugiPitM {
+  public:
+    virtual ~UslugiPitM() = default;
+    // What 0 the income, any other the advance; 0 for person 0 or without the annex.
+    virtual suite::Decimal WARTOSCIPITM(int osoba, int co) = 0;
+};
+
+// The totals windows of the PIT-36 on screen.
+class SumatoryPit36 {
+  public:
+    virtual ~SumatoryPit36() = default;
+    // Re-totals one window for the additional-totals option `dodatkowe` and writes it into the form.
+    virtual void PODSUMUJSUMATORPIT36(int okno, bool dodatkowe, bool wpisz) = 0;
+};
+
+} // namespace pit36

@@ -1,0 +1,120 @@
+// A set with the real PIT-36 record and computation, every other form holding plain positions,
+// and fixture annexes (PIT/Z, PIT/B, PIT/BR, PIT/DS, PIT/ZG, PIT/M, PIT/O, PIT/D) that answer
+// what a test sets.
+#pragma once
+
+#include "editions/2019/Edition2019.h"
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/data/UlgaNaDzieci.h"
+#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/Pit36Services.h"
+#include "suite/Dialogs.h"
+#include "suite/Edition.h"
+#include "tests/support/DeclaredForms.h"
+#include "tests/support/Values.h"
+
+#include <map>
+#include <memory>
+
+namespace pit36test {
+
+using suite::Decimal;
+
+struct Annexes : pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPitDS, pit36::UslugiPitZG,
+                 pit36::UslugiPitM, pit36::UslugiPitO, pit36::UslugiPitD, engine::UslugiPitODlaUlgiNaDzieci {
+    std::map<int, QList<Decimal>> pitZ, pitB, pitDS; // totals by person
+    std::map<int, int> zgCopies;
+    std::map<int, Decimal> zgIncome, brCosts;
+    std::map<std::pair<int, int>, Decimal> pitM, pitO; // (person, what)
+    std::map<int, Decimal> pitD;                       // by kind
+    int brRecomputed = 0;
+
+    QList<Decimal> OBLICZSUMYPITZ(int o, const QString&) override { return pitZ[o]; }
+    QList<Decimal> OBLICZSUMYPITB(int o, const QString&) override { return pitB[o]; }
+    void przeliczPitBR(int, const QString&) override { ++brRecomputed; }
+    Decimal ODLICZENIAPITBR(int o, const QString&) override { return brCosts[o]; }
+    QList<Decimal> OBLICZSUMYPITDS(int o, const QString&) override { return pitDS[o]; }
+    int ILEPITZG(int o, int) override { return zgCopies[o]; }
+    Decimal KWOTA26PITZG(int o) override { return zgIncome[o]; }
+    Decimal WARTOSCIPITM(int o, int co) override { return pitM[{o, co == 0 ? 0 : 1}]; }
+    Decimal ODLICZENIAPITO(int o, int rodzaj, const QString&) override { return pitO[{o, rodzaj == 0 ? 0 : 1}]; }
+    Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return pitD[rodzaj]; }
+    bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
+    void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {}
+    Decimal LIMITNADZIECIPOLICZPITO(int, const QString&) override { return 0; }
+    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int, const QString&) override { return 0; }
+};
+
+// The open form's page fields, as far as the computation touches them.
+struct OpenPages : pit36::EdycjaPolOtwartegoFormularza, pit36::PolaOtwartegoFormularza {
+    std::map<std::pair<int, int>, bool> editable, typedEntry; // by (page, field)
+    std::map<std::pair<int, int>, QString> shown, typed;
+    void ustawEdytowalne(int page, int field, bool v) override { editable[{page, field}] = v; }
+    void ustawTresc(int page, int field, const QString& t) override { shown[{page, field}] = t; }
+    // The text typed since the field was last drawn, once, for a field taking typed entry.
+    std::optional<QString> wpisanoDoPierwszegoWiersza(int page, int field) override {
+        auto it = typed.find({page, field});
+        if (it == typed.end()) return std::nullopt;
+        QString t = it->second;
+        typed.erase(it);
+        return t;
+    }
+    void ustawBlokujSumator(int page, int field, bool v) override { typedEntry[{page, field}] = v; }
+};
+
+struct Env {
+    suite::Edition edition = editions::edition2019();
+    engine::FormRegistry registry;
+    std::shared_ptr<Annexes> annexes = std::make_shared<Annexes>();
+    std::shared_ptr<OpenPages> pages = std::make_shared<OpenPages>();
+    suite::ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<suite::Dialogs> previous;
+
+    Env() {
+        engine::registerFormTables(registry);
+        testsupport::declarePositions(registry);
+        pit36::registerPit36(registry);
+        registry.provide<pit36::UslugiDzialalnosci>(annexes);
+        registry.provide<pit36::UslugiPitBR>(annexes);
+        registry.provide<pit36::UslugiPitDS>(annexes);
+        registry.provide<pit36::UslugiPitZG>(annexes);
+        registry.provide<pit36::UslugiPitM>(annexes);
+        registry.provide<pit36::UslugiPitO>(annexes);
+        registry.provide<pit36::UslugiPitD>(annexes);
+        registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(annexes);
+        registry.provide<pit36::EdycjaPolOtwartegoFormularza>(pages);
+        registry.provide<pit36::PolaOtwartegoFormularza>(pages);
+        auto d = std::make_unique<suite::ScriptedDialogs>();
+        dialogs = d.get();
+        previous = suite::setDialogs(std::move(d));
+        engine::FORMULARZEINIT();
+    }
+    ~Env() {
+        engine::FORMULARZEINIT();
+        suite::setDialogs(std::move(previous));
+    }
+    // A set in the mode with the taxpayer's PIT-36 (and the spouse's when separately).
+    std::unique_ptr<engine::FormularzZestawienie> set(int mode) const {
+        auto z = std::make_unique<engine::FormularzZestawienie>(edition, registry);
+        z->nSklada = mode;
+        z->lPit36[1] = true;
+        z->lPit36[2] = mode == 3;
+        z->StworzFormularze();
+        return z;
+    }
+};
+
+inline engine::FormularzDane& pit36Of(engine::FormularzZestawienie& z, int person = 1) {
+    return *z.ZnajdzFormularz(person, QStringLiteral("PIT36"));
+}
+
+// Types a value into a position as a page would and lets the form compute.
+inline void type(engine::FormularzDane& fd, int n, const char* text, int sub = 1) {
+    fd.TSub(n, sub, QString::fromUtf8(text));
+    fd.Oblicz(n, sub);
+}
+
+} // namespace pit36test
