@@ -3,6 +3,7 @@
 // between threads. UTF-8 uses Qt's own codec.
 #include "suite/CodePage.h"
 
+#include <QList>
 #include <QSysInfo>
 #include <QtEndian>
 #include <cerrno>

@@ -42,7 +42,8 @@ TEST(WygladWydruku, PrintsEveryPageOncePerContextInTwoPasses) {
     EXPECT_EQ(teksty(r), (QStringList{QStringLiteral("1:x1"), QStringLiteral("2:x2"), QStringLiteral("3:y1"),
                                        QStringLiteral("4:y2"), QStringLiteral("5:z1"), QStringLiteral("6:z2")}));
     // Mode 1 keeps all contexts in one document.
-    EXPECT_EQ(std::count(rodzaje(r).begin(), rodzaje(r).end(), Rodzaj::Dokument), 0);
+    const auto r1 = rodzaje(r);
+    EXPECT_EQ(std::count(r1.begin(), r1.end(), Rodzaj::Dokument), 0);
 }
 
 TEST(WygladWydruku, SeparateDocumentsPerContextOutsideModesOneAndThree) {

@@ -248,7 +248,7 @@ TEST_F(ChildRelief, EmptyListResetsTheStructureAndAGivenListLeavesItAlone) {
 // A row read from a damaged file may be short: it is completed, not a crash.
 TEST_F(ChildRelief, ShortRowIsCompleted) {
     returns(1);
-    z->aDzieci = {Value::Array{QStringLiteral("Ala")}};
+    z->aDzieci = {Value(Value::Array{QStringLiteral("Ala")})};
     z->ObliczOdliczeniaDzieci();
     ASSERT_EQ(z->aDzieci[0].toArray().size(), w::kElementow);
     EXPECT_EQ(item(z->aDzieci[0], w::kImie).toText(), QStringLiteral("Ala"));
