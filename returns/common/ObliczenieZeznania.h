@@ -85,6 +85,28 @@ class ObliczenieZeznania {
             sections::FORMULARZDANESPRAWDZPESEL(fd_, 26, 2, 1, 3);
     }
 
+    static QString flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+    // An amount typed straight into the changed contribution field becomes the first row of
+    // its totals window.
+    void wpisDoPierwszegoWiersza(PolaOtwartegoFormularza& pola) {
+        if (const engine::FormularzDanePole* pole = fd_.Sub(zmieniona_, sub_))
+            if (auto tekst = pola.wpisanoDoPierwszegoWiersza(pole->nStrona, pole->nPole))
+                fd_.PSub(zmieniona_, 2, suite::numberValue(*tekst));
+    }
+
+    // A contribution position is the sum of its window's rows; its field takes typed entry
+    // while the first row is all there is and the set's additional windows are off. `pola` is
+    // null unless the form is the one open.
+    void sumaWierszy(int n, PolaOtwartegoFormularza* pola, bool dodatkoweSumatory) {
+        suite::Decimal s;
+        for (int k = 2; k <= fd_.LiczbaSubPol(n); ++k)
+            s += fd_.WSub(n, k);
+        fd_.P(n, s);
+        if (const engine::FormularzDanePole* pole = fd_.Sub(n, 1); pola && pole)
+            pola->ustawBlokujSumator(pole->nStrona, pole->nPole, s == fd_.WSub(n, 2) && !dodatkoweSumatory);
+    }
+
     void zmianaDolaczeniaPitD() {
         if (fd_.lUaktualniany) return;
         if (auto* pitd = usluga<UslugiPitD>())

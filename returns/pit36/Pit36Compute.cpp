@@ -111,7 +111,6 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     }
 
   private:
-    static QString flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
     // --- Stage 1 ---
 
@@ -220,11 +219,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     // An amount typed straight into a contribution field becomes the first row of its window.
     void wpisDoSkladek() {
         if (!jestPozycjaSkladek(zmieniona_)) return;
-        auto* pola = usluga<PolaOtwartegoFormularza>();
-        const engine::FormularzDanePole* pole = fd_.Sub(zmieniona_, sub_);
-        if (!pola || !pole) return;
-        if (auto tekst = pola->wpisanoDoPierwszegoWiersza(pole->nStrona, pole->nPole))
-            fd_.PSub(zmieniona_, 2, suite::numberValue(*tekst));
+        if (auto* pola = usluga<PolaOtwartegoFormularza>()) wpisDoPierwszegoWiersza(*pola);
     }
 
     // --- Stage 2 ---
@@ -234,14 +229,8 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         const bool dodatkowe = engine::session().oAktywneZestawienie
                                    ? engine::session().oAktywneZestawienie->lDodatkoweSumatory
                                    : z_.lDodatkoweSumatory;
-        for (int n : kPozycjeSkladek) {
-            Decimal s;
-            for (int k = 2; k <= fd_.LiczbaSubPol(n); ++k)
-                s += fd_.WSub(n, k);
-            fd_.P(n, s);
-            if (const engine::FormularzDanePole* pole = fd_.Sub(n, 1); pola && pole)
-                pola->ustawBlokujSumator(pole->nStrona, pole->nPole, s == fd_.WSub(n, 2) && !dodatkowe);
-        }
+        for (int n : kPozycjeSkladek)
+            sumaWierszy(n, pola, dodatkowe);
     }
 
     void sposobOpodatkowania() {

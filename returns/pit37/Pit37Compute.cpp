@@ -155,25 +155,12 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
 
     // --- Contributions kept in totals windows ---
 
-    void sumaWierszy(int n, PolaOtwartegoFormularza* pola) {
-        Decimal suma;
-        for (int k = 2; k <= fd_.LiczbaSubPol(n); ++k)
-            suma += fd_.WSub(n, k);
-        fd_.P(n, suma);
-        const engine::FormularzDanePole* pole = fd_.Sub(n, 1);
-        if (pola && pole && engine::session().oAktywnyFormularzDane == &fd_)
-            pola->ustawBlokujSumator(pole->nStrona, pole->nPole, suma == fd_.WSub(n, 2) && !z_.lDodatkoweSumatory);
-    }
-
     void sumySkladek() {
         auto* pola = engine::session().oAktywnyFormularzDane == &fd_ ? usluga<PolaOtwartegoFormularza>() : nullptr;
         const bool skladki = zmieniona_ == 106 || zmieniona_ == 107 || zmieniona_ == 116 || zmieniona_ == 117;
-        if (skladki && pola)
-            if (const engine::FormularzDanePole* pole = fd_.Sub(zmieniona_, sub_))
-                if (auto tekst = pola->wpisanoDoPierwszegoWiersza(pole->nStrona, pole->nPole))
-                    fd_.PSub(zmieniona_, 2, suite::numberValue(*tekst));
+        if (skladki && pola) wpisDoPierwszegoWiersza(*pola);
         for (int n : {106, 107, 116, 117})
-            sumaWierszy(n, pola);
+            sumaWierszy(n, pola, z_.lDodatkoweSumatory);
     }
 
     // --- Income table ---
@@ -271,8 +258,8 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
         int pitO = z_.nPit37PitO[skladajacy_];
         if (malzonek_ > 0) pitO += z_.nPit37PitO[malzonek_];
         fd_.T(137, QString::number(pitO));
-        fd_.T(140, z_.lPitD ? QStringLiteral("1") : QStringLiteral("0"));
-        fd_.T(139, z_.lPit2K ? QStringLiteral("1") : QStringLiteral("0"));
+        fd_.T(140, flaga(z_.lPitD));
+        fd_.T(139, flaga(z_.lPit2K));
     }
 
 };
