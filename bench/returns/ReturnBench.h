@@ -35,7 +35,8 @@ struct Zestaw {
 
     // The joint set with the taxpayer's return; `zalaczniki` ticks the annexes on it.
     template <class Flagi, class F>
-    engine::FormularzDane& wspolne(Flagi engine::FormularzZestawienie::*zeznanie, const QString& kod, F zalaczniki) {
+    engine::FormularzDane& wspolne(Flagi engine::FormularzZestawienie::*zeznanie, const QString& kod,
+                                   F zalaczniki) {
         z = std::make_unique<engine::FormularzZestawienie>(edition, registry);
         z->nSklada = 2;
         ((*z).*zeznanie)[1] = true;

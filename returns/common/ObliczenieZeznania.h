@@ -15,6 +15,7 @@
 #include "suite/Text.h"
 #include "suite/Value.h"
 
+#include <array>
 #include <initializer_list>
 #include <span>
 
@@ -22,13 +23,13 @@ namespace zeznania {
 
 // The positions (and annex codes) a return's shared steps work on.
 struct PozycjeZeznania {
-    const char16_t* zeznanie;        // the return's code as the PIT/O annex knows it
-    int rodzajDlaPitD;               // the return's kind as the PIT/D annex knows it
+    const char16_t* zeznanie;             // the return's code as the PIT/O annex knows it
+    int rodzajDlaPitD;                    // the return's kind as the PIT/D annex knows it
     int czyjePitD, kodPitD, malzonekPitD; // the PIT/D attachment positions
-    int podatekNalezny;              // the tax the 1% is counted from
-    int organizacja, kwota1Procent;  // the 1% organisation and amount
-    std::span<const int> kosztyPracy; // employment costs under the several-employments limit
-    std::span<const int> koszty50;    // 50% costs under their yearly limit
+    int podatekNalezny;                   // the tax the 1% is counted from
+    int organizacja, kwota1Procent;       // the 1% organisation and amount
+    std::span<const int> kosztyPracy;     // employment costs under the several-employments limit
+    std::span<const int> koszty50;        // 50% costs under their yearly limit
 };
 
 class ObliczenieZeznania {
@@ -74,6 +75,39 @@ class ObliczenieZeznania {
             fd_.T(pozycjaDaty, sections::ZROBDATEZPESELU(pesel));
     }
 
+    // The identification exchanged with the set's personal data: read from the form when
+    // `zFormularza` (a position of it was typed), written into it otherwise. The tax year, the
+    // tax office (position 9), the contact position; then each person's identifier (position
+    // 1 or 2, its kind, NIP and PESEL) and twelve address lines (from 12 or 24).
+    void wymienIdentyfikacje(bool zFormularza, int pozycjaKontaktu) {
+        if (zFormularza) {
+            if (zmieniona_ == 1) dataZPeselu(1, 14);
+            if (malzonek_ != 0 && zmieniona_ == 2) dataZPeselu(2, 26);
+            z_.cRok = fd_.Pole(5);
+        } else {
+            fd_.T(5, z_.cRok);
+        }
+        const auto wymien = [&](QString& dane, int pozycja, int sub) {
+            if (zFormularza)
+                dane = fd_.Pole(pozycja, sub);
+            else
+                fd_.TSub(pozycja, sub, dane);
+        };
+        wymien(z_.aDaneOsobowe[urzedowa_][2], 9, 1);
+        wymien(z_.aDaneOsobowe[skladajacy_][26], pozycjaKontaktu, 1);
+        constexpr int kDaneAdresu[] = {3, 4, 8, 24, 15, 16, 17, 18, 19, 20, 21, 22};
+        for (const auto& [osoba, pozycjaId, pierwszaAdresu] :
+             {std::array{skladajacy_, 1, 12}, std::array{malzonek_, 2, 24}}) {
+            if (osoba == 0) continue;
+            auto& dane = z_.aDaneOsobowe[osoba];
+            wymien(dane[14], pozycjaId, 1);
+            wymien(dane[1], pozycjaId, 2);
+            wymien(dane[13], pozycjaId, 3);
+            for (int i = 0; i < 12; ++i)
+                wymien(dane[kDaneAdresu[i]], pierwszaAdresu + i, 1);
+        }
+    }
+
     void sprawdzIdentyfikatory() {
         const bool nipPodatnika = fd_.WSub(1, 1) == 0, peselPodatnika = fd_.WSub(1, 1) == 1;
         const bool nipMalzonka = fd_.WSub(2, 1) == 0, peselMalzonka = fd_.WSub(2, 1) == 1;
@@ -110,14 +144,15 @@ class ObliczenieZeznania {
     void zmianaDolaczeniaPitD() {
         if (fd_.lUaktualniany) return;
         if (auto* pitd = usluga<UslugiPitD>())
-            if (pitd->OBSLUZZMIANEPOLDOLACZENIAPITD(fd_, skladajacy_, zmieniona_, poz_.czyjePitD, poz_.kodPitD))
+            if (pitd->OBSLUZZMIANEPOLDOLACZENIAPITD(fd_, skladajacy_, zmieniona_, poz_.czyjePitD,
+                                                    poz_.kodPitD))
                 odswiezDrzewo_ = true;
     }
 
     void dolaczeniePitD(int osoba, bool otwarty) {
         if (auto* pitd = usluga<UslugiPitD>())
-            pitd->OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(fd_, osoba, poz_.czyjePitD, poz_.kodPitD, poz_.malzonekPitD,
-                                                      otwarty);
+            pitd->OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(fd_, osoba, poz_.czyjePitD, poz_.kodPitD,
+                                                      poz_.malzonekPitD, otwarty);
     }
 
     void ostrzezeniaOKosztach() {

@@ -29,8 +29,6 @@ namespace {
 const QString kZeznanie = QStringLiteral("PIT36");
 constexpr int kM = kPrzesuniecieMalzonka;
 
-// Personal-data items of positions 12-23 (taxpayer) and 24-35 (spouse), in position order.
-constexpr int kDaneOsobyPit36[] = {3, 4, 8, 24, 15, 16, 17, 18, 19, 20, 21, 22};
 constexpr int kPozycjaKontaktu = 471;
 constexpr int kPozycjeSkladek[] = {188, 189, 190, 191, 230, 231, 232, 233};
 
@@ -172,40 +170,13 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         fd_.PSub(pozycja, 2, W(pozycja));
     }
 
-    // One person's identification: the identifier, the twelve address lines from `pierwsza`.
-    void wymienOsobe(int osoba, int pozycjaId, int pierwsza, bool zFormularza) {
-        auto& dane = z_.aDaneOsobowe[osoba];
-        const std::array<std::pair<int, int>, 3> id = {{{1, 14}, {2, 1}, {3, 13}}};
-        for (const auto& [sub, item] : id) {
-            if (zFormularza)
-                dane[item] = fd_.Pole(pozycjaId, sub);
-            else
-                fd_.TSub(pozycjaId, sub, dane[item]);
-        }
-        for (int i = 0; i < 12; ++i) {
-            if (zFormularza)
-                dane[kDaneOsobyPit36[i]] = fd_.Pole(pierwsza + i);
-            else
-                fd_.T(pierwsza + i, dane[kDaneOsobyPit36[i]]);
-        }
-        if (zFormularza) dane[23] = QString(); // the post office is not on this form
-    }
-
     void wymianaIdentyfikacji() {
         const bool zFormularza = edytowanoIdentyfikacjePit36(zmieniona_);
-        if (zFormularza) {
-            if (zmieniona_ == 1) dataZPeselu(1, 14);
-            if (malzonek_ != 0 && zmieniona_ == 2) dataZPeselu(2, 26);
-            z_.cRok = fd_.Pole(5);
-            z_.aDaneOsobowe[urzedowa_][2] = fd_.Pole(9);
-            z_.aDaneOsobowe[skladajacy_][26] = fd_.Pole(kPozycjaKontaktu);
-        } else {
-            fd_.T(5, z_.cRok);
-            fd_.T(9, z_.aDaneOsobowe[urzedowa_][2]);
-            fd_.T(kPozycjaKontaktu, z_.aDaneOsobowe[skladajacy_][26]);
-        }
-        wymienOsobe(skladajacy_, 1, 12, zFormularza);
-        if (malzonek_ != 0) wymienOsobe(malzonek_, 2, 24, zFormularza);
+        wymienIdentyfikacje(zFormularza, kPozycjaKontaktu);
+        if (!zFormularza) return;
+        // The post office is not on this form.
+        z_.aDaneOsobowe[skladajacy_][23] = QString();
+        if (malzonek_ != 0) z_.aDaneOsobowe[malzonek_][23] = QString();
     }
 
     void rokZwolnienia(int pole, int sub) {

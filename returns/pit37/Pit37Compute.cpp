@@ -24,34 +24,6 @@ using suite::Decimal;
 
 namespace {
 
-// Who an identification row belongs to.
-enum class Czyja { SkladajacegoZeznanie, Malzonka, PierwszejOsoby };
-
-// An identification position and the personal-data item it is exchanged with.
-struct PozycjaIdentyfikacji {
-    int pozycja;
-    int sub;
-    int daneOsobowe;
-    Czyja osoba;
-};
-
-constexpr int kDaneOsoby[] = {3, 4, 8, 24, 15, 16, 17, 18, 19, 20, 21, 22}; // for 12-23 and 24-35
-
-QList<PozycjaIdentyfikacji> tabelaIdentyfikacji() {
-    QList<PozycjaIdentyfikacji> t = {
-        {1, 1, 14, Czyja::SkladajacegoZeznanie}, {1, 2, 1, Czyja::SkladajacegoZeznanie},
-        {1, 3, 13, Czyja::SkladajacegoZeznanie}, {2, 1, 14, Czyja::Malzonka},
-        {2, 2, 1, Czyja::Malzonka},              {2, 3, 13, Czyja::Malzonka},
-        {9, 1, 2, Czyja::PierwszejOsoby},
-    };
-    for (int i = 0; i < 12; ++i) {
-        t.append({12 + i, 1, kDaneOsoby[i], Czyja::SkladajacegoZeznanie});
-        t.append({24 + i, 1, kDaneOsoby[i], Czyja::Malzonka});
-    }
-    t.append({151, 1, 26, Czyja::SkladajacegoZeznanie});
-    return t;
-}
-
 bool jestPozycjaIdentyfikacji(int n) {
     return n == 1 || n == 2 || n == 5 || n == 9 || (n >= 12 && n <= 35) || n == 151;
 }
@@ -115,34 +87,7 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
         }
     }
 
-    int osobaWiersza(Czyja c) const {
-        switch (c) {
-        case Czyja::SkladajacegoZeznanie: return skladajacy_;
-        case Czyja::Malzonka: return malzonek_;
-        case Czyja::PierwszejOsoby: return urzedowa_;
-        }
-        return 0;
-    }
-
-    void kopiujIdentyfikacje() {
-        const bool zFormularza = jestPozycjaIdentyfikacji(zmieniona_);
-        if (zFormularza) {
-            if (zmieniona_ == 1) dataZPeselu(1, 14);
-            if (malzonek_ != 0 && zmieniona_ == 2) dataZPeselu(2, 26);
-            z_.cRok = fd_.Pole(5);
-        } else {
-            fd_.T(5, z_.cRok);
-        }
-        for (const PozycjaIdentyfikacji& r : tabelaIdentyfikacji()) {
-            const int osoba = osobaWiersza(r.osoba);
-            if (osoba == 0) continue;
-            QString& dane = z_.aDaneOsobowe[osoba][r.daneOsobowe];
-            if (zFormularza)
-                dane = fd_.Pole(r.pozycja, r.sub);
-            else
-                fd_.TSub(r.pozycja, r.sub, dane);
-        }
-    }
+    void kopiujIdentyfikacje() { wymienIdentyfikacje(jestPozycjaIdentyfikacji(zmieniona_), 151); }
 
     void sposobOpodatkowania() {
         QString sposob = QStringLiteral("1");

@@ -44,7 +44,8 @@ struct ScriptedEnv {
     // A set in the mode with the taxpayer's return (and the spouse's when filing separately);
     // `zeznanie` is the set's flag of that return.
     template <class Flagi>
-    std::unique_ptr<engine::FormularzZestawienie> setWith(int mode, Flagi engine::FormularzZestawienie::*zeznanie) const {
+    std::unique_ptr<engine::FormularzZestawienie>
+    setWith(int mode, Flagi engine::FormularzZestawienie::*zeznanie) const {
         auto z = set();
         z->nSklada = mode;
         ((*z).*zeznanie)[1] = true;
