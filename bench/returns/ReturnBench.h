@@ -7,6 +7,8 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/data/UlgaNaDzieci.h"
+#include "returns/common/UslugiZeznan.h"
 #include "suite/Edition.h"
 #include "tests/support/DeclaredForms.h"
 
@@ -15,6 +17,20 @@
 #include <memory>
 
 namespace returnbench {
+
+// The PIT/O, PIT/D and child-relief answers every return's benchmark gets.
+struct Sasiedzi : zeznania::UslugiPitO, zeznania::UslugiPitD, engine::UslugiPitODlaUlgiNaDzieci {
+    suite::Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString&) override {
+        return rodzaj == 0 ? 500 * osoba : 30;
+    }
+    suite::Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return 100 * rodzaj; }
+    bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
+    void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {}
+    suite::Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString&) override {
+        return osoba == 1 ? 3000 : 0;
+    }
+    suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int, const QString&) override { return 0; }
+};
 
 struct Zestaw {
     const suite::Edition edition = editions::edition2019();

@@ -12,8 +12,8 @@ namespace {
 
 using suite::Decimal;
 
-struct Annexes : pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPitDS, pit36::UslugiPitZG,
-                 pit36::UslugiPitM, pit36::UslugiPitO, pit36::UslugiPitD, engine::UslugiPitODlaUlgiNaDzieci {
+struct Annexes : returnbench::Sasiedzi, pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPitDS,
+                 pit36::UslugiPitZG, pit36::UslugiPitM {
     QList<Decimal> OBLICZSUMYPITZ(int o, const QString&) override { return {80000 * o, 30000, 50000, 0, 4000}; }
     QList<Decimal> OBLICZSUMYPITB(int o, const QString&) override { return {60000 * o, 20000, 40000, 0}; }
     void przeliczPitBR(int, const QString&) override {}
@@ -22,12 +22,6 @@ struct Annexes : pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPit
     int ILEPITZG(int, int) override { return 2; }
     Decimal KWOTA26PITZG(int o) override { return 5000 * o; }
     Decimal WARTOSCIPITM(int, int co) override { return co == 0 ? 3000 : 100; }
-    Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString&) override { return rodzaj == 0 ? 500 * osoba : 30; }
-    Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return 100 * rodzaj; }
-    bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
-    void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {}
-    Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString&) override { return osoba == 1 ? 3000 : 0; }
-    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int, const QString&) override { return 0; }
 };
 
 void BM_JointPit36WithAnnexesAfterOneChange(benchmark::State& state) {

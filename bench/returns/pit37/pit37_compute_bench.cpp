@@ -10,21 +10,10 @@
 
 namespace {
 
-using suite::Decimal;
-
-struct Neighbours : pit37::UslugiPitO, pit37::UslugiPitD, engine::UslugiPitODlaUlgiNaDzieci {
-    Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString&) override { return rodzaj == 0 ? 500 * osoba : 30; }
-    Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return 100 * rodzaj; }
-    bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
-    void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {}
-    Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString&) override { return osoba == 1 ? 3000 : 0; }
-    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int, const QString&) override { return 0; }
-};
-
 void BM_JointPit37AfterOneChange(benchmark::State& state) {
     returnbench::Zestaw zestaw(pit37::registerPit37);
     zestaw.udostepnij<pit37::UslugiPitO, pit37::UslugiPitD, engine::UslugiPitODlaUlgiNaDzieci>(
-        std::make_shared<Neighbours>());
+        std::make_shared<returnbench::Sasiedzi>());
     engine::FormularzDane& fd =
         zestaw.wspolne(&engine::FormularzZestawienie::lPit37, QStringLiteral("PIT37"), [](auto& z) {
             z.nPit37PitO[1] = 2;
