@@ -1,12 +1,11 @@
 #include "returns/pit36/Pit36Compute.h"
 
-#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "forms/sections/data/IdentifierChecks.h"
-#include "returns/common/KomunikatyKosztow.h"
+#include "returns/common/ObliczenieZeznania.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/Pit36Services.h"
 #include "suite/Dialogs.h"
@@ -30,8 +29,6 @@ namespace {
 const QString kZeznanie = QStringLiteral("PIT36");
 constexpr int kM = kPrzesuniecieMalzonka;
 
-// Personal-data items of positions 12-23 (taxpayer) and 24-35 (spouse), in position order.
-constexpr int kDaneOsobyPit36[] = {3, 4, 8, 24, 15, 16, 17, 18, 19, 20, 21, 22};
 constexpr int kPozycjaKontaktu = 471;
 constexpr int kPozycjeSkladek[] = {188, 189, 190, 191, 230, 231, 232, 233};
 
@@ -43,10 +40,26 @@ bool jestPozycjaSkladek(int n) {
     return (n >= 188 && n <= 191) || (n >= 230 && n <= 233);
 }
 
-class ObliczeniePit36 {
+constexpr int kKosztyPracy[] = {64, 64 + kM};
+constexpr int kKoszty50[] = {69, 102, 69 + kM, 102 + kM};
+
+constexpr zeznania::PozycjeZeznania kPozycje = {
+    .zeznanie = u"PIT36",
+    .rodzajDlaPitD = 0,
+    .czyjePitD = 461,
+    .kodPitD = 462,
+    .malzonekPitD = 463,
+    .podatekNalezny = 238,
+    .organizacja = 440,
+    .kwota1Procent = 441,
+    .kosztyPracy = kKosztyPracy,
+    .koszty50 = kKoszty50,
+};
+
+class ObliczeniePit36 : zeznania::ObliczenieZeznania {
   public:
     ObliczeniePit36(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
-        : fd_(fd), z_(z), zmieniona_(zmieniona), sub_(sub), stale_(z.edition().tax),
+        : ObliczenieZeznania(fd, z, zmieniona, sub, kPozycje),
           otwarty_(engine::session().oAktywnyFormularzDane == &fd) {}
 
     void wykonaj(bool oblicz) {
@@ -90,37 +103,20 @@ class ObliczeniePit36 {
             kwotyMiesieczne();
             jedenProcent();
             liczbyZalacznikow();
-            dolaczeniePitD();
+            dolaczeniePitD(urzedowa_, otwarty_);
         }
-        if (odswiezDrzewo_)
-            if (auto* drzewo = usluga<DrzewoFormularzy>()) drzewo->stworzMenu();
+        odswiezDrzewo();
     }
 
   private:
-    template <class I> I* usluga() const { return z_.registry().service<I>(); }
-
-    Decimal W(int n) const { return fd_.W(n); }
-    Decimal suma(std::initializer_list<int> pozycje, int d = 0) const {
-        Decimal s;
-        for (int n : pozycje)
-            s += fd_.W(n + d);
-        return s;
-    }
-    static QString flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
     // --- Stage 1 ---
 
+    // The shared persons, and the two columns of the income table.
     void osoby() {
-        skladajacy_ = fd_.KtoSklada();
-        const int druga = 3 - skladajacy_;
-        kolejnosc_ = {skladajacy_, druga};
+        ObliczenieZeznania::osoby();
+        kolejnosc_ = {skladajacy_, 3 - skladajacy_};
         liczbaOsob_ = z_.nSklada == 2 ? 2 : 1;
-        malzonek_ = z_.nSklada == 2 ? druga : 0;
-        urzedowa_ = z_.nSklada == 2 ? 1 : skladajacy_;
-    }
-
-    void celZlozenia() {
-        if (fd_.Pole(10) != QLatin1String("2")) fd_.T(10, QStringLiteral("1"));
     }
 
     void wstawSumy(int pierwsza, const QList<Decimal>& sumy, int ile) {
@@ -174,56 +170,13 @@ class ObliczeniePit36 {
         fd_.PSub(pozycja, 2, W(pozycja));
     }
 
-    void obsluzOrdZu() {
-        if (auto* ordzu = usluga<UslugiOrdZu>()) ordzu->OBSLUZSKLADANIEORDZU(fd_, 10);
-    }
-
-    void dataUrodzeniaZPesel() {
-        if (zmieniona_ == 1 && sub_ == 3) sections::PRZEPISZDATEZPESELU(fd_, 1, 3, 14);
-        if (malzonek_ != 0 && zmieniona_ == 2 && sub_ == 3) sections::PRZEPISZDATEZPESELU(fd_, 2, 3, 26);
-    }
-
-    // The birth date of a PESEL typed with the PESEL kind chosen, over the entered one.
-    void dataZNumeruPesel(int pozycjaId, int pozycjaDaty) {
-        const QString pesel = suite::trimBlanks(fd_.Pole(pozycjaId, 3));
-        if (fd_.WSub(pozycjaId, 1) == 1 && !pesel.isEmpty() && sections::peselMaIstniejacaDate(pesel))
-            fd_.T(pozycjaDaty, sections::ZROBDATEZPESELU(pesel));
-    }
-
-    // One person's identification: the identifier, the twelve address lines from `pierwsza`.
-    void wymienOsobe(int osoba, int pozycjaId, int pierwsza, bool zFormularza) {
-        auto& dane = z_.aDaneOsobowe[osoba];
-        const std::array<std::pair<int, int>, 3> id = {{{1, 14}, {2, 1}, {3, 13}}};
-        for (const auto& [sub, item] : id) {
-            if (zFormularza)
-                dane[item] = fd_.Pole(pozycjaId, sub);
-            else
-                fd_.TSub(pozycjaId, sub, dane[item]);
-        }
-        for (int i = 0; i < 12; ++i) {
-            if (zFormularza)
-                dane[kDaneOsobyPit36[i]] = fd_.Pole(pierwsza + i);
-            else
-                fd_.T(pierwsza + i, dane[kDaneOsobyPit36[i]]);
-        }
-        if (zFormularza) dane[23] = QString(); // the post office is not on this form
-    }
-
     void wymianaIdentyfikacji() {
         const bool zFormularza = edytowanoIdentyfikacjePit36(zmieniona_);
-        if (zFormularza) {
-            if (zmieniona_ == 1) dataZNumeruPesel(1, 14);
-            if (malzonek_ != 0 && zmieniona_ == 2) dataZNumeruPesel(2, 26);
-            z_.cRok = fd_.Pole(5);
-            z_.aDaneOsobowe[urzedowa_][2] = fd_.Pole(9);
-            z_.aDaneOsobowe[skladajacy_][26] = fd_.Pole(kPozycjaKontaktu);
-        } else {
-            fd_.T(5, z_.cRok);
-            fd_.T(9, z_.aDaneOsobowe[urzedowa_][2]);
-            fd_.T(kPozycjaKontaktu, z_.aDaneOsobowe[skladajacy_][26]);
-        }
-        wymienOsobe(skladajacy_, 1, 12, zFormularza);
-        if (malzonek_ != 0) wymienOsobe(malzonek_, 2, 24, zFormularza);
+        wymienIdentyfikacje(zFormularza, kPozycjaKontaktu);
+        if (!zFormularza) return;
+        // The post office is not on this form.
+        z_.aDaneOsobowe[skladajacy_][23] = QString();
+        if (malzonek_ != 0) z_.aDaneOsobowe[malzonek_][23] = QString();
     }
 
     void rokZwolnienia(int pole, int sub) {
@@ -237,39 +190,18 @@ class ObliczeniePit36 {
     // An amount typed straight into a contribution field becomes the first row of its window.
     void wpisDoSkladek() {
         if (!jestPozycjaSkladek(zmieniona_)) return;
-        auto* pola = usluga<PolaOtwartegoFormularza>();
-        const engine::FormularzDanePole* pole = fd_.Sub(zmieniona_, sub_);
-        if (!pola || !pole) return;
-        if (auto tekst = pola->wpisanoDoPierwszegoWiersza(pole->nStrona, pole->nPole))
-            fd_.PSub(zmieniona_, 2, suite::numberValue(*tekst));
+        if (auto* pola = usluga<PolaOtwartegoFormularza>()) wpisDoPierwszegoWiersza(*pola);
     }
 
     // --- Stage 2 ---
-
-    void sprawdzIdentyfikatory() {
-        const bool nipPodatnika = fd_.WSub(1, 1) == 0, peselPodatnika = fd_.WSub(1, 1) == 1;
-        const bool nipMalzonka = fd_.WSub(2, 1) == 0, peselMalzonka = fd_.WSub(2, 1) == 1;
-        if (zmieniona_ == 1 && nipPodatnika) sections::FORMULARZDANESPRAWDZNIP(fd_, 1, 2);
-        if (zmieniona_ == 2 && nipMalzonka && malzonek_ != 0) sections::FORMULARZDANESPRAWDZNIP(fd_, 2, 2);
-        if ((zmieniona_ == 1 || zmieniona_ == 14) && peselPodatnika)
-            sections::FORMULARZDANESPRAWDZPESEL(fd_, 14, 1, 1, 3);
-        if ((zmieniona_ == 2 || zmieniona_ == 26) && peselMalzonka && malzonek_ != 0)
-            sections::FORMULARZDANESPRAWDZPESEL(fd_, 26, 2, 1, 3);
-    }
 
     void sumySkladek() {
         auto* pola = otwarty_ ? usluga<PolaOtwartegoFormularza>() : nullptr;
         const bool dodatkowe = engine::session().oAktywneZestawienie
                                    ? engine::session().oAktywneZestawienie->lDodatkoweSumatory
                                    : z_.lDodatkoweSumatory;
-        for (int n : kPozycjeSkladek) {
-            Decimal s;
-            for (int k = 2; k <= fd_.LiczbaSubPol(n); ++k)
-                s += fd_.WSub(n, k);
-            fd_.P(n, s);
-            if (const engine::FormularzDanePole* pole = fd_.Sub(n, 1); pola && pole)
-                pola->ustawBlokujSumator(pole->nStrona, pole->nPole, s == fd_.WSub(n, 2) && !dodatkowe);
-        }
+        for (int n : kPozycjeSkladek)
+            sumaWierszy(n, pola, dodatkowe);
     }
 
     void sposobOpodatkowania() {
@@ -279,21 +211,6 @@ class ObliczeniePit36 {
         else if (z_.lWychowujeSamotnieDzieci)
             sposob = QStringLiteral("4");
         fd_.T(6, sposob);
-    }
-
-    void zmianaDolaczeniaPitD() {
-        if (fd_.lUaktualniany) return;
-        if (auto* pitd = usluga<UslugiPitD>())
-            if (pitd->OBSLUZZMIANEPOLDOLACZENIAPITD(fd_, skladajacy_, zmieniona_, 461, 462)) odswiezDrzewo_ = true;
-    }
-
-    void ostrzezeniaOKosztach() {
-        for (int n : {64, 64 + kM})
-            if (zmieniona_ == n && W(n) > stale_.costs.employmentMostSeveralAway)
-                suite::POWIADOMIENIE(zeznania::komunikatKosztowPracy(n, fd_.Pole(n), stale_.costs));
-        for (int n : {69, 102, 69 + kM, 102 + kM})
-            if (zmieniona_ == n && W(n) > stale_.costs.fiftyPercentLimit)
-                suite::POWIADOMIENIE(zeznania::komunikatKosztow50(n, stale_.costs));
     }
 
     // Boxes 40/41 (exemption this year) and 42/43 (adding back) against the person's PIT/Z.
@@ -347,12 +264,6 @@ class ObliczeniePit36 {
         }
     }
 
-    // Income on the positive side, loss on the other; 0 on both for a zero balance.
-    void dochodIStrata(int dochod, int strata, Decimal bilans) {
-        fd_.NZero(dochod, bilans);
-        fd_.NZero(strata, -bilans);
-    }
-
     void wierszDzialalnosciBezZalacznika(int d) {
         const Decimal v = W(73 + d) - W(74 + d);
         const int p = kolejnosc_[d / kM];
@@ -402,19 +313,10 @@ class ObliczeniePit36 {
         auto* m = usluga<UslugiPitM>();
         return osoba != 0 && m ? m->WARTOSCIPITM(osoba, co) : Decimal();
     }
-    Decimal pitO(int osoba, int rodzaj) const {
-        auto* o = usluga<UslugiPitO>();
-        return osoba != 0 && o ? o->ODLICZENIAPITO(osoba, rodzaj, kZeznanie) : Decimal();
-    }
     Decimal pitBR(int osoba) const {
         auto* br = usluga<UslugiPitBR>();
         return osoba != 0 && br ? br->ODLICZENIAPITBR(osoba, kZeznanie) : Decimal();
     }
-    Decimal pitD(int rodzaj) const {
-        auto* d = usluga<UslugiPitD>();
-        return d ? d->ODLICZENIAPITD(urzedowa_, rodzaj, 0) : Decimal();
-    }
-
     void dochodyDzieci() {
         fd_.P(177, pitM(urzedowa_, 0));
         fd_.P(178, pitM(malzonek_, 0));
@@ -449,19 +351,19 @@ class ObliczeniePit36 {
         czescF(W(118) + W(177), 0);
         czescF(W(175) + W(178), 1);
         zrodlaStrat();
-        fd_.P(194, pitO(urzedowa_, 0));
-        fd_.P(195, pitO(malzonek_, 0));
+        fd_.P(194, odliczeniaPitO(urzedowa_, 0));
+        fd_.P(195, odliczeniaPitO(malzonek_, 0));
         fd_.Ogr(194, W(192));
         fd_.Ogr(195, W(193));
         fd_.P(196, pitBR(urzedowa_));
         fd_.P(197, pitBR(malzonek_));
         fd_.Ogr(198, W(192) - W(194));
         fd_.Ogr(199, W(193) - W(195));
-        fd_.P(202, pitD(0));
+        fd_.P(202, odliczeniaPitD(urzedowa_, 0));
         fd_.Ogr(203, W(192) - suma({194, 198}));
         fd_.Ogr(204, W(193) - suma({195, 199}));
         fd_.NZero(205, suma({192, 193}) - suma({194, 195, 198, 199, 202, 203, 204}));
-        fd_.P(206, pitD(1));
+        fd_.P(206, odliczeniaPitD(urzedowa_, 1));
         fd_.Ogr(206, W(205));
     }
 
@@ -478,12 +380,12 @@ class ObliczeniePit36 {
         fd_.Ogr(231, W(229) - W(230));
         fd_.Ogr(232, W(230));
         fd_.Ogr(233, W(231));
-        fd_.P(234, pitO(urzedowa_, 1));
-        fd_.P(235, pitO(malzonek_, 1));
+        fd_.P(234, odliczeniaPitO(urzedowa_, 1));
+        fd_.P(235, odliczeniaPitO(malzonek_, 1));
         fd_.Ogr(234, W(229) - suma({230, 231}));
         fd_.Ogr(235, W(229) - suma({230, 231, 234}));
         fd_.NZero(236, W(229) - suma({230, 231, 234, 235}));
-        fd_.P(237, pitD(2));
+        fd_.P(237, odliczeniaPitD(urzedowa_, 2));
         fd_.Ogr(237, W(236));
     }
 
@@ -504,13 +406,6 @@ class ObliczeniePit36 {
                     s += W(pierwszyPolrok + 6 * r + m) + W(drugiPolrok + 7 * r + m);
                 fd_.P(razem + 7 * r, s);
             }
-    }
-
-    Decimal ulga(int element, int osoba) const {
-        const suite::Value::Array& uz = z_.aDzieciUZ.toArray();
-        if (element > uz.size()) return Decimal();
-        const suite::Value::Array& para = uz[element - 1].toArray();
-        return osoba >= 1 && osoba <= para.size() ? para[osoba - 1].toNumber() : Decimal();
     }
 
     void zwrotUlgiNaDzieci() {
@@ -549,18 +444,6 @@ class ObliczeniePit36 {
             fd_.P(n, suite::ZAOKRAGLIJ(W(n), 0));
     }
 
-    void jedenProcent() {
-        const Decimal limit = W(238) * stale_.publicBenefit.percentOfTax / 100;
-        if (suite::trimBlanks(fd_.Pole(440)).isEmpty())
-            fd_.P(441, 0);
-        else if (fd_.Pole(441, 2).isEmpty())
-            fd_.P(441, limit);
-        else
-            fd_.P(441, fd_.WSub(441, 2));
-        fd_.Ogr(441, limit);
-        fd_.P(441, suite::ZAOKRAGLIJWDOL(W(441), 1));
-    }
-
     // Copies of an annex on the return: the taxpayer's, and the spouse's on a joint one.
     template <class F> int naZeznaniu(F ile) const {
         return ile(urzedowa_) + (malzonek_ != 0 ? ile(malzonek_) : 0);
@@ -581,23 +464,9 @@ class ObliczeniePit36 {
         liczba(457, naZeznaniu([&](int o) { return z_.nPit36PitMIT[o]; }));
     }
 
-    void dolaczeniePitD() {
-        if (auto* pitd = usluga<UslugiPitD>())
-            pitd->OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(fd_, urzedowa_, 461, 462, 463, otwarty_);
-    }
-
-    FormularzDane& fd_;
-    FormularzZestawienie& z_;
-    const int zmieniona_;
-    const int sub_;
-    const suite::TaxConstants& stale_;
     const bool otwarty_;              // the form is the one open on screen
-    int skladajacy_ = 1;              // whose return this is
     std::array<int, 2> kolejnosc_{1, 2}; // the persons of the income table's two columns
     int liczbaOsob_ = 1;              // persons on the return
-    int malzonek_ = 0;                // the spouse on a joint return, 0 for none
-    int urzedowa_ = 1;                // under whom the tax office, and the return's totals, are kept
-    bool odswiezDrzewo_ = false;      // an annex was attached or detached
 };
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "returns/pit37/Pit37Compute.h"
 
-#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "forms/sections/data/IdentifierChecks.h"
 #include "forms/sections/data/TaxScale.h"
-#include "returns/common/KomunikatyKosztow.h"
+#include "returns/common/ObliczenieZeznania.h"
 #include "returns/pit37/Pit37Services.h"
 #include "suite/Dialogs.h"
 #include "suite/Edition.h"
@@ -25,42 +24,30 @@ using suite::Decimal;
 
 namespace {
 
-// Who an identification row belongs to.
-enum class Czyja { SkladajacegoZeznanie, Malzonka, PierwszejOsoby };
-
-// An identification position and the personal-data item it is exchanged with.
-struct PozycjaIdentyfikacji {
-    int pozycja;
-    int sub;
-    int daneOsobowe;
-    Czyja osoba;
-};
-
-constexpr int kDaneOsoby[] = {3, 4, 8, 24, 15, 16, 17, 18, 19, 20, 21, 22}; // for 12-23 and 24-35
-
-QList<PozycjaIdentyfikacji> tabelaIdentyfikacji() {
-    QList<PozycjaIdentyfikacji> t = {
-        {1, 1, 14, Czyja::SkladajacegoZeznanie}, {1, 2, 1, Czyja::SkladajacegoZeznanie},
-        {1, 3, 13, Czyja::SkladajacegoZeznanie}, {2, 1, 14, Czyja::Malzonka},
-        {2, 2, 1, Czyja::Malzonka},              {2, 3, 13, Czyja::Malzonka},
-        {9, 1, 2, Czyja::PierwszejOsoby},
-    };
-    for (int i = 0; i < 12; ++i) {
-        t.append({12 + i, 1, kDaneOsoby[i], Czyja::SkladajacegoZeznanie});
-        t.append({24 + i, 1, kDaneOsoby[i], Czyja::Malzonka});
-    }
-    t.append({151, 1, 26, Czyja::SkladajacegoZeznanie});
-    return t;
-}
-
 bool jestPozycjaIdentyfikacji(int n) {
     return n == 1 || n == 2 || n == 5 || n == 9 || (n >= 12 && n <= 35) || n == 151;
 }
 
-class ObliczeniePit37 {
+constexpr int kKosztyPracy[] = {41, 74};
+constexpr int kKoszty50[] = {46, 56, 63, 79, 89, 96};
+
+constexpr zeznania::PozycjeZeznania kPozycje = {
+    .zeznanie = u"PIT37",
+    .rodzajDlaPitD = 1,
+    .czyjePitD = 141,
+    .kodPitD = 142,
+    .malzonekPitD = 143,
+    .podatekNalezny = 122,
+    .organizacja = 132,
+    .kwota1Procent = 133,
+    .kosztyPracy = kKosztyPracy,
+    .koszty50 = kKoszty50,
+};
+
+class ObliczeniePit37 : zeznania::ObliczenieZeznania {
   public:
     ObliczeniePit37(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
-        : fd_(fd), z_(z), zmieniona_(zmieniona), sub_(sub), stale_(z.edition().tax) {}
+        : ObliczenieZeznania(fd, z, zmieniona, sub, kPozycje) {}
 
     void wykonaj(bool oblicz) {
         osoby();
@@ -84,35 +71,13 @@ class ObliczeniePit37 {
             zwrotUlgiNaDzieci();
             jedenProcent();
             liczbyZalacznikow();
-            dolaczeniePitD();
+            dolaczeniePitD(skladajacy_, engine::session().oAktywnyFormularzDane == &fd_);
         }
-        if (odswiezDrzewo_)
-            if (auto* drzewo = usluga<DrzewoFormularzy>()) drzewo->stworzMenu();
+        odswiezDrzewo();
     }
 
   private:
-    template <class I> I* usluga() const { return z_.registry().service<I>(); }
-
-    Decimal W(int n) const { return fd_.W(n); }
-    Decimal suma(std::initializer_list<int> pozycje) const {
-        Decimal s;
-        for (int n : pozycje)
-            s += fd_.W(n);
-        return s;
-    }
-
     // --- Entry and identification ---
-
-    void osoby() {
-        skladajacy_ = fd_.KtoSklada();
-        const int druga = 3 - skladajacy_;
-        malzonek_ = z_.nSklada == 2 ? druga : 0;
-        pierwsza_ = z_.nSklada == 2 ? 1 : skladajacy_;
-    }
-
-    void celZlozenia() {
-        if (fd_.Pole(10) != QLatin1String("2")) fd_.T(10, QStringLiteral("1"));
-    }
 
     void celZlozeniaIKorekta() {
         celZlozenia();
@@ -122,61 +87,7 @@ class ObliczeniePit37 {
         }
     }
 
-    void obsluzOrdZu() {
-        if (auto* ordzu = usluga<UslugiOrdZu>()) ordzu->OBSLUZSKLADANIEORDZU(fd_, 10);
-    }
-
-    void dataUrodzeniaZPesel() {
-        if (zmieniona_ == 1 && sub_ == 3) sections::PRZEPISZDATEZPESELU(fd_, 1, 3, 14);
-        if (malzonek_ != 0 && zmieniona_ == 2 && sub_ == 3) sections::PRZEPISZDATEZPESELU(fd_, 2, 3, 26);
-    }
-
-    int osobaWiersza(Czyja c) const {
-        switch (c) {
-        case Czyja::SkladajacegoZeznanie: return skladajacy_;
-        case Czyja::Malzonka: return malzonek_;
-        case Czyja::PierwszejOsoby: return pierwsza_;
-        }
-        return 0;
-    }
-
-    // The birth date of a PESEL typed with the PESEL kind chosen, over the entered one.
-    void dataZPeselu(int pozycjaId, int pozycjaDaty) {
-        const QString pesel = suite::trimBlanks(fd_.Pole(pozycjaId, 3));
-        if (fd_.WSub(pozycjaId, 1) == 1 && !pesel.isEmpty() && sections::peselMaIstniejacaDate(pesel))
-            fd_.T(pozycjaDaty, sections::ZROBDATEZPESELU(pesel));
-    }
-
-    void kopiujIdentyfikacje() {
-        const bool zFormularza = jestPozycjaIdentyfikacji(zmieniona_);
-        if (zFormularza) {
-            if (zmieniona_ == 1) dataZPeselu(1, 14);
-            if (malzonek_ != 0 && zmieniona_ == 2) dataZPeselu(2, 26);
-            z_.cRok = fd_.Pole(5);
-        } else {
-            fd_.T(5, z_.cRok);
-        }
-        for (const PozycjaIdentyfikacji& r : tabelaIdentyfikacji()) {
-            const int osoba = osobaWiersza(r.osoba);
-            if (osoba == 0) continue;
-            QString& dane = z_.aDaneOsobowe[osoba][r.daneOsobowe];
-            if (zFormularza)
-                dane = fd_.Pole(r.pozycja, r.sub);
-            else
-                fd_.TSub(r.pozycja, r.sub, dane);
-        }
-    }
-
-    void sprawdzIdentyfikatory() {
-        const bool nipPodatnika = fd_.WSub(1, 1) == 0, peselPodatnika = fd_.WSub(1, 1) == 1;
-        const bool nipMalzonka = fd_.WSub(2, 1) == 0, peselMalzonka = fd_.WSub(2, 1) == 1;
-        if (zmieniona_ == 1 && nipPodatnika) sections::FORMULARZDANESPRAWDZNIP(fd_, 1, 2);
-        if (zmieniona_ == 2 && nipMalzonka && malzonek_ != 0) sections::FORMULARZDANESPRAWDZNIP(fd_, 2, 2);
-        if ((zmieniona_ == 1 || zmieniona_ == 14) && peselPodatnika)
-            sections::FORMULARZDANESPRAWDZPESEL(fd_, 14, 1, 1, 3);
-        if ((zmieniona_ == 2 || zmieniona_ == 26) && peselMalzonka && malzonek_ != 0)
-            sections::FORMULARZDANESPRAWDZPESEL(fd_, 26, 2, 1, 3);
-    }
+    void kopiujIdentyfikacje() { wymienIdentyfikacje(jestPozycjaIdentyfikacji(zmieniona_), 151); }
 
     void sposobOpodatkowania() {
         QString sposob = QStringLiteral("1");
@@ -189,56 +100,15 @@ class ObliczeniePit37 {
 
     // --- Contributions kept in totals windows ---
 
-    void sumaWierszy(int n, PolaOtwartegoFormularza* pola) {
-        Decimal suma;
-        for (int k = 2; k <= fd_.LiczbaSubPol(n); ++k)
-            suma += fd_.WSub(n, k);
-        fd_.P(n, suma);
-        const engine::FormularzDanePole* pole = fd_.Sub(n, 1);
-        if (pola && pole && engine::session().oAktywnyFormularzDane == &fd_)
-            pola->ustawBlokujSumator(pole->nStrona, pole->nPole, suma == fd_.WSub(n, 2) && !z_.lDodatkoweSumatory);
-    }
-
     void sumySkladek() {
         auto* pola = engine::session().oAktywnyFormularzDane == &fd_ ? usluga<PolaOtwartegoFormularza>() : nullptr;
         const bool skladki = zmieniona_ == 106 || zmieniona_ == 107 || zmieniona_ == 116 || zmieniona_ == 117;
-        if (skladki && pola)
-            if (const engine::FormularzDanePole* pole = fd_.Sub(zmieniona_, sub_))
-                if (auto tekst = pola->wpisanoDoPierwszegoWiersza(pole->nStrona, pole->nPole))
-                    fd_.PSub(zmieniona_, 2, suite::numberValue(*tekst));
+        if (skladki && pola) wpisDoPierwszegoWiersza(*pola);
         for (int n : {106, 107, 116, 117})
-            sumaWierszy(n, pola);
-    }
-
-    // --- PIT/D attachment ---
-
-    void zmianaDolaczeniaPitD() {
-        if (fd_.lUaktualniany) return;
-        if (auto* pitd = usluga<UslugiPitD>())
-            if (pitd->OBSLUZZMIANEPOLDOLACZENIAPITD(fd_, skladajacy_, zmieniona_, 141, 142)) odswiezDrzewo_ = true;
-    }
-
-    void dolaczeniePitD() {
-        if (auto* pitd = usluga<UslugiPitD>())
-            pitd->OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(fd_, skladajacy_, 141, 142, 143,
-                                                      engine::session().oAktywnyFormularzDane == &fd_);
+            sumaWierszy(n, pola, z_.lDodatkoweSumatory);
     }
 
     // --- Income table ---
-
-    void ostrzezeniaOKosztach() {
-        if ((zmieniona_ == 41 || zmieniona_ == 74) && W(zmieniona_) > stale_.costs.employmentMostSeveralAway)
-            suite::POWIADOMIENIE(zeznania::komunikatKosztowPracy(zmieniona_, fd_.Pole(zmieniona_), stale_.costs));
-        for (int n : {46, 56, 63, 79, 89, 96})
-            if (zmieniona_ == n && W(n) > stale_.costs.fiftyPercentLimit)
-                suite::POWIADOMIENIE(zeznania::komunikatKosztow50(n, stale_.costs));
-    }
-
-    // Income on the positive side, loss on the other; 0 on both for a zero balance.
-    void dochodIStrata(int dochod, int strata, Decimal bilans) {
-        fd_.NZero(dochod, bilans);
-        fd_.NZero(strata, -bilans);
-    }
 
     void tabelaDochodowOsoby(int o) {
         dochodIStrata(42 + o, 43 + o, (W(40 + o) - W(41 + o)) + (W(45 + o) - W(46 + o)));
@@ -259,16 +129,6 @@ class ObliczeniePit37 {
 
     // --- Deductions and tax ---
 
-    Decimal odliczeniaPitO(int osoba, int rodzaj) const {
-        auto* pito = usluga<UslugiPitO>();
-        return osoba != 0 && pito ? pito->ODLICZENIAPITO(osoba, rodzaj, QStringLiteral("PIT37")) : Decimal();
-    }
-
-    Decimal odliczeniaPitD(int rodzaj) const {
-        auto* pitd = usluga<UslugiPitD>();
-        return pitd ? pitd->ODLICZENIAPITD(skladajacy_, rodzaj, 1) : Decimal();
-    }
-
     void odliczeniaOdDochodu() {
         fd_.Ogr(106, W(71));
         fd_.Ogr(107, W(104));
@@ -276,10 +136,10 @@ class ObliczeniePit37 {
         fd_.P(109, odliczeniaPitO(malzonek_, 0));
         fd_.Ogr(108, W(71) - W(106));
         fd_.Ogr(109, W(104) - W(107));
-        fd_.P(110, odliczeniaPitD(0));
+        fd_.P(110, odliczeniaPitD(skladajacy_, 0));
         fd_.Ogr(110, suma({71, 104}) - suma({106, 107, 108, 109}));
         fd_.P(111, suma({71, 104}) - suma({106, 107, 108, 109, 110}));
-        fd_.P(112, odliczeniaPitD(1));
+        fd_.P(112, odliczeniaPitD(skladajacy_, 1));
         fd_.Ogr(112, W(111));
     }
 
@@ -311,7 +171,7 @@ class ObliczeniePit37 {
             fd_.Ogr(118, pulap - suma({116, 117, 119}));
         }
         fd_.P(120, pulap - suma({116, 117, 118, 119}));
-        fd_.P(121, odliczeniaPitD(2));
+        fd_.P(121, odliczeniaPitD(skladajacy_, 2));
         fd_.Ogr(121, W(120));
         fd_.P(122, suite::ZAOKRAGLIJ(W(120) - W(121), 0));
     }
@@ -322,13 +182,6 @@ class ObliczeniePit37 {
         const Decimal d = W(122) - (W(72) + W(105));
         fd_.NZero(123, d);
         fd_.NZero(124, -d);
-    }
-
-    Decimal ulga(int element, int osoba) const {
-        const suite::Value::Array& uz = z_.aDzieciUZ.toArray();
-        if (element > uz.size()) return Decimal();
-        const suite::Value::Array& para = uz[element - 1].toArray();
-        return osoba >= 1 && osoba <= para.size() ? para[osoba - 1].toNumber() : Decimal();
     }
 
     void zwrotUlgiNaDzieci() {
@@ -346,35 +199,14 @@ class ObliczeniePit37 {
         fd_.P(130, W(124) + W(129));
     }
 
-    void jedenProcent() {
-        const Decimal limit = W(122) * stale_.publicBenefit.percentOfTax / 100;
-        if (suite::trimBlanks(fd_.Pole(132)).isEmpty())
-            fd_.P(133, 0);
-        else if (fd_.Pole(133, 2).isEmpty())
-            fd_.P(133, limit);
-        else
-            fd_.P(133, fd_.WSub(133, 2));
-        fd_.Ogr(133, limit);
-        fd_.P(133, suite::ZAOKRAGLIJWDOL(W(133), 1));
-    }
-
     void liczbyZalacznikow() {
         int pitO = z_.nPit37PitO[skladajacy_];
         if (malzonek_ > 0) pitO += z_.nPit37PitO[malzonek_];
         fd_.T(137, QString::number(pitO));
-        fd_.T(140, z_.lPitD ? QStringLiteral("1") : QStringLiteral("0"));
-        fd_.T(139, z_.lPit2K ? QStringLiteral("1") : QStringLiteral("0"));
+        fd_.T(140, flaga(z_.lPitD));
+        fd_.T(139, flaga(z_.lPit2K));
     }
 
-    FormularzDane& fd_;
-    FormularzZestawienie& z_;
-    const int zmieniona_;
-    const int sub_;
-    const suite::TaxConstants& stale_;
-    int skladajacy_ = 1; // whose return this is
-    int malzonek_ = 0;   // the spouse whose columns the return carries, 0 for none
-    int pierwsza_ = 1;   // under whom the shared tax office is kept
-    bool odswiezDrzewo_ = false;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "suite/Dialogs.h"
 #include "suite/xml/Xml.h"
 #include "tests/support/DeclaredForms.h"
+#include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"
 
 #include <QFile>
@@ -18,26 +19,10 @@
 
 namespace edecltest {
 
-struct Env {
-    suite::Edition edition = editions::edition2019();
-    engine::FormRegistry registry;
-    suite::ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<suite::Dialogs> previous;
-
+struct Env : testsupport::ScriptedEnv {
     Env() {
-        engine::registerFormTables(registry);
         declareForms(registry);
-        auto d = std::make_unique<suite::ScriptedDialogs>();
-        dialogs = d.get();
-        previous = suite::setDialogs(std::move(d));
-        engine::FORMULARZEINIT();
-    }
-    ~Env() {
-        engine::FORMULARZEINIT();
-        suite::setDialogs(std::move(previous));
-    }
-    std::unique_ptr<engine::FormularzZestawienie> set() const {
-        return std::make_unique<engine::FormularzZestawienie>(edition, registry);
+        start();
     }
     QStringList failures() const {
         QStringList out;

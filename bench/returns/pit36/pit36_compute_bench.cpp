@@ -1,15 +1,10 @@
 // Recomputing a joint PIT-36 with every annex after one typed amount, as a keystroke does:
 // PIT/Z, PIT/B, PIT/BR, PIT/DS, PIT/ZG, PIT/M, PIT/O and PIT/D for both spouses, the
 // neighbours' answers from small fixture services (their own modules do not compute here).
-#include "editions/2019/Edition2019.h"
-#include "forms/engine/data/FormRegistry.h"
-#include "forms/engine/data/FormularzDane.h"
-#include "forms/engine/data/FormularzZestawienie.h"
+#include "bench/returns/ReturnBench.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/Pit36Services.h"
-#include "suite/Edition.h"
-#include "tests/support/DeclaredForms.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +12,8 @@ namespace {
 
 using suite::Decimal;
 
-struct Annexes : pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPitDS, pit36::UslugiPitZG,
-                 pit36::UslugiPitM, pit36::UslugiPitO, pit36::UslugiPitD, engine::UslugiPitODlaUlgiNaDzieci {
+struct Annexes : returnbench::Sasiedzi, pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPitDS,
+                 pit36::UslugiPitZG, pit36::UslugiPitM {
     QList<Decimal> OBLICZSUMYPITZ(int o, const QString&) override { return {80000 * o, 30000, 50000, 0, 4000}; }
     QList<Decimal> OBLICZSUMYPITB(int o, const QString&) override { return {60000 * o, 20000, 40000, 0}; }
     void przeliczPitBR(int, const QString&) override {}
@@ -27,48 +22,24 @@ struct Annexes : pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPit
     int ILEPITZG(int, int) override { return 2; }
     Decimal KWOTA26PITZG(int o) override { return 5000 * o; }
     Decimal WARTOSCIPITM(int, int co) override { return co == 0 ? 3000 : 100; }
-    Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString&) override { return rodzaj == 0 ? 500 * osoba : 30; }
-    Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return 100 * rodzaj; }
-    bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
-    void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {}
-    Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString&) override { return osoba == 1 ? 3000 : 0; }
-    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int, const QString&) override { return 0; }
 };
 
 void BM_JointPit36WithAnnexesAfterOneChange(benchmark::State& state) {
-    const suite::Edition edition = editions::edition2019();
-    engine::FormRegistry registry;
-    engine::registerFormTables(registry);
-    testsupport::declarePositions(registry);
-    pit36::registerPit36(registry);
-    auto zalaczniki = std::make_shared<Annexes>();
-    registry.provide<pit36::UslugiDzialalnosci>(zalaczniki);
-    registry.provide<pit36::UslugiPitBR>(zalaczniki);
-    registry.provide<pit36::UslugiPitDS>(zalaczniki);
-    registry.provide<pit36::UslugiPitZG>(zalaczniki);
-    registry.provide<pit36::UslugiPitM>(zalaczniki);
-    registry.provide<pit36::UslugiPitO>(zalaczniki);
-    registry.provide<pit36::UslugiPitD>(zalaczniki);
-    registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(zalaczniki);
-
-    engine::FormularzZestawienie z(edition, registry);
-    z.nSklada = 2;
-    z.lPit36[1] = true;
-    z.lPit36PitZ[1] = true;
-    z.nPit36PitB[2] = 2;
-    z.nPit36PitBR[1] = 1;
-    z.nPit36PitDS[1] = z.nPit36PitDS[2] = 1;
-    z.nPit36PitO[1] = 2;
-    z.lPitM[1] = true;
-    z.lPitD = true;
-    z.nPitDGdzie = 2;
-    z.StworzFormularze();
-    z.UstalLiczbeDzieci(4);
-    engine::FormularzDane& fd = *z.ZnajdzFormularz(1, QStringLiteral("PIT36"));
-    for (int n = 63; n <= 115; ++n)
-        fd.P(n, 1000 + n);
-    for (int n = 120; n <= 172; ++n)
-        fd.P(n, 800 + n);
+    returnbench::Zestaw zestaw(pit36::registerPit36);
+    zestaw.udostepnij<pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPitDS, pit36::UslugiPitZG,
+                      pit36::UslugiPitM, pit36::UslugiPitO, pit36::UslugiPitD, engine::UslugiPitODlaUlgiNaDzieci>(
+        std::make_shared<Annexes>());
+    engine::FormularzDane& fd =
+        zestaw.wspolne(&engine::FormularzZestawienie::lPit36, QStringLiteral("PIT36"), [](auto& z) {
+            z.lPit36PitZ[1] = true;
+            z.nPit36PitB[2] = 2;
+            z.nPit36PitBR[1] = 1;
+            z.nPit36PitDS[1] = z.nPit36PitDS[2] = 1;
+            z.nPit36PitO[1] = 2;
+            z.lPitM[1] = true;
+            z.nPitDGdzie = 2;
+        });
+    returnbench::wypelnijKolumny(fd, 63, 115, 120, 172);
     for (int s = 2; s <= 11; ++s) {
         for (int n : {188, 189, 230, 231})
             fd.PSub(n, s, 20 * s);
@@ -80,12 +51,7 @@ void BM_JointPit36WithAnnexesAfterOneChange(benchmark::State& state) {
     fd.T(440, QStringLiteral("0000012345"));
     fd.Oblicz();
 
-    int i = 0;
-    for (auto _ : state) {
-        fd.P(63, 50000 + (i++ % 100));
-        fd.Oblicz(63);
-        benchmark::DoNotOptimize(fd.Pole(363));
-    }
+    returnbench::przeliczPoZmianie(state, fd, 63, 363);
 }
 BENCHMARK(BM_JointPit36WithAnnexesAfterOneChange)->Unit(benchmark::kMicrosecond);
 

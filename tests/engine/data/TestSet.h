@@ -13,6 +13,7 @@
 #include "suite/Dialogs.h"
 #include "suite/Edition.h"
 #include "tests/support/DeclaredForms.h"
+#include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"
 
 #include <memory>
@@ -50,26 +51,10 @@ inline void declareAll(engine::FormRegistry& r, bool withEDeclarations) {
 }
 
 // Edition, registry and scripted dialogs for one test.
-struct Env {
-    suite::Edition edition = editions::edition2019();
-    engine::FormRegistry registry;
-    suite::ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<suite::Dialogs> previous;
-
+struct Env : testsupport::ScriptedEnv {
     explicit Env(bool declared = true, bool withEDeclarations = true) {
-        engine::registerFormTables(registry);
         if (declared) declareAll(registry, withEDeclarations);
-        auto d = std::make_unique<suite::ScriptedDialogs>();
-        dialogs = d.get();
-        previous = suite::setDialogs(std::move(d));
-        engine::FORMULARZEINIT();
-    }
-    ~Env() {
-        engine::FORMULARZEINIT();
-        suite::setDialogs(std::move(previous));
-    }
-    std::unique_ptr<engine::FormularzZestawienie> set() const {
-        return std::make_unique<engine::FormularzZestawienie>(edition, registry);
+        start();
     }
 };
 

@@ -3,17 +3,14 @@
 // what a test sets.
 #pragma once
 
-#include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
-#include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/Pit36Services.h"
-#include "suite/Dialogs.h"
-#include "suite/Edition.h"
 #include "tests/support/DeclaredForms.h"
+#include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"
 
 #include <map>
@@ -65,16 +62,11 @@ struct OpenPages : pit36::EdycjaPolOtwartegoFormularza, pit36::PolaOtwartegoForm
     void ustawBlokujSumator(int page, int field, bool v) override { typedEntry[{page, field}] = v; }
 };
 
-struct Env {
-    suite::Edition edition = editions::edition2019();
-    engine::FormRegistry registry;
+struct Env : testsupport::ScriptedEnv {
     std::shared_ptr<Annexes> annexes = std::make_shared<Annexes>();
     std::shared_ptr<OpenPages> pages = std::make_shared<OpenPages>();
-    suite::ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<suite::Dialogs> previous;
 
     Env() {
-        engine::registerFormTables(registry);
         testsupport::declarePositions(registry);
         pit36::registerPit36(registry);
         registry.provide<pit36::UslugiDzialalnosci>(annexes);
@@ -87,23 +79,11 @@ struct Env {
         registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(annexes);
         registry.provide<pit36::EdycjaPolOtwartegoFormularza>(pages);
         registry.provide<pit36::PolaOtwartegoFormularza>(pages);
-        auto d = std::make_unique<suite::ScriptedDialogs>();
-        dialogs = d.get();
-        previous = suite::setDialogs(std::move(d));
-        engine::FORMULARZEINIT();
-    }
-    ~Env() {
-        engine::FORMULARZEINIT();
-        suite::setDialogs(std::move(previous));
+        start();
     }
     // A set in the mode with the taxpayer's PIT-36 (and the spouse's when separately).
     std::unique_ptr<engine::FormularzZestawienie> set(int mode) const {
-        auto z = std::make_unique<engine::FormularzZestawienie>(edition, registry);
-        z->nSklada = mode;
-        z->lPit36[1] = true;
-        z->lPit36[2] = mode == 3;
-        z->StworzFormularze();
-        return z;
+        return setWith(mode, &engine::FormularzZestawienie::lPit36);
     }
 };
 
@@ -111,10 +91,6 @@ inline engine::FormularzDane& pit36Of(engine::FormularzZestawienie& z, int perso
     return *z.ZnajdzFormularz(person, QStringLiteral("PIT36"));
 }
 
-// Types a value into a position as a page would and lets the form compute.
-inline void type(engine::FormularzDane& fd, int n, const char* text, int sub = 1) {
-    fd.TSub(n, sub, QString::fromUtf8(text));
-    fd.Oblicz(n, sub);
-}
+using testsupport::type;
 
 } // namespace pit36test

@@ -2,17 +2,14 @@
 // and fixture neighbours (PIT/O, PIT/D, ORD-ZU) that answer what a test sets.
 #pragma once
 
-#include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
-#include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pit37/Pit37Services.h"
-#include "suite/Dialogs.h"
-#include "suite/Edition.h"
 #include "tests/support/DeclaredForms.h"
+#include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"
 
 #include <map>
@@ -48,40 +45,23 @@ struct OrdZu : pit37::UslugiOrdZu {
     void OBSLUZSKLADANIEORDZU(engine::FormularzDane& fd, int pozycja) override { wywolania << fd.Pole(pozycja); }
 };
 
-struct Env {
-    suite::Edition edition = editions::edition2019();
-    engine::FormRegistry registry;
+struct Env : testsupport::ScriptedEnv {
     std::shared_ptr<PitO> pito = std::make_shared<PitO>();
     std::shared_ptr<PitD> pitd = std::make_shared<PitD>();
     std::shared_ptr<OrdZu> ordzu = std::make_shared<OrdZu>();
-    suite::ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<suite::Dialogs> previous;
 
     Env() {
-        engine::registerFormTables(registry);
         testsupport::declarePositions(registry);
         pit37::registerPit37(registry);
         registry.provide<pit37::UslugiPitO>(pito);
         registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(pito);
         registry.provide<pit37::UslugiPitD>(pitd);
         registry.provide<pit37::UslugiOrdZu>(ordzu);
-        auto d = std::make_unique<suite::ScriptedDialogs>();
-        dialogs = d.get();
-        previous = suite::setDialogs(std::move(d));
-        engine::FORMULARZEINIT();
-    }
-    ~Env() {
-        engine::FORMULARZEINIT();
-        suite::setDialogs(std::move(previous));
+        start();
     }
     // A set in the mode with the taxpayer's PIT-37 (and the spouse's when separately).
     std::unique_ptr<engine::FormularzZestawienie> set(int mode) const {
-        auto z = std::make_unique<engine::FormularzZestawienie>(edition, registry);
-        z->nSklada = mode;
-        z->lPit37[1] = true;
-        z->lPit37[2] = mode == 3;
-        z->StworzFormularze();
-        return z;
+        return setWith(mode, &engine::FormularzZestawienie::lPit37);
     }
 };
 
@@ -89,10 +69,6 @@ inline engine::FormularzDane& pit37Of(engine::FormularzZestawienie& z, int perso
     return *z.ZnajdzFormularz(person, QStringLiteral("PIT37"));
 }
 
-// Types a value into a position as a page would and lets the form compute.
-inline void type(engine::FormularzDane& fd, int n, const char* text, int sub = 1) {
-    fd.TSub(n, sub, QString::fromUtf8(text));
-    fd.Oblicz(n, sub);
-}
+using testsupport::type;
 
 } // namespace pit37test
