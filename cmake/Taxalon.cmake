@@ -72,8 +72,9 @@ endfunction()
 # One GoogleTest program; CTest lists each of its test suites as prefix + Suite and runs each
 # suite in a process of its own on Qt's offscreen platform.
 function(taxalon_test name)
-  cmake_parse_arguments(T "GUI;MOC" "PREFIX" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;MOC" "PREFIX" "SOURCES;LIBS;DEPENDS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Gui Qt6::Widgets Qt6::PrintSupport
                         GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${TAXALON_UNITY})
@@ -88,7 +89,11 @@ function(taxalon_test name)
   endif()
   taxalon_pch(${name} test)
   # CTest registers the program's suites when it starts (see TaxalonTestSuites.cmake).
-  set(env "QT_QPA_PLATFORM=offscreen;TAXALON_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  set(env "QT_QPA_PLATFORM=offscreen;TAXALON_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+          "TAXALON_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${T_ENV})
   set(include ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   file(GENERATE OUTPUT ${include} CONTENT
     "set(TEST_PROGRAM [==[$<TARGET_FILE:${name}>]==])\nset(TEST_PREFIX [==[${T_PREFIX}]==])\nset(TEST_ENVIRONMENT [==[${env}]==])\ninclude([==[${PROJECT_SOURCE_DIR}/cmake/TaxalonTestSuites.cmake]==])\n")
@@ -107,10 +112,13 @@ function(taxalon_add_subfolders)
 endfunction()
 
 # One test program for the *_test.cpp files of a folder, named <prefix>tests:
-#   taxalon_tests_in(folder prefix [GUI] [MOC] LIBS ...)
-# (GUI is accepted for older callers: every test program can make widgets.)
+#   taxalon_tests_in(folder prefix [GUI] [MOC] LIBS ... [DEPENDS targets...] [ENV NAME=value...])
+# Paths a test needs (a plug-in to load, say) come through ENV, which takes generator
+# expressions; compile definitions would cost the shared precompiled header. Every test sees
+# TAXALON_SOURCE_DIR and TAXALON_TEST_DATA. (GUI is accepted for older callers: every test
+# program can make widgets.)
 function(taxalon_tests_in dir prefix)
-  cmake_parse_arguments(T "GUI;MOC" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;MOC" "" "LIBS;DEPENDS;ENV" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
   if(NOT sources)
     return()
@@ -120,7 +128,8 @@ function(taxalon_tests_in dir prefix)
     set(moc MOC)
   endif()
   string(REGEX REPLACE "_$" "" label "${prefix}")
-  taxalon_test(${prefix}tests ${moc} PREFIX "${label}/" SOURCES ${sources} LIBS ${T_LIBS})
+  taxalon_test(${prefix}tests ${moc} PREFIX "${label}/" SOURCES ${sources} LIBS ${T_LIBS}
+               DEPENDS ${T_DEPENDS} ENV ${T_ENV})
 endfunction()
 
 # One benchmark program per *_bench.cpp in a folder: taxalon_benches_in(folder prefix LIBS ...)

@@ -1,5 +1,6 @@
 #include "frame/MainWindow.h"
 
+#include "document/MenuFormularzy.h"
 #include "document/Serializator.h"
 #include "frame/FrameContext.h"
 #include "suite/gui/GraphicButton.h"
@@ -57,8 +58,7 @@ Okno::Okno() {
     buttons->addStretch(1);
     panel->addLayout(buttons);
 
-    oMenu = new QTreeWidget(oPanel);
-    oMenu->header()->hide();
+    oMenu = new document::MenuFormularzy(oPanel);
     oMenu->setRootIsDecorated(true);
     oMenu->setFocusPolicy(Qt::NoFocus);
     oMenu->setStyleSheet(QStringLiteral("QTreeWidget { background: rgb(249, 248, 246); }"));
@@ -73,6 +73,7 @@ Okno::Okno() {
     oSplitBar->setSizes({suite::scaledSize({kPanelWidth, 0}).width(), 10000});
     oPanel->setMinimumWidth(2 * suite::scaledSize(kButtonSize).width());
     setCentralWidget(oSplitBar);
+    oMenu->odswiezOkno = [this] { drawingArea_->update(); };
 }
 
 void Okno::StworzMenu() { ustawNazwe(); }

@@ -9,7 +9,10 @@
 #include <array>
 
 class QSplitter;
-class QTreeWidget;
+
+namespace document {
+class MenuFormularzy;
+}
 
 namespace suite {
 class PrzyciskGrafika;
@@ -27,12 +30,12 @@ public:
     void ustawNazwe(const QString& setName = {});
     // The form area's background update; nothing to do here, the form area paints itself.
     void UaktualnijTlo() {}
-    QTreeWidget* menuFormularzy() const { return oMenu; }
+    document::MenuFormularzy* menuFormularzy() const { return oMenu; }
     // Where the shown form's pages and their tab strip are placed.
     QWidget* drawingArea() const { return drawingArea_; }
 
     QWidget* oPanel = nullptr;
-    QTreeWidget* oMenu = nullptr;
+    document::MenuFormularzy* oMenu = nullptr;
     QSplitter* oSplitBar = nullptr;
     // Attach and detach buttons; disabled until a set is open.
     std::array<suite::PrzyciskGrafika*, 2> aPrzycisk{};

@@ -1,19 +1,24 @@
 #include "frame/Program.h"
 
+#include "document/MenuFormularzy.h"
 #include "document/Serializator.h"
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/FormBitmaps.h"
+#include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "frame/CommandLine.h"
 #include "frame/FrameContext.h"
 #include "suite/gui/GraphicButton.h"
 #include "frame/MainWindow.h"
 #include "frame/Options.h"
+#include "frame/Poczatek.h"
 #include "frame/ShortcutFilter.h"
 #include "suite/Dialogs.h"
 #include "suite/Edition.h"
 #include "suite/Settings.h"
 #include "suite/Trace.h"
+#include "suite/gui/Kreator.h"
 #include "suite/gui/QtDialogs.h"
 
 #include <QApplication>
@@ -21,6 +26,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace frame {
 
@@ -48,9 +54,38 @@ FolderFacts systemFolderFacts(const suite::Edition& e) {
     return f;
 }
 
+// Opens a form of the forms tree through the opener its module registered for reopening: the
+// window's selectors take the tree's arguments, as the opener itself would leave them.
+bool otworzZDrzewa(const document::Akcja& a) {
+    engine::OknoFormularza& o = engine::oknoFormularza();
+    const int osoba = a.argumenty.osoba.value_or(0);
+    const int p = std::clamp(osoba + 1, 1, 2);
+    const std::optional<int> doKtorego = a.argumenty.doKtorego;
+    const int kopia = a.argumenty.kopia.value_or(0);
+    switch (a.typ) {
+    case 4: o.DoKtoregoSkladaO = doKtorego, o.KtorySkladaO[p] = kopia; break;
+    case 6: o.DoKtoregoSkladaB = doKtorego, o.KtorySkladaB[p] = kopia; break;
+    case 10: o.KtorySklada28B[p] = kopia; break;
+    case 11: o.DoKtoregoSkladaZ = doKtorego; break;
+    case 16: o.KtorySkladaZG[p] = kopia; break;
+    case 19: o.DoKtoregoSkladaOrdZU = doKtorego; break;
+    case 20: o.DoKtoregoSkladaBR = doKtorego, o.KtorySkladaBR[p] = kopia; break;
+    case 21: o.DoKtoregoSkladaDS = doKtorego, o.KtorySkladaDS[p] = kopia; break;
+    case 22: o.DoKtoregoSkladaMIT = doKtorego, o.KtorySkladaMIT[p] = kopia; break;
+    default: break;
+    }
+    o.KtoSklada = osoba;
+    o.TypFormularza = a.typ;
+    engine::UruchomFormularzAktualny();
+    return engine::session().JestFormularz;
+}
+
 } // namespace
 
-Program::Program(const suite::Edition& edition, Setup setup) : edition_(edition), setup_(std::move(setup)) {}
+Program::Program(const suite::Edition& edition, Setup setup)
+    : edition_(edition), setup_(std::move(setup)), registry_(std::make_unique<engine::FormRegistry>()) {
+    engine::registerFormTables(*registry_);
+}
 
 Program::~Program() {
     FrameContext& c = context();
@@ -83,7 +118,8 @@ void Program::start(const QStringList& args) {
         suite::Trace::instance().setLogFile(f.KatalogRdzenia + edition_.executableName + QStringLiteral(".log"));
     suite::Settings::setFolder(f.settingsFolder(edition_.coreFolderName));
 
-    controller_ = setup_.controller ? std::move(setup_.controller) : std::make_unique<document::Serializator>();
+    controller_ = setup_.controller ? std::move(setup_.controller)
+                                    : std::make_unique<document::Serializator>(edition_, *registry_);
     c.Serializator = controller_.get();
     engine::FORMULARZEINIT();
     WCZYTAJOPCJE();
@@ -93,6 +129,9 @@ void Program::start(const QStringList& args) {
     controller_->onEnable = [w = window_.get()](bool on) {
         for (suite::PrzyciskGrafika* b : w->aPrzycisk) on ? b->enable() : b->disable();
     };
+    controller_->polaczOkno({[w = window_.get()](const QString& nazwa) { w->ustawNazwe(nazwa); }, window_->oMenu,
+                             [w = window_.get()] { w->UaktualnijTlo(); }});
+    if (!controller_->uruchom) controller_->uruchom = otworzZDrzewa;
     window_->create();
     engine::STWORZBITMAPYFORMULARZY();
     engine::inicjujOknoFormularza({window_->drawingArea(), [w = window_.get()] { w->UaktualnijTlo(); }});
@@ -100,7 +139,10 @@ void Program::start(const QStringList& args) {
     filter_ = std::make_unique<ShortcutFilter>();
     qApp->installEventFilter(filter_.get());
 
-    if (!cl.fileToOpen.isEmpty()) controller_->Otworz(cl.fileToOpen);
+    if (!cl.fileToOpen.isEmpty())
+        controller_->Otworz(cl.fileToOpen);
+    else
+        POCZATEK(*controller_);
 }
 
 int Program::run() {
@@ -116,6 +158,8 @@ int runProgram(const suite::Edition& edition, int argc, char** argv) {
     QApplication::setApplicationName(edition.executableName);
     QApplication::setOrganizationName(QStringLiteral("Tervalo"));
     suite::setDialogs(std::make_unique<suite::QtDialogs>());
+    engine::ustawWyborDrukarki(std::make_unique<engine::WyborDrukarkiQt>());
+    suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());
     Program program(edition, {});
     program.start(app.arguments().mid(1));
     return program.run();

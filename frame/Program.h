@@ -11,6 +11,9 @@ struct Edition;
 namespace document {
 class Serializator;
 }
+namespace engine {
+class FormRegistry;
+}
 
 namespace frame {
 
@@ -30,7 +33,7 @@ public:
     ~Program();
 
     // Everything up to the main loop: command line, folders, options, main window, and
-    // opening the set named on the command line.
+    // opening the set named on the command line, else the welcome window.
     void start(const QStringList& args);
     // Runs the main loop until the main window has closed, then writes the options.
     int run();
@@ -38,10 +41,13 @@ public:
     void finish();
 
     Okno* mainWindow() const;
+    // The forms the edition knows; form modules add their declarations to it.
+    engine::FormRegistry& registry() const { return *registry_; }
 
 private:
     const suite::Edition& edition_;
     Setup setup_;
+    std::unique_ptr<engine::FormRegistry> registry_;
     std::unique_ptr<document::Serializator> controller_;
     std::unique_ptr<Okno> window_;
     std::unique_ptr<ShortcutFilter> filter_;

@@ -92,18 +92,22 @@ Settings Settings::iniWskazany(const QString& path) {
 }
 
 bool Settings::parse(const QString& text) {
+    // A malformed line is skipped, not the file: the options written at exit must not replace
+    // every other key of a store with one bad line. Keys under a malformed section header have
+    // no section and are skipped with it.
     Section* current = nullptr;
     for (QStringView line : QStringView(text).split(u'\n')) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
-        if (hasControl(line)) return false;
+        if (hasControl(line)) continue;
         if (line.startsWith(u'[')) {
+            current = nullptr;
             const qsizetype close = line.indexOf(u']');
-            if (close < 0) return false;
+            if (close < 0) continue;
             const QStringView rest = line.sliced(close + 1).trimmed();
-            if (!rest.isEmpty() && !rest.startsWith(u';')) return false;
+            if (!rest.isEmpty() && !rest.startsWith(u';')) continue;
             const QStringView name = line.sliced(1, close - 1).trimmed();
-            if (!isSectionName(name)) return false;
+            if (!isSectionName(name)) continue;
             current = findSection(name);
             if (!current) {
                 sections_.append({name.toString(), {}});
@@ -112,12 +116,12 @@ bool Settings::parse(const QString& text) {
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0 || !current) return false;
+        if (eq <= 0 || !current) continue;
         const QStringView key = line.first(eq).trimmed();
         QStringView value = line.sliced(eq + 1).trimmed();
         if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
             value = value.sliced(1, value.size() - 2);
-        if (!isKeyName(key)) return false;
+        if (!isKeyName(key)) continue;
         // As with Windows' own reader, the first of repeated keys counts.
         bool seen = false;
         for (const Entry& e : current->entries)

@@ -23,8 +23,8 @@ class Settings {
     static void setFolder(const QString& folder);
     static QString folder();
 
-    // Opens the store "<folder>/<storeName>.ini". A missing, unreadable or broken file gives an
-    // empty store. The flag is accepted for the callers' sake and selects nothing. A name that
+    // Opens the store "<folder>/<storeName>.ini". A missing or unreadable file, or one that is no
+    // text, gives an empty store; a malformed line is skipped with nothing else. The flag is accepted for the callers' sake and selects nothing. A name that
     // is not a plain file name gives an empty store that cannot be saved.
     static Settings ini(const QString& storeName, bool flag = false);
 

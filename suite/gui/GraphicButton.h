@@ -34,4 +34,33 @@ private:
     QPixmap oBmpDisabled_;
 };
 
+// A transparent button showing an icon, with a second icon for the disabled look when one is
+// given (with one icon the look never changes). A left click runs the action, which receives
+// the button, while the button is enabled.
+class PrzyciskPrzezroczystyZIkona : public QWidget {
+public:
+    // Logical size (scaled by the window scale); the icons are placed at `offset` from the
+    // button's upper left corner, logical units.
+    PrzyciskPrzezroczystyZIkona(QWidget* parent, QSize size, const QPixmap& icon, const QPixmap& disabledIcon = {},
+                                QPoint offset = {5, 5});
+
+    bool isEnabled() const { return lEnabled_; }
+    PrzyciskPrzezroczystyZIkona& enable();
+    PrzyciskPrzezroczystyZIkona& disable();
+    PrzyciskPrzezroczystyZIkona& clicked();
+
+    // The icon shown now.
+    QWidget* shownIcon() const;
+
+    std::function<void(PrzyciskPrzezroczystyZIkona&)> activate;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool lEnabled_ = true;
+    QWidget* ikona_ = nullptr;
+    QWidget* ikonaDisable_ = nullptr;
+};
+
 } // namespace suite

@@ -5,7 +5,9 @@
 #include "frame/FrameContext.h"
 #include "suite/gui/GraphicButton.h"
 #include "frame/MainWindow.h"
-#include <QTreeWidget>
+#include "document/MenuFormularzy.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/window/FormWindow.h"
 #include "frame/Program.h"
 #include "frame/ShortcutFilter.h"
 #include "suite/Settings.h"
@@ -23,8 +25,14 @@ namespace {
 class RecordingController : public document::Serializator {
 public:
     void Nowy() override { calls << "Nowy"; }
-    void Otworz(const QString& f) override { calls << "Otworz:" + f; }
-    void Zapisz(const QString& f) override { calls << "Zapisz:" + f; }
+    bool Otworz(const QString& f) override {
+        calls << "Otworz:" + f;
+        return false;
+    }
+    bool Zapisz(const QString& f) override {
+        calls << "Zapisz:" + f;
+        return false;
+    }
     void Drukuj() override { calls << "Drukuj"; }
     bool Zamknij() override {
         calls << "Zamknij";
@@ -176,6 +184,43 @@ TEST_P(Layout, HoldsAtWindowSize) {
     EXPECT_GT(area.left(), panel->geometry().right());
     EXPECT_EQ(w->drawingArea()->mapTo(w, QPoint(area.width(), 0)).x(), w->width());
     EXPECT_GT(area.width(), panel->width());
+}
+
+// The program's own controller: the title, the forms tree, the buttons and the tree's actions
+// reach the window and the forms' openers.
+TEST(Program, ControllerDrivesTitleTreeButtonsAndOpeners) {
+    QTemporaryDir dir;
+    frame::Program::Setup setup;
+    setup.programFolder = dir.path();
+    frame::Program p(editions::edition2019(), std::move(setup));
+    p.start({});
+    frame::Okno* w = p.mainWindow();
+    document::Serializator* s = frame::context().Serializator;
+    ASSERT_NE(s, nullptr);
+    QList<engine::ArgumentyOtwarcia> opened;
+    engine::rejestrujOtwieracz(6, [&](const engine::ArgumentyOtwarcia& a) {
+        opened << a;
+        return false;
+    });
+
+    auto z = s->nowyPustyZestaw();
+    z->nSklada = 2;
+    z->lPit36[1] = true;
+    z->nPit36PitB[2] = 1;
+    z->StworzFormularze();
+    s->utworzonoZestaw();
+    s->zmienNazwe("Kowalscy");
+    s->wlacz(true);
+    EXPECT_EQ(w->windowTitle(), "Kowalscy - Taxalon 2019");
+    EXPECT_TRUE(w->aPrzycisk[0]->isEnabled());
+    ASSERT_EQ(w->menuFormularzy()->topLevelItemCount(), 1);
+    QTreeWidgetItem* spouse = w->menuFormularzy()->topLevelItem(0)->child(1)->child(0);
+    EXPECT_EQ(spouse->text(0), QString::fromUtf8("Małżonek"));
+    w->menuFormularzy()->setCurrentItem(spouse);
+    EXPECT_EQ(opened, (QList<engine::ArgumentyOtwarcia>{{1, 0, 0}}));
+
+    engine::rejestrujOtwieracz(6, {});
+    engine::FORMULARZEINIT();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Layout, testing::Values(QSize(1280, 800), QSize(3840, 2160)));

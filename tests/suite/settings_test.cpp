@@ -108,23 +108,39 @@ TEST_F(SettingsTest, MissingStoreSectionOrKeyReadsEmpty) {
     EXPECT_TRUE(Settings::ini("Ustawienia").get(u"Ogolne", u"SkalaOkien").isEmpty());
 }
 
-TEST_F(SettingsTest, BrokenFileReadsAsEmptyStore) {
+TEST_F(SettingsTest, FileThatIsNoTextReadsAsEmptyStore) {
     QByteArray huge("[Ogolne]\nSkalaOkien=2\n");
     huge.append(QByteArray(1100000, 'x'));
     const QByteArray cases[] = {
         QByteArray("[Ogolne]\nSkalaOkien=2\n\0\x01\x02\xFF", 26), // binary tail
-        QByteArray("[Ogolne]\nSkalaOkien=2\n\x01\x02\x03\x7F\x80garbage\x1B\n"),
-        QByteArray("[Ogolne]\nSkalaOkien=2\nto nie jest wpis\n"),
-        QByteArray("SkalaOkien=2\n[Ogolne]\nSkalaOkien=2\n"), // a key before any section
-        QByteArray("[Ogolne\nSkalaOkien=2\n"),
-        QByteArray("[Ogolne]\n=2\nSkalaOkien=2\n"),
-        QByteArray("[]\n[Ogolne]\nSkalaOkien=2\n"),
         huge,
     };
     for (const QByteArray& bytes : cases) {
         write(bytes);
         EXPECT_TRUE(Settings::ini("Ustawienia").get(u"Ogolne", u"SkalaOkien").isEmpty())
             << bytes.left(40).toHex().constData();
+    }
+}
+
+// One bad line costs that line (or the keys of a bad section header), never the other keys.
+TEST_F(SettingsTest, MalformedLinesAreSkipped) {
+    struct Case {
+        QByteArray bytes;
+        const char* skalaOkien;
+    };
+    const Case cases[] = {
+        {"[Ogolne]\nSkalaOkien=2\n\x01\x02\x03\x7F\x80garbage\x1B\nSkalaFormularzy=120\n", "2"},
+        {"[Ogolne]\nSkalaOkien=2\nto nie jest wpis\nSkalaFormularzy=120\n", "2"},
+        {"SkalaOkien=3\n[Ogolne]\nSkalaOkien=2\nSkalaFormularzy=120\n", "2"}, // a key before any section
+        {"[Ogolne]\n=2\nSkalaOkien=2\nSkalaFormularzy=120\n", "2"},
+        {"[]\n[Ogolne]\nSkalaOkien=2\nSkalaFormularzy=120\n", "2"},
+        {"[Ogolne\nSkalaOkien=2\n[Ogolne]\nSkalaFormularzy=120\n", ""}, // keys of a bad header go with it
+    };
+    for (const Case& c : cases) {
+        write(c.bytes);
+        const Settings s = Settings::ini("Ustawienia");
+        EXPECT_EQ(s.get(u"Ogolne", u"SkalaOkien"), QString::fromLatin1(c.skalaOkien)) << c.bytes.toHex().constData();
+        EXPECT_EQ(s.get(u"Ogolne", u"SkalaFormularzy"), "120") << c.bytes.toHex().constData();
     }
 }
 

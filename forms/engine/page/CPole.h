@@ -61,6 +61,9 @@ class CPole {
     bool blokujSumator = false;
     int nrPolaGlownego = 0;
     int nDzielDlaPolaGlownego = 0;
+    // The zero amount that entering the field cleared for fresh typing; empty when entering
+    // cleared nothing. Leaving the field untouched puts it back.
+    std::optional<QString> wyczyszczonaTresc;
 
     // Earliest and latest year a date or month-year field accepts.
     static constexpr int kRokMin = 1900;

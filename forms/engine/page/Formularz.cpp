@@ -57,6 +57,19 @@ Formularz::Formularz(int ilPole_, double pX_, double pY_, double wX1, double wY1
     };
 }
 
+Formularz::Formularz(BezOkna, int ilPole_, double pX_, double pY_, double wX1, double wY1)
+    : pX(pX_), pY(pY_), ilPole(ilPole_) {
+    const double skala = session().FormSkala;
+    wX = wX1 * skala;
+    wY = wY1 * skala;
+    Pole.resize(ilPole > 0 ? std::size_t(ilPole) : 0);
+    // Drawn on whatever page of the open form is on display.
+    bPrzerysujPole = [this](int k) {
+        TXGrupaZakladek* strip = session().ZFormularz;
+        pageSession().obsluga->pokazpole(*this, strip, strip ? strip->Wybrana() : nullptr, k, k == aktPole);
+    };
+}
+
 Formularz::~Formularz() = default;
 
 void Formularz::polaczZOknem() {
@@ -76,8 +89,13 @@ void Formularz::polaczZOknem() {
         klawiatura();
         o.pokazpole(*this, strip, tab, aktPole, true);
     };
-    pageSession().GOknoNaFocus = [strip, tab] {
-        if (strip && strip->Wybrana() == tab && tab && tab->naFocus) tab->naFocus();
+    // Whichever page was built last, the main window's focus goes to the page on display.
+    pageSession().GOknoNaFocus = [strip] {
+        ZakladkaStrony* wybrana = strip ? strip->Wybrana() : nullptr;
+        if (wybrana && wybrana->naFocus) {
+            const std::function<void()> blok = wybrana->naFocus;
+            blok();
+        }
     };
     tab->naUtrateFocusu = [this, strip, tab] {
         session().ObslugaKlawiatury = [](int) {};

@@ -56,6 +56,14 @@ class Formularz {
     void Sprawdz();
     void NaZmianePolaPrzyUtracieFocusu(TXGrupaZakladek* strip, ZakladkaStrony* tab);
 
+    // --- clipboard -------------------------------------------------------------------------------
+    // Puts a text into the focused field, or spreads it with word wrap over the group of fields
+    // the focused field belongs to; each field keeps what typing would let into it. Nothing
+    // without a text. No check, change block or drawing: the caller does those.
+    Formularz& Wklej(const std::optional<QString>& tekst);
+    // The focused field's text, or its group's texts joined by a carriage return and a space.
+    QString Kopiuj() const;
+
     // --- values of fields ----------------------------------------------------------------------
     suite::Decimal W(int n) const;
     suite::Decimal WNOgr(int n) const;
@@ -161,11 +169,18 @@ class Formularz {
     std::array<std::optional<double>, 2> MyszkaPos;
 
   protected:
+    // A page that is no window of its own (a totals window): no window events are wired and
+    // it starts unscrolled.
+    struct BezOkna {};
+    Formularz(BezOkna, int ilPole, double pX, double pY, double wX1, double wY1);
+
     // Points drawing at `space` with page size and viewport {wX, wY} and offset 0, saving X, Y.
     void wskazBitmape(DrawTarget* space);
 
   private:
     void polaczZOknem();
+    // The field after n that continues n's group of fields; 0 when none does.
+    int ciagGrupy(int n) const;
     void grzebien(QPointF pos, double width, double height, const QString& text, int caret, bool noLines,
                   int cells, double unit, const std::function<std::pair<double, double>(int)>& span);
     FontSpec czcionka(double h) const;

@@ -5,22 +5,34 @@
 
 namespace engine {
 
-Sumator::Sumator(int ilPole_, double pX_, double pY_, double wX1, double wY1, TXGrupaZakladek* strip,
-                 ZakladkaStrony* tab, int nrglowny_, QPointF pos, QSizeF size)
-    : Formularz(ilPole_, pX_, pY_, wX1, wY1, strip, tab) {
+Sumator::Sumator(int kolumny, double pX_, double pY_, double wX1, double wY1, double x, double y, int wiersze,
+                 double addYY_, double szerokosc, double wysokosc)
+    : Formularz(BezOkna{}, kolumny * wiersze, pX_, pY_, wX1, wY1), ilSum(kolumny), ilM(wiersze), addYY(addYY_) {
+    // One title column of 950 units and 350 for each sum; a heading row and 60 units a row.
+    wXX = szerokosc == 0 ? kolumny * 350.0 + 950 : szerokosc;
+    wYY = wysokosc == 0 ? (wiersze + 1) * 60.0 + 30 + addYY : wysokosc;
+    XX = x;
+    YY = y;
+    if (XX + wXX > pX) XX = pX - wXX;
+    if (YY + wYY > pY) YY = pY - wYY;
     const double skala = session().FormSkala;
-    JestSum = true;
+    XX = XX * wX1 / pX * skala;
+    YY = YY * wY1 / pY * skala;
+    wXX = wXX * wX1 / pX * skala;
+    wYY = wYY * wY1 / pY * skala;
     X = 0;
     Y = 0;
-    XX = pos.x() * wX1 / pX_ * skala;
-    YY = pos.y() * wY1 / pY_ * skala;
-    wXX = size.width() * wX1 / pX_ * skala;
-    wYY = size.height() * wY1 / pY_ * skala;
-    nrglowny = nrglowny_;
+    JestSum = true;
+    nr = -1;
 }
 
 void Sumator::FormBegin(bool) {
     wskazBitmape(formBitmaps().oFormSum.get());
+}
+
+Sumator& Sumator::destroy() {
+    Pole.clear();
+    return *this;
 }
 
 } // namespace engine

@@ -4,12 +4,15 @@
 #include "forms/engine/page/FormBitmaps.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/PageSession.h"
+#include "forms/engine/page/Sumator.h"
 #include "forms/engine/page/SuwakFormularza.h"
+#include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/PageDisplay.h"
 #include "forms/engine/window/TabStrip.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTime>
 #include <QWidget>
 #include <algorithm>
 
@@ -54,18 +57,21 @@ void odepnijSesje(OknoFormularza& o) {
     // The pages go with the window: nothing may still reach them.
     s.JestFormularz = false;
     s.ObslugaKlawiatury = nullptr;
+    s.FSum = nullptr;
     pageSession().GOknoNaFocus = nullptr;
     if (pageSession().oPSForm == o.oPSForm.get()) pageSession().oPSForm = nullptr;
 }
 
 } // namespace
 
-OknoFormularza::OknoFormularza() = default;
+OknoFormularza::OknoFormularza()
+    : zegar([] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }) {}
 
 OknoFormularza::~OknoFormularza() {
     // Strips first: their containers drop the blocks that point at the pages.
     grupa.reset();
     wycofane.clear();
+    sumator.reset();
     strony.clear();
     for (QPointer<SuwakFormularza>* s : {&oScrH, &oScrV})
         if (*s && !(*s)->parent()) delete s->data();
@@ -86,6 +92,7 @@ void inicjujOknoFormularza(OknoGlowne okno) {
     s = std::make_unique<OknoFormularza>();
     s->GOkno = std::move(okno);
     pageSession().obsluga = std::make_unique<ObslugaOkna>();
+    session().DRUKUJFORMULARZ = [](bool lSeria) { DRUKUJFORMULARZ(lSeria); };
 }
 
 void ustawStrony(std::vector<std::unique_ptr<Formularz>> strony) {
@@ -97,6 +104,9 @@ void ustawStrony(std::vector<std::unique_ptr<Formularz>> strony) {
     for (const auto& p : o.strony)
         s.F.append(p.get());
     o.wycofane.clear();
+    // A totals window belongs to a page that is gone.
+    s.FSum = nullptr;
+    o.sumator.reset();
 }
 
 double FormSkalaDla(int wybor, QSize pulpit) {
@@ -152,11 +162,33 @@ void ZakonczenieFormularza() {
                        s.ZFormularz ? s.ZFormularz->Zakladka(i) : nullptr);
         }
         if (auto koniec = o.ZakonczIZapiszForm) koniec();
+        s.FSum = nullptr;
+        for (Formularz* page : s.F)
+            if (page) {
+                page->AktSum = false;
+                page->FormSum = nullptr;
+            }
         if (pageSession().oPSForm == o.oPSForm.get()) pageSession().oPSForm = nullptr;
         o.oPSForm.reset();
         if (o.GOkno.UaktualnijTlo) o.GOkno.UaktualnijTlo();
     }
     s.JestFormularz = false;
+}
+
+void ODRYSUJBIEAZACYFORMULARZ() {
+    FormSession& s = session();
+    if (!s.JestFormularz) return;
+    // A copy: a change block may replace the pages.
+    const QList<Formularz*> F = s.F;
+    for (int i = 1; i <= F.size(); ++i)
+        if (Formularz* page = F[i - 1])
+            if (auto zmiana = page->Zmiana) zmiana(i, 0, s.ZFormularz, nullptr);
+    TXGrupaZakladek* Z = session().ZFormularz;
+    if (!Z) return;
+    const QList<Formularz*> teraz = session().F;
+    for (int i = 1; i <= teraz.size(); ++i)
+        if (teraz[i - 1] && Z->Wybrana() && Z->Wybrana() == Z->Zakladka(i))
+            pageSession().obsluga->pokaz(*teraz[i - 1], Z, Z->Wybrana(), true);
 }
 
 void ZAKONCZENIEFORMULARZAALL() {

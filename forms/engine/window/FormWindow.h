@@ -24,6 +24,7 @@ namespace engine {
 class Formularz;
 class GrupaZakladek;
 class PowierzchniaOkna;
+class Sumator;
 class SuwakFormularza;
 
 // What the form window needs of the main window: the area the strip and pages go in, and the
@@ -55,8 +56,14 @@ struct OknoFormularza {
     int Filosc = 0;
     // Person of the shown form: 0 the taxpayer, 1 the spouse.
     int KtoSklada = 0;
-    // Time of the last click on a page, for double clicks.
-    qint64 OstatniMyszkaKlik = 0;
+    // Time of day in seconds of the last click on a focused field, for double clicks, and the
+    // clock it is read from (the time of day unless a test sets another).
+    double OstatniMyszkaKlik = 0;
+    std::function<double()> zegar;
+
+    // The totals window opened last; kept until the next one opens or the form closes, as
+    // the window may close itself from one of its own handlers.
+    std::unique_ptr<Sumator> sumator;
 
     // Per person, the copy index of the annex last opened.
     Osoby<int> KtorySklada28B{1, 1}, KtorySkladaB{1, 1}, KtorySkladaBR{1, 1}, KtorySkladaDS{1, 1},
@@ -120,6 +127,8 @@ void ZakonczenieFormularza();
 void ZAKONCZENIEFORMULARZAALL();
 // Opens again the form last opened, by its type, with the person and annex last used.
 void UruchomFormularzAktualny();
+// Runs the change block of every page of the shown form, then redraws the page on display.
+void ODRYSUJBIEAZACYFORMULARZ();
 
 // The opener of form type `typ` (1 to 23); an opener given again replaces the one before.
 void rejestrujOtwieracz(int typ, Otwieracz otwieracz);

@@ -7,8 +7,7 @@
 #include "forms/engine/page/SuwakFormularza.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
-#include "suite/Dialogs.h"
-#include "suite/gui/KeyCodes.h"
+#include "suite/gui/Guarded.h"
 
 #include <QSignalBlocker>
 #include <cmath>
@@ -45,47 +44,6 @@ void przesuniecieZSuwakow(Formularz& page) {
     const OknoFormularza& o = oknoFormularza();
     if (o.oScrH) page.X = o.oScrH->value();
     if (o.oScrV) page.Y = std::max(0.0, page.wY - o.oScrV->value() - o.oScrV->pageStep());
-}
-
-bool liczbowy(int typ) {
-    return typ == 1 || typ == 3 || typ == 6 || typ == 7 || typ == 9;
-}
-
-// The next field after n (before it for a negative `krok`) that can take the focus, wrapping
-// round the page; with n = 0 the first (the last) one. 0 when there is none.
-int nastepnePole(const Formularz& page, int n, int krok) {
-    const int m = page.ilPole;
-    const int start = krok < 0 && n == 0 ? m + 1 : n;
-    for (int i = 1; i <= m; ++i) {
-        const int k = krok > 0 ? (start + i - 1) % m + 1 : ((start - i - 1) % m + m) % m + 1;
-        const CPole* f = page.pole(k);
-        if (f && f->typ >= 0) return k;
-    }
-    return 0;
-}
-
-// Whether a field takes character c typed at the caret. A number reads only up to its first
-// character that is no digit, so such a character would cut off what the user typed after it
-// ("12,5" would be kept as 12): number fields take digits only, a decimal field one point,
-// typed as a comma or a full stop (c becomes the point). A minus starts a signed field afresh.
-bool przyjmuje(CPole& f, QChar& c, Formularz& page) {
-    const int typ = f.typ;
-    if (!((typ >= 1 && typ <= 7) || (typ >= 9 && typ <= 19))) return true;
-    const bool cyfra = c >= u'0' && c <= u'9';
-    if (c == u'-') {
-        if (typ == 2) return true;
-        if (typ == 6 || typ == 7) {
-            f.tresc = QStringLiteral("-");
-            page.PoleKursor = 2;
-        }
-        return false;
-    }
-    if ((typ == 3 || typ == 7 || typ == 9) && (c == u'.' || c == u',')) {
-        c = u'.';
-        return !f.tresc.contains(u'.');
-    }
-    if (cyfra && liczbowy(typ) && f.tresc.size() >= 50) return false;
-    return cyfra;
 }
 
 QMetaObject::Connection& polaczenie(int typ) {
@@ -197,7 +155,9 @@ void ObslugaOkna::scrolle(Formularz& page, TXGrupaZakladek* strip, ZakladkaStron
         Formularz* p = &page;
         polaczenie(typ) =
             QObject::connect(suwak.data(), &QAbstractSlider::valueChanged, suwak.data(),
-                             [p, strip, typ] { typ == 1 ? scrollh(*p, strip) : scrollv(*p, strip); });
+                             [p, strip, typ] {
+                                 suite::chronione([&] { typ == 1 ? scrollh(*p, strip) : scrollv(*p, strip); });
+                             });
         suwak->show();
     };
     // Positions from the lower-left corner of the container, turned into the widget's own.
@@ -224,86 +184,6 @@ void scrollh(Formularz& page, TXGrupaZakladek* strip) {
 
 void scrollv(Formularz& page, TXGrupaZakladek* strip) {
     scrollh(page, strip);
-}
-
-// --- focus and typing ----------------------------------------------------------------------
-// The least the edit road needs: entering and leaving a field, characters, Backspace, and
-// Tab, Shift+Tab and Enter moving between the fields of the page.
-
-void ObslugaOkna::Zaznacz(Formularz& page, int n, TXGrupaZakladek* strip, ZakladkaStrony* tab, bool,
-                          std::optional<QPointF>, bool pokazuj) {
-    if (n < 1 || n > page.ilPole) return;
-    CPole* f = page.pole(n);
-    if (!f) return;
-    if (f->typ < 0) {
-        if (pokazuj) pokazpole(page, strip, tab, n, false);
-        page.aktPole = 0;
-        return;
-    }
-    if (auto hook = page.NaZmianePola) hook(page.nr, n, page.aktPoleP, strip);
-    page.PoleKursor = int(f->tresc.size()) + 1;
-    page.aktPole = n;
-    // A zero amount is cleared so that the user types afresh.
-    if (liczbowy(f->typ) && !f->zachowajPuste && f->wartosc().isZero() && (f->editable || trybEksperta()))
-        f->tresc.clear();
-    f->poptresc = f->tresc;
-    f->poptrescwpisana = f->tresc;
-    if (pokazuj) pokazpole(page, strip, tab, n, true);
-}
-
-bool Odznacz(Formularz& page, int n, TXGrupaZakladek* strip, ZakladkaStrony* tab) {
-    if (n < 1) return true;
-    CPole* f = page.pole(n);
-    if (!f) {
-        page.aktPole = 0;
-        return true;
-    }
-    if (!f->Sprawdz(false)) {
-        page.aktPoleP = page.aktPole;
-        suite::NIEPOWODZENIE(QStringLiteral("Wartość nieprawidłowa"));
-        return false;
-    }
-    page.aktPole = 0;
-    f->Sprawdz(true);
-    page.przerysuj = false;
-    if (auto zmiana = page.Zmiana) zmiana(page.nr, n, strip, nullptr);
-    ObslugaStron& o = *pageSession().obsluga;
-    if (page.przerysuj)
-        o.pokaz(page, strip, tab, false);
-    else
-        o.pokazpole(page, strip, tab, n, false);
-    return true;
-}
-
-void ObslugaOkna::Klawiatura(Formularz& page, int key, TXGrupaZakladek* strip, ZakladkaStrony* tab) {
-    namespace k = suite::key;
-    const int n = page.aktPole;
-    CPole* f = page.pole(n);
-    const int krok = key == k::Tab || key == k::Enter ? 1 : key == k::ShiftTab ? -1 : 0;
-    if (krok != 0) {
-        if (f && !Odznacz(page, n, strip, tab)) return;
-        if (const int nowe = nastepnePole(page, f ? n : 0, krok))
-            Zaznacz(page, nowe, strip, tab, false, std::nullopt, true);
-        return;
-    }
-    if (!f || !(f->editable || trybEksperta())) return;
-    const int kursor = std::clamp(page.PoleKursor, 1, int(f->tresc.size()) + 1);
-    if (key == k::Backspace) {
-        if (kursor > 1) {
-            f->tresc.remove(kursor - 2, 1);
-            page.PoleKursor = kursor - 1;
-        }
-    } else if (k::isCharacter(key) && f->typ < 20) {
-        if (f->dl >= 1 && f->tresc.size() >= f->dl) return;
-        QChar c{char16_t(key)};
-        if (przyjmuje(*f, c, page)) {
-            f->tresc.insert(kursor - 1, c);
-            page.PoleKursor = kursor + 1;
-        }
-    } else {
-        return;
-    }
-    pokazpole(page, strip, tab, n, true);
 }
 
 } // namespace engine

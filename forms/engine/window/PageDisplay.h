@@ -59,6 +59,8 @@ class ObslugaOkna : public ObslugaStron {
     void Zaznacz(Formularz& page, int n, TXGrupaZakladek* strip, ZakladkaStrony* tab, bool klik,
                  std::optional<QPointF> pozycja, bool pokazuj) override;
     void Klawiatura(Formularz& page, int key, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
+    void Myszka(Formularz& page, int rodzaj, QPointF p, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
+    void ZakonczSumatorJakJest(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
 };
 
 // The scroll handlers: redraw the page at the bars' new position.
@@ -66,7 +68,14 @@ void scrollh(Formularz& page, TXGrupaZakladek* strip);
 void scrollv(Formularz& page, TXGrupaZakladek* strip);
 
 // Leaves field n of the page: refuses invalid contents with "Wartość nieprawidłowa" (false,
-// the focus stays), else normalises them, runs the page's change block and redraws.
+// the focus stays), else normalises them, runs the page's change block and redraws. A zero
+// that entering the field cleared comes back when nothing was typed.
 bool Odznacz(Formularz& page, int n, TXGrupaZakladek* strip, ZakladkaStrony* tab);
+// Runs the focused field's action and selects the field again.
+void WykonajAktPole(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab);
+// A click at `c` (pixels of the visible area, y upwards) on the focused field: a double click
+// runs its action; then it opens the field's totals window, sets a choice mark or places the
+// caret. `wPrawo`: the field is drawn right-aligned now. `c` is changed in place.
+void MyszkaKlik(Formularz& page, QPointF& c, bool wPrawo, TXGrupaZakladek* strip, ZakladkaStrony* tab);
 
 } // namespace engine

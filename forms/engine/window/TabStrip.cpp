@@ -4,6 +4,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/PageDisplay.h"
 #include "suite/gui/GraphicButton.h"
+#include "suite/gui/Guarded.h"
 #include "suite/gui/Scale.h"
 
 #include <QEvent>
@@ -144,12 +145,14 @@ class ObserwatorMiejsca : public QObject {
     GrupaZakladek* grupa_;
 };
 
+// The container's events enter the form engine here: an exception ends the event's action
+// with a message, never the program.
 template <class F> void wywolaj(const F& blok) {
     // A copy: the block may replace itself (a page opened from a click drops the old blocks).
-    if (F kopia = blok) kopia();
+    if (F kopia = blok) suite::chronione(kopia);
 }
 template <class F> void wywolaj(const F& blok, QPointF p) {
-    if (F kopia = blok) kopia(p);
+    if (F kopia = blok) suite::chronione([&] { kopia(p); });
 }
 
 } // namespace

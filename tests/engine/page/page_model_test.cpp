@@ -2,6 +2,7 @@
 // points drawing at the bitmap, activation and the window events it installs on its tab.
 #include "PageTestSupport.h"
 
+#include "forms/engine/page/Sumator.h"
 #include "suite/Dialogs.h"
 #include "suite/Rounding.h"
 
@@ -160,8 +161,9 @@ class RecordingServices : public engine::ObslugaStron {
         calls << "scrolle";
     }
     void scrolleustaw(Formularz&) override { calls << "scrolleustaw"; }
-    void Zaznacz(Formularz&, int n, engine::TXGrupaZakladek*, engine::ZakladkaStrony*, bool,
+    void Zaznacz(Formularz& page, int n, engine::TXGrupaZakladek*, engine::ZakladkaStrony*, bool,
                  std::optional<QPointF>, bool) override {
+        reached = &page;
         calls << QStringLiteral("Zaznacz %1").arg(n);
     }
     void pokaz(Formularz&, engine::TXGrupaZakladek*, engine::ZakladkaStrony*, bool full) override {
@@ -174,13 +176,16 @@ class RecordingServices : public engine::ObslugaStron {
     void Klawiatura(Formularz&, int key, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) override {
         calls << QStringLiteral("Klawiatura %1").arg(key);
     }
-    void Myszka(Formularz&, int event, QPointF, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) override {
+    void Myszka(Formularz& page, int event, QPointF, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) override {
+        reached = &page;
         calls << QStringLiteral("Myszka %1").arg(event);
     }
     void ZakonczSumatorJakJest(Formularz&, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) override {
         calls << "ZakonczSumatorJakJest";
     }
     QStringList calls;
+    // The page the last focus or mouse call was for.
+    const Formularz* reached = nullptr;
 };
 
 class PageWindow : public PageModel {
@@ -256,15 +261,37 @@ TEST_F(PageWindow, ClickOnAnUnfocusedTabTakesTheFocusWithoutReactivating) {
     EXPECT_EQ(services->calls.last(), "pokaz 0");
 }
 
-TEST_F(PageWindow, MainWindowFocusForwardsOnlyToTheSelectedTab) {
+TEST_F(PageWindow, MainWindowFocusGoesToThePageOnDisplayWhicheverWasBuiltLast) {
     auto p1 = page(&strip, 1);
-    auto p2 = page(&strip, 2);
+    auto p2 = page(&strip, 2); // built last
+    p1->aktPoleP = 3;
+    p2->aktPoleP = 2;
     strip.selected = 1;
-    engine::pageSession().GOknoNaFocus(); // the last page built is on tab 2
-    EXPECT_TRUE(services->calls.isEmpty());
+    engine::pageSession().GOknoNaFocus();
+    EXPECT_EQ(services->reached, p1.get());
+    EXPECT_TRUE(services->calls.contains("Zaznacz 3"));
+    services->calls.clear();
     strip.selected = 2;
     engine::pageSession().GOknoNaFocus();
-    EXPECT_FALSE(services->calls.isEmpty());
+    EXPECT_EQ(services->reached, p2.get());
+    EXPECT_TRUE(services->calls.contains("Zaznacz 2"));
+}
+
+TEST_F(PageWindow, TotalsWindowLeavesThePageWindowWiredToThePage) {
+    auto p = page(&strip);
+    engine::Sumator sum(2, 2100, 2950, 800, 1123, 300, 600, 3);
+    sum.nrglowny = 1;
+    strip.tab(1).naKlik({10, 10});
+    EXPECT_EQ(services->reached, p.get());
+    strip.tab(1).focus = false;
+    engine::session().TylkoUstawFocus = false;
+    strip.tab(1).naFocus();
+    EXPECT_EQ(services->reached, p.get());
+    services->calls.clear();
+    // The window's fields are drawn on the strip's page on display.
+    engine::session().ZFormularz = &strip;
+    sum.PrzerysujPole(4);
+    EXPECT_EQ(services->calls, QStringList{"pokazpole 4 0"});
 }
 
 TEST_F(PageWindow, RedrawBlockRefreshesTheFieldWithFocusOnlyForTheFocusedOne) {

@@ -165,7 +165,8 @@ TEST_F(Painting, PrintingScalesThePageToTheSheetAndCutsTheOuterMargin) {
 
 TEST_F(Painting, OpenTotalsWindowIsRenderedIntoItsBitmapAndPasted) {
     auto p = page();
-    engine::Sumator sum(1, 2100, 2950, 800, 1123, &strip, strip.Zakladka(1), 1, {300, 600}, {1000, 500});
+    engine::Sumator sum(1, 2100, 2950, 800, 1123, 300, 600, 1, 0, 1000, 500);
+    sum.nrglowny = 1;
     sum.ustawPole(1, pagetest::textField({100, 100}, {300, 50}, "5"));
     int sumBackgrounds = 0;
     sum.Tlo = [&](Formularz&) { ++sumBackgrounds; };
@@ -416,7 +417,7 @@ TEST_F(FieldDrawing, OneFieldIsCopiedToTheWindowClippedToTheVisibleArea) {
 
 TEST_F(FieldDrawing, TotalsWindowCopiesItsWholeBitmap) {
     engine::pageSession().oDruk = nullptr;
-    engine::Sumator sum(1, 2100, 2950, 800, 1123, nullptr, nullptr, 1, {300, 600}, {1000, 500});
+    engine::Sumator sum(1, 2100, 2950, 800, 1123, 300, 600, 1, 0, 1000, 500);
     sum.ustawPole(1, pagetest::textField({100, 100}, {300, 50}, "5"));
     RecordingTarget pageSpace;
     sum.X = 7;

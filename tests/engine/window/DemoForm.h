@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <memory>
+#include <stdexcept>
 
 namespace demo {
 
@@ -24,6 +25,12 @@ inline const QString kKod = QStringLiteral("DEMO");
 constexpr int kTyp = 2; // opened through the slot of a one-per-person return
 constexpr int kPolStrony1 = 3;
 constexpr int kPolStrony2 = 1;
+
+// While true, the compute hook fails as a form's faulty code would when position 1 is 666.
+inline bool& rzucajWyjatek() {
+    static bool r = false;
+    return r;
+}
 
 // The calls of the compute hook: (position, sub-field).
 inline QList<std::pair<int, int>>& obliczenia() {
@@ -40,6 +47,7 @@ inline void deklaruj(engine::FormularzDane& fd) {
     fd.KorzystajZ(
         [](engine::FormularzDane& d, int pozycja, int sub, bool) {
             obliczenia().append({pozycja, sub});
+            if (rzucajWyjatek() && d.W(1) == suite::Decimal(666)) throw std::out_of_range("pozycja 99 z 3");
             d.P(3, d.W(1) + d.W(2));
             d.PSub(3, 2, d.W(1) + d.W(2));
         },
@@ -128,8 +136,10 @@ struct Zestaw {
         engine::session().oAktywneZestawienie = set;
         engine::rejestrujOtwieracz(kTyp, UruchomDemo);
         obliczenia().clear();
+        rzucajWyjatek() = false;
     }
     ~Zestaw() {
+        rzucajWyjatek() = false;
         engine::rejestrujOtwieracz(kTyp, {});
         engine::session().oAktywneZestawienie.reset();
         suite::setDialogs(std::move(previous));

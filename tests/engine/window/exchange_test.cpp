@@ -168,7 +168,7 @@ TEST_F(Exchange, WritingAllPagesReportsEveryBindingWithoutAFieldAndGoesOn) {
 }
 
 TEST_F(Exchange, TotalsWindowTakesAndGivesOnlyItsOwnFieldsWithinRange) {
-    engine::Sumator sum(8, 2100, 2950, 800, 700, nullptr, nullptr, 1, {100, 100}, {500, 400});
+    engine::Sumator sum(8, 2100, 2950, 800, 700, 100, 100, 1, 0, 500, 400);
     for (int i = 1; i <= 8; ++i)
         sum.ustawPole(i, amount(2000 - 60.0 * i));
     fd.DodajPole(1, 1, 2, 2, 5); // window 5, field 2

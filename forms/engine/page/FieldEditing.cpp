@@ -1,0 +1,161 @@
+#include "forms/engine/page/FieldEditing.h"
+
+#include "forms/engine/page/CPole.h"
+#include "suite/gui/KeyCodes.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Key codes are Unicode here, so Polish letters count as printable too.
+bool drukowalny(int key) {
+    return suite::key::isCharacter(key);
+}
+
+bool cyfra(int key) {
+    return key >= '0' && key <= '9';
+}
+
+bool wyborDwustanowy(int typ) {
+    return typ == 22 || typ == 23;
+}
+
+// Types 20, 22 and 23 move no caret: Left and Right change the mark.
+bool znacznik(int typ) {
+    return typ == 20 || wyborDwustanowy(typ);
+}
+
+void przelacz(CPole& f) {
+    f.tresc = f.wartosc().isZero() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Typing one printable character; false when the length rule stopped the key before anything.
+bool wpisz(CPole& f, int& k, int key) {
+    QString& t = f.tresc;
+    const int typ = f.typ;
+    const int n = int(t.size());
+    if (!(n < f.dl || f.dl < 1 || trybNadpisywania(typ))) return false;
+    bool przyjety = true;
+    QChar c{char16_t(key)};
+    if ((typ >= 1 && typ <= 7) || (typ >= 9 && typ <= 19)) {
+        if (!cyfra(key)) przyjety = false;
+        if (key == '-') {
+            if (typ == 2) przyjety = true;
+            if (typ == 6 || typ == 7) {
+                t = QStringLiteral("-");
+                k = 2;
+            }
+        }
+        if ((typ == 3 || typ == 7 || typ == 9) && (key == '.' || key == ',')) {
+            c = u'.';
+            przyjety = !t.contains(u'.');
+        }
+        if ((typ == 1 || typ == 3 || typ == 6 || typ == 7 || typ == 9) && cyfra(key) && n >= 50)
+            przyjety = false;
+    }
+    if (!przyjety) return true;
+    const int m = int(t.size());
+    if (trybNadpisywania(typ)) {
+        if (k > m)
+            t += c;
+        else
+            t = t.left(k - 1) + c + t.mid(k);
+        ++k;
+        if (f.dl >= 1) t.truncate(f.dl);
+        k = std::min(k, int(t.size()) + 1);
+    } else {
+        t.insert(std::min(k, m + 1) - 1, c);
+        ++k;
+    }
+    return true;
+}
+
+} // namespace
+
+bool trybNadpisywania(int typ) {
+    return typ == 2 || typ == 4 || typ == 5;
+}
+
+SkutekEdycji edytujPole(CPole& f, int& kursor, int key) {
+    namespace klawisz = suite::key;
+    QString& t = f.tresc;
+    const int typ = f.typ;
+    kursor = std::clamp(kursor, 1, int(t.size()) + 1);
+    int& k = kursor;
+
+    if (key == klawisz::Space && wyborDwustanowy(typ)) {
+        przelacz(f);
+        return SkutekEdycji::Wybor;
+    }
+    if (key == klawisz::Space && typ == 20) {
+        t = QStringLiteral("-1");
+        return SkutekEdycji::Wybor;
+    }
+    if (drukowalny(key) && typ == 21) {
+        f.poptresc = QStringLiteral("a");
+        f.poptrescwpisana = QStringLiteral("a");
+        return SkutekEdycji::WyborS21;
+    }
+
+    const int n = int(t.size());
+    if (drukowalny(key) && typ < 20) return wpisz(f, k, key) ? SkutekEdycji::Pole : SkutekEdycji::Nic;
+    if (key == klawisz::Left || key == klawisz::Right) {
+        const int krok = key == klawisz::Left ? -1 : 1;
+        if (wyborDwustanowy(typ)) {
+            przelacz(f);
+            return SkutekEdycji::Wybor;
+        }
+        if (typ == 20) {
+            long long v = f.wartosc().toInt() + krok;
+            if (krok < 0 && v < 1) v = f.dl;
+            if (krok > 0 && v > f.dl) v = 1;
+            t = QString::number(v);
+            return SkutekEdycji::Wybor;
+        }
+        k = std::clamp(k + krok, 1, n + 1);
+        return SkutekEdycji::Pole;
+    }
+    if (znacznik(typ)) return SkutekEdycji::Nic;
+    if (key == klawisz::Home) {
+        k = 1;
+        return SkutekEdycji::Pole;
+    }
+    if (key == klawisz::End) {
+        k = n + 1;
+        return SkutekEdycji::Pole;
+    }
+    if (key == klawisz::Backspace) {
+        if (k == 1) return SkutekEdycji::Nic;
+        if (trybNadpisywania(typ) && k <= n)
+            t = t.left(k - 2) + u' ' + t.mid(k - 1);
+        else
+            t.remove(k - 2, 1);
+        --k;
+        return SkutekEdycji::Pole;
+    }
+    if (key == klawisz::Delete) {
+        if (trybNadpisywania(typ)) {
+            // On the first box Delete does nothing.
+            if (k <= 1) return SkutekEdycji::Nic;
+            t = k >= n ? t.left(k - 1) : t.left(k - 1) + u' ' + t.mid(k);
+            return SkutekEdycji::Pole;
+        }
+        if (k > n) return SkutekEdycji::Nic;
+        t.remove(k - 1, 1);
+        return SkutekEdycji::Pole;
+    }
+    return SkutekEdycji::Nic;
+}
+
+QString wpisanyTekst(const CPole& f, const QString& text) {
+    CPole kopia = f;
+    kopia.tresc.clear();
+    int k = 1;
+    for (QChar c : text)
+        if (drukowalny(c.unicode())) edytujPole(kopia, k, c.unicode());
+    return kopia.tresc;
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+// Editing a focused field in place, key by key: which characters a field takes by its type,
+// where they go, how the caret moves, what Backspace and Delete remove, and how choice marks
+// change. Only the field's text and the caret change here; the page runs the change block and
+// draws, as the result asks.
+#pragma once
+
+#include <QString>
+
+namespace engine {
+
+class CPole;
+
+enum class SkutekEdycji {
+    Nic,     // nothing changed, nothing to draw
+    Pole,    // draw the field again
+    Wybor,   // a choice mark changed: the change block, then the field
+    WyborS21 // a text choice was marked changed: the change block, the field, then the page if asked
+};
+
+// The key `key` (a key code) on field `f` with the caret at `kursor` (1 before the first
+// character, length + 1 after the last). The caret is kept within the text.
+SkutekEdycji edytujPole(CPole& f, int& kursor, int key);
+
+// Insert mode types the character before the caret; overwrite mode (digits and hyphens,
+// dates, month-years) replaces the character at the caret.
+bool trybNadpisywania(int typ);
+
+// The text that typing `text` into the field, emptied first, would leave in it: the field's
+// characters and length rules applied one character at a time.
+QString wpisanyTekst(const CPole& f, const QString& text);
+
+} // namespace engine

@@ -1,0 +1,136 @@
+#include "forms/engine/window/TotalsWindows.h"
+
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/page/FormBitmaps.h"
+#include "forms/engine/page/PageSession.h"
+#include "forms/engine/page/PageStrip.h"
+#include "forms/engine/page/Sumator.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/engine/window/PageDisplay.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+
+std::map<int, SumatoryFormularza>& sumatoryFormularzy() {
+    static std::map<int, SumatoryFormularza> m;
+    return m;
+}
+
+std::map<int, SumatoryFormularza>& kalkulatory() {
+    static std::map<int, SumatoryFormularza> m;
+    return m;
+}
+
+void rejestruj(std::map<int, SumatoryFormularza>& m, int klucz, SumatoryFormularza s) {
+    if (s.zrob || s.zakoncz)
+        m[klucz] = std::move(s);
+    else
+        m.erase(klucz);
+}
+
+// Who builds and closes window `numer` of the shown form; null when nobody.
+const SumatoryFormularza* obslugaSumatora(int numer) {
+    if (numerKalkulatora(numer)) {
+        const auto it = kalkulatory().find(numer);
+        return it == kalkulatory().end() ? nullptr : &it->second;
+    }
+    const std::optional<int> typ = oknoFormularza().TypFormularza;
+    if (!typ) return nullptr;
+    const auto it = sumatoryFormularzy().find(*typ);
+    return it == sumatoryFormularzy().end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+void rejestrujSumatory(int typ, SumatoryFormularza sumatory) {
+    rejestruj(sumatoryFormularzy(), typ, std::move(sumatory));
+}
+
+void rejestrujKalkulator(int numer, SumatoryFormularza sumatory) {
+    rejestruj(kalkulatory(), numer, std::move(sumatory));
+}
+
+bool sumatorOtwieralny(const CPole& f) {
+    return f.sumator > 0 && !f.blokujSumator;
+}
+
+Sumator* ZROBSUMATOR(int numer, int strona, int pole) {
+    const SumatoryFormularza* s = obslugaSumatora(numer);
+    if (!s || !s->zrob) return nullptr;
+    // A copy: building may register windows of its own.
+    const auto zrob = s->zrob;
+    std::unique_ptr<Sumator> okno = zrob(numer, strona, pole);
+    if (!okno) return nullptr;
+    okno->TypSum = numer;
+    okno->wejsciowe = pole;
+    okno->nrglowny = strona;
+    okno->nr = -1;
+    if (okno->aktPole < 1 || okno->aktPole > okno->ilPole) okno->aktPole = okno->ilPole > 0 ? 1 : 0;
+    if (const CPole* f = okno->pole(okno->aktPole)) okno->PoleKursor = int(f->tresc.size()) + 1;
+    OknoFormularza& o = oknoFormularza();
+    o.sumator = std::move(okno);
+    session().FSum = o.sumator.get();
+    return o.sumator.get();
+}
+
+int ZAKONCZSUMATOR(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony*) {
+    // Closed already: the message about a refused entry took the focus from the page, and
+    // losing the focus closes the window. Its results are not written twice.
+    if (session().FSum != &okno) return 0;
+    // What the window's field was refused for is not written back.
+    if (CPole* f = okno.pole(okno.aktPole); f && !f->Sprawdz(false))
+        f->tresc = f->wyczyszczonaTresc.value_or(f->poptresc);
+    int wynik = 0;
+    if (const SumatoryFormularza* s = obslugaSumatora(okno.TypSum); s && s->zakoncz) {
+        const auto zakoncz = s->zakoncz;
+        zakoncz(okno);
+        wynik = okno.wejsciowe;
+    }
+    FormSession& sesja = session();
+    Formularz* page = sesja.F.value(okno.nrglowny - 1);
+    if (page && page->FormSum == &okno) {
+        page->AktSum = false;
+        page->FormSum = nullptr;
+    }
+    okno.destroy();
+    if (sesja.FSum == &okno) sesja.FSum = nullptr;
+    if (page && Z) pageSession().obsluga->pokaz(*page, Z, Z->Wybrana(), true);
+    return wynik;
+}
+
+void ZAKONCZSUMATORJAKJEST(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
+    if (!page.AktSum) return;
+    if (auto* okno = dynamic_cast<Sumator*>(page.FormSum))
+        ZAKONCZSUMATOR(*okno, Z, Zz);
+    else
+        page.AktSum = false;
+}
+
+void otworzSumator(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
+    const CPole* f = page.pole(page.aktPole);
+    if (!f) return;
+    Sumator* okno = ZROBSUMATOR(f->sumator, page.nr, page.aktPole);
+    page.FormSum = okno;
+    session().FSum = okno;
+    Odznacz(page, page.aktPole, Z, Zz);
+    if (!okno) return;
+    page.AktSum = true;
+    okno->X = 0;
+    okno->Y = 0;
+    FormBitmaps& b = formBitmaps();
+    if (b.made())
+        okno->Rysuj(b.oFormSum.get(), b.oForm.get(), false, false, {okno->XX, okno->YY}, {okno->wXX, okno->wYY},
+                    true, true);
+    ObslugaStron& o = *pageSession().obsluga;
+    o.pokaz(page, Z, Z ? Z->Wybrana() : nullptr, false);
+    o.Zaznacz(*okno, okno->aktPole, Z, Zz, false, std::nullopt, true);
+}
+
+void ObslugaOkna::ZakonczSumatorJakJest(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab) {
+    ZAKONCZSUMATORJAKJEST(page, strip, tab);
+}
+
+} // namespace engine

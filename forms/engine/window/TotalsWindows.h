@@ -1,0 +1,51 @@
+// Opening and closing the totals windows of the shown form. Form modules and the side
+// calculators register how their windows are built and how their results are written back;
+// the engine keeps the links between the page and its window, shows and closes it.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class CPole;
+class Formularz;
+class Sumator;
+class TXGrupaZakladek;
+class ZakladkaStrony;
+
+struct SumatoryFormularza {
+    // Builds window `numer` over field `pole` of page `strona`: its grid, fields with their
+    // values, change block and the field to focus (aktPole). Null when the form has no
+    // window of that number.
+    std::function<std::unique_ptr<Sumator>(int numer, int strona, int pole)> zrob;
+    // Writes the window's results into the form data and the page.
+    std::function<void(Sumator&)> zakoncz;
+};
+
+// The totals windows of form type `typ` (TypFormularza); empty ones unregister.
+void rejestrujSumatory(int typ, SumatoryFormularza sumatory);
+// A side calculator's window, by its own number (96 to 99), whatever the form.
+void rejestrujKalkulator(int numer, SumatoryFormularza sumatory);
+
+// The numbers that name side calculators rather than a form's own windows.
+constexpr bool numerKalkulatora(int numer) {
+    return numer >= 96 && numer <= 99;
+}
+
+// True when the field has a totals window that may be opened.
+bool sumatorOtwieralny(const CPole& f);
+
+// Builds totals window `numer` over field `pole` of page `strona` and makes it FSum; null
+// when the shown form has none of that number.
+Sumator* ZROBSUMATOR(int numer, int strona, int pole);
+// Closes the window: a refused field goes back to its previous text, the results are written
+// back, the page is shown without the window. Returns the page field it was opened from
+// (0 when nobody wrote its results back).
+int ZAKONCZSUMATOR(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony* Zz);
+// Closes the window open over the page, if any.
+void ZAKONCZSUMATORJAKJEST(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz);
+// Opens the totals window of the page's focused field over the page and focuses its field.
+void otworzSumator(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz);
+
+} // namespace engine

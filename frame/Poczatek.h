@@ -1,0 +1,26 @@
+// The welcome window shown at start-up when no set file was named: one wizard step offering a
+// new set or a saved one; "Dalej" closes it and starts the chosen command of the controller.
+#pragma once
+
+#include "suite/gui/Kreator.h"
+
+namespace document {
+class Serializator;
+}
+
+namespace frame {
+
+class Poczatek : public suite::Kreator {
+  public:
+    explicit Poczatek(document::Serializator& serializator);
+    // Builds the step "Start".
+    void Start();
+
+  private:
+    document::Serializator& serializator_;
+};
+
+// Shows the welcome window modally and then runs the chosen command.
+void POCZATEK(document::Serializator& serializator);
+
+} // namespace frame

@@ -1,0 +1,183 @@
+#include "layout/DrukQt.h"
+
+#include "layout/Slad.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <cmath>
+#include <cstdio>
+
+namespace layout {
+
+PrzestrzenQt::PrzestrzenQt(const QString& plikPdf, const QString& drukarka)
+    : plikPdf_(plikPdf), nazwaDrukarki_(drukarka) {}
+
+PrzestrzenQt::~PrzestrzenQt() {
+    skonczMalowanie();
+    qDeleteAll(czcionki_);
+}
+
+bool PrzestrzenQt::przygotujDrukarke() {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (plikPdf_.isEmpty()) {
+        const QString nazwa =
+            nazwaDrukarki_.isEmpty() ? QPrinterInfo::defaultPrinterName() : nazwaDrukarki_;
+        if (nazwa.isEmpty() || QPrinterInfo::printerInfo(nazwa).isNull()) return false;
+        printer_->setPrinterName(nazwa);
+    } else {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+    }
+    printer_->setFullPage(true);
+    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    const QRectF r = printer_->paperRect(QPrinter::DevicePixel);
+    sx_ = r.width() / rozmiar_.w;
+    sy_ = r.height() / rozmiar_.h;
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(1000);
+    QFontMetricsF fm(f, printer_.get());
+    wysokoscNa1000_ = fm.ascent() + fm.descent();
+    return wysokoscNa1000_ > 0 && sx_ > 0 && sy_ > 0;
+}
+
+bool PrzestrzenQt::otworz(Rozmiar rozmiar) {
+    // Fonts and painting need the host's GUI application.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        slad(QStringLiteral("Wydruk: brak aplikacji graficznej"));
+        return false;
+    }
+    if (!(rozmiar.w > 0 && rozmiar.h > 0)) return false;
+    rozmiar_ = rozmiar;
+    dokumentow_ = 0;
+    zapisane_.clear();
+    nazwaDokumentu_.clear();
+    return przygotujDrukarke();
+}
+
+void PrzestrzenQt::zamknij() { skonczMalowanie(); }
+
+void PrzestrzenQt::poczatekDokumentu(const QString& nazwa) {
+    skonczMalowanie();
+    nazwaDokumentu_ = nazwa;
+}
+
+void PrzestrzenQt::koniecDokumentu() { skonczMalowanie(); }
+
+bool PrzestrzenQt::zacznijMalowanie() {
+    if (painter_) return true;
+    if (!printer_) return false;
+    printer_->setDocName(nazwaDokumentu_);
+    if (!plikPdf_.isEmpty()) {
+        QString cel = plikPdf_;
+        if (dokumentow_ > 0) {
+            const QFileInfo fi(plikPdf_);
+            cel = fi.dir().filePath(fi.completeBaseName() + QStringLiteral("-%1.").arg(dokumentow_ + 1) +
+                                    (fi.suffix().isEmpty() ? QStringLiteral("pdf") : fi.suffix()));
+        }
+        // Written beside the target and renamed over it when complete.
+        QTemporaryFile tmp(cel + QStringLiteral(".XXXXXX"));
+        tmp.setAutoRemove(false);
+        if (!tmp.open()) {
+            slad(QStringLiteral("Wydruk: nie można utworzyć pliku"));
+            return false;
+        }
+        plikTymczasowy_ = tmp.fileName();
+        tmp.close();
+        printer_->setOutputFileName(plikTymczasowy_);
+        zapisane_ << cel;
+    }
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        painter_.reset();
+        if (!plikTymczasowy_.isEmpty()) QFile::remove(plikTymczasowy_);
+        plikTymczasowy_.clear();
+        if (!zapisane_.isEmpty() && !plikPdf_.isEmpty()) zapisane_.removeLast();
+        return false;
+    }
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    ++dokumentow_;
+    return true;
+}
+
+void PrzestrzenQt::skonczMalowanie() {
+    if (!painter_) return;
+    const bool ok = painter_->end();
+    painter_.reset();
+    stronaOtwarta_ = false;
+    if (!plikTymczasowy_.isEmpty()) {
+        const QString cel = zapisane_.isEmpty() ? plikPdf_ : zapisane_.last();
+        QFile::setPermissions(plikTymczasowy_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        if (!ok || std::rename(QFile::encodeName(plikTymczasowy_).constData(), QFile::encodeName(cel).constData()) != 0) {
+            QFile::remove(plikTymczasowy_);
+            if (!zapisane_.isEmpty()) zapisane_.removeLast();
+            slad(QStringLiteral("Wydruk: nie zapisano pliku"));
+        }
+        plikTymczasowy_.clear();
+    }
+}
+
+void PrzestrzenQt::nowaStrona() {
+    if (!painter_) {
+        if (!zacznijMalowanie()) return;
+        stronaOtwarta_ = true;
+        return;
+    }
+    if (stronaOtwarta_) printer_->newPage();
+    stronaOtwarta_ = true;
+}
+
+const QFont& PrzestrzenQt::czcionka(double wysokosc) {
+    const int px = std::max(1, int(std::lround(wysokosc * sy_ * 1000.0 / wysokoscNa1000_)));
+    auto it = czcionki_.find(px);
+    if (it == czcionki_.end()) {
+        auto* f = new QFont(QStringLiteral("Liberation Sans"));
+        f->setPixelSize(px);
+        it = czcionki_.insert(px, f);
+    }
+    return **it;
+}
+
+QPointF PrzestrzenQt::naUrzadzenie(Punkt p) const { return {p.x * sx_, (rozmiar_.h - p.y) * sy_}; }
+
+double PrzestrzenQt::szerokoscTekstu(const QString& tekst, double wysokosc) {
+    if (!printer_ || !(wysokosc > 0) || !std::isfinite(wysokosc)) return double(tekst.size()) * wysokosc * 0.5;
+    QFontMetricsF fm(czcionka(wysokosc), printer_.get());
+    return fm.horizontalAdvance(tekst) / sx_;
+}
+
+void PrzestrzenQt::tekst(Punkt start, const QString& tekst, double wysokosc) {
+    if (!painter_ || !stronaOtwarta_ || !(wysokosc > 0)) return;
+    if (!std::isfinite(start.x) || !std::isfinite(start.y) || !std::isfinite(wysokosc)) return;
+    const QFont& f = czcionka(wysokosc);
+    painter_->setFont(f);
+    painter_->setPen(Qt::black);
+    QFontMetricsF fm(f, printer_.get());
+    const QPointF d = naUrzadzenie(start);
+    painter_->drawText(QPointF(d.x(), d.y() - fm.descent()), tekst);
+}
+
+void PrzestrzenQt::prostokat(Punkt a, Punkt b, bool ramka, std::optional<QRgb> wypelnienie) {
+    if (!painter_ || !stronaOtwarta_) return;
+    for (double v : {a.x, a.y, b.x, b.y})
+        if (!std::isfinite(v)) return;
+    const QRectF r = QRectF(naUrzadzenie(a), naUrzadzenie(b)).normalized();
+    if (wypelnienie && qAlpha(*wypelnienie) != 0) painter_->fillRect(r, QColor::fromRgba(*wypelnienie));
+    if (ramka) {
+        QPen pen(Qt::black);
+        pen.setWidthF(2.0 * sx_ / 3.0);
+        painter_->setPen(pen);
+        painter_->setBrush(Qt::NoBrush);
+        painter_->drawRect(r);
+    }
+}
+
+} // namespace layout

@@ -1,0 +1,247 @@
+#include "suite/gui/Kreator.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace suite {
+
+KrokKreatora& KrokKreatora::ustawID(const QString& id) {
+    id_ = id;
+    return *this;
+}
+
+KrokKreatora& KrokKreatora::ustawObecny(std::function<void()> ponownie) {
+    ponownie_ = std::move(ponownie);
+    return *this;
+}
+
+KrokKreatora& KrokKreatora::dodajLinie(const QString& tekst) {
+    linie_ << tekst;
+    return *this;
+}
+
+KrokKreatora& KrokKreatora::dodajTakNie(const QString& pierwszy, const QString& drugi) {
+    maWybor_ = true;
+    pierwszy_ = pierwszy.isEmpty() ? QStringLiteral("&Tak") : pierwszy;
+    drugi_ = drugi.isEmpty() ? QStringLiteral("&Nie") : drugi;
+    return *this;
+}
+
+KrokKreatora& KrokKreatora::ustawNie() {
+    odpowiedz_ = false;
+    return *this;
+}
+
+KrokKreatora& KrokKreatora::dodajElement(QWidget* element) {
+    element_ = element;
+    return *this;
+}
+
+QWidget* KrokKreatora::element() const { return element_; }
+
+KrokKreatora& KrokKreatora::ustawDalej(std::function<void(std::optional<bool>)> dalej) {
+    dalej_ = std::move(dalej);
+    return *this;
+}
+
+KrokKreatora& KrokKreatora::ustawKoniec() {
+    ostatni_ = true;
+    return *this;
+}
+
+KrokKreatora& KrokKreatora::utworz() {
+    if (maWybor_) {
+        const auto byla = kreator_.odpowiedzi_.find(id_);
+        if (byla != kreator_.odpowiedzi_.end()) odpowiedz_ = byla->second;
+    }
+    kreator_.zmieniono();
+    return *this;
+}
+
+Kreator::Kreator(QString tytul) : tytul_(std::move(tytul)) {}
+
+namespace {
+// A step's widget that no window took over goes with its step.
+void usunElementKroku(const QPointer<QWidget>& e) {
+    if (e && !e->parent()) delete e.data();
+}
+} // namespace
+
+Kreator::~Kreator() {
+    if (krok_) usunElementKroku(krok_->element_);
+}
+
+KrokKreatora& Kreator::nowyKrok() {
+    if (krok_) {
+        usunElementKroku(krok_->element_);
+        stare_.push_back(std::move(krok_));
+    }
+    krok_.reset(new KrokKreatora(*this));
+    return *krok_;
+}
+
+std::optional<bool> Kreator::dozor(const QString& id) const {
+    if (krok_ && krok_->id_ == id && krok_->odpowiedz_) return krok_->odpowiedz_;
+    const auto it = odpowiedzi_.find(id);
+    if (it == odpowiedzi_.end()) return std::nullopt;
+    return it->second;
+}
+
+void Kreator::wybierz(bool pierwszy) {
+    if (!krok_ || !krok_->maWybor_) return;
+    krok_->odpowiedz_ = pierwszy;
+    odpowiedzi_[krok_->id_] = pierwszy;
+}
+
+void Kreator::dalej() {
+    if (!otwarty_ || !krok_) return;
+    KrokKreatora* k = krok_.get();
+    if (k->odpowiedz_) odpowiedzi_[k->id_] = *k->odpowiedz_;
+    const Byly byly{k->id_, k->ponownie_};
+    const bool ostatni = k->ostatni_;
+    // A copy: the block builds the next step, which replaces this one.
+    if (const auto blok = k->dalej_) blok(k->odpowiedz_);
+    // Back returns here only when another step took this one's place.
+    if (krok_.get() != k && !ostatni) historia_.push_back(byly);
+    if (ostatni) zamknij();
+    stare_.clear();
+}
+
+void Kreator::wstecz() {
+    if (!otwarty_ || historia_.empty()) return;
+    if (krok_ && krok_->odpowiedz_) odpowiedzi_[krok_->id_] = *krok_->odpowiedz_;
+    const Byly byly = historia_.back();
+    historia_.pop_back();
+    if (byly.ponownie) byly.ponownie();
+    stare_.clear();
+}
+
+void Kreator::anuluj() {
+    anulowany_ = true;
+    zamknij();
+}
+
+void Kreator::zamknij() {
+    if (!otwarty_) return;
+    otwarty_ = false;
+    zmieniono();
+}
+
+void Kreator::zmieniono() {
+    if (poZmianie) poZmianie();
+}
+
+void Kreator::uruchom() {
+    if (otwarty_) oknoKreatora().pokaz(*this);
+    otwarty_ = false;
+}
+
+namespace {
+
+std::unique_ptr<OknoKreatora>& zainstalowaneOkno() {
+    static std::unique_ptr<OknoKreatora> o = std::make_unique<SkryptKreatora>();
+    return o;
+}
+
+} // namespace
+
+OknoKreatora& oknoKreatora() { return *zainstalowaneOkno(); }
+
+std::unique_ptr<OknoKreatora> setOknoKreatora(std::unique_ptr<OknoKreatora> okno) {
+    std::unique_ptr<OknoKreatora> stare = std::move(zainstalowaneOkno());
+    zainstalowaneOkno() = std::move(okno);
+    return stare;
+}
+
+void SkryptKreatora::pokaz(Kreator& k) {
+    const KrokKreatora* ostatni = nullptr;
+    const auto zapisz = [&] {
+        if (k.otwarty() && k.oKrok() && k.oKrok() != ostatni) kroki << (ostatni = k.oKrok())->id();
+    };
+    zapisz();
+    while (k.otwarty()) {
+        if (ruchy.empty()) {
+            k.anuluj();
+            break;
+        }
+        const Ruch r = ruchy.front();
+        ruchy.pop_front();
+        switch (r) {
+        case Ruch::Pierwszy: k.wybierz(true); break;
+        case Ruch::Drugi: k.wybierz(false); break;
+        case Ruch::Dalej: k.dalej(); break;
+        case Ruch::Wstecz: k.wstecz(); break;
+        case Ruch::Anuluj: k.anuluj(); break;
+        }
+        zapisz();
+    }
+}
+
+void QtOknoKreatora::pokaz(Kreator& k) {
+    QDialog d;
+    d.setWindowTitle(k.tytul());
+    auto* uklad = new QVBoxLayout(&d);
+    QWidget* strona = nullptr;
+    auto* przyciski = new QHBoxLayout;
+    auto* wstecz = new QPushButton(QStringLiteral("< &Wstecz"));
+    auto* dalej = new QPushButton(QStringLiteral("&Dalej >"));
+    auto* anuluj = new QPushButton(QStringLiteral("&Anuluj"));
+    przyciski->addStretch(1);
+    for (QPushButton* b : {wstecz, dalej, anuluj})
+        przyciski->addWidget(b);
+    uklad->addLayout(przyciski);
+    QObject::connect(wstecz, &QPushButton::clicked, &d, [&k] { k.wstecz(); });
+    QObject::connect(dalej, &QPushButton::clicked, &d, [&k] { k.dalej(); });
+    QObject::connect(anuluj, &QPushButton::clicked, &d, [&k] { k.anuluj(); });
+    QObject::connect(&d, &QDialog::rejected, &d, [&k] {
+        if (k.otwarty()) k.anuluj();
+    });
+
+    const auto pokazKrok = [&] {
+        if (!k.otwarty()) {
+            d.accept();
+            return;
+        }
+        KrokKreatora* krok = k.oKrok();
+        // The page takes the step's widget with it; a step built again makes a new one.
+        delete strona;
+        strona = new QWidget;
+        auto* s = new QVBoxLayout(strona);
+        if (krok) {
+            for (const QString& l : krok->linie())
+                s->addWidget(new QLabel(l));
+            if (krok->maWybor()) {
+                auto* grupa = new QButtonGroup(strona);
+                auto* p = new QRadioButton(krok->pierwszy());
+                auto* n = new QRadioButton(krok->drugi());
+                grupa->addButton(p);
+                grupa->addButton(n);
+                if (krok->odpowiedz()) (*krok->odpowiedz() ? p : n)->setChecked(true);
+                QObject::connect(p, &QRadioButton::toggled, strona, [&k](bool on) { if (on) k.wybierz(true); });
+                QObject::connect(n, &QRadioButton::toggled, strona, [&k](bool on) { if (on) k.wybierz(false); });
+                s->addWidget(p);
+                s->addWidget(n);
+            }
+            if (QWidget* e = krok->element()) {
+                e->setParent(strona);
+                s->addWidget(e, 1);
+            }
+            dalej->setText(krok->ostatni() ? QStringLiteral("&Zakończ") : QStringLiteral("&Dalej >"));
+        }
+        s->addStretch(1);
+        uklad->insertWidget(0, strona, 1);
+        wstecz->setEnabled(k.mozeWstecz());
+    };
+    k.poZmianie = pokazKrok;
+    pokazKrok();
+    if (k.otwarty()) d.exec();
+    k.poZmianie = nullptr;
+}
+
+} // namespace suite

@@ -1,0 +1,142 @@
+// The wizard base: a wizard shows one step at a time. A step is built on demand by a method of
+// the wizard (nowyKrok, then its lines, choice pair, widgets and next block, then utworz);
+// Next runs the step's next block with the step's answer, which builds the following step;
+// Back shows the step before again by running its re-entry block; answers are kept by step id
+// (dozor) and come back when a step is built again. The window is behind OknoKreatora, so
+// tests drive a wizard without one, as they do suite::Dialogs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QPointer>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace suite {
+
+class Kreator;
+
+class KrokKreatora {
+  public:
+    KrokKreatora& ustawID(const QString& id);
+    // The block that builds this step again (Back).
+    KrokKreatora& ustawObecny(std::function<void()> ponownie);
+    KrokKreatora& dodajLinie(const QString& tekst);
+    // A choice of two; empty texts give "&Tak" and "&Nie".
+    KrokKreatora& dodajTakNie(const QString& pierwszy = {}, const QString& drugi = {});
+    // Presets the second choice.
+    KrokKreatora& ustawNie();
+    // A widget of the step's own (taken over by the window while the step is shown).
+    KrokKreatora& dodajElement(QWidget* element);
+    // Next runs the block with the step's answer (true for the first choice, none without one).
+    KrokKreatora& ustawDalej(std::function<void(std::optional<bool>)> dalej);
+    // The last step: its button finishes the wizard after its block.
+    KrokKreatora& ustawKoniec();
+    // Ends the building: an answer given before wins over the preset.
+    KrokKreatora& utworz();
+
+    const QString& id() const { return id_; }
+    const QStringList& linie() const { return linie_; }
+    bool maWybor() const { return maWybor_; }
+    const QString& pierwszy() const { return pierwszy_; }
+    const QString& drugi() const { return drugi_; }
+    std::optional<bool> odpowiedz() const { return odpowiedz_; }
+    bool ostatni() const { return ostatni_; }
+    QWidget* element() const;
+
+  private:
+    friend class Kreator;
+    explicit KrokKreatora(Kreator& k) : kreator_(k) {}
+    Kreator& kreator_;
+    QString id_;
+    std::function<void()> ponownie_;
+    QStringList linie_;
+    bool maWybor_ = false;
+    QString pierwszy_, drugi_;
+    std::optional<bool> odpowiedz_;
+    std::function<void(std::optional<bool>)> dalej_;
+    bool ostatni_ = false;
+    QPointer<QWidget> element_;
+};
+
+class Kreator {
+  public:
+    explicit Kreator(QString tytul = {});
+    virtual ~Kreator();
+    Kreator(const Kreator&) = delete;
+    Kreator& operator=(const Kreator&) = delete;
+
+    // Starts building the step on display; the step shown so far goes.
+    KrokKreatora& nowyKrok();
+    KrokKreatora* oKrok() const { return krok_.get(); }
+    // The answer of a step shown before (or now); none for a step never answered.
+    std::optional<bool> dozor(const QString& id) const;
+
+    // The user's moves.
+    void wybierz(bool pierwszy);
+    void dalej();
+    bool mozeWstecz() const { return !historia_.empty(); }
+    void wstecz();
+    void anuluj();
+    // Closes the wizard (finished by its own blocks).
+    void zamknij();
+
+    bool otwarty() const { return otwarty_; }
+    bool anulowany() const { return anulowany_; }
+    const QString& tytul() const { return tytul_; }
+    // Told whenever another step is on display or the wizard closed.
+    std::function<void()> poZmianie;
+
+    // Shows the wizard modally until it closes; the first step must be built before.
+    void uruchom();
+
+  private:
+    friend class KrokKreatora;
+    void zmieniono();
+    struct Byly {
+        QString id;
+        std::function<void()> ponownie;
+    };
+    QString tytul_;
+    std::unique_ptr<KrokKreatora> krok_;
+    std::vector<std::unique_ptr<KrokKreatora>> stare_; // kept while their blocks run
+    std::vector<Byly> historia_;
+    std::map<QString, bool> odpowiedzi_;
+    bool otwarty_ = true;
+    bool anulowany_ = false;
+};
+
+// The wizard's window.
+class OknoKreatora {
+  public:
+    virtual ~OknoKreatora() = default;
+    // Shows the wizard and returns when it is closed.
+    virtual void pokaz(Kreator& k) = 0;
+};
+
+OknoKreatora& oknoKreatora();
+// Installs the wizard window and returns the previous one.
+std::unique_ptr<OknoKreatora> setOknoKreatora(std::unique_ptr<OknoKreatora> okno);
+
+// Plays moves from a queue and records the steps shown; with the queue empty it cancels.
+class SkryptKreatora : public OknoKreatora {
+  public:
+    enum class Ruch { Pierwszy, Drugi, Dalej, Wstecz, Anuluj };
+    void pokaz(Kreator& k) override;
+    std::deque<Ruch> ruchy;
+    QStringList kroki; // ids of the steps as they were shown
+};
+
+// The Qt dialog.
+class QtOknoKreatora : public OknoKreatora {
+  public:
+    void pokaz(Kreator& k) override;
+};
+
+} // namespace suite

@@ -1,0 +1,585 @@
+// Working a form page as the user does: the demonstration form in the program's main window,
+// scripted keys through the application's key filter, clicks through the page containers,
+// scripted dialogs and the clipboard.
+#include "DemoForm.h"
+#include "tests/support/GuiEnvironment.h"
+
+#include "document/Serializator.h"
+#include "editions/2019/Edition2019.h"
+#include "forms/engine/data/RecordStream.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/page/PageSession.h"
+#include "forms/engine/page/Sumator.h"
+#include "forms/engine/page/SuwakFormularza.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/PageDisplay.h"
+#include "forms/engine/window/TabStrip.h"
+#include "forms/engine/window/TotalsWindows.h"
+#include "frame/MainWindow.h"
+#include "frame/Program.h"
+#include "suite/Rounding.h"
+#include "suite/gui/GraphicButton.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <cmath>
+
+using engine::CPole;
+using engine::Formularz;
+
+namespace {
+
+// Records what reaches the document controller.
+class KontrolerNagrywajacy : public document::Serializator {
+  public:
+    void Nowy() override { wywolania << "Nowy"; }
+    void Otworz(const QString&) override { wywolania << "Otworz"; }
+    void Zapisz(const QString&) override { wywolania << "Zapisz"; }
+    void Drukuj() override { wywolania << "Drukuj"; }
+    QStringList wywolania;
+};
+
+void przetworzZdarzenia() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The demonstration totals window: two amount rows whose sum goes back into the field that
+// opened it.
+std::unique_ptr<engine::Sumator> zrobSumatorDemo(int, int, int) {
+    auto okno = std::make_unique<engine::Sumator>(1, 2100, 2950, 800, 1123, 1045, 2300, 2);
+    for (int i = 1; i <= 2; ++i) {
+        const double y = 30 + 60.0 * (2 - i);
+        okno->ustawPole(i, std::make_unique<CPole>(QPointF(960, y), QSizeF(330, 50), QPointF(955, y - 5),
+                                                   QSizeF(340, 60), QString(), 3, 1000, false, true));
+    }
+    okno->aktPole = 1;
+    return okno;
+}
+
+int& zamknieciaSumatora() {
+    static int n = 0;
+    return n;
+}
+
+void zakonczSumatorDemo(engine::Sumator& okno) {
+    ++zamknieciaSumatora();
+    Formularz* strona = engine::session().F.value(okno.nrglowny - 1);
+    if (!strona) return;
+    suite::Decimal suma;
+    for (int i = 1; i <= okno.ilPole; ++i)
+        suma += suite::numberValue(okno.pole(i)->tresc);
+    strona->pole(okno.wejsciowe)->tresc = suma.toText(2);
+    engine::ZmianaWFormularzu(*engine::session().oAktywnyFormularzDane, okno.nrglowny, okno.wejsciowe, true);
+}
+
+class Interakcja : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto c = std::make_unique<KontrolerNagrywajacy>();
+        kontroler = c.get();
+        frame::Program::Setup setup;
+        setup.programFolder = katalog.path();
+        setup.controller = std::move(c);
+        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
+        program->start({});
+        okno = program->mainWindow();
+        okno->showNormal();
+        okno->resize(1280, 800);
+        zestaw = std::make_unique<demo::Zestaw>();
+        QApplication::setActiveWindow(okno);
+        przetworzZdarzenia();
+        engine::oknoFormularza().zegar = [this] { return zegar; };
+    }
+    void TearDown() override {
+        engine::rejestrujSumatory(demo::kTyp, {});
+        engine::inicjujOknoFormularza({});
+        zestaw.reset();
+        program.reset();
+        engine::FORMULARZEINIT();
+    }
+
+    engine::GrupaZakladek& pasek() const { return *engine::oknoFormularza().grupa; }
+    Formularz& strona(int n) const { return *engine::session().F[n - 1]; }
+    int wybrana() const { return pasek().NumerWybranejZakladki(); }
+    engine::FormularzDane& dane() const { return zestaw->dane(); }
+    const std::vector<suite::ScriptedDialogs::Shown>& komunikaty() const { return zestaw->dialogs->shown; }
+
+    // Opens the form and clicks its page (outside any field), which takes the keys.
+    void otworz() {
+        ASSERT_TRUE(demo::UruchomDemo({0, {}, {}}));
+        kliknij({5, 5});
+    }
+    // A click on the page on display at a position of its container, y upwards.
+    void kliknij(QPointF p) {
+        engine::KontenerStrony& k = *pasek().kontener(wybrana());
+        k.naLewyWcisniety(p);
+        k.naLewyPuszczony(p);
+        k.naKlik(p);
+    }
+    // Where a point of the page (page units) lies in its container, y upwards.
+    QPointF naEkranie(const Formularz& p, QPointF u) const {
+        const double S = engine::SCROLLGRUBOSC();
+        return {u.x() * p.wX / p.pX - p.X + 1, u.y() * p.wY / p.pY - p.Y + 1 + S};
+    }
+    QPointF srodekPola(const Formularz& p, const CPole& f) const {
+        return naEkranie(p, f._pos + QPointF(f._size.width() / 2, f._size.height() / 2));
+    }
+    void kliknijPole(int n) { kliknij(srodekPola(strona(wybrana()), *strona(wybrana()).pole(n))); }
+
+    // A key as the keyboard sends it: to the widget with the input focus.
+    void klawisz(int qtKey, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* cel = QApplication::focusWidget();
+        ASSERT_NE(cel, nullptr);
+        QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+        QApplication::sendEvent(cel, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+        QApplication::sendEvent(cel, &release);
+    }
+    // Text with the named keys <L> <R> <H> <E> <B> <D> <T> (Tab) <S> (Shift+Tab) <N> (Enter)
+    // <U> <W> (Up, Down) <X> (Esc) <V> (Ctrl+V) <C> (Ctrl+C).
+    void pisz(const QString& tekst) {
+        for (qsizetype i = 0; i < tekst.size(); ++i) {
+            if (tekst[i] == u'<' && i + 2 < tekst.size() && tekst[i + 2] == u'>') {
+                switch (tekst[i + 1].unicode()) {
+                case 'L': klawisz(Qt::Key_Left); break;
+                case 'R': klawisz(Qt::Key_Right); break;
+                case 'H': klawisz(Qt::Key_Home); break;
+                case 'E': klawisz(Qt::Key_End); break;
+                case 'B': klawisz(Qt::Key_Backspace); break;
+                case 'D': klawisz(Qt::Key_Delete); break;
+                case 'T': klawisz(Qt::Key_Tab, QStringLiteral("\t")); break;
+                case 'S': klawisz(Qt::Key_Backtab, {}, Qt::ShiftModifier); break;
+                case 'N': klawisz(Qt::Key_Return, QStringLiteral("\r")); break;
+                case 'U': klawisz(Qt::Key_Up); break;
+                case 'W': klawisz(Qt::Key_Down); break;
+                case 'X': klawisz(Qt::Key_Escape, QStringLiteral("\x1b")); break;
+                case 'V': klawisz(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier); break;
+                case 'C': klawisz(Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier); break;
+                default: ADD_FAILURE() << "unknown key"; break;
+                }
+                i += 2;
+                continue;
+            }
+            klawisz(tekst[i].toUpper().unicode(), QString(tekst[i]));
+        }
+    }
+    static QImage pokazane() { return *engine::oknoFormularza().oPSForm->image(); }
+    int niepowodzenia(const QString& tekst) const {
+        int n = 0;
+        for (const auto& k : komunikaty())
+            n += k.kind == suite::ScriptedDialogs::Shown::Failure && k.text == tekst ? 1 : 0;
+        return n;
+    }
+
+    QTemporaryDir katalog;
+    std::unique_ptr<frame::Program> program;
+    KontrolerNagrywajacy* kontroler = nullptr;
+    frame::Okno* okno = nullptr;
+    std::unique_ptr<demo::Zestaw> zestaw;
+    double zegar = 100;
+};
+
+const QString kNieprawidlowa = QStringLiteral("Wartość nieprawidłowa");
+
+TEST_F(Interakcja, TypingAnAmountMovesTheCaretAndEditsAtIt) {
+    const struct {
+        const char* klawisze;
+        const char* tresc;
+        int kursor;
+        const char* pokazane;
+    } przypadki[] = {
+        {"125<L>,", "12.5", 4, "12,|5"},
+        {"125<L>,<L>", "12.5", 3, "12|,5"},
+        {"12.5<H><D>", "2.5", 1, "|2,5"},
+        {"12.5<E><B><B>", "12", 3, "12|"},
+        {"1,2,3", "1.23", 5, "1,23|"},
+        {"<L><L>7<R><R>", "7", 2, "7|"},
+        {"9<H>8<B>", "9", 1, "|9"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.klawisze);
+        otworz();
+        pisz("<T>");
+        ASSERT_EQ(strona(1).aktPole, 1);
+        strona(1).pole(1)->tresc.clear(); // the form keeps what the case before typed
+        strona(1).PoleKursor = 1;
+        pisz(QString::fromUtf8(c.klawisze));
+        const CPole& f = *strona(1).pole(1);
+        EXPECT_EQ(f.tresc, c.tresc);
+        EXPECT_EQ(strona(1).PoleKursor, c.kursor);
+        EXPECT_EQ(f.Pisz(strona(1).PoleKursor), c.pokazane);
+    }
+}
+
+TEST_F(Interakcja, KeysMoveBetweenFieldsAndAcrossPages) {
+    otworz();
+    const struct {
+        const char* klawisz;
+        int strona;
+        int pole;
+    } kroki[] = {
+        {"<T>", 1, 1}, {"<T>", 1, 2}, {"<W>", 1, 3}, {"<T>", 2, 1}, // the last field leads to the next page
+        {"<U>", 1, 3}, {"<S>", 1, 2}, {"<N>", 1, 3}, {"<N>", 2, 1}, // and the first back to the last one
+        {"<W>", 2, 1},                                               // the form's last field stays
+        {"<S>", 1, 3}, {"<U>", 1, 2}, {"<U>", 1, 1}, {"<U>", 1, 1}, // so does the form's first
+    };
+    for (const auto& k : kroki) {
+        SCOPED_TRACE(k.klawisz);
+        pisz(QString::fromUtf8(k.klawisz));
+        EXPECT_EQ(wybrana(), k.strona);
+        EXPECT_EQ(strona(k.strona).aktPole, k.pole);
+    }
+    EXPECT_TRUE(komunikaty().empty());
+}
+
+TEST_F(Interakcja, RefusedValueKeepsTheFocusUntilItIsCorrected) {
+    otworz();
+    pisz("<T>");
+    strona(1).pole(1)->zakres = 100;
+    pisz("101<T>");
+    EXPECT_EQ(niepowodzenia(kNieprawidlowa), 1);
+    EXPECT_EQ(strona(1).aktPole, 1);
+    pisz("<W>");
+    pisz("<S>");
+    // Pressing beside the field and clicking another field each try to leave it.
+    kliknijPole(2);
+    EXPECT_EQ(niepowodzenia(kNieprawidlowa), 5);
+    EXPECT_EQ(strona(1).aktPole, 1);
+    EXPECT_EQ(strona(1).pole(1)->tresc, "101");
+    EXPECT_EQ(dane().Pole(1), "");
+    pisz("<B><T>");
+    EXPECT_EQ(strona(1).aktPole, 2);
+    EXPECT_EQ(dane().Pole(1), "10.00");
+    EXPECT_EQ(niepowodzenia(kNieprawidlowa), 5);
+}
+
+TEST_F(Interakcja, PasteTakesWhatTypingWouldThenChecksIt) {
+    const QString dlugi(120, u'7');
+    const struct {
+        QString schowek;
+        QString tresc;
+        bool odrzucone;
+    } przypadki[] = {
+        {"1 234,5x6", "1234.56", false}, // a thousands space and a stray letter
+        {"  -12.5\r\n", "12.5", false},  // an unsigned amount takes no minus
+        {"abc", "", false},
+        {dlugi, QString(50, u'7'), true}, // 50 digits at most, and that is beyond any amount
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.schowek.left(12).toStdString());
+        otworz();
+        pisz("<T>");
+        const int przed = niepowodzenia(kNieprawidlowa);
+        QGuiApplication::clipboard()->setText(c.schowek);
+        pisz("<V>");
+        EXPECT_EQ(strona(1).pole(1)->tresc, c.tresc);
+        EXPECT_EQ(niepowodzenia(kNieprawidlowa) - przed, c.odrzucone ? 1 : 0);
+        EXPECT_EQ(strona(1).aktPole, 1);
+        if (!c.odrzucone) {
+            EXPECT_EQ(dane().Pole(1), c.tresc);
+        }
+    }
+
+    // Copy puts the field's text on the clipboard; a read-only field takes no paste.
+    strona(1).pole(1)->tresc.clear();
+    strona(1).PoleKursor = 1;
+    pisz("12.5<C><T><T>");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12.5");
+    ASSERT_EQ(strona(1).aktPole, 3);
+    const QString suma = strona(1).pole(3)->tresc;
+    pisz("<V>");
+    EXPECT_EQ(strona(1).pole(3)->tresc, suma);
+    // Nothing but text on the clipboard changes nothing.
+    pisz("<S>");
+    auto* obraz = new QMimeData;
+    obraz->setImageData(QImage(2, 2, QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setMimeData(obraz);
+    pisz("<V>");
+    EXPECT_EQ(strona(1).pole(2)->tresc, "");
+}
+
+TEST_F(Interakcja, TotalsWindowOpensFromKeysAndMouseAndClosesBack) {
+    engine::rejestrujSumatory(demo::kTyp, {zrobSumatorDemo, zakonczSumatorDemo});
+    otworz();
+    strona(1).pole(2)->sumator = 5;
+    engine::FormSession& s = engine::session();
+
+    // Typing on the field opens the window; its last field closes it with the sum written back.
+    pisz("<T><T>7");
+    ASSERT_TRUE(strona(1).AktSum);
+    ASSERT_NE(s.FSum, nullptr);
+    EXPECT_EQ(s.FSum->aktPole, 1);
+    EXPECT_EQ(s.FSum->pole(1)->tresc, "");
+    pisz("40<T>2<W>");
+    EXPECT_FALSE(strona(1).AktSum);
+    EXPECT_EQ(s.FSum, nullptr);
+    EXPECT_EQ(strona(1).pole(2)->tresc, "42.00");
+    EXPECT_EQ(strona(1).aktPole, 2);
+    EXPECT_EQ(dane().W(3), suite::Decimal(42));
+
+    // Enter opens it too; Esc closes it with a refused entry put back as it was.
+    pisz("<N>");
+    ASSERT_TRUE(strona(1).AktSum);
+    pisz("5000");
+    pisz("<X>");
+    EXPECT_EQ(niepowodzenia(kNieprawidlowa), 1);
+    EXPECT_FALSE(strona(1).AktSum);
+    EXPECT_EQ(dane().W(2), suite::Decimal(0)); // the window's fields were empty before
+    EXPECT_EQ(strona(1).aktPole, 2);
+
+    // A click on the field opens it, a click inside acts on the window, a click outside closes it.
+    kliknijPole(1);
+    kliknijPole(2);
+    ASSERT_TRUE(strona(1).AktSum);
+    engine::Sumator& sumator = *s.FSum;
+    const QPointF wOknie(1 + sumator.XX + 1100 * sumator.wX / sumator.pX - strona(1).X,
+                         1 + engine::SCROLLGRUBOSC() + sumator.YY + 55 * sumator.wY / sumator.pY - strona(1).Y);
+    kliknij(wOknie);
+    EXPECT_EQ(sumator.aktPole, 2);
+    pisz("3");
+    kliknijPole(1);
+    EXPECT_FALSE(strona(1).AktSum);
+    EXPECT_EQ(strona(1).pole(2)->tresc, "3.00");
+    EXPECT_EQ(strona(1).aktPole, 2);
+}
+
+// A message box takes the focus from the page window, as the real one does.
+class DialogiZabierajaceFocus : public suite::ScriptedDialogs {
+  public:
+    void failure(const QString& text, const QString& title = {}) override {
+        suite::ScriptedDialogs::failure(text, title);
+        engine::TXGrupaZakladek* Z = engine::session().ZFormularz;
+        if (auto* t = Z ? Z->Wybrana() : nullptr; t && t->naUtrateFocusu) {
+            const std::function<void()> utrata = t->naUtrateFocusu;
+            utrata();
+        }
+    }
+};
+
+TEST_F(Interakcja, TotalsWindowClosedByTheFocusLossOfItsMessageWritesBackOnce) {
+    engine::rejestrujSumatory(demo::kTyp, {zrobSumatorDemo, zakonczSumatorDemo});
+    otworz();
+    strona(1).pole(2)->sumator = 5;
+    pisz("<T><T><N>7");
+    ASSERT_TRUE(strona(1).AktSum);
+    auto poprzednie = suite::setDialogs(std::make_unique<DialogiZabierajaceFocus>());
+    zamknieciaSumatora() = 0;
+    pisz("000<X>"); // 7000 is refused
+    suite::setDialogs(std::move(poprzednie));
+    EXPECT_FALSE(strona(1).AktSum);
+    EXPECT_EQ(zamknieciaSumatora(), 1);
+    EXPECT_EQ(dane().W(2), suite::Decimal(0));
+}
+
+TEST_F(Interakcja, HiddenFieldsAreSkippedAndAPageOfHiddenFieldsDoesNotHang) {
+    otworz();
+    strona(1).pole(2)->typ = -1;
+    pisz("<T><T>");
+    EXPECT_EQ(strona(1).aktPole, 3);
+    pisz("<U>");
+    EXPECT_EQ(strona(1).aktPole, 1);
+    for (int i = 1; i <= 3; ++i)
+        strona(1).pole(i)->typ = -1;
+    strona(1).nrmax = 1; // a one-page form: no page to move on to
+    pisz("<T>");
+    EXPECT_EQ(strona(1).aktPole, 0);
+    pisz("<U><W><S>");
+    EXPECT_EQ(strona(1).aktPole, 0);
+    EXPECT_EQ(wybrana(), 1);
+}
+
+TEST_F(Interakcja, PassingThroughAZeroAmountLeavesTheSetUnchanged) {
+    dane().P(1, suite::Decimal(0));
+    otworz();
+    const QByteArray przed = engine::encodeRecordStream(zestaw->set->Eksportuj());
+    ASSERT_EQ(strona(1).pole(1)->tresc, "0.00");
+    pisz("<T>");
+    EXPECT_EQ(strona(1).pole(1)->tresc, ""); // emptied for typing
+    pisz("<T>");
+    EXPECT_EQ(strona(1).pole(1)->tresc, "0.00");
+    EXPECT_EQ(dane().Pole(1), "0.00");
+    EXPECT_EQ(engine::encodeRecordStream(zestaw->set->Eksportuj()), przed);
+}
+
+TEST_F(Interakcja, FailureInAComputationIsReportedAndTheFormGoesOn) {
+    demo::rzucajWyjatek() = true;
+    otworz();
+    pisz("<T>666<T>");
+    ASSERT_FALSE(komunikaty().empty());
+    EXPECT_TRUE(komunikaty().back().text.startsWith("Wystąpił nieoczekiwany błąd programu"));
+    EXPECT_TRUE(engine::session().JestFormularz);
+    demo::rzucajWyjatek() = false;
+    kliknijPole(1);
+    pisz("<E><B>5<T>");
+    EXPECT_EQ(strona(1).aktPole, 2);
+    EXPECT_EQ(dane().Pole(1), "666.05");
+}
+
+TEST_F(Interakcja, ClicksFocusPlaceTheCaretAndTwoQuickClicksRunTheAction) {
+    otworz();
+    strona(1).pole(1)->tresc = "12345";
+    kliknijPole(1);
+    EXPECT_EQ(strona(1).aktPole, 1);
+    const CPole& f = *strona(1).pole(1);
+    const QPointF lewy = naEkranie(strona(1), f.pos + QPointF(2, 10));
+    const QPointF prawy = naEkranie(strona(1), f.pos + QPointF(f.size.width() - 2, 10));
+    zegar += 1;
+    kliknij(lewy);
+    EXPECT_EQ(strona(1).PoleKursor, 1);
+    zegar += 1;
+    kliknij(prawy);
+    EXPECT_EQ(strona(1).PoleKursor, 6);
+
+    // A click on empty paper leaves the field.
+    zegar += 1;
+    kliknij(naEkranie(strona(1), {400, 2400}));
+    EXPECT_EQ(strona(1).aktPole, 0);
+    EXPECT_EQ(dane().Pole(1), "12345.00");
+
+    int akcje = 0;
+    strona(1).pole(3)->bWykonaj = [&] { ++akcje; };
+    const struct {
+        double odstep;
+        int akcji;
+    } kliki[] = {{1, 0}, {0.25, 1}, {0.3125, 1}, {0.125, 2}}; // exact in binary
+    for (const auto& k : kliki) {
+        zegar += k.odstep;
+        kliknijPole(3);
+        EXPECT_EQ(akcje, k.akcji) << k.odstep;
+    }
+    EXPECT_EQ(strona(1).aktPole, 3);
+}
+
+TEST_F(Interakcja, DraggingMovesThePageWithThePointer) {
+    okno->resize(700, 500);
+    przetworzZdarzenia();
+    otworz();
+    engine::OknoFormularza& o = engine::oknoFormularza();
+    ASSERT_GT(o.oScrH->maximum(), 20);
+    ASSERT_GT(o.oScrV->maximum(), 20);
+    o.oScrH->setValue(15);
+    o.oScrV->setValue(15);
+    engine::KontenerStrony& k = *pasek().kontener(1);
+    const QPointF start(200, 200);
+    k.naRuch(start);
+    k.naLewyWcisniety(start);
+    k.naRuch(start + QPointF(10, 10));
+    EXPECT_EQ(o.oScrH->value(), 5);  // the page moved right with the pointer
+    EXPECT_EQ(o.oScrV->value(), 25); // and up
+    EXPECT_DOUBLE_EQ(strona(1).X, 5);
+    k.naLewyPuszczony(start + QPointF(10, 10));
+    k.naRuch(start + QPointF(30, 30));
+    EXPECT_EQ(o.oScrH->value(), 5);
+}
+
+TEST_F(Interakcja, FocusedFieldOutOfViewScrollsIntoIt) {
+    okno->resize(700, 500);
+    przetworzZdarzenia();
+    otworz();
+    engine::OknoFormularza& o = engine::oknoFormularza();
+    o.oScrV->setValue(o.oScrV->maximum()); // the foot of the page on display
+    Formularz& p = strona(1);
+    ASSERT_DOUBLE_EQ(p.Y, 0);
+    pisz("<T>");
+    const CPole& f = *p.pole(1);
+    const double S = engine::SCROLLGRUBOSC();
+    const double H = pasek().RealSize().height();
+    const double top = (f._pos.y() + f._size.height()) * p.wY / p.pY;
+    const double m = (2 + S) * p.wX / p.pX;
+    // Its top edge lies m + 3 pixels below the upper edge of the area.
+    EXPECT_NEAR(p.Y, top - H + (2 + S) + m + 3, 1);
+    EXPECT_EQ(o.oScrV->value(), int(std::lround(p.wY - p.Y - o.oScrV->pageStep())));
+    // A field already in view moves nothing.
+    const int v = o.oScrV->value();
+    pisz("<T>");
+    EXPECT_EQ(o.oScrV->value(), v);
+}
+
+TEST_F(Interakcja, ClicksSetChoiceMarks) {
+    const struct {
+        int typ;
+        int dl;
+        const char* przed;
+        double x; // where the click falls, as a share of the field's width
+        const char* po;
+    } przypadki[] = {
+        {22, 1, "0", 0, "1"}, {22, 1, "", 0, "1"}, {22, 1, "1", 0, "0"},
+        {22, 1, "0", 0.9, "0"}, // beside the mark
+        {23, 1, "0", 0.9, "1"}, // a strike-out choice takes a click anywhere
+        {20, 3, "1", 0.5, "2"}, {20, 3, "2", 0.5, "-1"}, {20, 3, "-1", 1, "3"},
+    };
+    int zmiany = 0; // outlives every page whose change block counts into it
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(testing::Message() << c.typ << " '" << c.przed << "' at " << c.x);
+        otworz();
+        Formularz& p = strona(1);
+        CPole& f = *p.pole(1);
+        f.typ = c.typ;
+        f.dl = c.dl;
+        f.tresc = QString::fromUtf8(c.przed);
+        zmiany = 0;
+        p.Zmiana = [&zmiany](int, int, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) { ++zmiany; };
+        zegar += 1;
+        kliknij(naEkranie(p, f.pos + QPointF(f.size.width() * c.x, f.size.height() / 2)));
+        EXPECT_EQ(p.aktPole, 1);
+        EXPECT_EQ(f.tresc, QString::fromUtf8(c.po));
+        EXPECT_EQ(zmiany, QString::fromUtf8(c.po) == QString::fromUtf8(c.przed) ? 0 : 1);
+    }
+}
+
+TEST_F(Interakcja, MainWindowActivationRefocusesThePageOnDisplayNotTheLastBuilt) {
+    otworz();
+    ASSERT_EQ(wybrana(), 1);
+    QEvent aktywacja(QEvent::WindowActivate);
+    QApplication::sendEvent(okno, &aktywacja);
+    EXPECT_FALSE(engine::session().TylkoUstawFocus);
+    const QImage strona1 = pokazane();
+    engine::GrupaZakladek::pasek().przycisk(3)->lbClick();
+    ASSERT_EQ(wybrana(), 2);
+    // The title of page 2 is wider than that of page 1: the area shows page 2 now.
+    EXPECT_TRUE(pokazane() != strona1);
+}
+
+TEST_F(Interakcja, KeysOfADialogStayInTheDialog) {
+    otworz();
+    QList<int> hak;
+    engine::session().ObslugaKlawiatury = [&](int k) { hak << k; };
+    QDialog dialog(okno);
+    auto* pole = new QLineEdit(&dialog);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    pole->setFocus();
+    przetworzZdarzenia();
+    ASSERT_EQ(QApplication::focusWidget(), pole);
+    klawisz(Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+    klawisz(Qt::Key_A, QStringLiteral("a"));
+    EXPECT_TRUE(kontroler->wywolania.isEmpty());
+    EXPECT_TRUE(hak.isEmpty());
+    EXPECT_EQ(pole->text(), "a");
+    dialog.close();
+}
+
+TEST_F(Interakcja, RedrawingTheShownFormRunsEveryPagesChangeBlock) {
+    engine::ODRYSUJBIEAZACYFORMULARZ(); // no form: nothing
+    otworz();
+    QStringList zmiany;
+    for (int n = 1; n <= 2; ++n)
+        strona(n).Zmiana = [&zmiany](int nr, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
+            zmiany << QStringLiteral("%1:%2").arg(nr).arg(pole);
+        };
+    const QImage przed = pokazane();
+    strona(1).pole(1)->tresc = "555.00";
+    engine::ODRYSUJBIEAZACYFORMULARZ();
+    EXPECT_EQ(zmiany, (QStringList{"1:0", "2:0"}));
+    EXPECT_TRUE(pokazane() != przed);
+    for (int n = 1; n <= 2; ++n)
+        strona(n).Zmiana = engine::blokZmiany(n);
+}
+
+} // namespace

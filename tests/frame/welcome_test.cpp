@@ -1,0 +1,80 @@
+#include "document/Serializator.h"
+#include "editions/2019/Edition2019.h"
+#include "forms/engine/data/FormSession.h"
+#include "frame/Poczatek.h"
+#include "frame/Program.h"
+#include "suite/gui/Kreator.h"
+#include "tests/support/GuiEnvironment.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Ruch = suite::SkryptKreatora::Ruch;
+
+class WelcomeController : public document::Serializator {
+  public:
+    void Nowy() override { calls << "Nowy"; }
+    bool Otworz(const QString& f) override {
+        calls << "Otworz:" + f;
+        return false;
+    }
+    QStringList calls;
+};
+
+struct WelcomeCase {
+    const char* name;
+    QStringList args;
+    std::deque<Ruch> moves;
+    QStringList steps;
+    QStringList calls;
+};
+
+class Welcome : public ::testing::TestWithParam<WelcomeCase> {};
+
+TEST_P(Welcome, StartsTheChosenCommand) {
+    const WelcomeCase& c = GetParam();
+    auto script = std::make_unique<suite::SkryptKreatora>();
+    script->ruchy = c.moves;
+    suite::SkryptKreatora* played = script.get();
+    auto previous = suite::setOknoKreatora(std::move(script));
+
+    QTemporaryDir dir;
+    auto controller = std::make_unique<WelcomeController>();
+    WelcomeController* recorded = controller.get();
+    frame::Program::Setup setup;
+    setup.programFolder = dir.path();
+    setup.controller = std::move(controller);
+    frame::Program p(editions::edition2019(), std::move(setup));
+    p.start(c.args);
+
+    EXPECT_EQ(played->kroki, c.steps);
+    EXPECT_EQ(recorded->calls, c.calls);
+    suite::setOknoKreatora(std::move(previous));
+    engine::FORMULARZEINIT();
+}
+
+const WelcomeCase kWelcomeCases[] = {
+    {"NewSet", {}, {Ruch::Pierwszy, Ruch::Dalej}, {"Start"}, {"Nowy"}},
+    {"SavedSet", {}, {Ruch::Drugi, Ruch::Dalej}, {"Start"}, {"Otworz:"}},
+    {"NextWithoutAChoiceWaits", {}, {Ruch::Dalej, Ruch::Drugi, Ruch::Dalej}, {"Start"}, {"Otworz:"}},
+    {"ClosedWithoutAnswer", {}, {}, {"Start"}, {}},
+    {"NotShownWithASetFile", {"zestaw.pit"}, {Ruch::Pierwszy, Ruch::Dalej}, {}, {"Otworz:zestaw.pit"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Choices, Welcome, ::testing::ValuesIn(kWelcomeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WelcomeStep, ShowsItsLinesAndChoices) {
+    WelcomeController c;
+    frame::Poczatek p(c);
+    ASSERT_NE(p.oKrok(), nullptr);
+    EXPECT_EQ(p.oKrok()->linie().size(), 5);
+    EXPECT_EQ(p.oKrok()->linie().first(), "Witamy w programie Taxalon 2019!");
+    EXPECT_EQ(p.oKrok()->linie().last(), QString::fromUtf8("naciśnij przycisk \"Dalej\""));
+    EXPECT_EQ(p.oKrok()->pierwszy(), QString::fromUtf8("Chcę utworzyć &nowe zestawienie deklaracji podatkowych."));
+    EXPECT_EQ(p.tytul(), "Ekran powitalny");
+}
+
+} // namespace
