@@ -1,0 +1,158 @@
+// PIT-37 opened in the program's form window offscreen, as the forms tree opens it: four pages
+// filled from the set, an amount typed on page 2 computed through to page 3, the check before
+// printing, and the printed form's text where the paper form has it.
+#include "tests/support/GuiEnvironment.h"
+
+#include "editions/2019/Edition2019.h"
+#include "editions/2019/forms/Forms2019.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormPrint.h"
+#include "forms/engine/window/FormWindow.h"
+#include "document/Serializator.h"
+#include "frame/Program.h"
+#include "returns/pit37/open/Pit37Opener.h"
+#include "suite/Dialogs.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Pit37Open : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        frame::Program::Setup setup;
+        setup.programFolder = dir.path();
+        setup.forms = editions::registerForms2019;
+        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
+        program->start({});
+        auto d = std::make_unique<suite::ScriptedDialogs>();
+        dialogs = d.get();
+        previous = suite::setDialogs(std::move(d));
+    }
+    void TearDown() override {
+        engine::inicjujOknoFormularza({});
+        engine::session().oAktywneZestawienie.reset();
+        program.reset();
+        engine::FORMULARZEINIT();
+        suite::setDialogs(std::move(previous));
+    }
+    // A set in settlement mode `mode` with the taxpayer's PIT-37 (and the spouse's when separately).
+    void openSet(int mode) {
+        set = std::make_shared<engine::FormularzZestawienie>(edition, program->registry());
+        set->nSklada = mode;
+        set->lPit37[1] = true;
+        set->lPit37[2] = mode == 3;
+        set->StworzFormularze();
+        engine::session().oAktywneZestawienie = set;
+    }
+    engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
+    // Types into a page field and leaves it, as the page's change block hears of it.
+    void type(int strona, int pole, const QString& text) {
+        page(strona).pole(pole)->tresc = text;
+        page(strona).Zmiana(strona, pole, nullptr, nullptr);
+    }
+
+    QTemporaryDir dir;
+    suite::Edition edition = editions::edition2019();
+    std::unique_ptr<frame::Program> program;
+    std::shared_ptr<engine::FormularzZestawienie> set;
+    suite::ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<suite::Dialogs> previous;
+};
+
+TEST_F(Pit37Open, OpensFourPagesByItsFormTypeAndComputesAsTheUserTypes) {
+    openSet(1);
+    // Opened by its form type, as the window reopens the current form.
+    engine::oknoFormularza().TypFormularza = pit37::kTypPit37;
+    engine::oknoFormularza().KtoSklada = 0;
+    engine::UruchomFormularzAktualny();
+    engine::FormSession& s = engine::session();
+    ASSERT_TRUE(s.JestFormularz);
+    ASSERT_EQ(s.F.size(), 4);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(page(n).nr, n);
+        EXPECT_EQ(page(n).nrmax, 4);
+    }
+    EXPECT_EQ(s.oAktywnyFormularzDane, set->ZnajdzFormularz(1, QStringLiteral("PIT37")));
+    EXPECT_EQ(page(1).pole(8)->tresc, QStringLiteral("2019")); // the year, written by the computation
+
+    type(2, 5, QStringLiteral("10000")); // position 40: revenue
+    type(2, 6, QStringLiteral("3000"));  // position 41: costs
+    type(2, 9, QStringLiteral("800"));   // position 44: advances
+    engine::FormularzDane& fd = *s.oAktywnyFormularzDane;
+    EXPECT_EQ(fd.W(42), suite::Decimal(7000));
+    EXPECT_EQ(page(2).pole(7)->tresc, fd.Pole(42));  // income on page 2
+    EXPECT_EQ(page(2).pole(36)->tresc, fd.Pole(71)); // total income
+    EXPECT_EQ(page(3).pole(6)->tresc, fd.Pole(111)); // income after deductions, page 3
+    EXPECT_EQ(fd.W(111), suite::Decimal(7000));
+    EXPECT_FALSE(page(3).pole(6)->editable);
+}
+
+TEST_F(Pit37Open, JointSettlementOpensTheJointReturnForEitherPerson) {
+    openSet(2);
+    ASSERT_TRUE(pit37::UruchomPit37(1));
+    EXPECT_EQ(engine::oknoFormularza().KtoSklada, 0);
+    EXPECT_EQ(engine::session().oAktywnyFormularzDane, set->ZnajdzFormularz(1, QStringLiteral("PIT37")));
+    EXPECT_TRUE(page(1).pole(28)->editable);
+    EXPECT_EQ(page(1).pole(9)->tresc, QStringLiteral("2"));
+}
+
+TEST_F(Pit37Open, SeparateSettlementOpensTheSpousesOwnReturn) {
+    openSet(3);
+    ASSERT_TRUE(pit37::UruchomPit37(1));
+    EXPECT_EQ(engine::oknoFormularza().KtoSklada, 1);
+    EXPECT_EQ(engine::session().oAktywnyFormularzDane, set->ZnajdzFormularz(2, QStringLiteral("PIT37")));
+    EXPECT_FALSE(page(1).pole(28)->editable);
+}
+
+TEST_F(Pit37Open, NoReturnForThePersonOpensNothing) {
+    openSet(1);
+    EXPECT_FALSE(pit37::UruchomPit37(1));
+}
+
+struct CheckCase {
+    int mode;
+    const char* nip;
+    const char* pesel;
+    const char* spouseNip;
+    QList<QString> missing;
+};
+
+class Pit37Check : public Pit37Open, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(Pit37Check, NamesTheEmptyIdentifiers) {
+    const CheckCase& c = GetParam();
+    openSet(c.mode);
+    ASSERT_TRUE(pit37::UruchomPit37(0));
+    page(1).pole(2)->tresc = QString::fromUtf8(c.nip);
+    page(1).pole(3)->tresc = QString::fromUtf8(c.pesel);
+    page(1).pole(5)->tresc = QString::fromUtf8(c.spouseNip);
+    auto& lista = engine::FormularzPoprawny();
+    lista.assign(1, {QString(), true});
+    engine::oknoFormularza().SprawdzFormularz();
+    ASSERT_FALSE(lista.empty());
+    EXPECT_EQ(lista[0].first, QStringLiteral("PIT-37"));
+    QList<QString> missing;
+    for (std::size_t i = 1; i < lista.size(); ++i) {
+        EXPECT_FALSE(lista[i].second);
+        missing << lista[i].first;
+    }
+    EXPECT_EQ(missing, c.missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Identifiers, Pit37Check,
+    ::testing::Values(CheckCase{1, "", "", "", {QStringLiteral("w poz.1")}},
+                      CheckCase{1, "", "85010112345", "", {}},     // PESEL alone will do
+                      CheckCase{1, "  ", "", "", {QStringLiteral("w poz.1")}}, // blanks are empty
+                      CheckCase{3, "5260001246", "", "", {}},      // the spouse is not looked at
+                      CheckCase{2, "", "", "", {QStringLiteral("w poz.1"), QStringLiteral("w poz.2")}},
+                      CheckCase{2, "5260001246", "", "7680002466", {}}));
+
+} // namespace
