@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,5 +155,84 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{3, "5260001246", "", "", {}},      // the spouse is not looked at
                       CheckCase{2, "", "", "", {QStringLiteral("w poz.1"), QStringLiteral("w poz.2")}},
                       CheckCase{2, "5260001246", "", "7680002466", {}}));
+
+} // namespace
+
+namespace {
+
+// One word of `pdftotext -bbox`: its text, page (from 1) and box as parts of the page size.
+struct Slowo {
+    QString tekst;
+    int strona = 0;
+    double x = 0, y = 0; // upper-left corner, 0..1 from the top-left
+};
+
+QList<Slowo> slowaPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    QList<Slowo> out;
+    int strona = 0;
+    double w = 1, h = 1;
+    static const QRegularExpression page(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    static const QRegularExpression word(
+        QString::fromLatin1(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    for (const QString& line : html.split(QLatin1Char('\n'))) {
+        if (const auto m = page.match(line); m.hasMatch()) {
+            ++strona;
+            w = m.captured(1).toDouble();
+            h = m.captured(2).toDouble();
+        } else if (const auto m2 = word.match(line); m2.hasMatch()) {
+            out.append({m2.captured(3), strona, m2.captured(1).toDouble() / w, m2.captured(2).toDouble() / h});
+        }
+    }
+    return out;
+}
+
+// The first such word, or the first on the line at `y` when given.
+const Slowo* znajdz(const QList<Slowo>& slowa, int strona, const QString& tekst, double y = -1) {
+    for (const Slowo& s : slowa)
+        if (s.strona == strona && s.tekst == tekst && (y < 0 || std::abs(s.y - y) < 0.003)) return &s;
+    return nullptr;
+}
+
+TEST_F(Pit37Open, PrintsFourPagesWithTheTextWhereThePaperFormHasIt) {
+    openSet(1);
+    ASSERT_TRUE(pit37::UruchomPit37(0));
+    page(1).pole(2)->tresc = QStringLiteral("5260001246");
+    type(2, 5, QStringLiteral("10000"));
+    type(2, 6, QStringLiteral("3000"));
+    const QString pdf = dir.filePath(QStringLiteral("pit37.pdf"));
+    dialogs->fileNames.push_back(pdf);
+    engine::DRUKUJFORMULARZ();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    const QList<Slowo> slowa = slowaPdf(pdf);
+    ASSERT_FALSE(slowa.isEmpty()) << "pdftotext gave nothing";
+    int stron = 0;
+    for (const Slowo& s : slowa)
+        stron = std::max(stron, s.strona);
+    EXPECT_EQ(stron, 4);
+
+    // Page 1: the title band's heading where the paper form has it, the page number at the foot.
+    const Slowo* zeznanie = znajdz(slowa, 1, QStringLiteral("ZEZNANIE"));
+    ASSERT_NE(zeznanie, nullptr);
+    EXPECT_NEAR(zeznanie->x, 790.0 / 2100, 0.03);
+    EXPECT_NEAR(zeznanie->y, (2950.0 - 2440 - 50) / 2950, 0.03);
+    EXPECT_NE(znajdz(slowa, 4, QStringLiteral("4/4")), nullptr);
+
+    // Page 2, row 1 of D.1: the typed revenue in column b and the computed income in column d,
+    // on one line.
+    const Slowo* przychod = znajdz(slowa, 2, QStringLiteral("10"));
+    ASSERT_NE(przychod, nullptr);
+    const Slowo* dochod = znajdz(slowa, 2, QStringLiteral("7"), przychod->y);
+    ASSERT_NE(dochod, nullptr);
+    EXPECT_GT(przychod->x, 680.0 / 2100);
+    EXPECT_LT(przychod->x, 930.0 / 2100);
+    EXPECT_GT(dochod->x, 1180.0 / 2100);
+    EXPECT_LT(dochod->x, 1430.0 / 2100);
+    EXPECT_NEAR(przychod->y, (2950.0 - 2130 - 50) / 2950, 0.03);
+}
 
 } // namespace
