@@ -52,6 +52,8 @@ QString EDeklaracja::Serializuj() const {
     pole(w, QStringLiteral("lWykrytoZmiane"), lWykrytoZmiane ? QStringLiteral("T") : QStringLiteral("F"));
     pole(w, QStringLiteral("cDokument"), cDokument);
     pole(w, QStringLiteral("cGS_RefID"), oWysylka.cGS_RefID);
+    for (const auto& [nazwa, tekst] : dodatkowePola())
+        pole(w, nazwa, tekst);
     w.writeEndElement();
     return out;
 }
@@ -81,11 +83,14 @@ std::unique_ptr<EDeklaracja> EDeklaracja::DeserializujMemo(const QString& xml, c
             e->cDokument = v;
         else if (n == u"cGS_RefID")
             e->oWysylka.cGS_RefID = v;
+        else
+            e->ustawDodatkowePole(n.toString(), v);
         r.skipCurrentElement(); // the members are empty elements; anything nested is passed over
     }
     while (!r.atEnd())
         r.readNext();
     if (r.hasError()) return nullptr;
+    e->PoDeserializacji();
     return e;
 }
 

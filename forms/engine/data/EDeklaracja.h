@@ -8,6 +8,8 @@
 // the class named in it, looked up in the form registry.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 
@@ -50,6 +52,8 @@ class EDeklaracja {
     QString Serializuj() const;
     // Rebuilds an object from Serializuj's text; null when the text is not such a text.
     static std::unique_ptr<EDeklaracja> DeserializujMemo(const QString& xml, const FormRegistry& registry);
+    // Run on an object read back by DeserializujMemo, after its members are set.
+    virtual void PoDeserializacji() {}
 
     QString cNazwaID;    // identifier of the form it was built from
     QString cNazwa;      // short display name
@@ -62,6 +66,13 @@ class EDeklaracja {
   protected:
     // Builds the document; the form classes override it.
     virtual void zbudujDokument() {}
+    // Members a derived class saves besides these, as (name, text) pairs; a name may repeat.
+    // Restoring hands each pair it does not know to ustawDodatkowePole, in saved order.
+    virtual QList<QPair<QString, QString>> dodatkowePola() const { return {}; }
+    virtual void ustawDodatkowePole(const QString& nazwa, const QString& wartosc) {
+        (void)nazwa;
+        (void)wartosc;
+    }
 };
 
 } // namespace engine

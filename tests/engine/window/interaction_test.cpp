@@ -38,8 +38,8 @@ namespace {
 class KontrolerNagrywajacy : public document::Serializator {
   public:
     void Nowy() override { wywolania << "Nowy"; }
-    void Otworz(const QString&) override { wywolania << "Otworz"; }
-    void Zapisz(const QString&) override { wywolania << "Zapisz"; }
+    bool Otworz(const QString&) override { wywolania << "Otworz"; return true; }
+    bool Zapisz(const QString&) override { wywolania << "Zapisz"; return true; }
     void Drukuj() override { wywolania << "Drukuj"; }
     QStringList wywolania;
 };

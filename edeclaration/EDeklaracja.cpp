@@ -1,0 +1,420 @@
+#include "edeclaration/EDeklaracja.h"
+
+#include "edeclaration/EDeklaracjaInterfejs.h"
+#include "suite/Dialogs.h"
+#include "suite/Rounding.h"
+#include "suite/Text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTime>
+
+namespace edeclaration {
+
+using suite::Decimal;
+using suite::xml::Element;
+
+std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikUrzedow;
+std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikKrajow;
+
+namespace {
+
+QString& katalogSchematowZmienny() {
+    static QString k = QStringLiteral(TAXALON_EDECLARATION_SCHEMAS);
+    return k;
+}
+
+} // namespace
+
+QString KatalogSchematow() {
+    return katalogSchematowZmienny();
+}
+
+void UstawKatalogSchematow(const QString& katalog) {
+    katalogSchematowZmienny() = katalog;
+}
+
+EDeklaracja::EDeklaracja(engine::FormularzDane* fd) : engine::EDeklaracja(fd) {
+    dDataUtworzenia = QDate::currentDate();
+    cCzasUtworzenia = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    aPozycje = &aPozycjeGlowne;
+    oGlownaEDeklaracja = this;
+    UpewnijSieZeSaSlowniki();
+}
+
+EDeklaracja::~EDeklaracja() = default;
+
+// --- building and naming -------------------------------------------------------------------
+
+EDeklaracja& EDeklaracja::Stworz() {
+    if (!oNaglowek) {
+        oNaglowek = std::make_unique<EDeklaracjaNaglowek>();
+        oNaglowek->Stworz();
+    }
+    if (!oPodmiot) {
+        oPodmiot = std::make_unique<EDeklaracjaPodmiotDowolny>();
+        oPodmiot->Stworz();
+    }
+    return *this;
+}
+
+engine::EDeklaracja& EDeklaracja::StworzWszystko(const QString& nazwa, const QString& id) {
+    Stworz();
+    StworzXML();
+    cDokument = oXMLDocument ? QString::fromUtf8(oXMLDocument->save()) : QString();
+    oWysylka = engine::EDeklaracjaWysylka{};
+    QString pelna = nazwa;
+    QStringList nazwy;
+    QList<int> ile;
+    for (const auto& z : aZalaczniki) {
+        const qsizetype i = nazwy.indexOf(z->cNazwa);
+        if (i < 0) {
+            nazwy << z->cNazwa;
+            ile << 1;
+        } else {
+            ++ile[i];
+        }
+    }
+    for (qsizetype i = 0; i < nazwy.size(); ++i) {
+        pelna += QStringLiteral(" + ") + nazwy[i];
+        if (ile[i] > 1) pelna += QStringLiteral(" (%1)").arg(ile[i]);
+    }
+    UstalNazwe(nazwa, pelna);
+    UstalNazweID(id);
+    return *this;
+}
+
+QString EDeklaracja::PobierzTyp() const {
+    if (oNaglowek && oNaglowek->oKodFormularza) return oNaglowek->oKodFormularza->cKodFormularza;
+    return QStringLiteral("Nieznany");
+}
+
+QString EDeklaracja::PobierzKodNazwe() const {
+    if (!cNazwa.isEmpty()) return cNazwa;
+    if (!oNaglowek || !oNaglowek->oKodFormularza) return QStringLiteral("Nieokreślony");
+    const EDeklaracjaNaglowek& n = *oNaglowek;
+    QString r = n.oKodFormularza->cKodFormularza;
+    const QString rok = suite::trimBlanks(n.cRok);
+    const QString okres = suite::trimBlanks(n.cOkres);
+    const QString od = suite::trimBlanks(n.cOkresOd);
+    const QString doo = suite::trimBlanks(n.cOkresDo);
+    if (!rok.isEmpty()) r += u' ' + rok;
+    if (!okres.isEmpty()) {
+        const qint64 v = suite::numberValue(okres).toInt();
+        r += n.lOkresKwartal ? QStringLiteral("-K%1").arg(v) : QStringLiteral("-%1").arg(v, 2, 10, QLatin1Char('0'));
+    } else if (!od.isEmpty() && !doo.isEmpty()) {
+        r += QStringLiteral(" od ") + od + QStringLiteral(" do ") + doo;
+    } else if (!od.isEmpty()) {
+        r += QStringLiteral(" od ") + od;
+    } else if (!doo.isEmpty()) {
+        r += QStringLiteral(" do ") + doo;
+    }
+    if (n.lCelZlozeniaWymagany && suite::numberValue(n.cCelZlozenia) == Decimal(2)) r += QStringLiteral(" korekta");
+    return r;
+}
+
+QString EDeklaracja::PobierzNazweDoListy() const {
+    QString r = cNazwaPelna;
+    // The sending state carries no status of its own yet: an unsent e-declaration shows none.
+    if (lWykrytoZmiane)
+        r += QStringLiteral(" (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)");
+    if (!aUwagi.isEmpty()) r += QStringLiteral(" (UWAGI)");
+    return r;
+}
+
+void EDeklaracja::Podglad() {
+    EDeklaracjaInterfejs okno(this);
+    okno.WypelnijIUruchom();
+}
+
+void EDeklaracja::Uwagi() {
+    if (aUwagi.isEmpty()) {
+        suite::POWIADOMIENIE(QStringLiteral("Do tej e-deklaracji nie ma żadnych uwag"));
+        return;
+    }
+    EDeklaracjaInterfejs okno(this, true);
+    for (const QString& u : aUwagi)
+        okno.NowyWierszOpisu().DodajOpis(20, u);
+    okno.Uruchom();
+}
+
+void EDeklaracja::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
+    if (oPodmiot) oPodmiot->WypelnijWierszeIntefejsu(okno);
+    if (oPodmiot2) oPodmiot2->WypelnijWierszeIntefejsu(okno);
+}
+
+QList<QPair<QString, QString>> EDeklaracja::dodatkowePola() const {
+    QList<QPair<QString, QString>> p;
+    for (const QString& u : aUwagi)
+        p.append({QStringLiteral("aUwagi"), u});
+    return p;
+}
+
+void EDeklaracja::ustawDodatkowePole(const QString& nazwa, const QString& wartosc) {
+    if (nazwa == QLatin1String("aUwagi")) aUwagi << wartosc;
+}
+
+// --- the document ---------------------------------------------------------------------------
+
+Element EDeklaracja::StworzXML(Element) {
+    oXMLDocument = std::make_unique<suite::xml::Document>();
+    oXMLDeklaracja = oXMLDocument->rootNode().addChild(QStringLiteral("Deklaracja"));
+    if (oNaglowek) oNaglowek->StworzXML(oXMLDeklaracja);
+    if (oPodmiot) oPodmiot->StworzXML(oXMLDeklaracja);
+    if (oPodmiot2) oPodmiot2->StworzXML(oXMLDeklaracja);
+    StworzPoPodmiocieXML(oXMLDeklaracja);
+    DodajPozycjeXML(oXMLDeklaracja);
+    DodajOswiadczeniaIPouczeniaXML();
+    DodajZalacznikiXML(oXMLDeklaracja);
+    return oXMLDeklaracja;
+}
+
+void EDeklaracja::StworzPoPodmiocieXML(Element) {}
+
+Element EDeklaracja::DodajPozycjeXML(Element oDeklaracja) {
+    Element p = oDeklaracja.addChild(QStringLiteral("PozycjeSzczegolowe"));
+    for (auto& poz : *aPozycje)
+        poz->StworzXML(p);
+    return p;
+}
+
+void EDeklaracja::DodajOswiadczeniaIPouczeniaXML() {
+    auto teksty = [this](const std::variant<QString, QStringList>& t, const QString& nazwa) {
+        if (const QStringList* l = std::get_if<QStringList>(&t)) {
+            for (qsizetype i = 0; i < l->size(); ++i)
+                oXMLDeklaracja.addChild(nazwa + QString::number(i + 1), l->at(i));
+        } else if (!std::get<QString>(t).isEmpty()) {
+            oXMLDeklaracja.addChild(nazwa, std::get<QString>(t));
+        }
+    };
+    if (lNajpierwOswiadczeniePotemPouczenie && !cOswiadczenie.isEmpty())
+        oXMLDeklaracja.addChild(QStringLiteral("Oswiadczenie"), cOswiadczenie);
+    teksty(cPouczenia, QStringLiteral("Pouczenia"));
+    teksty(cPouczenie, QStringLiteral("Pouczenie"));
+    if (!lNajpierwOswiadczeniePotemPouczenie && !cOswiadczenie.isEmpty())
+        oXMLDeklaracja.addChild(QStringLiteral("Oswiadczenie"), cOswiadczenie);
+}
+
+Element EDeklaracja::DodajZalacznikiXML(Element oDeklaracja) {
+    if (aZalaczniki.empty()) return {};
+    Element z = oDeklaracja.addChild(QStringLiteral("Zalaczniki"));
+    for (auto& a : aZalaczniki)
+        a->StworzXML(z);
+    return z;
+}
+
+EDeklaracja& EDeklaracja::ZapiszDoPliku() {
+    if (!oXMLDocument) return *this;
+    while (true) {
+        QString plik = suite::dialogs().saveFileName(QStringLiteral("Zapis e-deklaracji"), PobierzKodNazwe(),
+                                                     QStringLiteral("xml"), {QStringLiteral("Plik XML (*.xml)")});
+        if (plik.isEmpty()) return *this;
+        if (plik.endsWith(QLatin1String(".pit"), Qt::CaseInsensitive)) {
+            plik = plik.left(plik.size() - 4) + QStringLiteral(".xml");
+            suite::NIEPOWODZENIE(
+                QStringLiteral("Próbujesz nadpisać plik z zestawieniem rocznym. Jeśli chcesz zapisać zestawienie, "
+                               "zamknij okno e-deklaracji i skorzystaj z przycisku Zapisz z górnego paska.") +
+                QStringLiteral("\r\rE-deklaracja zostanie zapisana do pliku ") + plik);
+        }
+        if (QFileInfo::exists(plik) && !suite::PYTANIE(QStringLiteral("Taki plik już istnieje, nadpisać?"))) continue;
+        QString blad;
+        if (!oXMLDocument->saveToFile(plik, &blad))
+            suite::NIEPOWODZENIE(QStringLiteral("Nie udało się zapisać pliku ") + plik + QStringLiteral(": ") + blad);
+        return *this;
+    }
+}
+
+bool EDeklaracja::SprawdzSchemat(bool lBezKomunikatow, QString* cKomunikat) {
+    QString komunikat;
+    const QString kod = PobierzTyp();
+    auto koniec = [&](bool wynik, bool blad) {
+        if (cKomunikat) *cKomunikat = komunikat;
+        if (!lBezKomunikatow) {
+            if (blad)
+                suite::NIEPOWODZENIE(komunikat);
+            else
+                suite::POWIADOMIENIE(komunikat);
+        }
+        return wynik;
+    };
+    const QDir katalog(KatalogSchematow());
+    QString wzor = kod;
+    wzor.remove(u' ');
+    // Sorted by name, the last one taken: the same file whatever order the folder lists.
+    QStringList pliki = katalog.entryList({wzor + QStringLiteral("(*.xsd")}, QDir::Files, QDir::Name);
+    if (pliki.isEmpty()) {
+        komunikat = QStringLiteral("Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie ") + kod;
+        return koniec(false, true);
+    }
+    const QString plik = pliki.last();
+    const QString sciezka = katalog.filePath(plik);
+    if (!QFileInfo::exists(sciezka)) {
+        komunikat = QStringLiteral("Brak pliku \"") + sciezka +
+                    QStringLiteral("\" struktury dokumentu XML dla typu dokumentu o kodzie ") + kod;
+        return koniec(false, true);
+    }
+    suite::xml::useCatalog(katalog.filePath(QStringLiteral("catalog.xml")));
+    const bool ok = oXMLDocument && oXMLDocument->validate(sciezka);
+    komunikat = ok ? QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\n") + plik
+                   : QStringLiteral("Struktura pliku XML nie jest prawidłowa");
+    return koniec(ok, !ok);
+}
+
+void EDeklaracja::PoDeserializacji() {
+    oXMLDocument.reset();
+    oXMLDeklaracja = {};
+    if (!cDokument.isEmpty()) {
+        oXMLDocument = suite::xml::Document::parse(cDokument.toUtf8());
+        if (oXMLDocument) oXMLDeklaracja = oXMLDocument->documentElement();
+    }
+    odtworzNaglowek();
+    for (auto& z : aZalaczniki)
+        z->oGlownaEDeklaracja = oGlownaEDeklaracja;
+}
+
+// The header is not part of the stored object; it is read back from the stored document so
+// that the form code names the schema again.
+void EDeklaracja::odtworzNaglowek() {
+    if (oNaglowek || !oXMLDeklaracja) return;
+    const Element n = oXMLDeklaracja.firstChild(QStringLiteral("Naglowek"));
+    if (!n) return;
+    auto h = std::make_unique<EDeklaracjaNaglowek>();
+    if (const Element k = n.firstChild(QStringLiteral("KodFormularza"))) {
+        h->oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
+        h->oKodFormularza->Stworz(k.text(), k.attribute(QStringLiteral("kodSystemowy")),
+                                  k.attribute(QStringLiteral("kodPodatku")),
+                                  k.attribute(QStringLiteral("rodzajZobowiazania")),
+                                  k.attribute(QStringLiteral("wersjaSchemy")));
+    }
+    h->cWariantFormularza = n.firstChild(QStringLiteral("WariantFormularza")).text();
+    const Element cel = n.firstChild(QStringLiteral("CelZlozenia"));
+    h->cCelZlozenia = cel.text();
+    h->cCelZlozeniaPoz = cel.attribute(QStringLiteral("poz"));
+    h->lCelZlozeniaWymagany = bool(cel);
+    h->cRok = n.firstChild(QStringLiteral("Rok")).text();
+    h->cKodUrzedu = n.firstChild(QStringLiteral("KodUrzedu")).text();
+    oNaglowek = std::move(h);
+}
+
+// --- positions and annexes -----------------------------------------------------------------
+
+EDeklaracja& EDeklaracja::PushPozycje(ListaPozycji& lista) {
+    aStosPozycji.push_back(aPozycje);
+    aPozycje = &lista;
+    return *this;
+}
+
+EDeklaracja& EDeklaracja::PopPozycje() {
+    // Unbalanced calls leave the current list as it is.
+    if (aStosPozycji.empty()) return *this;
+    aPozycje = aStosPozycji.back();
+    aStosPozycji.pop_back();
+    return *this;
+}
+
+EDeklaracjaPozycjaZbiornik& EDeklaracja::DodajZbiornik(const QString& cNazwa, bool lObowiazkowe) {
+    auto z = std::make_unique<EDeklaracjaPozycjaZbiornik>(cNazwa, lObowiazkowe);
+    EDeklaracjaPozycjaZbiornik& ref = *z;
+    aPozycje->push_back(std::move(z));
+    PushPozycje(ref.aPozycje);
+    return ref;
+}
+
+EDeklaracja& EDeklaracja::ZamknijZbiornik() {
+    return PopPozycje();
+}
+
+EDeklaracja& EDeklaracja::DodajPozycje(const QString& cNazwa, const QString& cWartosc, bool lObowiazkowe) {
+    if (lObowiazkowe && suite::trimBlanks(cWartosc).isEmpty())
+        oGlownaEDeklaracja->aUwagi << QStringLiteral("Brak wartości w polu ") + cNazwa;
+    aPozycje->push_back(std::make_unique<EDeklaracjaPozycja>(cNazwa, cWartosc, lObowiazkowe));
+    return *this;
+}
+
+EDeklaracja& EDeklaracja::dodajLiczbe(const QString& cNazwa, Decimal n, bool lObowiazkowe, int miejsca) {
+    if (!n.isZero() || lObowiazkowe)
+        aPozycje->push_back(std::make_unique<EDeklaracjaPozycja>(cNazwa, suite::StrTrim(n, miejsca), lObowiazkowe));
+    else
+        aPozycje->push_back(std::make_unique<EDeklaracjaPozycja>(cNazwa, QString(), false));
+    return *this;
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeNaturalna(const QString& cNazwa, Decimal n, bool lObowiazkowe) {
+    return dodajLiczbe(cNazwa, n.isNegative() ? Decimal(0) : n, lObowiazkowe, 0);
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeRok(const QString& cNazwa, Decimal n, bool lObowiazkowe) {
+    return dodajLiczbe(cNazwa, n, lObowiazkowe, 0);
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeKwoteC(const QString& cNazwa, Decimal n, bool lObowiazkowe) {
+    if ((!n.isZero() || lObowiazkowe) && suite::ZAOKRAGLIJ(n, 0) != suite::ZAOKRAGLIJ(n, 2))
+        suite::NIEPOWODZENIE(QStringLiteral("Wartość pola ") + cNazwa + u'=' + suite::StrTrim(n) +
+                             QStringLiteral(" jest zaokrąglone do liczby całkowitej. Deklaracja może zawierać błędy."));
+    return dodajLiczbe(cNazwa, n, lObowiazkowe, 0);
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeKwoteCNieujemna(const QString& cNazwa, Decimal n, bool lObowiazkowe) {
+    return DodajPozycjeKwoteC(cNazwa, n.isNegative() ? Decimal(0) : n, lObowiazkowe);
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeKwote2(const QString& cNazwa, Decimal n, bool lObowiazkowe) {
+    return dodajLiczbe(cNazwa, n, lObowiazkowe, 2);
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeKwote2Nieujemna(const QString& cNazwa, Decimal n, bool lObowiazkowe) {
+    return dodajLiczbe(cNazwa, n.isNegative() ? Decimal(0) : n, lObowiazkowe, 2);
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeProcent(const QString& cNazwa, Decimal n, bool lObowiazkowe) {
+    const Decimal v = n.isNegative() ? Decimal(0) : (n > Decimal(100) ? Decimal(100) : n);
+    return dodajLiczbe(cNazwa, v, lObowiazkowe, 2);
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeUdzial(const QString& cNazwa, Decimal n, bool lObowiazkowe) {
+    const Decimal v = n.isNegative() ? Decimal(0) : (n > Decimal(100) ? Decimal(100) : n);
+    return dodajLiczbe(cNazwa, v, lObowiazkowe, 6);
+}
+
+EDeklaracja& EDeklaracja::dodajWybor(const QString& cNazwa, Decimal n, int najwyzej) {
+    for (int k = 1; k <= najwyzej; ++k)
+        if (n == Decimal(k)) {
+            aPozycje->push_back(std::make_unique<EDeklaracjaPozycja>(cNazwa, QString::number(k), true));
+            break;
+        }
+    return *this;
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeWybor(const QString& cNazwa, Decimal n) {
+    if (!n.isZero()) aPozycje->push_back(std::make_unique<EDeklaracjaPozycja>(cNazwa, QStringLiteral("1"), true));
+    return *this;
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeWybor2(const QString& cNazwa, Decimal n) {
+    return dodajWybor(cNazwa, n, 2);
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeWybor3(const QString& cNazwa, Decimal n) {
+    return dodajWybor(cNazwa, n, 3);
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeWybor4(const QString& cNazwa, Decimal n) {
+    return dodajWybor(cNazwa, n, 4);
+}
+
+EDeklaracja& EDeklaracja::DodajPozycjeWyborTakNie(const QString& cNazwa, Decimal n, bool lObowiazkowe) {
+    if (!n.isZero() || lObowiazkowe)
+        aPozycje->push_back(std::make_unique<EDeklaracjaPozycja>(
+            cNazwa, n == Decimal(1) ? QStringLiteral("1") : QStringLiteral("2"), true));
+    return *this;
+}
+
+EDeklaracja& EDeklaracja::DodajZalacznik(std::unique_ptr<EDeklaracja> oZalacznik) {
+    oZalacznik->oGlownaEDeklaracja = oGlownaEDeklaracja;
+    oZalacznik->Stworz();
+    oZalacznik->StworzXML();
+    aZalaczniki.push_back(std::move(oZalacznik));
+    return *this;
+}
+
+} // namespace edeclaration

@@ -1,0 +1,142 @@
+#include "edeclaration/EDeklaracjaSlownik.h"
+
+#include "suite/Text.h"
+#include "suite/xml/Xml.h"
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace edeclaration {
+
+using suite::xml::Element;
+
+namespace {
+
+void slownikCzytajNazwe(Element e, const QString& kod, std::vector<Element>& wynik) {
+    for (const Element& c : e.children()) {
+        if (c.name() == QLatin1String("xsd:documentation")) {
+            wynik.push_back(c);
+            return;
+        }
+        slownikCzytajNazwe(c, kod, wynik);
+        if (!wynik.empty()) return;
+    }
+}
+
+} // namespace
+
+EDeklaracjaSlownik::EDeklaracjaSlownik(const QString& plik, std::optional<QStringList> pomijaj)
+    : aPomijaj(std::move(pomijaj)) {
+    std::unique_ptr<suite::xml::Document> d = suite::xml::Document::parseFile(plik);
+    if (!d) return;
+    std::function<void(Element)> czytaj = [&](Element e) {
+        for (const Element& c : e.children()) {
+            const QString n = c.name();
+            if (n == QLatin1String("xsd:enumeration")) {
+                const QString kod = c.attribute(QStringLiteral("value"));
+                std::vector<Element> dok;
+                slownikCzytajNazwe(c, kod, dok);
+                if (!dok.empty()) aKrotki.push_back({kod, dok.front().text(), Podziel(dok.front().text())});
+            } else if (n == QLatin1String("Wartosc")) {
+                aKrotki.push_back({c.attribute(QStringLiteral("klucz")), c.text(), Podziel(c.text())});
+            } else {
+                czytaj(c);
+            }
+        }
+    };
+    // The root element itself may be a saved dictionary's "Slownik" or an XSD's schema.
+    czytaj(d->rootNode());
+}
+
+QString EDeklaracjaSlownik::Pomin(const QString& tekst) const {
+    if (!aPomijaj) return tekst;
+    QString t = suite::trimBlanks(tekst).toUpper();
+    for (const QString& p : *aPomijaj) {
+        const QString g = p.toUpper();
+        if (g.isEmpty()) continue;
+        QString out;
+        qsizetype i = 0;
+        while (true) {
+            const qsizetype j = t.indexOf(g, i);
+            if (j < 0) break;
+            out += t.mid(i, j - i) + u' ';
+            i = j + g.size();
+        }
+        out += t.mid(i);
+        t = suite::trimBlanks(out);
+    }
+    return t;
+}
+
+QStringList EDeklaracjaSlownik::Podziel(const QString& tekst) const {
+    QString t = suite::trimBlanks(Pomin(tekst));
+    QStringList slowa;
+    while (!t.isEmpty()) {
+        const qsizetype sp = t.indexOf(u' ');
+        if (sp < 0) {
+            slowa << t.toUpper();
+            break;
+        }
+        slowa << suite::trimBlanks(t.left(sp)).toUpper();
+        t = suite::trimBlanks(t.mid(sp + 1));
+    }
+    return slowa;
+}
+
+QString EDeklaracjaSlownik::ZnajdzKlucz(const QString& nazwa) const {
+    const QString q = suite::trimBlanks(Pomin(nazwa)).toUpper();
+    const QStringList w = Podziel(q);
+    if (w.isEmpty()) return {};
+    const QString qq = u' ' + q + u' ';
+    int h = 0, dBest = 99;
+    QString r;
+    for (const EDeklaracjaSlownikKrotka& k : aKrotki) {
+        const QString t = u' ' + suite::trimBlanks(Pomin(k.cWartosc)).toUpper() + u' ';
+        int a = 0, b = 0;
+        for (const QString& s : w)
+            if (t.contains(u' ' + s + u' ')) ++a;
+        for (const QString& v : k.aWartosci)
+            if (qq.contains(u' ' + v + u' ')) ++b;
+        const int nw = int(w.size()), nk = int(k.aWartosci.size());
+        if (a == nw && b == nk) return k.cKlucz;
+        const int d = std::abs(a - nw) + std::abs(b - nk);
+        if (a == nw && h <= a && dBest > d) {
+            h = a;
+            dBest = d;
+            r = k.cKlucz;
+        }
+        if (b == nk && h <= b && dBest > d) {
+            h = b;
+            dBest = d;
+            r = k.cKlucz;
+        }
+    }
+    return r;
+}
+
+QString EDeklaracjaSlownik::ZnajdzKluczDokladnie(const QString& nazwa) const {
+    const QStringList w = Podziel(nazwa);
+    if (w.isEmpty()) return {};
+    for (const EDeklaracjaSlownikKrotka& k : aKrotki)
+        if (k.aWartosci == w) return k.cKlucz;
+    return {};
+}
+
+QString EDeklaracjaSlownik::ZnajdzWartosc(const QString& klucz) const {
+    for (const EDeklaracjaSlownikKrotka& k : aKrotki)
+        if (k.cKlucz == klucz) return k.cWartosc;
+    return {};
+}
+
+const EDeklaracjaSlownik& EDeklaracjaSlownik::Zapisz(const QString& plik) const {
+    if (aKrotki.empty()) return *this;
+    suite::xml::Document d;
+    Element s = d.rootNode().addChild(QStringLiteral("Slownik"));
+    for (const EDeklaracjaSlownikKrotka& k : aKrotki)
+        s.addChild(QStringLiteral("Wartosc"), k.cWartosc).setAttribute(QStringLiteral("klucz"), k.cKlucz);
+    d.saveToFile(plik);
+    return *this;
+}
+
+} // namespace edeclaration

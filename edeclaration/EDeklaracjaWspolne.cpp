@@ -1,0 +1,260 @@
+#include "edeclaration/EDeklaracjaWspolne.h"
+
+#include "edeclaration/PodmiotyZDanych.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Rounding.h"
+#include "suite/Text.h"
+#include "suite/Trace.h"
+
+namespace edeclaration {
+
+using suite::Decimal;
+using suite::xml::Element;
+
+QString nazwaPozycji(int n) {
+    return QStringLiteral("P_") + QString::number(n);
+}
+
+EDeklaracjaWspolne::EDeklaracjaWspolne(engine::FormularzDane* fd) : EDeklaracja(fd) {
+    lMoznaPodpisacDanymi = true;
+    lMoznaPodpisacEPUAP = false;
+}
+
+Decimal EDeklaracjaWspolne::w(int n) const {
+    return oFD ? oFD->W(n) : Decimal(0);
+}
+
+QString EDeklaracjaWspolne::tekstPozycji(int n) const {
+    if (!oFD) return {};
+    QString t;
+    for (int s = 1; s <= oFD->LiczbaSubPol(n); ++s)
+        t = suite::trimBlanks(suite::trimBlanks(t) + u' ' + suite::trimBlanks(oFD->Pole(n, s)));
+    return t;
+}
+
+// --- subjects ----------------------------------------------------------------------------
+
+void EDeklaracjaWspolne::podmiot(bool malzonek, const QString& poz, const QString& wybor, bool zAdresem) {
+    auto p = std::make_unique<EDeklaracjaOsobaFizyczna>(malzonek ? QStringLiteral("Podmiot2")
+                                                                 : QStringLiteral("Podmiot1"));
+    p->cRola = malzonek ? QStringLiteral("Małżonek") : QStringLiteral("Podatnik");
+    p->cPoz = poz;
+    auto id = std::make_unique<EDeklaracjaIdentyfikatorOsobyFizycznej>();
+    if (oFD) EDEKUTILS_WYPELNIJPODMIOTOSOBA(*this, *id, *oFD, wybor, malzonek);
+    id->Stworz();
+    p->oOsoba = std::move(id);
+    if (zAdresem) {
+        auto a = std::make_unique<EDeklaracjaAdres>();
+        a->cRodzajAdresu = QStringLiteral("RAD");
+        if (oFD) EDEKUTILS_WYPELNIJPODMIOTADRES(*this, *a, *oFD, malzonek);
+        if (a->oAdres) a->oAdres->Stworz();
+        a->Stworz();
+        p->oAdres = std::move(a);
+    }
+    p->Stworz();
+    (malzonek ? oPodmiot2 : oPodmiot) = std::move(p);
+}
+
+EDeklaracjaWspolne& EDeklaracjaWspolne::StworzPodmioty(const QString& pozPodatnika, const QString& pozMalzonka,
+                                                       bool malzonekGdyWspolnie, const QString& wyborPodatnika,
+                                                       const QString& wyborMalzonka, bool malzonekZawsze,
+                                                       bool zAdresem) {
+    podmiot(false, pozPodatnika, wyborPodatnika, zAdresem);
+    const engine::FormularzZestawienie* z = oFD ? oFD->Zestawienie() : nullptr;
+    if ((z && z->nSklada == 2 && malzonekGdyWspolnie) || malzonekZawsze)
+        podmiot(true, pozMalzonka, wyborMalzonka, zAdresem);
+    return *this;
+}
+
+EDeklaracjaWspolne& EDeklaracjaWspolne::StworzPodmiot(const QString& poz, const QString& wybor, bool zAdresem) {
+    return StworzPodmioty(poz, {}, false, wybor, {}, false, zAdresem);
+}
+
+// --- amounts -----------------------------------------------------------------------------
+
+bool EDeklaracjaWspolne::CzyJestJakasKwota(int pierwsza, std::optional<int> ostatnia) const {
+    const int last = ostatnia.value_or(pierwsza);
+    for (int n = pierwsza; n <= last; ++n)
+        if (!w(n).isZero()) return true;
+    return false;
+}
+
+// One table row: per position a kind ('2' with groszy, 'C' whole złoty) and 'R' when required,
+// e.g. "2R 2 2R 2 CR 2 2". The row is added whole when any of its positions is not 0.
+void EDeklaracjaWspolne::dodajWiersz(int n, const char* uklad, bool zawsze) {
+    const QStringList pola = QString::fromLatin1(uklad).split(u' ');
+    if (!zawsze && !CzyJestJakasKwota(n, n + int(pola.size()) - 1)) return;
+    for (qsizetype i = 0; i < pola.size(); ++i) {
+        const int p = n + int(i);
+        const bool wym = pola[i].endsWith(u'R');
+        if (pola[i].startsWith(u'C'))
+            DodajPozycjeKwoteC(nazwaPozycji(p), w(p), wym);
+        else
+            DodajPozycjeKwote2(nazwaPozycji(p), w(p), wym);
+    }
+}
+
+void EDeklaracjaWspolne::DodajKwoty2222C22(int n) { dodajWiersz(n, "2R 2 2R 2 CR 2 2"); }
+void EDeklaracjaWspolne::DodajKwoty2222C2(int n) { dodajWiersz(n, "2R 2 2R 2 CR 2"); }
+void EDeklaracjaWspolne::DodajKwoty2222C(int n) { dodajWiersz(n, "2R 2 2R 2 CR"); }
+void EDeklaracjaWspolne::DodajKwoty2222(int n) { dodajWiersz(n, "2R 2 2R 2"); }
+void EDeklaracjaWspolne::DodajKwoty222C(int n, bool zawsze) { dodajWiersz(n, "2R 2 2R CR", zawsze); }
+void EDeklaracjaWspolne::DodajKwoty22C(int n) { dodajWiersz(n, "2R 2R CR"); }
+void EDeklaracjaWspolne::DodajKwoty2C(int n) { dodajWiersz(n, "2R CR"); }
+
+void EDeklaracjaWspolne::DodajKwotySkladki(int pierwsza, std::optional<int> druga) {
+    if (w(pierwsza).isZero() && !(druga && !w(*druga).isZero())) return;
+    DodajPozycjeKwote2(nazwaPozycji(pierwsza), w(pierwsza), true);
+    if (druga) DodajPozycjeKwote2(nazwaPozycji(*druga), w(*druga), false);
+}
+
+void EDeklaracjaWspolne::DodajKwoty2(int pierwsza, std::optional<int> ostatnia, bool obowiazkowe, bool grupa) {
+    const int last = ostatnia.value_or(pierwsza);
+    if (grupa) {
+        if (!CzyJestJakasKwota(pierwsza, last)) return;
+        obowiazkowe = true;
+    }
+    for (int n = pierwsza; n <= last; ++n)
+        DodajPozycjeKwote2(nazwaPozycji(n), w(n), obowiazkowe);
+}
+
+void EDeklaracjaWspolne::DodajKwotyC(int pierwsza, std::optional<int> ostatnia, bool obowiazkowe) {
+    for (int n = pierwsza; n <= ostatnia.value_or(pierwsza); ++n)
+        DodajPozycjeKwoteC(nazwaPozycji(n), w(n), obowiazkowe);
+}
+
+void EDeklaracjaWspolne::DodajKwoty2Wszystkie(int pierwsza, std::optional<int> ostatnia, bool obowiazkowe,
+                                              bool zawsze) {
+    const int last = ostatnia.value_or(pierwsza);
+    if (!zawsze && !CzyJestJakasKwota(pierwsza, last)) return;
+    for (int n = pierwsza; n <= last; ++n)
+        DodajPozycjeKwote2(nazwaPozycji(n), w(n), obowiazkowe);
+}
+
+void EDeklaracjaWspolne::DodajKwotyCWszystkie(int pierwsza, std::optional<int> ostatnia, bool obowiazkowe,
+                                              bool zawsze) {
+    const int last = ostatnia.value_or(pierwsza);
+    if (!zawsze && !CzyJestJakasKwota(pierwsza, last)) return;
+    for (int n = pierwsza; n <= last; ++n)
+        DodajPozycjeKwoteC(nazwaPozycji(n), w(n), obowiazkowe);
+}
+
+void EDeklaracjaWspolne::DodajJednaKwote2Z(int pierwsza, std::optional<int> alternatywa) {
+    const int alt = alternatywa.value_or(pierwsza);
+    const int p = w(alt).isZero() ? pierwsza : alt;
+    DodajPozycjeKwote2(nazwaPozycji(p), w(p), true);
+}
+
+void EDeklaracjaWspolne::DodajJednaKwoteCZ(int pierwsza, std::optional<int> alternatywa) {
+    const int alt = alternatywa.value_or(pierwsza);
+    const int p = w(alt).isZero() ? pierwsza : alt;
+    DodajPozycjeKwoteC(nazwaPozycji(p), w(p), true);
+}
+
+// --- other positions -------------------------------------------------------------------
+
+void EDeklaracjaWspolne::DodajOPP(int n) {
+    if (!oFD || suite::trimBlanks(oFD->Pole(n)).isEmpty() || w(n + 1).isZero()) return;
+    DodajPozycje(nazwaPozycji(n), oFD->Pole(n), true);
+    DodajPozycjeKwote2(nazwaPozycji(n + 1), w(n + 1), true);
+    DodajPozycje(nazwaPozycji(n + 2), oFD->Pole(n + 2), false);
+    DodajPozycjeWybor(nazwaPozycji(n + 3), w(n + 3));
+}
+
+void EDeklaracjaWspolne::DodajTekst(int n, bool obowiazkowe) {
+    DodajPozycje(nazwaPozycji(n), tekstPozycji(n), obowiazkowe);
+}
+
+void EDeklaracjaWspolne::DodajTeksty(int pierwsza, std::optional<int> ostatnia, bool obowiazkowe) {
+    for (int n = pierwsza; n <= ostatnia.value_or(pierwsza); ++n)
+        DodajTekst(n, obowiazkowe);
+}
+
+void EDeklaracjaWspolne::DodajNIP(int n, bool obowiazkowe) {
+    DodajPozycje(nazwaPozycji(n), PrzygotujNIP(oFD ? oFD->Pole(n) : QString()), obowiazkowe);
+}
+
+void EDeklaracjaWspolne::DodajProcent(int n, bool obowiazkowe) {
+    DodajPozycjeProcent(nazwaPozycji(n), w(n), obowiazkowe);
+}
+
+void EDeklaracjaWspolne::DodajUdzial(int n, bool obowiazkowe) {
+    DodajPozycjeUdzial(nazwaPozycji(n), w(n), obowiazkowe);
+}
+
+// --- notes -------------------------------------------------------------------------------
+
+void EDeklaracjaWspolne::DodajUwage(const QString& uwaga) {
+    QStringList& uwagi = oGlownaEDeklaracja->aUwagi;
+    if (uwagi.contains(uwaga)) return;
+    suite::trace(uwaga);
+    uwagi << uwaga;
+}
+
+void EDeklaracjaWspolne::WymaganaTresc(int pozycja, const QString& uwaga) {
+    WymaganaTresc(tekstPozycji(pozycja), uwaga);
+}
+
+void EDeklaracjaWspolne::WymaganaTresc(const QString& tekst, const QString& uwaga) {
+    if (suite::trimBlanks(tekst).isEmpty()) DodajUwage(uwaga);
+}
+
+void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(int pozycja, const QString& uwaga) {
+    WymaganaWartoscNiezerowa(tekstPozycji(pozycja), uwaga);
+}
+
+void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(const QString& tekst, const QString& uwaga) {
+    if (suite::numberValue(tekst).isZero()) oGlownaEDeklaracja->aUwagi << uwaga;
+}
+
+// --- annexes -----------------------------------------------------------------------------
+
+bool EDeklaracjaWspolne::DodajJakoZalacznik(const QString& przedrostek, engine::FormularzDane* zalacznik,
+                                            int parametr) {
+    if (!zalacznik) return false;
+    std::unique_ptr<engine::EDeklaracja> e = zalacznik->StworzEDeklaracje();
+    auto* z = dynamic_cast<EDeklaracja*>(e.get());
+    if (!z) return false;
+    e.release();
+    std::unique_ptr<EDeklaracja> annex(z);
+    annex->cPrzedrostek = przedrostek;
+    annex->xParametryTworzenia = parametr;
+    DodajZalacznik(std::move(annex));
+    return true;
+}
+
+Element EDeklaracjaWspolne::StworzXMLZalacznika(Element oRodzic, const QString& nazwa, const QString&,
+                                                bool zPodmiotami, bool tylkoIdentyfikacja) {
+    if (!oRodzic) {
+        oXMLDocument = std::make_unique<suite::xml::Document>();
+        oXMLDeklaracja = oXMLDocument->rootNode().addChild(nazwa);
+    } else {
+        oXMLDeklaracja = oRodzic.addChild(nazwa);
+    }
+    if (oNaglowek) oNaglowek->StworzXML(oXMLDeklaracja);
+    if (zPodmiotami) {
+        if (tylkoIdentyfikacja) {
+            for (EDeklaracjaPodmiot* p : {oPodmiot.get(), oPodmiot2.get()}) {
+                if (!p || !p->oOsoba) continue;
+                EDeklaracjaIdentyfikator& id = *p->oOsoba;
+                if (id.lDziedziczPrzedrostek) {
+                    id.cPrzedrostek = p->cPrzedrostek;
+                    id.cPrzedrostekDlaDzieci = p->cPrzedrostekDlaDzieci;
+                }
+                Element e = id.StworzXML(oXMLDeklaracja, p->cPodmiotXML);
+                if (!p->cRola.isEmpty()) e.setAttribute(QStringLiteral("rola"), p->cRola);
+            }
+        } else {
+            if (oPodmiot) oPodmiot->StworzXML(oXMLDeklaracja);
+            if (oPodmiot2) oPodmiot2->StworzXML(oXMLDeklaracja);
+        }
+        StworzPoPodmiocieXML(oXMLDeklaracja);
+    }
+    DodajPozycjeXML(oXMLDeklaracja);
+    DodajOswiadczeniaIPouczeniaXML();
+    if (!cPrzedrostek.isEmpty()) oXMLDeklaracja.setPrefix(cPrzedrostek);
+    return oXMLDeklaracja;
+}
+
+} // namespace edeclaration

@@ -1,0 +1,81 @@
+// The common base of every form's e-declaration body: the link to the form's data, the
+// subjects from the set's personal data, the row and range adders that turn numbered form
+// positions into detailed positions "P_<n>", the notes, and the annex support (attaching an
+// annex form's e-declaration and writing an annex's element).
+#pragma once
+
+#include "edeclaration/EDeklaracja.h"
+
+namespace edeclaration {
+
+class EDeklaracjaWspolne : public EDeklaracja {
+  public:
+    explicit EDeklaracjaWspolne(engine::FormularzDane* fd);
+
+    // --- subjects ---
+    EDeklaracjaWspolne& StworzPodmiot(const QString& poz = {}, const QString& wybor = {}, bool zAdresem = true);
+    EDeklaracjaWspolne& StworzPodmioty(const QString& pozPodatnika = {}, const QString& pozMalzonka = {},
+                                       bool malzonekGdyWspolnie = true, const QString& wyborPodatnika = {},
+                                       const QString& wyborMalzonka = {}, bool malzonekZawsze = false,
+                                       bool zAdresem = true);
+
+    // --- amounts ---
+    bool CzyJestJakasKwota(int pierwsza, std::optional<int> ostatnia = std::nullopt) const;
+    void DodajKwoty2222C22(int n);
+    void DodajKwoty2222C2(int n);
+    void DodajKwoty2222C(int n);
+    void DodajKwoty2222(int n);
+    void DodajKwoty222C(int n, bool zawsze = false);
+    void DodajKwoty22C(int n);
+    void DodajKwoty2C(int n);
+    void DodajKwotySkladki(int pierwsza, std::optional<int> druga = std::nullopt);
+    void DodajKwoty2(int pierwsza, std::optional<int> ostatnia = std::nullopt, bool obowiazkowe = false,
+                     bool grupa = false);
+    void DodajKwotyC(int pierwsza, std::optional<int> ostatnia = std::nullopt, bool obowiazkowe = false);
+    void DodajKwoty2Wszystkie(int pierwsza, std::optional<int> ostatnia = std::nullopt, bool obowiazkowe = true,
+                              bool zawsze = false);
+    void DodajKwotyCWszystkie(int pierwsza, std::optional<int> ostatnia = std::nullopt, bool obowiazkowe = true,
+                              bool zawsze = false);
+    void DodajJednaKwote2Z(int pierwsza, std::optional<int> alternatywa = std::nullopt);
+    void DodajJednaKwoteCZ(int pierwsza, std::optional<int> alternatywa = std::nullopt);
+
+    // --- other positions ---
+    void DodajOPP(int n);
+    void DodajTekst(int n, bool obowiazkowe = false);
+    void DodajTeksty(int pierwsza, std::optional<int> ostatnia = std::nullopt, bool obowiazkowe = false);
+    void DodajNIP(int n, bool obowiazkowe = false);
+    void DodajProcent(int n, bool obowiazkowe = false);
+    void DodajUdzial(int n, bool obowiazkowe = false);
+
+    // --- notes ---
+    // Adds the note once to the main e-declaration's notes.
+    void DodajUwage(const QString& uwaga);
+    // A note when the position's text (or the given text) is empty or blank.
+    void WymaganaTresc(int pozycja, const QString& uwaga);
+    void WymaganaTresc(const QString& tekst, const QString& uwaga);
+    // A note (added every time) when the text reads as 0.
+    void WymaganaWartoscNiezerowa(int pozycja, const QString& uwaga);
+    void WymaganaWartoscNiezerowa(const QString& tekst, const QString& uwaga);
+
+    // --- annexes ---
+    // Has the annex form's data make its e-declaration, gives it the prefix and the creation
+    // parameter and attaches it; false when there is no form or no e-declaration for it.
+    bool DodajJakoZalacznik(const QString& przedrostek, engine::FormularzDane* zalacznik, int parametr = 0);
+    // Writes the annex's element: a standalone document without a parent, else under it.
+    suite::xml::Element StworzXMLZalacznika(suite::xml::Element oRodzic, const QString& nazwa,
+                                            const QString& schemat = {}, bool zPodmiotami = false,
+                                            bool tylkoIdentyfikacja = false);
+
+    // The text of a position: its sub-fields' texts joined by single blanks.
+    QString tekstPozycji(int n) const;
+
+  private:
+    void dodajWiersz(int n, const char* uklad, bool zawsze = false);
+    suite::Decimal w(int n) const;
+    void podmiot(bool malzonek, const QString& poz, const QString& wybor, bool zAdresem);
+};
+
+// "P_" and the position number.
+QString nazwaPozycji(int n);
+
+} // namespace edeclaration

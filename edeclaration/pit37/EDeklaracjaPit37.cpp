@@ -1,0 +1,241 @@
+#include "edeclaration/pit37/EDeklaracjaPit37.h"
+
+#include "edeclaration/EDeklaracjaInterfejs.h"
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/NumberText.h"
+#include "forms/engine/window/FormExchange.h"
+#include "suite/Text.h"
+
+namespace edeclaration {
+
+using suite::Decimal;
+
+namespace {
+
+// Tax-year data of the form: the schema host and the paths of the form's namespaces.
+const QString kPit37Host = QStringLiteral("http://crd.gov.pl");
+
+// The ORD-ZU holds a justification: a non-blank text in sub-fields 1 to 9 of its position 13.
+bool pit37OrdZuMaUzasadnienie(const engine::FormularzDane* ordzu) {
+    if (!ordzu) return false;
+    for (int s = 1; s <= 9; ++s)
+        if (!suite::trimBlanks(ordzu->Pole(13, s)).isEmpty()) return true;
+    return false;
+}
+
+} // namespace
+
+EDeklaracjaNaglowek& EDeklaracjaNaglowekPit37::Stworz() {
+    oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
+    oKodFormularza->Stworz(QStringLiteral("PIT-37"), QStringLiteral("PIT-37 (26)"), QStringLiteral("PIT"),
+                           QStringLiteral("Z"), QStringLiteral("2-0E"));
+    cWariantFormularza = QStringLiteral("26");
+    lCelZlozeniaWymagany = true;
+    cCelZlozenia = oFD ? oFD->Pole(10) : QString();
+    cCelZlozeniaPoz = QStringLiteral("P_10");
+    cRok = oFD ? oFD->Pole(5) : QString();
+    cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD ? oFD->Pole(9) : QString());
+    return EDeklaracjaNaglowek::Stworz();
+}
+
+EDeklaracjaPit37::EDeklaracjaPit37(engine::FormularzDane* fd) : EDeklaracjaWspolne(fd) {
+    lMoznaPodpisacEPUAP = true;
+    lPoczta = false;
+}
+
+const QList<QPair<QString, QString>>& EDeklaracjaPit37::przestrzenieNazw() {
+    static const QList<QPair<QString, QString>> ns{
+        {QStringLiteral("xmlns"), kPit37Host + QStringLiteral("/wzor/2020/01/15/9019/")},
+        {QStringLiteral("xmlns:etd"),
+         kPit37Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/")},
+        {QStringLiteral("xmlns:tns"), kPit37Host + QStringLiteral("/wzor/2020/01/15/9019/")},
+        {QStringLiteral("xmlns:z2k"), kPit37Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/2018/11/30/eD/PIT2K/")},
+        {QStringLiteral("xmlns:zd"), kPit37Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/2019/12/19/eD/PITD/")},
+        {QStringLiteral("xmlns:zo3x"),
+         kPit37Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/2019/12/19/eD/PITO3X/")},
+        {QStringLiteral("xmlns:zzu"), kPit37Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/2018/08/24/eD/ORDZU/")},
+    };
+    return ns;
+}
+
+EDeklaracja& EDeklaracjaPit37::Stworz() {
+    engine::FormularzDane& fd = *oFD;
+    if (!oNaglowek) {
+        oNaglowek = std::make_unique<EDeklaracjaNaglowekPit37>(oFD);
+        oNaglowek->Stworz();
+    }
+    WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
+    lNajpierwOswiadczeniePotemPouczenie = true;
+    cPouczenia = QStringLiteral("1");
+    cOswiadczenie = QStringLiteral("1");
+
+    StworzPodmioty();
+    if (oPodmiot2) {
+        EDeklaracjaPodmiot& p = *oPodmiot2;
+        p.cPrzedrostek.clear();
+        p.cPrzedrostekDlaDzieci.clear();
+        if (p.oOsoba) {
+            p.oOsoba->cPrzedrostek.clear();
+            p.oOsoba->lDziedziczPrzedrostek = false;
+            p.oOsoba->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
+        }
+        if (p.oAdres) {
+            p.oAdres->lDziedziczPrzedrostek = true;
+            if (p.oAdres->oAdres) {
+                p.oAdres->oAdres->lDziedziczPrzedrostek = false;
+                p.oAdres->oAdres->cPrzedrostek = QStringLiteral("etd:");
+                p.oAdres->oAdres->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
+            }
+        }
+    }
+
+    DodajPozycjeWybor4(QStringLiteral("P_6"), fd.W(6));
+    DodajPozycjeWybor(QStringLiteral("P_7"), fd.W(7));
+    DodajPozycjeWybor(QStringLiteral("P_8"), fd.W(8));
+    DodajPozycjeWybor(QStringLiteral("P_11"), fd.WSub(11, 1));
+    DodajKwoty2(36, 39);
+    for (int off : {0, 33}) {
+        DodajKwoty2222C22(40 + off);
+        DodajKwoty22C(47 + off);
+        DodajKwoty2222C22(50 + off);
+        DodajKwoty2222C22(57 + off);
+        DodajKwoty2222C(64 + off);
+        // The taxpayer's totals row always goes out, the spouse's only when it holds an amount.
+        DodajKwoty222C(69 + off, off == 0);
+    }
+    DodajKwotySkladki(106);
+    DodajKwotySkladki(107);
+    DodajKwoty2(108, 110);
+    DodajKwoty2(111, 111, true);
+    DodajKwoty2(112);
+    DodajKwotyC(113, 113, true);
+    DodajKwoty2(114, 114, true);
+    DodajKwoty2(115);
+    DodajKwotySkladki(116);
+    DodajKwotySkladki(117);
+    DodajKwoty2(118, 121);
+    DodajKwotyC(122, 122, true);
+    DodajJednaKwoteCZ(123, 124);
+    for (int n : {125, 127, 126, 128})
+        DodajKwoty2(n);
+    DodajKwoty2(129, 129, true);
+    DodajKwoty2(130, 130, true);
+    DodajKwoty2(131);
+    DodajOPP(132);
+    DodajPozycje(QStringLiteral("P_136"), fd.PoleWszystkie(136));
+    DodajPozycjeWybor(QStringLiteral("P_137"), fd.W(137));
+    DodajPozycjeNaturalna(QStringLiteral("P_138"), fd.W(138));
+    DodajPozycjeWybor(QStringLiteral("P_139"), fd.W(139));
+    DodajPozycjeWybor(QStringLiteral("P_140"), fd.W(140));
+    DodajPozycjeWybor2(QStringLiteral("P_141"), fd.W(141));
+    DodajPozycjeWybor3(QStringLiteral("P_142"), fd.W(142));
+    DodajPozycje(QStringLiteral("P_143"), fd.PoleWszystkie(143));
+    if (!suite::trimBlanks(fd.Pole(147, 1)).isEmpty()) dodajRachunek();
+    DodajPozycjeWybor(QStringLiteral("P_148_1"), fd.WSub(148, 1));
+    DodajPozycjeWybor(QStringLiteral("P_148_2"), fd.WSub(148, 2));
+
+    dodajZalaczniki();
+
+    cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(122), 2);
+    if (fd.W(123) > Decimal(0)) cKwotaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(123), 2);
+    if (fd.W(124) > Decimal(0)) cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(124), 2);
+    return EDeklaracja::Stworz();
+}
+
+void EDeklaracjaPit37::dodajRachunek() {
+    engine::FormularzDane& fd = *oFD;
+    DodajPozycjeWybor(QStringLiteral("P_144_1"), fd.WSub(144, 1));
+    DodajPozycjeWybor(QStringLiteral("P_144_2"), fd.WSub(144, 2));
+    DodajTekst(145);
+    if (!suite::trimBlanks(fd.Pole(146)).isEmpty())
+        DodajPozycje(QStringLiteral("P_146A"), PrzygotujKodKraju(fd.Pole(146)));
+    DodajPozycje(QStringLiteral("P_147_2"), fd.Pole(147, 2));
+    QString konto = fd.Pole(147, 1);
+    konto.remove(u' ');
+    if (konto.size() >= 10 && konto[0].isDigit() && konto[1].isDigit()) konto.prepend(QStringLiteral("PL"));
+    DodajPozycje(QStringLiteral("P_147_1"), konto, true);
+}
+
+void EDeklaracjaPit37::dodajZalaczniki() {
+    const engine::FormularzDane& fd = *oFD;
+    engine::FormularzZestawienie* z = fd.Zestawienie();
+    if (!z) return;
+    const int osoba = fd.nSklada.value_or(1);
+    if (z->nPit37PitO[osoba] > 0)
+        DodajJakoZalacznik(QStringLiteral("zo3x"),
+                           z->ZnajdzFormularz(osoba, QStringLiteral("PITO"), 1, QStringLiteral("PIT37")));
+    // PIT/D goes out once, with the return it is attached to: a joint PIT-37 carries it only
+    // when it is attached to PIT-37, whichever spouse it belongs to.
+    if (z->lPitD && z->nPitDGdzie == 3 && (z->nSklada == 2 || z->nPitDKogo == osoba)) {
+        if (DodajJakoZalacznik(QStringLiteral("zd"), z->ZnajdzFormularz(1, QStringLiteral("PITD"))))
+            DodajJakoZalacznik(QStringLiteral("z2k"), z->ZnajdzFormularz(1, QStringLiteral("PIT2K")));
+    }
+    engine::FormularzDane* ordzu = z->ZnajdzFormularz(osoba, QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("PIT37"));
+    if (pit37OrdZuMaUzasadnienie(ordzu)) DodajJakoZalacznik(QStringLiteral("zzu"), ordzu);
+}
+
+suite::xml::Element EDeklaracjaPit37::StworzXML(suite::xml::Element oRodzic) {
+    suite::xml::Element root = EDeklaracja::StworzXML(oRodzic);
+    for (const auto& [atrybut, uri] : przestrzenieNazw())
+        root.setAttribute(atrybut, uri);
+    return root;
+}
+
+void EDeklaracjaPit37::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& o) {
+    if (const auto* n = dynamic_cast<const EDeklaracjaNaglowekPit37*>(oNaglowek.get())) {
+        o.NowyWierszOpisu().DodajOpis(20, QStringLiteral("Rok")).DodajOpis(180, QStringLiteral("Urząd Skarbowy"));
+        o.NowyWierszPola()
+            .DodajPole(20, 50, n->cRok)
+            .DodajPole(180, 300, ZdekodujKodUrzedu(n->cKodUrzedu), SprawdzKodUrzedu(n->cKodUrzedu));
+    }
+    EDeklaracja::WypelnijWierszeIntefejsu(o);
+    const std::pair<const QString*, const char*> kwoty[] = {
+        {&cWyliczonyPodatek, "Wyliczony podatek"},
+        {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
+        {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"},
+    };
+    for (const auto& [tekst, opis] : kwoty) {
+        if (tekst->isEmpty()) continue;
+        o.NowyWierszPola().DodajOpis(20, QString::fromUtf8(opis)).DodajPole(420, 120, *tekst);
+    }
+}
+
+void EDeklaracjaPit37::UzupelnijNumerReferencyjny(engine::FormularzZestawienie& zestawienie) {
+    engine::FormularzDane* fd = zestawienie.ZnajdzFormularzEDeklaracji(cNazwaID);
+    if (!fd) return;
+    fd->T(3, oWysylka.cGS_RefID);
+    if (engine::FormularzDane* otwarty = engine::session().oAktywnyFormularzDane) {
+        engine::UaktualnijFormularz(*otwarty);
+        OdrysujBiezacyFormularz();
+    }
+}
+
+QList<QPair<QString, QString>> EDeklaracjaPit37::dodatkowePola() const {
+    QList<QPair<QString, QString>> p = EDeklaracjaWspolne::dodatkowePola();
+    p.append({QStringLiteral("cWyliczonyPodatek"), cWyliczonyPodatek});
+    p.append({QStringLiteral("cKwotaPodatku"), cKwotaPodatku});
+    p.append({QStringLiteral("cNadwyzkaPodatku"), cNadwyzkaPodatku});
+    return p;
+}
+
+void EDeklaracjaPit37::ustawDodatkowePole(const QString& nazwa, const QString& wartosc) {
+    if (nazwa == QLatin1String("cWyliczonyPodatek"))
+        cWyliczonyPodatek = wartosc;
+    else if (nazwa == QLatin1String("cKwotaPodatku"))
+        cKwotaPodatku = wartosc;
+    else if (nazwa == QLatin1String("cNadwyzkaPodatku"))
+        cNadwyzkaPodatku = wartosc;
+    else
+        EDeklaracjaWspolne::ustawDodatkowePole(nazwa, wartosc);
+}
+
+void registerPit37EDeclaration(engine::FormRegistry& registry) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PIT37")))
+        d->eDeclaration = [](engine::FormularzDane& fd) { return std::make_unique<EDeklaracjaPit37>(&fd); };
+    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPit37"), [] { return std::make_unique<EDeklaracjaPit37>(); });
+}
+
+} // namespace edeclaration
