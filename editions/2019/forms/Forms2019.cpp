@@ -3,6 +3,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pit37/open/Pit37Opener.h"
+#include "returns/pit37/totals/Pit37Totals.h"
 
 namespace editions {
 
@@ -10,6 +11,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     engine::registerFormTables(registry);
     pit37::registerPit37(registry);
     pit37::registerPit37Opener();
+    pit37::registerPit37Totals();
 }
 
 } // namespace editions

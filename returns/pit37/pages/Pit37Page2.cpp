@@ -3,6 +3,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/pit37/pages/Pit37Pages.h"
+#include "returns/pit37/totals/Pit37Totals.h"
 
 namespace pit37 {
 
@@ -234,6 +235,7 @@ std::unique_ptr<engine::Formularz> ZROBPIT37_2(engine::TXGrupaZakladek* z, engin
     const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit37_2(w, u); });
     if (uklad) *uklad = l;
     p->Zmiana = engine::blokZmiany(2);
+    p->NaZmianePola = [](int strona, int pole, int, engine::TXGrupaZakladek*) { NaZmianePolaPit37(strona, pole); };
     return p;
 }
 

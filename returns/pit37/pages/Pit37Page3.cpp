@@ -6,6 +6,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/pit37/pages/Pit37Pages.h"
+#include "returns/pit37/totals/Pit37Totals.h"
 #include "suite/Decimal.h"
 
 namespace pit37 {
@@ -325,6 +326,7 @@ std::unique_ptr<engine::Formularz> ZROBPIT37_3(engine::TXGrupaZakladek* z, engin
     p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
         ZmianaPit37_3(strona, pole);
     };
+    p->NaZmianePola = [](int strona, int pole, int, engine::TXGrupaZakladek*) { NaZmianePolaPit37(strona, pole); };
     return p;
 }
 

@@ -236,3 +236,142 @@ TEST_F(Pit37Open, PrintsFourPagesWithTheTextWhereThePaperFormHasIt) {
 }
 
 } // namespace
+
+#include "forms/calculators/Calculators.h"
+#include "forms/engine/page/Sumator.h"
+#include "returns/pit37/totals/Pit37Totals.h"
+
+namespace {
+
+// The totals windows of PIT-37 over the open form.
+class Pit37Totals : public Pit37Open {
+  protected:
+    void open(int mode, bool additional) {
+        openSet(mode);
+        set->lDodatkoweSumatory = additional;
+        ASSERT_TRUE(pit37::UruchomPit37(0));
+        fd = engine::session().oAktywnyFormularzDane;
+    }
+    engine::FormularzDane* fd = nullptr;
+};
+
+struct WindowCase {
+    int mode;
+    bool additional;
+    int number, strona, pole; // page index from 0
+    int columns, rows, focus;
+    QList<bool> editable; // by column
+    QString firstHead;
+};
+
+class Pit37TotalsWindow : public Pit37Totals, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(Pit37TotalsWindow, OpensByTheFormTypeWithItsGrid) {
+    const WindowCase& c = GetParam();
+    open(c.mode, c.additional);
+    const std::unique_ptr<engine::Sumator> w = calculators::ZROBSUMATOR(c.number, c.strona, c.pole);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ilSum, c.columns);
+    EXPECT_EQ(w->ilM, c.rows);
+    EXPECT_EQ(w->aktPole, c.focus);
+    EXPECT_EQ(w->wejsciowe, c.pole);
+    for (int col = 1; col <= c.columns; ++col)
+        EXPECT_EQ(w->pole(c.columns + col)->editable, c.editable[col - 1]) << "column " << col;
+    EXPECT_EQ(calculators::nazwySumatora().sumatornazwy[0], c.firstHead);
+    EXPECT_EQ(calculators::nazwySumatora().sumatornazwywierszy[c.rows - 1], QStringLiteral("Źródło %1").arg(c.rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Pit37TotalsWindow,
+    ::testing::Values(
+        // Window 10 from the "Koszt" field (position 41, page 2 field 6): focus on row 1, column 2.
+        WindowCase{1, true, 10, 1, 6, 5, 10, 2, {true, true, false, false, true}, QStringLiteral("Przychód")},
+        WindowCase{1, false, 10, 1, 6, 5, 3, 2, {true, true, false, false, true}, QStringLiteral("Przychód")},
+        WindowCase{1, true, 12, 1, 12, 3, 10, 1, {true, false, true}, QStringLiteral("Przychód")},
+        WindowCase{1, true, 15, 1, 28, 2, 10, 2, {true, true}, QStringLiteral("Przychód")},
+        WindowCase{1, true, 1, 2, 1, 1, 10, 1, {true}, QStringLiteral("Podatnik")},
+        WindowCase{2, true, 1, 2, 2, 2, 10, 2, {true, true}, QStringLiteral("Podatnik")},
+        WindowCase{2, false, 2, 2, 11, 2, 3, 1, {true, true}, QStringLiteral("Wprowadzone")}));
+
+TEST_F(Pit37Totals, UnservedNumbersOpenNothing) {
+    open(1, true);
+    EXPECT_EQ(calculators::ZROBSUMATOR(17, 1, 5), nullptr);
+    EXPECT_EQ(calculators::ZROBSUMATOR(99, 1, 5), nullptr);
+}
+
+TEST_F(Pit37Totals, IncomeAndLossAreDerivedRowByRowNeverNegative) {
+    open(1, true);
+    std::unique_ptr<engine::Sumator> w = calculators::ZROBSUMATOR(10, 1, 5);
+    ASSERT_NE(w, nullptr);
+    w->pole(1)->tresc = QStringLiteral("100");
+    w->pole(2)->tresc = QStringLiteral("150");
+    w->pole(6)->tresc = QStringLiteral("150");
+    w->pole(7)->tresc = QStringLiteral("100");
+    calculators::ZMIANASUMATOR(*w, 7);
+    EXPECT_EQ(w->W(3), suite::Decimal(0));
+    EXPECT_EQ(w->W(4), suite::Decimal(50));
+    EXPECT_EQ(w->W(8), suite::Decimal(50));
+    EXPECT_EQ(w->W(9), suite::Decimal(0));
+}
+
+TEST_F(Pit37Totals, ClosingStoresTheEntriesTotalsAndRecomputes) {
+    open(1, true);
+    engine::FormSession& s = engine::session();
+    std::unique_ptr<engine::Sumator> w = calculators::ZROBSUMATOR(10, 1, 5);
+    ASSERT_NE(w, nullptr);
+    s.FSum = w.get();
+    page(2).FormSum = w.get();
+    page(2).AktSum = true;
+    w->pole(1)->tresc = QStringLiteral("1000");
+    w->pole(6)->tresc = QStringLiteral("234.50");
+    w->pole(2)->tresc = QStringLiteral("200");
+    EXPECT_EQ(calculators::ZAKONCZSUMATOR(*w, nullptr, nullptr), 5);
+    EXPECT_FALSE(page(2).AktSum);
+    EXPECT_EQ(s.FSum, nullptr);
+    EXPECT_EQ(fd->W(40), suite::Decimal::parse(u"1234.50"));
+    EXPECT_EQ(fd->W(41), suite::Decimal(200));
+    EXPECT_EQ(fd->W(42), suite::Decimal::parse(u"1034.50")); // recomputed
+    EXPECT_EQ(page(2).pole(5)->tresc, fd->Pole(40));
+    EXPECT_EQ(fd->Pole(40, 3), QStringLiteral("234.50")); // the entries stay stored
+}
+
+struct SwitchCase {
+    const char* amount;
+    QList<const char*> entries;
+    QList<const char*> after; // entries after the switch-over
+};
+
+class Pit37TotalsSwitch : public Pit37Totals, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(Pit37TotalsSwitch, SwitchingOnKeepsAgreeingEntriesElseRestartsFromTheAmount) {
+    const SwitchCase& c = GetParam();
+    open(1, false);
+    type(2, 5, QStringLiteral("100000")); // income, so that no limit caps the contributions
+    fd->TSub(106, 1, QString::fromUtf8(c.amount));
+    for (int i = 0; i < c.entries.size(); ++i)
+        fd->TSub(106, i + 2, QString::fromUtf8(c.entries[i]));
+    set->lDodatkoweSumatory = true;
+    pit37::ZmienionoDodatkoweSumatoryPit37(true);
+
+    EXPECT_EQ(fd->W(106), suite::Decimal::parse(QString::fromUtf8(c.amount)));
+    for (int i = 0; i < c.after.size(); ++i)
+        EXPECT_EQ(fd->WSub(106, i + 2), suite::Decimal::parse(QString::fromUtf8(c.after[i]))) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, Pit37TotalsSwitch,
+                         ::testing::Values(SwitchCase{"500", {"200", "100"}, {"500", "0"}},
+                                           SwitchCase{"500", {"200", "300"}, {"200", "300"}}));
+
+TEST_F(Pit37Totals, SwitchingOffSetsEachPositionToItsEntries) {
+    open(1, true);
+    fd->TSub(40, 2, QStringLiteral("100000")); // revenue as a window entry, so that the tax takes the deduction
+    fd->TSub(116, 1, QStringLiteral("999"));
+    fd->TSub(116, 2, QStringLiteral("120"));
+    fd->TSub(116, 3, QStringLiteral("30"));
+    set->lDodatkoweSumatory = false;
+    pit37::ZmienionoDodatkoweSumatoryPit37(false);
+    EXPECT_EQ(fd->W(40), suite::Decimal(100000));
+    EXPECT_EQ(fd->W(116), suite::Decimal(150));
+}
+
+} // namespace
