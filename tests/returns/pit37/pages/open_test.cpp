@@ -375,3 +375,31 @@ TEST_F(Pit37Totals, SwitchingOffSetsEachPositionToItsEntries) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pit37Open, SavedSetReopensWithTheTypedAndComputedPositions) {
+    document::Serializator dokument(edition, program->registry());
+    const std::shared_ptr<engine::FormularzZestawienie> nowy = dokument.nowyPustyZestaw();
+    ASSERT_NE(nowy, nullptr);
+    nowy->nSklada = 1;
+    nowy->lPit37[1] = true;
+    nowy->StworzFormularze();
+    dokument.utworzonoZestaw();
+    ASSERT_TRUE(pit37::UruchomPit37(0));
+    type(2, 5, QStringLiteral("10000"));
+    type(2, 6, QStringLiteral("3000"));
+    const QString plik = dir.filePath(QStringLiteral("zestaw.t19"));
+    ASSERT_TRUE(dokument.Zapisz(plik));
+    dialogs->answers.push_back(suite::Answer::No); // no question is expected; never save again
+    ASSERT_TRUE(dokument.Zamknij());
+
+    ASSERT_TRUE(dokument.Otworz(plik));
+    ASSERT_TRUE(pit37::UruchomPit37(0));
+    EXPECT_EQ(page(2).pole(5)->tresc, engine::session().oAktywnyFormularzDane->Pole(40));
+    EXPECT_EQ(engine::session().oAktywnyFormularzDane->W(40), suite::Decimal(10000));
+    EXPECT_EQ(engine::session().oAktywnyFormularzDane->W(42), suite::Decimal(7000));
+    EXPECT_EQ(page(2).pole(7)->tresc, engine::session().oAktywnyFormularzDane->Pole(42));
+}
+
+} // namespace
