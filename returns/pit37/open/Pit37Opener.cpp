@@ -11,6 +11,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/pit37/pages/Pit37Pages.h"
+#include "returns/pit37/totals/Pit37Totals.h"
 
 namespace pit37 {
 
@@ -57,6 +58,9 @@ void UZUPELNIJPIT37() {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
+    if (s.oAktywneZestawienie && s.oAktywneZestawienie->lDodatkoweSumatory)
+        for (int n : {10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26})
+            PODSUMUJSUMATORPIT37(n);
     if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
     USTAWPOLADZIECIPIT37();
 }

@@ -7,6 +7,7 @@
 #include "forms/engine/page/PageSession.h"
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "returns/pit37/Pit37Compute.h"
 #include "returns/pit37/open/Pit37Opener.h"
@@ -139,7 +140,8 @@ int ZAKONCZSUMATORPIT37(engine::Sumator& w, engine::TXGrupaZakladek* z, engine::
         engine::ZSumatora(*fd, n);
         PODSUMUJSUMATORPIT37(n);
         engine::DoFormularza(*fd);
-        if (engine::Formularz* p2 = s.F.value(1)) p2->PrzerysujPola(true, 1);
+        // Page 2's change hook, forced, so that the income table is read and repainted whole.
+        engine::ZmianaStrony(2, 2, 1, true);
     }
     if (glowna) {
         glowna->FormSum = nullptr;

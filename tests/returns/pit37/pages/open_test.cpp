@@ -403,3 +403,19 @@ TEST_F(Pit37Open, SavedSetReopensWithTheTypedAndComputedPositions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pit37Totals, OpeningWithTheOptionOnRetotalsTheIncomeTable) {
+    openSet(1);
+    set->lDodatkoweSumatory = true;
+    engine::FormularzDane& dane = *set->ZnajdzFormularz(1, QStringLiteral("PIT37"));
+    dane.TSub(40, 1, QStringLiteral("5"));
+    dane.TSub(40, 2, QStringLiteral("700"));
+    dane.TSub(40, 3, QStringLiteral("300"));
+    ASSERT_TRUE(pit37::UruchomPit37(0));
+    EXPECT_EQ(dane.W(40), suite::Decimal(1000));
+    EXPECT_EQ(dane.W(42), suite::Decimal(1000));
+}
+
+} // namespace
