@@ -84,7 +84,10 @@ bool otworzZDrzewa(const document::Akcja& a) {
 
 Program::Program(const suite::Edition& edition, Setup setup)
     : edition_(edition), setup_(std::move(setup)), registry_(std::make_unique<engine::FormRegistry>()) {
-    engine::registerFormTables(*registry_);
+    if (setup_.forms)
+        setup_.forms(*registry_);
+    else
+        engine::registerFormTables(*registry_);
 }
 
 Program::~Program() {
@@ -153,14 +156,17 @@ int Program::run() {
 
 void Program::finish() { ZAPISZOPCJE(); }
 
-int runProgram(const suite::Edition& edition, int argc, char** argv) {
+int runProgram(const suite::Edition& edition, int argc, char** argv,
+               std::function<void(engine::FormRegistry&)> forms) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(edition.executableName);
     QApplication::setOrganizationName(QStringLiteral("Tervalo"));
     suite::setDialogs(std::make_unique<suite::QtDialogs>());
     engine::ustawWyborDrukarki(std::make_unique<engine::WyborDrukarkiQt>());
     suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());
-    Program program(edition, {});
+    Program::Setup setup;
+    setup.forms = std::move(forms);
+    Program program(edition, std::move(setup));
     program.start(app.arguments().mid(1));
     return program.run();
 }

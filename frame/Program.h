@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,8 @@ public:
         std::optional<QString> programFolder;
         // The document controller; a plain one when empty.
         std::unique_ptr<document::Serializator> controller;
+        // Fills the registry with the edition's forms; the plain tables when empty.
+        std::function<void(engine::FormRegistry&)> forms;
     };
 
     Program(const suite::Edition& edition, Setup setup);
@@ -54,6 +57,7 @@ private:
 };
 
 // The whole run of an edition's executable.
-int runProgram(const suite::Edition& edition, int argc, char** argv);
+int runProgram(const suite::Edition& edition, int argc, char** argv,
+               std::function<void(engine::FormRegistry&)> forms = {});
 
 } // namespace frame

@@ -1,0 +1,22 @@
+// Opening the PIT-37 return in the form window, refreshing its open pages from the form data,
+// and the check the printing runs before it prints the form.
+#pragma once
+
+namespace pit37 {
+
+inline constexpr int kTypPit37 = 2; // form type of PIT-37 in the form window
+
+// Opens person `nOsoba`'s PIT-37 (0 the taxpayer, 1 the spouse; the joint return in a joint
+// settlement); false when the set is not ready or holds no PIT-37 for the person.
+bool UruchomPit37(int nOsoba);
+// Recomputes the open return, writes it into the pages, refills the identifier boxes and
+// re-applies the child-relief rows.
+void UZUPELNIJPIT37();
+// Notes each identifier left empty (taxpayer's, and the spouse's in a joint settlement) in
+// the printing's completeness list.
+void SprawdzFormularzPit37();
+
+// Makes the form window open PIT-37 by its form type.
+void registerPit37Opener();
+
+} // namespace pit37

@@ -1,0 +1,333 @@
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/pit37/pages/Pit37Pages.h"
+#include "returns/pit37/totals/Pit37Totals.h"
+#include "suite/Decimal.h"
+
+namespace pit37 {
+
+using engine::Align;
+using engine::PageCursor;
+using engine::PageWriter;
+
+namespace {
+
+enum class Kto { Tak, Wspolnie, Nie };
+
+// A value field of page 3: whole złoty or not, who may type it, its totals window (given only
+// to typed fields), zeros shown, an empty entry allowed.
+struct PoleStrony3 {
+    bool calkowite = false;
+    Kto edycja = Kto::Tak;
+    int okno = 0;
+    Kto zera = Kto::Nie;
+    Kto puste = Kto::Nie;
+};
+
+struct LiniaEtykiety {
+    double odGory;
+    const char* tekst;
+    double szerokosc = 1175;
+};
+
+// A row: height, label lines, its fields left to right (one wide or taxpayer and spouse).
+struct WierszStrony3 {
+    double wysokosc;
+    QList<LiniaEtykiety> linie;
+    QList<PoleStrony3> pola;
+};
+
+bool dotyczy(Kto k, bool wspolnie) {
+    return k == Kto::Tak || (k == Kto::Wspolnie && wspolnie);
+}
+
+void wiersz3(PageWriter& w, PageCursor& k, const WierszStrony3& r, bool wspolnie) {
+    const double h = r.wysokosc;
+    const double t = k.y;
+    w.box({235, t - h}, {1430, t});
+    for (const LiniaEtykiety& l : r.linie)
+        w.text({245, t - l.odGory}, l.szerokosc, 36, QString::fromUtf8(l.tekst));
+    const bool dwie = r.pola.size() == 2;
+    const double szer = dwie ? 250 : 500;
+    for (int i = 0; i < r.pola.size(); ++i) {
+        const PoleStrony3& p = r.pola[i];
+        const double x = 1430 + 250 * i;
+        const int poz = k.position;
+        w.positionBox({x, t - h}, {szer, h}, k.caption());
+        const bool edytowalne = dotyczy(p.edycja, wspolnie);
+        const double dolObszaru = h > 80 ? t - 100 : t - 75;
+        w.field(k,
+                {{x + 20, t - 75}, {szer - 40, 50}, {x + 10, dolObszaru}, {szer - 20, h > 80 ? 75.0 : 50.0}},
+                {.typ = p.calkowite ? 1 : 3,
+                 .editable = edytowalne,
+                 .sumator = edytowalne ? p.okno : 0,
+                 .zerowpis = dotyczy(p.zera, wspolnie),
+                 .pozwalajWpisacPustePole = dotyczy(p.puste, wspolnie),
+                 .recordPosition = poz});
+    }
+    k.y = t - h;
+}
+
+void wiersze3(PageWriter& w, PageCursor& k, const QList<WierszStrony3>& rows, bool wspolnie) {
+    for (const WierszStrony3& r : rows)
+        wiersz3(w, k, r, wspolnie);
+}
+
+void glowkaKolumn(PageWriter& w, double dol, double gora, double tekstY, double jednostkaY) {
+    w.box({1430, dol}, {1680, gora}).box({1680, dol}, {1930, gora});
+    w.text({1430, tekstY}, 250, 36, QStringLiteral("podatnik"), Align::Centre);
+    w.text({1680, tekstY}, 250, 36, QStringLiteral("małżonek"), Align::Centre);
+    w.text({1430, jednostkaY}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
+    w.text({1680, jednostkaY}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
+}
+
+const PoleStrony3 kKwota{};
+const PoleStrony3 kWynik{.edycja = Kto::Nie};
+
+const QList<WierszStrony3>& czescE() {
+    static const QList<WierszStrony3> r{
+        {80,
+         {{30, "Składki na ubezpieczenia społeczne"},
+          {55, "Odliczenie podatnika nie może przekroczyć kwoty z poz. 71."},
+          {80, "Odliczenie małżonka nie może przekroczyć kwoty z poz. 104."}},
+         {{.okno = 1}, {.edycja = Kto::Wspolnie, .okno = 1}}},
+        {80,
+         {{30, "Odliczenia - wykazane w części B załącznika PIT/O"},
+          {55, "Odliczenie podatnika nie może przekroczyć kwoty z poz. 71 pomniejszonej o kwotę z poz. 106."},
+          {80, "Odliczenie małżonka nie może przekroczyć kwoty z poz. 104 pomniejszonej o kwotę z poz. 107."}},
+         {kKwota, {.edycja = Kto::Wspolnie}}},
+        {80,
+         {{30, "Ulga odsetkowa - wykazana w części B.1. załącznika PIT/D"},
+          {55, "Odliczenie nie może przekroczyć sumy kwot z poz. 71 i 104 pomniejszonej o "},
+          {80, "kwoty z poz. 106, 107, 108, 109."}},
+         {kKwota}},
+        {80,
+         {{30, "Dochód po odliczeniach"},
+          {80, "Od sumy kwot z poz. 71 i 104 należy odjąć kwoty z poz. 106, 107, 108, 109 i 110."}},
+         {kWynik}},
+        {80,
+         {{30, "Odliczenia mieszkaniowe - wykazane w części B.3. załącznika PIT/D"},
+          {55, "Odliczenia nie mogą przekroczyć kwoty z poz. 111. Nadwyżka odliczeń ponad kwotę z poz. 111"},
+          {80, "podlega odliczeniu w następnych latach."}},
+         {kKwota}},
+    };
+    return r;
+}
+
+const QList<WierszStrony3>& czescF() {
+    static const QList<WierszStrony3> r{
+        {105,
+         {{30, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
+          {55, "Jeżeli w poz. 6 zaznaczono kwadrat nr 1, należy wpisać kwotę z poz. 111 pomniejszoną o kwotę"},
+          {80, "z poz. 112."},
+          {105, "W pozostałych przypadkach należy wpisać połowę kwoty obliczonej jako różnica kwot z poz. 111 i 112."}},
+         {kWynik}},
+        {80,
+         {{30, "Obliczony podatek - zgodnie z art. 27 ust. 1 ustawy"},
+          {55, "Podatek od podstawy z poz. 113; jeżeli w poz. 6 zaznaczono kwadrat nr 2, 3 lub 4, tak obliczony"},
+          {80, "podatek należy pomnożyć przez dwa; jeżeli wynik jest liczbą ujemną, należy wpisać 0."}},
+         {{.edycja = Kto::Nie, .zera = Kto::Tak}}},
+        {80, {{30, "Doliczenia do podatku"}}, {kKwota}},
+    };
+    return r;
+}
+
+const QList<WierszStrony3>& czescG() {
+    static const QList<WierszStrony3> r{
+        {80,
+         {{30, "Składki na ubezpieczenie zdrowotne"},
+          {80, "Suma odliczanych kwot nie może przekroczyć sumy kwot z poz. 114 i 115."}},
+         {{.okno = 2}, {.edycja = Kto::Wspolnie, .okno = 2}}},
+        // The spouse's PIT/O deduction is typed in every settlement mode.
+        {80,
+         {{30, "Odliczenia - wykazane w części C załączniku PIT/O"},
+          {55, "Suma odliczonych kwot nie może przekroczyć sumy kwot z poz. 114 i 115 pomniejszonej o sumę", 1185},
+          {80, "kwot z poz. 116 i 117.", 1185}},
+         {kKwota, kKwota}},
+        {80,
+         {{30, "Podatek po odliczeniach"},
+          {80, "Od sumy kwot z poz. 114 i 115 należy odjąć sumę kwot z poz. 116, 117, 118 i 119.", 1185}},
+         {kWynik}},
+        {80,
+         {{30, "Odliczenia mieszkaniowe - wykazane w części C.2. załącznika PIT/D"},
+          {55, "Odliczenia nie mogą przekroczyć kwoty z poz. 120. Nadwyżka odliczeń ponad kwotę z poz. 120"},
+          {80, "podlega odliczeniu w następnych latach."}},
+         {kKwota}},
+    };
+    return r;
+}
+
+const QList<WierszStrony3>& czescH() {
+    static const QList<WierszStrony3> r{
+        {80,
+         {{30, "Podatek należny (po zaokrągleniu do pełnych złotych)"},
+          {80, "Od kwoty z poz. 120 należy odjąć kwotę z poz. 121."}},
+         {{.calkowite = true, .edycja = Kto::Nie}}},
+        {80,
+         {{30, "Różnica pomiędzy podatkiem należnym a sumą zaliczek pobranych przez płatników - DO ZAPŁATY"},
+          {55, "Od kwoty z poz. 122 należy odjąć sumę kwot z poz. 72 i 105. Jeżeli różnica jest liczbą ujemną,"},
+          {80, "należy wpisać 0."}},
+         {{.calkowite = true, .edycja = Kto::Nie, .zera = Kto::Tak}}},
+        {80,
+         {{30, "Różnica pomiędzy sumą zaliczek pobranych przez płatników, a podatkiem należnym - NADPŁATA"},
+          {55, "Od sumy kwot z poz. 72 i 105 należy odjąć kwotę z poz. 122. Jeżeli różnica jest liczbą ujemną,"},
+          {80, "należy wpisać 0."}},
+         {{.calkowite = true, .edycja = Kto::Nie, .zera = Kto::Tak}}},
+    };
+    return r;
+}
+
+const QList<WierszStrony3>& czescI() {
+    static const QList<WierszStrony3> r{
+        {80,
+         {{30, "Składki na ubezpieczenia społeczne i zdrowotne 3)"}},
+         {{.zera = Kto::Tak, .puste = Kto::Tak},
+          {.edycja = Kto::Wspolnie, .zera = Kto::Wspolnie, .puste = Kto::Wspolnie}}},
+        {105,
+         {{30, "Różnica między kwotą przysługującego odliczenia a kwotą odliczoną w zeznaniu podatkowym 4)"},
+          {80, "Podatnik - od sumy kwot z poz. 7 części E załącznika PIT/O należy odjąć kwotę z poz. 41 tego "
+               "załącznika."},
+          {105, "Małżonek - od sumy kwot z poz. 8 części E załącznika PIT/O należy odjąć kwotę z poz. 42 tego "
+                "załącznika."}},
+         {{.edycja = Kto::Nie, .zera = Kto::Tak, .puste = Kto::Tak},
+          {.edycja = Kto::Nie, .zera = Kto::Wspolnie, .puste = Kto::Wspolnie}}},
+        {80,
+         {{30, "Przysługująca kwota różnicy 5)"},
+          {80, "Suma kwot z poz. 127 i 128 nie więcej niż suma kwot z poz. 125 i 126."}},
+         {{.edycja = Kto::Nie, .zera = Kto::Tak, .puste = Kto::Tak}}},
+        {80, {{30, "Łączna kwota zwrotu"}, {80, "Suma kwot z poz. 124 i 129."}}, {{.edycja = Kto::Nie, .zera = Kto::Tak}}},
+    };
+    return r;
+}
+
+constexpr const char* kPrzypis3[] = {
+    "Należy wpisać kwotę składek, o których mowa w art. 26 ust. 1 pkt 2 i 2a oraz art. 27b ust. 1 i 2 ustawy, "
+    "tj. zapłaconych w roku podatkowym i podlegających",
+    "odliczeniu (wykazanych przez płatnika lub samodzielnie wpłaconych do ZUS lub zagranicznych systemów "
+    "ubezpieczeń), pomniejszonych o składki odliczone",
+    "w PIT-36L, w PIT-28 lub wykazane jako odliczone w PIT-16A lub PIT-19A. W przypadku obojga rodziców, "
+    "opiekunów prawnych dziecka, rodziców zastępczych,",
+    "którzy pozostają w związku małżeńskim przez cały rok podatkowy, należy wypełnić zarówno poz. 125 jak i "
+    "poz. 126. Zasada ta obejmuje również podatnika,",
+    "który zawarł związek małżeński przed rozpoczęciem roku podatkowego, a jego małżonek zmarł w trakcie roku "
+    "podatkowego",
+};
+
+void ZmianaPit37_3(int strona, int pole) {
+    engine::FormSession& s = engine::session();
+    if (!s.oAktywnyFormularzDane) return;
+    const bool zmienione = engine::ZmianaWFormularzu(*s.oAktywnyFormularzDane, strona, pole);
+    if (!zmienione && !USTAWPOLADZIECIPIT37()) return;
+    if (zmienione) USTAWPOLADZIECIPIT37();
+    if (engine::Formularz* p3 = s.F.value(2)) p3->PrzerysujPola(false, pole);
+}
+
+} // namespace
+
+void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
+    sections::VIZORU(w);
+    w.shade({165, 630}, {1930, 2735}, engine::oknoFormularza().FormSzary);
+    PageCursor k{2735, 106, 1};
+
+    w.text({175, k.y - 55}, 1700, 56, QStringLiteral("E. ODLICZENIA OD DOCHODU"));
+    glowkaKolumn(w, k.y - 50, k.y, k.y - 28, k.y - 50);
+    k.y -= 50;
+    wiersze3(w, k, czescE(), u.wspolnie);
+
+    w.text({175, k.y - 55}, 1745, 56, QStringLiteral("F. OBLICZENIE PODATKU"));
+    w.text({1680, k.y - 55}, 230, 36, QStringLiteral(" zł, gr"), Align::Right);
+    k.y -= 50;
+    const double gora113 = k.y;
+    wiersz3(w, k, czescF()[0], u.wspolnie);
+    w.text({1680, gora113 - 30}, 230, 36, QStringLiteral("zł"), Align::Right);
+    wiersz3(w, k, czescF()[1], u.wspolnie);
+    wiersz3(w, k, czescF()[2], u.wspolnie);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+
+    w.text({175, k.y - 60}, 1700, 56, QStringLiteral("G. ODLICZENIA OD PODATKU"));
+    glowkaKolumn(w, k.y - 60, k.y, k.y - 30, k.y - 60);
+    k.y -= 60;
+    wiersze3(w, k, czescG(), u.wspolnie);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+
+    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("H. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"));
+    w.text({1680, k.y - 60}, 230, 36, QStringLiteral("     zł"), Align::Right);
+    k.y -= 60;
+    wiersze3(w, k, czescH(), u.wspolnie);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+
+    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("I. DODATKOWY ZWROT Z TYTUŁU ULGI NA DZIECI"));
+    k.y -= 60;
+    glowkaKolumn(w, k.y - 30, k.y + 30, k.y, k.y - 30);
+    k.y -= 30;
+    wiersze3(w, k, czescI(), u.wspolnie);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+
+    sections::FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(w, k, QStringLiteral("J"));
+    k.y -= 40;
+    w.text({165, k.y - 30}, 1765, 36, QStringLiteral("3)"));
+    for (int i = 0; i < 5; ++i)
+        w.text({200, k.y - 30 - 30.0 * i}, 1765, 36, QString::fromUtf8(kPrzypis3[i]));
+    sections::NUMERSTRONY(w, QStringLiteral("PIT-37"), 26, 3, kStron);
+}
+
+bool USTAWPOLADZIECIPIT37() {
+    engine::FormSession& s = engine::session();
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd || !s.oAktywneZestawienie) return false;
+    const engine::FormularzDanePole& p125 = fd->aPole[125 - 1][0];
+    engine::Formularz* strona = s.F.value(p125.nStrona - 1);
+    if (!strona) return false;
+    const int k = p125.nPole;
+    engine::CPole* pola[5];
+    for (int i = 0; i < 5; ++i) {
+        pola[i] = strona->pole(k + i);
+        if (!pola[i]) return false;
+    }
+    // Empty or unreadable text counts as 0.
+    const auto zero = [&](int i) {
+        QString t = pola[i]->TrescWidoczna();
+        t.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
+        const std::optional<suite::Decimal> d = suite::Decimal::parse(t);
+        return !d || d->isZero();
+    };
+    const bool czysc = s.oAktywneZestawienie->aDzieci.isEmpty() || (zero(0) && zero(1)) || (zero(2) && zero(3));
+    bool przelacz;
+    if (czysc) {
+        przelacz = pola[4]->zerowpis;
+        for (engine::CPole* f : pola) {
+            f->zerowpis = false;
+            f->tresc.clear();
+        }
+    } else {
+        przelacz = !pola[4]->zerowpis;
+        pola[0]->zerowpis = true;
+        pola[1]->zerowpis = pola[1]->editable;
+        pola[2]->zerowpis = true;
+        pola[3]->zerowpis = pola[1]->editable;
+        pola[4]->zerowpis = true;
+    }
+    if (przelacz)
+        for (engine::CPole* f : pola)
+            f->poptresc = QStringLiteral(".");
+    return przelacz;
+}
+
+std::unique_ptr<engine::Formularz> ZROBPIT37_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               UstawieniaStron u, engine::PageLayout* uklad) {
+    auto p = std::make_unique<engine::Formularz>(kPolStrony3, 2100, 2950, 800, 1123, z, zz);
+    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit37_3(w, u); });
+    if (uklad) *uklad = l;
+    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
+        ZmianaPit37_3(strona, pole);
+    };
+    p->NaZmianePola = [](int strona, int pole, int, engine::TXGrupaZakladek*) { NaZmianePolaPit37(strona, pole); };
+    return p;
+}
+
+} // namespace pit37

@@ -1,0 +1,230 @@
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/pit37/pages/Pit37Pages.h"
+
+namespace pit37 {
+
+using engine::Align;
+using engine::PageCursor;
+using engine::PageWriter;
+
+namespace {
+
+struct TekstNa {
+    double x, y;
+    const char* tekst;
+};
+
+void teksty(PageWriter& w, std::initializer_list<TekstNa> linie, double szerokosc, double rozmiar = 36) {
+    for (const TekstNa& t : linie)
+        w.text({t.x, t.y}, szerokosc, rozmiar, QString::fromUtf8(t.tekst));
+}
+
+void czescM(PageWriter& w, PageCursor& k) {
+    w.text({175, 2160}, 1745, 56, QStringLiteral("M. INFORMACJE O ZAŁĄCZNIKACH"));
+    teksty(w,
+           {{245, 2130,
+             "W poz. 137-140 należy podać liczbę załączników. Poz. 141 i 142 wypełniają podatnicy, którzy "
+             "załącznik PIT/D dołączyli do innego niż składane zeznanie."},
+            {245, 2105, "Jeśli w poz. 141 zaznaczono kwadrat nr 2, należy wypełnić poz. 143."}},
+           1685);
+    const double kolumny[] = {235, 659, 1083, 1507};
+    for (int i = 0; i < 4; ++i)
+        w.box({kolumny[i], 2050}, {i < 3 ? kolumny[i + 1] : 1930, 2105});
+    w.text({235, 2062}, 424, 36, QStringLiteral("PIT/O"), Align::Centre);
+    w.text({659, 2073}, 424, 36, QStringLiteral("Certyfikat"), Align::Centre);
+    w.text({659, 2051}, 424, 36, QStringLiteral("rezydencji"), Align::Centre);
+    w.text({1083, 2062}, 424, 36, QStringLiteral("PIT-2K"), Align::Centre);
+    w.text({1507, 2062}, 423, 36, QStringLiteral("PIT/D"), Align::Centre);
+    // Attachment counts.
+    for (int i = 0; i < 4; ++i) {
+        const double x = kolumny[i];
+        const double szer = i < 3 ? 424 : 423;
+        const int poz = k.position;
+        w.positionBox({x, 1965}, {szer, 85}, k.caption());
+        w.field(k, {{x + 20, 1970}, {szer - 40, 50}, {x + 10, 1973}, {szer - 20, 47}},
+                {.typ = 1, .dl = 100, .recordPosition = poz});
+    }
+    // Which return the PIT/D goes with: whose, and its form code.
+    w.shade({235, 1860}, {1083, 1965}, 0);
+    // The choice's frame reaches 2 units under the row, as on paper.
+    w.area({235, 1858}, {1083, 1965});
+    const int czyje = k.position;
+    w.text({245, 1933}, 828, 36, k.caption());
+    teksty(w, {{295, 1933, "Załącznik PIT/D dołącza do swojego zeznania"}, {295, 1910, "(zaznaczyć właściwy kwadrat)"}},
+           778);
+    teksty(w, {{325, 1865, "1. podatnik"}, {695, 1865, "2. małżonek"}}, 0);
+    w.field(k, {{295, 1874}, {400, 20}, {245, 1858}, {828, 57}},
+            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 2, .recordPosition = czyje});
+    w.shade({1083, 1860}, {1930, 1965}, 0);
+    w.area({1083, 1858}, {1930, 1965});
+    const int kod = k.position;
+    w.text({1093, 1933}, 828, 36, k.caption());
+    teksty(w,
+           {{1143, 1933, "Kod formularza, do którego został dołączony załącznik PIT/D"},
+            {1143, 1910, "(zaznaczyć właściwy kwadrat)"}},
+           778);
+    teksty(w, {{1173, 1865, "1. PIT-28"}, {1473, 1865, "2. PIT-36"}, {1773, 1865, "3. PIT-37"}}, 0);
+    w.field(k, {{1143, 1874}, {600, 20}, {1093, 1858}, {827, 57}},
+            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 3, .recordPosition = kod});
+    const int malzonek = k.position;
+    w.positionBox({235, 1730}, {1695, 130},
+                  k.caption(QStringLiteral(". Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd skarbowy, "
+                                           "do którego został złożony załącznik PIT/D")));
+    for (int linia = 1; linia <= 2; ++linia)
+        w.field(k, {{255, 1835.0 - 50 * linia}, {1655, 50}, {245, 1835.0 - 50 * linia}, {1675, 50}},
+                {.typ = 0, .dl = 160, .recordPosition = malzonek, .recordSub = linia});
+    k.y = 1730;
+}
+
+void czescN(PageWriter& w, PageCursor& k) {
+    w.text({175, 1665}, 1745, 56, QStringLiteral("N. RACHUNEK OSOBISTY WŁAŚCIWY DO ZWROTU NADPŁATY"));
+    teksty(w,
+           {{235, 1635,
+             "Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub spółdzielczej "
+             "kasy oszczędnościowo-kredytowej (SKOK),"},
+            {235, 1610,
+             "inny niż związany z prowadzoną działalnością gospodarczą, na który ma nastąpić jej zwrot. Podaje "
+             "się wyłącznie rachunek, którego posiadaczem"},
+            {235, 1585,
+             "(współposiadaczem) jest podatnik lub małżonek. Wskazanie rachunku, którego posiadaczem "
+             "(współposiadaczem) nie jest podatnik, a jest nim"},
+            {235, 1560,
+             "małżonek, jest możliwe jedynie w przypadku zaznaczenia w poz. 6 kwadratu nr 2. Wskazany rachunek "
+             "aktualizuje poprzednio zgłoszony rachunek"},
+            {235, 1535, "służący do zwrotu podatku lub nadpłaty osoby wskazanej w poz. 144."}},
+           1745);
+    const int osoba = k.position;
+    w.positionBox({235, 1460}, {1695, 80},
+                  k.caption(QStringLiteral(". Osoba zgłaszająca rachunek (należy zaznaczyć właściwe kwadraty; kw. nr "
+                                           "2 można zaznaczyć wyłącznie w przyp. zaznaczenia w poz. 6 kw. nr 2):")));
+    teksty(w, {{800, 1470, "1. podatnik"}, {1200, 1470, "2. małżonek"}}, 0);
+    w.field(k, {{770, 1480}, {20, 20}, {740, 1465}, {400, 50}},
+            {.typ = 22, .dl = 1, .recordPosition = osoba, .recordSub = 1});
+    w.field(k, {{1170, 1480}, {20, 20}, {1140, 1465}, {400, 50}},
+            {.typ = 22, .dl = 1, .recordPosition = osoba, .recordSub = 2});
+    const char* podpisy[] = {
+        ". Posiadacz rachunku (należy wskazać imię i nazwisko posiadacza, gdy jest to rachunek wspólny - imiona i "
+        "nazwiska wszystkich współposiadaczy):",
+        ". Kraj siedziby banku (oddziału) (uzupełnić wyłącznie, gdy wskazano rachunek zagraniczny)"};
+    for (int i = 0; i < 2; ++i) {
+        const double y = 1380 - 80 * i;
+        const int poz = k.position;
+        w.positionBox({235, y}, {1695, 80}, k.caption(QString::fromUtf8(podpisy[i])));
+        w.field(k, {{255, y + 5}, {1655, 50}, {245, y + 5}, {1675, 50}},
+                {.typ = 0, .dl = 160, .recordPosition = poz});
+    }
+    const int rachunek = k.position;
+    w.positionBox({235, 1220}, {1695, 80},
+                  k.caption(QStringLiteral(". Pełny numer rachunku (w przypadku rachunku zagranicznego należy podać "
+                                           "kod SWIFT)")));
+    teksty(w, {{245, 1230, "1. Numer IBAN:"}, {1400, 1230, "2. Kod SWIFT:"}}, 0);
+    w.field(k, {{455, 1225}, {920, 50}, {445, 1225}, {940, 50}},
+            {.typ = 0, .dl = 160, .recordPosition = rachunek, .recordSub = 1});
+    w.field(k, {{1610, 1225}, {300, 50}, {1600, 1225}, {320, 50}},
+            {.typ = 0, .dl = 160, .recordPosition = rachunek, .recordSub = 2});
+    k.y = 1220;
+}
+
+void czescP(PageWriter& w, PageCursor& k) {
+    w.text({175, 985}, 1745, 56, QStringLiteral("P. OŚWIADCZENIE I PODPIS PODATNIKA / MAŁŻONKA / PEŁNOMOCNIKA"));
+    teksty(w,
+           {{235, 965,
+             "W przypadku zastosowania art. 6 ust. 2a ustawy, oświadczam, pod rygorem odpowiedzialności karnej "
+             "za fałszywe zeznania, że jest spełniony"},
+            {235, 940, "warunek przewidziany w tym przepisie."}},
+           1745);
+    // The signatures have cells and no fields.
+    w.positionBox({235, 835}, {500, 80}, k.caption(QStringLiteral(". Podpis podatnika")));
+    w.positionBox({735, 835}, {500, 80}, k.caption(QStringLiteral(". Podpis małżonka")));
+    const int pelnomocnik = k.position;
+    w.positionBox({1235, 835}, {695, 80}, k.caption(QStringLiteral(". Imię i nazwisko oraz podpis pełnomocnika")));
+    w.field(k, {{1255, 842}, {655, 50}, {1245, 842}, {675, 50}},
+            {.typ = 0, .dl = 400, .recordPosition = pelnomocnik});
+    k.y = 835;
+}
+
+void uwagi(PageWriter& w) {
+    teksty(w,
+           {{165, 765, "4)"},
+            {200, 765, "Poz. 128 wypełnia się jedynie w przypadku łącznego opodatkowania dochodów małżonków."},
+            {165, 730, "5)"},
+            {200, 730,
+             "W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych, którzy pozostają w "
+             "związku małżeńskim przez cały rok podatkowy,"},
+            {200, 700,
+             "składających odrębne zeznania PIT-36 albo PIT-37, suma kwot z \"Przysługująca kwota różnicy\" PIT-37 "
+             "i poz. 327 PIT-36 każdego z małżonków, nie może przekroczyć"},
+            {200, 670,
+             "sumy kwot z poz. 125 i 126. Na podstawie art. 72 § 1a Ordynacji podatkowej kwotę obliczoną zgodnie z "
+             "art. 27f ust. 8-10 ustawy traktuje się na równi z nadpłatą."}},
+           1765);
+    w.text({165, 565}, 1765, 46, QStringLiteral("Pouczenie"), Align::Centre);
+    teksty(w,
+           {{165, 535,
+             "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 123 lub wpłacenia ich w niepełnej "
+             "wysokości niniejsze zeznanie stanowi podstawę do"},
+            {165, 505,
+             "wystawienia tytułu wykonawczego, zgodnie z art. 3a § 1 pkt 1 ustawy z dnia 17 czerwca 1966 r. o "
+             "postępowaniu egzekucyjnym w administracji (Dz. U. z 2019 r."},
+            {165, 475, "poz. 1438, z późn. zm.)."},
+            {165, 435,
+             "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi "
+             "odpowiedzialność przewidziana w Kodeksie karnym skarbowym."}},
+           1765);
+}
+
+// Keeps the 1% amount as shown in the hidden second sub-field of position 133 before the
+// change is read, so that the computation sees it.
+void ZmianaPit37_4(int strona, int pole) {
+    engine::FormSession& s = engine::session();
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd) return;
+    if (strona == 4 && fd->aPole.size() >= 133 && fd->aPole[132].size() >= 2 && pole == fd->aPole[132][0].nPole) {
+        if (engine::Formularz* p = s.F.value(strona - 1); p && p->pole(pole)) {
+            const engine::CPole* f = p->pole(pole);
+            const QString widoczna = f->TrescWidoczna();
+            if (widoczna != f->poptresc) fd->aPole[132][1].cZawartosc = widoczna.trimmed();
+        }
+    }
+    if (!engine::ZmianaWFormularzu(*fd, strona, pole)) return;
+    if (engine::Formularz* p4 = s.F.value(3)) p4->PrzerysujPola(false, pole);
+}
+
+} // namespace
+
+void RysujPit37_4(PageWriter& w, UstawieniaStron) {
+    sections::VIZORU(w);
+    w.shade({165, 835}, {1930, 2735}, engine::oknoFormularza().FormSzary);
+    PageCursor k{2735, 132, 1};
+    sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(w, k, QStringLiteral("K"), 122);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, QStringLiteral("L"), QStringLiteral("K"), 133);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    czescM(w, k);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    czescN(w, k);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZKDRMALZENSTWO(w, k, QStringLiteral("O"));
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    czescP(w, k);
+    uwagi(w);
+    sections::NUMERSTRONY(w, QStringLiteral("PIT-37"), 26, 4, kStron);
+}
+
+std::unique_ptr<engine::Formularz> ZROBPIT37_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               UstawieniaStron u, engine::PageLayout* uklad) {
+    auto p = std::make_unique<engine::Formularz>(kPolStrony4, 2100, 2950, 800, 1123, z, zz);
+    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit37_4(w, u); });
+    if (uklad) *uklad = l;
+    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
+        ZmianaPit37_4(strona, pole);
+    };
+    return p;
+}
+
+} // namespace pit37

@@ -1,0 +1,34 @@
+// The PIT-37 totals windows: the income table's rows (windows 10 to 16, spouse 20 to 26) and
+// the contributions (1 social, 2 health). Entries are the sub-fields after the first of each
+// column's position; the first holds their total.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Sumator;
+class TXGrupaZakladek;
+class ZakladkaStrony;
+} // namespace engine
+
+namespace pit37 {
+
+// The served window `n` opened over field `pole` of page index `strona`; null for any other number.
+std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole);
+// Derives the income and loss columns of the changed cell's window.
+void ZMIANASUMATORPIT37(engine::Sumator& w, int pole);
+// Stores the window, re-totals, recomputes, refreshes the pages; the field it was opened from.
+int ZAKONCZSUMATORPIT37(engine::Sumator& w, engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz);
+// Sets each column's position to the sum of its entries and recomputes the return. At the
+// switch-over (`przelaczenie`) with the option switched on, a position whose entries disagree
+// with it restarts with its present amount as the only entry, and nothing is recomputed.
+void PODSUMUJSUMATORPIT37(int n, bool wartosc = false, bool przelaczenie = false);
+// The set's additional-totals option changed while PIT-37 is shown.
+void ZmienionoDodatkoweSumatoryPit37(bool wartosc);
+// With the option off, a contribution field shows its single entry when it takes the focus.
+void NaZmianePolaPit37(int strona, int pole);
+
+// Makes the totals-window frame serve PIT-37's windows.
+void registerPit37Totals();
+
+} // namespace pit37

@@ -1,0 +1,162 @@
+// Each PIT-37 page against the PIT-37 record: the slots the page fills are exactly the page
+// fields the record binds, to the same positions and sub-fields, and every field lies in the
+// box drawn for it.
+#include "tests/support/GuiEnvironment.h"
+
+#include "editions/2019/Edition2019.h"
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/page/PageSession.h"
+#include "forms/engine/page/RecordingTarget.h"
+#include "returns/pit37/Pit37Record.h"
+#include "returns/pit37/pages/Pit37Pages.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using Builder = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*, engine::ZakladkaStrony*,
+                                                       pit37::UstawieniaStron, engine::PageLayout*);
+
+struct PageCase {
+    int strona;
+    Builder zrob;
+    int pola;
+};
+
+const PageCase kStrony[] = {{1, pit37::ZROBPIT37, 39},
+                            {2, pit37::ZROBPIT37_2, 70},
+                            {3, pit37::ZROBPIT37_3, 26},
+                            {4, pit37::ZROBPIT37_4, 22}};
+
+using Binding = std::pair<int, int>; // (position, sub-field)
+
+// Page field -> (position, sub-field), as the record declares the page's fields.
+std::map<int, Binding> recordBindings(int strona, int nSklada) {
+    static const suite::Edition edition = editions::edition2019();
+    engine::FormRegistry registry;
+    engine::registerFormTables(registry);
+    pit37::registerPit37(registry);
+    engine::FormularzZestawienie set(edition, registry);
+    set.nSklada = nSklada;
+    engine::FormularzDane fd(&set, 1, QStringLiteral("PIT37"), std::nullopt, std::nullopt);
+    std::map<int, Binding> out;
+    for (int p = 1; p <= fd.LiczbaPol(); ++p)
+        for (int s = 1; s <= int(fd.aPole[p - 1].size()); ++s) {
+            const engine::FormularzDanePole& e = fd.aPole[p - 1][s - 1];
+            if (e.nSumator == 0 && e.nStrona == strona) out[e.nPole] = {p, s};
+        }
+    return out;
+}
+
+struct Built {
+    std::unique_ptr<engine::Formularz> page;
+    engine::PageLayout layout;
+};
+
+Built build(const PageCase& c, pit37::UstawieniaStron u) {
+    engine::FORMULARZEINIT();
+    Built b;
+    b.page = c.zrob(nullptr, nullptr, u, &b.layout);
+    return b;
+}
+
+class Pit37Page : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(Pit37Page, FieldsMatchTheRecordAndLieInTheirBoxes) {
+    const PageCase& c = GetParam();
+    for (int nSklada : {1, 2}) {
+        const Built b = build(c, {.wspolnie = nSklada == 2, .dodatkoweSumatory = true});
+        EXPECT_EQ(b.page->ilPole, c.pola);
+        EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{}) << "strona " << c.strona;
+        std::map<int, Binding> built;
+        for (const engine::PageLayout::Field& f : b.layout.fields)
+            built[f.slot] = {f.recordPosition, f.recordSub};
+        EXPECT_EQ(built, recordBindings(c.strona, nSklada)) << "strona " << c.strona;
+    }
+}
+
+TEST_P(Pit37Page, DrawsThePaperFormWithItsPageNumber) {
+    const PageCase& c = GetParam();
+    Built b = build(c, {});
+    engine::RecordingTarget target;
+    engine::pageSession().oDruk = nullptr;
+    b.page->oPSForm = &target;
+    b.page->X = b.page->Y = 0;
+    b.page->Tlo(*b.page);
+    const QStringList texts = target.texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("PIT-37"))) << "strona " << c.strona;
+    EXPECT_TRUE(texts.contains(QStringLiteral("%1/4").arg(c.strona))) << "strona " << c.strona;
+}
+
+TEST(Pit37Page2, NotesNameEachPersonsOwnLowerPositions) {
+    Built b = build(kStrony[1], {});
+    engine::RecordingTarget target;
+    engine::pageSession().oDruk = nullptr;
+    b.page->oPSForm = &target;
+    b.page->Tlo(*b.page);
+    const QStringList texts = target.texts();
+    for (const char* t : {"W poz.45 należy wykazać przychody, do", "których w poz.46 podatnik stosuje 50%",
+                          "w art. 13 pkt 8 ustawy, w poz. 56 koszty", "których w poz.96 małżonek stosuje 50%",
+                          "W poz.88 należy wykazać przychody, z"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+}
+
+// What the settlement mode and the additional-totals switch decide: who may type a field and
+// which totals window it opens. Page 2's windows follow the record's numbering (positions 57
+// to 63 open windows 14 and 15; the lower boxes of row 3 open none).
+struct FieldCase {
+    int strona, pole;
+    bool wspolnie, sumatory;
+    bool editable;
+    int sumator;
+};
+
+const FieldCase kPola[] = {
+    {1, 9, false, false, false, 0},  // way of taxation: the computation writes it
+    {1, 9, true, false, true, 0},
+    {1, 11, false, false, false, 0}, // spouse's art. 29 ust. 4
+    {1, 28, false, false, false, 0}, // spouse's identification
+    {1, 28, true, false, true, 0},
+    {2, 5, false, true, true, 10},   // 40
+    {2, 10, false, true, true, 11},  // 45
+    {2, 20, false, true, true, 0},   // 55
+    {2, 22, false, true, true, 14},  // 57
+    {2, 26, false, true, true, 14},  // 61
+    {2, 27, false, true, true, 15},  // 62
+    {2, 29, false, true, true, 16},  // 64
+    {2, 5, false, false, true, 0},   // switch off: no window
+    {2, 7, false, true, false, 0},   // 42 is computed
+    {2, 38, false, true, false, 0},  // 73, spouse not joint
+    {2, 38, true, true, true, 20},
+    {2, 55, true, true, true, 24},   // 90
+    {2, 2, false, true, false, 0},   // 37
+    {3, 1, false, false, true, 1},   // 106
+    {3, 2, false, false, false, 0},  // 107
+    {3, 2, true, false, true, 1},
+    {3, 12, true, false, true, 2},   // 117
+    {3, 14, false, false, true, 0},  // 119 is typed in every mode
+    {3, 23, true, false, false, 0},  // 128 is computed
+    {4, 2, false, false, true, 0},   // 1% amount
+};
+
+class Pit37PageField : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(Pit37PageField, EditableAndTotalsWindowFollowTheSettlement) {
+    const FieldCase& c = GetParam();
+    const Built b = build(kStrony[c.strona - 1], {.wspolnie = c.wspolnie, .dodatkoweSumatory = c.sumatory});
+    const engine::CPole* f = b.page->pole(c.pole);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->editable, c.editable);
+    EXPECT_EQ(f->sumator, c.sumator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, Pit37PageField, ::testing::ValuesIn(kPola));
+
+INSTANTIATE_TEST_SUITE_P(Pages, Pit37Page, ::testing::ValuesIn(kStrony));
+
+} // namespace
