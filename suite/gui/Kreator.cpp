@@ -1,8 +1,11 @@
 #include "suite/gui/Kreator.h"
 
+#include "suite/gui/PolaKreatora.h"
+
 #include <QButtonGroup>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +33,28 @@ KrokKreatora& KrokKreatora::dodajTakNie(const QString& pierwszy, const QString& 
     maWybor_ = true;
     pierwszy_ = pierwszy.isEmpty() ? QStringLiteral("&Tak") : pierwszy;
     drugi_ = drugi.isEmpty() ? QStringLiteral("&Nie") : drugi;
+    return *this;
+}
+
+KrokKreatora& KrokKreatora::dodajTakNie(const QString& pierwszy, const QString& drugi, int klawiszPierwszy,
+                                        int klawiszDrugi) {
+    dodajTakNie(pierwszy, drugi);
+    klawiszPierwszy_ = klawiszPierwszy;
+    klawiszDrugi_ = klawiszDrugi;
+    return *this;
+}
+
+KrokKreatora& KrokKreatora::dodajPole(PoleKreatora* pole) { return dodajDoPol({}, pole); }
+
+KrokKreatora& KrokKreatora::dodajDoPol(const QString& idPola, PoleKreatora* pole) {
+    pola_.emplace_back(idPola, pole);
+    return *this;
+}
+
+void KrokKreatora::dalej() { kreator_.dalej(); }
+
+KrokKreatora& KrokKreatora::ustawGdyOtwarty(std::function<void()> gdyOtwarty) {
+    gdyOtwarty_ = std::move(gdyOtwarty);
     return *this;
 }
 
@@ -61,6 +86,7 @@ KrokKreatora& KrokKreatora::utworz() {
         if (byla != kreator_.odpowiedzi_.end()) odpowiedz_ = byla->second;
     }
     kreator_.zmieniono();
+    if (const auto blok = gdyOtwarty_) blok();
     return *this;
 }
 
@@ -93,6 +119,14 @@ std::optional<bool> Kreator::dozor(const QString& id) const {
     return it->second;
 }
 
+std::optional<OdpowiedzPola> Kreator::dozor(const QString& id, const QString& idPola) const {
+    const auto krok = odpowiedziPol_.find(id);
+    if (krok == odpowiedziPol_.end()) return std::nullopt;
+    const auto pole = krok->second.find(idPola);
+    if (pole == krok->second.end()) return std::nullopt;
+    return pole->second;
+}
+
 void Kreator::wybierz(bool pierwszy) {
     if (!krok_ || !krok_->maWybor_) return;
     krok_->odpowiedz_ = pierwszy;
@@ -103,6 +137,16 @@ void Kreator::dalej() {
     if (!otwarty_ || !krok_) return;
     KrokKreatora* k = krok_.get();
     if (k->odpowiedz_) odpowiedzi_[k->id_] = *k->odpowiedz_;
+    // This step's answers replace the ones from its earlier showing, before the block reads them.
+    auto& pola = odpowiedziPol_[k->id_];
+    pola.clear();
+    for (const auto& [idPola, pole] : k->pola_) {
+        if (!pole) continue;
+        OdpowiedzPola o{pole->pobierzDana()};
+        if (const auto* lista = dynamic_cast<const POLEZWIJANE*>(pole.data())) o.indeks = lista->indeks();
+        if (o.wartosc.isValid()) pola[idPola] = o;
+    }
+    if (const auto zniszcz = k->bZniszcz) zniszcz();
     const Byly byly{k->id_, k->ponownie_};
     const bool ostatni = k->ostatni_;
     // A copy: the block builds the next step, which replaces this one.
@@ -116,6 +160,8 @@ void Kreator::dalej() {
 void Kreator::wstecz() {
     if (!otwarty_ || historia_.empty()) return;
     if (krok_ && krok_->odpowiedz_) odpowiedzi_[krok_->id_] = *krok_->odpowiedz_;
+    if (krok_)
+        if (const auto zniszcz = krok_->bZniszcz) zniszcz();
     const Byly byly = historia_.back();
     historia_.pop_back();
     if (byly.ponownie) byly.ponownie();
@@ -220,6 +266,8 @@ void QtOknoKreatora::pokaz(Kreator& k) {
                 auto* grupa = new QButtonGroup(strona);
                 auto* p = new QRadioButton(krok->pierwszy());
                 auto* n = new QRadioButton(krok->drugi());
+                if (krok->klawiszPierwszy()) p->setShortcut(QKeySequence(krok->klawiszPierwszy()));
+                if (krok->klawiszDrugi()) n->setShortcut(QKeySequence(krok->klawiszDrugi()));
                 grupa->addButton(p);
                 grupa->addButton(n);
                 if (krok->odpowiedz()) (*krok->odpowiedz() ? p : n)->setChecked(true);

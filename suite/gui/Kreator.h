@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QPointer>
+#include <QVariant>
 #include <deque>
 #include <functional>
 #include <map>
@@ -21,6 +22,14 @@ class QWidget;
 namespace suite {
 
 class Kreator;
+class PoleKreatora;
+
+// A field's answer as recorded when its step was left with Next: the value (a drop-down's is
+// the chosen item's text) and, for a drop-down, the 1-based index of that item (0 otherwise).
+struct OdpowiedzPola {
+    QVariant wartosc;
+    int indeks = 0;
+};
 
 class KrokKreatora {
   public:
@@ -30,6 +39,21 @@ class KrokKreatora {
     KrokKreatora& dodajLinie(const QString& tekst);
     // A choice of two; empty texts give "&Tak" and "&Nie".
     KrokKreatora& dodajTakNie(const QString& pierwszy = {}, const QString& drugi = {});
+    // The same with key letters (Qt key codes) that pick the first and the second answer.
+    KrokKreatora& dodajTakNie(const QString& pierwszy, const QString& drugi, int klawiszPierwszy, int klawiszDrugi);
+    // Registers the step's answer field (read back by the step id alone) ...
+    KrokKreatora& dodajPole(PoleKreatora* pole);
+    // ... or a field under its own key.
+    KrokKreatora& dodajDoPol(const QString& idPola, PoleKreatora* pole);
+    // Run at the end of utworz, when the step opens.
+    KrokKreatora& ustawGdyOtwarty(std::function<void()> gdyOtwarty);
+    // Acts as the Next button.
+    void dalej();
+    int IleLinii() const { return static_cast<int>(linie_.size()); }
+    // Run when the step is left (Next or Back).
+    std::function<void()> bZniszcz;
+    int klawiszPierwszy() const { return klawiszPierwszy_; }
+    int klawiszDrugi() const { return klawiszDrugi_; }
     // Presets the second choice.
     KrokKreatora& ustawNie();
     // A widget of the step's own (taken over by the window while the step is shown).
@@ -63,6 +87,9 @@ class KrokKreatora {
     std::function<void(std::optional<bool>)> dalej_;
     bool ostatni_ = false;
     QPointer<QWidget> element_;
+    int klawiszPierwszy_ = 0, klawiszDrugi_ = 0;
+    std::vector<std::pair<QString, QPointer<PoleKreatora>>> pola_;
+    std::function<void()> gdyOtwarty_;
 };
 
 class Kreator {
@@ -77,6 +104,10 @@ class Kreator {
     KrokKreatora* oKrok() const { return krok_.get(); }
     // The answer of a step shown before (or now); none for a step never answered.
     std::optional<bool> dozor(const QString& id) const;
+    // A field's answer from the last time its step was left with Next (an empty field id: the
+    // step's dodajPole field); none before that, or when that step held no such field or it
+    // was empty.
+    std::optional<OdpowiedzPola> dozor(const QString& id, const QString& idPola) const;
 
     // The user's moves.
     void wybierz(bool pierwszy);
@@ -108,6 +139,7 @@ class Kreator {
     std::vector<std::unique_ptr<KrokKreatora>> stare_; // kept while their blocks run
     std::vector<Byly> historia_;
     std::map<QString, bool> odpowiedzi_;
+    std::map<QString, std::map<QString, OdpowiedzPola>> odpowiedziPol_;
     bool otwarty_ = true;
     bool anulowany_ = false;
 };

@@ -1,0 +1,108 @@
+#include "suite/gui/PrzegladarkaKreator.h"
+
+#include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace suite {
+
+class PrzegladarkaKreatorBaza::Model : public QAbstractTableModel {
+  public:
+    explicit Model(PrzegladarkaKreatorBaza& p) : p_(p) {}
+    int rowCount(const QModelIndex& r) const override { return r.isValid() ? 0 : p_.wierszy_; }
+    int columnCount(const QModelIndex& r) const override {
+        return r.isValid() ? 0 : static_cast<int>(p_.kolumny_.size());
+    }
+    QVariant data(const QModelIndex& i, int rola) const override {
+        if (!i.isValid()) return {};
+        const Kolumna& k = p_.kolumny_[static_cast<size_t>(i.column())];
+        if (rola == (k.obrazek ? Qt::DecorationRole : Qt::DisplayRole) || (!k.obrazek && rola == Qt::EditRole))
+            return k.wartosc ? k.wartosc(i.row() + 1) : QVariant();
+        return {};
+    }
+    QVariant headerData(int s, Qt::Orientation o, int rola) const override {
+        if (o == Qt::Horizontal && rola == Qt::DisplayRole && s >= 0 && s < columnCount({}))
+            return p_.kolumny_[static_cast<size_t>(s)].naglowek;
+        return QAbstractTableModel::headerData(s, o, rola);
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        return QAbstractTableModel::flags(i) | Qt::ItemIsEditable;
+    }
+    using QAbstractTableModel::beginResetModel;
+    using QAbstractTableModel::endResetModel;
+
+  private:
+    PrzegladarkaKreatorBaza& p_;
+};
+
+class PrzegladarkaKreatorBaza::Delegat : public QStyledItemDelegate {
+  public:
+    Delegat(PrzegladarkaKreatorBaza& p) : QStyledItemDelegate(&p), p_(p) {}
+    QWidget* createEditor(QWidget* rodzic, const QStyleOptionViewItem&, const QModelIndex& i) const override {
+        p_.nPos = i.row() + 1;
+        p_.colPos = i.column() + 1;
+        KomorkaKreatora* k = p_.StworzKomorke(p_.colPos, rodzic);
+        if (!k) return nullptr;
+        QWidget* w = &k->pole();
+        w->setParent(rodzic);
+        p_.oXbp = w;
+        return w;
+    }
+    void setEditorData(QWidget* e, const QModelIndex& i) const override {
+        if (auto* k = dynamic_cast<KomorkaKreatora*>(e)) k->pole().ustawDana(i.data(Qt::EditRole));
+    }
+    void setModelData(QWidget* e, QAbstractItemModel*, const QModelIndex& i) const override {
+        auto* k = dynamic_cast<KomorkaKreatora*>(e);
+        if (!k) return;
+        k->zwroc(i.row() + 1);
+        if (p_.upDate) p_.upDate();
+    }
+
+  private:
+    PrzegladarkaKreatorBaza& p_;
+};
+
+PrzegladarkaKreatorBaza::PrzegladarkaKreatorBaza(QWidget* rodzic)
+    : QWidget(rodzic), model_(new Model(*this)), widok_(new QTableView) {
+    model_->setParent(this);
+    auto* u = new QVBoxLayout(this);
+    u->setContentsMargins(0, 0, 0, 0);
+    u->addWidget(widok_);
+    widok_->setModel(model_);
+    widok_->setItemDelegate(new Delegat(*this));
+    widok_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    widok_->verticalHeader()->hide();
+    QObject::connect(widok_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                     [this](const QModelIndex& i) {
+                         nPos = i.isValid() ? i.row() + 1 : 0;
+                         colPos = i.isValid() ? i.column() + 1 : 0;
+                     });
+    QObject::connect(widok_, &QTableView::activated, this, [this](const QModelIndex& i) {
+        nPos = i.row() + 1;
+        if (itemSelected) itemSelected(nPos);
+    });
+}
+
+PrzegladarkaKreatorBaza::~PrzegladarkaKreatorBaza() = default;
+
+void PrzegladarkaKreatorBaza::addColumn(std::function<QVariant(int)> wartosc, int szerokosc, const QString& naglowek,
+                                        bool obrazek) {
+    kolumny_.push_back({std::move(wartosc), szerokosc, naglowek, obrazek});
+    odswiez();
+    const int kol = static_cast<int>(kolumny_.size()) - 1;
+    widok_->setColumnWidth(kol, widok_->fontMetrics().averageCharWidth() * szerokosc);
+}
+
+KomorkaKreatora* PrzegladarkaKreatorBaza::StworzKomorke(int, QWidget*) { return nullptr; }
+
+void PrzegladarkaKreatorBaza::odswiez() {
+    model_->beginResetModel();
+    wierszy_ = iloscWierszy();
+    model_->endResetModel();
+}
+
+} // namespace suite
