@@ -71,6 +71,8 @@ class Serializator {
     std::shared_ptr<engine::FormularzZestawienie> nowyPustyZestaw();
     // The wizard's end, once the set's forms exist: tree, first return, named and dated header.
     void utworzonoZestaw();
+    // Closes the shown form and removes its page tabs.
+    void zamknijFormularze();
     // Shows the taxpayer's first main return.
     void otworzFormularze();
     // Brings the forms tree in line with the set; keeps AktywneMenu as it found it.
@@ -100,7 +102,6 @@ class Serializator {
     struct Wczytany;
     // The question before the set goes; false when the set must stay.
     bool pozwolZamknac();
-    void zamknijFormularze();
     void porzucZestaw();
     std::unique_ptr<Wczytany> deserializuj(const QString& plik);
     bool serializuj(const QString& plik);

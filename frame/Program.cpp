@@ -132,6 +132,7 @@ void Program::start(const QStringList& args) {
     controller_->polaczOkno({[w = window_.get()](const QString& nazwa) { w->ustawNazwe(nazwa); }, window_->oMenu,
                              [w = window_.get()] { w->UaktualnijTlo(); }});
     if (!controller_->uruchom) controller_->uruchom = otworzZDrzewa;
+    if (!controller_->kreatorNowegoZestawu) controller_->kreatorNowegoZestawu = setup_.kreatory.nowyZestaw;
     window_->create();
     engine::STWORZBITMAPYFORMULARZY();
     engine::inicjujOknoFormularza({window_->drawingArea(), [w = window_.get()] { w->UaktualnijTlo(); }});
@@ -153,14 +154,16 @@ int Program::run() {
 
 void Program::finish() { ZAPISZOPCJE(); }
 
-int runProgram(const suite::Edition& edition, int argc, char** argv) {
+int runProgram(const suite::Edition& edition, int argc, char** argv, Kreatory kreatory) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(edition.executableName);
     QApplication::setOrganizationName(QStringLiteral("Tervalo"));
     suite::setDialogs(std::make_unique<suite::QtDialogs>());
     engine::ustawWyborDrukarki(std::make_unique<engine::WyborDrukarkiQt>());
     suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());
-    Program program(edition, {});
+    Program::Setup setup;
+    setup.kreatory = std::move(kreatory);
+    Program program(edition, std::move(setup));
     program.start(app.arguments().mid(1));
     return program.run();
 }

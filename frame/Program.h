@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,11 @@ namespace frame {
 class Okno;
 class ShortcutFilter;
 
+// The set's wizards live above the frame; the executable hands them in.
+struct Kreatory {
+    std::function<void(document::Serializator&)> nowyZestaw;
+};
+
 class Program {
 public:
     struct Setup {
@@ -27,6 +33,7 @@ public:
         std::optional<QString> programFolder;
         // The document controller; a plain one when empty.
         std::unique_ptr<document::Serializator> controller;
+        Kreatory kreatory;
     };
 
     Program(const suite::Edition& edition, Setup setup);
@@ -54,6 +61,6 @@ private:
 };
 
 // The whole run of an edition's executable.
-int runProgram(const suite::Edition& edition, int argc, char** argv);
+int runProgram(const suite::Edition& edition, int argc, char** argv, Kreatory kreatory = {});
 
 } // namespace frame
