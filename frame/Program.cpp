@@ -133,6 +133,12 @@ void Program::start(const QStringList& args) {
                              [w = window_.get()] { w->UaktualnijTlo(); }});
     if (!controller_->uruchom) controller_->uruchom = otworzZDrzewa;
     if (!controller_->kreatorNowegoZestawu) controller_->kreatorNowegoZestawu = setup_.kreatory.nowyZestaw;
+    window_->onAttach = [this] {
+        if (setup_.kreatory.dolacz) setup_.kreatory.dolacz(*controller_);
+    };
+    window_->onDetach = [this] {
+        if (setup_.kreatory.odlacz) setup_.kreatory.odlacz(*controller_);
+    };
     window_->create();
     engine::STWORZBITMAPYFORMULARZY();
     engine::inicjujOknoFormularza({window_->drawingArea(), [w = window_.get()] { w->UaktualnijTlo(); }});

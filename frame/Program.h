@@ -24,6 +24,8 @@ class ShortcutFilter;
 // The set's wizards live above the frame; the executable hands them in.
 struct Kreatory {
     std::function<void(document::Serializator&)> nowyZestaw;
+    std::function<void(document::Serializator&)> dolacz; // the attach button
+    std::function<void(document::Serializator&)> odlacz; // the detach button
 };
 
 class Program {

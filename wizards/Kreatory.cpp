@@ -1,5 +1,6 @@
 #include "wizards/Kreatory.h"
 
+#include "wizards/DolaczFormularz.h"
 #include "wizards/OknoNowegoZestawu.h"
 
 namespace wizards {
@@ -7,6 +8,7 @@ namespace wizards {
 frame::Kreatory kreatory() {
     frame::Kreatory k;
     k.nowyZestaw = [](document::Serializator& s) { NOWYZESTAW(s); };
+    k.dolacz = [](document::Serializator& s) { DOLACZFORMULARZ(s); };
     return k;
 }
 
