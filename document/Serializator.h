@@ -22,6 +22,7 @@ struct Edition;
 namespace engine {
 class FormRegistry;
 class FormularzZestawienie;
+void UruchomFormularzAktualny();
 } // namespace engine
 
 namespace document {
@@ -89,12 +90,22 @@ class Serializator {
     // Runs a tree action: the opener, only while the set's commands are enabled.
     void wykonaj(const Akcja& akcja);
 
+    // The options menu's switches; each changing one shows the current form again.
+    void przelaczPokazujInformacje();
+    void przelaczTrybEksperta();
+    void przelaczDodatkoweSumatory();
+    void przelaczReczneSkladkiUbezpieczenDlaOdliczenDzieci();
+    // Copies the taxpayer's address to the spouse in a marriage set, after asking.
+    void kopiujDaneAdresowe();
+
     // The attach and detach buttons follow the set's commands.
     std::function<void(bool)> onEnable;
     // The new-set wizard; Nowy runs it after closing the set.
     std::function<void(Serializator&)> kreatorNowegoZestawu;
     // Opens a form by its type with the arguments; true when it is shown.
     std::function<bool(const Akcja&)> uruchom;
+    // Shows the form last shown again.
+    std::function<void()> pokazAktualny = [] { engine::UruchomFormularzAktualny(); };
     // Today, for the header's dates.
     std::function<QDate()> dzis = [] { return QDate::currentDate(); };
 
