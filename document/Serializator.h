@@ -22,6 +22,7 @@ struct Edition;
 namespace engine {
 class FormRegistry;
 class FormularzZestawienie;
+void UruchomFormularzAktualny();
 } // namespace engine
 
 namespace document {
@@ -71,6 +72,8 @@ class Serializator {
     std::shared_ptr<engine::FormularzZestawienie> nowyPustyZestaw();
     // The wizard's end, once the set's forms exist: tree, first return, named and dated header.
     void utworzonoZestaw();
+    // Closes the shown form and removes its page tabs.
+    void zamknijFormularze();
     // Shows the taxpayer's first main return.
     void otworzFormularze();
     // Brings the forms tree in line with the set; keeps AktywneMenu as it found it.
@@ -87,12 +90,22 @@ class Serializator {
     // Runs a tree action: the opener, only while the set's commands are enabled.
     void wykonaj(const Akcja& akcja);
 
+    // The options menu's switches; each changing one shows the current form again.
+    void przelaczPokazujInformacje();
+    void przelaczTrybEksperta();
+    void przelaczDodatkoweSumatory();
+    void przelaczReczneSkladkiUbezpieczenDlaOdliczenDzieci();
+    // Copies the taxpayer's address to the spouse in a marriage set, after asking.
+    void kopiujDaneAdresowe();
+
     // The attach and detach buttons follow the set's commands.
     std::function<void(bool)> onEnable;
     // The new-set wizard; Nowy runs it after closing the set.
     std::function<void(Serializator&)> kreatorNowegoZestawu;
     // Opens a form by its type with the arguments; true when it is shown.
     std::function<bool(const Akcja&)> uruchom;
+    // Shows the form last shown again.
+    std::function<void()> pokazAktualny = [] { engine::UruchomFormularzAktualny(); };
     // Today, for the header's dates.
     std::function<QDate()> dzis = [] { return QDate::currentDate(); };
 
@@ -100,7 +113,6 @@ class Serializator {
     struct Wczytany;
     // The question before the set goes; false when the set must stay.
     bool pozwolZamknac();
-    void zamknijFormularze();
     void porzucZestaw();
     std::unique_ptr<Wczytany> deserializuj(const QString& plik);
     bool serializuj(const QString& plik);

@@ -135,6 +135,13 @@ void Program::start(const QStringList& args) {
     controller_->polaczOkno({[w = window_.get()](const QString& nazwa) { w->ustawNazwe(nazwa); }, window_->oMenu,
                              [w = window_.get()] { w->UaktualnijTlo(); }});
     if (!controller_->uruchom) controller_->uruchom = otworzZDrzewa;
+    if (!controller_->kreatorNowegoZestawu) controller_->kreatorNowegoZestawu = setup_.kreatory.nowyZestaw;
+    window_->onAttach = [this] {
+        if (setup_.kreatory.dolacz) setup_.kreatory.dolacz(*controller_);
+    };
+    window_->onDetach = [this] {
+        if (setup_.kreatory.odlacz) setup_.kreatory.odlacz(*controller_);
+    };
     window_->create();
     engine::STWORZBITMAPYFORMULARZY();
     engine::inicjujOknoFormularza({window_->drawingArea(), [w = window_.get()] { w->UaktualnijTlo(); }});
@@ -157,7 +164,7 @@ int Program::run() {
 void Program::finish() { ZAPISZOPCJE(); }
 
 int runProgram(const suite::Edition& edition, int argc, char** argv,
-               std::function<void(engine::FormRegistry&)> forms) {
+               std::function<void(engine::FormRegistry&)> forms, Kreatory kreatory) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(edition.executableName);
     QApplication::setOrganizationName(QStringLiteral("Tervalo"));
@@ -166,6 +173,7 @@ int runProgram(const suite::Edition& edition, int argc, char** argv,
     suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());
     Program::Setup setup;
     setup.forms = std::move(forms);
+    setup.kreatory = std::move(kreatory);
     Program program(edition, std::move(setup));
     program.start(app.arguments().mid(1));
     return program.run();

@@ -21,6 +21,13 @@ namespace frame {
 class Okno;
 class ShortcutFilter;
 
+// The set's wizards live above the frame; the executable hands them in.
+struct Kreatory {
+    std::function<void(document::Serializator&)> nowyZestaw;
+    std::function<void(document::Serializator&)> dolacz; // the attach button
+    std::function<void(document::Serializator&)> odlacz; // the detach button
+};
+
 class Program {
 public:
     struct Setup {
@@ -30,6 +37,7 @@ public:
         std::unique_ptr<document::Serializator> controller;
         // Fills the registry with the edition's forms; the plain tables when empty.
         std::function<void(engine::FormRegistry&)> forms;
+        Kreatory kreatory;
     };
 
     Program(const suite::Edition& edition, Setup setup);
@@ -58,6 +66,6 @@ private:
 
 // The whole run of an edition's executable.
 int runProgram(const suite::Edition& edition, int argc, char** argv,
-               std::function<void(engine::FormRegistry&)> forms = {});
+               std::function<void(engine::FormRegistry&)> forms = {}, Kreatory kreatory = {});
 
 } // namespace frame

@@ -1,0 +1,201 @@
+#include "tests/document/DocumentTestSupport.h"
+
+#include "document/MenuFormularzy.h"
+#include "document/Serializator.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "wizards/DolaczFormularz.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using document::Akcja;
+using engine::FormularzZestawienie;
+using Ruch = suite::SkryptKreatora::Ruch;
+using wizards::DolaczFormularz;
+
+// An open set and a controller recording the openers; the attach wizard is played by a script
+// that chooses `caption` on step 1.
+struct Attach {
+    doctest::Env env;
+    document::MenuFormularzy tree;
+    document::Serializator s{env.edition, env.registry};
+    QList<Akcja> opened;
+    suite::SkryptKreatora* script = nullptr;
+    std::unique_ptr<suite::OknoKreatora> previous;
+
+    explicit Attach(int nSklada, const std::function<void(FormularzZestawienie&)>& sklad) {
+        auto sk = std::make_unique<suite::SkryptKreatora>();
+        script = sk.get();
+        previous = suite::setOknoKreatora(std::move(sk));
+        s.polaczOkno({{}, &tree, {}});
+        s.uruchom = [this](const Akcja& a) {
+            opened << a;
+            return true;
+        };
+        engine::session().oAktywneZestawienie = env.set(nSklada, sklad);
+    }
+    ~Attach() { suite::setOknoKreatora(std::move(previous)); }
+    FormularzZestawienie& set() const { return *engine::session().oAktywneZestawienie; }
+    QStringList ids() const {
+        DolaczFormularz k(const_cast<document::Serializator&>(s));
+        QStringList out;
+        for (const auto& r : k.aFormularze())
+            out << r.second;
+        return out;
+    }
+    void run(const QString& caption, std::deque<Ruch> moves) {
+        script->ruchy = std::move(moves);
+        wizards::DOLACZFORMULARZ(s, [&caption](DolaczFormularz& k) { k.wybierzWiersz(caption); });
+    }
+};
+
+struct ListCase {
+    const char* name;
+    int nSklada;
+    std::function<void(FormularzZestawienie&)> sklad;
+    QStringList ids;
+};
+
+class AttachList : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(AttachList, OffersWhatTheSetAllows) {
+    const ListCase& c = GetParam();
+    Attach a(c.nSklada, c.sklad);
+    EXPECT_EQ(a.ids(), c.ids);
+}
+
+const ListCase kListCases[] = {
+    {"JointTaxpayerPit37", 2, [](FormularzZestawienie& z) { z.lPit37[1] = true; },
+     {"PIT36L1", "PIT381", "PIT382", "PIT391", "PIT392", "DSF11", "DSF12", "PITD137", "PITO137"}},
+    {"SingleParentPit28TakesNoPit28B", 1,
+     [](FormularzZestawienie& z) {
+         z.lPit28[1] = true;
+         z.lWychowujeSamotnieDzieci = true;
+     },
+     {"PIT361", "PIT36L1", "PIT371", "PIT381", "PIT391", "DSF11", "PITD128", "PITO128"}},
+    {"SeparateBothPit36", 3,
+     [](FormularzZestawienie& z) {
+         z.lPit36[1] = z.lPit36[2] = true;
+         z.nPit36PitO[1] = 1;
+     },
+     {"PIT281",  "PIT282", "PIT36L1", "PIT36L2", "PIT381", "PIT382", "PIT391", "PIT392",  "DSF11",  "DSF12",
+      "PITD136", "PITD236", "PITO236", "PITM1",  "PITM2",  "PITB1",  "PITBR1", "PITMIT1", "PITDS1", "PITB2",
+      "PITBR2",  "PITMIT2", "PITDS2",  "PITZ1",  "PITZ2",  "PITZG1", "PITZG2"}},
+    {"JointPit36WithPit36LOffersItsAnnexesUnderPit36LOnly", 2,
+     [](FormularzZestawienie& z) {
+         z.lPit36[1] = z.lPit36L[1] = z.lPitD = true;
+     },
+     {"PIT381", "PIT382", "PIT391", "PIT392", "DSF11", "DSF12", "PITO136", "PITO136L", "PITM1", "PITM2", "PIT2K",
+      "PITZ1", "PITZ2", "PITZG1", "PITZG2", "PITBL1", "PITBRL1", "PITMITL1", "PITDSL1", "PITZL1"}},
+    {"NothingLeft", 1,
+     [](FormularzZestawienie& z) {
+         z.lPit28[1] = z.lPit36[1] = z.lPit36L[1] = z.lPit38[1] = z.lPit39[1] = z.lDsf1[1] = true;
+         z.lPitD = z.lPit2K = z.lPitM[1] = z.lPit36PitZ[1] = z.lPit36LPitZ[1] = true;
+         z.nPit28Pit28B[1] = z.nPit28PitO[1] = z.nPit36PitO[1] = z.nPit36LPitO[1] = z.nPitZG[1] = 1;
+         z.nPit36LPitB[1] = z.nPit36LPitBR[1] = z.nPit36LPitMIT[1] = z.nPit36LPitDS[1] = 1;
+     },
+     {""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sets, AttachList, ::testing::ValuesIn(kListCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AttachCaptions, MarkTheTaxpayerByMode) {
+    Attach a(2, [](FormularzZestawienie& z) { z.lPit37[1] = true; });
+    DolaczFormularz k(a.s);
+    QStringList captions;
+    for (const auto& r : k.aFormularze())
+        captions << r.first;
+    EXPECT_EQ(captions.mid(0, 3), (QStringList{"Deklaracja PIT-36L", "Deklaracja PIT-38 (podatnik)",
+                                              QString::fromUtf8("Deklaracja PIT-38 (małżonek)")}));
+    EXPECT_TRUE(captions.contains(QString::fromUtf8("Deklaracja PIT/D (dołączana do PIT-37)")));
+    EXPECT_TRUE(captions.contains(QString::fromUtf8("Deklaracja PIT/O (dołączana do PIT-37)")));
+    Attach b(3, [](FormularzZestawienie& z) { z.lPit36[2] = true; });
+    DolaczFormularz k3(b.s);
+    bool spouse = false;
+    for (const auto& r : k3.aFormularze())
+        spouse |= r.first == QString::fromUtf8("Deklaracja PIT/D (dołączana do PIT-36 małżonka)");
+    EXPECT_TRUE(spouse);
+}
+
+// Every row, chosen and finished, adds one form and opens it.
+TEST(AttachEveryRow, AddsOneFormAndOpensIt) {
+    const std::pair<int, std::function<void(FormularzZestawienie&)>> sets[] = {
+        {1, [](FormularzZestawienie& z) { z.lPit36[1] = z.lPit28[1] = z.lPit36L[1] = true; }},
+        {2, [](FormularzZestawienie& z) { z.lPit36[1] = z.lPit36L[2] = true; }},
+        {3, [](FormularzZestawienie& z) { z.lPit37[1] = z.lPit28[2] = z.lPit36[2] = true; }},
+    };
+    for (const auto& [mode, sklad] : sets) {
+        std::vector<std::pair<QString, QString>> rows;
+        {
+            Attach a(mode, sklad);
+            rows = DolaczFormularz(a.s).aFormularze();
+        }
+        for (const auto& [caption, id] : rows) {
+            SCOPED_TRACE(id.toStdString());
+            Attach a(mode, sklad);
+            const size_t before = a.set().aFormularzDane.size();
+            a.run(caption, {Ruch::Dalej, Ruch::Dalej});
+            EXPECT_EQ(a.set().aFormularzDane.size(), before + 1);
+            ASSERT_EQ(a.opened.size(), 1);
+            EXPECT_EQ(a.opened.front(), *DolaczFormularz(a.s).uruchomFormularz(id));
+            EXPECT_FALSE(a.ids().contains(id)) << "offered again";
+        }
+    }
+}
+
+TEST(AttachPitD, RecordsWhoseReturnItJoins) {
+    Attach a(3, [](FormularzZestawienie& z) { z.lPit36[1] = z.lPit36[2] = true; });
+    a.run(QString::fromUtf8("Deklaracja PIT/D (dołączana do PIT-36 małżonka)"), {Ruch::Dalej, Ruch::Dalej});
+    EXPECT_TRUE(a.set().lPitD);
+    EXPECT_EQ(a.set().nPitDKogo, 2);
+    EXPECT_EQ(a.set().nPitDGdzie, 2);
+    const QStringList ids = a.ids();
+    EXPECT_FALSE(ids.contains("PITD136"));
+    EXPECT_TRUE(ids.contains("PIT2K"));
+}
+
+struct MovesCase {
+    const char* name;
+    std::deque<Ruch> moves;
+    int added;
+    int opened;
+};
+
+class AttachMoves : public ::testing::TestWithParam<MovesCase> {};
+
+TEST_P(AttachMoves, AttachesOnceOnFinish) {
+    const MovesCase& c = GetParam();
+    Attach a(1, [](FormularzZestawienie& z) { z.lPit37[1] = true; });
+    const int before = a.set().nPit37PitO[1];
+    a.run(QString::fromUtf8("Deklaracja PIT/O (dołączana do PIT-37)"), c.moves);
+    EXPECT_EQ(a.set().nPit37PitO[1] - before, c.added);
+    EXPECT_EQ(a.opened.size(), c.opened);
+}
+
+const MovesCase kMovesCases[] = {
+    {"NextFinish", {Ruch::Dalej, Ruch::Dalej}, 1, 1},
+    {"BackAndNextAgain", {Ruch::Dalej, Ruch::Wstecz, Ruch::Dalej, Ruch::Wstecz, Ruch::Dalej, Ruch::Dalej}, 1, 1},
+    {"CancelOnTheSecondStep", {Ruch::Dalej, Ruch::Anuluj}, 0, 0},
+    {"CancelOnTheFirstStep", {Ruch::Anuluj}, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, AttachMoves, ::testing::ValuesIn(kMovesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AttachNothing, PlaceholderChangesNothing) {
+    Attach a(1, [](FormularzZestawienie& z) {
+        z.lPit28[1] = z.lPit36[1] = z.lPit36L[1] = z.lPit38[1] = z.lPit39[1] = z.lDsf1[1] = true;
+        z.lPitD = z.lPit2K = z.lPitM[1] = z.lPit36PitZ[1] = z.lPit36LPitZ[1] = true;
+        z.nPit28Pit28B[1] = z.nPit28PitO[1] = z.nPit36PitO[1] = z.nPit36LPitO[1] = z.nPitZG[1] = 1;
+        z.nPit36LPitB[1] = z.nPit36LPitBR[1] = z.nPit36LPitMIT[1] = z.nPit36LPitDS[1] = 1;
+    });
+    const size_t before = a.set().aFormularzDane.size();
+    a.run(QString::fromUtf8("Brak możliwości dodania formularza"), {Ruch::Dalej, Ruch::Dalej});
+    EXPECT_EQ(a.script->kroki, (QStringList{"WyborFormularza", "Koniec"}));
+    EXPECT_EQ(a.set().aFormularzDane.size(), before);
+    EXPECT_TRUE(a.opened.isEmpty());
+}
+
+} // namespace

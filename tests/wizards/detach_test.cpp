@@ -1,0 +1,164 @@
+#include "tests/document/DocumentTestSupport.h"
+
+#include "document/MenuFormularzy.h"
+#include "document/Serializator.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "wizards/OdlaczFormularz.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using document::Akcja;
+using engine::FormularzZestawienie;
+
+// An open set with one of its forms shown; the openers are recorded.
+struct Detach {
+    doctest::Env env;
+    document::MenuFormularzy tree;
+    document::Serializator s{env.edition, env.registry};
+    QList<Akcja> opened;
+
+    Detach(int nSklada, const std::function<void(FormularzZestawienie&)>& sklad) {
+        s.polaczOkno({{}, &tree, {}});
+        s.uruchom = [this](const Akcja& a) {
+            opened << a;
+            return true;
+        };
+        engine::session().oAktywneZestawienie = env.set(nSklada, sklad);
+    }
+    FormularzZestawienie& set() const { return *engine::session().oAktywneZestawienie; }
+    void show(int osoba, const char* kod, std::optional<int> nr = {}, std::optional<QString> doKod = {}) {
+        engine::session().oAktywnyFormularzDane = set().ZnajdzFormularz(osoba, QString::fromLatin1(kod), nr, doKod);
+        ASSERT_NE(engine::session().oAktywnyFormularzDane, nullptr);
+    }
+    QStringList forms() const {
+        QStringList out;
+        for (const auto& fd : set().aFormularzDane)
+            out << QStringLiteral("%1/%2/%3").arg(fd->cFormularz).arg(fd->nSklada.value_or(0)).arg(fd->nZalacznikNr.value_or(0));
+        return out;
+    }
+};
+
+Akcja akcja(int typ, std::optional<int> osoba, std::optional<int> doKtorego = {}, std::optional<int> kopia = {}) {
+    Akcja a;
+    a.typ = typ;
+    a.argumenty = {osoba, doKtorego, kopia};
+    return a;
+}
+
+TEST(DetachRefusal, LastMainReturnAndPit28AreRefusedWithoutAQuestion) {
+    const struct {
+        int mode;
+        std::function<void(FormularzZestawienie&)> sklad;
+        int osoba;
+        const char* kod;
+        const char* message;
+    } cases[] = {
+        {1, [](FormularzZestawienie& z) { z.lPit37[1] = true; }, 1, "PIT37", "F: Nie można odłączyć formularza PIT-37"},
+        {1, [](FormularzZestawienie& z) { z.lPit28[1] = z.lPit38[1] = true; }, 1, "PIT28",
+         "F: Nie można odłączyć formularza PIT-28"},
+        // Separately, the spouse's only return is refused although the taxpayer has two.
+        {3, [](FormularzZestawienie& z) { z.lPit37[1] = z.lPit38[1] = z.lPit36L[2] = true; }, 2, "PIT36L",
+         "F: Nie można odłączyć formularza PIT-36L"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kod);
+        Detach d(c.mode, c.sklad);
+        d.show(c.osoba, c.kod);
+        const QStringList before = d.forms();
+        wizards::ODLACZFORMULARZ(d.s);
+        EXPECT_EQ(d.env.shown(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(d.forms(), before);
+        EXPECT_TRUE(d.opened.isEmpty());
+    }
+}
+
+TEST(DetachNothingShown, DoesNothing) {
+    Detach d(1, [](FormularzZestawienie& z) { z.lPit37[1] = true; });
+    engine::session().oAktywnyFormularzDane = nullptr;
+    wizards::ODLACZFORMULARZ(d.s);
+    EXPECT_TRUE(d.env.shown().isEmpty());
+}
+
+TEST(DetachReturn, NamesTheAnnexesThatGoWithIt) {
+    Detach d(1, [](FormularzZestawienie& z) {
+        z.lPit36[1] = z.lPit38[1] = true;
+        z.nPit36PitB[1] = 2;
+        z.nPit36PitO[1] = 1;
+    });
+    d.show(1, "PIT36");
+    d.env.dialogs->answers = {suite::Answer::No};
+    wizards::ODLACZFORMULARZ(d.s);
+    const QStringList asked = d.env.shown();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.front(), QString::fromUtf8("Q: Czy jesteś pewien, że chcesz odłączyć PIT-36?\r\n\r\n"
+                                               "Razem z nim zostaną odłączone: PIT/B, PIT/O."))
+        << asked.front().toStdString();
+    EXPECT_EQ(d.forms().size(), 5); // no: nothing changed
+
+    d.env.dialogs->answers = {suite::Answer::Yes};
+    wizards::ODLACZFORMULARZ(d.s);
+    EXPECT_EQ(d.forms(), QStringList{"PIT38/1/0"});
+    EXPECT_FALSE(d.set().lPit36[1]);
+    EXPECT_EQ(d.set().nPit36PitB[1], 0);
+    EXPECT_EQ(d.opened, QList<Akcja>{akcja(13, 0)});
+}
+
+TEST(DetachJoint, SpouseReturnShowsTheTaxpayersAndTheJointReturnTakesTheSpousesAnnexes) {
+    Detach d(2, [](FormularzZestawienie& z) {
+        z.lPit36[1] = z.lPit38[1] = z.lPit38[2] = true;
+        z.nPit36PitB[2] = 1;
+        z.lPit36PitZ[2] = true;
+    });
+    d.show(2, "PIT38");
+    d.env.dialogs->answers = {suite::Answer::Yes};
+    wizards::ODLACZFORMULARZ(d.s);
+    EXPECT_FALSE(d.set().lPit38[2]);
+    EXPECT_EQ(d.opened, QList<Akcja>{akcja(1, 0)});
+
+    d.opened.clear();
+    d.env.shown();
+    d.show(1, "PIT36");
+    d.env.dialogs->answers = {suite::Answer::Yes};
+    wizards::ODLACZFORMULARZ(d.s);
+    const QStringList asked = d.env.shown();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().contains("PIT/B")) << asked.front().toStdString();
+    EXPECT_TRUE(asked.front().contains("PIT/Z")) << asked.front().toStdString();
+    EXPECT_EQ(d.forms(), QStringList{"PIT38/1/0"});
+    EXPECT_EQ(d.set().nPit36PitB[2], 0);
+    EXPECT_FALSE(d.set().lPit36PitZ[2]);
+    EXPECT_EQ(d.opened, QList<Akcja>{akcja(13, 0)});
+}
+
+TEST(DetachCopies, ShowsTheCopyNowAtTheDetachedIndex) {
+    const struct {
+        int shown;
+        int expectedIndex;
+    } cases[] = {{3, 1}, {1, 0}};
+    for (const auto& c : cases) {
+        Detach d(1, [](FormularzZestawienie& z) {
+            z.lPit36[1] = true;
+            z.nPit36PitB[1] = 3;
+        });
+        d.show(1, "PITB", c.shown, QStringLiteral("PIT36"));
+        d.env.dialogs->answers = {suite::Answer::Yes};
+        wizards::ODLACZFORMULARZ(d.s);
+        EXPECT_EQ(d.set().nPit36PitB[1], 2);
+        EXPECT_EQ(d.forms(), (QStringList{"PIT36/1/0", "PITB/1/1", "PITB/1/2"}));
+        EXPECT_EQ(d.opened, QList<Akcja>{akcja(6, 0, 0, c.expectedIndex)});
+    }
+}
+
+TEST(DetachPitD, TakesPit2KAlong) {
+    Detach d(1, [](FormularzZestawienie& z) { z.lPit37[1] = z.lPitD = z.lPit2K = true; });
+    d.show(1, "PITD");
+    d.env.dialogs->answers = {suite::Answer::Yes};
+    wizards::ODLACZFORMULARZ(d.s);
+    EXPECT_EQ(d.forms(), QStringList{"PIT37/1/0"});
+    EXPECT_FALSE(d.set().lPitD || d.set().lPit2K);
+    EXPECT_EQ(d.opened, QList<Akcja>{akcja(2, 0)});
+}
+
+} // namespace

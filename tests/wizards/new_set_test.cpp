@@ -1,0 +1,170 @@
+#include "tests/document/DocumentTestSupport.h"
+
+#include "document/MenuFormularzy.h"
+#include "document/Serializator.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "wizards/OknoNowegoZestawu.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using document::Akcja;
+using engine::FormularzZestawienie;
+using Ruch = suite::SkryptKreatora::Ruch;
+using wizards::OknoNowegoZestawu;
+
+const QString kWybor = QStringLiteral("zaawansowanyWyborFormularzy");
+
+// A controller whose new-set wizard is the real one, played by a script; each time the
+// composition step is shown, the next list of `rows` is chosen in its tree.
+struct NewSet {
+    doctest::Env env;
+    document::MenuFormularzy tree;
+    document::Serializator s{env.edition, env.registry};
+    QList<int> opened;
+    QList<bool> buttons;
+    suite::SkryptKreatora* script = nullptr;
+    std::unique_ptr<suite::OknoKreatora> previous;
+    QList<QStringList> rows;
+
+    NewSet() {
+        auto sk = std::make_unique<suite::SkryptKreatora>();
+        script = sk.get();
+        previous = suite::setOknoKreatora(std::move(sk));
+        s.polaczOkno({{}, &tree, {}});
+        s.uruchom = [this](const Akcja& a) {
+            opened << a.typ;
+            return true;
+        };
+        s.onEnable = [this](bool on) { buttons << on; };
+        s.dzis = [] { return QDate(2020, 3, 2); };
+        s.kreatorNowegoZestawu = [this](document::Serializator& c) {
+            wizards::NOWYZESTAW(c, [this](OknoNowegoZestawu& k) {
+                k.poZmianie = [this, &k] {
+                    if (!k.otwarty() || !k.oKrok() || k.oKrok()->id() != kWybor || !k.pomocnik()) return;
+                    if (rows.isEmpty()) return;
+                    for (const QString& r : rows.takeFirst()) {
+                        EXPECT_TRUE(k.pomocnik()->wybierz(r)) << r.toStdString();
+                    }
+                };
+            });
+        };
+    }
+    ~NewSet() { suite::setOknoKreatora(std::move(previous)); }
+    FormularzZestawienie* set() const { return engine::session().oAktywneZestawienie.get(); }
+    QStringList forms() const {
+        QStringList out;
+        for (const auto& fd : set()->aFormularzDane)
+            out << fd->cFormularz + '/' + QString::number(fd->nSklada.value_or(0));
+        return out;
+    }
+};
+
+struct NewSetCase {
+    const char* name;
+    std::deque<Ruch> moves;
+    QList<QStringList> rows;
+    QStringList steps;
+    bool made;
+    int nSklada;
+    int opcja;
+    bool samotnie;
+    QStringList forms;
+};
+
+class NewSetWizard : public ::testing::TestWithParam<NewSetCase> {};
+
+TEST_P(NewSetWizard, ComposesTheSet) {
+    const NewSetCase& c = GetParam();
+    NewSet n;
+    n.rows = c.rows;
+    n.script->ruchy = c.moves;
+    n.s.Nowy();
+
+    EXPECT_EQ(n.script->kroki, c.steps);
+    ASSERT_NE(n.set(), nullptr);
+    EXPECT_EQ(n.set()->Zainicjalizowany(), c.made);
+    EXPECT_EQ(n.set()->nSklada, c.nSklada);
+    EXPECT_EQ(n.set()->nOpcjaWspolnegoRozliczania, c.opcja);
+    EXPECT_EQ(n.set()->lWychowujeSamotnieDzieci, c.samotnie);
+    EXPECT_EQ(n.forms(), c.forms);
+    if (c.made) {
+        // The first return is shown, the header dated, the commands switched on.
+        EXPECT_FALSE(n.opened.isEmpty());
+        EXPECT_EQ(n.s.Dane().dataUtworzenia, "20200302");
+        EXPECT_EQ(n.buttons.value(n.buttons.size() - 1), true);
+    } else {
+        EXPECT_TRUE(n.opened.isEmpty());
+        EXPECT_FALSE(n.buttons.contains(true));
+    }
+}
+
+const Ruch P = Ruch::Pierwszy, D = Ruch::Drugi, N = Ruch::Dalej, B = Ruch::Wstecz;
+
+const NewSetCase kNewSetCases[] = {
+    {"SingleParent", {P, N, P, N, N}, {{"PIT37/1"}}, {"PojedycznejOsoby", "SamotnieDziecko", "zaawansowanyWyborFormularzy"},
+     true, 1, 1, true, {"PIT37/1"}},
+    {"SingleKeepsPreset", {P, N, N, N}, {{"PIT36/1", "PIT38/1"}},
+     {"PojedycznejOsoby", "SamotnieDziecko", "zaawansowanyWyborFormularzy"}, true, 1, 1, false,
+     {"PIT36/1", "PIT38/1"}},
+    {"JointWidow", {D, N, P, N, D, N, N}, {{"PIT37/1", "PIT38/2"}},
+     {"PojedycznejOsoby", "Wspolnie", "WspolnieJak", "zaawansowanyWyborFormularzy"}, true, 2, 2, false,
+     {"PIT37/1", "PIT38/2"}},
+    {"JointOnRequest", {D, N, P, N, P, N, N}, {{"PIT36/1"}},
+     {"PojedycznejOsoby", "Wspolnie", "WspolnieJak", "zaawansowanyWyborFormularzy"}, true, 2, 1, false,
+     {"PIT36/1"}},
+    {"JointBothCapitalReturns", {D, N, P, N, P, N, N}, {{"PIT38/1", "PIT39/2"}},
+     {"PojedycznejOsoby", "Wspolnie", "WspolnieJak", "zaawansowanyWyborFormularzy"}, true, 2, 1, false,
+     {"PIT38/1", "PIT39/2"}},
+    {"JointCapitalReturnOfOneSpouseOnly", {D, N, P, N, P, N, N}, {{"PIT38/1"}},
+     {"PojedycznejOsoby", "Wspolnie", "WspolnieJak", "zaawansowanyWyborFormularzy", "Koniec"}, false, 2, 1,
+     false, {}},
+    {"Separate", {D, N, D, N, N}, {{"PIT37/1", "PIT36L/2"}},
+     {"PojedycznejOsoby", "Wspolnie", "zaawansowanyWyborFormularzy"}, true, 3, 1, false,
+     {"PIT37/1", "PIT36L/2"}},
+    {"SeparateTaxpayerOnlyIsRefused", {D, N, D, N, N}, {{"PIT37/1"}},
+     {"PojedycznejOsoby", "Wspolnie", "zaawansowanyWyborFormularzy", "Koniec"}, false, 3, 1, false, {}},
+    // The original accepted the spouse's return alone; the set then had no taxpayer's return.
+    {"SeparateSpouseOnlyIsRefused", {D, N, D, N, N}, {{"PIT37/2"}},
+     {"PojedycznejOsoby", "Wspolnie", "zaawansowanyWyborFormularzy", "Koniec"}, false, 3, 1, false, {}},
+    {"NothingTickedEndsWithoutASet", {P, N, N, N, N}, {{}},
+     {"PojedycznejOsoby", "SamotnieDziecko", "zaawansowanyWyborFormularzy", "Koniec"}, false, 1, 1, false, {}},
+    // Back from the refusal, a return ticked, Next: the set is made once.
+    {"BackFromTheRefusal", {P, N, N, N, B, N}, {{}, {"PIT37/1"}},
+     {"PojedycznejOsoby", "SamotnieDziecko", "zaawansowanyWyborFormularzy", "Koniec", "zaawansowanyWyborFormularzy"},
+     true, 1, 1, false, {"PIT37/1"}},
+    // Coming back to the questions and choosing otherwise: the answers win over the tree.
+    {"AnswersChangedOnTheWayBack", {D, N, D, N, B, B, P, N, P, N, N}, {{"PIT37/1"}, {}},
+     {"PojedycznejOsoby", "Wspolnie", "zaawansowanyWyborFormularzy", "Wspolnie", "PojedycznejOsoby",
+      "SamotnieDziecko", "zaawansowanyWyborFormularzy"},
+     true, 1, 1, true, {"PIT37/1"}},
+    {"NoChoiceStays", {N, Ruch::Anuluj}, {{}}, {"PojedycznejOsoby"}, false, 1, 1, false, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, NewSetWizard, ::testing::ValuesIn(kNewSetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NewSetComposition, ModeChangeDropsWhatTheModeDoesNotFile) {
+    doctest::Env env;
+    FormularzZestawienie z(env.edition, env.registry);
+    wizards::PomocnikKreatoraZestawienia p(z);
+    z.nSklada = 3;
+    p.Uaktualnij();
+    ASSERT_TRUE(p.wybierz("PIT37/2"));
+    ASSERT_TRUE(p.wybierz("PIT28/2"));
+    ASSERT_TRUE(p.wybierz("PIT38/2"));
+    // Separate -> single: the spouse's returns go, so the flags name only forms the set makes.
+    ASSERT_TRUE(p.wybierz("sklada"));
+    EXPECT_EQ(z.nSklada, 1);
+    EXPECT_FALSE(z.lPit37[2] || z.lPit28[2] || z.lPit38[2]);
+    EXPECT_FALSE(p.wybierz("PIT38/2"));
+    // Single -> joint: the spouse's PIT-37 is the joint one and is not offered.
+    ASSERT_TRUE(p.wybierz("sklada"));
+    EXPECT_EQ(z.nSklada, 2);
+    EXPECT_FALSE(p.wybierz("PIT37/2"));
+    EXPECT_TRUE(p.wybierz("PIT38/2"));
+    EXPECT_TRUE(z.lPit38[2]);
+}
+
+} // namespace
