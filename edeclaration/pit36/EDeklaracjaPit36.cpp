@@ -297,7 +297,9 @@ void EDeklaracjaPit36::dodajZalaczniki() {
     for (int o : handled)
         if (z->nPit36PitDS[o] > 0)
             DodajJakoZalacznik(QStringLiteral("zds36"), z->ZnajdzFormularz(o, QStringLiteral("PITDS"), 1, pit36), 1);
-    if (z->lPitD && (z->nSklada == 2 || (z->nPitDKogo == osoba && z->nPitDGdzie == 2))) {
+    // PIT/D goes out once, with the return it is attached to: a joint PIT-36 carries it only
+    // when it is attached to PIT-36, whichever spouse it belongs to.
+    if (z->lPitD && z->nPitDGdzie == 2 && (z->nSklada == 2 || z->nPitDKogo == osoba)) {
         if (DodajJakoZalacznik(QStringLiteral("zd"), z->ZnajdzFormularz(1, QStringLiteral("PITD"))))
             DodajJakoZalacznik(QStringLiteral("z2k"), z->ZnajdzFormularz(1, QStringLiteral("PIT2K")));
     }

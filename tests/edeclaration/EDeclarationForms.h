@@ -4,12 +4,10 @@
 #pragma once
 
 #include "edeclaration/EDeklaracjaWspolne.h"
-#include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "returns/pit36/Pit36Record.h"
 #include "returns/pit37/Pit37Record.h"
 #include "tests/support/DeclaredForms.h"
 
@@ -51,8 +49,6 @@ inline void declareForms(engine::FormRegistry& r) {
     });
     pit37::registerPit37(r);
     edeclaration::registerPit37EDeclaration(r);
-    pit36::registerPit36(r);
-    edeclaration::registerPit36EDeclaration(r);
     struct Annex {
         const char* code;
         const char* element;

@@ -3,6 +3,8 @@
 // the PIT-36 schema; the positions whose writing depends on the data; the annex counts.
 #include "EDeclarationFixture.h"
 #include "edeclaration/EDeklaracjaInterfejs.h"
+#include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "returns/pit36/Pit36Record.h"
 
 #include <QSaveFile>
 
@@ -83,8 +85,16 @@ void composePit36Set(FormularzZestawienie& z, int mode, bool annexes) {
     ordzu->TSub(13, 1, QStringLiteral("Korekta przychodu."));
 }
 
+// The shared environment with the real PIT-36 record and its e-declaration installed.
+struct Pit36Env : edecltest::Env {
+    Pit36Env() {
+        pit36::registerPit36(registry);
+        edeclaration::registerPit36EDeclaration(registry);
+    }
+};
+
 struct Pit36 : ::testing::Test {
-    edecltest::Env env;
+    Pit36Env env;
     std::unique_ptr<FormularzZestawienie> z = env.set();
 
     FormularzDane* form() { return z->ZnajdzFormularz(1, QStringLiteral("PIT36")); }
@@ -168,6 +178,23 @@ TEST_F(Pit36, AnnexesInOrderAndCountsOfWhatIsAttached) {
     EXPECT_EQ(value(e, "P_445"), QStringLiteral("2"));
     EXPECT_EQ(value(e, "P_455"), QStringLiteral("1"));
     EXPECT_EQ(value(e, "P_446"), QStringLiteral("1"));
+}
+
+TEST_F(Pit36, HousingReliefAnnexOnlyWithTheReturnItIsAttachedTo) {
+    struct Case {
+        int mode, whose, where;
+        bool attached;
+    };
+    for (const Case& c : {Case{2, 2, 2, true}, Case{2, 1, 1, false}, Case{1, 1, 2, true}, Case{1, 2, 2, false},
+                          Case{1, 1, 3, false}}) {
+        z = env.set();
+        compose(c.mode, true);
+        z->nPitDKogo = c.whose;
+        z->nPitDGdzie = c.where;
+        const QStringList p = annexPrefixes(build());
+        EXPECT_EQ(p.contains(QStringLiteral("zd")), c.attached) << c.mode << c.whose << c.where;
+        EXPECT_EQ(p.contains(QStringLiteral("z2k")), c.attached) << c.mode << c.whose << c.where;
+    }
 }
 
 TEST_F(Pit36, YearBesideAddBackStatement) {
@@ -282,6 +309,33 @@ TEST_F(Pit36, CorrectionHeader) {
     EXPECT_EQ(cel.attribute(QStringLiteral("poz")), QStringLiteral("P_10"));
     e.cNazwa.clear(); // the code name, not the list name the set gave it
     EXPECT_EQ(e.PobierzKodNazwe(), QStringLiteral("PIT-36 2019 korekta"));
+}
+
+TEST_F(Pit36, PreviewShowsYearOfficeAndOnlyAmountsThatHoldText) {
+    compose(1, false);
+    EDeklaracjaPit36& e = build();
+    std::vector<edeclaration::EDeklaracjaInterfejsWiersz> rows;
+    auto previous = edeclaration::EDeklaracjaInterfejs::ustawPokazywanie(
+        [&rows](const edeclaration::EDeklaracjaInterfejs& o) { rows = o.wiersze(); });
+    e.Podglad();
+    edeclaration::EDeklaracjaInterfejs::ustawPokazywanie(previous);
+    ASSERT_GT(rows.size(), 4u);
+    EXPECT_EQ(rows[1].aPola[0].pole.cWartosc, QStringLiteral("2019"));
+    EXPECT_EQ(rows[1].aPola[1].pole.cWartosc, QStringLiteral("URZĄD SKARBOWY W BOLESŁAWCU"));
+    QStringList amounts;
+    for (const auto& r : rows)
+        if (r.aPola.size() == 2 && !r.aPola[0].lPole && r.aPola[1].pole.nX == 420)
+            amounts << r.aPola[0].opis.cWartosc + u'=' + r.aPola[1].pole.cWartosc;
+    EXPECT_EQ(amounts, (QStringList{QStringLiteral("Wyliczony podatek=6 804.44"),
+                                    QStringLiteral("Nadwyżka podatku naliczonego nad należnym=6 636.00")}));
+}
+
+TEST_F(Pit36, ReferenceNumberGoesIntoTheReturn) {
+    compose(1, false);
+    EDeklaracjaPit36& e = build();
+    e.oWysylka.cGS_RefID = QStringLiteral("abc123");
+    e.UzupelnijNumerReferencyjny(*z);
+    EXPECT_EQ(form()->Pole(3), QStringLiteral("abc123"));
 }
 
 } // namespace
