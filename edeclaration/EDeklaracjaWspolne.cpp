@@ -16,6 +16,19 @@ QString nazwaPozycji(int n) {
     return QStringLiteral("P_") + QString::number(n);
 }
 
+QString numerRachunku(QString konto) {
+    konto.remove(u' ');
+    if (konto.size() >= 10 && konto[0].isDigit() && konto[1].isDigit()) konto.prepend(QStringLiteral("PL"));
+    return konto;
+}
+
+bool ordZuMaUzasadnienie(const engine::FormularzDane* ordzu) {
+    if (!ordzu) return false;
+    for (int s = 1; s <= 9; ++s)
+        if (!suite::trimBlanks(ordzu->Pole(13, s)).isEmpty()) return true;
+    return false;
+}
+
 EDeklaracjaWspolne::EDeklaracjaWspolne(engine::FormularzDane* fd) : EDeklaracja(fd) {
     lMoznaPodpisacDanymi = true;
     lMoznaPodpisacEPUAP = false;

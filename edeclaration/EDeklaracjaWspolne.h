@@ -78,4 +78,11 @@ class EDeklaracjaWspolne : public EDeklaracja {
 // "P_" and the position number.
 QString nazwaPozycji(int n);
 
+// An account number as the document takes it: blanks removed, "PL" put in front of a number
+// of at least ten characters that starts with two digits (so has no country prefix).
+QString numerRachunku(QString konto);
+
+// The ORD-ZU holds a justification: a non-blank text in sub-fields 1 to 9 of its position 13.
+bool ordZuMaUzasadnienie(const engine::FormularzDane* ordzu);
+
 } // namespace edeclaration

@@ -18,14 +18,6 @@ namespace {
 // Tax-year data of the form: the schema host and the paths of the form's namespaces.
 const QString kPit37Host = QStringLiteral("http://crd.gov.pl");
 
-// The ORD-ZU holds a justification: a non-blank text in sub-fields 1 to 9 of its position 13.
-bool pit37OrdZuMaUzasadnienie(const engine::FormularzDane* ordzu) {
-    if (!ordzu) return false;
-    for (int s = 1; s <= 9; ++s)
-        if (!suite::trimBlanks(ordzu->Pole(13, s)).isEmpty()) return true;
-    return false;
-}
-
 } // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPit37::Stworz() {
@@ -153,10 +145,7 @@ void EDeklaracjaPit37::dodajRachunek() {
     if (!suite::trimBlanks(fd.Pole(146)).isEmpty())
         DodajPozycje(QStringLiteral("P_146A"), PrzygotujKodKraju(fd.Pole(146)));
     DodajPozycje(QStringLiteral("P_147_2"), fd.Pole(147, 2));
-    QString konto = fd.Pole(147, 1);
-    konto.remove(u' ');
-    if (konto.size() >= 10 && konto[0].isDigit() && konto[1].isDigit()) konto.prepend(QStringLiteral("PL"));
-    DodajPozycje(QStringLiteral("P_147_1"), konto, true);
+    DodajPozycje(QStringLiteral("P_147_1"), numerRachunku(fd.Pole(147, 1)), true);
 }
 
 void EDeklaracjaPit37::dodajZalaczniki() {
@@ -174,7 +163,7 @@ void EDeklaracjaPit37::dodajZalaczniki() {
             DodajJakoZalacznik(QStringLiteral("z2k"), z->ZnajdzFormularz(1, QStringLiteral("PIT2K")));
     }
     engine::FormularzDane* ordzu = z->ZnajdzFormularz(osoba, QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("PIT37"));
-    if (pit37OrdZuMaUzasadnienie(ordzu)) DodajJakoZalacznik(QStringLiteral("zzu"), ordzu);
+    if (ordZuMaUzasadnienie(ordzu)) DodajJakoZalacznik(QStringLiteral("zzu"), ordzu);
 }
 
 suite::xml::Element EDeklaracjaPit37::StworzXML(suite::xml::Element oRodzic) {

@@ -57,7 +57,11 @@ inline void declareForms(engine::FormRegistry& r) {
     };
     for (const Annex& a : {Annex{"PITO", "Zalacznik_PIT_O", "PIT/O", true}, Annex{"PITD", "Zalacznik_PIT_D", "PIT/D", true},
                            Annex{"PIT2K", "Zalacznik_PIT-2K", "PIT-2K", true},
-                           Annex{"ORDZU", "Zalacznik_ORD-ZU", "ORD-ZU", false}}) {
+                           Annex{"ORDZU", "Zalacznik_ORD-ZU", "ORD-ZU", false},
+                           Annex{"PITB", "Zalacznik_PIT_B", "PIT/B", true}, Annex{"PITBR", "Zalacznik_PIT_BR", "PIT/BR", true},
+                           Annex{"PITZ", "Zalacznik_PIT_Z", "PIT/Z", true}, Annex{"PITDS", "Zalacznik_PIT_DS", "PIT/DS", true},
+                           Annex{"PITM", "Zalacznik_PIT_M", "PIT/M", true}, Annex{"PITZG", "Zalacznik_PIT_ZG", "PIT/ZG", true},
+                           Annex{"PITMIT", "Zalacznik_PIT_MIT", "PIT/MIT", true}}) {
         const QString element = QString::fromLatin1(a.element), kod = QString::fromLatin1(a.formCode);
         const bool subjects = a.subjects;
         r.find(QString::fromLatin1(a.code))->eDeclaration = [element, kod, subjects](engine::FormularzDane& fd) {

@@ -1,0 +1,58 @@
+// The PIT-36 (27) e-declaration for the tax year 2019: the header and the body that turn one
+// person's PIT-36 record into the official document, with the annexes of the return (PIT/B,
+// PIT/BR, PIT/Z, PIT/DS, PIT/D, PIT-2K, PIT/M, PIT/O, PIT/ZG, PIT/MIT, ORD-ZU) the set holds.
+#pragma once
+
+#include "edeclaration/EDeklaracjaWspolne.h"
+
+namespace engine {
+class FormRegistry;
+}
+
+namespace edeclaration {
+
+class EDeklaracjaNaglowekPit36 : public EDeklaracjaNaglowek {
+  public:
+    explicit EDeklaracjaNaglowekPit36(engine::FormularzDane* fd) : oFD(fd) {}
+    EDeklaracjaNaglowek& Stworz() override;
+
+    engine::FormularzDane* oFD = nullptr;
+};
+
+class EDeklaracjaPit36 : public EDeklaracjaWspolne {
+  public:
+    explicit EDeklaracjaPit36(engine::FormularzDane* fd = nullptr);
+    QString className() const override { return QStringLiteral("EDeklaracjaPit36"); }
+
+    EDeklaracja& Stworz() override;
+    suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
+    void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+    // Writes the reference number of the sending into position 3 of the form in the set.
+    void UzupelnijNumerReferencyjny(engine::FormularzZestawienie& zestawienie) override;
+
+    // Amounts for the list, formatted for display; empty when not set.
+    QString cWyliczonyPodatek;
+    QString cKwotaPodatku;
+    QString cNadwyzkaPodatku;
+
+    // Namespaces declared on the document's root, in order: (attribute, URI).
+    static const QList<QPair<QString, QString>>& przestrzenieNazw();
+
+  protected:
+    QList<QPair<QString, QString>> dodatkowePola() const override;
+    void ustawDodatkowePole(const QString& nazwa, const QString& wartosc) override;
+
+  private:
+    QList<int> osoby() const;
+    void dodajCzescC();
+    void dodajMiesiace(int poczatek);
+    void dodajZalaczniki();
+    void dodajRachunek();
+    int zalacznikiPitB_ = 0;
+};
+
+// Installs the PIT-36 e-declaration in the registry (the form's factory and the class used
+// when a saved set is read back).
+void registerPit36EDeclaration(engine::FormRegistry& registry);
+
+} // namespace edeclaration
