@@ -1,5 +1,8 @@
 // The qualified XAdES-BES signature: made with a certificate of a CA the test creates, checked
 // by the xmlsec1 command-line verifier; a changed document no longer verifies.
+#include "edeclaration/sending/PodpisKwalifikowany.h"
+#include "forms/engine/data/EDeklaracja.h"
+#include "suite/Dialogs.h"
 #include "suite/signing/Signing.h"
 
 #include <QProcess>
@@ -116,5 +119,42 @@ TEST_F(Xades, WrongPinOrBrokenDocumentSignsNothingAndWipesThePin) {
                         .isEmpty());
         EXPECT_EQ(error, QString::fromUtf8(c.error));
         EXPECT_TRUE(pin.isEmpty());
+    }
+}
+
+TEST_F(Xades, DeclarationSignedWithThePinAskedEachTime) {
+    struct Case {
+        std::deque<QByteArray> pins;
+        bool signedOk;
+    };
+    const Case cases[] = {{{"1234"}, true}, {{}, false}, {{"9999"}, false}};
+    for (const Case& c : cases) {
+        auto scripted = std::make_unique<suite::ScriptedDialogs>();
+        suite::ScriptedDialogs* d = scripted.get();
+        d->fileNames.push_back(dir.filePath("signer.p12"));
+        d->secrets = c.pins;
+        auto previous = suite::setDialogs(std::move(scripted));
+        engine::EDeklaracja e;
+        e.UstalNazwe(QStringLiteral("PIT-37"));
+        e.cDokument = QString::fromUtf8(kXml);
+        EXPECT_EQ(sending::PodpiszKwalifikowanym(e), c.signedOk);
+        std::vector<suite::ScriptedDialogs::Shown> shown = d->shown;
+        suite::setDialogs(std::move(previous));
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[1].kind, suite::ScriptedDialogs::Shown::Secret);
+        for (const auto& s : shown)
+            EXPECT_FALSE(s.text.contains("1234") || s.text.contains("9999")) << "the PIN is never shown back";
+        if (c.signedOk) {
+            EXPECT_EQ(shown[2].text, "Podpisano e-deklarację PIT-37.");
+            EXPECT_EQ(e.oWysylka.nStatus, 1);
+            EXPECT_EQ(e.oWysylka.nTypPodpisu, 1);
+            QByteArray out;
+            EXPECT_TRUE(verifies(QByteArray::fromBase64(e.oWysylka.cPodpisanaB64.toLatin1()), &out))
+                << out.toStdString();
+        } else {
+            EXPECT_EQ(shown[2].kind, suite::ScriptedDialogs::Shown::Failure);
+            EXPECT_TRUE(shown[2].text.startsWith("Nie udało się podpisać e-deklaracji PIT-37.\r\rBłąd w czasie podpisywania."));
+            EXPECT_EQ(e.oWysylka, engine::EDeklaracjaWysylka{});
+        }
     }
 }
