@@ -3,6 +3,7 @@
 #include "edeclaration/sending/PodpisDanymi.h"
 #include "forms/engine/data/EDeklaracja.h"
 #include "suite/Dialogs.h"
+#include "tests/edeclaration/sending/Dialogi.h"
 #include "suite/xml/Xml.h"
 
 #include <gtest/gtest.h>
@@ -48,17 +49,6 @@ QByteArray ostatniElement(const QByteArray& xml) {
 QString schemat() {
     return qEnvironmentVariable("TAXALON_SOURCE_DIR") + QStringLiteral("/edeclaration/schemas/sig-2008_v2-0.xsd");
 }
-
-struct Dialogi {
-    suite::ScriptedDialogs* d;
-    std::unique_ptr<suite::Dialogs> dawne;
-    Dialogi() {
-        auto s = std::make_unique<suite::ScriptedDialogs>();
-        d = s.get();
-        dawne = suite::setDialogs(std::move(s));
-    }
-    ~Dialogi() { suite::setDialogs(std::move(dawne)); }
-};
 
 } // namespace
 
