@@ -62,7 +62,7 @@ engine::EDeklaracja& EDeklaracja::StworzWszystko(const QString& nazwa, const QSt
     Stworz();
     StworzXML();
     cDokument = oXMLDocument ? QString::fromUtf8(oXMLDocument->save()) : QString();
-    oWysylka = engine::EDeklaracjaWysylka{};
+    oWysylka.StworzWOparciuOEDeklaracje(this);
     QString pelna = nazwa;
     QStringList nazwy;
     QList<int> ile;

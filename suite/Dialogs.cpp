@@ -45,4 +45,12 @@ QString ScriptedDialogs::saveFileName(const QString& title, const QString&, cons
     return f;
 }
 
+std::optional<QByteArray> ScriptedDialogs::secret(const QString& prompt) {
+    shown.push_back({Shown::Secret, prompt});
+    if (secrets.empty()) return std::nullopt;
+    QByteArray s = secrets.front();
+    secrets.pop_front();
+    return s;
+}
+
 } // namespace suite

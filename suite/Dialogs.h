@@ -3,10 +3,12 @@
 // gives canned answers.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace suite {
@@ -26,6 +28,12 @@ public:
     virtual QString openFileName(const QString& title, const QStringList& filters) = 0;
     virtual QString saveFileName(const QString& title, const QString& suggested, const QString& defaultSuffix,
                                  const QStringList& filters) = 0;
+    // A secret (a PIN) typed with its characters hidden; none when cancelled. Callers wipe it
+    // after use and never store or log it.
+    virtual std::optional<QByteArray> secret(const QString& prompt) {
+        (void)prompt;
+        return std::nullopt;
+    }
 };
 
 // The program-wide dialogs; a scripted instance until the program installs its own.
@@ -42,7 +50,7 @@ inline bool PYTANIE(const QString& text) { return dialogs().question(text) == An
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        enum Kind { Information, Failure, Question, OpenFile, SaveFile } kind;
+        enum Kind { Information, Failure, Question, OpenFile, SaveFile, Secret } kind;
         QString text;
     };
 
@@ -52,8 +60,11 @@ public:
     QString openFileName(const QString& title, const QStringList& filters) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& defaultSuffix,
                          const QStringList& filters) override;
+    // Records the prompt only, never the secret.
+    std::optional<QByteArray> secret(const QString& prompt) override;
 
     std::deque<Answer> answers;
+    std::deque<QByteArray> secrets; // cancelled when empty
     std::deque<QString> fileNames;
     std::vector<Shown> shown;
 };

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -47,6 +49,15 @@ QString QtDialogs::saveFileName(const QString& title, const QString& suggested, 
     dlg.selectFile(suggested);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
     return dlg.selectedFiles().first();
+}
+
+std::optional<QByteArray> QtDialogs::secret(const QString& prompt) {
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(), {}, prompt, QLineEdit::Password, {}, &ok);
+    if (!ok) return std::nullopt;
+    QByteArray out = text.toUtf8();
+    text.fill(QLatin1Char(' ')); // the dialog's own copies are Qt's; ours are overwritten
+    return out;
 }
 
 } // namespace suite

@@ -13,6 +13,7 @@ public:
     QString openFileName(const QString& title, const QStringList& filters) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& defaultSuffix,
                          const QStringList& filters) override;
+    std::optional<QByteArray> secret(const QString& prompt) override;
 };
 
 } // namespace suite

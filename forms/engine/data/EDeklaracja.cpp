@@ -2,6 +2,7 @@
 
 #include "forms/engine/data/FormRegistry.h"
 
+#include <QDateTime>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -19,7 +20,58 @@ void pole(QXmlStreamWriter& w, const QString& nazwa, const QString& tekst) {
     w.writeAttribute(QStringLiteral("v"), tekst);
 }
 
+QString tekstDaty(const QDate& d) {
+    return d.isValid() ? d.toString(Qt::ISODate) : QString();
+}
+
+bool wczytajPoleWysylki(EDeklaracjaWysylka& s, QStringView n, const QString& v) {
+    const auto liczba = [&v](int& cel) { cel = v.toInt(); };
+    const auto data = [&v](QDate& cel) { cel = QDate::fromString(v, Qt::ISODate); };
+    if (n == u"cDeklaracja") s.cDeklaracja = v;
+    else if (n == u"cPodpisanaB64") s.cPodpisanaB64 = v;
+    else if (n == u"nStatus") liczba(s.nStatus);
+    else if (n == u"nTypPodpisu") liczba(s.nTypPodpisu);
+    else if (n == u"dDataPodpisu") data(s.dDataPodpisu);
+    else if (n == u"cCzasPodpisu") s.cCzasPodpisu = v;
+    else if (n == u"dDataWysylki") data(s.dDataWysylki);
+    else if (n == u"cCzasWysylki") s.cCzasWysylki = v;
+    else if (n == u"cGS_URL") s.cGS_URL = v;
+    else if (n == u"cGS_RefID") s.cGS_RefID = v;
+    else if (n == u"nGS_Status") liczba(s.nGS_Status);
+    else if (n == u"cGS_Opis") s.cGS_Opis = v;
+    else if (n == u"cGS_UPO") s.cGS_UPO = v;
+    else return false;
+    return true;
+}
+
 } // namespace
+
+EDeklaracjaWysylka& EDeklaracjaWysylka::Czysc() {
+    EDeklaracja* const e = oEDek;
+    *this = EDeklaracjaWysylka{};
+    oEDek = e;
+    return *this;
+}
+
+QString EDeklaracjaWysylka::PobierzStatusDoListy() const {
+    switch (nStatus) {
+    case Podpisana: return QStringLiteral("podpisana");
+    case Wyslana: return QStringLiteral("wysłana, jeszcze nie zatwierdzona");
+    case Blad: return QStringLiteral("błąd w przetwarzaniu");
+    case Zatwierdzona: return QStringLiteral("zatwierdzona");
+    case WyslanaZewnetrznie: return QStringLiteral("wysłana zewnętrznie");
+    default: return {};
+    }
+}
+
+void EDeklaracjaWysylka::ustawPodpis(int typ, const QString& b64) {
+    const QDateTime teraz = QDateTime::currentDateTime();
+    cPodpisanaB64 = b64;
+    nTypPodpisu = typ;
+    nStatus = Podpisana;
+    dDataPodpisu = teraz.date();
+    cCzasPodpisu = teraz.time().toString(QStringLiteral("hh:mm:ss"));
+}
 
 EDeklaracja& EDeklaracja::StworzWszystko(const QString& nazwa, const QString& id) {
     zbudujDokument();
@@ -51,7 +103,22 @@ QString EDeklaracja::Serializuj() const {
     pole(w, QStringLiteral("cNazwaPelna"), cNazwaPelna);
     pole(w, QStringLiteral("lWykrytoZmiane"), lWykrytoZmiane ? QStringLiteral("T") : QStringLiteral("F"));
     pole(w, QStringLiteral("cDokument"), cDokument);
-    pole(w, QStringLiteral("cGS_RefID"), oWysylka.cGS_RefID);
+    // The sending state's members under their own names; a set saved before they were kept
+    // has only the reference number, and the others keep their cleared values.
+    const EDeklaracjaWysylka& s = oWysylka;
+    pole(w, QStringLiteral("cDeklaracja"), s.cDeklaracja);
+    pole(w, QStringLiteral("cPodpisanaB64"), s.cPodpisanaB64);
+    pole(w, QStringLiteral("nStatus"), QString::number(s.nStatus));
+    pole(w, QStringLiteral("nTypPodpisu"), QString::number(s.nTypPodpisu));
+    pole(w, QStringLiteral("dDataPodpisu"), tekstDaty(s.dDataPodpisu));
+    pole(w, QStringLiteral("cCzasPodpisu"), s.cCzasPodpisu);
+    pole(w, QStringLiteral("dDataWysylki"), tekstDaty(s.dDataWysylki));
+    pole(w, QStringLiteral("cCzasWysylki"), s.cCzasWysylki);
+    pole(w, QStringLiteral("cGS_URL"), s.cGS_URL);
+    pole(w, QStringLiteral("cGS_RefID"), s.cGS_RefID);
+    pole(w, QStringLiteral("nGS_Status"), QString::number(s.nGS_Status));
+    pole(w, QStringLiteral("cGS_Opis"), s.cGS_Opis);
+    pole(w, QStringLiteral("cGS_UPO"), s.cGS_UPO);
     for (const auto& [nazwa, tekst] : dodatkowePola())
         pole(w, nazwa, tekst);
     w.writeEndElement();
@@ -81,15 +148,14 @@ std::unique_ptr<EDeklaracja> EDeklaracja::DeserializujMemo(const QString& xml, c
             e->lWykrytoZmiane = v == u"T";
         else if (n == u"cDokument")
             e->cDokument = v;
-        else if (n == u"cGS_RefID")
-            e->oWysylka.cGS_RefID = v;
-        else
+        else if (!wczytajPoleWysylki(e->oWysylka, n, v))
             e->ustawDodatkowePole(n.toString(), v);
         r.skipCurrentElement(); // the members are empty elements; anything nested is passed over
     }
     while (!r.atEnd())
         r.readNext();
     if (r.hasError()) return nullptr;
+    e->oWysylka.UstawDlaEDeklaracji(e.get());
     e->PoDeserializacji();
     return e;
 }

@@ -8,6 +8,7 @@
 // the class named in it, looked up in the form registry.
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -19,16 +20,58 @@ class FormularzDane;
 class FormularzZestawienie;
 class FormRegistry;
 
-// Sending state: created with the e-declaration, unsent.
-struct EDeklaracjaWysylka {
-    QString cGS_RefID; // the gateway's reference number; empty until sent
+class EDeklaracja;
 
-    friend bool operator==(const EDeklaracjaWysylka&, const EDeklaracjaWysylka&) = default;
+// Sending state of one e-declaration: where it stands from built and unsigned to confirmed by
+// the gateway. Saved with the set (all but the back link).
+struct EDeklaracjaWysylka {
+    // Sending status.
+    enum Status { Zbudowana = 0, Podpisana = 1, Wyslana = 2, Blad = 3, Zatwierdzona = 4, WyslanaZewnetrznie = 5 };
+    // Signature type: odd ones electronic, even ones authorisation data; 3 and 4 imported.
+    enum TypPodpisu { Brak = 0, Kwalifikowany = 1, DaneAutoryzujace = 2, ImportElektroniczny = 3, ImportDaneAutoryzujace = 4 };
+
+    EDeklaracja* oEDek = nullptr; // back link; never saved
+    QString cDeklaracja;          // reserved, saved
+    QString cPodpisanaB64;        // the signed document, Base64
+    int nStatus = Zbudowana;
+    int nTypPodpisu = Brak;
+    QDate dDataPodpisu = QDate::currentDate();
+    QString cCzasPodpisu; // hh:mm:ss
+    QDate dDataWysylki = QDate::currentDate();
+    QString cCzasWysylki; // hh:mm:ss
+    QString cGS_URL;
+    QString cGS_RefID; // the gateway's reference number; empty until sent
+    int nGS_Status = 0;
+    QString cGS_Opis;
+    QString cGS_UPO; // the receipt document
+
+    EDeklaracjaWysylka& UstawDlaEDeklaracji(EDeklaracja* e) {
+        oEDek = e;
+        return *this;
+    }
+    // Every member but the back link takes its cleared value; both dates become today.
+    EDeklaracjaWysylka& Czysc();
+    EDeklaracjaWysylka& StworzWOparciuOEDeklaracje(const EDeklaracja*) { return Czysc(); }
+    // The status text the list shows in front of the name; empty for status 0 or unknown codes.
+    QString PobierzStatusDoListy() const;
+    // Sent through the gateway or elsewhere, or processed by it: its state must not be lost.
+    bool czyWyslana() const { return nStatus >= Wyslana && nStatus <= WyslanaZewnetrznie; }
+    // Signing, or the date and time of it, now.
+    void ustawPodpis(int typ, const QString& b64);
+
+    // The back link is no part of the state.
+    friend bool operator==(const EDeklaracjaWysylka& a, const EDeklaracjaWysylka& b) {
+        return a.cDeklaracja == b.cDeklaracja && a.cPodpisanaB64 == b.cPodpisanaB64 && a.nStatus == b.nStatus &&
+               a.nTypPodpisu == b.nTypPodpisu && a.dDataPodpisu == b.dDataPodpisu &&
+               a.cCzasPodpisu == b.cCzasPodpisu && a.dDataWysylki == b.dDataWysylki &&
+               a.cCzasWysylki == b.cCzasWysylki && a.cGS_URL == b.cGS_URL && a.cGS_RefID == b.cGS_RefID &&
+               a.nGS_Status == b.nGS_Status && a.cGS_Opis == b.cGS_Opis && a.cGS_UPO == b.cGS_UPO;
+    }
 };
 
 class EDeklaracja {
   public:
-    explicit EDeklaracja(FormularzDane* fd = nullptr) : oFD(fd) {}
+    explicit EDeklaracja(FormularzDane* fd = nullptr) : oFD(fd) { oWysylka.UstawDlaEDeklaracji(this); }
     virtual ~EDeklaracja() = default;
     EDeklaracja(const EDeklaracja&) = delete;
     EDeklaracja& operator=(const EDeklaracja&) = delete;

@@ -1,0 +1,42 @@
+// The signature with authorisation data: the signer's identifier, names, birth date and the
+// revenue from an earlier return, added as the last child of the document's root.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace engine {
+class EDeklaracja;
+}
+
+namespace sending {
+
+// The authorities' namespace of the authorisation-data element.
+inline constexpr const char* kNamespacePodp = "http://e-deklaracje.mf.gov.pl/Repozytorium/Definicje/Podpis/";
+
+struct DaneAutoryzujace {
+    QString cNIP;           // dashes and spaces allowed
+    QString cPESEL;
+    QString cDataUrodzenia; // YYYY-MM-DD
+    QString cImiePierwsze;
+    QString cNazwisko;
+    std::optional<qint64> nKwotaGrosze; // none when the field was left empty
+    // 0: the form names the person by NIP, 1: by PESEL; none when the form does not say.
+    std::optional<int> nWyborNIPPESEL;
+};
+
+// The year whose return gives the amount: two years before the year of filing.
+inline int rokKwotyPrzychodu(int rokZlozenia) { return rokZlozenia - 2; }
+
+// The document with the authorisation data appended, as UTF-8 XML text; empty with `blad` set
+// when the data are incomplete or the document has no "Deklaracja" root.
+QByteArray dokumentZDanymi(const QString& dokument, const DaneAutoryzujace& dane, int rokKwoty, QString* blad);
+
+// Signs the e-declaration with the data: refuses a sent one, asks before signing again, stores
+// the Base64 document with signature type 2. True when signed.
+bool PodpiszDanymi(engine::EDeklaracja& e, const DaneAutoryzujace& dane, int rokKwoty);
+
+// The e-declaration's name in messages.
+QString nazwaWKomunikatach(const engine::EDeklaracja& e);
+
+} // namespace sending

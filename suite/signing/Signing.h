@@ -1,0 +1,23 @@
+// XAdES-BES signatures of XML documents: enveloped, canonical XML 1.0 (20010315), RSA with
+// SHA-256, SHA-256 digests, the signer's certificate in the key information and the signed
+// properties holding the signing time and the certificate's digest and issuer.
+//
+// The key and certificate come from a PKCS#12 file opened with a PIN the caller asked for;
+// the PIN is used once, wiped, and never written anywhere.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace suite::signing {
+
+// The namespace of the signed properties.
+inline constexpr const char* kXadesNamespace = "http://uri.etsi.org/01903/v1.3.2#";
+
+// The document signed, as UTF-8 XML text; empty with `error` set on failure (unreadable file,
+// wrong PIN, document not XML, signing failed). `pin` is wiped before returning.
+QByteArray signXadesPkcs12(const QByteArray& xml, const QString& pkcs12Path, QByteArray& pin,
+                           const QDateTime& signingTime, QString* error);
+
+} // namespace suite::signing

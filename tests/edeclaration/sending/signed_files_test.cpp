@@ -1,0 +1,155 @@
+// Signed files: saved by their ending and atomically, imported only after the document was
+// decoded, parsed and found to be this e-declaration's.
+#include "edeclaration/sending/PlikiPodpisane.h"
+#include "forms/engine/data/EDeklaracja.h"
+#include "suite/Dialogs.h"
+#include "tests/edeclaration/sending/Dialogi.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kWlasny = "<?xml version=\"1.0\"?>\n<Deklaracja xmlns=\"http://crd.gov.pl/wzor/a/\"><Podmiot1>"
+                           "<OsobaFizyczna><NIP>1234563218</NIP></OsobaFizyczna></Podmiot1></Deklaracja>\n";
+const QByteArray kZDanymi =
+    "<?xml version=\"1.0\"?>\n<Deklaracja xmlns=\"http://crd.gov.pl/wzor/a/\"><Podmiot1><OsobaFizyczna>"
+    "<NIP>1234563218</NIP></OsobaFizyczna></Podmiot1><podp:DaneAutoryzujace "
+    "xmlns:podp=\"http://e-deklaracje.mf.gov.pl/Repozytorium/Definicje/Podpis/\"><podp:NIP>1234563218</podp:NIP>"
+    "</podp:DaneAutoryzujace></Deklaracja>\n";
+
+void przygotuj(engine::EDeklaracja& e, int typ, const QByteArray& podpisany) {
+    e.UstalNazwe(QStringLiteral("PIT-37"));
+    e.cDokument = QString::fromUtf8(kWlasny);
+    e.oWysylka.ustawPodpis(typ, QString::fromLatin1(podpisany.toBase64()));
+}
+
+QByteArray zawartosc(const QString& plik) {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(SignedFiles, SavedByTheEndingAndImportedBack) {
+    struct Przypadek {
+        int typ;
+        QByteArray dokument;
+        const char* plik;
+        bool base64;
+        int typPoImporcie;
+    };
+    const Przypadek tabela[] = {
+        {1, kWlasny, "a.xades", false, 3},
+        {1, kWlasny, "a.b64", true, 3},
+        {2, kZDanymi, "a.xml", false, 4},
+        {2, kZDanymi, "b.b64", true, 4},
+    };
+    for (const Przypadek& p : tabela) {
+        QTemporaryDir dir;
+        const QString plik = dir.filePath(QString::fromLatin1(p.plik));
+        engine::EDeklaracja e;
+        przygotuj(e, p.typ, p.dokument);
+        {
+            Dialogi dialogi;
+            dialogi.d->fileNames.push_back(plik);
+            ASSERT_TRUE(sending::zapiszPodpisana(e)) << p.plik;
+        }
+        EXPECT_EQ(zawartosc(plik), p.base64 ? p.dokument.toBase64() : p.dokument) << p.plik;
+        engine::EDeklaracja druga;
+        druga.UstalNazwe(QStringLiteral("PIT-37"));
+        druga.cDokument = QString::fromUtf8(kWlasny);
+        Dialogi dialogi;
+        dialogi.d->fileNames.push_back(plik);
+        ASSERT_TRUE(sending::importujPodpisana(druga)) << p.plik;
+        EXPECT_EQ(druga.oWysylka.cPodpisanaB64, e.oWysylka.cPodpisanaB64);
+        EXPECT_EQ(druga.oWysylka.nTypPodpisu, p.typPoImporcie) << p.plik;
+        EXPECT_EQ(druga.oWysylka.nStatus, 1);
+        EXPECT_EQ(dialogi.d->shown.back().text, "Zaimportowano podpisaną e-deklarację PIT-37.");
+    }
+}
+
+TEST(SignedFiles, ForeignGarbledOrChangedFilesAreRefused) {
+    QByteArray innaNip = kWlasny;
+    innaNip.replace("1234563218", "5260001246");
+    QByteArray innyFormularz = kWlasny;
+    innyFormularz.replace("wzor/a/", "wzor/b/");
+    QByteArray tekstPodp = kWlasny;
+    tekstPodp.replace("</Podmiot1>", "</Podmiot1><!-- <podp:x> -->");
+    struct Przypadek {
+        const char* plik;
+        QByteArray tresc;
+        const char* powod; // empty: accepted
+        int typ;
+    };
+    const Przypadek tabela[] = {
+        {"x.xml", "to nie jest xml", "Plik nie zawiera e-deklaracji.", 0},
+        {"x.b64", "@@@nie base64@@@", "Plik nie zawiera e-deklaracji.", 0},
+        {"x.xml", "<Zeznanie/>", "Plik nie zawiera e-deklaracji.", 0},
+        {"x.xml", "<!DOCTYPE Deklaracja [<!ENTITY e \"1\">]><Deklaracja>&e;</Deklaracja>",
+         "Plik nie zawiera e-deklaracji.", 0},
+        {"x.xml", innyFormularz, "Plik zawiera e-deklarację innego formularza.", 0},
+        {"x.xades", innaNip, "Dane identyfikacyjne w pliku są inne niż w e-deklaracji.", 0},
+        {"x.xml", tekstPodp, "", 3},
+    };
+    for (const Przypadek& p : tabela) {
+        QTemporaryDir dir;
+        const QString plik = dir.filePath(QString::fromLatin1(p.plik));
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.tresc);
+        f.close();
+        engine::EDeklaracja e;
+        e.UstalNazwe(QStringLiteral("PIT-37"));
+        e.cDokument = QString::fromUtf8(kWlasny);
+        Dialogi dialogi;
+        dialogi.d->fileNames.push_back(plik);
+        const bool przyjety = sending::importujPodpisana(e);
+        EXPECT_EQ(przyjety, QByteArray(p.powod).isEmpty()) << p.tresc.toStdString();
+        if (!przyjety) {
+            EXPECT_EQ(dialogi.d->shown.back().text,
+                      QStringLiteral("Wystąpił problem w trakcie importowania dokumentu z pliku.\r\r") +
+                          QString::fromUtf8(p.powod));
+            EXPECT_EQ(e.oWysylka, engine::EDeklaracjaWysylka{});
+        } else {
+            EXPECT_EQ(e.oWysylka.nTypPodpisu, p.typ) << "a text that only looks like the element is no data signature";
+        }
+    }
+}
+
+TEST(SignedFiles, SavingGuardsAndFailures) {
+    QTemporaryDir dir;
+    {
+        engine::EDeklaracja e;
+        e.UstalNazwe(QStringLiteral("PIT-37"));
+        Dialogi dialogi;
+        EXPECT_FALSE(sending::zapiszPodpisana(e));
+        EXPECT_EQ(dialogi.d->shown.back().text, "E-deklaracja PIT-37 nie jest jeszcze podpisana.");
+    }
+    {
+        engine::EDeklaracja e;
+        przygotuj(e, 1, kWlasny);
+        Dialogi dialogi;
+        dialogi.d->fileNames.push_back(dir.filePath("brak/katalogu/a.xades"));
+        EXPECT_FALSE(sending::zapiszPodpisana(e));
+        EXPECT_EQ(dialogi.d->shown.back().text, "Wystąpił problem w trakcie zapisu dokumentu do pliku.");
+    }
+    {
+        // A set file is never overwritten: the document goes to the ".xml" beside it, after
+        // the overwrite question when that exists.
+        const QString zestaw = dir.filePath("zeznanie.pit");
+        QFile(zestaw).open(QIODevice::WriteOnly);
+        QFile stary(dir.filePath("zeznanie.xml"));
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.write("stary");
+        stary.close();
+        engine::EDeklaracja e;
+        przygotuj(e, 2, kZDanymi);
+        Dialogi dialogi;
+        dialogi.d->fileNames = {zestaw, zestaw};
+        dialogi.d->answers = {suite::Answer::No, suite::Answer::Yes};
+        EXPECT_TRUE(sending::zapiszPodpisana(e));
+        EXPECT_EQ(zawartosc(zestaw), QByteArray());
+        EXPECT_EQ(zawartosc(dir.filePath("zeznanie.xml")), kZDanymi);
+    }
+}
