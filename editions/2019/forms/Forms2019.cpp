@@ -1,6 +1,9 @@
 #include "editions/2019/forms/Forms2019.h"
 
+#include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "forms/engine/data/FormRegistry.h"
+#include "returns/pit36/Pit36Record.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
@@ -12,6 +15,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit37::registerPit37(registry);
     pit37::registerPit37Opener();
     pit37::registerPit37Totals();
+    pit36::registerPit36(registry);
+    edeclaration::registerPit37EDeclaration(registry);
+    edeclaration::registerPit36EDeclaration(registry);
 }
 
 } // namespace editions

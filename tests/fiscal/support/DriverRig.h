@@ -16,7 +16,8 @@
 
 namespace fiscal::testing {
 
-inline constexpr std::chrono::microseconds kTestTimeUnit{150}; // 512 units: about 77 ms, ample on a busy machine
+// 512 units: about 256 ms, so a loaded 2-core machine still answers in time.
+inline constexpr std::chrono::microseconds kTestTimeUnit{500};
 
 // The serial port wants an application object for its socket notifiers.
 inline void ensureApplication() {

@@ -59,7 +59,7 @@ public:
     bool receiptOpen() const;
     int receiptNumber() const;
 
-    std::chrono::milliseconds lateBy{250};
+    std::chrono::milliseconds lateBy{700}; // well past the tests' read time-out
 
 private:
     void run();
