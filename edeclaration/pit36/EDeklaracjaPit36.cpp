@@ -45,7 +45,7 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekPit36::Stworz() {
     return EDeklaracjaNaglowek::Stworz();
 }
 
-EDeklaracjaPit36::EDeklaracjaPit36(engine::FormularzDane* fd) : EDeklaracjaWspolne(fd) {
+EDeklaracjaPit36::EDeklaracjaPit36(engine::FormularzDane* fd) : EDeklaracjaZeznania(fd) {
     lMoznaPodpisacEPUAP = true;
     lPoczta = false;
 }
@@ -317,59 +317,12 @@ void EDeklaracjaPit36::dodajZalaczniki() {
     if (ordZuMaUzasadnienie(ordzu)) DodajJakoZalacznik(QStringLiteral("zzu"), ordzu);
 }
 
-suite::xml::Element EDeklaracjaPit36::StworzXML(suite::xml::Element oRodzic) {
-    suite::xml::Element root = EDeklaracja::StworzXML(oRodzic);
-    for (const auto& [atrybut, uri] : przestrzenieNazw())
-        root.setAttribute(atrybut, uri);
-    return root;
+const QList<QPair<QString, QString>>& EDeklaracjaPit36::przestrzenie() const {
+    return przestrzenieNazw();
 }
 
-void EDeklaracjaPit36::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& o) {
-    if (const auto* n = dynamic_cast<const EDeklaracjaNaglowekPit36*>(oNaglowek.get())) {
-        o.NowyWierszOpisu().DodajOpis(20, QStringLiteral("Rok")).DodajOpis(180, QStringLiteral("Urząd Skarbowy"));
-        o.NowyWierszPola()
-            .DodajPole(20, 50, n->cRok)
-            .DodajPole(180, 300, ZdekodujKodUrzedu(n->cKodUrzedu), SprawdzKodUrzedu(n->cKodUrzedu));
-    }
-    EDeklaracja::WypelnijWierszeIntefejsu(o);
-    const std::pair<const QString*, const char*> kwoty[] = {
-        {&cWyliczonyPodatek, "Wyliczony podatek"},
-        {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
-        {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"},
-    };
-    for (const auto& [tekst, opis] : kwoty) {
-        if (tekst->isEmpty()) continue;
-        o.NowyWierszPola().DodajOpis(20, QString::fromUtf8(opis)).DodajPole(420, 120, *tekst);
-    }
-}
-
-void EDeklaracjaPit36::UzupelnijNumerReferencyjny(engine::FormularzZestawienie& zestawienie) {
-    engine::FormularzDane* fd = zestawienie.ZnajdzFormularzEDeklaracji(cNazwaID);
-    if (!fd) return;
-    fd->T(3, oWysylka.cGS_RefID);
-    if (engine::FormularzDane* otwarty = engine::session().oAktywnyFormularzDane) {
-        engine::UaktualnijFormularz(*otwarty);
-        OdrysujBiezacyFormularz();
-    }
-}
-
-QList<QPair<QString, QString>> EDeklaracjaPit36::dodatkowePola() const {
-    QList<QPair<QString, QString>> p = EDeklaracjaWspolne::dodatkowePola();
-    p.append({QStringLiteral("cWyliczonyPodatek"), cWyliczonyPodatek});
-    p.append({QStringLiteral("cKwotaPodatku"), cKwotaPodatku});
-    p.append({QStringLiteral("cNadwyzkaPodatku"), cNadwyzkaPodatku});
-    return p;
-}
-
-void EDeklaracjaPit36::ustawDodatkowePole(const QString& nazwa, const QString& wartosc) {
-    if (nazwa == QLatin1String("cWyliczonyPodatek"))
-        cWyliczonyPodatek = wartosc;
-    else if (nazwa == QLatin1String("cKwotaPodatku"))
-        cKwotaPodatku = wartosc;
-    else if (nazwa == QLatin1String("cNadwyzkaPodatku"))
-        cNadwyzkaPodatku = wartosc;
-    else
-        EDeklaracjaWspolne::ustawDodatkowePole(nazwa, wartosc);
+const EDeklaracjaNaglowek* EDeklaracjaPit36::naglowekZeznania() const {
+    return dynamic_cast<const EDeklaracjaNaglowekPit36*>(oNaglowek.get());
 }
 
 void registerPit36EDeclaration(engine::FormRegistry& registry) {

@@ -3,7 +3,7 @@
 // and ORD-ZU when the set holds them.
 #pragma once
 
-#include "edeclaration/EDeklaracjaWspolne.h"
+#include "edeclaration/EDeklaracjaZeznania.h"
 
 namespace engine {
 class FormRegistry;
@@ -19,28 +19,19 @@ class EDeklaracjaNaglowekPit37 : public EDeklaracjaNaglowek {
     engine::FormularzDane* oFD = nullptr;
 };
 
-class EDeklaracjaPit37 : public EDeklaracjaWspolne {
+class EDeklaracjaPit37 : public EDeklaracjaZeznania {
   public:
     explicit EDeklaracjaPit37(engine::FormularzDane* fd = nullptr);
     QString className() const override { return QStringLiteral("EDeklaracjaPit37"); }
 
     EDeklaracja& Stworz() override;
-    suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
-    void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
-    // Writes the reference number of the sending into position 3 of the form in the set.
-    void UzupelnijNumerReferencyjny(engine::FormularzZestawienie& zestawienie) override;
-
-    // Amounts for the list, formatted for display; empty when not set.
-    QString cWyliczonyPodatek;
-    QString cKwotaPodatku;
-    QString cNadwyzkaPodatku;
 
     // Namespaces declared on the document's root, in order: (attribute, URI).
     static const QList<QPair<QString, QString>>& przestrzenieNazw();
 
   protected:
-    QList<QPair<QString, QString>> dodatkowePola() const override;
-    void ustawDodatkowePole(const QString& nazwa, const QString& wartosc) override;
+    const QList<QPair<QString, QString>>& przestrzenie() const override;
+    const EDeklaracjaNaglowek* naglowekZeznania() const override;
 
   private:
     void dodajZalaczniki();

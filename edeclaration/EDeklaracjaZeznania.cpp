@@ -1,0 +1,66 @@
+#include "edeclaration/EDeklaracjaZeznania.h"
+
+#include "edeclaration/EDeklaracjaInterfejs.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/window/FormExchange.h"
+
+namespace edeclaration {
+
+suite::xml::Element EDeklaracjaZeznania::StworzXML(suite::xml::Element oRodzic) {
+    suite::xml::Element root = EDeklaracja::StworzXML(oRodzic);
+    for (const auto& [atrybut, uri] : przestrzenie())
+        root.setAttribute(atrybut, uri);
+    return root;
+}
+
+void EDeklaracjaZeznania::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& o) {
+    if (const EDeklaracjaNaglowek* n = naglowekZeznania()) {
+        o.NowyWierszOpisu().DodajOpis(20, QStringLiteral("Rok")).DodajOpis(180, QStringLiteral("Urząd Skarbowy"));
+        o.NowyWierszPola()
+            .DodajPole(20, 50, n->cRok)
+            .DodajPole(180, 300, ZdekodujKodUrzedu(n->cKodUrzedu), SprawdzKodUrzedu(n->cKodUrzedu));
+    }
+    EDeklaracja::WypelnijWierszeIntefejsu(o);
+    const std::pair<const QString*, const char*> kwoty[] = {
+        {&cWyliczonyPodatek, "Wyliczony podatek"},
+        {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
+        {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"},
+    };
+    for (const auto& [tekst, opis] : kwoty) {
+        if (tekst->isEmpty()) continue;
+        o.NowyWierszPola().DodajOpis(20, QString::fromUtf8(opis)).DodajPole(420, 120, *tekst);
+    }
+}
+
+void EDeklaracjaZeznania::UzupelnijNumerReferencyjny(engine::FormularzZestawienie& zestawienie) {
+    engine::FormularzDane* fd = zestawienie.ZnajdzFormularzEDeklaracji(cNazwaID);
+    if (!fd) return;
+    fd->T(3, oWysylka.cGS_RefID);
+    if (engine::FormularzDane* otwarty = engine::session().oAktywnyFormularzDane) {
+        engine::UaktualnijFormularz(*otwarty);
+        OdrysujBiezacyFormularz();
+    }
+}
+
+QList<QPair<QString, QString>> EDeklaracjaZeznania::dodatkowePola() const {
+    QList<QPair<QString, QString>> p = EDeklaracjaWspolne::dodatkowePola();
+    p.append({QStringLiteral("cWyliczonyPodatek"), cWyliczonyPodatek});
+    p.append({QStringLiteral("cKwotaPodatku"), cKwotaPodatku});
+    p.append({QStringLiteral("cNadwyzkaPodatku"), cNadwyzkaPodatku});
+    return p;
+}
+
+void EDeklaracjaZeznania::ustawDodatkowePole(const QString& nazwa, const QString& wartosc) {
+    if (nazwa == QLatin1String("cWyliczonyPodatek"))
+        cWyliczonyPodatek = wartosc;
+    else if (nazwa == QLatin1String("cKwotaPodatku"))
+        cKwotaPodatku = wartosc;
+    else if (nazwa == QLatin1String("cNadwyzkaPodatku"))
+        cNadwyzkaPodatku = wartosc;
+    else
+        EDeklaracjaWspolne::ustawDodatkowePole(nazwa, wartosc);
+}
+
+} // namespace edeclaration

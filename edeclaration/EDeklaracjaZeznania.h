@@ -1,0 +1,36 @@
+// What the annual returns' e-declarations share: the root's namespace declarations, the
+// preview rows (year, office, the three amounts), the reference number written back into
+// position 3 of the return, and the three amounts kept with the set.
+#pragma once
+
+#include "edeclaration/EDeklaracjaWspolne.h"
+
+#include <QPair>
+
+namespace edeclaration {
+
+class EDeklaracjaZeznania : public EDeklaracjaWspolne {
+  public:
+    using EDeklaracjaWspolne::EDeklaracjaWspolne;
+
+    suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
+    void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+    // Writes the reference number of the sending into position 3 of the form in the set.
+    void UzupelnijNumerReferencyjny(engine::FormularzZestawienie& zestawienie) override;
+
+    // Amounts for the list, formatted for display; empty when not set.
+    QString cWyliczonyPodatek;
+    QString cKwotaPodatku;
+    QString cNadwyzkaPodatku;
+
+  protected:
+    // Namespaces declared on the document's root, in order: (attribute, URI).
+    virtual const QList<QPair<QString, QString>>& przestrzenie() const = 0;
+    // The header when it is this return's own; null otherwise.
+    virtual const EDeklaracjaNaglowek* naglowekZeznania() const = 0;
+
+    QList<QPair<QString, QString>> dodatkowePola() const override;
+    void ustawDodatkowePole(const QString& nazwa, const QString& wartosc) override;
+};
+
+} // namespace edeclaration
