@@ -63,16 +63,21 @@ QByteArray dokumentZDanymi(const QString& dokument, const DaneAutoryzujace& dane
     return wynik;
 }
 
-bool PodpiszDanymi(engine::EDeklaracja& e, const DaneAutoryzujace& dane, int rokKwoty) {
+bool moznaPodpisac(const engine::EDeklaracja& e) {
     const QString nazwa = nazwaWKomunikatach(e);
-    engine::EDeklaracjaWysylka& s = e.oWysylka;
+    const engine::EDeklaracjaWysylka& s = e.oWysylka;
     if (s.nStatus != engine::EDeklaracjaWysylka::Zbudowana && s.nStatus != engine::EDeklaracjaWysylka::Podpisana) {
         suite::NIEPOWODZENIE(QStringLiteral("Nie można podpisać wysłanej e-deklaracji %1.").arg(nazwa));
         return false;
     }
-    if (s.nStatus == engine::EDeklaracjaWysylka::Podpisana &&
-        !suite::PYTANIE(QStringLiteral("Czy na pewno chcesz ponownie podpisać e-deklarację %1?").arg(nazwa)))
-        return false;
+    return s.nStatus != engine::EDeklaracjaWysylka::Podpisana ||
+           suite::PYTANIE(QStringLiteral("Czy na pewno chcesz ponownie podpisać e-deklarację %1?").arg(nazwa));
+}
+
+bool PodpiszDanymi(engine::EDeklaracja& e, const DaneAutoryzujace& dane, int rokKwoty) {
+    if (!moznaPodpisac(e)) return false;
+    const QString nazwa = nazwaWKomunikatach(e);
+    engine::EDeklaracjaWysylka& s = e.oWysylka;
     QString blad;
     const QByteArray podpisany = dokumentZDanymi(e.cDokument, dane, rokKwoty, &blad);
     if (podpisany.isEmpty()) {

@@ -38,5 +38,7 @@ bool PodpiszDanymi(engine::EDeklaracja& e, const DaneAutoryzujace& dane, int rok
 
 // The e-declaration's name in messages.
 QString nazwaWKomunikatach(const engine::EDeklaracja& e);
+// A sent e-declaration cannot be signed; a signed one is signed again only when the user says so.
+bool moznaPodpisac(const engine::EDeklaracja& e);
 
 } // namespace sending

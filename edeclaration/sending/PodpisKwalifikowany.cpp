@@ -27,15 +27,9 @@ QString porazkaPodpisu(const QString& nazwa) {
 } // namespace
 
 bool PodpiszKwalifikowanym(engine::EDeklaracja& e) {
+    if (!moznaPodpisac(e)) return false;
     const QString nazwa = nazwaWKomunikatach(e);
     engine::EDeklaracjaWysylka& s = e.oWysylka;
-    if (s.nStatus != engine::EDeklaracjaWysylka::Zbudowana && s.nStatus != engine::EDeklaracjaWysylka::Podpisana) {
-        suite::NIEPOWODZENIE(QStringLiteral("Nie można podpisać wysłanej e-deklaracji %1.").arg(nazwa));
-        return false;
-    }
-    if (s.nStatus == engine::EDeklaracjaWysylka::Podpisana &&
-        !suite::PYTANIE(QStringLiteral("Czy na pewno chcesz ponownie podpisać e-deklarację %1?").arg(nazwa)))
-        return false;
     QByteArray podpisany;
     const QString plik = suite::dialogs().openFileName(QStringLiteral("Certyfikat kwalifikowany"),
                                                        {QStringLiteral("PKCS#12 (*.p12 *.pfx)")});
