@@ -8,6 +8,33 @@
 
 namespace edeclaration {
 
+void EDeklaracjaZeznania::StworzPoczatekZeznania() {
+    WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
+    lNajpierwOswiadczeniePotemPouczenie = true;
+    cPouczenia = QStringLiteral("1");
+    cOswiadczenie = QStringLiteral("1");
+
+    StworzPodmioty();
+    if (oPodmiot2) {
+        EDeklaracjaPodmiot& p = *oPodmiot2;
+        p.cPrzedrostek.clear();
+        p.cPrzedrostekDlaDzieci.clear();
+        if (p.oOsoba) {
+            p.oOsoba->cPrzedrostek.clear();
+            p.oOsoba->lDziedziczPrzedrostek = false;
+            p.oOsoba->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
+        }
+        if (p.oAdres) {
+            p.oAdres->lDziedziczPrzedrostek = true;
+            if (p.oAdres->oAdres) {
+                p.oAdres->oAdres->lDziedziczPrzedrostek = false;
+                p.oAdres->oAdres->cPrzedrostek = QStringLiteral("etd:");
+                p.oAdres->oAdres->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
+            }
+        }
+    }
+}
+
 suite::xml::Element EDeklaracjaZeznania::StworzXML(suite::xml::Element oRodzic) {
     suite::xml::Element root = EDeklaracja::StworzXML(oRodzic);
     for (const auto& [atrybut, uri] : przestrzenie())

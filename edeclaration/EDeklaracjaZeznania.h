@@ -24,6 +24,9 @@ class EDeklaracjaZeznania : public EDeklaracjaWspolne {
     QString cNadwyzkaPodatku;
 
   protected:
+    // After the header: the office code check, statement and instructions, and the subjects
+    // (the spouse's person and address take their own prefixes).
+    void StworzPoczatekZeznania();
     // Namespaces declared on the document's root, in order: (attribute, URI).
     virtual const QList<QPair<QString, QString>>& przestrzenie() const = 0;
     // The header when it is this return's own; null otherwise.

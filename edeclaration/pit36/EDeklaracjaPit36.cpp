@@ -89,30 +89,7 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
         oNaglowek = std::make_unique<EDeklaracjaNaglowekPit36>(oFD);
         oNaglowek->Stworz();
     }
-    WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
-    lNajpierwOswiadczeniePotemPouczenie = true;
-    cPouczenia = QStringLiteral("1");
-    cOswiadczenie = QStringLiteral("1");
-
-    StworzPodmioty();
-    if (oPodmiot2) {
-        EDeklaracjaPodmiot& p = *oPodmiot2;
-        p.cPrzedrostek.clear();
-        p.cPrzedrostekDlaDzieci.clear();
-        if (p.oOsoba) {
-            p.oOsoba->cPrzedrostek.clear();
-            p.oOsoba->lDziedziczPrzedrostek = false;
-            p.oOsoba->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
-        }
-        if (p.oAdres) {
-            p.oAdres->lDziedziczPrzedrostek = true;
-            if (p.oAdres->oAdres) {
-                p.oAdres->oAdres->lDziedziczPrzedrostek = false;
-                p.oAdres->oAdres->cPrzedrostek = QStringLiteral("etd:");
-                p.oAdres->oAdres->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
-            }
-        }
-    }
+    StworzPoczatekZeznania();
 
     DodajPozycjeWybor4(QStringLiteral("P_6"), fd.W(6));
     DodajPozycjeWybor(QStringLiteral("P_7"), fd.W(7));
