@@ -8,6 +8,19 @@
 
 namespace edeclaration {
 
+EDeklaracjaNaglowek& EDeklaracjaNaglowekZeznania::Stworz() {
+    oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
+    oKodFormularza->Stworz(QString::fromLatin1(opis_.kod), QString::fromLatin1(opis_.nazwa), QStringLiteral("PIT"),
+                           QStringLiteral("Z"), QString::fromLatin1(opis_.schemat));
+    cWariantFormularza = QString::fromLatin1(opis_.wariant);
+    lCelZlozeniaWymagany = true;
+    cCelZlozenia = oFD ? oFD->Pole(10) : QString();
+    cCelZlozeniaPoz = QStringLiteral("P_10");
+    cRok = oFD ? oFD->Pole(5) : QString();
+    cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD ? oFD->Pole(9) : QString());
+    return EDeklaracjaNaglowek::Stworz();
+}
+
 void EDeklaracjaZeznania::StworzPoczatekZeznania() {
     WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
     lNajpierwOswiadczeniePotemPouczenie = true;

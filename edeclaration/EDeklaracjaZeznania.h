@@ -9,6 +9,28 @@
 
 namespace edeclaration {
 
+// What tells one annual return's header from another's.
+struct OpisNaglowkaZeznania {
+    const char* kod;      // "PIT-37"
+    const char* nazwa;    // "PIT-37 (26)"
+    const char* schemat;  // schema version, "2-0E"
+    const char* wariant;  // "26"
+};
+
+// The header of an annual return: form code, variant, purpose of filing (10), year (5) and
+// tax office (9) from the return's record.
+class EDeklaracjaNaglowekZeznania : public EDeklaracjaNaglowek {
+  public:
+    EDeklaracjaNaglowekZeznania(engine::FormularzDane* fd, const OpisNaglowkaZeznania& opis)
+        : oFD(fd), opis_(opis) {}
+    EDeklaracjaNaglowek& Stworz() override;
+
+    engine::FormularzDane* oFD = nullptr;
+
+  private:
+    OpisNaglowkaZeznania opis_;
+};
+
 class EDeklaracjaZeznania : public EDeklaracjaWspolne {
   public:
     using EDeklaracjaWspolne::EDeklaracjaWspolne;

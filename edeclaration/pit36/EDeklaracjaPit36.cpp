@@ -32,19 +32,6 @@ QList<engine::FormularzDane*> pit36KopieZG(const engine::FormularzZestawienie& z
 
 } // namespace
 
-EDeklaracjaNaglowek& EDeklaracjaNaglowekPit36::Stworz() {
-    oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
-    oKodFormularza->Stworz(QStringLiteral("PIT-36"), QStringLiteral("PIT-36 (27)"), QStringLiteral("PIT"),
-                           QStringLiteral("Z"), QStringLiteral("1-1E"));
-    cWariantFormularza = QStringLiteral("27");
-    lCelZlozeniaWymagany = true;
-    cCelZlozenia = oFD ? oFD->Pole(10) : QString();
-    cCelZlozeniaPoz = QStringLiteral("P_10");
-    cRok = oFD ? oFD->Pole(5) : QString();
-    cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD ? oFD->Pole(9) : QString());
-    return EDeklaracjaNaglowek::Stworz();
-}
-
 EDeklaracjaPit36::EDeklaracjaPit36(engine::FormularzDane* fd) : EDeklaracjaZeznania(fd) {
     lMoznaPodpisacEPUAP = true;
     lPoczta = false;

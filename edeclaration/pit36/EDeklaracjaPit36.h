@@ -11,12 +11,10 @@ class FormRegistry;
 
 namespace edeclaration {
 
-class EDeklaracjaNaglowekPit36 : public EDeklaracjaNaglowek {
+class EDeklaracjaNaglowekPit36 : public EDeklaracjaNaglowekZeznania {
   public:
-    explicit EDeklaracjaNaglowekPit36(engine::FormularzDane* fd) : oFD(fd) {}
-    EDeklaracjaNaglowek& Stworz() override;
-
-    engine::FormularzDane* oFD = nullptr;
+    explicit EDeklaracjaNaglowekPit36(engine::FormularzDane* fd)
+        : EDeklaracjaNaglowekZeznania(fd, {"PIT-36", "PIT-36 (27)", "1-1E", "27"}) {}
 };
 
 class EDeklaracjaPit36 : public EDeklaracjaZeznania {

@@ -20,19 +20,6 @@ const QString kPit37Host = QStringLiteral("http://crd.gov.pl");
 
 } // namespace
 
-EDeklaracjaNaglowek& EDeklaracjaNaglowekPit37::Stworz() {
-    oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
-    oKodFormularza->Stworz(QStringLiteral("PIT-37"), QStringLiteral("PIT-37 (26)"), QStringLiteral("PIT"),
-                           QStringLiteral("Z"), QStringLiteral("2-0E"));
-    cWariantFormularza = QStringLiteral("26");
-    lCelZlozeniaWymagany = true;
-    cCelZlozenia = oFD ? oFD->Pole(10) : QString();
-    cCelZlozeniaPoz = QStringLiteral("P_10");
-    cRok = oFD ? oFD->Pole(5) : QString();
-    cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD ? oFD->Pole(9) : QString());
-    return EDeklaracjaNaglowek::Stworz();
-}
-
 EDeklaracjaPit37::EDeklaracjaPit37(engine::FormularzDane* fd) : EDeklaracjaZeznania(fd) {
     lMoznaPodpisacEPUAP = true;
     lPoczta = false;

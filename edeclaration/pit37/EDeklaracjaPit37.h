@@ -11,12 +11,10 @@ class FormRegistry;
 
 namespace edeclaration {
 
-class EDeklaracjaNaglowekPit37 : public EDeklaracjaNaglowek {
+class EDeklaracjaNaglowekPit37 : public EDeklaracjaNaglowekZeznania {
   public:
-    explicit EDeklaracjaNaglowekPit37(engine::FormularzDane* fd) : oFD(fd) {}
-    EDeklaracjaNaglowek& Stworz() override;
-
-    engine::FormularzDane* oFD = nullptr;
+    explicit EDeklaracjaNaglowekPit37(engine::FormularzDane* fd)
+        : EDeklaracjaNaglowekZeznania(fd, {"PIT-37", "PIT-37 (26)", "2-0E", "26"}) {}
 };
 
 class EDeklaracjaPit37 : public EDeklaracjaZeznania {
