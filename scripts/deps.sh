@@ -8,7 +8,7 @@ PACKAGES=(
   libxml2-dev libxml2-utils libxmlsec1-dev libxmlsec1-openssl libssl-dev libcurl4-openssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils
-  xmlsec1
+  xmlsec1 openssl
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
