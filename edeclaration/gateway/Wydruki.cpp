@@ -20,6 +20,13 @@ QString data(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d
 
 void linia(layout::PrzestrzenDruku* p, layout::Punkt a, layout::Punkt b) { p->prostokat(a, b, true, std::nullopt); }
 
+// One line shrunk to its width when it would run past it.
+void tekstWSzerokosci(layout::PrzestrzenDruku* p, layout::Punkt start, double szer, double h, const QString& t,
+                      int wyrownanie) {
+    const double tw = p->szerokoscTekstu(t, h);
+    layout::DRUKUJTEKST(p, start, szer, tw > szer && tw > 0 ? h * szer / tw : h, t, wyrownanie, nullptr, true);
+}
+
 // Lines of a wrapped text printed downwards from the top y; returns the height used.
 double tekstZawiniety(layout::PrzestrzenDruku* p, double x, double yGora, double szer, double h, const QString& t) {
     return layout::DRUKUJTEKSTCALYWWIELULINIACH(p, {x, yGora - h}, szer, h, t, 0, h, nullptr, true);
@@ -96,16 +103,16 @@ void DrukujPotwierdzenieWyslania(const engine::EDeklaracja& e, layout::Przestrze
                while (i < wiersze.size()) {
                    job.NastepnaStrona();
                    constexpr double naglowek = h * 1.25;
-                   layout::DRUKUJTEKST(p, {0, kWysokosc - 60 - naglowek}, kSzerokosc, naglowek,
-                                       QStringLiteral("Potwierdzenie wysłania E-Deklaracji"), 2, nullptr, true);
+                   tekstWSzerokosci(p, {0, kWysokosc - 60 - naglowek}, kSzerokosc, naglowek,
+                                    QStringLiteral("Potwierdzenie wysłania E-Deklaracji"), 2);
                    double y = kWysokosc - 60 - naglowek - 30 - 100;
                    bool wydrukowany = false;
                    while (i < wiersze.size() && (y > dol || !wydrukowany)) {
                        const WierszPotwierdzenia& r = wiersze[i];
-                       layout::DRUKUJTEKST(p, {0, y - 77}, 620, 80, r.etykieta + u':', 0, nullptr, true);
+                       tekstWSzerokosci(p, {0, y - 77}, 620, 80, r.etykieta + u':', 0);
                        wydrukowany = true;
                        if (r.rodzaj == 0) {
-                           layout::DRUKUJTEKST(p, {650, y - h}, kSzerokosc - 650, h, r.wartosc, 0, nullptr, true);
+                           tekstWSzerokosci(p, {650, y - h}, kSzerokosc - 650, h, r.wartosc, 0);
                            y -= h;
                            odLinii = 0;
                            ++i;
@@ -172,9 +179,8 @@ void DrukujUpo(const engine::EDeklaracja& e, layout::PrzestrzenDruku* przestrzen
         while (i < wiersze.size()) {
             job.NastepnaStrona();
             double y = kWysokosc - 100;
-            layout::DRUKUJTEKST(p, {0, y - 81.25}, 2100, 81.25,
-                                QStringLiteral("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego"), 2, nullptr,
-                                true);
+            tekstWSzerokosci(p, {0, y - 81.25}, 2100, 81.25,
+                             QStringLiteral("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego"), 2);
             y -= 181.25;
             bool wydrukowany = false, naglowek = false;
             while (i < wiersze.size() && (y > 400 || !wydrukowany)) {
@@ -192,8 +198,7 @@ void DrukujUpo(const engine::EDeklaracja& e, layout::PrzestrzenDruku* przestrzen
                         linia(p, {0, y - 2 * h}, {0, y});
                         linia(p, {2100, y - 2 * h}, {2100, y});
                         linia(p, {0, y}, {2100, y});
-                        layout::DRUKUJTEKST(p, {wciecie, y - 1.5 * h}, 2100 - wciecie - 10, h, r.naglowek[k], 0,
-                                            nullptr, true);
+                        tekstWSzerokosci(p, {wciecie, y - 1.5 * h}, 2100 - wciecie - 10, h, r.naglowek[k], 0);
                         y -= 2 * h;
                     }
                     continue;
