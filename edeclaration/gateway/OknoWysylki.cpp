@@ -21,9 +21,10 @@ const QString kOdstep = QStringLiteral("\r\n\r\n");
 const QString kStronaFormularzy = QStringLiteral("http://www.e-deklaracje.gov.pl/index.php?page=formularze");
 
 // Refreshes its fields whenever it gains the focus, e.g. after a message shown over it closes.
+// Keeps its own copy of the services, so it may outlive the object that opened it.
 class OknoWysylkiDialog : public QDialog {
   public:
-    OknoWysylkiDialog(Wysylka& wysylka, QWidget* rodzic) : QDialog(rodzic), wysylka_(wysylka) {
+    OknoWysylkiDialog(const Wysylka& wysylka, QWidget* rodzic) : QDialog(rodzic), wysylka_(wysylka) {
         setWindowTitle(QStringLiteral("Wysyłka e-deklaracji"));
         setFixedSize(750, 360);
         auto pole = [this](int x, int y, int w) {
@@ -86,7 +87,7 @@ class OknoWysylkiDialog : public QDialog {
     }
 
   private:
-    Wysylka& wysylka_;
+    Wysylka wysylka_;
     QLineEdit *status_, *kod_, *refId_, *url_;
     QPlainTextEdit* opis_;
 };

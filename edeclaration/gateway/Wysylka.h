@@ -52,7 +52,8 @@ class Wysylka {
     explicit Wysylka(KontekstWysylki kontekst) : k_(std::move(kontekst)) {}
 
     // Opens the send window over the parent and returns at once; the window refreshes its
-    // fields whenever it gains the focus and closes itself with "Zamknij".
+    // fields whenever it gains the focus, deletes itself when closed ("Zamknij", F10 or the
+    // close box) and keeps a copy of this object's context.
     QDialog* OknoWysylki(QWidget* rodzic);
     // The gateway address for a send or a request: production, or in diagnostics mode the
     // user's choice; empty when the user cancelled (the close box cancels too).

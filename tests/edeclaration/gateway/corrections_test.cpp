@@ -227,6 +227,7 @@ TEST_F(Bramka, SendWindowShowsTheStateAndItsButtonsAct) {
     e->oWysylka.cGS_RefID = QStringLiteral("r-9");
     QDialog* okno = wysylka->OknoWysylki(nullptr);
     ASSERT_NE(okno, nullptr);
+    wysylka.reset(); // the window keeps what it needs
     EXPECT_EQ(okno->windowTitle(), "Wysyłka e-deklaracji");
     QStringList pola;
     for (QLineEdit* p : okno->findChildren<QLineEdit*>()) {

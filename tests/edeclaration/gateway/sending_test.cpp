@@ -150,15 +150,23 @@ TEST_F(Bramka, GatewayErrorOnSendingIsStoredAsAProcessingError) {
     EXPECT_EQ(poWczytaniu(), e->oWysylka);
 }
 
-TEST_F(Bramka, TimedOutReceiptRequestKeepsTheStateWithAClearMessage) {
+TEST_F(Bramka, UnansweredReceiptRequestKeepsTheStateWithAClearMessage) {
     bramka.dodaj(odpowiedzWyslania(kRef, 301, QStringLiteral("W trakcie"), "sendUnsignDocument"));
     wyslij();
     const engine::EDeklaracjaWysylka przed = e->oWysylka;
-    bramka.dodaj({200, {}, true});
-    wysylka->sprawdz();
-    EXPECT_EQ(e->oWysylka, przed);
-    EXPECT_EQ(ostatni(), "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37.\r\r"
-                         "Błąd w czasie komunikacji.\r\rPrzekroczono czas oczekiwania na odpowiedź bramki.");
+    const std::pair<testsupport::OdpowiedzSkryptu, const char*> tabela[] = {
+        {{200, {}, true}, "Przekroczono czas oczekiwania na odpowiedź bramki."},
+        {{500, {}}, "Bramka odpowiedziała błędem HTTP 500."},
+        {{200, "<soapenv:Envelope"}, "Odpowiedź bramki ma nieprawidłową postać."},
+    };
+    for (const auto& [odpowiedz, powod] : tabela) {
+        bramka.dodaj(odpowiedz);
+        wysylka->sprawdz();
+        EXPECT_EQ(e->oWysylka, przed);
+        EXPECT_EQ(ostatni(), QStringLiteral("Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37.\r\r"
+                                            "Błąd w czasie komunikacji.\r\r") +
+                                 QString::fromUtf8(powod));
+    }
 }
 
 TEST_F(Bramka, ReceiptIsCheckedBeforeTheDeclarationIsConfirmed) {
