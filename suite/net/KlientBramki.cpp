@@ -134,13 +134,19 @@ OdpowiedzBramki czytajOdpowiedz(const QByteArray& tresc, const QString& operacja
 bool KlientBramki::SendDocument(const QString& podpisanaB64, bool zDanymi) {
     const QByteArray b64 = podpisanaB64.trimmed().toLatin1();
     if (b64.isEmpty() || !QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors)) {
-        RefID.clear(), Opis.clear(), UPO.clear(), Status = 0;
+        wyczysc();
         Error = QStringLiteral("Podpisany dokument nie jest prawidłowym tekstem Base64.");
         return false;
     }
-    if (!wywolaj(zDanymi ? "sendUnsignDocument" : "sendDocument", kopertaWyslania(QString::fromLatin1(b64), zDanymi)))
-        return false;
-    return true;
+    return wywolaj(zDanymi ? "sendUnsignDocument" : "sendDocument", kopertaWyslania(QString::fromLatin1(b64), zDanymi));
+}
+
+void KlientBramki::wyczysc() {
+    RefID.clear();
+    Opis.clear();
+    UPO.clear();
+    Error.clear();
+    Status = 0;
 }
 
 bool KlientBramki::RequestUpo(const QString& refId) {
@@ -150,8 +156,7 @@ bool KlientBramki::RequestUpo(const QString& refId) {
 bool KlientBramki::wywolaj(const char* operacja, const QByteArray& koperta) {
     static std::once_flag init;
     std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    RefID.clear(), Opis.clear(), UPO.clear(), Error.clear();
-    Status = 0;
+    wyczysc();
     const QByteArray adres = URL.trimmed().toUtf8();
     if (adres.isEmpty()) {
         Error = QStringLiteral("Nie podano adresu bramki.");

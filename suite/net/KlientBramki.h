@@ -51,6 +51,7 @@ class KlientBramki {
     bool RequestUpo(const QString& refId);
 
   private:
+    void wyczysc();
     bool wywolaj(const char* operacja, const QByteArray& koperta);
 
     UstawieniaKlienta ustawienia_;
