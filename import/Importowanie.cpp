@@ -65,13 +65,6 @@ bool maUdzial(const suite::dbf::Table& t) {
     return false;
 }
 
-suite::POLEZWIJANE* lista(const QStringList& pozycje, int wybrana) {
-    auto* pole = new suite::POLEZWIJANE;
-    for (const QString& p : pozycje) pole->addItem(p);
-    pole->ustawDana(wybrana);
-    return pole;
-}
-
 } // namespace
 
 void rejestrujImportRyczaltu(ImportWlasciwy import) { importRyczaltu() = std::move(import); }
@@ -172,6 +165,20 @@ void Importowanie::sortujFirmy(std::vector<Firma>& firmy) {
     });
 }
 
+void Importowanie::lista(const QString& id, std::function<void()> ponownie, const QStringList& linie,
+                         const QStringList& pozycje, int wybrana,
+                         std::function<void(const suite::OdpowiedzPola&)> dalej) {
+    auto* pole = new suite::POLEZWIJANE;
+    for (const QString& p : pozycje) pole->addItem(p);
+    pole->ustawDana(wybrana);
+    suite::KrokKreatora& k = nowyKrok().ustawID(id).ustawObecny(std::move(ponownie));
+    for (const QString& l : linie) k.dodajLinie(l);
+    k.dodajElement(pole).dodajPole(pole).utworz().ustawDalej([this, id, dalej](std::optional<bool>) {
+        dalej(dozor(id, {}).value_or(suite::OdpowiedzPola{}));
+    });
+    pole->setFocus();
+}
+
 void Importowanie::wybierzFirme() {
     sortujFirmy(aFirma_);
     QStringList nazwy;
@@ -183,22 +190,13 @@ void Importowanie::wybierzFirme() {
             ZNORMALIZOWANYKATALOG(aFirma_[i].katalog) == zadany)
             wybrana = int(i) + 1;
     }
-    auto* pole = lista(nazwy, wybrana);
-    nowyKrok()
-        .ustawID(QStringLiteral("wybierzFirme"))
-        .ustawObecny([this] { wybierzFirme(); })
-        .dodajLinie(QStringLiteral("Proszę wybrać firmę z której chcesz zaimportować dane"))
-        .dodajElement(pole)
-        .dodajPole(pole)
-        .utworz()
-        .ustawDalej([this](std::optional<bool>) {
-            const std::optional<suite::OdpowiedzPola> w = dozor(QStringLiteral("wybierzFirme"), {});
-            // The row chosen, not the last firm of the same name.
-            const int i = w ? w->indeks : 0;
-            if (i >= 1 && i <= int(aFirma_.size())) importujWybierzPM(aFirma_[std::size_t(i - 1)]);
-            else brakDanych();
-        });
-    pole->setFocus();
+    lista(QStringLiteral("wybierzFirme"), [this] { wybierzFirme(); },
+          {QStringLiteral("Proszę wybrać firmę z której chcesz zaimportować dane")}, nazwy, wybrana,
+          [this](const suite::OdpowiedzPola& w) {
+              // The row chosen, not the last firm of the same name.
+              if (w.indeks >= 1 && w.indeks <= int(aFirma_.size())) importujWybierzPM(aFirma_[std::size_t(w.indeks - 1)]);
+              else brakDanych();
+          });
 }
 
 void Importowanie::importujWybierzPM(const Firma& firma) {
@@ -246,22 +244,35 @@ void Importowanie::importujWybierzPM(const Firma& firma) {
     }
 }
 
-void Importowanie::wybierzPM() {
+void Importowanie::wybor(const QString& id, void (Importowanie::*ponownie)(), const QString& linia,
+                         const QString& pierwszy, const QString& drugi, void (Importowanie::*okresl)()) {
     nowyKrok()
-        .ustawID(QStringLiteral("wybierzPM"))
-        .ustawObecny([this] { wybierzPM(); })
-        .dodajLinie(QStringLiteral("Dla kogo zaimportować dane?"))
-        .dodajTakNie(QStringLiteral("dla podatnika"), QStringLiteral("dla małżonka "))
+        .ustawID(id)
+        .ustawObecny([this, ponownie] { (this->*ponownie)(); })
+        .dodajLinie(linia)
+        .dodajTakNie(pierwszy, drugi)
         .utworz()
-        .ustawDalej([this](std::optional<bool>) { wybierzPMokresl(); });
+        .ustawDalej([this, okresl](std::optional<bool>) { (this->*okresl)(); });
+}
+
+std::optional<bool> Importowanie::odpowiedz(const QString& id, const QString& brak) {
+    const std::optional<bool> w = dozor(id);
+    if (!w) {
+        cPrzyczyna_ = brak;
+        bladImportowania();
+    }
+    return w;
+}
+
+void Importowanie::wybierzPM() {
+    wybor(QStringLiteral("wybierzPM"), &Importowanie::wybierzPM, QStringLiteral("Dla kogo zaimportować dane?"),
+          QStringLiteral("dla podatnika"), QStringLiteral("dla małżonka "), &Importowanie::wybierzPMokresl);
 }
 
 void Importowanie::wybierzPMokresl() {
-    const std::optional<bool> kto = dozor(QStringLiteral("wybierzPM"));
-    if (!kto) {
-        cPrzyczyna_ = QStringLiteral("Proszę określić dla kogo mają być importowane dane.");
-        return bladImportowania();
-    }
+    const std::optional<bool> kto =
+        odpowiedz(QStringLiteral("wybierzPM"), QStringLiteral("Proszę określić dla kogo mają być importowane dane."));
+    if (!kto) return;
     k_.nKto = *kto ? 0 : 1;
     importujWybierzWspolnika();
 }
@@ -292,39 +303,22 @@ void Importowanie::importujWybierzWspolnika() {
 void Importowanie::wybierzWspolnika() {
     QStringList nazwy;
     for (const Wspolnik& w : wspolnicy_) nazwy << w.nazwa;
-    auto* pole = lista(nazwy, 1);
-    nowyKrok()
-        .ustawID(QStringLiteral("wybierzWspolnika"))
-        .ustawObecny([this] { wybierzWspolnika(); })
-        .dodajLinie(QStringLiteral("Proszę wybrać wspólnika, którego dane mają być zaimportowane"))
-        .dodajElement(pole)
-        .dodajPole(pole)
-        .utworz()
-        .ustawDalej([this](std::optional<bool>) {
-            const std::optional<suite::OdpowiedzPola> w = dozor(QStringLiteral("wybierzWspolnika"), {});
-            const int i = w ? w->indeks : 0;
-            k_.nWspolnik = i >= 1 && i <= int(wspolnicy_.size()) ? wspolnicy_[std::size_t(i - 1)].rekord : 0;
-            wybierzSposobWprowadzaniaZUSUbZdr();
-        });
-    pole->setFocus();
+    lista(QStringLiteral("wybierzWspolnika"), [this] { wybierzWspolnika(); },
+          {QStringLiteral("Proszę wybrać wspólnika, którego dane mają być zaimportowane")}, nazwy, 1,
+          [this](const suite::OdpowiedzPola& w) {
+              const int i = w.indeks;
+              k_.nWspolnik = i >= 1 && i <= int(wspolnicy_.size()) ? wspolnicy_[std::size_t(i - 1)].rekord : 0;
+              wybierzSposobWprowadzaniaZUSUbZdr();
+          });
 }
 
 void Importowanie::wybierzSposob(const QString& id, const QString& linia, QString KontekstImportu::*cel,
                                  std::function<void()> dalej) {
-    auto* pole = lista({kDodaj, kNadpisz, kPomin}, 2);
-    nowyKrok()
-        .ustawID(id)
-        .ustawObecny([this, id, linia, cel, dalej] { wybierzSposob(id, linia, cel, dalej); })
-        .dodajLinie(linia)
-        .dodajElement(pole)
-        .dodajPole(pole)
-        .utworz()
-        .ustawDalej([this, id, cel, dalej](std::optional<bool>) {
-            const std::optional<suite::OdpowiedzPola> w = dozor(id, {});
-            k_.*cel = w ? w->wartosc.toString() : QString();
-            dalej();
-        });
-    pole->setFocus();
+    lista(id, [this, id, linia, cel, dalej] { wybierzSposob(id, linia, cel, dalej); }, {linia},
+          {kDodaj, kNadpisz, kPomin}, 2, [this, cel, dalej](const suite::OdpowiedzPola& w) {
+              k_.*cel = w.wartosc.toString();
+              dalej();
+          });
 }
 
 void Importowanie::wybierzSposobWprowadzaniaZUSUbZdr() {
@@ -341,20 +335,12 @@ void Importowanie::wybierzSposobWprowadzaniaZaliczek() {
 
 void Importowanie::wybierzSposobWprowadzaniaRyczaltu85() {
     if (!k_.lRyczalt) return wybierzSposobWprowadzaniaRyczaltu85Okresl(false);
-    auto* pole = lista({QStringLiteral("Tak"), QStringLiteral("Nie")}, 2);
-    nowyKrok()
-        .ustawID(QStringLiteral("wybierzSposobWprowadzaniaRyczaltu85"))
-        .ustawObecny([this] { wybierzSposobWprowadzaniaRyczaltu85(); })
-        .dodajLinie(QStringLiteral("Proszę wybrać czy ryczałt 8,5% ma być importowany jako najem"))
-        .dodajLinie(QStringLiteral("(tylko jeśli nie jest to spółka)"))
-        .dodajElement(pole)
-        .dodajPole(pole)
-        .utworz()
-        .ustawDalej([this](std::optional<bool>) {
-            const std::optional<suite::OdpowiedzPola> w = dozor(QStringLiteral("wybierzSposobWprowadzaniaRyczaltu85"), {});
-            wybierzSposobWprowadzaniaRyczaltu85Okresl(w && w->wartosc.toString() == u"Tak");
-        });
-    pole->setFocus();
+    lista(QStringLiteral("wybierzSposobWprowadzaniaRyczaltu85"), [this] { wybierzSposobWprowadzaniaRyczaltu85(); },
+          {QStringLiteral("Proszę wybrać czy ryczałt 8,5% ma być importowany jako najem"),
+           QStringLiteral("(tylko jeśli nie jest to spółka)")},
+          {QStringLiteral("Tak"), QStringLiteral("Nie")}, 2, [this](const suite::OdpowiedzPola& w) {
+              wybierzSposobWprowadzaniaRyczaltu85Okresl(w.wartosc.toString() == u"Tak");
+          });
 }
 
 void Importowanie::wybierzSposobWprowadzaniaRyczaltu85Okresl(bool najem) {
@@ -391,16 +377,10 @@ void Importowanie::wybierzPitKPIR() {
         return wybierzZrodloZaliczekPKPiR();
     }
     const int p = k_.nKto + 1;
-    if (z->lPit36[p] && z->lPit36L[p]) {
-        nowyKrok()
-            .ustawID(QStringLiteral("wybierzPitKPIR"))
-            .ustawObecny([this] { wybierzPitKPIR(); })
-            .dodajLinie(QStringLiteral("Do którego formularza mają być zaimportowane dane?"))
-            .dodajTakNie(QStringLiteral("do PIT-36"), QStringLiteral("do PIT-36L"))
-            .utworz()
-            .ustawDalej([this](std::optional<bool>) { wybierzPitKPIRokresl(); });
-        return;
-    }
+    if (z->lPit36[p] && z->lPit36L[p])
+        return wybor(QStringLiteral("wybierzPitKPIR"), &Importowanie::wybierzPitKPIR,
+                     QStringLiteral("Do którego formularza mają być zaimportowane dane?"), QStringLiteral("do PIT-36"),
+                     QStringLiteral("do PIT-36L"), &Importowanie::wybierzPitKPIRokresl);
     if (z->lPit36L[p]) k_.nPit = 1;
     else if (z->lPit36[p]) k_.nPit = 0;
     else return;
@@ -408,11 +388,9 @@ void Importowanie::wybierzPitKPIR() {
 }
 
 void Importowanie::wybierzPitKPIRokresl() {
-    const std::optional<bool> w = dozor(QStringLiteral("wybierzPitKPIR"));
-    if (!w) {
-        cPrzyczyna_ = QStringLiteral("Proszę określić gdzie mają być zaimportowane dane.");
-        return bladImportowania();
-    }
+    const std::optional<bool> w =
+        odpowiedz(QStringLiteral("wybierzPitKPIR"), QStringLiteral("Proszę określić gdzie mają być zaimportowane dane."));
+    if (!w) return;
     k_.nPit = *w ? 0 : 1;
     wybierzZrodloZaliczekPKPiR();
 }
@@ -430,21 +408,16 @@ void Importowanie::wybierzZrodloZaliczekPKPiR() {
         k_.nPitZaliczek = prosty ? 1 : 0;
         return importujKPIR();
     }
-    nowyKrok()
-        .ustawID(QStringLiteral("wybierzZrodloZaliczekPKPiR"))
-        .ustawObecny([this] { wybierzZrodloZaliczekPKPiR(); })
-        .dodajLinie(QStringLiteral("Na podstawie którego formularza mają być zaimportowane zaliczki?"))
-        .dodajTakNie(QStringLiteral("pełny PIT-5/5L"), QStringLiteral("uproszczony PIT-5/5L"))
-        .utworz()
-        .ustawDalej([this](std::optional<bool>) { wybierzZrodloZaliczekPKPiRokresl(); });
+    wybor(QStringLiteral("wybierzZrodloZaliczekPKPiR"), &Importowanie::wybierzZrodloZaliczekPKPiR,
+          QStringLiteral("Na podstawie którego formularza mają być zaimportowane zaliczki?"),
+          QStringLiteral("pełny PIT-5/5L"), QStringLiteral("uproszczony PIT-5/5L"),
+          &Importowanie::wybierzZrodloZaliczekPKPiRokresl);
 }
 
 void Importowanie::wybierzZrodloZaliczekPKPiRokresl() {
-    const std::optional<bool> w = dozor(QStringLiteral("wybierzZrodloZaliczekPKPiR"));
-    if (!w) {
-        cPrzyczyna_ = QStringLiteral("Proszę określić skąd mają być pobrane zaliczki.");
-        return bladImportowania();
-    }
+    const std::optional<bool> w = odpowiedz(QStringLiteral("wybierzZrodloZaliczekPKPiR"),
+                                            QStringLiteral("Proszę określić skąd mają być pobrane zaliczki."));
+    if (!w) return;
     k_.nPitZaliczek = *w ? 0 : 1;
     importujKPIR();
 }

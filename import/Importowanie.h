@@ -102,6 +102,15 @@ class Importowanie : public suite::Kreator {
 
   private:
     bool sprawdzKatalogFirmy(const QString& katalog) const;
+    // A page with a drop-down list whose Next runs `dalej` with the row chosen.
+    void lista(const QString& id, std::function<void()> ponownie, const QStringList& linie, const QStringList& pozycje,
+               int wybrana, std::function<void(const suite::OdpowiedzPola&)> dalej);
+    // A page with a choice of two whose Next runs `okresl`.
+    void wybor(const QString& id, void (Importowanie::*ponownie)(), const QString& linia, const QString& pierwszy,
+               const QString& drugi, void (Importowanie::*okresl)());
+    // The choice made on that page; none, after going to the failure page with `brak`, when
+    // none was made.
+    std::optional<bool> odpowiedz(const QString& id, const QString& brak);
     void wybierzSposob(const QString& id, const QString& linia, QString KontekstImportu::*cel,
                        std::function<void()> dalej);
     void zakoncz(const ImportWlasciwy& import, const QString& brak);

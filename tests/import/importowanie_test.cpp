@@ -467,6 +467,22 @@ INSTANTIATE_TEST_SUITE_P(
         Ksiega{"JointlyPit36", 2, {false, true, true}, {}, {QStringLiteral("Pit5_14.dat")}, {}, {}, 0, 0, "Pit5_14.dat"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Import, LedgerPagesWithoutAChoiceFail) {
+    inst.firma(QStringLiteral("TV/Dane"), false);
+    const std::pair<std::array<bool, 3>, const char*> przypadki[] = {
+        {{false, true, true}, "Proszę określić gdzie mają być zaimportowane dane."},
+        {{false, true, false}, "Proszę określić skąd mają być pobrane zaliczki."},
+    };
+    for (const auto& [zeznania, przyczyna] : przypadki) {
+        zestaw(1, zeznania);
+        otrzymany.reset();
+        uruchom();
+        EXPECT_FALSE(otrzymany);
+        EXPECT_EQ(linie, (QStringList{QStringLiteral("Importowanie danych zakończyło się niepowodzeniem."),
+                                      QString::fromUtf8(przyczyna)}));
+    }
+}
+
 struct Zakonczenie {
     const char* name;
     bool ryczalt;
