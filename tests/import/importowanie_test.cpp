@@ -1,6 +1,9 @@
+#include "document/FormsTree.h"
+#include "document/Serializator.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/FormWindow.h"
+#include "frame/FrameContext.h"
 #include "import/Importowanie.h"
 #include "suite/Settings.h"
 #include "suite/gui/PolaKreatora.h"
@@ -395,7 +398,11 @@ TEST_F(Import, LumpSumDefaultsAndCompletion) {
     engine::session().JestFormularz = true;
     bool zamkniety = false;
     engine::oknoFormularza().ZakonczIZapiszForm = [&zamkniety] { zamkniety = true; };
+    frame::context().folders.KatalogDanych = QStringLiteral("/dane/");
+    frame::context().folders.KatalogKorzenia = QStringLiteral("/dane/");
     uruchom();
+    EXPECT_EQ(frame::context().folders.KatalogDanych, QStringLiteral("/dane/")) << "the firm binds the import only";
+    EXPECT_EQ(frame::context().folders.KatalogKorzenia, QStringLiteral("/dane/"));
     EXPECT_TRUE(zamkniety) << "the shown form is closed before the import";
     EXPECT_FALSE(engine::session().JestFormularz);
     EXPECT_EQ(uzytkownik->kroki, kTrybyRyczaltu);
@@ -592,6 +599,36 @@ TEST_F(Import, StartsFromTheMainFileInTheProgramFolderOrTheInstalledOne) {
         EXPECT_EQ(static_cast<suite::PoleKreatora*>(w.oKrok()->element())->pobierzDana().toString(),
                   inst.sciezka(QStringLiteral("Tx/TV.EXE")));
     }
+}
+
+// The command as the ribbon runs it: the frame's folders and edition, the registered import
+// and the controller's form opener.
+TEST_F(Import, CommandRunsOverTheProgram) {
+    inst.firma(QStringLiteral("TV/Dane"), true);
+    QDir().mkpath(inst.program());
+    DbfWriter::put(inst.program() + QStringLiteral("Tv.exe"), "x");
+    zestaw(1, {true, false, false});
+    document::Serializator s;
+    std::vector<document::Akcja> akcje;
+    s.uruchom = [&akcje](const document::Akcja& a) {
+        akcje.push_back(a);
+        return true;
+    };
+    frame::FrameContext& c = frame::context();
+    const frame::FrameContext poprzedni = c;
+    c.edition = &env.edition;
+    c.folders.KatalogProgramu = inst.sciezka(QStringLiteral("TV"));
+    c.Serializator = &s;
+    importowanie::rejestrujImportRyczaltu([this](const KontekstImportu& k) {
+        otrzymany = k;
+        return WynikImportu{true, {}, {}, 1};
+    });
+    importowanie::ImportujZProgramuKsiegowego();
+    importowanie::rejestrujImportRyczaltu({});
+    c = poprzedni;
+    ASSERT_TRUE(otrzymany);
+    EXPECT_EQ(otrzymany->katalogRoku, inst.sciezka(QStringLiteral("TV/Dane/2019")));
+    EXPECT_EQ(akcje, (std::vector<document::Akcja>{{10, {0, {}, 0}}}));
 }
 
 } // namespace
