@@ -9,6 +9,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils
   xmlsec1 openssl
+  libshp-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
