@@ -9,6 +9,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils
   xmlsec1
+  libp11-dev opensc softhsm2
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
