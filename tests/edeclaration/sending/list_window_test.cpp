@@ -185,7 +185,9 @@ TEST_F(Lista, RowsAndTheMultiFunctionButtonFollowTheSendingState) {
 TEST_F(Lista, RefreshKeepsTheChosenRowWhileItExists) {
     zestaw(3);
     PlanEDeklaracji& o = otworz();
+    z->aEDeklaracje[1]->oWysylka.nStatus = 2;
     o.oLista->setCurrentRow(1);
+    EXPECT_EQ(o.oPrzyciskWielofunkcyjny->text(), QStringLiteral("Potwierdź")) << "choosing a row sets the button";
     o.UaktualnijListe();
     ASSERT_TRUE(o.WybierzBiezacaEDeklaracje());
     EXPECT_EQ(o.oWybranaEDeklaracja->cNazwaID, QStringLiteral("PIT37 2"));
@@ -216,6 +218,12 @@ TEST_F(Lista, RebuildingAllKeepsWhatWasSentAndTellsTheUser) {
         wyslana->oWysylka.cGS_RefID = QStringLiteral("REF-1");
         wyslana->oWysylka.cGS_UPO = QStringLiteral("<Potwierdzenie/>");
         const engine::EDeklaracjaWysylka stanWyslanej = wyslana->oWysylka;
+        // One sent before its form left the set: still kept, after the others.
+        auto bezFormularza = std::make_unique<EDeklaracja>();
+        bezFormularza->cNazwaID = QStringLiteral("PIT37 9");
+        bezFormularza->oWysylka.nStatus = 5;
+        EDeklaracja* sierota = bezFormularza.get();
+        z->aEDeklaracje.push_back(std::move(bezFormularza));
         z->aEDeklaracje[1]->oWysylka.ustawPodpis(1, QStringLiteral("PD94"));
         pit37(1)->T(40, QStringLiteral("61000.00"));
         env.dialogs->shown.clear();
@@ -227,8 +235,9 @@ TEST_F(Lista, RebuildingAllKeepsWhatWasSentAndTellsTheUser) {
         });
         przycisk(&o, QStringLiteral("Stwórz"))->click();
         EXPECT_EQ(menu, (QStringList{QStringLiteral("&Wszystkie"), QStringLiteral("W&ybraną")}));
-        ASSERT_EQ(z->aEDeklaracje.size(), 2u);
+        ASSERT_EQ(z->aEDeklaracje.size(), 3u);
         EXPECT_EQ(z->aEDeklaracje[0].get(), wyslana) << "the sent one is the same object";
+        EXPECT_EQ(z->aEDeklaracje[2].get(), sierota);
         EXPECT_EQ(wyslana->oWysylka, stanWyslanej);
         EXPECT_EQ(teksty(Shown::Question), QStringList{kPytanieWszystkie});
         if (odpowiedz == suite::Answer::No) {
@@ -321,6 +330,14 @@ TEST_F(Lista, SigningChoiceLeadsToTheSendWindowOnlyOnceSigned) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(z->aEDeklaracje[0]->cDokument.toUtf8());
     }
+    auto* m = dynamic_cast<edeclaration::EDeklaracja*>(z->aEDeklaracje[0].get());
+    ASSERT_NE(m, nullptr);
+    m->lMoznaPodpisacDanymi = false;
+    o.oPrzyciskWielofunkcyjny->click();
+    EXPECT_FALSE(przycisk(o.findChild<QDialog*>(QStringLiteral("OknoPodpisu")), QStringLiteral("Podpis danymi"))
+                     ->isEnabled());
+    delete o.findChild<QDialog*>(QStringLiteral("OknoPodpisu"));
+    m->lMoznaPodpisacDanymi = true;
     for (bool zPlikiem : {false, true}) {
         o.oPrzyciskWielofunkcyjny->click();
         QPointer<QDialog> wybor = o.findChild<QDialog*>(QStringLiteral("OknoPodpisu"));
