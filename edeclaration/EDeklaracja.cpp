@@ -115,7 +115,8 @@ QString EDeklaracja::PobierzKodNazwe() const {
 
 QString EDeklaracja::PobierzNazweDoListy() const {
     QString r = cNazwaPelna;
-    // The sending state carries no status of its own yet: an unsent e-declaration shows none.
+    const QString status = oWysylka.PobierzStatusDoListy();
+    if (!status.isEmpty()) r = u'(' + status + QStringLiteral(") ") + r;
     if (lWykrytoZmiane)
         r += QStringLiteral(" (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)");
     if (!aUwagi.isEmpty()) r += QStringLiteral(" (UWAGI)");

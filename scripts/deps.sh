@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation2 poppler-utils
   xmlsec1 openssl
   libshp-dev
+  libp11-dev opensc softhsm2
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -17,11 +17,14 @@ QString porazkaPodpisu(const QString& nazwa) {
         QStringLiteral("Nie udało się podpisać e-deklaracji %1.").arg(nazwa),
         QStringLiteral("Błąd w czasie podpisywania."),
         QStringLiteral("Jeśli problem powtarza się, spróbuj zapisać niepodpisaną e-deklarację i spóbować:"),
-        QStringLiteral("   1. podpisać ją przy pomocy innej aplikacji, np. PEMI Protektor, a następnie zaimportować "
-                       "podpisaną do programu i wysłać."),
-        QStringLiteral("   2. wysłać przy pomocy innej aplikacji, np. zaimportować zapisaną e-deklarację do formularza "
-                       "PDF udostępnionego przez Ministerstwo Finansów na stronach dot. E-Deklaracji."),
-    }.join(QStringLiteral("\r\r"));
+        QStringLiteral(
+            "   1. podpisać ją przy pomocy innej aplikacji, np. PEMI Protektor, a następnie zaimportować "
+            "podpisaną do programu i wysłać."),
+        QStringLiteral(
+            "   2. wysłać przy pomocy innej aplikacji, np. zaimportować zapisaną e-deklarację do formularza "
+            "PDF udostępnionego przez Ministerstwo Finansów na stronach dot. E-Deklaracji."),
+    }
+        .join(QStringLiteral("\r\r"));
 }
 
 } // namespace
@@ -31,13 +34,19 @@ bool PodpiszKwalifikowanym(engine::EDeklaracja& e) {
     const QString nazwa = nazwaWKomunikatach(e);
     engine::EDeklaracjaWysylka& s = e.oWysylka;
     QByteArray podpisany;
-    const QString plik = suite::dialogs().openFileName(QStringLiteral("Certyfikat kwalifikowany"),
-                                                       {QStringLiteral("PKCS#12 (*.p12 *.pfx)")});
+    // A key file, or the driver library of the card that holds the key.
+    const QString plik =
+        suite::dialogs().openFileName(QStringLiteral("Certyfikat kwalifikowany"),
+                                      {QStringLiteral("PKCS#12 (*.p12 *.pfx)"),
+                                       QStringLiteral("Biblioteka karty kryptograficznej PKCS#11 (*.so)")});
     if (!plik.isEmpty()) {
         if (std::optional<QByteArray> pin = suite::dialogs().secret(QStringLiteral("PIN:"))) {
             QString blad; // says which step failed; the message shown is the fixed one
-            podpisany = suite::signing::signXadesPkcs12(e.cDokument.toUtf8(), plik, *pin,
-                                                       QDateTime::currentDateTimeUtc(), &blad);
+            const QByteArray dokument = e.cDokument.toUtf8();
+            const QDateTime teraz = QDateTime::currentDateTimeUtc();
+            podpisany = suite::signing::isPkcs11Module(plik)
+                            ? suite::signing::signXadesPkcs11(dokument, plik, *pin, teraz, &blad)
+                            : suite::signing::signXadesPkcs12(dokument, plik, *pin, teraz, &blad);
         }
     }
     if (podpisany.isEmpty()) {

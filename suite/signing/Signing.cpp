@@ -1,15 +1,24 @@
 #include "suite/signing/Signing.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
+#include <vector>
 
+#include <libp11.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <openssl/bn.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/openssl/evp.h>
+#include <xmlsec/openssl/x509.h>
 #include <xmlsec/templates.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
@@ -39,21 +48,7 @@ struct Certificate {
     QByteArray serial;
 };
 
-bool describe(const QByteArray& p12, const QByteArray& pin, Certificate* out) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(p12.constData());
-    PKCS12* bag = d2i_PKCS12(nullptr, &p, long(p12.size()));
-    if (!bag) return false;
-    EVP_PKEY* key = nullptr;
-    X509* cert = nullptr;
-    STACK_OF(X509)* ca = nullptr;
-    const bool parsed = PKCS12_parse(bag, pin.constData(), &key, &cert, &ca) == 1 && cert;
-    PKCS12_free(bag);
-    EVP_PKEY_free(key);
-    sk_X509_pop_free(ca, X509_free);
-    if (!parsed) {
-        X509_free(cert);
-        return false;
-    }
+bool describe(X509* cert, Certificate* out) {
     unsigned char* der = nullptr;
     const int len = i2d_X509(cert, &der);
     unsigned char md[EVP_MAX_MD_SIZE];
@@ -74,7 +69,6 @@ bool describe(const QByteArray& p12, const QByteArray& pin, Certificate* out) {
         OPENSSL_free(dec);
         BN_free(bn);
     }
-    X509_free(cert);
     return ok && !out->issuer.isEmpty() && !out->serial.isEmpty();
 }
 
@@ -109,16 +103,76 @@ bool addSignedProperties(xmlDocPtr doc, xmlNodePtr signature, const Certificate&
     return true;
 }
 
-QByteArray sign(xmlDocPtr doc, const QByteArray& p12, const QByteArray& pin, const Certificate& c,
-                const QDateTime& when, QString* error) {
+// The signing key with the certificates key info carries: the signer's first, then its chain.
+xmlSecKeyPtr signingKey(EVP_PKEY* pkey, X509* cert, STACK_OF(X509) * chain) {
+    if (EVP_PKEY_up_ref(pkey) != 1) return nullptr;
+    xmlSecKeyDataPtr value = xmlSecOpenSSLEvpKeyAdopt(pkey);
+    if (!value) {
+        EVP_PKEY_free(pkey);
+        return nullptr;
+    }
+    xmlSecKeyPtr key = xmlSecKeyCreate();
+    if (!key || xmlSecKeySetValue(key, value) < 0) {
+        xmlSecKeyDataDestroy(value);
+        if (key) xmlSecKeyDestroy(key);
+        return nullptr;
+    }
+    xmlSecKeyDataPtr x509 = xmlSecKeyDataCreate(xmlSecOpenSSLKeyDataX509Id);
+    bool ok = x509 != nullptr;
+    const auto adopt = [&ok](int (*f)(xmlSecKeyDataPtr, X509*), xmlSecKeyDataPtr data, X509* c) {
+        X509* copy = ok ? X509_dup(c) : nullptr;
+        if (!copy || f(data, copy) < 0) {
+            X509_free(copy);
+            ok = false;
+        }
+    };
+    adopt(xmlSecOpenSSLKeyDataX509AdoptKeyCert, x509, cert);
+    adopt(xmlSecOpenSSLKeyDataX509AdoptCert, x509, cert);
+    for (int i = 0; chain && i < sk_X509_num(chain); ++i)
+        adopt(xmlSecOpenSSLKeyDataX509AdoptCert, x509, sk_X509_value(chain, i));
+    if (ok && xmlSecKeyAdoptData(key, x509) >= 0) return key;
+    if (x509) xmlSecKeyDataDestroy(x509);
+    xmlSecKeyDestroy(key);
+    return nullptr;
+}
+
+// RSA with SHA-256 over the data, by the key wherever it lives; checked against the certificate,
+// so a card whose key does not belong to its certificate signs nothing.
+QByteArray rsaSha256(EVP_PKEY* pkey, X509* cert, const xmlSecByte* data, xmlSecSize size) {
+    QByteArray sig;
+    EVP_MD_CTX* md = EVP_MD_CTX_new();
+    size_t len = 0;
+    if (md && EVP_DigestSignInit(md, nullptr, EVP_sha256(), nullptr, pkey) == 1 &&
+        EVP_DigestSign(md, nullptr, &len, data, size) == 1) {
+        sig.resize(qsizetype(len));
+        if (EVP_DigestSign(md, reinterpret_cast<unsigned char*>(sig.data()), &len, data, size) == 1)
+            sig.resize(qsizetype(len));
+        else
+            sig.clear();
+    }
+    EVP_MD_CTX_free(md);
+    EVP_PKEY* pub = X509_get0_pubkey(cert);
+    EVP_MD_CTX* check = EVP_MD_CTX_new();
+    const bool ok = !sig.isEmpty() && pub && check &&
+                    EVP_DigestVerifyInit(check, nullptr, EVP_sha256(), nullptr, pub) == 1 &&
+                    EVP_DigestVerify(check, reinterpret_cast<const unsigned char*>(sig.constData()),
+                                     size_t(sig.size()), data, size) == 1;
+    EVP_MD_CTX_free(check);
+    return ok ? sig : QByteArray();
+}
+
+// With `onToken` set the key's private part stays on a card, where xmlsec1 does not take it as
+// a private key: xmlsec1 then signs with a throwaway key and the signature value is replaced by
+// the card's signature over the same canonical SignedInfo.
+QByteArray sign(xmlDocPtr doc, EVP_PKEY* pkey, X509* cert, STACK_OF(X509) * chain, const Certificate& c,
+                const QDateTime& when, bool onToken) {
     xmlNodePtr root = xmlDocGetRootElement(doc);
-    xmlNodePtr signature = xmlSecTmplSignatureCreateNsPref(doc, xmlSecTransformInclC14NId,
-                                                           xmlSecTransformRsaSha256Id, BAD_CAST "Signature-1",
-                                                           BAD_CAST "ds");
+    xmlNodePtr signature = xmlSecTmplSignatureCreateNsPref(
+        doc, xmlSecTransformInclC14NId, xmlSecTransformRsaSha256Id, BAD_CAST "Signature-1", BAD_CAST "ds");
     if (!root || !signature) return {};
     xmlAddChild(root, signature);
-    xmlNodePtr whole = xmlSecTmplSignatureAddReference(signature, xmlSecTransformSha256Id, nullptr, BAD_CAST "",
-                                                       nullptr);
+    xmlNodePtr whole =
+        xmlSecTmplSignatureAddReference(signature, xmlSecTransformSha256Id, nullptr, BAD_CAST "", nullptr);
     xmlNodePtr props = xmlSecTmplSignatureAddReference(signature, xmlSecTransformSha256Id, nullptr,
                                                        BAD_CAST "#SignedProperties-1",
                                                        BAD_CAST "http://uri.etsi.org/01903#SignedProperties");
@@ -128,22 +182,30 @@ QByteArray sign(xmlDocPtr doc, const QByteArray& p12, const QByteArray& pin, con
         return {};
     xmlNodePtr keyInfo = xmlSecTmplSignatureEnsureKeyInfo(signature, nullptr);
     xmlNodePtr x509 = keyInfo ? xmlSecTmplKeyInfoAddX509Data(keyInfo) : nullptr;
-    if (!x509 || !xmlSecTmplX509DataAddCertificate(x509) || !addSignedProperties(doc, signature, c, when)) return {};
-
-    xmlSecKeyPtr key = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(p12.constData()),
-                                                    static_cast<xmlSecSize>(p12.size()), xmlSecKeyDataFormatPkcs12,
-                                                    pin.constData(), nullptr, nullptr);
-    if (!key) {
-        *error = QStringLiteral("Nie można odczytać klucza z pliku certyfikatu.");
+    if (!x509 || !xmlSecTmplX509DataAddCertificate(x509) || !addSignedProperties(doc, signature, c, when))
         return {};
-    }
+
+    EVP_PKEY* throwaway = onToken ? EVP_RSA_gen(2048) : nullptr;
+    xmlSecKeyPtr key = onToken && !throwaway ? nullptr : signingKey(onToken ? throwaway : pkey, cert, chain);
+    EVP_PKEY_free(throwaway); // the xmlsec key holds its own reference
+    if (!key) return {};
     xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
     if (!ctx) {
         xmlSecKeyDestroy(key);
         return {};
     }
     ctx->signKey = key; // the context owns it from here
-    const bool signedOk = xmlSecDSigCtxSign(ctx, signature) >= 0;
+    if (onToken) ctx->flags |= XMLSEC_DSIG_FLAGS_STORE_SIGNATURE;
+    bool signedOk = xmlSecDSigCtxSign(ctx, signature) >= 0;
+    if (signedOk && onToken) {
+        xmlSecBufferPtr signedInfo = xmlSecDSigCtxGetPreSignBuffer(ctx);
+        xmlNodePtr value = xmlSecFindNode(signature, xmlSecNodeSignatureValue, xmlSecDSigNs);
+        const QByteArray sig = signedInfo && value ? rsaSha256(pkey, cert, xmlSecBufferGetData(signedInfo),
+                                                               xmlSecBufferGetSize(signedInfo))
+                                                   : QByteArray();
+        signedOk = !sig.isEmpty();
+        if (signedOk) xmlNodeSetContent(value, BAD_CAST sig.toBase64().constData());
+    }
     xmlSecDSigCtxDestroy(ctx);
     if (!signedOk) return {};
     xmlChar* mem = nullptr;
@@ -154,27 +216,12 @@ QByteArray sign(xmlDocPtr doc, const QByteArray& p12, const QByteArray& pin, con
     return out;
 }
 
-} // namespace
-
-QByteArray signXadesPkcs12(const QByteArray& xml, const QString& pkcs12Path, QByteArray& pin,
-                           const QDateTime& signingTime, QString* error) {
-    struct Wipe {
-        QByteArray& pin;
-        ~Wipe() {
-            if (!pin.isEmpty()) OPENSSL_cleanse(pin.data(), size_t(pin.size()));
-            pin.clear();
-        }
-    } wipe{pin};
-    error->clear();
-    QFile f(pkcs12Path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Nie można odczytać pliku certyfikatu %1.").arg(pkcs12Path);
-        return {};
-    }
-    const QByteArray p12 = f.readAll();
-    Certificate cert;
-    if (!describe(p12, pin, &cert)) {
-        *error = QStringLiteral("Nie można otworzyć pliku certyfikatu: błędny PIN lub uszkodzony plik.");
+// The document signed with the key (kept by the caller) and its certificate.
+QByteArray signDocument(const QByteArray& xml, EVP_PKEY* pkey, X509* cert, STACK_OF(X509) * chain,
+                        const QDateTime& when, bool onToken, QString* error) {
+    Certificate described;
+    if (!describe(cert, &described)) {
+        *error = QStringLiteral("Nie można odczytać certyfikatu.");
         return {};
     }
     if (!initialise()) {
@@ -187,10 +234,128 @@ QByteArray signXadesPkcs12(const QByteArray& xml, const QString& pkcs12Path, QBy
         *error = QStringLiteral("Dokument do podpisania nie jest poprawnym dokumentem XML.");
         return {};
     }
-    QByteArray out = sign(doc, p12, pin, cert, signingTime, error);
+    QByteArray out = sign(doc, pkey, cert, chain, described, when, onToken);
     xmlFreeDoc(doc);
-    if (out.isEmpty() && error->isEmpty()) *error = QStringLiteral("Błąd w czasie podpisywania.");
+    if (out.isEmpty()) *error = QStringLiteral("Błąd w czasie podpisywania.");
     return out;
+}
+
+// Wipes the PIN however signing ends.
+struct Wipe {
+    QByteArray& pin;
+    ~Wipe() {
+        if (!pin.isEmpty()) OPENSSL_cleanse(pin.data(), size_t(pin.size()));
+        pin.clear();
+    }
+};
+
+// A loaded PKCS#11 library with its slots, released in the right order.
+struct Token {
+    PKCS11_CTX* ctx = PKCS11_CTX_new();
+    bool loaded = false;
+    PKCS11_SLOT* slotList = nullptr;
+    unsigned int count = 0;
+    PKCS11_SLOT* loggedIn = nullptr;
+    ~Token() {
+        if (loggedIn) PKCS11_logout(loggedIn);
+        if (slotList) PKCS11_release_all_slots(ctx, slotList, count);
+        if (loaded) PKCS11_CTX_unload(ctx);
+        if (ctx) PKCS11_CTX_free(ctx);
+    }
+};
+
+std::vector<PKCS11_CERT*> certificates(PKCS11_SLOT* slot) {
+    PKCS11_CERT* certs = nullptr;
+    unsigned int n = 0;
+    if (!slot->token || PKCS11_enumerate_certs(slot->token, &certs, &n) != 0) return {};
+    std::vector<PKCS11_CERT*> out;
+    for (unsigned int i = 0; i < n; ++i)
+        if (certs[i].x509) out.push_back(&certs[i]);
+    // A qualified certificate is issued for non-repudiation; a card's other ones for logging in.
+    std::stable_partition(out.begin(), out.end(), [](PKCS11_CERT* c) {
+        const uint32_t usage = X509_get_key_usage(c->x509);
+        return usage != UINT32_MAX && (usage & KU_NON_REPUDIATION);
+    });
+    return out;
+}
+
+} // namespace
+
+QByteArray signXadesPkcs12(const QByteArray& xml, const QString& pkcs12Path, QByteArray& pin,
+                           const QDateTime& signingTime, QString* error) {
+    Wipe wipe{pin};
+    error->clear();
+    QFile f(pkcs12Path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Nie można odczytać pliku certyfikatu %1.").arg(pkcs12Path);
+        return {};
+    }
+    const QByteArray p12 = f.readAll();
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(p12.constData());
+    PKCS12* bag = d2i_PKCS12(nullptr, &p, long(p12.size()));
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+    STACK_OF(X509)* chain = nullptr;
+    const bool parsed = bag && PKCS12_parse(bag, pin.constData(), &key, &cert, &chain) == 1 && key && cert;
+    PKCS12_free(bag);
+    QByteArray out;
+    if (parsed)
+        out = signDocument(xml, key, cert, chain, signingTime, false, error);
+    else
+        *error = QStringLiteral("Nie można otworzyć pliku certyfikatu: błędny PIN lub uszkodzony plik.");
+    EVP_PKEY_free(key);
+    X509_free(cert);
+    sk_X509_pop_free(chain, X509_free);
+    return out;
+}
+
+QByteArray signXadesPkcs11(const QByteArray& xml, const QString& modulePath, QByteArray& pin,
+                           const QDateTime& signingTime, QString* error) {
+    Wipe wipe{pin};
+    error->clear();
+    Token t;
+    t.loaded = t.ctx && PKCS11_CTX_load(t.ctx, QFile::encodeName(modulePath).constData()) == 0;
+    if (!t.loaded || PKCS11_enumerate_slots(t.ctx, &t.slotList, &t.count) != 0) {
+        *error = QStringLiteral("Nie można wczytać biblioteki karty kryptograficznej %1.").arg(modulePath);
+        return {};
+    }
+    // The first token that shows a certificate; a token that shows them only after logging in
+    // when none does.
+    PKCS11_SLOT* slot = nullptr;
+    for (unsigned int i = 0; i < t.count && !slot; ++i)
+        if (t.slotList[i].token && !certificates(&t.slotList[i]).empty()) slot = &t.slotList[i];
+    for (unsigned int i = 0; i < t.count && !slot; ++i)
+        if (t.slotList[i].token && t.slotList[i].token->initialized) slot = &t.slotList[i];
+    if (!slot) {
+        *error = QStringLiteral("Nie znaleziono karty kryptograficznej z certyfikatem.");
+        return {};
+    }
+    if (PKCS11_login(slot, 0, pin.constData()) != 0) {
+        *error = QStringLiteral(
+            "Nie można zalogować się do karty kryptograficznej: błędny PIN lub karta zablokowana.");
+        return {};
+    }
+    t.loggedIn = slot;
+    for (PKCS11_CERT* c : certificates(slot)) {
+        PKCS11_KEY* k = PKCS11_find_key(c);
+        EVP_PKEY* key = k ? PKCS11_get_private_key(k) : nullptr;
+        if (!key) continue;
+        if (EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA) {
+            EVP_PKEY_free(key);
+            continue; // the signature is RSA with SHA-256
+        }
+        // The key works through the token: it must be gone before the token is released.
+        QByteArray out = signDocument(xml, key, c->x509, nullptr, signingTime, true, error);
+        EVP_PKEY_free(key);
+        return out;
+    }
+    *error = QStringLiteral("Na karcie kryptograficznej nie ma certyfikatu z kluczem prywatnym RSA.");
+    return {};
+}
+
+bool isPkcs11Module(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.endsWith(QLatin1String(".so")) || name.contains(QLatin1String(".so."));
 }
 
 } // namespace suite::signing

@@ -2,8 +2,9 @@
 // SHA-256, SHA-256 digests, the signer's certificate in the key information and the signed
 // properties holding the signing time and the certificate's digest and issuer.
 //
-// The key and certificate come from a PKCS#12 file opened with a PIN the caller asked for;
-// the PIN is used once, wiped, and never written anywhere.
+// The key and certificate come from a PKCS#12 file or from a PKCS#11 token (a card reached
+// through its driver library), opened with a PIN the caller asked for; the PIN is used once,
+// wiped, and never written anywhere.
 #pragma once
 
 #include <QByteArray>
@@ -19,5 +20,14 @@ inline constexpr const char* kXadesNamespace = "http://uri.etsi.org/01903/v1.3.2
 // wrong PIN, document not XML, signing failed). `pin` is wiped before returning.
 QByteArray signXadesPkcs12(const QByteArray& xml, const QString& pkcs12Path, QByteArray& pin,
                            const QDateTime& signingTime, QString* error);
+
+// The same with the key on a token reached through the PKCS#11 library `modulePath` (OpenSC's
+// for most cards). The first token holding a certificate with its private key is used; of
+// several certificates one for non-repudiation (the qualified one) is preferred.
+QByteArray signXadesPkcs11(const QByteArray& xml, const QString& modulePath, QByteArray& pin,
+                           const QDateTime& signingTime, QString* error);
+
+// True when the file is a shared library, so a token's PKCS#11 driver rather than a key file.
+bool isPkcs11Module(const QString& path);
 
 } // namespace suite::signing

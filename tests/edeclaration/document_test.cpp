@@ -231,6 +231,8 @@ TEST_F(Model, NamesAndListName) {
     EXPECT_EQ(e.PobierzNazweDoListy(),
               e.cNazwaPelna +
                   QStringLiteral(" (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację) (UWAGI)"));
+    e.oWysylka.nStatus = 4;
+    EXPECT_TRUE(e.PobierzNazweDoListy().startsWith(QStringLiteral("(zatwierdzona) PIT-36 + PIT/B (2)")));
 
     struct Case {
         const char* rok;

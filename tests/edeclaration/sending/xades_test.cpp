@@ -1,10 +1,12 @@
-// The qualified XAdES-BES signature: made with a certificate of a CA the test creates, checked
-// by the xmlsec1 command-line verifier; a changed document no longer verifies.
+// The qualified XAdES-BES signature: made with a certificate of a CA the test creates, from a
+// PKCS#12 file or from a SoftHSM2 token holding the same key, checked by the xmlsec1
+// command-line verifier; a changed document no longer verifies.
 #include "edeclaration/sending/PodpisKwalifikowany.h"
 #include "forms/engine/data/EDeklaracja.h"
 #include "suite/Dialogs.h"
 #include "suite/signing/Signing.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,6 +23,8 @@ bool run(const QString& program, const QStringList& args, const QString& dir, QB
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+const QString kSoftHsm = QStringLiteral("/usr/lib/softhsm/libsofthsm2.so");
+
 // A CA and a signing certificate it issued, the key and certificate in "signer.p12" (PIN 1234).
 class Xades : public ::testing::Test {
   protected:
@@ -28,14 +32,14 @@ class Xades : public ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         const QString d = dir.path();
         const QStringList steps[] = {
-            {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days", "30",
-             "-subj", "/C=PL/O=Test CA/CN=Test CA"},
+            {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days",
+             "30", "-subj", "/C=PL/O=Test CA/CN=Test CA"},
             {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "signer.key", "-out", "signer.csr", "-subj",
              "/C=PL/CN=Jan Kowalski"},
-            {"x509", "-req", "-in", "signer.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",
-             "signer.pem", "-days", "30"},
-            {"pkcs12", "-export", "-inkey", "signer.key", "-in", "signer.pem", "-out", "signer.p12", "-passout",
-             "pass:1234"},
+            {"x509", "-req", "-in", "signer.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial",
+             "-out", "signer.pem", "-days", "30"},
+            {"pkcs12", "-export", "-inkey", "signer.key", "-in", "signer.pem", "-out", "signer.p12",
+             "-passout", "pass:1234"},
         };
         for (const QStringList& s : steps) {
             QByteArray out;
@@ -43,9 +47,34 @@ class Xades : public ::testing::Test {
         }
     }
 
-    QByteArray sign(QByteArray pin, QString* error) {
-        return suite::signing::signXadesPkcs12(kXml, dir.filePath("signer.p12"), pin,
-                                               QDateTime(QDate(2020, 4, 1), QTime(12, 0), Qt::UTC), error);
+    // A SoftHSM2 token of its own in the test's folder, user PIN 1234, holding the signer's key
+    // and certificate; other certificates (a CA's, without a key) before them.
+    void makeToken() {
+        const QString d = dir.path();
+        ASSERT_TRUE(QFile::exists(kSoftHsm)) << "softhsm2 is not installed";
+        ASSERT_TRUE(QDir(d).mkpath("tokens"));
+        QFile conf(dir.filePath("softhsm2.conf"));
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("directories.tokendir = " + QFile::encodeName(dir.filePath("tokens")) + "\n");
+        conf.close();
+        qputenv("SOFTHSM2_CONF", QFile::encodeName(conf.fileName()));
+        const QStringList p11 = {"--module", kSoftHsm, "--login", "--pin", "1234", "--write-object"};
+        const std::pair<QString, QStringList> steps[] = {
+            {"openssl", {"pkey", "-in", "signer.key", "-outform", "DER", "-out", "signer.key.der"}},
+            {"openssl", {"x509", "-in", "signer.pem", "-outform", "DER", "-out", "signer.der"}},
+            {"openssl", {"x509", "-in", "ca.pem", "-outform", "DER", "-out", "ca.der"}},
+            {"softhsm2-util",
+             {"--init-token", "--free", "--label", "taxalon", "--pin", "1234", "--so-pin", "5678"}},
+            {"pkcs11-tool", p11 + QStringList{"ca.der", "--type", "cert", "--id", "02", "--label", "ca"}},
+            {"pkcs11-tool",
+             p11 + QStringList{"signer.key.der", "--type", "privkey", "--id", "01", "--label", "podpis"}},
+            {"pkcs11-tool",
+             p11 + QStringList{"signer.der", "--type", "cert", "--id", "01", "--label", "podpis"}},
+        };
+        for (const auto& [program, args] : steps) {
+            QByteArray out;
+            ASSERT_TRUE(run(program, args, d, &out)) << program.toStdString() << ": " << out.toStdString();
+        }
     }
 
     bool verifies(const QByteArray& signedXml, QByteArray* out) {
@@ -68,70 +97,98 @@ class Xades : public ::testing::Test {
 } // namespace
 
 TEST_F(Xades, SignatureVerifiesAndATamperedDocumentDoesNot) {
-    QString error;
-    const QByteArray signedXml = sign("1234", &error);
-    ASSERT_FALSE(signedXml.isEmpty()) << error.toStdString();
-    const char* const required[] = {
-        "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"",
-        "Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"",
-        "Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"",
-        "Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"",
-        "Type=\"http://uri.etsi.org/01903#SignedProperties\"",
-        "<ds:X509Certificate>MII",
-        "<xades:SigningTime>2020-04-01T12:00:00Z</xades:SigningTime>",
-        "<xades:SigningCertificate>",
-        "<ds:X509IssuerName>CN=Test CA,O=Test CA,C=PL</ds:X509IssuerName>",
-    };
-    for (const char* r : required)
-        EXPECT_TRUE(signedXml.contains(r)) << r << "\n" << signedXml.toStdString();
-    QByteArray out;
-    EXPECT_TRUE(verifies(signedXml, &out)) << out.toStdString();
+    makeToken();
+    for (bool token : {false, true}) {
+        SCOPED_TRACE(token ? "token" : "file");
+        QString error;
+        QByteArray pin = "1234";
+        const QDateTime when(QDate(2020, 4, 1), QTime(12, 0), Qt::UTC);
+        const QByteArray signedXml =
+            token ? suite::signing::signXadesPkcs11(kXml, kSoftHsm, pin, when, &error)
+                  : suite::signing::signXadesPkcs12(kXml, dir.filePath("signer.p12"), pin, when, &error);
+        ASSERT_FALSE(signedXml.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(pin.isEmpty());
+        const char* const required[] = {
+            "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"",
+            "Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"",
+            "Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"",
+            "Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"",
+            "Type=\"http://uri.etsi.org/01903#SignedProperties\"",
+            "<ds:X509Certificate>MII",
+            "<xades:SigningTime>2020-04-01T12:00:00Z</xades:SigningTime>",
+            "<xades:SigningCertificate>",
+            "<ds:X509IssuerName>CN=Test CA,O=Test CA,C=PL</ds:X509IssuerName>",
+        };
+        for (const char* r : required)
+            EXPECT_TRUE(signedXml.contains(r)) << r << "\n" << signedXml.toStdString();
+        EXPECT_EQ(signedXml.count("<ds:X509Certificate>"), 1) << "only the signer's certificate";
+        QByteArray out;
+        EXPECT_TRUE(verifies(signedXml, &out)) << out.toStdString();
 
-    const std::pair<const char*, const char*> changes[] = {
-        {"1000.00", "9000.00"},
-        {"2020-04-01T12:00:00Z", "2021-04-01T12:00:00Z"},
-    };
-    for (const auto& [from, to] : changes) {
-        QByteArray tampered = signedXml;
-        tampered.replace(from, to);
-        ASSERT_NE(tampered, signedXml);
-        EXPECT_FALSE(verifies(tampered, &out)) << from;
+        const std::pair<const char*, const char*> changes[] = {
+            {"1000.00", "9000.00"},
+            {"2020-04-01T12:00:00Z", "2021-04-01T12:00:00Z"},
+        };
+        for (const auto& [from, to] : changes) {
+            QByteArray tampered = signedXml;
+            tampered.replace(from, to);
+            ASSERT_NE(tampered, signedXml);
+            EXPECT_FALSE(verifies(tampered, &out)) << from;
+        }
     }
 }
 
 TEST_F(Xades, WrongPinOrBrokenDocumentSignsNothingAndWipesThePin) {
+    makeToken();
     struct Case {
+        bool token;
+        QString source;
         QByteArray pin;
         QByteArray xml;
         const char* error;
     };
     const Case cases[] = {
-        {"0000", kXml, "Nie można otworzyć pliku certyfikatu: błędny PIN lub uszkodzony plik."},
-        {"1234", "<Deklaracja>", "Dokument do podpisania nie jest poprawnym dokumentem XML."},
-        {"1234", "<!DOCTYPE d [<!ENTITY e \"x\">]><Deklaracja>&e;</Deklaracja>",
+        {false, "signer.p12", "0000", kXml,
+         "Nie można otworzyć pliku certyfikatu: błędny PIN lub uszkodzony plik."},
+        {false, "signer.p12", "1234", "<Deklaracja>",
          "Dokument do podpisania nie jest poprawnym dokumentem XML."},
+        {false, "signer.p12", "1234", "<!DOCTYPE d [<!ENTITY e \"x\">]><Deklaracja>&e;</Deklaracja>",
+         "Dokument do podpisania nie jest poprawnym dokumentem XML."},
+        {true, kSoftHsm, "0000", kXml,
+         "Nie można zalogować się do karty kryptograficznej: błędny PIN lub karta zablokowana."},
+        {true, kSoftHsm, "1234", "<Deklaracja>", "Dokument do podpisania nie jest poprawnym dokumentem XML."},
+        {true, "no-such-module.so", "1234", kXml,
+         "Nie można wczytać biblioteki karty kryptograficznej no-such-module.so."},
     };
     for (const Case& c : cases) {
         QByteArray pin = c.pin;
         QString error;
-        EXPECT_TRUE(suite::signing::signXadesPkcs12(c.xml, dir.filePath("signer.p12"), pin, QDateTime::currentDateTime(),
-                                                    &error)
-                        .isEmpty());
+        const QDateTime now = QDateTime::currentDateTime();
+        const QByteArray out =
+            c.token ? suite::signing::signXadesPkcs11(c.xml, c.source, pin, now, &error)
+                    : suite::signing::signXadesPkcs12(c.xml, dir.filePath(c.source), pin, now, &error);
+        EXPECT_TRUE(out.isEmpty());
         EXPECT_EQ(error, QString::fromUtf8(c.error));
         EXPECT_TRUE(pin.isEmpty());
     }
 }
 
 TEST_F(Xades, DeclarationSignedWithThePinAskedEachTime) {
+    makeToken();
     struct Case {
+        QString source;
         std::deque<QByteArray> pins;
         bool signedOk;
     };
-    const Case cases[] = {{{"1234"}, true}, {{}, false}, {{"9999"}, false}};
+    const Case cases[] = {{dir.filePath("signer.p12"), {"1234"}, true},
+                          {dir.filePath("signer.p12"), {}, false},
+                          {dir.filePath("signer.p12"), {"9999"}, false},
+                          {kSoftHsm, {"1234"}, true},
+                          {kSoftHsm, {"9999"}, false}};
     for (const Case& c : cases) {
         auto scripted = std::make_unique<suite::ScriptedDialogs>();
         suite::ScriptedDialogs* d = scripted.get();
-        d->fileNames.push_back(dir.filePath("signer.p12"));
+        d->fileNames.push_back(c.source);
         d->secrets = c.pins;
         auto previous = suite::setDialogs(std::move(scripted));
         engine::EDeklaracja e;
@@ -153,7 +210,8 @@ TEST_F(Xades, DeclarationSignedWithThePinAskedEachTime) {
                 << out.toStdString();
         } else {
             EXPECT_EQ(shown[2].kind, suite::ScriptedDialogs::Shown::Failure);
-            EXPECT_TRUE(shown[2].text.startsWith("Nie udało się podpisać e-deklaracji PIT-37.\r\rBłąd w czasie podpisywania."));
+            EXPECT_TRUE(shown[2].text.startsWith(
+                "Nie udało się podpisać e-deklaracji PIT-37.\r\rBłąd w czasie podpisywania."));
             EXPECT_EQ(e.oWysylka, engine::EDeklaracjaWysylka{});
         }
     }
