@@ -65,6 +65,21 @@ TEST(PitORecord, UnshownValuesStayOffThePages) {
     EXPECT_EQ(o.LiczbaSubPol(23), 1);
 }
 
+TEST(PitORecord, SavedSetKeepsEverySubFieldIncludingTheUnshownOnes) {
+    Env env;
+    auto z = env.open(2, "PIT37", 2);
+    const std::array<std::array<int, 2>, 5> subs{{{25, 2}, {41, 3}, {31, 2}, {55, 8}, {54, 5}}};
+    for (int copy = 1; copy <= 2; ++copy)
+        for (const auto& [n, s] : subs)
+            annex(*z, 1, copy).TSub(n, s, QStringLiteral("%1.%2%3").arg(n).arg(s).arg(copy));
+    const suite::Value stream(z->Eksportuj());
+    auto back = env.set();
+    ASSERT_TRUE(back->Importuj(stream));
+    for (int copy = 1; copy <= 2; ++copy)
+        for (const auto& [n, s] : subs)
+            EXPECT_EQ(annex(*back, 1, copy).Pole(n, s), QStringLiteral("%1.%2%3").arg(n).arg(s).arg(copy));
+}
+
 TEST(PitORecord, OpenBlockPassesPersonReturnAndCopyCountedFromZero) {
     Env env;
     std::vector<std::array<int, 3>> calls;

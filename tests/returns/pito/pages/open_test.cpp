@@ -98,6 +98,38 @@ TEST_F(PitOOpen, TypingIntoPageOneComputesAndReachesTheReturn) {
     EXPECT_EQ(g->Pole(108), QStringLiteral("700.00"));
 }
 
+// The internet wizard's amount to divide stays while other fields are typed and goes when an
+// internet amount is typed by hand; a kind of other deduction typed beside empty totals gives
+// its note.
+TEST_F(PitOOpen, PageOneRulesOnInternetAndTheKindOfOtherDeduction) {
+    openSet(1);
+    ASSERT_TRUE(pito::UruchomPitO(0, 2));
+    engine::FormularzDane* o = engine::session().oAktywnyFormularzDane;
+    o->TSub(25, 2, QStringLiteral("500.00"));
+    const auto type = [&](int pole, const char* text) {
+        page(1).pole(pole)->tresc = QString::fromUtf8(text);
+        page(1).Zmiana(1, pole, nullptr, nullptr);
+    };
+    dialogs->shown.clear();
+    type(35, "Ulga");
+    EXPECT_TRUE(dialogs->shown.empty() || !dialogs->shown.front().text.startsWith(QStringLiteral("Nie podano")))
+        << "the totals show amounts";
+    type(35, "");
+    page(1).pole(39)->tresc.clear(); // the totals showing nothing
+    page(1).pole(40)->tresc.clear();
+    dialogs->shown.clear();
+    type(35, "Ulga");
+    bool nota = false;
+    for (const auto& d : dialogs->shown)
+        nota |= d.text.startsWith(QStringLiteral("Nie podano nazwy źródła odliczenia."));
+    EXPECT_TRUE(nota);
+    type(23, "10");
+    EXPECT_EQ(o->Pole(25, 2), QStringLiteral("500.00"));
+    type(29, "300");
+    EXPECT_EQ(o->Pole(25, 2), QString());
+    EXPECT_EQ(o->Pole(25), QStringLiteral("300"));
+}
+
 TEST_F(PitOOpen, OneChildOfACoupleGivesTheNoteOnClosing) {
     openSet(2);
     ASSERT_TRUE(pito::UruchomPitO(0, 2));
