@@ -73,9 +73,20 @@ bool puste(const QString& t) {
     return suite::trimBlanks(t).isEmpty();
 }
 
-// The change of one page: the open annex reads it and recomputes, the page repaints.
+// The change of one page: the open annex reads it and recomputes, the page repaints. The
+// whole page is read and recomputed in full, so no single position counts as typed.
 void zmiana(int strona, int pole, bool calaStrona) {
-    engine::ZmianaStrony(strona, strona, pole, calaStrona);
+    engine::FormSession& s = engine::session();
+    if (!calaStrona) {
+        engine::ZmianaStrony(strona, strona, pole);
+        return;
+    }
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd) return;
+    engine::ZFormularza(*fd);
+    fd->Oblicz();
+    engine::DoFormularza(*fd);
+    if (engine::Formularz* page = s.F.value(strona - 1)) page->PrzerysujPola(true, pole);
 }
 
 } // namespace

@@ -61,8 +61,12 @@ class PitOOpen : public ::testing::Test {
 
 TEST_F(PitOOpen, ChoosesTheReturnAddsCopiesAndLocksContinuationCopies) {
     openSet(1);
+    // A wrong PESEL in the personal data is not the annex's to report on opening.
+    set->aDaneOsobowe[1][14] = QStringLiteral("1");
+    set->aDaneOsobowe[1][13] = QStringLiteral("80031512340");
     // No PIT/O yet: the first return the taxpayer files (PIT-37 before PIT-28) gets copy 1.
     ASSERT_TRUE(pito::UruchomPitO(0));
+    EXPECT_TRUE(dialogs->shown.empty()) << dialogs->shown.front().text.toStdString();
     EXPECT_EQ(set->nPit37PitO[1], 1);
     EXPECT_EQ(shown().cZalacznikDo, QStringLiteral("PIT37"));
     EXPECT_EQ(engine::session().F.size(), 4);
