@@ -2,11 +2,14 @@
 
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
+#include "edeclaration/pito/EDeklaracjaPitO.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
+#include "returns/pito/PitORecord.h"
+#include "returns/pito/open/PitOOpener.h"
 
 namespace editions {
 
@@ -18,6 +21,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit36::registerPit36(registry);
     edeclaration::registerPit37EDeclaration(registry);
     edeclaration::registerPit36EDeclaration(registry);
+    pito::registerPitO(registry);
+    pito::registerPitOOpener(registry);
+    edeclaration::registerPitOEDeclaration(registry);
 }
 
 } // namespace editions

@@ -1,0 +1,150 @@
+#include "edeclaration/pito/EDeklaracjaPitO.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Text.h"
+#include "suite/Value.h"
+
+namespace edeclaration {
+
+using engine::FormularzDane;
+using suite::Decimal;
+
+namespace {
+
+constexpr WariantPitO kPitO3x{"PIT/OD (24)", 20, 35};
+constexpr WariantPitO kPitO28{"PPE/OD (24)", 17, 34};
+
+bool pusty(const QString& t) {
+    return suite::trimBlanks(t).isEmpty();
+}
+
+} // namespace
+
+EDeklaracjaNaglowek& EDeklaracjaNaglowekPitO::Stworz() {
+    oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
+    oKodFormularza->Stworz(QStringLiteral("PIT/O"), QString::fromLatin1(wariant_.kodSystemowy), {}, {},
+                           QStringLiteral("1-0E"));
+    cWariantFormularza = QStringLiteral("24");
+    lCelZlozeniaWymagany = false;
+    return EDeklaracjaNaglowek::Stworz();
+}
+
+EDeklaracjaPitO3x::EDeklaracjaPitO3x(FormularzDane* fd) : EDeklaracjaPitO(fd, kPitO3x) {}
+EDeklaracjaPitO28::EDeklaracjaPitO28(FormularzDane* fd) : EDeklaracjaPitO(fd, kPitO28) {}
+
+EDeklaracja& EDeklaracjaPitO::Stworz() {
+    if (!oFD) return EDeklaracja::Stworz();
+    const FormularzDane& fd = *oFD;
+    const engine::FormularzZestawienie* z = fd.Zestawienie();
+    if (!oNaglowek) {
+        oNaglowek = std::make_unique<EDeklaracjaNaglowekPitO>(wariant_);
+        oNaglowek->Stworz();
+    }
+    StworzPodmioty({}, {}, true, {}, {}, z && z->nSklada != 1);
+    // Every copy of the person's series on this return, in the set's order.
+    const QList<FormularzDane*> kopie =
+        z ? z->WybierzWszystkie(fd.nSklada, QStringLiteral("PITO"), std::nullopt, fd.cZalacznikDo)
+          : QList<FormularzDane*>{};
+
+    DodajPozycjeWybor(QStringLiteral("P_4"), fd.W(4));
+    DodajKwoty2(11, wariant_.ostatniaPierwszychKwot);
+    obdarowani(kopie);
+    DodajKwoty2(21, 30);
+    if (!pusty(fd.Pole(31, 1)) || !fd.W(32).isZero() || !fd.W(33).isZero()) {
+        DodajTekst(31, true);
+        DodajKwoty2(32, 33);
+    }
+    DodajKwoty2(34, wariant_.ostatniaSumyB, true);
+    DodajKwoty2(36, 39);
+    ulgaNaDzieci(kopie);
+    DodajKwoty2(43, 44);
+    if (!pusty(fd.Pole(45, 1)) || !fd.W(46).isZero() || !fd.W(47).isZero()) {
+        DodajTekst(45, true);
+        DodajKwoty2(46, 47);
+    }
+    DodajKwoty2(48, 48, true);
+    DodajKwoty2(49);
+    return EDeklaracja::Stworz();
+}
+
+// Donee rows: any of name, country or taxpayer's amount (or the code box) makes a row; the
+// country code comes from the country's name.
+void EDeklaracjaPitO::obdarowani(const QList<FormularzDane*>& kopie) {
+    for (const FormularzDane* k : kopie) {
+        for (int n = 50; n < 55; ++n) {
+            if (pusty(k->Pole(n, 1)) && pusty(k->Pole(n, 2)) && k->WSub(n, 3).isZero() && k->WSub(n, 4).isZero())
+                continue;
+            DodajZbiornik(QStringLiteral("P_D")).DodajAtrybut(QStringLiteral("typ"), QStringLiteral("G"));
+            DodajPozycje(QStringLiteral("P_D1"), k->Pole(n, 1), true);
+            DodajPozycje(QStringLiteral("P_D3"), PrzygotujKodKraju(k->Pole(n, 2)), true);
+            DodajPozycjeKwote2Nieujemna(QStringLiteral("P_D4"), k->WSub(n, 4), true);
+            DodajPozycjeKwote2Nieujemna(QStringLiteral("P_D5"), k->WSub(n, 5));
+            ZamknijZbiornik();
+        }
+    }
+}
+
+// The child relief: the number of children, each spouse's relief beside the amount allotted
+// by the set's child relief, and the child rows of the series.
+void EDeklaracjaPitO::ulgaNaDzieci(const QList<FormularzDane*>& kopie) {
+    const FormularzDane& fd = *oFD;
+    if (fd.W(40).isZero() && fd.W(41).isZero() && fd.W(42).isZero()) return;
+    const engine::FormularzZestawienie* z = fd.Zestawienie();
+    const int osoba = fd.nSklada.value_or(1);
+    const auto przyznana = [z](int o) {
+        if (!z || o < 1 || o > 2) return Decimal();
+        const suite::Value::Array& uz = z->aDzieciUZ.toArray();
+        if (uz.size() < 6) return Decimal();
+        const suite::Value::Array& para = uz[5].toArray();
+        return o <= para.size() ? para[o - 1].toNumber() : Decimal();
+    };
+    DodajPozycjeNaturalna(QStringLiteral("P_40"), fd.W(40), true);
+    if (!fd.W(41).isZero() || !przyznana(osoba).isZero()) {
+        DodajPozycjeKwote2(QStringLiteral("P_40A"), przyznana(osoba), true);
+        DodajKwoty2(41, 41, true);
+    }
+    if (z && z->nSklada == 2 && (!fd.W(42).isZero() || !przyznana(3 - osoba).isZero())) {
+        DodajPozycjeKwote2(QStringLiteral("P_40B"), przyznana(3 - osoba), true);
+        DodajKwoty2(42, 42, true);
+    }
+    for (const FormularzDane* k : kopie) {
+        for (int n = 55; n <= 60; ++n) {
+            if (pusty(k->Pole(n, 1)) && pusty(k->Pole(n, 2)) && pusty(k->Pole(n, 3)) && pusty(k->Pole(n, 4)))
+                continue;
+            DodajZbiornik(QStringLiteral("P_E")).DodajAtrybut(QStringLiteral("typ"), QStringLiteral("G"));
+            if (!pusty(k->Pole(n, 1))) {
+                DodajPozycje(QStringLiteral("P_E1"), k->Pole(n, 1), true);
+            } else {
+                DodajPozycje(QStringLiteral("P_E2"), k->Pole(n, 2), true);
+                DodajPozycje(QStringLiteral("P_E3"), k->Pole(n, 3), true);
+                DodajPozycje(QStringLiteral("P_E4"), PrzygotujDate(k->Pole(n, 4)), true);
+            }
+            for (int kol = 0; kol < 2; ++kol) {
+                if (k->WSub(n, 5 + kol).isZero()) continue;
+                DodajPozycjeNaturalna(QStringLiteral("P_E") + QString::number(5 + kol), k->WSub(n, 5 + kol));
+                DodajPozycje(QStringLiteral("P_E") + QString::number(7 + kol), k->Pole(n, 7 + kol), true);
+            }
+            DodajPozycje(QStringLiteral("P_E9"), QStringLiteral("1"), true);
+            ZamknijZbiornik();
+        }
+    }
+}
+
+suite::xml::Element EDeklaracjaPitO::StworzXML(suite::xml::Element oRodzic) {
+    return StworzXMLZalacznika(oRodzic, QStringLiteral("Zalacznik_PIT_O"), {}, true, true);
+}
+
+void registerPitOEDeclaration(engine::FormRegistry& registry) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITO")))
+        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
+            if (fd.cZalacznikDo.value_or(QString()) == QLatin1String("PIT28"))
+                return std::make_unique<EDeklaracjaPitO28>(&fd);
+            return std::make_unique<EDeklaracjaPitO3x>(&fd);
+        };
+    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitO3x"), [] { return std::make_unique<EDeklaracjaPitO3x>(); });
+    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitO28"), [] { return std::make_unique<EDeklaracjaPitO28>(); });
+}
+
+} // namespace edeclaration

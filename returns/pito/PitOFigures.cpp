@@ -1,0 +1,105 @@
+#include "returns/pito/PitOFigures.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+
+namespace pito {
+
+using engine::FormularzDane;
+using engine::FormularzZestawienie;
+using suite::Decimal;
+
+namespace {
+
+const QString kPitO = QStringLiteral("PITO");
+
+// The set's count of PIT/O copies attached to each person's return, and the return's filing flag.
+struct ZeznaniePitO {
+    const char* kod;
+    engine::Osoby<int> FormularzZestawienie::*kopie;
+    engine::Osoby<bool> FormularzZestawienie::*sklada;
+};
+constexpr ZeznaniePitO kZeznania[] = {
+    {"PIT36", &FormularzZestawienie::nPit36PitO, &FormularzZestawienie::lPit36},
+    {"PIT36L", &FormularzZestawienie::nPit36LPitO, &FormularzZestawienie::lPit36L},
+    {"PIT37", &FormularzZestawienie::nPit37PitO, &FormularzZestawienie::lPit37},
+    {"PIT28", &FormularzZestawienie::nPit28PitO, &FormularzZestawienie::lPit28},
+};
+
+const ZeznaniePitO* zeznanie(const QString& kod) {
+    for (const ZeznaniePitO& z : kZeznania)
+        if (kod == QLatin1String(z.kod)) return &z;
+    return nullptr;
+}
+
+bool otwarty(const FormularzDane* fd) {
+    return engine::session().oAktywnyFormularzDane == fd;
+}
+
+} // namespace
+
+Decimal ODLICZENIAPITO(FormularzZestawienie& z, int osoba, int rodzaj, const QString& kod) {
+    if (osoba == 0) return {};
+    const bool wspolnie = z.nSklada == 2;
+    const int wlasciciel = wspolnie ? 1 : osoba;
+    if (const ZeznaniePitO* zz = zeznanie(kod); zz && (z.*zz->kopie)[wlasciciel] < 1) return {};
+    FormularzDane* pito = z.ZnajdzFormularz(wlasciciel, kPitO, 1, kod);
+    if (!pito) return {};
+    if (!otwarty(pito) && !pito->lUaktualniany) pito->Oblicz();
+    int pozycja = rodzaj == 0 ? 34 : 48;
+    if (wspolnie) pozycja += osoba - 1;
+    return pito->W(pozycja);
+}
+
+Decimal LIMITZPODATKUPITO(const FormularzZestawienie& z, int osoba, const QString& kod) {
+    const FormularzDane* g = z.ZnajdzFormularz(osoba, kod);
+    if (!g) return {};
+    const bool malzonek = g->Zestawienie() && g->Zestawienie()->nSklada == 2;
+    if (kod == QLatin1String("PIT36")) return g->W(229) - g->W(230) - (malzonek ? g->W(231) : Decimal());
+    if (kod == QLatin1String("PIT36L")) return g->W(51) - g->W(52);
+    if (kod == QLatin1String("PIT37")) return g->W(114) + g->W(115) - g->W(116) - (malzonek ? g->W(117) : Decimal());
+    if (kod == QLatin1String("PIT28")) return g->W(112) - g->W(113);
+    return {};
+}
+
+Decimal LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int osoba, const QString& kod) {
+    Decimal limit = LIMITZPODATKUPITO(z, osoba, kod);
+    if (FormularzDane* pito = z.ZnajdzFormularz(osoba, kPitO, 1, kod)) {
+        for (int q : {36, 37, 38, 39}) {
+            pito->Ogr(q, limit);
+            limit -= pito->W(q);
+        }
+    }
+    return limit;
+}
+
+Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(const FormularzZestawienie& z, int osoba, const QString& kod) {
+    const FormularzDane* pito = z.ZnajdzFormularz(z.nSklada == 2 ? 1 : osoba, kPitO, 1, kod);
+    if (!pito) return {};
+    // Separately each spouse's own annex holds the relief in its first column.
+    return z.nSklada == 3 ? pito->W(41) : pito->W(41 + osoba - 1);
+}
+
+void PODLICZGLOWNYDLAPITO(FormularzZestawienie& z, int osoba, const QString& kod) {
+    if (z.nSklada == 2) osoba = 1;
+    const ZeznaniePitO* zz = zeznanie(kod);
+    if (!zz || osoba < 1 || osoba > 2 || !(z.*zz->sklada)[osoba]) return;
+    if (kod == QLatin1String("PIT28"))
+        if (auto* pit28 = z.registry().service<UslugiPit28DlaPitO>()) pit28->UZUPELNIJPIT28ZZALACZNIKOW(osoba);
+    FormularzDane* g = z.ZnajdzFormularz(osoba, kod);
+    if (g && !otwarty(g)) g->Oblicz();
+}
+
+void ZBIERZZALICZNIKIPITO(const FormularzDane& kopia, QList<FormularzDane*>& lista) {
+    const FormularzZestawienie* z = kopia.Zestawienie();
+    const QString kod = kopia.cZalacznikDo.value_or(QString());
+    const ZeznaniePitO* zz = zeznanie(kod);
+    const int osoba = kopia.KtoSklada();
+    if (!z || !zz || osoba < 1 || osoba > 2) return;
+    for (int n = 1; n <= (z->*zz->kopie)[osoba]; ++n)
+        if (FormularzDane* f = z->ZnajdzFormularz(osoba, kPitO, n, kod)) lista.append(f);
+}
+
+} // namespace pito

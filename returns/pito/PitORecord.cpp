@@ -1,0 +1,108 @@
+#include "returns/pito/PitORecord.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/data/UlgaNaDzieci.h"
+#include "returns/common/UslugiZeznan.h"
+#include "returns/pito/PitOCompute.h"
+#include "returns/pito/PitOFigures.h"
+
+namespace pito {
+
+namespace {
+
+constexpr int kUkryte = -1; // window number of a value no page shows
+
+// Fields numbered from 1 on a page, in the order added.
+class StronaPitO {
+  public:
+    StronaPitO(engine::FormularzDane& fd, int strona) : fd_(fd), strona_(strona) {}
+    StronaPitO& pole(int pozycja, int razy = 1) {
+        for (int i = 0; i < razy; ++i)
+            fd_.DodajPole(pozycja, strona_, pole_++);
+        return *this;
+    }
+    StronaPitO& pola(int od, int doPozycji, int razy = 1) {
+        for (int p = od; p <= doPozycji; ++p)
+            pole(p, razy);
+        return *this;
+    }
+
+  private:
+    engine::FormularzDane& fd_;
+    int strona_;
+    int pole_ = 1;
+};
+
+// The open set's view of the annex, for the main returns and the set's child relief.
+class UslugiPitOZestawu : public zeznania::UslugiPitO, public engine::UslugiPitODlaUlgiNaDzieci {
+  public:
+    suite::Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString& zeznanie) override {
+        engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
+        return z ? pito::ODLICZENIAPITO(*z, osoba, rodzaj, zeznanie) : suite::Decimal();
+    }
+    suite::Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString& zeznanie) override {
+        engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
+        return z ? pito::LIMITNADZIECIPOLICZPITO(*z, osoba, zeznanie) : suite::Decimal();
+    }
+    suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int osoba, const QString& zeznanie) override {
+        engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
+        return z ? pito::WPISANEODLICZENIEZTYTULUDZIECIPITO(*z, osoba, zeznanie) : suite::Decimal();
+    }
+};
+
+} // namespace
+
+int numerZeznania(const QString& kod) {
+    if (kod == QLatin1String("PIT36")) return 1;
+    if (kod == QLatin1String("PIT37")) return 2;
+    if (kod == QLatin1String("PIT28")) return 3;
+    return 4;
+}
+
+QString kodZeznania(int numer) {
+    switch (numer) {
+    case 1:
+        return QStringLiteral("PIT36");
+    case 2:
+        return QStringLiteral("PIT37");
+    case 3:
+        return QStringLiteral("PIT28");
+    case 4:
+        return QStringLiteral("PIT36L");
+    default:
+        return {};
+    }
+}
+
+void InicjalizujFormularzDanePITO(engine::FormularzDane& fd) {
+    fd.UstalLiczbePol(kPozycji);
+    // Page 1: identifiers, year, copy number, identification, part B.
+    StronaPitO(fd, 1).pole(1, 3).pole(2, 3).pola(3, 30).pole(31, 2).pola(32, 35);
+    // Page 2: part C, donees 1 to 3.
+    StronaPitO(fd, 2).pola(36, 44).pole(45, 2).pola(46, 49).pola(50, 52, 5);
+    // Page 3: donees 4 and 5, children 1 to 3; page 4: children 4 to 6.
+    StronaPitO(fd, 3).pola(53, 54, 5).pola(55, 57, 8);
+    StronaPitO(fd, 4).pola(58, 60, 8);
+    fd.DodajPole(25, 1, 1, 2, kUkryte);
+    for (int p : {41, 42, 41, 42})
+        fd.DodajPole(p, 2, 1, 2, kUkryte);
+    fd.KorzystajZ(ObliczFormularzDanePITO, [](engine::FormularzDane& f) {
+        engine::FormularzZestawienie* z = f.Zestawienie();
+        const OtwieraniePitO* o = z ? z->registry().service<OtwieraniePitO>() : nullptr;
+        if (o && o->UruchomPitO)
+            o->UruchomPitO(f.nSklada.value_or(1) - 1, numerZeznania(f.cZalacznikDo.value_or(QString())),
+                           f.nZalacznikNr.value_or(1) - 1);
+    });
+}
+
+void registerPitO(engine::FormRegistry& registry) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITO"))) d->declare = InicjalizujFormularzDanePITO;
+    auto uslugi = std::make_shared<UslugiPitOZestawu>();
+    registry.provide<zeznania::UslugiPitO>(uslugi);
+    registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(uslugi);
+}
+
+} // namespace pito

@@ -1,0 +1,44 @@
+// The PIT/O record: 60 positions, each with its sub-fields bound to the four pages, and the
+// values no page shows (the internet amount to divide, the last computed child relief, a fixed
+// child relief). The order of the sub-fields is the file format.
+//
+// A set holds one record per copy: person, main return ("PIT28", "PIT36", "PIT36L", "PIT37")
+// and copy number. Copy 1 carries the deductions (parts B and C); later copies continue the
+// donee and child lists.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace engine {
+class FormRegistry;
+class FormularzDane;
+} // namespace engine
+
+namespace pito {
+
+inline constexpr int kPozycji = 60;
+inline constexpr int kPierwszyObdarowany = 50; // donees 1 to 5: positions 50 to 54
+inline constexpr int kObdarowanych = 5;
+inline constexpr int kPierwszeDziecko = 55; // children 1 to 6: positions 55 to 60
+inline constexpr int kDzieci = 6;
+
+// Main-return number of the opener: 1 PIT-36, 2 PIT-37, 3 PIT-28, 4 PIT-36L.
+int numerZeznania(const QString& kod);
+// The code of a main-return number; "" for any other number.
+QString kodZeznania(int numer);
+
+// Declares the record on a fresh form data and installs its compute and open blocks.
+void InicjalizujFormularzDanePITO(engine::FormularzDane& fd);
+
+// How the record's open block reaches the opener, which lives with the pages: person counted
+// from 0, main-return number, copy index counted from 0.
+struct OtwieraniePitO {
+    std::function<bool(int, int, int)> UruchomPitO;
+};
+
+// Installs the declaration and the services PIT/O offers the main returns and the child
+// relief (after registerFormTables).
+void registerPitO(engine::FormRegistry& registry);
+
+} // namespace pito

@@ -1,0 +1,222 @@
+#include "returns/pito/open/PitOOpener.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/CPole.h"
+#include "forms/engine/page/DrawTarget.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/engine/window/TabStrip.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/common/UslugiZeznan.h"
+#include "returns/pito/PitOFigures.h"
+#include "returns/pito/PitORecord.h"
+#include "returns/pito/pages/PitOPages.h"
+#include "suite/Dialogs.h"
+#include "suite/Text.h"
+#include "suite/Trace.h"
+
+namespace pito {
+
+using engine::FormularzZestawienie;
+
+namespace {
+
+engine::Osoby<int>& kopieZeznania(FormularzZestawienie& z, int numer) {
+    switch (numer) {
+    case 1:
+        return z.nPit36PitO;
+    case 2:
+        return z.nPit37PitO;
+    case 3:
+        return z.nPit28PitO;
+    default:
+        return z.nPit36LPitO;
+    }
+}
+
+engine::Osoby<bool>& skladaZeznanie(FormularzZestawienie& z, int numer) {
+    switch (numer) {
+    case 1:
+        return z.lPit36;
+    case 2:
+        return z.lPit37;
+    case 3:
+        return z.lPit28;
+    default:
+        return z.lPit36L;
+    }
+}
+
+// The open pages' fields, for the computation's editability of parts B and C.
+class PolaOtwartejPitO : public zeznania::EdycjaPolOtwartegoFormularza {
+  public:
+    void ustawEdytowalne(int strona, int pole, bool wartosc) override {
+        if (engine::CPole* p = polePod(strona, pole)) p->editable = wartosc;
+    }
+    void ustawTresc(int strona, int pole, const QString& tresc) override {
+        if (engine::CPole* p = polePod(strona, pole)) p->tresc = tresc;
+    }
+
+  private:
+    static engine::CPole* polePod(int strona, int pole) {
+        engine::Formularz* f = engine::session().F.value(strona - 1);
+        return f ? f->pole(pole) : nullptr;
+    }
+};
+
+bool puste(const QString& t) {
+    return suite::trimBlanks(t).isEmpty();
+}
+
+// The change of one page: the open annex reads it and recomputes, the page repaints. The
+// whole page is read and recomputed in full, so no single position counts as typed.
+void zmiana(int strona, int pole, bool calaStrona) {
+    engine::FormSession& s = engine::session();
+    if (!calaStrona) {
+        engine::ZmianaStrony(strona, strona, pole);
+        return;
+    }
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd) return;
+    engine::ZFormularza(*fd);
+    fd->Oblicz();
+    engine::DoFormularza(*fd);
+    if (engine::Formularz* page = s.F.value(strona - 1)) page->PrzerysujPola(true, pole);
+}
+
+} // namespace
+
+void ZmianaPitO(int strona, int pole, bool calaStrona) {
+    engine::FormSession& s = engine::session();
+    engine::Formularz* p1 = s.F.value(0);
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!p1 || !fd) return;
+    sections::ZMIANAFORMULARZNIPPESEL_2(*p1, pole);
+    const int n = fd->ZnajdzNrPola(strona, pole);
+    const engine::CPole* f = p1->pole(pole);
+    const bool zmienione = f && f->TrescWidoczna() != f->poptresc;
+    // An amount typed by hand replaces the one the internet wizard left to divide.
+    if ((n == 25 || n == 26) && zmienione) fd->TSub(25, 2, QString());
+    if (n == 31 && zmienione && puste(fd->PoleWszystkie(31))) {
+        const engine::CPole* s39 = p1->pole(39);
+        const engine::CPole* s40 = p1->pole(40);
+        if ((!s39 || puste(s39->TrescWidoczna())) && (!s40 || puste(s40->TrescWidoczna())))
+            p1->Info(QStringLiteral("Nie podano nazwy źródła odliczenia."));
+    }
+    zmiana(1, pole, calaStrona);
+}
+
+void ZmianaPitO_2(int strona, int pole, bool calaStrona) {
+    (void)strona;
+    zmiana(2, pole, calaStrona);
+}
+
+void ZmianaPitO_3(int strona, int pole, bool calaStrona) {
+    (void)strona;
+    zmiana(3, pole, calaStrona);
+}
+
+void ZmianaPitO_4(int strona, int pole, bool calaStrona) {
+    (void)strona;
+    zmiana(4, pole, calaStrona);
+}
+
+void SprawdzDzieciNaZamknieciuPITO() {
+    engine::FormSession& s = engine::session();
+    const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!s.POKAZUJ_INFORMACJE || !fd || !fd->Zestawienie() || fd->Zestawienie()->nSklada == 1) return;
+    QList<engine::FormularzDane*> kopie;
+    ZBIERZZALICZNIKIPITO(*fd, kopie);
+    int dzieci = 0;
+    for (const engine::FormularzDane* k : kopie)
+        for (int n = kPierwszeDziecko; n < kPierwszeDziecko + kDzieci; ++n)
+            if (!puste(k->Pole(n, 1)) || (!puste(k->Pole(n, 2)) && !puste(k->Pole(n, 3)) && !puste(k->Pole(n, 4))))
+                ++dzieci;
+    if (dzieci == 1)
+        suite::POWIADOMIENIE(QStringLiteral("Jeśli Wasz łączny dochód wynosi ponad 112,000 zł, nie przysługuje Wam "
+                                            "odliczenie z tytułu wychowywania jednego dziecka i kwota ta powinna "
+                                            "wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje."));
+}
+
+bool UruchomPitO(int osoba, int numer, int kopia, bool dodaj) {
+    engine::FormSession& s = engine::session();
+    FormularzZestawienie* z = s.oAktywneZestawienie.get();
+    if (!z || !z->Zainicjalizowany()) return false;
+    const int p = std::clamp(osoba + 1, 1, 2);
+    if (numer == 0) {
+        for (int n : {1, 2, 3, 4})
+            if (numer == 0 && kopieZeznania(*z, n)[p] > 0) numer = n;
+        for (int n : {1, 2, 3, 4})
+            if (numer == 0 && skladaZeznanie(*z, n)[p]) numer = n;
+    }
+    if (numer < 0 || numer > 4) numer = 0;
+    kopia = std::max(kopia, 0);
+    const QString kod = kodZeznania(numer);
+    if (numer != 0) {
+        engine::Osoby<int>& ile = kopieZeznania(*z, numer);
+        if (kopia + 1 > ile[p]) {
+            if (dodaj) z->DodajFormularz(p, QStringLiteral("PITO"), kod);
+            kopia = std::max(ile[p] - 1, 0);
+        }
+    }
+    suite::trace(QStringLiteral("MEMVAR->oAktywneZestawienie:nSklada = ") + QString::number(z->nSklada));
+    const bool malzonek = z->nSklada != 1;
+    engine::OpisFormularza o;
+    o.osoba = osoba;
+    o.kod = QStringLiteral("PITO");
+    o.nZalacznikNr = kopia + 1;
+    if (!kod.isEmpty()) o.cZalacznikDo = kod;
+    o.typ = kTypPitO;
+    o.tytul = QStringLiteral("PIT/O (") + kod + u')';
+    o.szary = engine::kolorRGB(220, 220, 220);
+    o.ciemny = engine::kolorRGB(150, 150, 150);
+    o.kolor = engine::kolorRGB(220, 220, 220);
+    using Zrob = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*, engine::ZakladkaStrony*, bool,
+                                                        engine::PageLayout*);
+    for (Zrob zrob : {&ZrobPitO, &ZrobPitO_2, &ZrobPitO_3, &ZrobPitO_4})
+        o.strony.push_back([zrob, malzonek](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+            return zrob(g, t, malzonek, nullptr);
+        });
+    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPITO(); };
+    o.sprawdz = [] { return true; };
+    engine::OknoFormularza& okno = engine::oknoFormularza();
+    okno.DoKtoregoSkladaO = numer;
+    okno.KtorySkladaO[p] = kopia;
+    if (!engine::UruchomFormularz(o)) return false;
+    okno.ZakonczIZapiszForm = SprawdzDzieciNaZamknieciuPITO;
+    const int ile = kopieZeznania(*z, numer == 0 ? 4 : numer)[p];
+    if (okno.grupa)
+        okno.grupa->deklaracja(
+            kopia, ile, [osoba, numer, kopia] { UruchomPitO(osoba, numer, kopia - 1, false); },
+            [osoba, numer, kopia] { UruchomPitO(osoba, numer, kopia + 1, false); },
+            [osoba, numer, ile] { UruchomPitO(osoba, numer, ile + 1); });
+    return true;
+}
+
+void UZUPELNIJPITO() {
+    engine::FormSession& s = engine::session();
+    if (!s.oAktywnyFormularzDane) return;
+    engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
+    if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
+    ZmianaPitO(1, 1, true);
+    ZmianaPitO_2(2, 1, true);
+    ZmianaPitO_3(3, 1, true);
+    ZmianaPitO_4(4, 1, true);
+}
+
+void registerPitOOpener(engine::FormRegistry& registry) {
+    engine::rejestrujOtwieracz(kTypPitO, [](const engine::ArgumentyOtwarcia& a) {
+        return UruchomPitO(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0));
+    });
+    registry.provide<OtwieraniePitO>(std::make_shared<OtwieraniePitO>(
+        OtwieraniePitO{[](int osoba, int numer, int kopia) { return UruchomPitO(osoba, numer, kopia); }}));
+    if (!registry.service<zeznania::EdycjaPolOtwartegoFormularza>())
+        registry.provide<zeznania::EdycjaPolOtwartegoFormularza>(std::make_shared<PolaOtwartejPitO>());
+}
+
+} // namespace pito

@@ -1,0 +1,26 @@
+// Opening the PIT/O annex in the form window: choosing the main return and the copy, adding a
+// copy when asked, the copy navigation of the annex panel, and the refresh of the open pages.
+#pragma once
+
+namespace engine {
+class FormRegistry;
+}
+
+namespace pito {
+
+inline constexpr int kTypPitO = 4; // form type of PIT/O in the form window
+
+// Opens copy `kopia` (from 0) of person `osoba`'s (0 the taxpayer, 1 the spouse) PIT/O attached
+// to return `numer` (1 PIT-36, 2 PIT-37, 3 PIT-28, 4 PIT-36L; 0 the first that has a PIT/O,
+// else the first the person files). A copy past the last is added when `dodaj`, else the last
+// is shown. False when nothing is shown.
+bool UruchomPitO(int osoba, int numer = 0, int kopia = 0, bool dodaj = true);
+// Recomputes the open annex as a whole, writes it into the pages, refills the identifier boxes
+// and runs every page's change hook over the whole page.
+void UZUPELNIJPITO();
+
+// Makes the form window open PIT/O by its form type, the record's open block reach the opener,
+// and the computation reach the open pages' fields.
+void registerPitOOpener(engine::FormRegistry& registry);
+
+} // namespace pito

@@ -1,0 +1,113 @@
+// Each PIT/O page against the PIT/O record: the slots a page fills are exactly the page fields
+// the record binds, to the same positions and sub-fields; every field lies in its box; the
+// spouse's fields and the wizard actions follow the spouse flag.
+#include "tests/support/GuiEnvironment.h"
+
+#include "editions/2019/Edition2019.h"
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/CPole.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/page/PageSession.h"
+#include "forms/engine/page/RecordingTarget.h"
+#include "returns/pito/PitORecord.h"
+#include "returns/pito/pages/PitOPages.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using Builder = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*, engine::ZakladkaStrony*, bool,
+                                                       engine::PageLayout*);
+const Builder kStrony[] = {pito::ZrobPitO, pito::ZrobPitO_2, pito::ZrobPitO_3, pito::ZrobPitO_4};
+
+using Binding = std::pair<int, int>; // (position, sub-field)
+
+std::map<int, Binding> recordBindings(int strona) {
+    static const suite::Edition edition = editions::edition2019();
+    engine::FormRegistry registry;
+    engine::registerFormTables(registry);
+    pito::registerPitO(registry);
+    engine::FormularzZestawienie set(edition, registry);
+    engine::FormularzDane fd(&set, 1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
+    std::map<int, Binding> out;
+    for (int p = 1; p <= fd.LiczbaPol(); ++p)
+        for (int s = 1; s <= int(fd.aPole[p - 1].size()); ++s) {
+            const engine::FormularzDanePole& e = fd.aPole[p - 1][s - 1];
+            if (e.nSumator == 0 && e.nStrona == strona) out[e.nPole] = {p, s};
+        }
+    return out;
+}
+
+struct Built {
+    std::unique_ptr<engine::Formularz> page;
+    engine::PageLayout layout;
+};
+
+Built build(int strona, bool malzonek) {
+    engine::FORMULARZEINIT();
+    Built b;
+    b.page = kStrony[strona - 1](nullptr, nullptr, malzonek, &b.layout);
+    return b;
+}
+
+TEST(PitOPages, FieldsMatchTheRecordAndLieInTheirBoxes) {
+    for (int strona = 1; strona <= 4; ++strona) {
+        const Built b = build(strona, true);
+        EXPECT_EQ(b.page->ilPole, pito::kPolStrony[strona - 1]);
+        EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{}) << "strona " << strona;
+        std::map<int, Binding> built;
+        for (const engine::PageLayout::Field& f : b.layout.fields)
+            built[f.slot] = {f.recordPosition, f.recordSub};
+        EXPECT_EQ(built, recordBindings(strona)) << "strona " << strona;
+    }
+}
+
+TEST(PitOPages, DrawsThePaperFormWithItsPageNumber) {
+    for (int strona = 1; strona <= 4; ++strona) {
+        Built b = build(strona, false);
+        engine::RecordingTarget target;
+        engine::pageSession().oDruk = nullptr;
+        b.page->oPSForm = &target;
+        b.page->X = b.page->Y = 0;
+        b.page->Tlo(*b.page);
+        const QStringList texts = target.texts();
+        EXPECT_TRUE(texts.contains(QStringLiteral("PIT/O"))) << "strona " << strona;
+        EXPECT_TRUE(texts.contains(QStringLiteral("%1/4").arg(strona))) << "strona " << strona;
+        if (strona == 2) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("D.1. OBDAROWANY (1)")));
+        }
+        if (strona == 4) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("E.5. DANE IDENTYFIKACYJNE DZIECKA (5)")));
+        }
+    }
+}
+
+// Who may type a field and which fields start a wizard, by the spouse flag.
+TEST(PitOPages, SpouseFieldsAndWizardActions) {
+    struct Case {
+        int strona, pole;
+        bool malzonek;
+        bool editable, action;
+    };
+    const Case cases[] = {
+        {1, 16, false, false, false}, {1, 16, true, true, false},  {1, 29, false, true, true},
+        {1, 30, false, false, false}, {1, 30, true, true, true},   {1, 39, true, false, false},
+        {1, 7, true, false, false},   {2, 5, false, false, true},  {2, 6, false, true, true},
+        {2, 7, false, false, false},  {2, 7, true, true, true},    {2, 14, true, false, false},
+        {2, 18, false, false, false}, {2, 20, false, false, false}, {2, 20, true, true, false},
+        {3, 10, true, true, false},   {3, 11, true, false, true},  {4, 24, true, false, true},
+    };
+    for (const Case& c : cases) {
+        const Built b = build(c.strona, c.malzonek);
+        const engine::CPole* f = b.page->pole(c.pole);
+        ASSERT_NE(f, nullptr) << c.strona << "/" << c.pole;
+        EXPECT_EQ(f->editable, c.editable) << c.strona << "/" << c.pole << " " << c.malzonek;
+        EXPECT_EQ(bool(f->bWykonaj), c.action) << c.strona << "/" << c.pole << " " << c.malzonek;
+    }
+}
+
+} // namespace
