@@ -24,6 +24,7 @@ public:
         p.host = &host;
         p.oTargoWebApi = std::make_unique<TargoWebApiClient>(host);
     }
+    void ustawProgram(Tervalo* program) const override { plugin().program = program; }
     TargoWebApi* oTargoWebApi() const override { return plugin().oTargoWebApi.get(); }
 };
 

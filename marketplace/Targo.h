@@ -5,6 +5,7 @@
 #pragma once
 
 #include "marketplace/Records.h"
+#include "marketplace/Tervalo.h"
 
 #include <QString>
 #include <memory>
@@ -73,6 +74,9 @@ public:
     // Keeps the host's context and creates the program-wide client; the host calls it once,
     // before any window of the plug-in opens.
     virtual void inicjalizujZmienne(suite::HostContext& host) const = 0;
+    // Keeps the accounting program's services that matching buyers and realising orders use;
+    // without them those two actions do nothing.
+    virtual void ustawProgram(Tervalo* program) const = 0;
     // The program-wide client; empty before inicjalizujZmienne.
     virtual TargoWebApi* oTargoWebApi() const = 0;
 };

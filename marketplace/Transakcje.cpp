@@ -181,10 +181,4 @@ void TargoTransakcjeOkno::changeEvent(QEvent* event) {
     PlanPodwojny::changeEvent(event);
 }
 
-void TargoTransakcjeOkno::kontrahent() {}
-
-bool TargoTransakcjeOkno::Realizuj() { return false; }
-
-QString TargoTransakcjeOkno::RealizujWyborTypuDokumentu() { return {}; }
-
 } // namespace marketplace

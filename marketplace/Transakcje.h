@@ -38,6 +38,11 @@ public:
     bool Realizuj() override;
     QString RealizujWyborTypuDokumentu() override;
 
+    // The buyer's short name among the customers; empty when none matches.
+    QString znajdzKontrahenta(const TargoPostBuyForm& form);
+    // The goods named as the ordered item; none when the title is empty or nothing matches.
+    std::optional<Towar> znajdzTowar(const TargoPostBuyFormItem& item);
+
     PrzegladarkaTablicy<TargoPostBuyForm>* przegladarka() const {
         return static_cast<PrzegladarkaTablicy<TargoPostBuyForm>*>(Przegladarka);
     }
