@@ -53,6 +53,10 @@ public:
     // Tables by name, any case.
     std::vector<Rekord>& tabela(const QString& nazwa) { return tabele_[nazwa.toUpper()]; }
     int otwartych(const QString& nazwa) const { return otwarte_.value(nazwa.toUpper()); }
+    std::vector<Rekord> tabela_(const QString& nazwa) const {
+        auto t = tabele_.find(nazwa.toUpper());
+        return t == tabele_.end() ? std::vector<Rekord>{} : t->second;
+    }
 
     int rok = 2019;
     int miesiac = 3;
