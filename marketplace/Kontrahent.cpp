@@ -27,6 +27,16 @@ TargoPostBuyFormAddress adresKupujacego(const TargoPostBuyForm& f) {
     return f.ShipmentAddress.value_or(TargoPostBuyFormAddress{});
 }
 
+// The card's name, address and contact values from the buyer's address.
+void ustawDaneKarty(EdycjaKlienta& karta, const TargoPostBuyFormAddress& a) {
+    karta.ustawNazwePelna(wKomorce(a.FullName));
+    karta.ustawAdres(wKomorce(a.Street));
+    karta.ustawKod(wKomorce(a.Postcode));
+    karta.ustawMiejscowosc(wKomorce(a.City));
+    karta.ustawNIP(wKomorce(a.Nip));
+    karta.ustawTelefon(wKomorce(a.Phone));
+}
+
 OptText nazwaAdresu(const std::optional<TargoPostBuyFormAddress>& a) { return a ? a->FullName : std::nullopt; }
 OptText nipAdresu(const std::optional<TargoPostBuyFormAddress>& a) { return a ? a->Nip : std::nullopt; }
 
@@ -84,12 +94,7 @@ void TargoTransakcjeOkno::kontrahent() {
         if (!karta) return;
         // The company is the short name; without one the user types it in.
         karta->ustawNazweSkrocona(wKomorce(a.Company));
-        karta->ustawNazwePelna(wKomorce(a.FullName));
-        karta->ustawAdres(wKomorce(a.Street));
-        karta->ustawKod(wKomorce(a.Postcode));
-        karta->ustawMiejscowosc(wKomorce(a.City));
-        karta->ustawNIP(wKomorce(a.Nip));
-        karta->ustawTelefon(wKomorce(a.Phone));
+        ustawDaneKarty(*karta, a);
         if (forma.BuyerLogin != kNiezarejestrowany) karta->ustawTargoLogin(wKomorce(forma.BuyerLogin));
         karta->ustawTargoEmail(wKomorce(forma.BuyerEmail));
         return;
@@ -128,12 +133,8 @@ void TargoTransakcjeOkno::kontrahent() {
     if (!pytanie(*host, QStringLiteral("Dane kontrahenta się różnią:\r\n") + roznice +
                             QStringLiteral("Czy chcesz zaktualizować dane w kartotece?")))
         return;
-    karta->ustawNazwePelna(wKomorce(a.FullName));
-    karta->ustawAdres(wKomorce(a.Street));
-    karta->ustawKod(wKomorce(a.Postcode));
-    karta->ustawMiejscowosc(wKomorce(a.City));
-    karta->ustawNIP(wKomorce(a.Nip));
-    karta->ustawTelefon(wKomorce(a.Phone));
+    // The short name and the marketplace login and e-mail of a stored card stay.
+    ustawDaneKarty(*karta, a);
 }
 
 } // namespace marketplace

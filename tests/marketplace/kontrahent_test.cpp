@@ -1,7 +1,9 @@
 // The buyer among the customers and the customer card, against the fake accounting program.
 #include "ProgramTest.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QShortcut>
 
 using marketplace::TargoPostBuyForm;
 using suite::Answer;
@@ -159,6 +161,59 @@ TEST_F(TargoBuyerTest, FoundCardOffersTheBuyersChangedData) {
               QStringList({"NazwaPelna=Jan Nowak-Lis", "Adres=Leśna 1", "Kod=30-001", "Miejscowosc=Kraków", "NIP=123",
                            "Telefon=5"}));
     for (auto& k : program_.karty) k->zakoncz();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TargoBuyerTest, FunctionKeysActAsTheButtons) {
+    pokaz(kupujacy("jan77", ""));
+    QString printed;
+    marketplace::WyborDrukarki previous = marketplace::wyborDrukarki();
+    marketplace::wyborDrukarki() = [&printed](QPrinter&, const QString& name) {
+        printed = name;
+        return false;
+    };
+    dialogs_.answers = {Answer::No, Answer::No};
+    const struct {
+        Qt::Key key;
+        const char* caption;
+    } keys[] = {{Qt::Key_F3, "Kontrahent"}, {Qt::Key_F4, "Realizuj"}, {Qt::Key_F5, "Drukuj"}};
+    for (const auto& k : keys) {
+        int found = 0;
+        for (QShortcut* s : okno_->findChildren<QShortcut*>())
+            if (s->key() == QKeySequence(k.key)) {
+                ++found;
+                s->activated();
+            }
+        EXPECT_EQ(found, 1) << k.caption;
+    }
+    marketplace::wyborDrukarki() = previous;
+    EXPECT_EQ(questions(), QStringList({QStringLiteral("Nie można odnaleźć kontrahenta. Czy chcesz dodać nowego "
+                                                       "kontrahenta?"),
+                                        QStringLiteral("Czy chcesz teraz zrealizować zamówienie \"Targo F-7\"?")}));
+    EXPECT_EQ(printed, QStringLiteral("Zestawienie transakcji Targo"));
+    QStringList captions;
+    for (QPushButton* b : okno_->Ramka->findChildren<QPushButton*>()) captions << b->text();
+    EXPECT_EQ(captions, QStringList({"Kontrahent", "Realizuj", "Drukuj"}));
+}
+
+TEST_F(TargoBuyerTest, FocusRefillsThePanesButNotTheItems) {
+    TargoPostBuyForm f = kupujacy("jan77", "");
+    f.Items.resize(2);
+    pokaz(f);
+    okno_->przegladarka()->refreshAll();
+    EXPECT_EQ(okno_->pole(3)->text(), "Jan Nowak");
+    EXPECT_EQ(okno_->pozycje()->iloscWierszy(), 2);
+
+    okno_->przegladarka()->aArray[0].ShipmentAddress->FullName = QStringLiteral("Ewa Nowak");
+    okno_->przegladarka()->aArray[0].Items.clear();
+    QApplication::setActiveWindow(okno_);
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(okno_, &activation);
+    EXPECT_EQ(okno_->pole(3)->text(), "Ewa Nowak");
+    EXPECT_EQ(okno_->pozycje()->iloscWierszy(), 2);
 }
 
 } // namespace
