@@ -30,6 +30,12 @@ struct PozycjaDokumentu {
 
 suite::Decimal liczba(const OptInt& v) { return suite::Decimal(v.value_or(0)); }
 
+QString niekompletny(const QString& numer) {
+    return QStringLiteral("Dokument ") + numer +
+           QStringLiteral(" został zapisany niekompletnie: nie udało się zapisać wszystkich pozycji, ruchów "
+                          "magazynowych lub wartości dokumentu. Sprawdź dokument w programie.");
+}
+
 QDate dataDokumentu(int rok) {
     const QDate dzis = QDate::currentDate();
     const QDate pierwszy(rok, 1, 1);
@@ -127,7 +133,8 @@ bool TargoTransakcjeOkno::Realizuj() {
         kontrahent();
         return false;
     }
-    suite::Value przedHand, nip, nipKod;
+    // Empty when the customer cannot be read again.
+    suite::Value przedHand = QString(), nip = QString(), nipKod = QString();
     if (std::unique_ptr<Zbior> z = tabele.xql(QStringLiteral("KLIENT"), {{QStringLiteral("NAZWA_SKR"), skrot}});
         z && !z->eof()) {
         przedHand = z->pole(QStringLiteral("PRZED_HAND"));
@@ -169,10 +176,12 @@ bool TargoTransakcjeOkno::Realizuj() {
 
     // The number is taken and the header appended under one table lock, so that two
     // realisations at once never share a number.
+    bool dopisany = false;
     bool naglowek = false;
     if (std::unique_ptr<Zbior> z = tabele.otworz(QStringLiteral("ObrotyD")); z && z->tableLock()) {
         klucz.numer = program->kolejnyWolny(klucz.rok, klucz.symbol, klucz.miesiac);
-        if (z->recAppend()) {
+        dopisany = z->recAppend();
+        if (dopisany) {
             const std::pair<const char*, suite::Value> pola[] = {
                 {"ROK", klucz.rok},          {"SYMBOL", klucz.symbol},
                 {"MIESIAC", klucz.miesiac},  {"NUMER", klucz.numer},
@@ -189,9 +198,13 @@ bool TargoTransakcjeOkno::Realizuj() {
         }
         z->tableUnlock();
     }
+    if (!dopisany) {
+        niepowodzenie(*host, QStringLiteral("Nie udało się dopisać dokumentu WZ do kartoteki dokumentów. Zamówienie nie "
+                                            "zostało zrealizowane."));
+        return false;
+    }
     if (!naglowek) {
-        niepowodzenie(*host, QStringLiteral("Nie udało się zapisać nagłówka dokumentu WZ. Zamówienie nie zostało "
-                                            "zrealizowane."));
+        niepowodzenie(*host, niekompletny(program->pelenNumer(klucz)));
         return false;
     }
 
@@ -229,10 +242,7 @@ bool TargoTransakcjeOkno::Realizuj() {
     }
     const QString numer = program->pelenNumer(klucz);
     if (!calosc || !sumy) {
-        niepowodzenie(*host, QStringLiteral("Dokument ") + numer +
-                                 QStringLiteral(" został zapisany niekompletnie: nie udało się zapisać wszystkich "
-                                                "pozycji, ruchów magazynowych lub wartości dokumentu. Sprawdź dokument "
-                                                "w programie."));
+        niepowodzenie(*host, niekompletny(numer));
         return false;
     }
     if (pytanie(*host, QStringLiteral("Czy chcesz teraz otworzyć utworzony dokument ") + numer + u'?'))

@@ -260,7 +260,7 @@ TEST_F(TargoRealiseTest, TitleWithQuotesFindsItsGoods) {
 }
 
 TEST_F(TargoRealiseTest, WriteFailingAfterTheHeaderNamesTheDocument) {
-    for (const char* failing : {"wstawTowar", "wykonaj", "OBROTYD.WARTOSC_F"}) {
+    for (const char* failing : {"OBROTYD.DATA_DOK", "wstawTowar", "wykonaj", "OBROTYD.WARTOSC_F"}) {
         SCOPED_TRACE(failing);
         dialogs_.shown.clear();
         program_.tabela("OBROTYD").clear();
@@ -273,7 +273,21 @@ TEST_F(TargoRealiseTest, WriteFailingAfterTheHeaderNamesTheDocument) {
                                                          "wartości dokumentu. Sprawdź dokument w programie.")
                                               .arg(program_.rok)});
         EXPECT_EQ(questions().size(), 1); // no offer to open it
+        // After a header field that failed no line follows.
+        if (QLatin1String(failing) == QLatin1String("OBROTYD.DATA_DOK")) {
+            EXPECT_TRUE(program_.tabela("OBROTYT").empty());
+        }
     }
+}
+
+TEST_F(TargoRealiseTest, HeaderThatCannotBeAppendedWritesNothing) {
+    program_.awarie = {"append"};
+    order({zamowiony("Lampka", 1, 30)});
+    EXPECT_FALSE(realise());
+    EXPECT_EQ(failures(), QStringList{QStringLiteral("Nie udało się dopisać dokumentu WZ do kartoteki dokumentów. "
+                                                     "Zamówienie nie zostało zrealizowane.")});
+    EXPECT_TRUE(program_.tabela("OBROTYT").empty());
+    EXPECT_TRUE(program_.dziennik.contains("unlock OBROTYD"));
 }
 
 } // namespace
