@@ -2,6 +2,8 @@
 
 #include "marketplace/Login.h"
 #include "marketplace/Plugin.h"
+#include "marketplace/Sprzedane.h"
+#include "marketplace/Transakcje.h"
 #include "marketplace/WebApi.h"
 
 namespace marketplace {
@@ -22,6 +24,7 @@ public:
         p.host = &host;
         p.oTargoWebApi = std::make_unique<TargoWebApiClient>(host);
     }
+    void ustawProgram(Tervalo* program) const override { plugin().program = program; }
     TargoWebApi* oTargoWebApi() const override { return plugin().oTargoWebApi.get(); }
 };
 
@@ -41,6 +44,31 @@ public:
     QString className() const override { return QStringLiteral("TargoWebApi"); }
     std::unique_ptr<TargoWebApi> create(suite::HostContext& host) const override {
         return std::make_unique<TargoWebApiClient>(host);
+    }
+};
+
+class TargoSprzedaneClassObject final : public TargoSprzedaneClass {
+public:
+    QString className() const override { return QStringLiteral("TargoSprzedane"); }
+    TargoSprzedane* create(QWidget* parent) const override {
+        auto* okno = new TargoSprzedaneOkno(parent);
+        if (okno->init()) return okno;
+        delete okno;
+        return nullptr;
+    }
+};
+
+class TargoTransakcjeClassObject final : public TargoTransakcjeClass {
+public:
+    QString className() const override { return QStringLiteral("TargoTransakcje"); }
+    TargoTransakcje* create(QWidget* parent) const override { return TargoTransakcjeOkno::nowe(parent); }
+};
+
+class TargoPrzegladarkaTransakcjiClassObject final : public TargoPrzegladarkaTransakcjiClass {
+public:
+    QString className() const override { return QStringLiteral("TargoPrzegladarkaTransakcji"); }
+    TargoPrzegladarkaTransakcji* create(QWidget* parent) const override {
+        return new TargoPrzegladarkaTransakcjiWidok(parent);
     }
 };
 
@@ -86,6 +114,19 @@ RecordClass<TargoSellItem>& targoSellItemClass() {
 }
 RecordClass<TargoSoldItem>& targoSoldItemClass() {
     static RecordClassObject<TargoSoldItem> c("TargoSoldItem");
+    return c;
+}
+
+TargoSprzedaneClass& targoSprzedaneClass() {
+    static TargoSprzedaneClassObject c;
+    return c;
+}
+TargoTransakcjeClass& targoTransakcjeClass() {
+    static TargoTransakcjeClassObject c;
+    return c;
+}
+TargoPrzegladarkaTransakcjiClass& targoPrzegladarkaTransakcjiClass() {
+    static TargoPrzegladarkaTransakcjiClassObject c;
     return c;
 }
 

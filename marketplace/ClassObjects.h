@@ -13,5 +13,8 @@ RecordClass<TargoPostBuyFormAddress>& targoPostBuyFormAddressClass();
 RecordClass<TargoPostBuyFormItem>& targoPostBuyFormItemClass();
 RecordClass<TargoSellItem>& targoSellItemClass();
 RecordClass<TargoSoldItem>& targoSoldItemClass();
+TargoSprzedaneClass& targoSprzedaneClass();
+TargoTransakcjeClass& targoTransakcjeClass();
+TargoPrzegladarkaTransakcjiClass& targoPrzegladarkaTransakcjiClass();
 
 } // namespace marketplace

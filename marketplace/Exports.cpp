@@ -21,3 +21,8 @@ TARGO_EXPORT marketplace::RecordClass<marketplace::TargoSellItem>* TARGOSELLITEM
 TARGO_EXPORT marketplace::RecordClass<marketplace::TargoSoldItem>* TARGOSOLDITEM() {
     return &marketplace::targoSoldItemClass();
 }
+TARGO_EXPORT marketplace::TargoSprzedaneClass* TARGOSPRZEDANE() { return &marketplace::targoSprzedaneClass(); }
+TARGO_EXPORT marketplace::TargoTransakcjeClass* TARGOTRANSAKCJE() { return &marketplace::targoTransakcjeClass(); }
+TARGO_EXPORT marketplace::TargoPrzegladarkaTransakcjiClass* TARGOPRZEGLADARKATRANSAKCJI() {
+    return &marketplace::targoPrzegladarkaTransakcjiClass();
+}

@@ -1,5 +1,6 @@
 #include "marketplace/Login.h"
 
+#include "marketplace/Okna.h"
 #include "marketplace/Plugin.h"
 #include "suite/HostContext.h"
 #include "suite/Text.h"
@@ -42,20 +43,6 @@ QPushButton* placeButton(QWidget* parent, int x, const QString& caption, QStyle:
     button->setGeometry(fromBottomLeft(x, 10, 100, 25));
     return button;
 }
-
-// A small window shown while the bridge works (corekit OKNOOCZEKIWANIA).
-class WaitWindow {
-public:
-    explicit WaitWindow(const QString& text) : label_(text) {
-        label_.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-        label_.setMargin(20);
-        label_.show();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-
-private:
-    QLabel label_;
-};
 
 } // namespace
 
@@ -107,7 +94,7 @@ bool TargoLogowanieDialog::logowanie() {
     }
     bool loggedIn = false;
     {
-        WaitWindow wait(QStringLiteral("Logowanie do serwisu Targo"));
+        OKNOOCZEKIWANIA wait(QStringLiteral("Logowanie do serwisu Targo"));
         // Every attempt starts from freshly loaded libraries.
         if (!api_.restart()) return false;
         loggedIn = api_.Login(login, password);

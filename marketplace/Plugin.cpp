@@ -17,4 +17,8 @@ void niepowodzenie(const suite::HostContext& host, const QString& text) {
         suite::NIEPOWODZENIE(text);
 }
 
+bool pytanie(const suite::HostContext& host, const QString& text) {
+    return host.dialogs ? host.dialogs->question(text) == suite::Answer::Yes : suite::PYTANIE(text);
+}
+
 } // namespace marketplace

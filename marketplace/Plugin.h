@@ -15,11 +15,14 @@ namespace marketplace {
 struct PluginContext {
     suite::HostContext* host = nullptr;
     std::unique_ptr<TargoWebApi> oTargoWebApi;
+    Tervalo* program = nullptr; // the accounting program's services
 };
 
 PluginContext& plugin();
 
 // The host's error box (utilkit NIEPOWODZENIE).
 void niepowodzenie(const suite::HostContext& host, const QString& text);
+// The host's yes/no question (utilkit PYTANIE); true for yes.
+bool pytanie(const suite::HostContext& host, const QString& text);
 
 } // namespace marketplace

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "marketplace/Records.h"
+#include "marketplace/Tervalo.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDialog;
@@ -72,6 +74,9 @@ public:
     // Keeps the host's context and creates the program-wide client; the host calls it once,
     // before any window of the plug-in opens.
     virtual void inicjalizujZmienne(suite::HostContext& host) const = 0;
+    // Keeps the accounting program's services that matching buyers and realising orders use;
+    // without them those two actions do nothing.
+    virtual void ustawProgram(Tervalo* program) const = 0;
     // The program-wide client; empty before inicjalizujZmienne.
     virtual TargoWebApi* oTargoWebApi() const = 0;
 };
@@ -86,6 +91,61 @@ public:
 class TargoWebApiClass : public ClassObject {
 public:
     virtual std::unique_ptr<TargoWebApi> create(suite::HostContext& host) const = 0;
+};
+
+// The sold-items window: the account's sold items page by page. It deletes itself when closed.
+class TargoSprzedane {
+public:
+    virtual ~TargoSprzedane() = default;
+    virtual QWidget* okno() = 0;
+    // Fetches a page (from 1) of the given size into the browser, the browser's own page and
+    // size when not given; returns the total of sold items (0 when the count fails).
+    virtual int pobierz(std::optional<int> nStrona, std::optional<int> nPageSize) = 0;
+    // Opens the item's transactions in the one transactions window.
+    virtual void otworz(const TargoSoldItem& item) = 0;
+};
+
+// The transactions window: an item's post-buy forms with the buyer's addresses and the
+// ordered items of the marked form. It deletes itself when closed.
+class TargoTransakcje {
+public:
+    virtual ~TargoTransakcje() = default;
+    virtual QWidget* okno() = 0;
+    // Fills the window with the item's forms; without any, the window closes.
+    virtual void utworz(const TargoSoldItem& item) = 0;
+    // Fills the address panes from the current form.
+    virtual void UaktualnijZbiornik() = 0;
+    // The buyer of the current form among the customers: the customer card.
+    virtual void kontrahent() = 0;
+    // The current form as a warehouse issue document; true when it was written.
+    virtual bool Realizuj() = 0;
+    // The kind of document chosen; empty when cancelled.
+    virtual QString RealizujWyborTypuDokumentu() = 0;
+};
+
+// The ordered items of one form.
+class TargoPrzegladarkaTransakcji {
+public:
+    virtual ~TargoPrzegladarkaTransakcji() = default;
+    virtual QWidget* okno() = 0;
+    virtual void aktualizuj(const TargoPostBuyForm& form) = 0;
+};
+
+class TargoSprzedaneClass : public ClassObject {
+public:
+    // Builds and shows the window behind the login gate; empty when the login was cancelled.
+    virtual TargoSprzedane* create(QWidget* parent) const = 0;
+};
+
+class TargoTransakcjeClass : public ClassObject {
+public:
+    virtual TargoTransakcje* create(QWidget* parent) const = 0;
+};
+
+class TargoPrzegladarkaTransakcjiClass : public ClassObject {
+public:
+    // The browser is owned by its parent.
+    virtual TargoPrzegladarkaTransakcji* create(QWidget* parent) const = 0;
 };
 
 template <class Record> class RecordClass : public ClassObject {
@@ -106,11 +166,17 @@ marketplace::RecordClass<marketplace::TargoPostBuyFormAddress>* TARGOPOSTBUYFORM
 marketplace::RecordClass<marketplace::TargoPostBuyFormItem>* TARGOPOSTBUYFORMITEM();
 marketplace::RecordClass<marketplace::TargoSellItem>* TARGOSELLITEM();
 marketplace::RecordClass<marketplace::TargoSoldItem>* TARGOSOLDITEM();
+marketplace::TargoSprzedaneClass* TARGOSPRZEDANE();
+marketplace::TargoTransakcjeClass* TARGOTRANSAKCJE();
+marketplace::TargoPrzegladarkaTransakcjiClass* TARGOPRZEGLADARKATRANSAKCJI();
 }
 
 namespace marketplace {
 using TargoFn = TargoClass* (*)();
 using TargoLogowanieFn = TargoLogowanieClass* (*)();
 using TargoWebApiFn = TargoWebApiClass* (*)();
+using TargoSprzedaneFn = TargoSprzedaneClass* (*)();
+using TargoTransakcjeFn = TargoTransakcjeClass* (*)();
+using TargoPrzegladarkaTransakcjiFn = TargoPrzegladarkaTransakcjiClass* (*)();
 template <class Record> using RecordClassFn = RecordClass<Record>* (*)();
 } // namespace marketplace

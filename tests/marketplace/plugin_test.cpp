@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QJsonArray>
 #include <QProcess>
+#include <QTableView>
+#include <QToolButton>
 #include <QTimer>
 #include <dlfcn.h>
 #include <functional>
@@ -73,7 +76,8 @@ TEST_F(TargoPluginTest, ExportsOnlyTheClassFunctions) {
         names << line.section(u' ', -1);
     names.sort();
     EXPECT_EQ(names, QStringList({"TARGO", "TARGOLOGOWANIE", "TARGOPOSTBUYFORM", "TARGOPOSTBUYFORMADDRESS",
-                                  "TARGOPOSTBUYFORMITEM", "TARGOSELLITEM", "TARGOSOLDITEM", "TARGOWEBAPI"}));
+                                  "TARGOPOSTBUYFORMITEM", "TARGOPRZEGLADARKATRANSAKCJI", "TARGOSELLITEM",
+                                  "TARGOSOLDITEM", "TARGOSPRZEDANE", "TARGOTRANSAKCJE", "TARGOWEBAPI"}));
 
     using AnyClass = marketplace::ClassObject* (*)();
     const struct {
@@ -86,7 +90,10 @@ TEST_F(TargoPluginTest, ExportsOnlyTheClassFunctions) {
                    {"TARGOPOSTBUYFORMADDRESS", "TargoPostBuyFormAddress"},
                    {"TARGOPOSTBUYFORMITEM", "TargoPostBuyFormItem"},
                    {"TARGOSELLITEM", "TargoSellItem"},
-                   {"TARGOSOLDITEM", "TargoSoldItem"}};
+                   {"TARGOSOLDITEM", "TargoSoldItem"},
+                   {"TARGOSPRZEDANE", "TargoSprzedane"},
+                   {"TARGOTRANSAKCJE", "TargoTransakcje"},
+                   {"TARGOPRZEGLADARKATRANSAKCJI", "TargoPrzegladarkaTransakcji"}};
     for (const auto& c : classes) {
         const AnyClass fn = classFunction<AnyClass>(c.symbol);
         ASSERT_NE(fn, nullptr) << c.symbol;
@@ -200,4 +207,65 @@ TEST_F(TargoPluginTest, BridgeThatCannotLoadKeepsTheDialogOpen) {
                                                      "Korzystanie z funkcjonalności będzie nie możliwe.")});
     EXPECT_EQ(d->okno()->result(), 0);
     EXPECT_FALSE(targo_->oTargoWebApi()->logedIn());
+}
+
+namespace {
+
+QJsonObject buyerForm(const char* id, const char* login, const char* town, int items) {
+    QJsonArray lines;
+    for (int i = 0; i < items; ++i)
+        lines.append(QJsonObject{{"quantity", 1}, {"amount", 500}, {"id", QString::number(i)}, {"title", "Dzwonek"},
+                                 {"country", 1}, {"price", 500}});
+    const QJsonObject address{{"fullName", login}, {"city", town}, {"country", 1}};
+    return {{"id", id}, {"buyerLogin", login}, {"items", lines}, {"invoice", address}, {"shipment", address}};
+}
+
+QTableView* view(QWidget* window, const char* browser) {
+    QWidget* b = window->findChild<QWidget*>(QLatin1String(browser));
+    return b ? b->findChild<QTableView*>(QStringLiteral("widok")) : nullptr;
+}
+
+} // namespace
+
+TEST_F(TargoPluginTest, HostPagesSoldItemsAndOpensAnItemsTransactions) {
+    QJsonArray sold;
+    for (int i = 1; i <= 3; ++i)
+        sold.append(QJsonObject{{"id", QString::number(120 + i)}, {"title", i == 3 ? "Rower" : "Kask"}, {"sold", 1}});
+    writeFixture({{"login", "jan"},
+                  {"password", "tajne"},
+                  {"counts", QJsonObject{{"sold", 75}}},
+                  {"sold", sold},
+                  {"forms", QJsonObject{{"123", QJsonArray{buyerForm("F-1", "ala", "Opole", 2),
+                                                           buyerForm("F-2", "ola", "Sopot", 3)}}}}});
+    onModalDialog([](QDialog* d) {
+        field(d, "login")->setText("jan");
+        field(d, "haslo")->setText("tajne");
+        pressEnter(field(d, "haslo"));
+    });
+    auto* soldClass = classFunction<marketplace::TargoSprzedaneFn>("TARGOSPRZEDANE")();
+    std::unique_ptr<marketplace::TargoSprzedane> soldWindow(soldClass->create(nullptr));
+    ASSERT_NE(soldWindow, nullptr);
+    QWidget* w = soldWindow->okno();
+    EXPECT_TRUE(w->isVisible());
+
+    w->findChild<QToolButton*>("nastepna")->click();
+    EXPECT_EQ(calls().filter("GetMySoldItems"), QStringList({"GetMySoldItems", "GetMySoldItems"}));
+    QTableView* items = view(w, "Przegladarka");
+    ASSERT_NE(items, nullptr);
+    items->activated(items->model()->index(2, 1)); // Rower
+
+    QWidget* t = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle().startsWith("Zestawienie transakcji")) t = top;
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), "Zestawienie transakcji Targo [Rower - 123]");
+    EXPECT_EQ(t->findChild<QLineEdit*>("pole6")->text(), "Opole");
+    EXPECT_EQ(view(t, "PrzegladarkaDodatkowa")->model()->rowCount(), 2);
+
+    view(t, "Przegladarka")->selectRow(1);
+    EXPECT_EQ(t->findChild<QLineEdit*>("pole6")->text(), "Sopot");
+    EXPECT_EQ(t->findChild<QLineEdit*>("pole11")->text(), "ola");
+    EXPECT_EQ(view(t, "PrzegladarkaDodatkowa")->model()->rowCount(), 3);
+    EXPECT_TRUE(failures().isEmpty());
+    delete t;
 }
