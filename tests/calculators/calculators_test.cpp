@@ -73,6 +73,40 @@ TEST_F(PitX1, TheSpousesFieldWorksOnTheSpousesPosition) {
     EXPECT_EQ(dane().W(353), suite::Decimal(0));
 }
 
+TEST_F(PitX1, TheSameTextAgainStoresNothing) {
+    otworzPit36(1);
+    ASSERT_NE(otworzOkno(6, 8), nullptr);
+    wpisz(1, QStringLiteral("5"));
+    dane().TSub(353, 2, QStringLiteral("stored"));
+    wpisz(1, QStringLiteral("5"));
+    EXPECT_EQ(dane().Pole(353, 2), QStringLiteral("stored"));
+    wpisz(1, QStringLiteral("6"));
+    EXPECT_EQ(dane().Pole(353, 2), QStringLiteral("6"));
+}
+
+// Outside a joint settlement the spouse's position keeps no amounts; only expert mode reaches
+// its field.
+TEST_F(PitX1, TheSpousesPositionWithoutItsEntriesTakesTheSumAlone) {
+    otworzPit36(1);
+    ASSERT_EQ(dane().LiczbaSubPol(354), 1);
+    ASSERT_NE(otworzOkno(6, 9), nullptr);
+    EXPECT_EQ(otwarte()->pole(1)->tresc, QString());
+    wpisz(1, QStringLiteral("7"));
+    EXPECT_EQ(dane().W(354), suite::Decimal(7));
+    EXPECT_EQ(dane().LiczbaSubPol(354), 1);
+}
+
+TEST_F(PitX1, LosingTheFocusClosesLikeEsc) {
+    otworzPit36(1);
+    ASSERT_NE(otworzOkno(6, 8), nullptr);
+    wpisz(1, QStringLiteral("10.40"));
+    engine::ZAKONCZSUMATORJAKJEST(strona(6), nullptr, nullptr);
+    EXPECT_EQ(otwarte(), nullptr);
+    EXPECT_FALSE(strona(6).AktSum);
+    EXPECT_EQ(dane().W(353), suite::Decimal(10));
+    EXPECT_EQ(strona(6).pole(8)->tresc, dane().Pole(353));
+}
+
 TEST_F(PitX1, ClosingRecomputesTheReturnAndShowsItOnThePage) {
     otworzPit36(1);
     ASSERT_NE(otworzOkno(6, 8), nullptr);
