@@ -16,6 +16,9 @@ class Sumator;
 
 namespace calculators::wspolne {
 
+// The flat-rate tax on foreign revenue, and the limit of the foreign tax deducted: 19%.
+inline constexpr suite::Decimal kStawka19 = suite::Decimal::fromRaw(19'000'000);
+
 // Form types the frame and the calculators know.
 inline constexpr int kPit36 = 1, kPit37 = 2, kPitD = 3, kPit36L = 12, kPit38 = 13, kPit39 = 18;
 

@@ -17,8 +17,6 @@ namespace {
 
 using namespace wspolne;
 
-const suite::Decimal kStawkaX2 = suite::Decimal::parse(u"0.19").value();
-
 struct UstawieniaX2 {
     int P = 0;
     int K = 0;
@@ -74,10 +72,10 @@ void zapamietajX2(engine::Sumator& w, const UstawieniaX2& u) {
     if (!fd) return;
     zapiszKomorki(*fd, w, u.P);
     // Each kind's tax is rounded before the two are added.
-    pisz(*fd, u.P, 1, PITX2ZAOKRAGLIJ(w.W(1) * kStawkaX2) + PITX2ZAOKRAGLIJ(w.W(2) * kStawkaX2));
+    pisz(*fd, u.P, 1, PITX2ZAOKRAGLIJ(w.W(1) * kStawka19) + PITX2ZAOKRAGLIJ(w.W(2) * kStawka19));
     pisz(*fd, u.P + u.K, 1,
-         PITX2ZAOKRAGLIJ(PITX2LIMITUJ(w.W(5), PITX2ZAOKRAGLIJ(w.W(3) * kStawkaX2)) +
-                         PITX2LIMITUJ(w.W(8), PITX2ZAOKRAGLIJ(w.W(6) * kStawkaX2))));
+         PITX2ZAOKRAGLIJ(PITX2LIMITUJ(w.W(5), PITX2ZAOKRAGLIJ(w.W(3) * kStawka19)) +
+                         PITX2LIMITUJ(w.W(8), PITX2ZAOKRAGLIJ(w.W(6) * kStawka19))));
 }
 
 } // namespace
@@ -88,7 +86,7 @@ void PITX2PRZELICZ(engine::Sumator& w, int c) {
         w.Ogr(g.U, w.W(g.R));
         if (c == g.R || c == g.A) w.P(g.U, w.W(g.R) - w.W(g.A));
         if (c == g.U) w.P(g.A, w.W(g.R) - w.W(g.U));
-        w.P(g.L, w.W(g.A) * kStawkaX2);
+        w.P(g.L, w.W(g.A) * kStawka19);
         w.Ogr(g.T, w.W(g.L));
         w.Ogr(g.V, w.W(g.U));
     }

@@ -20,8 +20,6 @@ namespace {
 
 using namespace wspolne;
 
-const suite::Decimal kStawkaX2_98 = suite::Decimal::parse(u"0.19").value();
-
 struct UstawieniaX2_98 {
     int P = 32;
     int K = 1;
@@ -68,7 +66,7 @@ void PITX2_98PRZELICZ(engine::Sumator& w, int c) {
     w.Ogr(5, w.W(1));
     if (c == 1 || c == 2) w.P(5, w.W(1) - w.W(2));
     if (c == 5) w.P(2, w.W(1) - w.W(5));
-    w.P(3, w.W(2) * kStawkaX2_98);
+    w.P(3, w.W(2) * kStawka19);
     if (typFormularza() == kPit38) w.P(4, podatekZPitZG());
     w.Ogr(4, w.W(2));
     w.Ogr(6, w.W(5));
