@@ -3,6 +3,7 @@
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
+#include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit37/Pit37Record.h"
@@ -18,6 +19,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit37::registerPit37(registry);
     pit37::registerPit37Opener();
     pit37::registerPit37Totals();
+    calculators::registerCalculators();
     pit36::registerPit36(registry);
     edeclaration::registerPit37EDeclaration(registry);
     edeclaration::registerPit36EDeclaration(registry);

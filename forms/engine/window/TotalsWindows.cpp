@@ -25,7 +25,7 @@ std::map<int, SumatoryFormularza>& kalkulatory() {
 }
 
 void rejestruj(std::map<int, SumatoryFormularza>& m, int klucz, SumatoryFormularza s) {
-    if (s.zrob || s.zakoncz)
+    if (s.zrob || s.zakoncz || s.zmiana)
         m[klucz] = std::move(s);
     else
         m.erase(klucz);
@@ -45,6 +45,11 @@ const SumatoryFormularza* obslugaSumatora(int numer) {
 
 } // namespace
 
+NazwySumatora& nazwySumatora() {
+    static NazwySumatora n;
+    return n;
+}
+
 void rejestrujSumatory(int typ, SumatoryFormularza sumatory) {
     rejestruj(sumatoryFormularzy(), typ, std::move(sumatory));
 }
@@ -58,12 +63,19 @@ bool sumatorOtwieralny(const CPole& f) {
 }
 
 Sumator* ZROBSUMATOR(int numer, int strona, int pole) {
+    NazwySumatora& nazwy = nazwySumatora();
+    nazwy.sumatornazwy = QStringList(8);
+    nazwy.sumatornazwywierszy = QStringList(14);
+    nazwy.sumatortypy = QList<int>(8, 0);
     const SumatoryFormularza* s = obslugaSumatora(numer);
     if (!s || !s->zrob) return nullptr;
-    // A copy: building may register windows of its own.
+    // Copies: building may register windows of its own.
     const auto zrob = s->zrob;
+    const bool zmiana = bool(s->zmiana);
     std::unique_ptr<Sumator> okno = zrob(numer, strona, pole);
     if (!okno) return nullptr;
+    if (zmiana && !okno->Zmiana)
+        okno->Zmiana = [raw = okno.get()](int, int c, TXGrupaZakladek*, ZakladkaStrony*) { ZMIANASUMATOR(*raw, c); };
     okno->TypSum = numer;
     okno->wejsciowe = pole;
     okno->nrglowny = strona;
@@ -76,6 +88,13 @@ Sumator* ZROBSUMATOR(int numer, int strona, int pole) {
     return o.sumator.get();
 }
 
+void ZMIANASUMATOR(Sumator& okno, int pole) {
+    if (const SumatoryFormularza* s = obslugaSumatora(okno.TypSum); s && s->zmiana) {
+        const auto zmiana = s->zmiana;
+        zmiana(okno, pole);
+    }
+}
+
 int ZAKONCZSUMATOR(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony*) {
     // Closed already: the message about a refused entry took the focus from the page, and
     // losing the focus closes the window. Its results are not written twice.
@@ -83,18 +102,18 @@ int ZAKONCZSUMATOR(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony*) {
     // What the window's field was refused for is not written back.
     if (CPole* f = okno.pole(okno.aktPole); f && !f->Sprawdz(false))
         f->tresc = f->wyczyszczonaTresc.value_or(f->poptresc);
+    FormSession& sesja = session();
+    Formularz* page = sesja.F.value(okno.nrglowny - 1);
+    // The page is without its window before the results are written back: the closer's
+    // recomputation repaints it, and a message it shows must not close the window again.
+    if (page && page->FormSum == &okno) page->AktSum = false;
     int wynik = 0;
     if (const SumatoryFormularza* s = obslugaSumatora(okno.TypSum); s && s->zakoncz) {
         const auto zakoncz = s->zakoncz;
         zakoncz(okno);
         wynik = okno.wejsciowe;
     }
-    FormSession& sesja = session();
-    Formularz* page = sesja.F.value(okno.nrglowny - 1);
-    if (page && page->FormSum == &okno) {
-        page->AktSum = false;
-        page->FormSum = nullptr;
-    }
+    if (page && page->FormSum == &okno) page->FormSum = nullptr;
     okno.destroy();
     if (sesja.FSum == &okno) sesja.FSum = nullptr;
     if (page && Z) pageSession().obsluga->pokaz(*page, Z, Z->Wybrana(), true);

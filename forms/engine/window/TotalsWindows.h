@@ -3,6 +3,8 @@
 // the engine keeps the links between the page and its window, shows and closes it.
 #pragma once
 
+#include <QList>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -15,13 +17,34 @@ class TXGrupaZakladek;
 class ZakladkaStrony;
 
 struct SumatoryFormularza {
+    using Zrob = std::function<std::unique_ptr<Sumator>(int numer, int strona, int pole)>;
+    using Zakoncz = std::function<void(Sumator&)>;
+    using Zmiana = std::function<void(Sumator&, int)>;
+
+    SumatoryFormularza() = default;
+    SumatoryFormularza(Zrob zrob_, Zakoncz zakoncz_, Zmiana zmiana_ = {})
+        : zrob(std::move(zrob_)), zakoncz(std::move(zakoncz_)), zmiana(std::move(zmiana_)) {}
+
     // Builds window `numer` over field `pole` of page `strona`: its grid, fields with their
     // values, change block and the field to focus (aktPole). Null when the form has no
     // window of that number.
-    std::function<std::unique_ptr<Sumator>(int numer, int strona, int pole)> zrob;
+    Zrob zrob;
     // Writes the window's results into the form data and the page.
-    std::function<void(Sumator&)> zakoncz;
+    Zakoncz zakoncz;
+    // A field of the window changed (window, its field index). When given, a window built
+    // without a change block gets one that calls it.
+    Zmiana zmiana;
 };
+
+// The grid captions of the window being opened: 8 column heads, 14 row names (from the top),
+// 8 column kinds. Every opening starts with them empty; the module that builds the window
+// fills them and the window's background draws them.
+struct NazwySumatora {
+    QStringList sumatornazwy;
+    QStringList sumatornazwywierszy;
+    QList<int> sumatortypy;
+};
+NazwySumatora& nazwySumatora();
 
 // The totals windows of form type `typ` (TypFormularza); empty ones unregister.
 void rejestrujSumatory(int typ, SumatoryFormularza sumatory);
@@ -36,9 +59,11 @@ constexpr bool numerKalkulatora(int numer) {
 // True when the field has a totals window that may be opened.
 bool sumatorOtwieralny(const CPole& f);
 
-// Builds totals window `numer` over field `pole` of page `strona` and makes it FSum; null
-// when the shown form has none of that number.
+// Builds totals window `numer` over field `pole` of page `strona` (its number, from 1) and
+// makes it FSum; null when the shown form has none of that number.
 Sumator* ZROBSUMATOR(int numer, int strona, int pole);
+// A field of the open window changed: handed to the module that built it.
+void ZMIANASUMATOR(Sumator& okno, int pole);
 // Closes the window: a refused field goes back to its previous text, the results are written
 // back, the page is shown without the window. Returns the page field it was opened from
 // (0 when nobody wrote its results back).

@@ -4,11 +4,11 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "forms/engine/page/PageSession.h"
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
+#include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit37/Pit37Compute.h"
 #include "returns/pit37/open/Pit37Opener.h"
 
@@ -63,7 +63,7 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole) {
     const double x = o->tabela ? 280 : 1030;
     const engine::FormularzDanePole* pierwsze = fd->Sub(o->pierwsza, 1);
     const int fokus = pole + 1 - (pierwsze ? pierwsze->nPole : 0);
-    const engine::Formularz* glowna = s.F.value(strona);
+    const engine::Formularz* glowna = s.F.value(strona - 1);
     const engine::CPole* zrodlo = glowna ? glowna->pole(pole) : nullptr;
     const double y = std::max(50.0, (zrodlo ? zrodlo->pos.y() : 0) - 5 - 60.0 * (wiersze - 1));
     const double szer = 400 + 250.0 * o->kolumny;
@@ -73,7 +73,7 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole) {
     w->Tlo = [](engine::Formularz& f) { calculators::RysujSumator(static_cast<engine::Sumator&>(f)); };
     w->wejsciowe = pole;
 
-    calculators::NazwySumatora& nazwy = calculators::nazwySumatora();
+    engine::NazwySumatora& nazwy = engine::nazwySumatora();
     if (o->tabela) {
         static const QStringList piec{QStringLiteral("Przychód"), QStringLiteral("Koszt"), QStringLiteral("Dochód"),
                                       QStringLiteral("Strata"), QStringLiteral("Podatek")};
@@ -102,9 +102,6 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole) {
         }
     }
     w->nrglowny = strona;
-    w->Zmiana = [raw = w.get()](int, int c, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        calculators::ZMIANASUMATOR(*raw, c);
-    };
     w->nr = -1;
     w->aktPole = std::clamp(fokus, 1, w->ilPole);
     if (const engine::CPole* f = w->pole(w->aktPole)) w->PoleKursor = int(f->tresc.size()) + 1;
@@ -130,26 +127,15 @@ void ZMIANASUMATORPIT37(engine::Sumator& w, int pole) {
     w.PrzerysujPola(true, pole);
 }
 
-int ZAKONCZSUMATORPIT37(engine::Sumator& w, engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz) {
-    engine::FormSession& s = engine::session();
+void ZAKONCZSUMATORPIT37(engine::Sumator& w) {
+    engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
+    if (!fd) return;
     const int n = w.TypSum;
-    const int wejsciowe = w.wejsciowe;
-    engine::Formularz* glowna = s.F.value(w.nrglowny);
-    if (glowna) glowna->AktSum = false;
-    if (engine::FormularzDane* fd = s.oAktywnyFormularzDane) {
-        engine::ZSumatora(*fd, n);
-        PODSUMUJSUMATORPIT37(n);
-        engine::DoFormularza(*fd);
-        // Page 2's change hook, forced, so that the income table is read and repainted whole.
-        engine::ZmianaStrony(2, 2, 1, true);
-    }
-    if (glowna) {
-        glowna->FormSum = nullptr;
-        if (s.FSum == &w) s.FSum = nullptr;
-    }
-    w.destroy();
-    if (glowna) engine::pageSession().obsluga->pokaz(*glowna, z, zz, true);
-    return wejsciowe;
+    engine::ZSumatora(*fd, n);
+    PODSUMUJSUMATORPIT37(n);
+    engine::DoFormularza(*fd);
+    // Page 2's change hook, forced, so that the income table is read and repainted whole.
+    engine::ZmianaStrony(2, 2, 1, true);
 }
 
 void PODSUMUJSUMATORPIT37(int n, bool wartosc, bool przelaczenie) {
@@ -195,7 +181,7 @@ void NaZmianePolaPit37(int strona, int pole) {
 }
 
 void registerPit37Totals() {
-    calculators::rejestrujSumatory(kTypPit37, {ZROBSUMATORPIT37, ZMIANASUMATORPIT37, ZAKONCZSUMATORPIT37});
+    engine::rejestrujSumatory(kTypPit37, {ZROBSUMATORPIT37, ZAKONCZSUMATORPIT37, ZMIANASUMATORPIT37});
 }
 
 } // namespace pit37

@@ -7,18 +7,18 @@
 
 namespace engine {
 class Sumator;
-class TXGrupaZakladek;
-class ZakladkaStrony;
 } // namespace engine
 
 namespace pit37 {
 
-// The served window `n` opened over field `pole` of page index `strona`; null for any other number.
+// The served window `n` opened over field `pole` of page `strona` (from 1); null for any other
+// number.
 std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole);
 // Derives the income and loss columns of the changed cell's window.
 void ZMIANASUMATORPIT37(engine::Sumator& w, int pole);
-// Stores the window, re-totals, recomputes, refreshes the pages; the field it was opened from.
-int ZAKONCZSUMATORPIT37(engine::Sumator& w, engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz);
+// Stores the window, re-totals, recomputes, refreshes the pages; the engine then shows the
+// page without it.
+void ZAKONCZSUMATORPIT37(engine::Sumator& w);
 // Sets each column's position to the sum of its entries and recomputes the return. At the
 // switch-over (`przelaczenie`) with the option switched on, a position whose entries disagree
 // with it restarts with its present amount as the only entry, and nothing is recomputed.
@@ -28,7 +28,7 @@ void ZmienionoDodatkoweSumatoryPit37(bool wartosc);
 // With the option off, a contribution field shows its single entry when it takes the focus.
 void NaZmianePolaPit37(int strona, int pole);
 
-// Makes the totals-window frame serve PIT-37's windows.
+// Makes the engine open PIT-37's windows by its form type.
 void registerPit37Totals();
 
 } // namespace pit37

@@ -4,6 +4,7 @@
 // window's layout at two desktop sizes.
 #include "DemoForm.h"
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/PageInput.h"
 
 #include "document/Serializator.h"
 #include "editions/2019/Edition2019.h"
@@ -77,12 +78,7 @@ class EditRoad : public ::testing::Test {
     }
     // A key as the keyboard sends it: to the widget with the input focus.
     void key(int qtKey, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
-        QApplication::sendEvent(focus, &press);
-        QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
-        QApplication::sendEvent(focus, &release);
+        testsupport::klawisz(qtKey, text, mods);
     }
     void type(const QString& text) {
         for (QChar c : text)

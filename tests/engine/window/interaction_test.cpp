@@ -3,6 +3,7 @@
 // scripted dialogs and the clipboard.
 #include "DemoForm.h"
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/PageInput.h"
 
 #include "document/Serializator.h"
 #include "editions/2019/Edition2019.h"
@@ -115,60 +116,14 @@ class Interakcja : public ::testing::Test {
         ASSERT_TRUE(demo::UruchomDemo({0, {}, {}}));
         kliknij({5, 5});
     }
-    // A click on the page on display at a position of its container, y upwards.
-    void kliknij(QPointF p) {
-        engine::KontenerStrony& k = *pasek().kontener(wybrana());
-        k.naLewyWcisniety(p);
-        k.naLewyPuszczony(p);
-        k.naKlik(p);
-    }
-    // Where a point of the page (page units) lies in its container, y upwards.
-    QPointF naEkranie(const Formularz& p, QPointF u) const {
-        const double S = engine::SCROLLGRUBOSC();
-        return {u.x() * p.wX / p.pX - p.X + 1, u.y() * p.wY / p.pY - p.Y + 1 + S};
-    }
-    QPointF srodekPola(const Formularz& p, const CPole& f) const {
-        return naEkranie(p, f._pos + QPointF(f._size.width() / 2, f._size.height() / 2));
-    }
+    void kliknij(QPointF p) { testsupport::kliknij(p); }
+    QPointF naEkranie(const Formularz& p, QPointF u) const { return testsupport::naEkranie(p, u); }
+    QPointF srodekPola(const Formularz& p, const CPole& f) const { return testsupport::srodekPola(p, f); }
     void kliknijPole(int n) { kliknij(srodekPola(strona(wybrana()), *strona(wybrana()).pole(n))); }
-
-    // A key as the keyboard sends it: to the widget with the input focus.
     void klawisz(int qtKey, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* cel = QApplication::focusWidget();
-        ASSERT_NE(cel, nullptr);
-        QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
-        QApplication::sendEvent(cel, &press);
-        QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
-        QApplication::sendEvent(cel, &release);
+        testsupport::klawisz(qtKey, text, mods);
     }
-    // Text with the named keys <L> <R> <H> <E> <B> <D> <T> (Tab) <S> (Shift+Tab) <N> (Enter)
-    // <U> <W> (Up, Down) <X> (Esc) <V> (Ctrl+V) <C> (Ctrl+C).
-    void pisz(const QString& tekst) {
-        for (qsizetype i = 0; i < tekst.size(); ++i) {
-            if (tekst[i] == u'<' && i + 2 < tekst.size() && tekst[i + 2] == u'>') {
-                switch (tekst[i + 1].unicode()) {
-                case 'L': klawisz(Qt::Key_Left); break;
-                case 'R': klawisz(Qt::Key_Right); break;
-                case 'H': klawisz(Qt::Key_Home); break;
-                case 'E': klawisz(Qt::Key_End); break;
-                case 'B': klawisz(Qt::Key_Backspace); break;
-                case 'D': klawisz(Qt::Key_Delete); break;
-                case 'T': klawisz(Qt::Key_Tab, QStringLiteral("\t")); break;
-                case 'S': klawisz(Qt::Key_Backtab, {}, Qt::ShiftModifier); break;
-                case 'N': klawisz(Qt::Key_Return, QStringLiteral("\r")); break;
-                case 'U': klawisz(Qt::Key_Up); break;
-                case 'W': klawisz(Qt::Key_Down); break;
-                case 'X': klawisz(Qt::Key_Escape, QStringLiteral("\x1b")); break;
-                case 'V': klawisz(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier); break;
-                case 'C': klawisz(Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier); break;
-                default: ADD_FAILURE() << "unknown key"; break;
-                }
-                i += 2;
-                continue;
-            }
-            klawisz(tekst[i].toUpper().unicode(), QString(tekst[i]));
-        }
-    }
+    void pisz(const QString& tekst) { testsupport::pisz(tekst); }
     static QImage pokazane() { return *engine::oknoFormularza().oPSForm->image(); }
     int niepowodzenia(const QString& tekst) const {
         int n = 0;

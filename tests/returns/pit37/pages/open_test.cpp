@@ -2,6 +2,7 @@
 // filled from the set, an amount typed on page 2 computed through to page 3, the check before
 // printing, and the printed form's text where the paper form has it.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/ProgramTest.h"
 
 #include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
@@ -24,33 +25,15 @@
 
 namespace {
 
-class Pit37Open : public ::testing::Test {
+class Pit37Open : public testsupport::ProgramTest {
   protected:
-    void SetUp() override {
-        frame::Program::Setup setup;
-        setup.programFolder = dir.path();
-        setup.forms = editions::registerForms2019;
-        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
-        program->start({});
-        auto d = std::make_unique<suite::ScriptedDialogs>();
-        dialogs = d.get();
-        previous = suite::setDialogs(std::move(d));
-    }
-    void TearDown() override {
-        engine::inicjujOknoFormularza({});
-        engine::session().oAktywneZestawienie.reset();
-        program.reset();
-        engine::FORMULARZEINIT();
-        suite::setDialogs(std::move(previous));
-    }
+    void SetUp() override { uruchomProgram(editions::registerForms2019); }
     // A set in settlement mode `mode` with the taxpayer's PIT-37 (and the spouse's when separately).
     void openSet(int mode) {
-        set = std::make_shared<engine::FormularzZestawienie>(edition, program->registry());
-        set->nSklada = mode;
+        set = nowyZestaw(mode);
         set->lPit37[1] = true;
         set->lPit37[2] = mode == 3;
         set->StworzFormularze();
-        engine::session().oAktywneZestawienie = set;
     }
     engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
     // Types into a page field and leaves it, as the page's change block hears of it.
@@ -59,12 +42,7 @@ class Pit37Open : public ::testing::Test {
         page(strona).Zmiana(strona, pole, nullptr, nullptr);
     }
 
-    QTemporaryDir dir;
-    suite::Edition edition = editions::edition2019();
-    std::unique_ptr<frame::Program> program;
     std::shared_ptr<engine::FormularzZestawienie> set;
-    suite::ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<suite::Dialogs> previous;
 };
 
 TEST_F(Pit37Open, OpensFourPagesByItsFormTypeAndComputesAsTheUserTypes) {
@@ -237,8 +215,8 @@ TEST_F(Pit37Open, PrintsFourPagesWithTheTextWhereThePaperFormHasIt) {
 
 } // namespace
 
-#include "forms/calculators/Calculators.h"
 #include "forms/engine/page/Sumator.h"
+#include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 
 namespace {
@@ -258,7 +236,7 @@ class Pit37Totals : public Pit37Open {
 struct WindowCase {
     int mode;
     bool additional;
-    int number, strona, pole; // page index from 0
+    int number, strona, pole; // page number from 1
     int columns, rows, focus;
     QList<bool> editable; // by column
     QString firstHead;
@@ -269,7 +247,7 @@ class Pit37TotalsWindow : public Pit37Totals, public ::testing::WithParamInterfa
 TEST_P(Pit37TotalsWindow, OpensByTheFormTypeWithItsGrid) {
     const WindowCase& c = GetParam();
     open(c.mode, c.additional);
-    const std::unique_ptr<engine::Sumator> w = calculators::ZROBSUMATOR(c.number, c.strona, c.pole);
+    const engine::Sumator* w = engine::ZROBSUMATOR(c.number, c.strona, c.pole);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->ilSum, c.columns);
     EXPECT_EQ(w->ilM, c.rows);
@@ -277,37 +255,39 @@ TEST_P(Pit37TotalsWindow, OpensByTheFormTypeWithItsGrid) {
     EXPECT_EQ(w->wejsciowe, c.pole);
     for (int col = 1; col <= c.columns; ++col)
         EXPECT_EQ(w->pole(c.columns + col)->editable, c.editable[col - 1]) << "column " << col;
-    EXPECT_EQ(calculators::nazwySumatora().sumatornazwy[0], c.firstHead);
-    EXPECT_EQ(calculators::nazwySumatora().sumatornazwywierszy[c.rows - 1], QStringLiteral("Źródło %1").arg(c.rows));
+    EXPECT_EQ(engine::nazwySumatora().sumatornazwy[0], c.firstHead);
+    EXPECT_EQ(engine::nazwySumatora().sumatornazwywierszy[c.rows - 1], QStringLiteral("Źródło %1").arg(c.rows));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, Pit37TotalsWindow,
     ::testing::Values(
         // Window 10 from the "Koszt" field (position 41, page 2 field 6): focus on row 1, column 2.
-        WindowCase{1, true, 10, 1, 6, 5, 10, 2, {true, true, false, false, true}, QStringLiteral("Przychód")},
-        WindowCase{1, false, 10, 1, 6, 5, 3, 2, {true, true, false, false, true}, QStringLiteral("Przychód")},
-        WindowCase{1, true, 12, 1, 12, 3, 10, 1, {true, false, true}, QStringLiteral("Przychód")},
-        WindowCase{1, true, 15, 1, 28, 2, 10, 2, {true, true}, QStringLiteral("Przychód")},
-        WindowCase{1, true, 1, 2, 1, 1, 10, 1, {true}, QStringLiteral("Podatnik")},
-        WindowCase{2, true, 1, 2, 2, 2, 10, 2, {true, true}, QStringLiteral("Podatnik")},
-        WindowCase{2, false, 2, 2, 11, 2, 3, 1, {true, true}, QStringLiteral("Wprowadzone")}));
+        WindowCase{1, true, 10, 2, 6, 5, 10, 2, {true, true, false, false, true}, QStringLiteral("Przychód")},
+        WindowCase{1, false, 10, 2, 6, 5, 3, 2, {true, true, false, false, true}, QStringLiteral("Przychód")},
+        WindowCase{1, true, 12, 2, 12, 3, 10, 1, {true, false, true}, QStringLiteral("Przychód")},
+        WindowCase{1, true, 15, 2, 28, 2, 10, 2, {true, true}, QStringLiteral("Przychód")},
+        WindowCase{1, true, 1, 3, 1, 1, 10, 1, {true}, QStringLiteral("Podatnik")},
+        WindowCase{2, true, 1, 3, 2, 2, 10, 2, {true, true}, QStringLiteral("Podatnik")},
+        WindowCase{2, false, 2, 3, 11, 2, 3, 1, {true, true}, QStringLiteral("Wprowadzone")}));
 
 TEST_F(Pit37Totals, UnservedNumbersOpenNothing) {
     open(1, true);
-    EXPECT_EQ(calculators::ZROBSUMATOR(17, 1, 5), nullptr);
-    EXPECT_EQ(calculators::ZROBSUMATOR(99, 1, 5), nullptr);
+    EXPECT_EQ(engine::ZROBSUMATOR(17, 2, 5), nullptr);
+    // PIT-37 has no position that a side calculator writes.
+    EXPECT_EQ(engine::ZROBSUMATOR(99, 2, 5), nullptr);
+    EXPECT_EQ(engine::ZROBSUMATOR(97, 2, 5), nullptr);
 }
 
 TEST_F(Pit37Totals, IncomeAndLossAreDerivedRowByRowNeverNegative) {
     open(1, true);
-    std::unique_ptr<engine::Sumator> w = calculators::ZROBSUMATOR(10, 1, 5);
+    engine::Sumator* w = engine::ZROBSUMATOR(10, 2, 5);
     ASSERT_NE(w, nullptr);
     w->pole(1)->tresc = QStringLiteral("100");
     w->pole(2)->tresc = QStringLiteral("150");
     w->pole(6)->tresc = QStringLiteral("150");
     w->pole(7)->tresc = QStringLiteral("100");
-    calculators::ZMIANASUMATOR(*w, 7);
+    w->Zmiana(w->nr, 7, nullptr, nullptr); // the window's change block reaches the module
     EXPECT_EQ(w->W(3), suite::Decimal(0));
     EXPECT_EQ(w->W(4), suite::Decimal(50));
     EXPECT_EQ(w->W(8), suite::Decimal(50));
@@ -317,15 +297,14 @@ TEST_F(Pit37Totals, IncomeAndLossAreDerivedRowByRowNeverNegative) {
 TEST_F(Pit37Totals, ClosingStoresTheEntriesTotalsAndRecomputes) {
     open(1, true);
     engine::FormSession& s = engine::session();
-    std::unique_ptr<engine::Sumator> w = calculators::ZROBSUMATOR(10, 1, 5);
+    engine::Sumator* w = engine::ZROBSUMATOR(10, 2, 5);
     ASSERT_NE(w, nullptr);
-    s.FSum = w.get();
-    page(2).FormSum = w.get();
+    page(2).FormSum = w;
     page(2).AktSum = true;
     w->pole(1)->tresc = QStringLiteral("1000");
     w->pole(6)->tresc = QStringLiteral("234.50");
     w->pole(2)->tresc = QStringLiteral("200");
-    EXPECT_EQ(calculators::ZAKONCZSUMATOR(*w, nullptr, nullptr), 5);
+    EXPECT_EQ(engine::ZAKONCZSUMATOR(*w, nullptr, nullptr), 5);
     EXPECT_FALSE(page(2).AktSum);
     EXPECT_EQ(s.FSum, nullptr);
     EXPECT_EQ(fd->W(40), suite::Decimal::parse(u"1234.50"));

@@ -1,0 +1,107 @@
+// PIT/X1: the two flat-rate taxes the payer did not collect, kept as sub-fields 2 and 3 of the
+// return's position P, which receives the first rounded to the grosz plus the second rounded
+// to the whole złoty.
+#include "forms/calculators/Kalkulatory.h"
+
+#include "forms/calculators/KalkulatorWspolne.h"
+#include "forms/calculators/Zaokraglenia.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/Sumator.h"
+
+#include <optional>
+
+namespace calculators {
+
+namespace {
+
+using namespace wspolne;
+
+// Position P of the shown form; the spouse's on PIT-36 when opened from field 9 of page 6.
+std::optional<int> pozycjaX1(int pole) {
+    switch (typFormularza()) {
+    case kPit36: return pole == 9 ? 354 : 353;
+    case kPit36L: return 114;
+    case kPit38: return 44;
+    case kPit39: return 30;
+    default: return std::nullopt;
+    }
+}
+
+// The form text closing both rows' captions.
+QString tekstFormularzaX1() {
+    switch (typFormularza()) {
+    case kPit36: return QStringLiteral("wykazanego w poz. 332-335 oraz w części N");
+    case kPit36L: return QStringLiteral("wykazanego w części K");
+    case kPit38: return QStringLiteral("wykazanego w poz. 34-35 oraz w części F");
+    case kPit39: return QStringLiteral("wykazanego w poz. 31-33 oraz w części F");
+    default: return {};
+    }
+}
+
+} // namespace
+
+void PITX1ZAPAMIETAJIPRZELICZDOGLOWNEGO(engine::Sumator& w, int P) {
+    engine::FormularzDane* fd = dane();
+    if (!fd) return;
+    zapiszKomorki(*fd, w, P);
+    const suite::Decimal a = PITX2ZAOKRAGLIJ(w.W(1));
+    const suite::Decimal b = PITX2ZAOKRAGLIJ(w.W(2));
+    pisz(*fd, P, 1, PITX2ZAOKRAGLIJ(a) + PITX2ZAOKRAGLIJDOZLOTOWKI(b));
+}
+
+std::unique_ptr<engine::Sumator> ZROBSUMATORPITX1(int, int, int pole) {
+    engine::FormularzDane* fd = dane();
+    const std::optional<int> P = pozycjaX1(pole);
+    if (!fd || !P) return nullptr;
+    // The window covers the main field: 80 below its bottom, 250 high.
+    const std::optional<double> glowne = gornaKrawedz(*fd, *P);
+    const double y = glowne ? *glowne - 80 : 250;
+    auto w = okno(2, 570, y, 1360, 250);
+    poleKwoty(*w, 1, 1120, 85, 220, fd->Pole(*P, 2));
+    poleKwoty(*w, 2, 1120, 5, 220, fd->Pole(*P, 3));
+    PITX1ZAPAMIETAJIPRZELICZDOGLOWNEGO(*w, *P);
+    w->aktPole = 1;
+    return w;
+}
+
+void ZMIANASUMATORPITX1(engine::Sumator& w, int pole) {
+    if (const std::optional<int> P = pozycjaX1(w.wejsciowe))
+        poZmianie(w, pole, [&] { PITX1ZAPAMIETAJIPRZELICZDOGLOWNEGO(w, *P); });
+}
+
+void ZAKONCZSUMATORPITX1(engine::Sumator& w) {
+    if (const std::optional<int> P = pozycjaX1(w.wejsciowe)) {
+        PITX1ZAPAMIETAJIPRZELICZDOGLOWNEGO(w, *P);
+        przeliczZeznanie(w, stronaHakaZeznania());
+    }
+}
+
+void SUMATORPITX1RYSUJ(engine::Sumator& w) {
+    const QString T = tekstFormularzaX1();
+    w.Tekst({10, 220}, 1080, 36,
+            QStringLiteral("Uwaga! Zgodnie z art.63 par. 1a ustawy z dnia 29 sierpnia 1997 r. Ordynacja podatkowa (Dz.U."));
+    w.Tekst({10, 192}, 1080, 36,
+            QStringLiteral("z 2012 r., poz. 749 z późn. zm.) w przypadku zryczałtowanego podatku dochodowego, o którym"));
+    w.Tekst({10, 165}, 1080, 36,
+            QStringLiteral("mowa w art.30a ust. 1pkt 1-3 ustawy, kwotę należy zaokrąglić do pełnych groszy w górę."));
+    w.Prost({1100, 160}, {1360, 250});
+    w.Tekst({1110, 220}, 240, 36, QStringLiteral("Zryczałtowany"), false, true);
+    w.Tekst({1110, 192}, 240, 36, QStringLiteral("podatek"), false, true);
+    w.Tekst({1110, 165}, 240, 36, QStringLiteral("dochodowy"), false, true);
+    w.Prost({0, 80}, {1100, 160});
+    w.Prost({0, 0}, {1100, 80});
+    w.Tekst({10, 130}, 1080, 36,
+            QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 ustawy,"));
+    w.Tekst({10, 105}, 1080, 36,
+            QStringLiteral("jeżeli podatek ten nie został pobrany przez płatnika, z wyjątkiem podatku"));
+    w.Tekst({10, 80}, 1080, 36, T);
+    w.Tekst({10, 50}, 1080, 36,
+            QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy,"));
+    w.Tekst({10, 25}, 1080, 36,
+            QStringLiteral("(z wyjątkiem art. 30 ust. 1 pkt 1-3 ustawy), jeżeli podatek ten nie został pobrany"));
+    w.Tekst({10, 0}, 1080, 36, QStringLiteral("przez płatnika, z wyjątkiem podatku ") + T);
+    w.ProstR({1100, 80}, {1360, 160}, 0);
+    w.ProstR({1100, 0}, {1360, 80}, 0);
+}
+
+} // namespace calculators

@@ -1,0 +1,91 @@
+// PIT-37's totals windows in the program's form window, opened and closed as the user does it:
+// a click or Enter on a page field, typing into the window's cells, Esc, Tab from the last
+// cell or a click outside it.
+#include "tests/support/GuiEnvironment.h"
+#include "tests/support/PageInput.h"
+#include "tests/support/ProgramTest.h"
+
+#include "document/Serializator.h"
+#include "editions/2019/Edition2019.h"
+#include "editions/2019/forms/Forms2019.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/page/Sumator.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/engine/window/TabStrip.h"
+#include "frame/MainWindow.h"
+#include "frame/Program.h"
+#include "returns/pit37/open/Pit37Opener.h"
+#include "suite/Dialogs.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using testsupport::pisz;
+
+class Pit37TotalsOnScreen : public testsupport::ProgramTest {
+  protected:
+    void SetUp() override {
+        uruchomProgram(editions::registerForms2019, true);
+        set = nowyZestaw(1);
+        set->lPit37[1] = true;
+        set->lDodatkoweSumatory = true; // the income table's fields open their windows
+        set->StworzFormularze();
+        ASSERT_TRUE(pit37::UruchomPit37(0));
+        engine::GrupaZakladek& pasek = testsupport::pasekStron();
+        pasek.ustawAktywna(pasek.Zakladka(2));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        testsupport::kliknij({5, 5}); // the page takes the keys
+    }
+
+    engine::Formularz& strona(int n) const { return *engine::session().F[n - 1]; }
+    engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
+    engine::Sumator* otwarte() const { return engine::session().FSum; }
+    void kliknijPole(int n) { testsupport::kliknij(testsupport::srodekPola(strona(2), *strona(2).pole(n))); }
+
+    std::shared_ptr<engine::FormularzZestawienie> set;
+};
+
+TEST_F(Pit37TotalsOnScreen, AClickOpensTheRowsWindowAndEscWritesItsTotalsBack) {
+    kliknijPole(5); // position 40, revenue of row 1: window 10
+    ASSERT_TRUE(strona(2).AktSum);
+    ASSERT_NE(otwarte(), nullptr);
+    EXPECT_EQ(otwarte()->TypSum, 10);
+    EXPECT_EQ(otwarte()->ilM, 10);
+    EXPECT_EQ(otwarte()->aktPole, 1);
+    // Two sources: revenue and costs; the income cell follows the row.
+    pisz(QStringLiteral("1000<T>300<T>"));
+    EXPECT_EQ(otwarte()->W(3), suite::Decimal(700));
+    pisz(QStringLiteral("<T><T><T>250<X>")); // on to row 2's revenue
+    EXPECT_EQ(dane().Pole(40, 3), QStringLiteral("250.00"));
+    EXPECT_FALSE(strona(2).AktSum);
+    EXPECT_EQ(otwarte(), nullptr);
+    EXPECT_EQ(dane().W(40), suite::Decimal(1250));
+    EXPECT_EQ(dane().W(41), suite::Decimal(300));
+    EXPECT_EQ(dane().W(42), suite::Decimal(950));
+    EXPECT_EQ(strona(2).pole(5)->tresc, dane().Pole(40));
+    EXPECT_EQ(strona(2).pole(7)->tresc, dane().Pole(42));
+    EXPECT_EQ(strona(2).aktPole, 5);
+}
+
+TEST_F(Pit37TotalsOnScreen, EnterOnAFieldOpensItsColumnAndAClickOutsideCloses) {
+    dane().TSub(41, 2, QStringLiteral("300"));
+    pisz(QStringLiteral("<T>")); // onto the first field of the page
+    strona(2).aktPole = 6;        // position 41, costs of row 1
+    pisz(QStringLiteral("<N>"));
+    ASSERT_TRUE(strona(2).AktSum);
+    EXPECT_EQ(otwarte()->aktPole, 2);
+    EXPECT_EQ(otwarte()->pole(2)->tresc, QStringLiteral("300"));
+    pisz(QStringLiteral("<B><B><B>120"));
+    // On the page left of the window, which starts 280 units in.
+    testsupport::kliknij({10, engine::SCROLLGRUBOSC() + 10.0});
+    EXPECT_FALSE(strona(2).AktSum);
+    EXPECT_EQ(dane().W(41), suite::Decimal(120));
+    EXPECT_EQ(strona(2).pole(6)->tresc, dane().Pole(41));
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// A test of the whole program offscreen: started on a temporary folder with the forms given,
+// the dialogs scripted, its main window on screen when keys and clicks are to reach the form
+// window; the form engine and the dialogs are put back after each test.
+#pragma once
+
+#include "document/Serializator.h"
+#include "editions/2019/Edition2019.h"
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/window/FormWindow.h"
+#include "frame/MainWindow.h"
+#include "frame/Program.h"
+#include "suite/Dialogs.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void uruchomProgram(std::function<void(engine::FormRegistry&)> forms, bool naEkranie = false) {
+        frame::Program::Setup setup;
+        setup.programFolder = dir.path();
+        setup.forms = std::move(forms);
+        program = std::make_unique<frame::Program>(edition, std::move(setup));
+        program->start({});
+        if (naEkranie) {
+            frame::Okno* okno = program->mainWindow();
+            okno->showNormal();
+            okno->resize(1280, 800);
+            QApplication::setActiveWindow(okno);
+        }
+        auto d = std::make_unique<suite::ScriptedDialogs>();
+        dialogs = d.get();
+        previous = suite::setDialogs(std::move(d));
+    }
+    void TearDown() override {
+        engine::inicjujOknoFormularza({});
+        engine::session().oAktywneZestawienie.reset();
+        program.reset();
+        engine::FORMULARZEINIT();
+        if (previous) suite::setDialogs(std::move(previous));
+    }
+    // A new set of the program's forms in settlement mode `mode`, made the open one.
+    std::shared_ptr<engine::FormularzZestawienie> nowyZestaw(int mode) {
+        auto set = std::make_shared<engine::FormularzZestawienie>(edition, program->registry());
+        set->nSklada = mode;
+        engine::session().oAktywneZestawienie = set;
+        return set;
+    }
+
+    QTemporaryDir dir;
+    suite::Edition edition = editions::edition2019();
+    std::unique_ptr<frame::Program> program;
+    suite::ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<suite::Dialogs> previous;
+};
+
+} // namespace testsupport
