@@ -14,7 +14,9 @@
 
 #include "forms/engine/page/PageWriter.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace engine {
@@ -124,6 +126,14 @@ void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const QStr
 // position of 0 selects the wording without it.
 void FORMULARZINFORMACJEUZUPELNIAJACE(PageWriter& w, PageCursor& k, const QString& letter,
                                       int amountPosition = 0);
+
+// --- revenue exempt under art. 21 ust. 1 pkt 148 ----------------------------------------------
+
+// One row of 80 per label (its lines 25 apart): the label cell from x 235 to 1430, then the
+// taxpayer's and the spouse's amount boxes (250 wide from 1430 and 1680) with their fields;
+// the spouse's are editable as given, the taxpayer's always.
+void FORMULARZPRZYCHODYZWOLNIONE(PageWriter& w, PageCursor& k, const QList<QStringList>& labels,
+                                 bool spouseEditable);
 
 // --- twelve months, art. 45 ust. 3c, due advances, large-family card -------------------------
 
