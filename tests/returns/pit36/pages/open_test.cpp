@@ -176,6 +176,21 @@ TEST_F(Pit36Open, ChildReliefPartKeepsTheContributions) {
     EXPECT_EQ(skladki->typ, 3); // back with a child
 }
 
+// With the additional totals off, moving onto a contribution field shows the sum of its first
+// three rows, so that the total can be typed over.
+TEST_F(Pit36Open, FocusOnAContributionShowsItsFirstRows) {
+    openSet(1);
+    ASSERT_TRUE(pit36::UruchomPit36(0));
+    fd().TSub(188, 2, QStringLiteral("100"));
+    fd().TSub(188, 3, QStringLiteral("50"));
+    fd().TSub(188, 4, QStringLiteral("25"));
+    page(3).NaZmianePola(3, 78, 1, nullptr);
+    EXPECT_EQ(page(3).pole(78)->tresc, QStringLiteral("175.00"));
+    page(3).pole(77)->tresc = QStringLiteral("9");
+    page(3).NaZmianePola(3, 77, 78, nullptr); // 187 is no contribution
+    EXPECT_EQ(page(3).pole(77)->tresc, QStringLiteral("9"));
+}
+
 struct CheckCase {
     int mode;
     const char* nip;

@@ -93,6 +93,19 @@ TEST_P(Pit36Page, EachFieldStandsInTheBoxCaptionedWithItsPosition) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, Pit36Page, ::testing::Range(1, 9));
 
+// Pages 3 to 7 show their positions in order: field k is position offset + k (page 7's last
+// two fields are both lines of 463).
+TEST(Pit36PageOrder, FieldKShowsTheKthPositionOfThePage) {
+    const struct {
+        int strona, przesuniecie, pol;
+    } strony[] = {{3, 110, 83}, {4, 193, 40}, {5, 233, 112}, {6, 345, 57}, {7, 402, 60}};
+    for (const auto& s : strony) {
+        const Built b = build(s.strona, {});
+        for (const engine::PageLayout::Field& f : b.layout.fields)
+            if (f.slot <= s.pol) EXPECT_EQ(f.recordPosition, s.przesuniecie + f.slot) << s.strona << ":" << f.slot;
+    }
+}
+
 // The printed numbers of the income tables: page 3 continues E.1 at 111 and numbers E.2 from
 // 120, and the notes name each table's own sub-row positions.
 TEST(Pit36IncomeTable, NotesNameEachTablesOwnPositions) {
