@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Formularz;
@@ -83,6 +85,12 @@ void ZMIANAFORMULARZNIPPESEL(engine::Formularz& page, int first, int changed);
 void ZMIANAFORMULARZNIPPESEL_1(engine::Formularz& page, int changed);
 void ZMIANAFORMULARZNIPPESEL_2(engine::Formularz& page, int changed);
 void ZMIANAFORMULARZNIPPESEL_2PODMIOTY(engine::Formularz& page, int changed);
+
+// The print check of the identifier boxes at fields 1 to 6 of a return's page 1: heads the
+// completeness list with the form's name, then names "w poz.1" when the taxpayer's NIP and
+// PESEL both show nothing, and "w poz.2" likewise for the spouse when settling jointly.
+void SPRAWDZFORMULARZNIPPESEL_2(const engine::Formularz* page1, const QString& formName, bool jointly,
+                                std::vector<std::pair<QString, bool>>& list);
 
 // --- identification and address --------------------------------------------------------------
 

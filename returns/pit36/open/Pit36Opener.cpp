@@ -19,11 +19,6 @@ namespace pit36 {
 
 namespace {
 
-bool pusty(const engine::Formularz& p, int pole) {
-    const engine::CPole* f = p.pole(pole);
-    return !f || f->TrescWidoczna().trimmed().isEmpty();
-}
-
 // The fields of the PIT-36 on screen, as the computation sets them; nothing while another
 // form is shown.
 class PolaPit36 : public EdycjaPolOtwartegoFormularza, public PolaOtwartegoFormularza {
@@ -72,8 +67,9 @@ bool UruchomPit36(int nOsoba) {
     o.ciemny = engine::kolorRGB(150, 150, 150);
     o.kolor = engine::kolorRGB(120, 240, 120);
     for (BudowniczyStronyPit36 zrob : kBudowniczowie)
-        o.strony.push_back(
-            [zrob, u](engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz) { return zrob(z, zz, u, nullptr); });
+        o.strony.push_back([zrob, u](engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz) {
+            return zrob(z, zz, u, nullptr);
+        });
     o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT36(); };
     o.sprawdz = [] {
         SPRAWDZFORMULARZPIT36();
@@ -97,20 +93,15 @@ void UZUPELNIJPIT36() {
 
 void SPRAWDZFORMULARZPIT36() {
     engine::FormSession& s = engine::session();
-    auto& lista = engine::FormularzPoprawny();
-    if (lista.empty()) lista.emplace_back();
-    lista[0] = {QStringLiteral("PIT-36"), true};
-    const engine::Formularz* p1 = s.F.value(0);
-    if (!p1) return;
-    if (pusty(*p1, 2) && pusty(*p1, 3)) lista.emplace_back(QStringLiteral("w poz.1"), false);
     const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     const bool wspolnie = fd && fd->Zestawienie() && fd->Zestawienie()->nSklada == 2;
-    if (wspolnie && pusty(*p1, 5) && pusty(*p1, 6)) lista.emplace_back(QStringLiteral("w poz.2"), false);
+    sections::SPRAWDZFORMULARZNIPPESEL_2(s.F.value(0), QStringLiteral("PIT-36"), wspolnie,
+                                         engine::FormularzPoprawny());
 }
 
 void registerPit36Opener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPit36,
-                               [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36(a.osoba.value_or(0)); });
+    engine::rejestrujOtwieracz(
+        kTypPit36, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36(a.osoba.value_or(0)); });
     auto pola = std::make_shared<PolaPit36>();
     registry.provide<EdycjaPolOtwartegoFormularza>(pola);
     registry.provide<PolaOtwartegoFormularza>(pola);

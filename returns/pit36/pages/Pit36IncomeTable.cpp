@@ -42,7 +42,11 @@ const QList<BlokE>& bloki() {
         {1, false, 130, 125, {{B, 130, true}, {C, 130, true}, {D, 235}, {E, 235}, {F, 235, true}}},
         {1, true, 105, 100, {{B, 105, true}, {C, 105, true}}},
         {2, false, 80, 75, {{B, 80, true}, {D, 80}, {F, 80, true}}},
-        {3, false, 160, 155, {{B, 160}, {C, 160}, {D, 80, false, 0, 75}, {E, 160}, {F, 160, true}, {D, 80, false, 80, 75}}},
+        {3,
+         false,
+         160,
+         155,
+         {{B, 160}, {C, 160}, {D, 80, false, 0, 75}, {E, 160}, {F, 160, true}, {D, 80, false, 80, 75}}},
         {4, false, 80, 75, {{B, 80}, {C, 80}, {D, 80}, {E, 80}, {F, 80, true}}},
         {5, false, 105, 75, {{B, 105, true}, {C, 105, true}, {D, 210}, {E, 210}, {F, 210, true}}},
         {5, true, 105, 100, {{B, 105, true}, {C, 105, true}}},
@@ -60,18 +64,23 @@ const QList<BlokE>& bloki() {
 // The source text of each row, its lines 25 apart from 30 below the row's top.
 const QList<QStringList>& zrodla() {
     static const QList<QStringList> z{
-        {QStringLiteral("Stosunek służbowy, stosunek pracy, praca"), QStringLiteral("nakładcza, spółdzielczy stosunek pracy,"),
-         QStringLiteral("a także zasiłki pieniężne z ubezpieczenia"), QStringLiteral("społecznego wypłacane przez zakład pracy")},
+        {QStringLiteral("Stosunek służbowy, stosunek pracy, praca"),
+         QStringLiteral("nakładcza, spółdzielczy stosunek pracy,"),
+         QStringLiteral("a także zasiłki pieniężne z ubezpieczenia"),
+         QStringLiteral("społecznego wypłacane przez zakład pracy")},
         {QStringLiteral("Emerytury - renty oraz inne"), QStringLiteral("krajowe świadczenia, o których"),
          QStringLiteral("mowa w art. 34 ust. 7 ustawy")},
         {QStringLiteral("Pozarolnicza działalność gospodarcza 4)")},
         {QStringLiteral("Działy specjalne produkcji rolnej")},
-        {QStringLiteral("Działalność wykonywana osobiście,"), QStringLiteral("o której mowa w art. 13 ustawy"),
+        {QStringLiteral("Działalność wykonywana osobiście,"),
+         QStringLiteral("o której mowa w art. 13 ustawy"),
          QStringLiteral("(w tym umowy o dzieło i zlecenia)")},
         {QStringLiteral("Najem lub dzierżawa")},
         {QStringLiteral("Prawa autorskie i inne prawa,"), QStringLiteral("o których mowa w art. 18 ustawy")},
-        {QStringLiteral("Odpłatne zbycie rzeczy określonych"), QStringLiteral("w art. 10 ust. 1 pkt 8 lit. d ustawy")},
-        {QStringLiteral("Działalność nierejestrowana, określona"), QStringLiteral("w art. 20 ust. 1 ba ustawy")},
+        {QStringLiteral("Odpłatne zbycie rzeczy określonych"),
+         QStringLiteral("w art. 10 ust. 1 pkt 8 lit. d ustawy")},
+        {QStringLiteral("Działalność nierejestrowana, określona"),
+         QStringLiteral("w art. 20 ust. 1 ba ustawy")},
         {QStringLiteral("Inne źródła, niewymienione"), QStringLiteral("w wierszach od 1 do 9 (w tym"),
          QStringLiteral("emerytury - renty z zagranicy)")},
         {},
@@ -94,9 +103,10 @@ void naglowekKolumn(PageWriter& w, PageCursor& k) {
         {930, 1180, {QStringLiteral("Koszty uzyskania"), QStringLiteral("przychodów")}, {68, 93}, zl},
         {1180, 1430, {QStringLiteral("Dochód 3)"), QStringLiteral("(b-c)")}, {68, 93}, zl},
         {1430, 1680, {QStringLiteral("Strata 3)"), QStringLiteral("(c-b)")}, {68, 93}, zl},
-        {1680, 1930,
-         {QStringLiteral("Należna zaliczka,"), QStringLiteral("w tym zaliczka"), QStringLiteral("pobrana przez"),
-          QStringLiteral("płatnika")},
+        {1680,
+         1930,
+         {QStringLiteral("Należna zaliczka,"), QStringLiteral("w tym zaliczka"),
+          QStringLiteral("pobrana przez"), QStringLiteral("płatnika")},
          {30, 55, 80, 105},
          QStringLiteral("     zł")},
     };
@@ -126,7 +136,8 @@ QStringList uwaga(int wiersz, int tabela, int r) {
                 QStringLiteral("których w poz.") + C + QStringLiteral(" ") +
                     (tabela == 1 ? QStringLiteral("podatnik") : QStringLiteral("małżonek")) +
                     QStringLiteral(" stosuje 50%"),
-                QStringLiteral("koszty uzyskania przychodów na"), QStringLiteral("podstawie art. 22 ust. 9 pkt 3 ustawy.")};
+                QStringLiteral("koszty uzyskania przychodów na"),
+                QStringLiteral("podstawie art. 22 ust. 9 pkt 3 ustawy.")};
     case 3:
         return tabela == 1 ? QStringList{QStringLiteral("Poz. 78 wypełniają podatnicy, którzy"),
                                          QStringLiteral("zaznaczyli kwadrat w poz. 40.")}
@@ -140,7 +151,8 @@ QStringList uwaga(int wiersz, int tabela, int r) {
     case 7:
         return {QStringLiteral("W poz. ") + R + QStringLiteral(" należy wykazać przychody, do"),
                 QStringLiteral("których w poz. ") + C + QStringLiteral(" podatnik stosuje 50% koszty"),
-                QStringLiteral("uzyskania przychodów na podstawie art. 22 ust. "), QStringLiteral("9 pkt 1-3 ustawy.")};
+                QStringLiteral("uzyskania przychodów na podstawie art. 22 ust. "),
+                QStringLiteral("9 pkt 1-3 ustawy.")};
     default:
         return {};
     }
@@ -159,7 +171,8 @@ void TABELAPIT36(PageWriter& w, PageCursor& k, UstawieniaStron u, int tabela, in
     w.line({165, k.y}, {1930, k.y});
     if (od <= 1) {
         w.text({175, k.y - 45}, 1700, 46,
-               tabela == 1 ? QStringLiteral("E.1. DOCHODY I STRATY PODATNIKA") : QStringLiteral("E.2. DOCHODY I STRATY MAŁŻONKA"));
+               tabela == 1 ? QStringLiteral("E.1. DOCHODY I STRATY PODATNIKA")
+                           : QStringLiteral("E.2. DOCHODY I STRATY MAŁŻONKA"));
         k.y -= 45;
         if (tabela == 1) naglowekKolumn(w, k);
     }
@@ -172,7 +185,8 @@ void TABELAPIT36(PageWriter& w, PageCursor& k, UstawieniaStron u, int tabela, in
         const double szerokosc = blok.wiersz <= 2 ? 405 : 415;
         if (!blok.drugaLinia) {
             double wysokoscWiersza = blok.wysokosc;
-            if (b + 1 < wszystkie.size() && wszystkie[b + 1].drugaLinia) wysokoscWiersza += wszystkie[b + 1].wysokosc;
+            if (b + 1 < wszystkie.size() && wszystkie[b + 1].drugaLinia)
+                wysokoscWiersza += wszystkie[b + 1].wysokosc;
             if (blok.wiersz == 3 || blok.wiersz == 4)
                 w.shade({235, t - wysokoscWiersza}, {680, t}, okno.FormKolor);
             else

@@ -22,11 +22,13 @@ struct TekstTytulu {
 
 constexpr TekstTytulu kTytul[] = {
     {165, 2535, 1765, 36,
-     "Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną w "
+     "Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną "
+     "w "
      "urzędach. Pola oznaczone",
      Align::Centre},
     {165, 2510, 1765, 36,
-     "kolorem zielonym wypełniają wyłącznie podatnicy, którzy uzyskiwali przychody z pozarolniczej działalności "
+     "kolorem zielonym wypełniają wyłącznie podatnicy, którzy uzyskiwali przychody z pozarolniczej "
+     "działalności "
      "gospodarczej lub z działów",
      Align::Centre},
     {165, 2485, 1765, 36, "specjalnych produkcji rolnej.", Align::Centre},
@@ -54,7 +56,8 @@ struct WierszPrawny {
 constexpr WierszPrawny kPodstawa[] = {
     {2035, "Podstawa prawna:", "Art. 45 ust. 1 ustawy."},
     {2005, "Termin składania:",
-     "Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem art. 45 ust. 7 "
+     "Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem art. 45 "
+     "ust. 7 "
      "ustawy."},
     {1975, "Miejsce składania:", "Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\"."},
 };
@@ -76,8 +79,8 @@ constexpr TekstNa kSposoby[] = {
 };
 
 // Taxpayer's and spouse's identification: with the country box, one row, no post office.
-constexpr sections::AddressOptions kAdres{.kraj = true, .aktualizacjaAdresu = false, .dwaWiersze = false,
-                                          .poczta = false};
+constexpr sections::AddressOptions kAdres{
+    .kraj = true, .aktualizacjaAdresu = false, .dwaWiersze = false, .poczta = false};
 
 } // namespace
 
@@ -136,7 +139,8 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
     w.text({175, 1670}, 1745, 36,
            QStringLiteral("Zaznaczenie odpowiednich kwadratów traktuje się na równi ze złożeniem wniosku o "
                           "zastosowanie wskazanego sposobu opodatkowania. Kwadrat w poz. 7 lub 8"));
-    w.text({175, 1645}, 1745, 36, QStringLiteral("zaznacza się łącznie z kwadratem 1, 2, 3 albo 4 w poz. 6."));
+    w.text({175, 1645}, 1745, 36,
+           QStringLiteral("zaznacza się łącznie z kwadratem 1, 2, 3 albo 4 w poz. 6."));
 
     k.y = 1640;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
@@ -148,7 +152,8 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
     w.text({225, 1220}, 1700, 36,
            QStringLiteral("Poz. 27-35 można nie wypełniać, jeżeli w poz. 6 zaznaczono kwadrat nr 2 i adres "
                           "zamieszkania małżonka jest taki jak w części B.1.; poz. 27-35 "));
-    w.text({225, 1190}, 1700, 36, QStringLiteral("nie wypełnia się jeżeli w poz. 6 zaznaczono kwadrat nr 3."));
+    w.text({225, 1190}, 1700, 36,
+           QStringLiteral("nie wypełnia się jeżeli w poz. 6 zaznaczono kwadrat nr 3."));
     k.y = 1190;
     const QString podtytuly[] = {QStringLiteral("B.1. DANE PODATNIKA"), QStringLiteral("B.2. DANE MAŁŻONKA")};
     for (const QString& podtytul : podtytuly) {
@@ -164,19 +169,9 @@ void ZmianaPit36(int strona, int pole, bool wymus) {
     engine::FormSession& s = engine::session();
     engine::Formularz* p1 = s.F.value(0);
     if (p1) sections::ZMIANAFORMULARZNIPPESEL_2(*p1, pole);
-    if (!s.oAktywnyFormularzDane || !engine::ZmianaWFormularzu(*s.oAktywnyFormularzDane, strona, pole, wymus)) return;
+    if (!s.oAktywnyFormularzDane || !engine::ZmianaWFormularzu(*s.oAktywnyFormularzDane, strona, pole, wymus))
+        return;
     if (p1) p1->PrzerysujPola(wymus, pole, true);
-}
-
-std::unique_ptr<engine::Formularz> ZROBPIT36(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStron[0], 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit36(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit36(strona, pole);
-    };
-    return p;
 }
 
 } // namespace pit36

@@ -18,19 +18,25 @@ const QList<QStringList>& czescC() {
     static const QList<QStringList> r{
         {QStringLiteral("uzyskiwał przychody wyłącznie z emerytury - renty zagranicznej")},
         {QStringLiteral("dokonał korekty cen transferowych, o której mowa w art. 23q ustawy")},
-        {QStringLiteral("korzysta, w roku podatkowym wykazanym w poz. 5, ze zwolnienia na podstawie art. 44 ust. 7a ustawy")},
-        {QStringLiteral("korzystał, w jednym z pięciu lat poprzedzających rok wykazany w poz. 5, ze zwolnienia na "
-                        "podstawie art. 44 ust. 7a"),
-         QStringLiteral("ustawy i w roku podatkowym wykazanym w poz. 5 dokonuje doliczenia na podstawie art. 44 ust. 7f "
-                        "ustawy")},
+        {QStringLiteral("korzysta, w roku podatkowym wykazanym w poz. 5, ze zwolnienia na podstawie art. 44 "
+                        "ust. 7a ustawy")},
+        {QStringLiteral(
+             "korzystał, w jednym z pięciu lat poprzedzających rok wykazany w poz. 5, ze zwolnienia na "
+             "podstawie art. 44 ust. 7a"),
+         QStringLiteral(
+             "ustawy i w roku podatkowym wykazanym w poz. 5 dokonuje doliczenia na podstawie art. 44 ust. 7f "
+             "ustawy")},
         {QStringLiteral("występuje o zwrot niewykorzystanego odliczenia na podstawie art. 26ea ustawy")},
-        {QStringLiteral("wybrał metodę ustalania daty powstawania przychodów na podstawie art. 14 ust. 1j ustawy")},
+        {QStringLiteral(
+            "wybrał metodę ustalania daty powstawania przychodów na podstawie art. 14 ust. 1j ustawy")},
         {QStringLiteral("wybrał metodę ustalania różnic kursowych, o której mowa w art. 14b ust. 2 ustawy")},
-        {QStringLiteral("rezygnuje ze stosowania metody ustalania różnic kursowych, o której mowa w art. 14b ust. 2 "
-                        "ustawy")},
+        {QStringLiteral(
+            "rezygnuje ze stosowania metody ustalania różnic kursowych, o której mowa w art. 14b ust. 2 "
+            "ustawy")},
         {QStringLiteral("wybrał prowadzenie ksiąg rachunkowych na podstawie art. 24a ust. 5 ustawy")},
         {QStringLiteral("wybrał kwartalny sposób wpłacania zaliczek na podstawie art. 44 ust. 3g ustawy")},
-        {QStringLiteral("wybrał wpłacanie zaliczek w formie uproszczonej na podstawie art. 44 ust. 6b ustawy")},
+        {QStringLiteral(
+            "wybrał wpłacanie zaliczek w formie uproszczonej na podstawie art. 44 ust. 6b ustawy")},
     };
     return r;
 }
@@ -45,7 +51,11 @@ void wierszC(PageWriter& w, PageCursor& k, const QStringList& tekst, bool wspoln
     w.field(k, {{325, y - 25}, {20, 20}, {245, y - 30}, {110, 30}},
             {.tresc = QStringLiteral("0"), .typ = 22, .dl = 3, .editable = true, .recordPosition = podatnik});
     w.field(k, {{445, y - 25}, {20, 20}, {355, y - 30}, {120, 30}},
-            {.tresc = QStringLiteral("0"), .typ = 22, .dl = 3, .editable = wspolnie, .recordPosition = podatnik + 1});
+            {.tresc = QStringLiteral("0"),
+             .typ = 22,
+             .dl = 3,
+             .editable = wspolnie,
+             .recordPosition = podatnik + 1});
     k.y = y - (tekst.size() > 1 ? 55 : 30) - 10;
 }
 
@@ -76,9 +86,10 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
 
     // The exemption year, one digit per cell; typed only while its box in row 4 is ticked.
     const int rok = k.position;
-    w.positionBox({235, 2055}, {1695, 80},
-                  k.caption(QStringLiteral(". Rok (podać rok, w którym podatnik / małżonek korzystał ze zwolnienia na "
-                                           "podstawie art. 44 ust. 7a ustawy)")));
+    w.positionBox(
+        {235, 2055}, {1695, 80},
+        k.caption(QStringLiteral(". Rok (podać rok, w którym podatnik / małżonek korzystał ze zwolnienia na "
+                                 "podstawie art. 44 ust. 7a ustawy)")));
     w.text({320, 2060}, 780, 36, QStringLiteral("1."));
     w.text({650, 2060}, 780, 36, QStringLiteral("(podatnik)"));
     w.text({820, 2060}, 780, 36, QStringLiteral("2."));
@@ -90,7 +101,8 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     k.y = 2055;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
-    w.text({175, 1990}, 1745, 56, QStringLiteral("D. PRZYCHODY ZWOLNIONE OD PODATKU NA PODSTAWIE ART. 21 UST. 1 PKT 148"));
+    w.text({175, 1990}, 1745, 56,
+           QStringLiteral("D. PRZYCHODY ZWOLNIONE OD PODATKU NA PODSTAWIE ART. 21 UST. 1 PKT 148"));
     w.text({175, 1945}, 1745, 56, QStringLiteral("      USTAWY"));
     w.text({435, 1945}, 1685, 36, QStringLiteral("Należy podać kwotę przychodów objętych tym zwolnieniem."));
     w.line({165, 1945}, {1930, 1945});
@@ -103,8 +115,9 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     k.y = 1865;
     sections::FORMULARZPRZYCHODYZWOLNIONE(
         w, k,
-        {{QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku "
-                         "pracy")},
+        {{QStringLiteral(
+             "Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku "
+             "pracy")},
          {QStringLiteral("Przychody z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy")}},
         u.wspolnie);
 
@@ -117,17 +130,6 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
 
 void ZmianaPit36_2(int strona, int pole, bool wymus) {
     engine::ZmianaStrony(2, strona, pole, wymus);
-}
-
-std::unique_ptr<engine::Formularz> ZROBPIT36_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStron[1], 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit36_2(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit36_2(strona, pole);
-    };
-    return p;
 }
 
 } // namespace pit36

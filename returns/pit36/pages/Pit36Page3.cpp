@@ -3,7 +3,6 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
-#include "returns/pit36/Pit36Compute.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36Rows.h"
 
@@ -27,10 +26,12 @@ void glowkaOsob(PageWriter& w, double y) {
 
 QList<wiersze::Wiersz> czescE3() {
     const wiersze::PoleWiersza p{.editable = false}, m{.kolumna = Kolumna::Malzonek, .editable = false};
-    return {{80, {{30, QStringLiteral("Dochód - wykazany w załączniku PIT/M")}}, {p, m}},
-            {80,
-             {{30, QStringLiteral("Należna zaliczka, w tym zaliczka pobrana przez płatnika - wykazana w załączniku PIT/M")}},
-             {p, m}}};
+    return {
+        {80, {{30, QStringLiteral("Dochód - wykazany w załączniku PIT/M")}}, {p, m}},
+        {80,
+         {{30, QStringLiteral(
+                   "Należna zaliczka, w tym zaliczka pobrana przez płatnika - wykazana w załączniku PIT/M")}},
+         {p, m}}};
 }
 
 } // namespace
@@ -51,9 +52,10 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
 
     w.text({175, k.y - 60}, 1745, 56,
            QStringLiteral("F. ODLICZENIE DOCHODU ZWOLNIONEGO, STRAT I SKŁADEK NA UBEZPIECZENIA SPOŁECZNE"));
-    w.text({235, k.y - 85}, 1695, 36,
-           QStringLiteral("Suma odliczeń podatnika nie może przekroczyć dochodu z poz. 118 i 177, suma odliczeń "
-                          "małżonka nie może przekroczyć dochodu z poz. 175 i 178."));
+    w.text(
+        {235, k.y - 85}, 1695, 36,
+        QStringLiteral("Suma odliczeń podatnika nie może przekroczyć dochodu z poz. 118 i 177, suma odliczeń "
+                       "małżonka nie może przekroczyć dochodu z poz. 175 i 178."));
     k.y -= 85;
 
     const bool ws = u.wspolnie;
@@ -74,21 +76,26 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
     const double y = k.y;
     const int zrodla = k.position;
     const wiersze::Wiersz straty{
-        80, {{30, k.caption(QStringLiteral(". Straty z lat ubiegłych (wymienić źródła):"))}}, {p, m}, Tlo::Biale};
+        80,
+        {{30, k.caption(QStringLiteral(". Straty z lat ubiegłych (wymienić źródła):"))}},
+        {p, m},
+        Tlo::Biale};
     wiersze::etykieta(w, y, straty);
     w.field(k, {{255, y - 75}, {1155, 50}, {245, y - 75}, {1175, 50}},
             {.typ = 0, .dl = 100, .editable = true, .sumator = 7, .recordPosition = zrodla});
     wiersze::pola(w, k, straty);
 
-    const QString skladkiLimit = QStringLiteral("Odliczenie podatnika nie może przekroczyć sumy kwot z poz.118 i 177 "
-                                                "pomniejszonej o kwoty z poz.181, 183,");
+    const QString skladkiLimit =
+        QStringLiteral("Odliczenie podatnika nie może przekroczyć sumy kwot z poz.118 i 177 "
+                       "pomniejszonej o kwoty z poz.181, 183,");
     wiersze::wiersze(
         w, k,
         {{105,
           {{30, QStringLiteral("Składki na ubezpieczenia społeczne")},
            {55, skladkiLimit, 35},
            {80,
-            QStringLiteral("i 186. Odliczenie małżonka nie może przekroczyć sumy kwot z poz. 175 i 178 pomniejszonej o kwoty"),
+            QStringLiteral("i 186. Odliczenie małżonka nie może przekroczyć sumy kwot z poz. 175 i 178 "
+                           "pomniejszonej o kwoty"),
             35},
            {105, QStringLiteral("z poz. 182, 184 i 187."), 35}},
           {{.sumator = 3, .glebokosc = 100},
@@ -99,30 +106,18 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
           Tlo::Obrys,
           265},
          {80,
-          {{30, QStringLiteral("Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia społeczne")},
-           {55, QStringLiteral("Od sumy kwot z poz. 118 i 177 należy odjąć sumę kwot z poz. 181, 183, 186 i 188 (podatnik).")},
-           {80,
-            QStringLiteral("Od sumy kwot z poz. 175 i 178 należy odjąć sumę kwot z poz. 182, 184, 187 i 189 (małżonek).")}},
+          {{30, QStringLiteral(
+                    "Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia społeczne")},
+           {55, QStringLiteral("Od sumy kwot z poz. 118 i 177 należy odjąć sumę kwot z poz. 181, 183, 186 i "
+                               "188 (podatnik).")},
+           {80, QStringLiteral("Od sumy kwot z poz. 175 i 178 należy odjąć sumę kwot z poz. 182, 184, 187 i "
+                               "189 (małżonek).")}},
           {{.editable = false}, {.kolumna = Kolumna::Malzonek, .editable = false}}}});
     sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 3, kStron);
 }
 
 void ZmianaPit36_3(int strona, int pole, bool wymus) {
     engine::ZmianaStrony(3, strona, pole, wymus);
-}
-
-std::unique_ptr<engine::Formularz> ZROBPIT36_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStron[2], 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit36_3(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit36_3(strona, pole);
-    };
-    p->NaZmianePola = [](int strona, int pole, int poprzednie, engine::TXGrupaZakladek*) {
-        NaZmianePolaPit36(strona, pole, poprzednie);
-    };
-    return p;
 }
 
 } // namespace pit36

@@ -25,7 +25,8 @@ QList<Wiersz> czescJ() {
         {80,
          {{30, QStringLiteral("Odliczenia od podatku - wykazane w części C załącznika PIT/O")},
           {80,
-           QStringLiteral("Suma odliczanych kwot nie może przekroczyć podatku z poz. 229 pomniejszonego o kwoty z poz. 230 "
+           QStringLiteral("Suma odliczanych kwot nie może przekroczyć podatku z poz. 229 pomniejszonego o "
+                          "kwoty z poz. 230 "
                           "i 231."),
            36, 1185}},
          {{.editable = false}, {.kolumna = Kolumna::Malzonek, .editable = false}}},
@@ -34,9 +35,13 @@ QList<Wiersz> czescJ() {
           {80, QStringLiteral("Od kwoty z poz. 229 należy odjąć sumę kwot z poz. 230, 231, 234 i 235.")}},
          {kWynik}},
         {80,
-         {{30, QStringLiteral("Odliczenia od podatku wydatków mieszkaniowych - wykazane w części C.2. załącznika PIT/D")},
-          {55, QStringLiteral("Odliczenia nie mogą przekroczyć kwoty z poz. 236. Nadwyżka odliczeń ponad kwotę z poz. 236 "
-                              "podlega")},
+         {{30,
+           QStringLiteral(
+               "Odliczenia od podatku wydatków mieszkaniowych - wykazane w części C.2. załącznika PIT/D")},
+          {55,
+           QStringLiteral(
+               "Odliczenia nie mogą przekroczyć kwoty z poz. 236. Nadwyżka odliczeń ponad kwotę z poz. 236 "
+               "podlega")},
           {80, QStringLiteral("odliczeniu w następnych latach.")}},
          {kWynik}},
     };
@@ -51,20 +56,25 @@ QList<Wiersz> czescK() {
           {80, QStringLiteral("Od kwoty z poz. 236 należy odjąć kwotę z poz. 237.")}},
          {kZobowiazanie}},
         {80,
-         {{30, QStringLiteral("Suma należnych zaliczek za rok podatkowy, w tym zaliczek pobranych przez płatników")},
+         {{30, QStringLiteral(
+                   "Suma należnych zaliczek za rok podatkowy, w tym zaliczek pobranych przez płatników")},
           {80, QStringLiteral("Suma kwot z poz. 119, 176, 179 i 180.")}},
          {zaliczki}},
         {80,
-         {{30, QStringLiteral("Różnica pomiędzy podatkiem należnym a sumą należnych zaliczek za rok podatkowy,")},
+         {{30,
+           QStringLiteral("Różnica pomiędzy podatkiem należnym a sumą należnych zaliczek za rok podatkowy,")},
           {55, QStringLiteral("w tym zaliczek pobranych przez płatników")},
-          {80, QStringLiteral("Od kwoty z poz. 238 należy odjąć kwotę z poz. 239. Jeżeli różnica jest liczbą ujemną, "
-                              "należy wpisać 0.")}},
+          {80, QStringLiteral(
+                   "Od kwoty z poz. 238 należy odjąć kwotę z poz. 239. Jeżeli różnica jest liczbą ujemną, "
+                   "należy wpisać 0.")}},
          {kZobowiazanie}},
         {80,
-         {{30, QStringLiteral("Różnica pomiędzy sumą należnych zaliczek za rok podatkowy, w tym zaliczek pobranych")},
+         {{30, QStringLiteral(
+                   "Różnica pomiędzy sumą należnych zaliczek za rok podatkowy, w tym zaliczek pobranych")},
           {55, QStringLiteral("przez płatników, a podatkiem należnym")},
-          {80, QStringLiteral("Od kwoty z poz. 239 należy odjąć kwotę z poz. 238. Jeżeli różnica jest liczbą ujemną, "
-                              "należy wpisać 0.")}},
+          {80, QStringLiteral(
+                   "Od kwoty z poz. 239 należy odjąć kwotę z poz. 238. Jeżeli różnica jest liczbą ujemną, "
+                   "należy wpisać 0.")}},
          {kZobowiazanie}},
     };
 }
@@ -84,9 +94,11 @@ void RysujPit36_5(PageWriter& w, UstawieniaStron u) {
     wiersze::wiersze(w, k, czescK());
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
-    w.text({175, k.y - 55}, 1745, 56, QStringLiteral("L. NALEŻNE ZALICZKI, O KTÓRYCH MOWA W ART. 44 UST. 1 USTAWY"));
+    w.text({175, k.y - 55}, 1745, 56,
+           QStringLiteral("L. NALEŻNE ZALICZKI, O KTÓRYCH MOWA W ART. 44 UST. 1 USTAWY"));
     k.y -= 50;
-    w.text({175, k.y - 55}, 1745, 56, QStringLiteral("    ORAZ KWOTY PODATKU, O KTÓRYM MOWA W ART. 30G USTAWY"));
+    w.text({175, k.y - 55}, 1745, 56,
+           QStringLiteral("    ORAZ KWOTY PODATKU, O KTÓRYM MOWA W ART. 30G USTAWY"));
     k.y -= 50;
     w.line({165, k.y}, {1930, k.y});
     for (int i = 1; i <= 2; ++i) {
@@ -102,17 +114,6 @@ void RysujPit36_5(PageWriter& w, UstawieniaStron u) {
         sections::NALEZNEZALICZKI(w, k, i == 1 || u.wspolnie);
     }
     sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 5, kStron);
-}
-
-std::unique_ptr<engine::Formularz> ZROBPIT36_5(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStron[4], 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit36_5(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit36_5(strona, pole);
-    };
-    return p;
 }
 
 } // namespace pit36

@@ -29,12 +29,19 @@ QList<Wiersz> czescM(bool ws) {
          {{.zerowpis = true, .pozwalajWpisacPustePole = true},
           {.kolumna = Kolumna::Malzonek, .editable = ws, .zerowpis = ws, .pozwalajWpisacPustePole = ws}}},
         {155,
-         {{30, QStringLiteral("Różnica między kwotą przysługującego odliczenia a kwotą odliczoną w zeznaniu podatkowym 7)")},
-          {80, QStringLiteral("Podatnik - od sumy kwot z poz. 7 części E załącznika PIT/O należy odjąć kwotę z poz. 41")},
+         {{30,
+           QStringLiteral(
+               "Różnica między kwotą przysługującego odliczenia a kwotą odliczoną w zeznaniu podatkowym 7)")},
+          {80,
+           QStringLiteral(
+               "Podatnik - od sumy kwot z poz. 7 części E załącznika PIT/O należy odjąć kwotę z poz. 41")},
           {105, QStringLiteral("tego załącznika.")},
-          {130, QStringLiteral("Małżonek - od sumy kwot z poz. 8 części E załącznika PIT/O należy odjąć kwotę z poz. 42")},
+          {130,
+           QStringLiteral(
+               "Małżonek - od sumy kwot z poz. 8 części E załącznika PIT/O należy odjąć kwotę z poz. 42")},
           {155, QStringLiteral("tego załącznika.")}},
-         {{.editable = false, .glebokosc = 150}, {.kolumna = Kolumna::Malzonek, .editable = false, .glebokosc = 150}}},
+         {{.editable = false, .glebokosc = 150},
+          {.kolumna = Kolumna::Malzonek, .editable = false, .glebokosc = 150}}},
         {80,
          {{30, QStringLiteral("Przysługująca kwota różnicy 8)")},
           {80, QStringLiteral("Suma kwot z poz. 348 i 349 nie więcej niż suma kwot z poz. 346 i 347.")}},
@@ -45,35 +52,42 @@ QList<Wiersz> czescM(bool ws) {
 QList<Wiersz> czescN(bool ws) {
     const PoleWiersza wynik{.kolumna = Kolumna::Prawa, .editable = false, .zerowpis = true};
     const auto doZaplaty = [&](const char* tytul, const char* uwaga) {
-        return Wiersz{80,
-                      {{30, QString::fromUtf8(tytul)}, {80, QString::fromUtf8(uwaga)}},
-                      {wynik},
-                      wiersze::Tlo::Obrys,
-                      235,
-                      1680};
+        return Wiersz{80,      {{30, QString::fromUtf8(tytul)}, {80, QString::fromUtf8(uwaga)}},
+                      {wynik}, wiersze::Tlo::Obrys,
+                      235,     1680};
     };
     return {
         {80,
-         {{30, QStringLiteral("Suma wpłaconych zaliczek, zaliczek pobranych przez płatników oraz wpłaconego podatku,")},
+         {{30, QStringLiteral(
+                   "Suma wpłaconych zaliczek, zaliczek pobranych przez płatników oraz wpłaconego podatku,")},
           {80, QStringLiteral("o którym mowa w art. 30g ustawy")}},
          {{.kolumna = Kolumna::Cala, .typ = 1, .zerowpis = true, .zachowajPuste = true}}},
         {80,
-         {{30, QStringLiteral("Różnica między należnym podatkiem, o którym mowa w art.30g ustawy, a podatkiem należnym")},
-          {80, QStringLiteral("Od sumy kwot 279 i 331 należy odjąć kwotę z 238.Jeżeli wynik jest ujemny wpisać 0.")}},
+         {{30,
+           QStringLiteral(
+               "Różnica między należnym podatkiem, o którym mowa w art.30g ustawy, a podatkiem należnym")},
+          {80, QStringLiteral(
+                   "Od sumy kwot 279 i 331 należy odjąć kwotę z 238.Jeżeli wynik jest ujemny wpisać 0.")}},
          {{.kolumna = Kolumna::Cala, .typ = 1, .editable = false, .zerowpis = true, .zachowajPuste = true}}},
         {80,
-         {{30, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek "
-                              "ten nie")},
-          {55, QStringLiteral("został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 355-358 oraz w części O")},
+         {{30,
+           QStringLiteral(
+               "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek "
+               "ten nie")},
+          {55, QStringLiteral("został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 355-358 "
+                              "oraz w części O")},
           {80, QStringLiteral("(po zaokrągleniu do pełnych złotych 9))")}},
          {{.sumator = 97}, {.kolumna = Kolumna::Malzonek, .editable = ws, .sumator = 97}}},
         {80,
-         {{30, QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o którym mowa w art. 30a ust. 1 "
-                              "pkt 1-5")},
+         {{30,
+           QStringLiteral(
+               "Zryczałtowany podatek obliczony od przychodów (dochodów), o którym mowa w art. 30a ust. 1 "
+               "pkt 1-5")},
           {55, QStringLiteral("ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej")}},
          {{.sumator = 99}, {.kolumna = Kolumna::Malzonek, .editable = ws, .sumator = ws ? 99 : 0}}},
         {80,
-         {{30, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na złote)")},
+         {{30, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy "
+                              "(przeliczony na złote)")},
           {55, QStringLiteral("Kwota z poz. 357 nie może przekroczyć kwoty z poz. 355 (podatnik).")},
           {80, QStringLiteral("Kwota z poz. 358 nie może przekroczyć kwoty z poz. 356 (małżonek).")}},
          {{.sumator = 99}, {.kolumna = Kolumna::Malzonek, .editable = ws, .sumator = ws ? 99 : 0}}},
@@ -86,22 +100,23 @@ QList<Wiersz> czescN(bool ws) {
           {.kolumna = Kolumna::Malzonek, .editable = false, .zerowpis = true, .glebokosc = 100}}},
         {105,
          {{30, QStringLiteral("Podatek wykazany w załączniku PIT/IP")}},
-         {{.editable = false, .glebokosc = 100}, {.kolumna = Kolumna::Malzonek, .editable = false, .glebokosc = 100}}},
-        doZaplaty("KWOTA DO ZAPŁATY",
-                  "Od sumy kwot z poz. 238, 352, 353, 354, 359, 360, 361 i 362 należy odjąć kwotę z poz. 351. Jeżeli "
-                  "wynik jest liczbą ujemną, należy wpisać 0."),
+         {{.editable = false, .glebokosc = 100},
+          {.kolumna = Kolumna::Malzonek, .editable = false, .glebokosc = 100}}},
+        doZaplaty("KWOTA DO ZAPŁATY", "Od sumy kwot z poz. 238, 352, 353, 354, 359, 360, 361 i 362 należy "
+                                      "odjąć kwotę z poz. 351. Jeżeli "
+                                      "wynik jest liczbą ujemną, należy wpisać 0."),
         doZaplaty("KWOTA DO ZAPŁATY POMNIEJSZONA O PRZYSŁUGUJĄCĄ KWOTĘ RÓŻNICY",
-                  "Od kwoty z poz. 363 należy odjąć kwotę z poz. 350. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."),
-        doZaplaty("NADPŁATA",
-                  "Od kwoty z poz. 351 należy odjąć sumę kwotę z poz. 238, 352, 353, 354, 359, 360, 361 i 362. Jeżeli "
-                  "wynik jest liczbą ujemną, należy wpisać 0."),
-        doZaplaty("ŁĄCZNA KWOTA ZWROTU",
-                  "Od sumy kwot z poz. 350 i 365 należy odjąć kwotę z poz. 363. Jeżeli wynik jest liczbą ujemną, należy "
-                  "wpisać 0."),
+                  "Od kwoty z poz. 363 należy odjąć kwotę z poz. 350. Jeżeli wynik jest liczbą ujemną, "
+                  "należy wpisać 0."),
+        doZaplaty("NADPŁATA", "Od kwoty z poz. 351 należy odjąć sumę kwotę z poz. 238, 352, 353, 354, 359, "
+                              "360, 361 i 362. Jeżeli "
+                              "wynik jest liczbą ujemną, należy wpisać 0."),
+        doZaplaty("ŁĄCZNA KWOTA ZWROTU", "Od sumy kwot z poz. 350 i 365 należy odjąć kwotę z poz. 363. "
+                                         "Jeżeli wynik jest liczbą ujemną, należy "
+                                         "wpisać 0."),
     };
 }
 
-constexpr sections::MonthFrameOptions kMiesiace{.quarters = false, .rowHeight = 80, .roundingCaption = false};
 
 } // namespace
 
@@ -132,8 +147,9 @@ void RysujPit36_6(PageWriter& w, UstawieniaStron u) {
            QStringLiteral("O. ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
     k.y -= 55;
     w.text({245, k.y - 30}, 1685, 36,
-           QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
-                          "uzyskujące przychody, o których mowa w art. 29"));
+           QStringLiteral(
+               "Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
+               "uzyskujące przychody, o których mowa w art. 29"));
     k.y -= 25;
     w.text({245, k.y - 30}, 1685, 36, QStringLiteral("ustawy, bez pośrednictwa płatników."));
     k.y -= 30;
@@ -144,7 +160,7 @@ void RysujPit36_6(PageWriter& w, UstawieniaStron u) {
     for (int i = 0; i < 2; ++i) {
         w.text({175, k.y - 45}, 1745, 46, osoby[i]);
         k.y -= 45;
-        sections::MonthFrameOptions o = kMiesiace;
+        sections::MonthFrameOptions o = wiersze::kMiesiace;
         o.editable = i == 0 || u.wspolnie;
         sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota podatku"), o);
         w.line({165, k.y}, {1930, k.y});
@@ -158,7 +174,7 @@ void RysujPit36_6(PageWriter& w, UstawieniaStron u) {
     w.line({165, k.y}, {1930, k.y});
     w.text({175, k.y - 45}, 1745, 46, QStringLiteral("P.1. ODSETKI - PODATNIK"));
     k.y -= 45;
-    sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota odsetek"), kMiesiace);
+    sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota odsetek"), wiersze::kMiesiace);
     w.line({165, k.y}, {1930, k.y});
     sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 6, kStron);
 }
@@ -176,9 +192,7 @@ bool USTAWPOLADZIECIPIT36() {
         if (!pola[i]) return false;
     }
     // An empty text, or one that does not begin with a number, reads as 0.
-    const auto zero = [&](int i) {
-        return engine::NumberText::leading(pola[i]->TrescWidoczna()).isZero();
-    };
+    const auto zero = [&](int i) { return engine::NumberText::leading(pola[i]->TrescWidoczna()).isZero(); };
     const bool bezDzieci = s.oAktywneZestawienie->aDzieci.isEmpty();
     const bool puste = bezDzieci || (zero(0) && zero(1)) || (zero(2) && zero(3));
     // The contributions the user typed are never erased: without children they are only
@@ -227,17 +241,6 @@ void ZmianaPit36_5(int strona, int pole, bool wymus) {
 
 void ZmianaPit36_6(int strona, int pole, bool wymus) {
     zmianaZUlga(6, strona, pole, wymus);
-}
-
-std::unique_ptr<engine::Formularz> ZROBPIT36_6(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStron[5], 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit36_6(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit36_6(strona, pole);
-    };
-    return p;
 }
 
 } // namespace pit36

@@ -5,6 +5,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/pages/Pit36Rows.h"
 
 #include <algorithm>
 
@@ -37,7 +38,8 @@ const QList<WierszZalacznikow>& zalaczniki() {
           {{QStringLiteral("PIT/DS")}, true},
           {{QStringLiteral("PIT/IP")}, true},
           {{QStringLiteral("SSE-R")}, true},
-          {{QStringLiteral("Sprawozdanie o realizacji uznanej metody"), QStringLiteral("ustalania ceny transakcyjnej")},
+          {{QStringLiteral("Sprawozdanie o realizacji uznanej metody"),
+            QStringLiteral("ustalania ceny transakcyjnej")},
            true}}},
         {2,
          {{{QStringLiteral("PIT/D")}, false},
@@ -59,9 +61,11 @@ void czescU(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("U. INFORMACJE O ZAŁĄCZNIKACH"));
     k.y -= 60;
     w.text({245, k.y - 30}, 1685, 36,
-           QStringLiteral("W poz.445-460 należy podać liczbę załączników. Poz. 461 i 462 wypełniają podatnicy, którzy "
-                          "załącznik PIT/D dołączyli do innego niż składane zeznanie."));
-    w.text({245, k.y - 55}, 1685, 36, QStringLiteral("Jeśli w poz. 461 zaznaczono kwadrat nr 2, należy wypełnić poz. 463."));
+           QStringLiteral(
+               "W poz.445-460 należy podać liczbę załączników. Poz. 461 i 462 wypełniają podatnicy, którzy "
+               "załącznik PIT/D dołączyli do innego niż składane zeznanie."));
+    w.text({245, k.y - 55}, 1685, 36,
+           QStringLiteral("Jeśli w poz. 461 zaznaczono kwadrat nr 2, należy wypełnić poz. 463."));
     k.y -= 55;
     const long kolor = engine::oknoFormularza().FormKolor;
     // The counts are the computation's; the fields stand 5 units higher in their boxes than
@@ -92,7 +96,8 @@ void czescU(PageWriter& w, PageCursor& k) {
     // Where the PIT/D goes when not with this return: the computation's, from the set.
     k.y -= 100;
     const int czyje = k.position;
-    w.positionBox({235, k.y}, {840, 100}, k.caption(QStringLiteral(". Załącznik PIT/D dołącza do swojego zeznania")));
+    w.positionBox({235, k.y}, {840, 100},
+                  k.caption(QStringLiteral(". Załącznik PIT/D dołącza do swojego zeznania")));
     w.text({305, k.y + 47}, 0, 36, QStringLiteral("(zaznaczyć właściwy kwadrat)"));
     w.text({300, k.y + 5}, 0, 36, QStringLiteral("1. podatnik"));
     w.text({700, k.y + 5}, 0, 36, QStringLiteral("2. małżonek"));
@@ -109,15 +114,15 @@ void czescU(PageWriter& w, PageCursor& k) {
             {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 3, .editable = false, .recordPosition = kod});
     const int malzonek = k.position;
     w.positionBox({235, k.y - 130}, {1695, 130},
-                  k.caption(QStringLiteral(". Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd skarbowy, do "
-                                           "którego został złożony załącznik PIT/D")));
+                  k.caption(QStringLiteral(
+                      ". Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd skarbowy, do "
+                      "którego został złożony załącznik PIT/D")));
     for (int linia = 1; linia <= 2; ++linia)
         w.field(k, {{255, k.y - 20 - 50.0 * linia}, {1655, 50}, {245, k.y - 20 - 50.0 * linia}, {1675, 50}},
                 {.typ = 0, .dl = 160, .editable = true, .recordPosition = malzonek, .recordSub = linia});
     k.y -= 130;
 }
 
-constexpr sections::MonthFrameOptions kMiesiace{.quarters = false, .rowHeight = 80, .roundingCaption = false};
 
 } // namespace
 
@@ -128,21 +133,23 @@ void RysujPit36_7(PageWriter& w, UstawieniaStron u) {
 
     w.text({175, k.y - 45}, 1745, 46, QStringLiteral("P.2. ODSETKI - MAŁŻONEK"));
     k.y -= 45;
-    sections::MonthFrameOptions p2 = kMiesiace;
+    sections::MonthFrameOptions p2 = wiersze::kMiesiace;
     p2.editable = u.wspolnie;
     sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota odsetek"), p2);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
-    w.text({175, k.y - 55}, 1745, 56, QStringLiteral("Q. NALEŻNE ZALICZKI, O KTÓRYCH MOWA W ART. 44 UST. 1a, 1c i 7 USTAWY "));
+    w.text({175, k.y - 55}, 1745, 56,
+           QStringLiteral("Q. NALEŻNE ZALICZKI, O KTÓRYCH MOWA W ART. 44 UST. 1a, 1c i 7 USTAWY "));
     k.y -= 55;
     const QString osoby[] = {QStringLiteral("PODATNIK"), QStringLiteral("MAŁŻONEK")};
     for (int i = 0; i < 2; ++i) {
         if (i == 0) w.line({165, k.y}, {1930, k.y});
         w.text({175, k.y - 45}, 1745, 46,
                QStringLiteral("Q.") + QString::number(i + 1) +
-                   QStringLiteral(". NALEŻNE ZALICZKI, O KTÓRYCH MOWA W ART. 44 UST. 1a, 1c i 7 USTAWY - ") + osoby[i]);
+                   QStringLiteral(". NALEŻNE ZALICZKI, O KTÓRYCH MOWA W ART. 44 UST. 1a, 1c i 7 USTAWY - ") +
+                   osoby[i]);
         k.y -= 45;
-        sections::MonthFrameOptions q = kMiesiace;
+        sections::MonthFrameOptions q = wiersze::kMiesiace;
         q.quarters = true;
         q.editable = i == 0 || u.wspolnie;
         sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Należna zaliczka"), q);
@@ -173,17 +180,6 @@ void ZmianaPit36_7(int strona, int pole, bool wymus) {
         }
     if (!engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
     if (engine::Formularz* p7 = s.F.value(6)) p7->PrzerysujPola(wymus, pole);
-}
-
-std::unique_ptr<engine::Formularz> ZROBPIT36_7(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStron[6], 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit36_7(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit36_7(strona, pole);
-    };
-    return p;
 }
 
 } // namespace pit36

@@ -24,53 +24,68 @@ struct Objasnienie {
 const QList<Objasnienie>& objasnienia() {
     static const QList<Objasnienie> o{
         {"1)",
-         {"Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa "
+         {"Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - "
+          "Ordynacja podatkowa "
           "(Dz. U. z 2019 r. poz. 900, z późn. zm.)."},
          {}},
         {"2)",
-         {"W przypadku zaznaczenia w poz. 11 kwadratu nr 2, korektę składa się wraz z uzasadnieniem przyczyn korekty."},
+         {"W przypadku zaznaczenia w poz. 11 kwadratu nr 2, korektę składa się wraz z uzasadnieniem przyczyn "
+          "korekty."},
          {}},
         {"3)",
-         {"Sposób obliczenia dochodu (straty) z pozarolniczej działalności gospodarczej nie ma zastosowania do "
+         {"Sposób obliczenia dochodu (straty) z pozarolniczej działalności gospodarczej nie ma zastosowania "
+          "do "
           "podatników, którzy zaznaczyli kwadraty w poz. 40-43",
-          "(wypełniają informację PIT/Z) lub doliczają dochód z kwalifikowanych praw własności intelektualnej, "
+          "(wypełniają informację PIT/Z) lub doliczają dochód z kwalifikowanych praw własności "
+          "intelektualnej, "
           "niepodlegający opodatkowaniu na podstawie art. 30ca",
           "ust.1 ustawy, tj według stawki 5%."},
          {}},
         {"4)",
-         {"W wierszu 3 nie wykazuje się przychodu, kosztów uzyskania przychodu, które podatnik wykazuje w załączniku "
+         {"W wierszu 3 nie wykazuje się przychodu, kosztów uzyskania przychodu, które podatnik wykazuje w "
+          "załączniku "
           "PIT/IP."},
          {}},
         {"5)",
-         {"Podatnicy, którzy zaznaczyli kwadraty w poz. 40 i/lub 41 (wypełniają informację PIT/Z), sumują kwoty z wierszy "
+         {"Podatnicy, którzy zaznaczyli kwadraty w poz. 40 i/lub 41 (wypełniają informację PIT/Z), sumują "
+          "kwoty z wierszy "
           "od 1 do 10, nie uwzględniając",
           "kwot dochodu z poz. 78 i 135."},
          {}},
         {"6)",
-         {"Należy wpisać kwotę składek zapłaconych od przychodów zwolnionych na podstawie art. 21 ust. 1 pkt 148 ustawy "
+         {"Należy wpisać kwotę składek zapłaconych od przychodów zwolnionych na podstawie art. 21 ust. 1 pkt "
+          "148 ustawy "
           "oraz kwotę składek, o których mowa w",
-          "art. 26 ust. 1 pkt 2 i 2a oraz art. 27b ust.1 i 2 ustawy, tj. zapłaconych w roku podatkowym i podlegających "
+          "art. 26 ust. 1 pkt 2 i 2a oraz art. 27b ust.1 i 2 ustawy, tj. zapłaconych w roku podatkowym i "
+          "podlegających "
           "odliczeniu (wykazanych przez płatnika lub",
-          "samodzielnie wpłaconych do ZUS lub zagranicznych systemów ubezpieczeń), pomniejszonych o składki odliczone w "
+          "samodzielnie wpłaconych do ZUS lub zagranicznych systemów ubezpieczeń), pomniejszonych o składki "
+          "odliczone w "
           "PIT-36L, PIT-28 lub wykazane jako",
-          "odliczone w PIT-16A lub PIT-19A. W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych, "
+          "odliczone w PIT-16A lub PIT-19A. W przypadku obojga rodziców, opiekunów prawnych dziecka, "
+          "rodziców zastępczych, "
           "którzy pozostają w związku małżeńskim",
-          "przez cały rok podatkowy, należy wypełnić zarówno poz. 346 jak i poz. 347. Zasada ta obejmuje również "
+          "przez cały rok podatkowy, należy wypełnić zarówno poz. 346 jak i poz. 347. Zasada ta obejmuje "
+          "również "
           "podatnika, który zawarł związek małżeński przed",
           "rozpoczęciem roku podatkowego, a jego małżonek zmarł w trakcie roku podatkowego."},
          {5, 6}},
         {"7)", {"Poz. 349 wypełnia się jedynie w przypadku łącznego opodatkowania dochodów małżonków."}, {1}},
         {"8)",
-         {"W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych, którzy pozostają w związku "
+         {"W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych, którzy pozostają w "
+          "związku "
           "małżeńskim przez cały rok podatkowy,",
-          "składających odrębne zeznania PIT-36 albo PIT-37, suma kwot z poz. \"Przysługująca kwota różnicy\" PIT-36 i "
+          "składających odrębne zeznania PIT-36 albo PIT-37, suma kwot z poz. \"Przysługująca kwota "
+          "różnicy\" PIT-36 i "
           "PIT-37, każdego z małżonków, nie może",
-          "przekroczyć sumy kwot z poz. 346 i 347. Na podstawie art. 72 § 1a Ordynacja podatkowa, kwotę obliczoną zgodnie "
+          "przekroczyć sumy kwot z poz. 346 i 347. Na podstawie art. 72 § 1a Ordynacja podatkowa, kwotę "
+          "obliczoną zgodnie "
           "z art. 27f ust. 8-10 ustawy traktuje się",
           "na równie z nadpłatą."},
          {3, 4}},
         {"9)",
-         {"Zgodnie z art.63 § 1a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa, w przypadku zryczałtowanego "
+         {"Zgodnie z art.63 § 1a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa, w przypadku "
+          "zryczałtowanego "
           "podatku dochodowego, o którym mowa",
           "w art.30a ust. 1 pkt 1-3 ustawy, kwotę należy zaokrąglić do pełnych groszy w górę."},
          {2}},
@@ -79,14 +94,17 @@ const QList<Objasnienie>& objasnienia() {
 }
 
 constexpr const char* kPouczenia[] = {
-    "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 363 albo 364, 367-414 lub wpłacenia ich w "
+    "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 363 albo 364, 367-414 lub wpłacenia ich "
+    "w "
     "niepełnej wysokości niniejsze zeznanie stanowi",
-    "podstawę do wystawienia tytułu wykonawczego, w tym również na odsetki od kwot wykazanych w poz. 242-271, 273-278, "
+    "podstawę do wystawienia tytułu wykonawczego, w tym również na odsetki od kwot wykazanych w poz. "
+    "242-271, 273-278, "
     "280-285, 287-292, 294-323, 325-330,",
     "332-337, 339-344 i 415-438, zgodnie z art. 3a § 1 pkt 1 ustawy z dnia 17 czerwca 1966 r. o postępowaniu "
     "egzekucyjnym w administracji (Dz. U. z 2019 r.",
     "poz. 1438, z późn. zm.).",
-    "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność "
+    "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi "
+    "odpowiedzialność "
     "przewidziana w Kodeksie karnym skarbowym.",
 };
 
@@ -102,13 +120,17 @@ void wierszTekstowy(PageWriter& w, PageCursor& k, const QString& podpis) {
 void czescV(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 55}, 1745, 55, QStringLiteral("V. RACHUNEK OSOBISTY WŁAŚCIWY DO ZWROTU NADPŁATY"));
     const char* uwagi[] = {
-        "Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub w spółdzielczej kasie "
+        "Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub w spółdzielczej "
+        "kasie "
         "oszczędnościowo-kredytowej (SKOK),",
-        "inny niż związany z prowadzoną działalnością gospodarczą, na który ma nastąpić jej zwrot. Podaje się rachunek, "
+        "inny niż związany z prowadzoną działalnością gospodarczą, na który ma nastąpić jej zwrot. Podaje "
+        "się rachunek, "
         "którego posiadaczem",
-        "(współposiadaczem) jest podatnik lub małżonek. Wskazanie rachunku, którego posiadaczem (współposiadaczem) nie "
+        "(współposiadaczem) jest podatnik lub małżonek. Wskazanie rachunku, którego posiadaczem "
+        "(współposiadaczem) nie "
         "jest podatnik, a jest nim",
-        "małżonek, jest możliwe jedynie w przypadku zaznaczenia w poz. 6 kwadratu nr 2. Wskazany rachunek aktualizuje "
+        "małżonek, jest możliwe jedynie w przypadku zaznaczenia w poz. 6 kwadratu nr 2. Wskazany rachunek "
+        "aktualizuje "
         "poprzednio zgłoszony rachunek",
         "służący do zwrotu podatku lub nadpłaty osoby wskazanej w poz. 464.",
     };
@@ -118,25 +140,29 @@ void czescV(PageWriter& w, PageCursor& k) {
 
     // Who reports the account: one tick per person, editable in every settlement mode.
     const int osoba = k.position;
-    w.positionBox({235, k.y - 80}, {1695, 80},
-                  k.caption(QStringLiteral(". Osoba zgłaszająca rachunek (należy zaznaczyć właściwe kwadraty; kw. nr 2 "
-                                           "można zaznaczyć wyłącznie w przyp zaznaczenia w poz. 6 kw. nr 2):")));
+    w.positionBox(
+        {235, k.y - 80}, {1695, 80},
+        k.caption(QStringLiteral(". Osoba zgłaszająca rachunek (należy zaznaczyć właściwe kwadraty; kw. nr 2 "
+                                 "można zaznaczyć wyłącznie w przyp zaznaczenia w poz. 6 kw. nr 2):")));
     w.text({800, k.y - 67}, 1745, 36, QStringLiteral("1. podatnik"));
     w.text({1200, k.y - 67}, 1745, 36, QStringLiteral("2. małżonek"));
     for (int i = 0; i < 2; ++i)
         w.field(k, {{770.0 + 400 * i, k.y - 60}, {20, 20}, {750.0 + 400 * i, k.y - 75}, {350, 50}},
                 {.typ = 22, .dl = -1, .editable = true, .recordPosition = osoba, .recordSub = i + 1});
     k.y -= 80;
-    wierszTekstowy(w, k,
-                   QStringLiteral(". Posiadacz rachunku (należy wskazać imię i nazwisko posiadacza, gdy jest to rk "
-                                  "wspólny - imiona i nazwiska wszystkich współposiadaczy):"));
-    wierszTekstowy(w, k,
-                   QStringLiteral(". Kraj siedziby banku (oddziału) (uzupełnić wyłącznie, gdy wskazano rachunek "
-                                  "zagraniczny)"));
+    wierszTekstowy(
+        w, k,
+        QStringLiteral(". Posiadacz rachunku (należy wskazać imię i nazwisko posiadacza, gdy jest to rk "
+                       "wspólny - imiona i nazwiska wszystkich współposiadaczy):"));
+    wierszTekstowy(
+        w, k,
+        QStringLiteral(". Kraj siedziby banku (oddziału) (uzupełnić wyłącznie, gdy wskazano rachunek "
+                       "zagraniczny)"));
     const int rachunek = k.position;
     w.positionBox({235, k.y - 80}, {1695, 80},
-                  k.caption(QStringLiteral(". Pełny numer rachunku (w przypadku rachunku zagranicznego należy podać kod "
-                                           "SWIFT)")));
+                  k.caption(QStringLiteral(
+                      ". Pełny numer rachunku (w przypadku rachunku zagranicznego należy podać kod "
+                      "SWIFT)")));
     w.text({245, k.y - 80}, 1735, 36, QStringLiteral("1. Numer IBAN:"));
     w.text({1245, k.y - 80}, 745, 36, QStringLiteral("2. Kod SWIFT:"));
     w.field(k, {{435, k.y - 73}, {790, 50}, {425, k.y - 73}, {810, 50}},
@@ -147,17 +173,20 @@ void czescV(PageWriter& w, PageCursor& k) {
 }
 
 void czescX(PageWriter& w, PageCursor& k) {
-    w.text({175, k.y - 55}, 1745, 55, QStringLiteral("X. OŚWIADCZENIE I PODPIS PODATNIKA / MAŁŻONKA / PEŁNOMOCNIKA"));
+    w.text({175, k.y - 55}, 1745, 55,
+           QStringLiteral("X. OŚWIADCZENIE I PODPIS PODATNIKA / MAŁŻONKA / PEŁNOMOCNIKA"));
     w.text({235, k.y - 75}, 1745, 36,
-           QStringLiteral(" W przypadku zastosowania art. 6 ust. 2a ustawy, oświadczam pod rygorem odpowiedzialności "
-                          "karnej za fałszywe zeznania, że jest spełniony"));
+           QStringLiteral(
+               " W przypadku zastosowania art. 6 ust. 2a ustawy, oświadczam pod rygorem odpowiedzialności "
+               "karnej za fałszywe zeznania, że jest spełniony"));
     w.text({235, k.y - 100}, 1745, 36, QStringLiteral(" warunek przewidziany w tym przepisie."));
     k.y -= 125;
     // The signatures are on paper only.
     w.positionBox({235, k.y - 80}, {500, 80}, k.caption(QStringLiteral(". Podpis podatnika")));
     w.positionBox({735, k.y - 80}, {500, 80}, k.caption(QStringLiteral(". Podpis małżonka")));
     const int pelnomocnik = k.position;
-    w.positionBox({1235, k.y - 80}, {695, 80}, k.caption(QStringLiteral(". Imię i nazwisko oraz podpis pełnomocnika")));
+    w.positionBox({1235, k.y - 80}, {695, 80},
+                  k.caption(QStringLiteral(". Imię i nazwisko oraz podpis pełnomocnika")));
     w.field(k, {{1255, k.y - 73}, {655, 50}, {1245, k.y - 73}, {675, 50}},
             {.typ = 0, .dl = 400, .editable = true, .recordPosition = pelnomocnik});
     k.y -= 80;
@@ -200,17 +229,6 @@ void RysujPit36_8(PageWriter& w, UstawieniaStron) {
 
 void ZmianaPit36_8(int strona, int pole, bool wymus) {
     engine::ZmianaStrony(8, strona, pole, wymus);
-}
-
-std::unique_ptr<engine::Formularz> ZROBPIT36_8(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStron[7], 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit36_8(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit36_8(strona, pole);
-    };
-    return p;
 }
 
 } // namespace pit36

@@ -44,8 +44,8 @@ void TABELAPIT36(engine::PageWriter& w, engine::PageCursor& k, UstawieniaStron u
 // Builders: the page with its fields, background block, change block and (pages 3 and 4)
 // focus block; `uklad` receives the builder's notes when given.
 using BudowniczyStronyPit36 = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*,
-                                                                    engine::ZakladkaStrony*, UstawieniaStron,
-                                                                    engine::PageLayout*);
+                                                                     engine::ZakladkaStrony*, UstawieniaStron,
+                                                                     engine::PageLayout*);
 std::unique_ptr<engine::Formularz> ZROBPIT36(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZROBPIT36_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
@@ -62,9 +62,8 @@ std::unique_ptr<engine::Formularz> ZROBPIT36_7(engine::TXGrupaZakladek* z, engin
                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZROBPIT36_8(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-inline constexpr BudowniczyStronyPit36 kBudowniczowie[kStron] = {ZROBPIT36,   ZROBPIT36_2, ZROBPIT36_3,
-                                                                 ZROBPIT36_4, ZROBPIT36_5, ZROBPIT36_6,
-                                                                 ZROBPIT36_7, ZROBPIT36_8};
+inline constexpr BudowniczyStronyPit36 kBudowniczowie[kStron] = {
+    ZROBPIT36, ZROBPIT36_2, ZROBPIT36_3, ZROBPIT36_4, ZROBPIT36_5, ZROBPIT36_6, ZROBPIT36_7, ZROBPIT36_8};
 
 // Change hooks: hand the change of field `pole` on page `strona` to the shown form's data and,
 // when it took it (always when forced), repaint the hook's own page (only mark it when forced).

@@ -7,12 +7,19 @@ namespace pit36::wiersze {
 void etykieta(engine::PageWriter& w, double y, const Wiersz& r) {
     const QPointF a{r.lewa, y - r.wysokosc}, b{r.prawa, y};
     switch (r.tlo) {
-    case Tlo::Obrys: w.box(a, b); break;
-    case Tlo::Kolor: w.shade(a, b, engine::oknoFormularza().FormKolor); break;
-    case Tlo::Biale: w.shade(a, b, 0); break;
+    case Tlo::Obrys:
+        w.box(a, b);
+        break;
+    case Tlo::Kolor:
+        w.shade(a, b, engine::oknoFormularza().FormKolor);
+        break;
+    case Tlo::Biale:
+        w.shade(a, b, 0);
+        break;
     }
     for (const LiniaEtykiety& l : r.linie)
-        w.text({r.lewa + 10, y - l.odGory}, l.szerokosc > 0 ? l.szerokosc : r.prawa - r.lewa - 20, l.rozmiar, l.tekst);
+        w.text({r.lewa + 10, y - l.odGory}, l.szerokosc > 0 ? l.szerokosc : r.prawa - r.lewa - 20, l.rozmiar,
+               l.tekst);
 }
 
 void wiersz(engine::PageWriter& w, engine::PageCursor& k, const Wiersz& r) {
@@ -27,7 +34,8 @@ void pola(engine::PageWriter& w, engine::PageCursor& k, const Wiersz& r) {
         const double szer = p.kolumna == Kolumna::Cala ? 500 : 250;
         const int poz = k.position;
         w.positionBox({x, y - r.wysokosc}, {szer, r.wysokosc}, k.caption());
-        w.field(k, {{x + 20, y - 75}, {szer - 40, 50}, {x + 10, y - p.glebokosc}, {szer - 20, p.glebokosc - 25}},
+        w.field(k,
+                {{x + 20, y - 75}, {szer - 40, 50}, {x + 10, y - p.glebokosc}, {szer - 20, p.glebokosc - 25}},
                 {.typ = p.typ,
                  .dl = -1,
                  .editable = p.editable,

@@ -4,11 +4,15 @@
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
+#include "forms/sections/page/Sections.h"
 
 #include <QList>
 #include <QString>
 
 namespace pit36::wiersze {
+
+// The month frames of parts O, P and Q: rows 80 high, no rounding note.
+inline constexpr sections::MonthFrameOptions kMiesiace{.quarters = false, .rowHeight = 80, .roundingCaption = false};
 
 enum class Kolumna { Podatnik, Malzonek, Cala, Prawa };
 

@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kPierwszeGrup[kGrupDochodow] = {63, 68, 70, 77, 83, 84, 89, 91, 96, 101, 103, 107, 111};
 constexpr int kPierwszeSkladek[] = {188, 230, 190, 232}; // windows 3 to 6
-constexpr int kTypKwoty = 7;
-constexpr int kTypTekstu = 0;
+constexpr int kTypKomorki = 7;
+constexpr int kTypKomorkiTekstu = 0;
 
 // Which positions a window shows: the first, how many columns (each the next position), and
 // for an income window its group.
@@ -42,8 +42,7 @@ bool wspolnie(const engine::FormularzZestawienie* set) {
 
 std::optional<Okno> okno(int numer, const engine::FormularzDane& fd) {
     const engine::FormularzZestawienie* aktywne = engine::session().oAktywneZestawienie.get();
-    if (numer == 1 || numer == 2)
-        return Okno{numer == 1 ? 227 : 222, wspolnie(fd.Zestawienie()) ? 2 : 1};
+    if (numer == 1 || numer == 2) return Okno{numer == 1 ? 227 : 222, wspolnie(fd.Zestawienie()) ? 2 : 1};
     if (numer >= 3 && numer <= 6) return Okno{kPierwszeSkladek[numer - 3], wspolnie(aktywne) ? 2 : 1};
     if (numer == 7) return Okno{185, 1};
     for (int osoba = 0; osoba < 2; ++osoba) {
@@ -67,7 +66,8 @@ bool wyliczana(int kolumny, int c) {
 QStringList tytulyKolumn(const Okno& o) {
     if (o.grupa < 0) return {QStringLiteral("Podatnik"), QStringLiteral("Małżonek")};
     if (o.kolumny == 2) return {QStringLiteral("Przychód"), QStringLiteral("Koszt")};
-    if (o.grupa == 2) return {QStringLiteral("Przychód"), QStringLiteral("Dochód"), QStringLiteral("Podatek")};
+    if (o.grupa == 2)
+        return {QStringLiteral("Przychód"), QStringLiteral("Dochód"), QStringLiteral("Podatek")};
     if (o.kolumny == 1) return {QStringLiteral("Podatek")};
     return QStringList{QStringLiteral("Przychód"), QStringLiteral("Koszt"), QStringLiteral("Dochód"),
                        QStringLiteral("Strata"), QStringLiteral("Podatek")}
@@ -120,9 +120,11 @@ void rysuj(engine::Sumator& w, const Opis& o) {
     else
         uwagi << QStringLiteral("Dochody osiągnięte za granicą, o które zwiększona jest podstawa obliczenia")
               << QStringLiteral("podatku do ustalenia stopy procentowej.");
-    uwagi << QStringLiteral("Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody uzyskane za granicą, "
-                            "skontaktuj się z doradcą podatkowym.")
-          << QStringLiteral("W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić PIT/ZG.");
+    uwagi << QStringLiteral(
+                 "Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody uzyskane za granicą, "
+                 "skontaktuj się z doradcą podatkowym.")
+          << QStringLiteral(
+                 "W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić PIT/ZG.");
     // The notes share the room above the column heads, small enough to fit.
     const double wysokosc = w.wYY * w.pY / w.wY - 60 * (m + 1);
     const double krok = wysokosc / double(uwagi.size() + 1);
@@ -134,12 +136,12 @@ int komorka(const engine::Sumator& w, int r, int c) {
     return (r - 1) * w.ilSum + c;
 }
 
-void nowaKomorka(engine::Sumator& w, int r, int c, double x, double szer, const QString& tresc, int typ, int dl,
-                 bool edytowalna, bool zerowpis = false) {
+void nowaKomorka(engine::Sumator& w, int r, int c, double x, double szer, const QString& tresc, int typ,
+                 int dl, bool edytowalna, bool zerowpis = false) {
     const double y = 60.0 * (w.ilM - r) + 5;
-    w.ustawPole(komorka(w, r, c), std::make_unique<engine::CPole>(QPointF(x + 20, y), QSizeF(szer - 40, 50),
-                                                                  QPointF(x + 10, y), QSizeF(szer - 20, 50), tresc,
-                                                                  typ, dl, false, edytowalna, 0, zerowpis));
+    w.ustawPole(komorka(w, r, c), std::make_unique<engine::CPole>(
+                                      QPointF(x + 20, y), QSizeF(szer - 40, 50), QPointF(x + 10, y),
+                                      QSizeF(szer - 20, 50), tresc, typ, dl, false, edytowalna, 0, zerowpis));
 }
 
 QString widoczna(const engine::Sumator& w, int k) {
@@ -157,13 +159,18 @@ int SUMATORPIT36ILOSC(int n) {
     switch (n) {
     case 1:
     case 6:
-    case 9: return 2;
-    case 2: return 3;
+    case 9:
+        return 2;
+    case 2:
+        return 3;
     case 3:
-    case 4: return 1;
+    case 4:
+        return 1;
     case 10:
-    case 11: return 4;
-    default: return 5;
+    case 11:
+        return 4;
+    default:
+        return 5;
     }
 }
 
@@ -206,34 +213,37 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
         y = std::max(50.0, y0 - 5 - 60.0 * (wiersze - 1));
     }
     opis.kolumny = tytulyKolumn(*o);
-    auto w = std::make_unique<engine::Sumator>(o->kolumny, 2100, 2950, 800, 1123, x, y, wiersze, 60, szer, wys);
+    auto w =
+        std::make_unique<engine::Sumator>(o->kolumny, 2100, 2950, 800, 1123, x, y, wiersze, 60, szer, wys);
 
     if (numer == 1) {
-        opis.wiersze = {QStringLiteral("Dochód osiągnięty za granicą"),
-                        o->kolumny == 2 ? QStringLiteral("Łączny dochód (suma kwot z poz. 118, 175, 177 i 178)")
-                                        : QStringLiteral("Łączny dochód (suma kwot z poz. 118 i 175)"),
-                        QStringLiteral("Podatek zapłacony za granicą"), QStringLiteral("Obliczony limit odliczenia"),
-                        QStringLiteral("Przysługujące odliczenie (do wysokości limitu)")};
+        opis.wiersze = {
+            QStringLiteral("Dochód osiągnięty za granicą"),
+            o->kolumny == 2 ? QStringLiteral("Łączny dochód (suma kwot z poz. 118, 175, 177 i 178)")
+                            : QStringLiteral("Łączny dochód (suma kwot z poz. 118 i 175)"),
+            QStringLiteral("Podatek zapłacony za granicą"), QStringLiteral("Obliczony limit odliczenia"),
+            QStringLiteral("Przysługujące odliczenie (do wysokości limitu)")};
         const QString lacznie = suite::numberText(fd->W(118) + fd->W(175) + fd->W(177) + fd->W(178), 2);
         for (int c = 1; c <= o->kolumny; ++c) {
             const int p = o->pierwsza + c - 1;
             const double kx = 950 + 350.0 * (c - 1);
-            nowaKomorka(*w, 1, c, kx, 350, fd->Pole(p, 2), kTypKwoty, -1, true);
-            nowaKomorka(*w, 2, c, kx, 350, lacznie, kTypKwoty, -1, false);
-            nowaKomorka(*w, 3, c, kx, 350, fd->Pole(p, 3), kTypKwoty, -1, true);
-            nowaKomorka(*w, 4, c, kx, 350, QString(), kTypKwoty, -1, false, true);
-            nowaKomorka(*w, 5, c, kx, 350, fd->Pole(p, 4), kTypKwoty, -1, false);
+            nowaKomorka(*w, 1, c, kx, 350, fd->Pole(p, 2), kTypKomorki, -1, true);
+            nowaKomorka(*w, 2, c, kx, 350, lacznie, kTypKomorki, -1, false);
+            nowaKomorka(*w, 3, c, kx, 350, fd->Pole(p, 3), kTypKomorki, -1, true);
+            nowaKomorka(*w, 4, c, kx, 350, QString(), kTypKomorki, -1, false, true);
+            nowaKomorka(*w, 5, c, kx, 350, fd->Pole(p, 4), kTypKomorki, -1, false);
         }
     } else if (numer == 2) {
         opis.wiersze = {QStringLiteral("Dochód osiągnięty za granicą")};
         for (int c = 1; c <= o->kolumny; ++c)
-            nowaKomorka(*w, 1, c, 950 + 350.0 * (c - 1), 350, fd->Pole(o->pierwsza + c - 1, 2), kTypKwoty, -1, true);
+            nowaKomorka(*w, 1, c, 950 + 350.0 * (c - 1), 350, fd->Pole(o->pierwsza + c - 1, 2), kTypKomorki, -1,
+                        true);
     } else if (numer == 7) {
         for (int r = 1; r <= wiersze; ++r) {
             const double ry = 60.0 * (wiersze - r) + 5;
-            w->ustawPole(r, std::make_unique<engine::CPole>(QPointF(140, ry), QSizeF(1035, 50), QPointF(130, ry),
-                                                            QSizeF(1055, 50), fd->Pole(185, r + 1), kTypTekstu, 100,
-                                                            false, true, 0, false));
+            w->ustawPole(r, std::make_unique<engine::CPole>(
+                                QPointF(140, ry), QSizeF(1035, 50), QPointF(130, ry), QSizeF(1055, 50),
+                                fd->Pole(185, r + 1), kTypKomorkiTekstu, 100, false, true, 0, false));
         }
     } else {
         for (int r = 1; r <= wiersze; ++r) {
@@ -242,8 +252,8 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
                                                QStringLiteral("TV")}[r - 1]
                                  : QStringLiteral("Źródło ") + QString::number(r));
             for (int c = 1; c <= o->kolumny; ++c)
-                nowaKomorka(*w, r, c, 400 + 250.0 * (c - 1), 250, fd->Pole(o->pierwsza + c - 1, r + 1), kTypKwoty, -1,
-                            o->grupa < 0 || !wyliczana(o->kolumny, c));
+                nowaKomorka(*w, r, c, 400 + 250.0 * (c - 1), 250, fd->Pole(o->pierwsza + c - 1, r + 1),
+                            kTypKomorki, -1, o->grupa < 0 || !wyliczana(o->kolumny, c));
         }
     }
     w->TypSum = numer;
@@ -274,14 +284,15 @@ void ZMIANASUMATORPIT36(engine::Sumator& w, int k) {
         const int q = c == 1 ? 118 : 118 + kPrzesuniecieMalzonka;
         const suite::Decimal dochod = fd->W(q);
         if (k == c)
-            w.OgrInfo(k, dochod,
-                      QStringLiteral("Dochód osiągnięty za granicą nie może przekroczyć kwoty dochodu wykazanej w "
-                                     "pozycji ") +
-                          suite::StrTrim(q) + QStringLiteral("."));
+            w.OgrInfo(
+                k, dochod,
+                QStringLiteral("Dochód osiągnięty za granicą nie może przekroczyć kwoty dochodu wykazanej w "
+                               "pozycji ") +
+                    suite::StrTrim(q) + QStringLiteral("."));
         w.Ogr(komorka(w, 1, c), dochod);
         const suite::Decimal lacznie = w.W(komorka(w, 2, c));
-        w.P(komorka(w, 4, c), lacznie.isZero() ? suite::Decimal()
-                                               : POLICZPIT36PODATEK(*fd) * w.W(komorka(w, 1, c)) / lacznie);
+        w.P(komorka(w, 4, c),
+            lacznie.isZero() ? suite::Decimal() : POLICZPIT36PODATEK(*fd) * w.W(komorka(w, 1, c)) / lacznie);
         w.P(komorka(w, 5, c), w.W(komorka(w, 3, c)));
         w.Ogr(komorka(w, 5, c), w.W(komorka(w, 4, c)));
     } else if (w.TypSum >= 10 && w.TypSum < 90) {

@@ -10,10 +10,10 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/DrawTarget.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
-#include "forms/engine/page/DrawTarget.h"
 #include "frame/Program.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/pages/Pit36Pages.h"
@@ -98,7 +98,7 @@ TEST_F(Pit36Open, OpensEightPagesByItsFormTypeAndComputesAsTheUserTypes) {
     EXPECT_EQ(page(4).pole(28)->tresc, fd().Pole(221)); // income to tax, page 4 field k is 193 + k
     EXPECT_EQ(page(4).pole(32)->tresc, fd().Pole(225)); // the tax
     EXPECT_GT(fd().W(225), suite::Decimal(0));
-    EXPECT_EQ(page(5).pole(6)->tresc, fd().Pole(239));  // advances due
+    EXPECT_EQ(page(5).pole(6)->tresc, fd().Pole(239)); // advances due
     EXPECT_EQ(fd().W(239), suite::Decimal(800));
     EXPECT_FALSE(page(2).pole(31)->editable);
 }
@@ -109,7 +109,7 @@ TEST_F(Pit36Open, JointSettlementOpensTheJointReturnForEitherPerson) {
     EXPECT_EQ(engine::oknoFormularza().KtoSklada, 0);
     EXPECT_EQ(engine::session().oAktywnyFormularzDane, set->ZnajdzFormularz(1, QStringLiteral("PIT36")));
     EXPECT_EQ(page(1).pole(9)->tresc, QStringLiteral("2"));
-    EXPECT_TRUE(page(1).pole(4)->editable); // spouse's identifier
+    EXPECT_TRUE(page(1).pole(4)->editable);  // spouse's identifier
     EXPECT_TRUE(page(3).pole(10)->editable); // spouse's table E.2
 }
 
@@ -161,7 +161,7 @@ TEST_F(Pit36Open, ChildReliefPartKeepsTheContributions) {
     page(6).pole(3)->tresc = QStringLiteral("700"); // 348
     EXPECT_TRUE(pit36::USTAWPOLADZIECIPIT36());
     EXPECT_TRUE(page(6).pole(5)->zerowpis);
-    EXPECT_FALSE(page(6).pole(2)->zerowpis); // the spouse's only when settling jointly
+    EXPECT_FALSE(page(6).pole(2)->zerowpis);     // the spouse's only when settling jointly
     EXPECT_FALSE(pit36::USTAWPOLADZIECIPIT36()); // no change the second time
 
     set->aDzieci.clear();
@@ -246,16 +246,18 @@ QList<Slowo> slowaPdf(const QString& pdf) {
     QList<Slowo> out;
     int strona = 0;
     double w = 1, h = 1;
-    static const QRegularExpression page(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-    static const QRegularExpression word(
-        QString::fromLatin1(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    static const QRegularExpression page(
+        QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    static const QRegularExpression word(QString::fromLatin1(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
     for (const QString& line : html.split(QLatin1Char('\n'))) {
         if (const auto m = page.match(line); m.hasMatch()) {
             ++strona;
             w = m.captured(1).toDouble();
             h = m.captured(2).toDouble();
         } else if (const auto m2 = word.match(line); m2.hasMatch()) {
-            out.append({m2.captured(3), strona, m2.captured(1).toDouble() / w, m2.captured(2).toDouble() / h});
+            out.append(
+                {m2.captured(3), strona, m2.captured(1).toDouble() / w, m2.captured(2).toDouble() / h});
         }
     }
     return out;
@@ -265,13 +267,6 @@ const Slowo* znajdz(const QList<Slowo>& slowa, int strona, const QString& tekst,
     for (const Slowo& s : slowa)
         if (s.strona == strona && s.tekst == tekst && (y < 0 || std::abs(s.y - y) < 0.003)) return &s;
     return nullptr;
-}
-
-// Whether the word stands on the page near (x, y), as parts of the page size.
-bool stoi(const QList<Slowo>& slowa, int strona, const QString& tekst, double x, double y, double tolerancja) {
-    return std::any_of(slowa.begin(), slowa.end(), [&](const Slowo& s) {
-        return s.strona == strona && s.tekst == tekst && std::abs(s.x - x) < tolerancja && std::abs(s.y - y) < tolerancja;
-    });
 }
 
 TEST_F(Pit36Open, PrintsEightPagesWithTheTextWhereThePaperFormHasIt) {
@@ -391,10 +386,10 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{1, true, 13, 2, 43, 1, 10, 1, {true}},                   // business advance, 77
         WindowCase{1, true, 21, 2, 73, 4, 10, 1, {true, true, true, true}}, // unregistered activity, 107
         WindowCase{2, true, 50, 3, 11, 5, 10, 2, {true, true, false, false, true}}, // spouse's 121
-        WindowCase{1, false, 3, 3, 78, 1, 3, 1, {true}},                    // contributions, three rows
-        WindowCase{2, true, 3, 3, 79, 2, 10, 2, {true, true}},              // the spouse's column
-        WindowCase{2, false, 1, 4, 35, 2, 5, 2, {true, true}},              // foreign tax from 228
-        WindowCase{1, false, 7, 3, 75, 1, 1, 1, {true}}));                  // sources of losses
+        WindowCase{1, false, 3, 3, 78, 1, 3, 1, {true}},       // contributions, three rows
+        WindowCase{2, true, 3, 3, 79, 2, 10, 2, {true, true}}, // the spouse's column
+        WindowCase{2, false, 1, 4, 35, 2, 5, 2, {true, true}}, // foreign tax from 228
+        WindowCase{1, false, 7, 3, 75, 1, 1, 1, {true}}));     // sources of losses
 
 TEST_F(Pit36Totals, IncomeAndLossAreDerivedRowByRow) {
     open(1, true);
@@ -441,7 +436,8 @@ TEST_F(Pit36Totals, ForeignTaxIsCappedByTheLimit) {
     w->pole(1)->tresc = QStringLiteral("20000");
     pit36::ZMIANASUMATORPIT36(*w, 1);
     const suite::Decimal limit = w->W(4);
-    EXPECT_EQ(suite::numberText(limit, 2), suite::numberText(podatek * suite::Decimal(20000) / suite::Decimal(100000), 2));
+    EXPECT_EQ(suite::numberText(limit, 2),
+              suite::numberText(podatek * suite::Decimal(20000) / suite::Decimal(100000), 2));
     w->pole(3)->tresc = QStringLiteral("99999");
     pit36::ZMIANASUMATORPIT36(*w, 3);
     EXPECT_EQ(w->W(5), limit);

@@ -84,7 +84,8 @@ TEST_P(Pit36Page, EachFieldStandsInTheBoxCaptionedWithItsPosition) {
     for (const engine::PageLayout::Field& f : b.layout.fields) {
         if (f.recordPosition <= 2) continue; // the identifier boxes caption themselves through their fields
         const QString numer = QString::number(f.recordPosition) + QLatin1Char('.');
-        const bool found = std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(numer); });
+        const bool found =
+            std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(numer); });
         EXPECT_TRUE(found) << "strona " << strona << " pozycja " << f.recordPosition;
     }
     EXPECT_TRUE(texts.contains(QStringLiteral("PIT-36"))) << "strona " << strona;
@@ -101,8 +102,10 @@ TEST(Pit36PageOrder, FieldKShowsTheKthPositionOfThePage) {
     } strony[] = {{3, 110, 83}, {4, 193, 40}, {5, 233, 112}, {6, 345, 57}, {7, 402, 60}};
     for (const auto& s : strony) {
         const Built b = build(s.strona, {});
-        for (const engine::PageLayout::Field& f : b.layout.fields)
-            if (f.slot <= s.pol) EXPECT_EQ(f.recordPosition, s.przesuniecie + f.slot) << s.strona << ":" << f.slot;
+        for (const engine::PageLayout::Field& f : b.layout.fields) {
+            if (f.slot > s.pol) continue;
+            EXPECT_EQ(f.recordPosition, s.przesuniecie + f.slot) << s.strona << ":" << f.slot;
+        }
     }
 }
 
@@ -111,16 +114,18 @@ TEST(Pit36PageOrder, FieldKShowsTheKthPositionOfThePage) {
 TEST(Pit36IncomeTable, NotesNameEachTablesOwnPositions) {
     Built b2 = build(2, {});
     const QStringList p2 = drawnTexts(b2);
-    for (const char* t : {"W poz.68 należy wykazać przychody, do", "których w poz.69 podatnik stosuje 50%",
-                          "W poz. 89 należy wykazać przychody z umów", "w poz. 90 koszty uzyskania dotyczące tych",
-                          "których w poz. 102 podatnik stosuje 50% koszty", "Poz. 78 wypełniają podatnicy, którzy",
-                          "E.1. DOCHODY I STRATY PODATNIKA", "Rodzaj przychów"})
+    for (const char* t :
+         {"W poz.68 należy wykazać przychody, do", "których w poz.69 podatnik stosuje 50%",
+          "W poz. 89 należy wykazać przychody z umów", "w poz. 90 koszty uzyskania dotyczące tych",
+          "których w poz. 102 podatnik stosuje 50% koszty", "Poz. 78 wypełniają podatnicy, którzy",
+          "E.1. DOCHODY I STRATY PODATNIKA", "Rodzaj przychów"})
         EXPECT_TRUE(p2.contains(QString::fromUtf8(t))) << t;
     Built b3 = build(3, {});
     const QStringList p3 = drawnTexts(b3);
-    for (const char* t : {"W poz.125 należy wykazać przychody, do", "których w poz.126 małżonek stosuje 50%",
-                          "których w poz. 159 podatnik stosuje 50% koszty", "Poz. 135 wypełniają podatnicy, którzy",
-                          "E.2. DOCHODY I STRATY MAŁŻONKA", "111.", "176.", "185. Straty z lat ubiegłych (wymienić źródła):"})
+    for (const char* t :
+         {"W poz.125 należy wykazać przychody, do", "których w poz.126 małżonek stosuje 50%",
+          "których w poz. 159 podatnik stosuje 50% koszty", "Poz. 135 wypełniają podatnicy, którzy",
+          "E.2. DOCHODY I STRATY MAŁŻONKA", "111.", "176.", "185. Straty z lat ubiegłych (wymienić źródła):"})
         EXPECT_TRUE(p3.contains(QString::fromUtf8(t))) << t;
     // Page 3 repeats neither E.1's title nor its column heads.
     EXPECT_FALSE(p3.contains(QStringLiteral("E.1. DOCHODY I STRATY PODATNIKA")));
@@ -146,11 +151,11 @@ const FieldCase kPola[] = {
     {2, 26, false, false, false, 0}, // spouse's exempt revenue
     {2, 29, false, true, true, 10},  // 63: revenue, window 10 with the switch on
     {2, 29, false, false, true, 0},
-    {2, 31, false, true, false, 0},  // 65: income, computed
-    {2, 43, false, true, true, 13},  // 77: business advance
-    {2, 40, false, true, false, 0},  // 74: business costs come from the annexes
-    {3, 2, false, true, true, 22},   // 112: row 10 costs, window 22 even alone on page 3
-    {3, 10, false, true, false, 0},  // 120: spouse not joint
+    {2, 31, false, true, false, 0}, // 65: income, computed
+    {2, 43, false, true, true, 13}, // 77: business advance
+    {2, 40, false, true, false, 0}, // 74: business costs come from the annexes
+    {3, 2, false, true, true, 22},  // 112: row 10 costs, window 22 even alone on page 3
+    {3, 10, false, true, false, 0}, // 120: spouse not joint
     {3, 10, true, true, true, 50},
     {3, 75, false, false, true, 7},  // 185: sources of losses
     {3, 78, false, false, true, 3},  // 188
