@@ -325,6 +325,8 @@ TEST_F(Pit36Open, PrintsEightPagesWithTheTextWhereThePaperFormHasIt) {
 
 } // namespace
 
+#include "forms/engine/page/PageSession.h"
+#include "forms/engine/page/RecordingTarget.h"
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit36/Pit36Compute.h"
@@ -475,6 +477,43 @@ TEST_F(Pit36Totals, SwitchingOnMakesAContributionItsOwnFirstRow) {
     for (int sub = 3; sub <= fd().LiczbaSubPol(188); ++sub)
         EXPECT_EQ(fd().WSub(188, sub), suite::Decimal(0)) << sub;
 }
+
+// What a window draws: its column and row titles by the window and the additional-totals switch.
+struct TitlesCase {
+    int mode;
+    bool additional;
+    int numer, strona, pole;
+    QList<const char*> texts;
+};
+
+class Pit36TotalsTitles : public Pit36Totals, public ::testing::WithParamInterface<TitlesCase> {};
+
+TEST_P(Pit36TotalsTitles, DrawsItsTitles) {
+    const TitlesCase& c = GetParam();
+    open(c.mode, c.additional);
+    engine::Sumator* w = window(c.numer, c.strona, c.pole);
+    ASSERT_NE(w, nullptr);
+    engine::RecordingTarget target;
+    engine::pageSession().oDruk = nullptr;
+    w->oPSForm = &target;
+    w->X = w->Y = 0;
+    w->Tlo(*w);
+    const QStringList texts = target.texts();
+    for (const char* t : c.texts)
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, Pit36TotalsTitles,
+    ::testing::Values(
+        TitlesCase{1, true, 10, 2, 29, {"Przychód", "Koszt", "Dochód", "Strata", "Podatek", "Źródło 1", "Źródło 10"}},
+        TitlesCase{1, true, 12, 2, 36, {"Przychód", "Dochód", "Podatek"}},
+        TitlesCase{1, false, 3, 3, 78, {"Podatnik", "Wprowadzone", "PIT-11", "TV"}},
+        TitlesCase{2, false, 1, 4, 34,
+                   {"Podatnik", "Małżonek", "Łączny dochód (suma kwot z poz. 118, 175, 177 i 178)",
+                    "Przysługujące odliczenie (do wysokości limitu)"}},
+        TitlesCase{1, false, 1, 4, 34, {"Łączny dochód (suma kwot z poz. 118 i 175)"}},
+        TitlesCase{2, false, 7, 3, 75, {"Podatnik", "Małżonek"}}));
 
 TEST_F(Pit36Totals, OtherFormsWindowsAreNotServed) {
     open(1, true);
