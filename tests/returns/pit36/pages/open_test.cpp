@@ -515,6 +515,19 @@ INSTANTIATE_TEST_SUITE_P(
         TitlesCase{1, false, 1, 4, 34, {"Łączny dochód (suma kwot z poz. 118 i 175)"}},
         TitlesCase{2, false, 7, 3, 75, {"Podatnik", "Małżonek"}}));
 
+TEST_F(Pit36Totals, OpeningWithTheOptionOnRetotalsTheIncomeTable) {
+    openSet(1);
+    set->lDodatkoweSumatory = true;
+    engine::FormularzDane& dane = *set->ZnajdzFormularz(1, QStringLiteral("PIT36"));
+    dane.TSub(63, 1, QStringLiteral("5"));
+    dane.TSub(63, 2, QStringLiteral("700"));
+    dane.TSub(63, 3, QStringLiteral("300"));
+    ASSERT_TRUE(pit36::UruchomPit36(0));
+    EXPECT_EQ(dane.W(63), suite::Decimal(1000));
+    EXPECT_EQ(dane.W(65), suite::Decimal(1000));
+    EXPECT_EQ(page(2).pole(29)->tresc, dane.Pole(63));
+}
+
 TEST_F(Pit36Totals, OtherFormsWindowsAreNotServed) {
     open(1, true);
     EXPECT_EQ(window(23, 2, 29), nullptr);
