@@ -6,6 +6,8 @@
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/open/Pit36Opener.h"
+#include "returns/pit36/totals/Pit36Totals.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
@@ -21,6 +23,8 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit37::registerPit37Totals();
     calculators::registerCalculators();
     pit36::registerPit36(registry);
+    pit36::registerPit36Opener(registry);
+    pit36::registerPit36Totals(registry);
     edeclaration::registerPit37EDeclaration(registry);
     edeclaration::registerPit36EDeclaration(registry);
     pito::registerPitO(registry);

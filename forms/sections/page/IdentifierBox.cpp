@@ -102,4 +102,23 @@ void ZMIANAFORMULARZNIPPESEL_2PODMIOTY(engine::Formularz& page, int changed) {
     ZMIANAFORMULARZNIPPESEL_2(page, changed);
 }
 
+namespace {
+
+bool nothingShown(const engine::Formularz& page, int n) {
+    const engine::CPole* f = page.pole(n);
+    return !f || f->TrescWidoczna().trimmed().isEmpty();
+}
+
+} // namespace
+
+void SPRAWDZFORMULARZNIPPESEL_2(const engine::Formularz* page1, const QString& formName, bool jointly,
+                                std::vector<std::pair<QString, bool>>& list) {
+    if (list.empty()) list.emplace_back();
+    list[0] = {formName, true};
+    if (!page1) return;
+    if (nothingShown(*page1, 2) && nothingShown(*page1, 3)) list.emplace_back(QStringLiteral("w poz.1"), false);
+    if (jointly && nothingShown(*page1, 5) && nothingShown(*page1, 6))
+        list.emplace_back(QStringLiteral("w poz.2"), false);
+}
+
 } // namespace sections

@@ -14,8 +14,12 @@
 
 #include "forms/engine/page/PageWriter.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Formularz;
@@ -82,6 +86,12 @@ void ZMIANAFORMULARZNIPPESEL_1(engine::Formularz& page, int changed);
 void ZMIANAFORMULARZNIPPESEL_2(engine::Formularz& page, int changed);
 void ZMIANAFORMULARZNIPPESEL_2PODMIOTY(engine::Formularz& page, int changed);
 
+// The print check of the identifier boxes at fields 1 to 6 of a return's page 1: heads the
+// completeness list with the form's name, then names "w poz.1" when the taxpayer's NIP and
+// PESEL both show nothing, and "w poz.2" likewise for the spouse when settling jointly.
+void SPRAWDZFORMULARZNIPPESEL_2(const engine::Formularz* page1, const QString& formName, bool jointly,
+                                std::vector<std::pair<QString, bool>>& list);
+
 // --- identification and address --------------------------------------------------------------
 
 struct AddressOptions {
@@ -124,6 +134,14 @@ void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const QStr
 // position of 0 selects the wording without it.
 void FORMULARZINFORMACJEUZUPELNIAJACE(PageWriter& w, PageCursor& k, const QString& letter,
                                       int amountPosition = 0);
+
+// --- revenue exempt under art. 21 ust. 1 pkt 148 ----------------------------------------------
+
+// One row of 80 per label (its lines 25 apart): the label cell from x 235 to 1430, then the
+// taxpayer's and the spouse's amount boxes (250 wide from 1430 and 1680) with their fields;
+// the spouse's are editable as given, the taxpayer's always.
+void FORMULARZPRZYCHODYZWOLNIONE(PageWriter& w, PageCursor& k, const QList<QStringList>& labels,
+                                 bool spouseEditable);
 
 // --- twelve months, art. 45 ust. 3c, due advances, large-family card -------------------------
 

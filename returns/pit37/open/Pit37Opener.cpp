@@ -24,11 +24,6 @@ engine::BudowniczyStrony strona(Zrob zrob, UstawieniaStron u) {
     return [zrob, u](engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz) { return zrob(z, zz, u, nullptr); };
 }
 
-bool pusty(const engine::Formularz& p, int pole) {
-    const engine::CPole* f = p.pole(pole);
-    return !f || f->TrescWidoczna().trimmed().isEmpty();
-}
-
 } // namespace
 
 bool UruchomPit37(int nOsoba) {
@@ -67,15 +62,10 @@ void UZUPELNIJPIT37() {
 
 void SprawdzFormularzPit37() {
     engine::FormSession& s = engine::session();
-    auto& lista = engine::FormularzPoprawny();
-    if (lista.empty()) lista.emplace_back();
-    lista[0] = {QStringLiteral("PIT-37"), true};
-    const engine::Formularz* p1 = s.F.value(0);
-    if (!p1) return;
-    if (pusty(*p1, 2) && pusty(*p1, 3)) lista.emplace_back(QStringLiteral("w poz.1"), false);
     const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     const bool wspolnie = fd && fd->Zestawienie() && fd->Zestawienie()->nSklada == 2;
-    if (wspolnie && pusty(*p1, 5) && pusty(*p1, 6)) lista.emplace_back(QStringLiteral("w poz.2"), false);
+    sections::SPRAWDZFORMULARZNIPPESEL_2(s.F.value(0), QStringLiteral("PIT-37"), wspolnie,
+                                        engine::FormularzPoprawny());
 }
 
 void registerPit37Opener() {

@@ -115,23 +115,13 @@ void czescC(PageWriter& w, PageCursor& k, UstawieniaStron u) {
     w.text({1680, 2592}, 250, 36, QStringLiteral("małżonek"), Align::Centre);
     w.text({1430, 2570}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
     w.text({1680, 2570}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-    const QList<QStringList> etykiety{
-        {QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego"),
-         QStringLiteral("stosunku pracy")},
-        {QStringLiteral("Przychody z umów zleceń, o których mowa w art. 13 pkt 8. ustawy")}};
-    for (const QStringList& e : etykiety) {
-        w.box({235, y - 80}, {1430, y});
-        for (int i = 0; i < e.size(); ++i)
-            w.text({245, y - 30 - 25.0 * i}, 1175, 36, e[i]);
-        for (int osoba = 0; osoba < 2; ++osoba) {
-            const double x = osoba == 0 ? 1430 : 1680;
-            const int poz = k.position;
-            w.positionBox({x, y - 80}, {250, 80}, k.caption());
-            w.field(k, {{x + 20, y - 75}, {210, 50}, {x + 10, y - 75}, {230, 50}},
-                    {.editable = osoba == 0 || u.wspolnie, .recordPosition = poz});
-        }
-        y -= 80;
-    }
+    k.y = y;
+    sections::FORMULARZPRZYCHODYZWOLNIONE(
+        w, k,
+        {{QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego"),
+          QStringLiteral("stosunku pracy")},
+         {QStringLiteral("Przychody z umów zleceń, o których mowa w art. 13 pkt 8. ustawy")}},
+        u.wspolnie);
 }
 
 void czescD(PageWriter& w, PageCursor& k, UstawieniaStron u, int osoba) {

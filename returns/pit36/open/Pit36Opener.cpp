@@ -1,0 +1,110 @@
+#include "returns/pit36/open/Pit36Opener.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/DrawTarget.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormPrint.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/pit36/Pit36Services.h"
+#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/totals/Pit36Totals.h"
+
+namespace pit36 {
+
+namespace {
+
+// The fields of the PIT-36 on screen, as the computation sets them; nothing while another
+// form is shown.
+class PolaPit36 : public EdycjaPolOtwartegoFormularza, public PolaOtwartegoFormularza {
+  public:
+    void ustawEdytowalne(int strona, int pole, bool wartosc) override {
+        if (engine::CPole* f = znajdz(strona, pole)) f->editable = wartosc;
+    }
+    void ustawTresc(int strona, int pole, const QString& tresc) override {
+        if (engine::CPole* f = znajdz(strona, pole)) f->tresc = tresc;
+    }
+    std::optional<QString> wpisanoDoPierwszegoWiersza(int strona, int pole) override {
+        const engine::CPole* f = znajdz(strona, pole);
+        if (!f || !f->blokujSumator || f->trescwpisana() == f->poptrescwpisana) return std::nullopt;
+        return f->trescwpisana();
+    }
+    void ustawBlokujSumator(int strona, int pole, bool wartosc) override {
+        if (engine::CPole* f = znajdz(strona, pole)) f->blokujSumator = wartosc;
+    }
+
+  private:
+    static engine::CPole* znajdz(int strona, int pole) {
+        const engine::FormSession& s = engine::session();
+        const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+        if (!s.JestFormularz || engine::oknoFormularza().TypFormularza != kTypPit36 || !fd ||
+            fd->cFormularz != QLatin1String("PIT36"))
+            return nullptr;
+        const engine::Formularz* p = s.F.value(strona - 1);
+        return p ? p->pole(pole) : nullptr;
+    }
+};
+
+} // namespace
+
+bool UruchomPit36(int nOsoba) {
+    engine::FormSession& s = engine::session();
+    const engine::FormularzZestawienie* set = s.oAktywneZestawienie.get();
+    // Fixed at opening: a change of either takes effect when the form is opened again.
+    const UstawieniaStron u{.wspolnie = set && set->nSklada == 2,
+                            .dodatkoweSumatory = set && set->lDodatkoweSumatory};
+    engine::OpisFormularza o;
+    o.osoba = u.wspolnie ? 0 : nOsoba;
+    o.kod = QStringLiteral("PIT36");
+    o.typ = kTypPit36;
+    o.tytul = QStringLiteral("PIT-36");
+    o.szary = engine::kolorRGB(220, 220, 220);
+    o.ciemny = engine::kolorRGB(150, 150, 150);
+    o.kolor = engine::kolorRGB(120, 240, 120);
+    for (BudowniczyStronyPit36 zrob : kBudowniczowie)
+        o.strony.push_back([zrob, u](engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz) {
+            return zrob(z, zz, u, nullptr);
+        });
+    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT36(); };
+    o.sprawdz = [] {
+        SPRAWDZFORMULARZPIT36();
+        return true;
+    };
+    return engine::UruchomFormularz(o);
+}
+
+void UZUPELNIJPIT36() {
+    engine::FormSession& s = engine::session();
+    if (!s.oAktywnyFormularzDane) return;
+    engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
+    if (s.oAktywneZestawienie && s.oAktywneZestawienie->lDodatkoweSumatory)
+        for (int osoba = 0; osoba < 2; ++osoba)
+            for (int n = 0; n < kGrupDochodow; ++n)
+                PODSUMUJSUMATORPIT36(10 + 40 * osoba + n);
+    ZmianaPit36_2(2, 1, true);
+    if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
+    USTAWPOLADZIECIPIT36();
+}
+
+void SPRAWDZFORMULARZPIT36() {
+    engine::FormSession& s = engine::session();
+    const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    const bool wspolnie = fd && fd->Zestawienie() && fd->Zestawienie()->nSklada == 2;
+    sections::SPRAWDZFORMULARZNIPPESEL_2(s.F.value(0), QStringLiteral("PIT-36"), wspolnie,
+                                         engine::FormularzPoprawny());
+}
+
+void registerPit36Opener(engine::FormRegistry& registry) {
+    engine::rejestrujOtwieracz(
+        kTypPit36, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36(a.osoba.value_or(0)); });
+    auto pola = std::make_shared<PolaPit36>();
+    registry.provide<EdycjaPolOtwartegoFormularza>(pola);
+    registry.provide<PolaOtwartegoFormularza>(pola);
+}
+
+} // namespace pit36

@@ -1,0 +1,228 @@
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/window/FormWindow.h"
+#include "returns/pit36/pages/Pit36Pages.h"
+#include "suite/UtilKit.h"
+
+#include <QList>
+
+namespace pit36 {
+
+using engine::Align;
+using engine::PageCursor;
+using engine::PageWriter;
+
+namespace {
+
+enum Kol { B, C, D, E, F };
+constexpr double kKolumna[] = {680, 930, 1180, 1430, 1680};
+
+// One numbered cell of a block: its column, its box's height and how far below the block's
+// top the box starts (row 3's lower income half), whether the user types it, and how deep its
+// field's frame reaches below the box's top (0: the block's depth).
+struct KomorkaE {
+    Kol kol;
+    double wysokosc;
+    bool wejscie = false;
+    double odGory = 0;
+    double glebokosc = 0;
+};
+
+// A block of rows of the table: a numbered row, or the second line of the row above. The
+// cursor falls by `wysokosc` after it; fields' frames reach `glebokosc` below its top.
+struct BlokE {
+    int wiersz;
+    bool drugaLinia;
+    double wysokosc;
+    double glebokosc;
+    QList<KomorkaE> komorki;
+};
+
+const QList<BlokE>& bloki() {
+    static const QList<BlokE> b{
+        {1, false, 130, 125, {{B, 130, true}, {C, 130, true}, {D, 235}, {E, 235}, {F, 235, true}}},
+        {1, true, 105, 100, {{B, 105, true}, {C, 105, true}}},
+        {2, false, 80, 75, {{B, 80, true}, {D, 80}, {F, 80, true}}},
+        {3,
+         false,
+         160,
+         155,
+         {{B, 160}, {C, 160}, {D, 80, false, 0, 75}, {E, 160}, {F, 160, true}, {D, 80, false, 80, 75}}},
+        {4, false, 80, 75, {{B, 80}, {C, 80}, {D, 80}, {E, 80}, {F, 80, true}}},
+        {5, false, 105, 75, {{B, 105, true}, {C, 105, true}, {D, 210}, {E, 210}, {F, 210, true}}},
+        {5, true, 105, 100, {{B, 105, true}, {C, 105, true}}},
+        {6, false, 80, 75, {{B, 80, true}, {C, 80, true}, {D, 80}, {E, 80}, {F, 80, true}}},
+        {7, false, 105, 75, {{B, 105, true}, {C, 105, true}, {D, 210}, {E, 210}, {F, 210, true}}},
+        {7, true, 105, 75, {{B, 105, true}, {C, 105, true}}},
+        {8, false, 80, 75, {{B, 80, true}, {C, 80, true}, {D, 80}, {E, 80}}},
+        {9, false, 80, 75, {{B, 80, true}, {C, 80, true}, {D, 80}, {E, 80}}},
+        {10, false, 80, 75, {{B, 80, true}, {C, 80, true}, {D, 80}, {E, 80}, {F, 80, true}}},
+        {11, false, 80, 75, {{B, 80}, {C, 80}, {D, 80}, {F, 80}}},
+    };
+    return b;
+}
+
+// The source text of each row, its lines 25 apart from 30 below the row's top.
+const QList<QStringList>& zrodla() {
+    static const QList<QStringList> z{
+        {QStringLiteral("Stosunek służbowy, stosunek pracy, praca"),
+         QStringLiteral("nakładcza, spółdzielczy stosunek pracy,"),
+         QStringLiteral("a także zasiłki pieniężne z ubezpieczenia"),
+         QStringLiteral("społecznego wypłacane przez zakład pracy")},
+        {QStringLiteral("Emerytury - renty oraz inne"), QStringLiteral("krajowe świadczenia, o których"),
+         QStringLiteral("mowa w art. 34 ust. 7 ustawy")},
+        {QStringLiteral("Pozarolnicza działalność gospodarcza 4)")},
+        {QStringLiteral("Działy specjalne produkcji rolnej")},
+        {QStringLiteral("Działalność wykonywana osobiście,"),
+         QStringLiteral("o której mowa w art. 13 ustawy"),
+         QStringLiteral("(w tym umowy o dzieło i zlecenia)")},
+        {QStringLiteral("Najem lub dzierżawa")},
+        {QStringLiteral("Prawa autorskie i inne prawa,"), QStringLiteral("o których mowa w art. 18 ustawy")},
+        {QStringLiteral("Odpłatne zbycie rzeczy określonych"),
+         QStringLiteral("w art. 10 ust. 1 pkt 8 lit. d ustawy")},
+        {QStringLiteral("Działalność nierejestrowana, określona"),
+         QStringLiteral("w art. 20 ust. 1 ba ustawy")},
+        {QStringLiteral("Inne źródła, niewymienione"), QStringLiteral("w wierszach od 1 do 9 (w tym"),
+         QStringLiteral("emerytury - renty z zagranicy)")},
+        {},
+    };
+    return z;
+}
+
+struct Naglowek {
+    double od, do_;
+    QStringList linie;
+    QList<double> odGory;
+    QString jednostka;
+};
+
+void naglowekKolumn(PageWriter& w, PageCursor& k) {
+    const QString zl = QStringLiteral("zł,  gr");
+    const Naglowek kolumny[] = {
+        {235, 680, {QStringLiteral("Źródła przychodów")}, {80}, {}},
+        {680, 930, {QStringLiteral("Przychód")}, {80}, zl},
+        {930, 1180, {QStringLiteral("Koszty uzyskania"), QStringLiteral("przychodów")}, {68, 93}, zl},
+        {1180, 1430, {QStringLiteral("Dochód 3)"), QStringLiteral("(b-c)")}, {68, 93}, zl},
+        {1430, 1680, {QStringLiteral("Strata 3)"), QStringLiteral("(c-b)")}, {68, 93}, zl},
+        {1680,
+         1930,
+         {QStringLiteral("Należna zaliczka,"), QStringLiteral("w tym zaliczka"),
+          QStringLiteral("pobrana przez"), QStringLiteral("płatnika")},
+         {30, 55, 80, 105},
+         QStringLiteral("     zł")},
+    };
+    const double t = k.y;
+    for (const Naglowek& n : kolumny) {
+        w.box({n.od, t - 105}, {n.do_, t});
+        for (int i = 0; i < n.linie.size(); ++i)
+            w.text({n.od, t - n.odGory[i]}, n.do_ - n.od, 36, n.linie[i], Align::Centre);
+        if (!n.jednostka.isEmpty()) w.text({n.od, t - 105}, 230, 36, n.jednostka, Align::Right);
+    }
+    k.y -= 105;
+    const char* litery = "abcdef";
+    for (int i = 0; i < 6; ++i) {
+        const Naglowek& n = kolumny[i];
+        w.box({n.od, k.y - 30}, {n.do_, k.y});
+        w.text({n.od, k.y - 30}, n.do_ - n.od, 36, QString(QChar::fromLatin1(litery[i])), Align::Centre);
+    }
+    k.y -= 30;
+}
+
+// The note of rows 1, 5 and 7 names the sub-row's two positions; row 3's names a fixed one.
+QStringList uwaga(int wiersz, int tabela, int r) {
+    const QString R = suite::StrTrim(r), C = suite::StrTrim(r + 1);
+    switch (wiersz) {
+    case 1:
+        return {QStringLiteral("W poz.") + R + QStringLiteral(" należy wykazać przychody, do"),
+                QStringLiteral("których w poz.") + C + QStringLiteral(" ") +
+                    (tabela == 1 ? QStringLiteral("podatnik") : QStringLiteral("małżonek")) +
+                    QStringLiteral(" stosuje 50%"),
+                QStringLiteral("koszty uzyskania przychodów na"),
+                QStringLiteral("podstawie art. 22 ust. 9 pkt 3 ustawy.")};
+    case 3:
+        return tabela == 1 ? QStringList{QStringLiteral("Poz. 78 wypełniają podatnicy, którzy"),
+                                         QStringLiteral("zaznaczyli kwadrat w poz. 40.")}
+                           : QStringList{QStringLiteral("Poz. 135 wypełniają podatnicy, którzy"),
+                                         QStringLiteral("zaznaczyli kwadrat w poz. 41.")};
+    case 5:
+        return {QStringLiteral("W poz. ") + R + QStringLiteral(" należy wykazać przychody z umów"),
+                QStringLiteral("zlecenia, o których mowa w art. 13 pkt 8 ustawy,"),
+                QStringLiteral("w poz. ") + C + QStringLiteral(" koszty uzyskania dotyczące tych"),
+                QStringLiteral("przychodów")};
+    case 7:
+        return {QStringLiteral("W poz. ") + R + QStringLiteral(" należy wykazać przychody, do"),
+                QStringLiteral("których w poz. ") + C + QStringLiteral(" podatnik stosuje 50% koszty"),
+                QStringLiteral("uzyskania przychodów na podstawie art. 22 ust. "),
+                QStringLiteral("9 pkt 1-3 ustawy.")};
+    default:
+        return {};
+    }
+}
+
+// Where a row's note starts below the row's top: row 1's stands in the sub-row.
+double poczatekUwagi(int wiersz) {
+    return wiersz == 1 ? 160 : 135;
+}
+
+} // namespace
+
+void TABELAPIT36(PageWriter& w, PageCursor& k, UstawieniaStron u, int tabela, int od, int do_) {
+    const engine::OknoFormularza& okno = engine::oknoFormularza();
+    const bool edytowalna = tabela == 1 || u.wspolnie;
+    w.line({165, k.y}, {1930, k.y});
+    if (od <= 1) {
+        w.text({175, k.y - 45}, 1700, 46,
+               tabela == 1 ? QStringLiteral("E.1. DOCHODY I STRATY PODATNIKA")
+                           : QStringLiteral("E.2. DOCHODY I STRATY MAŁŻONKA"));
+        k.y -= 45;
+        if (tabela == 1) naglowekKolumn(w, k);
+    }
+    int okno0 = 10 + 40 * (tabela - 1);
+    const QList<BlokE>& wszystkie = bloki();
+    for (int b = 0; b < wszystkie.size(); ++b, ++okno0) {
+        const BlokE& blok = wszystkie[b];
+        if (blok.wiersz < od || blok.wiersz > do_) continue;
+        const double t = k.y;
+        const double szerokosc = blok.wiersz <= 2 ? 405 : 415;
+        if (!blok.drugaLinia) {
+            double wysokoscWiersza = blok.wysokosc;
+            if (b + 1 < wszystkie.size() && wszystkie[b + 1].drugaLinia)
+                wysokoscWiersza += wszystkie[b + 1].wysokosc;
+            if (blok.wiersz == 3 || blok.wiersz == 4)
+                w.shade({235, t - wysokoscWiersza}, {680, t}, okno.FormKolor);
+            else
+                w.box({235, t - wysokoscWiersza}, {680, t});
+            if (blok.wiersz == 11) {
+                w.text({240, t - 40}, 415, 46, QStringLiteral("11."));
+                w.text({285, t - 40}, 415, 46, QStringLiteral("RAZEM 5)"));
+                w.text({265, t - 80}, 415, 36, QStringLiteral("Suma kwot z wierszy od 1 do 10."));
+            } else {
+                w.text({240, t - 30}, 415, 36, QString::number(blok.wiersz) + QStringLiteral("."));
+            }
+            const QStringList& linie = zrodla()[blok.wiersz - 1];
+            for (int i = 0; i < linie.size(); ++i)
+                w.text({265, t - 30 - 25.0 * i}, szerokosc, 36, linie[i]);
+        }
+        for (const KomorkaE& c : blok.komorki) {
+            const double x = kKolumna[c.kol];
+            const double gora = t - c.odGory;
+            const int poz = k.position;
+            w.positionBox({x, gora - c.wysokosc}, {250, c.wysokosc}, k.caption());
+            const double h = c.glebokosc > 0 ? c.glebokosc : blok.glebokosc;
+            const bool wpisywana = c.wejscie && edytowalna;
+            w.field(k, {{x + 20, gora - 75}, {210, 50}, {x + 10, gora - h}, {230, h - 25}},
+                    {.typ = c.kol == F ? 1 : 3,
+                     .dl = -1,
+                     .editable = wpisywana,
+                     .sumator = wpisywana && u.dodatkoweSumatory ? okno0 : 0,
+                     .recordPosition = poz});
+        }
+        if (!blok.drugaLinia) {
+            const QStringList notka = uwaga(blok.wiersz, tabela, k.position);
+            for (int i = 0; i < notka.size(); ++i)
+                w.text({265, t - poczatekUwagi(blok.wiersz) - 25.0 * i}, szerokosc, 36, notka[i]);
+        }
+        k.y -= blok.wysokosc;
+    }
+}
+
+} // namespace pit36

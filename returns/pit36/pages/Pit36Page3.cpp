@@ -1,0 +1,123 @@
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/pages/Pit36Rows.h"
+
+namespace pit36 {
+
+using engine::Align;
+using engine::PageCursor;
+using engine::PageWriter;
+using wiersze::Kolumna;
+using wiersze::Tlo;
+
+namespace {
+
+void glowkaOsob(PageWriter& w, double y) {
+    w.box({1430, y - 55}, {1680, y}).box({1680, y - 55}, {1930, y});
+    w.text({1430, y - 30}, 250, 36, QStringLiteral("podatnik"), Align::Centre);
+    w.text({1430, y - 55}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
+    w.text({1680, y - 30}, 250, 36, QStringLiteral("małżonek"), Align::Centre);
+    w.text({1680, y - 55}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
+}
+
+QList<wiersze::Wiersz> czescE3() {
+    const wiersze::PoleWiersza p{.editable = false}, m{.kolumna = Kolumna::Malzonek, .editable = false};
+    return {
+        {80, {{30, QStringLiteral("Dochód - wykazany w załączniku PIT/M")}}, {p, m}},
+        {80,
+         {{30, QStringLiteral(
+                   "Należna zaliczka, w tym zaliczka pobrana przez płatnika - wykazana w załączniku PIT/M")}},
+         {p, m}}};
+}
+
+} // namespace
+
+void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
+    sections::VIZORU(w);
+    w.shade({165, 340}, {1930, 2735}, engine::oknoFormularza().FormSzary);
+    PageCursor k{2735, 111, 1};
+    TABELAPIT36(w, k, u, 1, 10);
+    TABELAPIT36(w, k, u, 2);
+
+    w.line({165, k.y}, {1930, k.y});
+    w.text({175, k.y - 40}, 1745, 46, QStringLiteral("E .3. DOCHODY MAŁOLETNICH DZIECI"));
+    glowkaOsob(w, k.y);
+    k.y -= 55;
+    wiersze::wiersze(w, k, czescE3());
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+
+    w.text({175, k.y - 60}, 1745, 56,
+           QStringLiteral("F. ODLICZENIE DOCHODU ZWOLNIONEGO, STRAT I SKŁADEK NA UBEZPIECZENIA SPOŁECZNE"));
+    w.text(
+        {235, k.y - 85}, 1695, 36,
+        QStringLiteral("Suma odliczeń podatnika nie może przekroczyć dochodu z poz. 118 i 177, suma odliczeń "
+                       "małżonka nie może przekroczyć dochodu z poz. 175 i 178."));
+    k.y -= 85;
+
+    const bool ws = u.wspolnie;
+    const wiersze::PoleWiersza p{}, m{.kolumna = Kolumna::Malzonek, .editable = ws};
+    wiersze::wiersze(
+        w, k,
+        {{80,
+          {{30, QStringLiteral("Dochód zwolniony od podatku - na podstawie art. 21 ust. 1 pkt 63a ustawy")}},
+          {p, m},
+          Tlo::Kolor},
+         {80,
+          {{30, QStringLiteral("Dochód zwolniony od podatku - na podstawie art. 21 ust. 1 pkt 63b ustawy")}},
+          {p, m},
+          Tlo::Kolor}});
+
+    // Past losses: the sources are typed in the label cell (their window keeps one text per
+    // person); the amounts follow in the boxes.
+    const double y = k.y;
+    const int zrodla = k.position;
+    const wiersze::Wiersz straty{
+        80,
+        {{30, k.caption(QStringLiteral(". Straty z lat ubiegłych (wymienić źródła):"))}},
+        {p, m},
+        Tlo::Biale};
+    wiersze::etykieta(w, y, straty);
+    w.field(k, {{255, y - 75}, {1155, 50}, {245, y - 75}, {1175, 50}},
+            {.typ = 0, .dl = 100, .editable = true, .sumator = 7, .recordPosition = zrodla});
+    wiersze::pola(w, k, straty);
+
+    const QString skladkiLimit =
+        QStringLiteral("Odliczenie podatnika nie może przekroczyć sumy kwot z poz.118 i 177 "
+                       "pomniejszonej o kwoty z poz.181, 183,");
+    wiersze::wiersze(
+        w, k,
+        {{105,
+          {{30, QStringLiteral("Składki na ubezpieczenia społeczne")},
+           {55, skladkiLimit, 35},
+           {80,
+            QStringLiteral("i 186. Odliczenie małżonka nie może przekroczyć sumy kwot z poz. 175 i 178 "
+                           "pomniejszonej o kwoty"),
+            35},
+           {105, QStringLiteral("z poz. 182, 184 i 187."), 35}},
+          {{.sumator = 3, .glebokosc = 100},
+           {.kolumna = Kolumna::Malzonek, .editable = ws, .sumator = ws ? 3 : 0, .glebokosc = 100}}},
+         {80,
+          {{30, QStringLiteral("w tym zagraniczne, o których mowa w art. 26 ust. 1 pkt 2a ustawy")}},
+          {{.sumator = 5}, {.kolumna = Kolumna::Malzonek, .editable = ws, .sumator = ws ? 5 : 0}},
+          Tlo::Obrys,
+          265},
+         {80,
+          {{30, QStringLiteral(
+                    "Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia społeczne")},
+           {55, QStringLiteral("Od sumy kwot z poz. 118 i 177 należy odjąć sumę kwot z poz. 181, 183, 186 i "
+                               "188 (podatnik).")},
+           {80, QStringLiteral("Od sumy kwot z poz. 175 i 178 należy odjąć sumę kwot z poz. 182, 184, 187 i "
+                               "189 (małżonek).")}},
+          {{.editable = false}, {.kolumna = Kolumna::Malzonek, .editable = false}}}});
+    sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 3, kStron);
+}
+
+void ZmianaPit36_3(int strona, int pole, bool wymus) {
+    engine::ZmianaStrony(3, strona, pole, wymus);
+}
+
+} // namespace pit36

@@ -1,0 +1,185 @@
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/pages/Pit36Rows.h"
+
+#include <algorithm>
+
+namespace pit36 {
+
+using engine::Align;
+using engine::PageCursor;
+using engine::PageWriter;
+
+namespace {
+
+constexpr double kJednostka = 141.5;
+
+// A cell of the attachment table: its label (one or two lines) and whether it is shaded.
+struct KomorkaZalacznika {
+    QStringList etykieta;
+    bool kolor;
+};
+
+struct WierszZalacznikow {
+    double mnoznik;
+    QList<KomorkaZalacznika> komorki;
+};
+
+const QList<WierszZalacznikow>& zalaczniki() {
+    static const QList<WierszZalacznikow> r{
+        {2,
+         {{{QStringLiteral("PIT/B")}, true},
+          {{QStringLiteral("PIT/BR")}, true},
+          {{QStringLiteral("PIT/DS")}, true},
+          {{QStringLiteral("PIT/IP")}, true},
+          {{QStringLiteral("SSE-R")}, true},
+          {{QStringLiteral("Sprawozdanie o realizacji uznanej metody"),
+            QStringLiteral("ustalania ceny transakcyjnej")},
+           true}}},
+        {2,
+         {{{QStringLiteral("PIT/D")}, false},
+          {{QStringLiteral("PIT-2K")}, false},
+          {{QStringLiteral("PIT/M")}, false},
+          {{QStringLiteral("PIT/O")}, false},
+          {{QStringLiteral("PIT/ZG")}, false},
+          {{QStringLiteral("PIT/Z")}, false}}},
+        {3,
+         {{{QStringLiteral("PIT/MIT")}, false},
+          {{QStringLiteral("PIT/PM")}, false},
+          {{QStringLiteral("PIT/NZI")}, true},
+          {{QStringLiteral("Certyfikat rezydencji")}, true}}},
+    };
+    return r;
+}
+
+void czescU(PageWriter& w, PageCursor& k) {
+    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("U. INFORMACJE O ZAŁĄCZNIKACH"));
+    k.y -= 60;
+    w.text({245, k.y - 30}, 1685, 36,
+           QStringLiteral(
+               "W poz.445-460 należy podać liczbę załączników. Poz. 461 i 462 wypełniają podatnicy, którzy "
+               "załącznik PIT/D dołączyli do innego niż składane zeznanie."));
+    w.text({245, k.y - 55}, 1685, 36,
+           QStringLiteral("Jeśli w poz. 461 zaznaczono kwadrat nr 2, należy wypełnić poz. 463."));
+    k.y -= 55;
+    const long kolor = engine::oknoFormularza().FormKolor;
+    // The counts are the computation's; the fields stand 5 units higher in their boxes than
+    // elsewhere on the page, as on the paper form.
+    for (const WierszZalacznikow& r : zalaczniki()) {
+        double x = 235;
+        for (const KomorkaZalacznika& c : r.komorki) {
+            const double szer = std::min(r.mnoznik * kJednostka, 1930 - x);
+            if (c.kolor)
+                w.shade({x, k.y - 50}, {x + szer, k.y}, kolor);
+            else
+                w.box({x, k.y - 50}, {x + szer, k.y});
+            if (c.etykieta.size() == 1) {
+                w.text({x, k.y - 43}, szer, 36, c.etykieta[0], Align::Centre);
+            } else {
+                w.text({x, k.y - 28}, szer, 36, c.etykieta[0], Align::Centre);
+                w.text({x, k.y - 50}, szer, 36, c.etykieta[1], Align::Centre);
+            }
+            const int poz = k.position;
+            w.positionBox({x, k.y - 130}, {szer, 80}, k.caption());
+            w.field(k, {{x + 20, k.y - 120}, {szer - 40, 50}, {x + 10, k.y - 120}, {szer - 20, 50}},
+                    {.typ = 1, .dl = 100, .editable = false, .recordPosition = poz});
+            x += szer;
+        }
+        k.y -= 130;
+    }
+
+    // Where the PIT/D goes when not with this return: the computation's, from the set.
+    k.y -= 100;
+    const int czyje = k.position;
+    w.positionBox({235, k.y}, {840, 100},
+                  k.caption(QStringLiteral(". Załącznik PIT/D dołącza do swojego zeznania")));
+    w.text({305, k.y + 47}, 0, 36, QStringLiteral("(zaznaczyć właściwy kwadrat)"));
+    w.text({300, k.y + 5}, 0, 36, QStringLiteral("1. podatnik"));
+    w.text({700, k.y + 5}, 0, 36, QStringLiteral("2. małżonek"));
+    w.field(k, {{270, k.y + 19}, {400, 20}, {245, k.y + 10}, {820, 50}},
+            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 2, .editable = false, .recordPosition = czyje});
+    const int kod = k.position;
+    w.positionBox({1075, k.y}, {855, 100},
+                  k.caption(QStringLiteral(". Kod formularza, do którego został dołączony załącznik PIT/D")));
+    w.text({1145, k.y + 47}, 0, 36, QStringLiteral("(zaznaczyć właściwy kwadrat)"));
+    w.text({1150, k.y + 5}, 0, 36, QStringLiteral("1. PIT-28"));
+    w.text({1400, k.y + 5}, 0, 36, QStringLiteral("2. PIT-36"));
+    w.text({1650, k.y + 5}, 0, 36, QStringLiteral("3. PIT-37"));
+    w.field(k, {{1120, k.y + 19}, {500, 20}, {1085, k.y + 10}, {835, 50}},
+            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 3, .editable = false, .recordPosition = kod});
+    const int malzonek = k.position;
+    w.positionBox({235, k.y - 130}, {1695, 130},
+                  k.caption(QStringLiteral(
+                      ". Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd skarbowy, do "
+                      "którego został złożony załącznik PIT/D")));
+    for (int linia = 1; linia <= 2; ++linia)
+        w.field(k, {{255, k.y - 20 - 50.0 * linia}, {1655, 50}, {245, k.y - 20 - 50.0 * linia}, {1675, 50}},
+                {.typ = 0, .dl = 160, .editable = true, .recordPosition = malzonek, .recordSub = linia});
+    k.y -= 130;
+}
+
+
+} // namespace
+
+void RysujPit36_7(PageWriter& w, UstawieniaStron u) {
+    sections::VIZORU(w);
+    w.shade({165, 485}, {1930, 2735}, engine::oknoFormularza().FormSzary);
+    PageCursor k{2735, 403, 1};
+
+    w.text({175, k.y - 45}, 1745, 46, QStringLiteral("P.2. ODSETKI - MAŁŻONEK"));
+    k.y -= 45;
+    sections::MonthFrameOptions p2 = wiersze::kMiesiace;
+    p2.editable = u.wspolnie;
+    sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota odsetek"), p2);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+
+    w.text({175, k.y - 55}, 1745, 56,
+           QStringLiteral("Q. NALEŻNE ZALICZKI, O KTÓRYCH MOWA W ART. 44 UST. 1a, 1c i 7 USTAWY "));
+    k.y -= 55;
+    const QString osoby[] = {QStringLiteral("PODATNIK"), QStringLiteral("MAŁŻONEK")};
+    for (int i = 0; i < 2; ++i) {
+        if (i == 0) w.line({165, k.y}, {1930, k.y});
+        w.text({175, k.y - 45}, 1745, 46,
+               QStringLiteral("Q.") + QString::number(i + 1) +
+                   QStringLiteral(". NALEŻNE ZALICZKI, O KTÓRYCH MOWA W ART. 44 UST. 1a, 1c i 7 USTAWY - ") +
+                   osoby[i]);
+        k.y -= 45;
+        sections::MonthFrameOptions q = wiersze::kMiesiace;
+        q.quarters = true;
+        q.editable = i == 0 || u.wspolnie;
+        sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Należna zaliczka"), q);
+        if (i == 0) w.line({165, k.y}, {1930, k.y});
+    }
+
+    sections::FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, QStringLiteral("R"));
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(w, k, QStringLiteral("S"), 238);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, QStringLiteral("T"), QStringLiteral("S"), 441, true);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    czescU(w, k);
+    sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 7, kStron);
+}
+
+void ZmianaPit36_7(int strona, int pole, bool wymus) {
+    engine::FormSession& s = engine::session();
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd) return;
+    // The amount as typed is kept apart: the computation caps position 441 itself.
+    const engine::FormularzDanePole* kwota = fd->Sub(441, 1);
+    if (strona == 7 && kwota && fd->Sub(441, 2) && pole == kwota->nPole)
+        if (engine::Formularz* p = s.F.value(6); p && p->pole(pole)) {
+            const engine::CPole* f = p->pole(pole);
+            const QString widoczna = f->TrescWidoczna();
+            if (widoczna != f->poptresc) fd->TSub(441, 2, widoczna.trimmed());
+        }
+    if (!engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
+    if (engine::Formularz* p7 = s.F.value(6)) p7->PrzerysujPola(wymus, pole);
+}
+
+} // namespace pit36

@@ -1,0 +1,389 @@
+#include "returns/pit36/totals/Pit36Totals.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/Sumator.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/engine/window/TotalsWindows.h"
+#include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/Pit36Services.h"
+#include "returns/pit36/open/Pit36Opener.h"
+#include "returns/pit36/pages/Pit36Pages.h"
+#include "suite/Rounding.h"
+#include "suite/UtilKit.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace pit36 {
+
+namespace {
+
+constexpr int kPierwszeGrup[kGrupDochodow] = {63, 68, 70, 77, 83, 84, 89, 91, 96, 101, 103, 107, 111};
+constexpr int kPierwszeSkladek[] = {188, 230, 190, 232}; // windows 3 to 6
+constexpr int kTypKomorki = 7;
+constexpr int kTypKomorkiTekstu = 0;
+
+// Which positions a window shows: the first, how many columns (each the next position), and
+// for an income window its group.
+struct Okno {
+    int pierwsza = 0;
+    int kolumny = 0;
+    int grupa = -1; // income-table group, -1 for the other windows
+};
+
+bool wspolnie(const engine::FormularzZestawienie* set) {
+    return set && set->nSklada == 2;
+}
+
+std::optional<Okno> okno(int numer, const engine::FormularzDane& fd) {
+    const engine::FormularzZestawienie* aktywne = engine::session().oAktywneZestawienie.get();
+    if (numer == 1 || numer == 2) return Okno{numer == 1 ? 227 : 222, wspolnie(fd.Zestawienie()) ? 2 : 1};
+    if (numer >= 3 && numer <= 6) return Okno{kPierwszeSkladek[numer - 3], wspolnie(aktywne) ? 2 : 1};
+    if (numer == 7) return Okno{185, 1};
+    for (int osoba = 0; osoba < 2; ++osoba) {
+        const int n = numer - 10 - 40 * osoba;
+        if (n >= 0 && n < kGrupDochodow)
+            return Okno{kPierwszeGrup[n] + kPrzesuniecieMalzonka * osoba, SUMATORPIT36ILOSC(n), n};
+    }
+    return std::nullopt;
+}
+
+bool dodatkowe() {
+    const engine::FormularzZestawienie* set = engine::session().oAktywneZestawienie.get();
+    return set && set->lDodatkoweSumatory;
+}
+
+// Derived columns of the income windows: income and loss of five, income of the pensions.
+bool wyliczana(int kolumny, int c) {
+    return (kolumny == 5 && (c == 3 || c == 4)) || (kolumny == 3 && c == 2);
+}
+
+QStringList tytulyKolumn(const Okno& o) {
+    if (o.grupa < 0) return {QStringLiteral("Podatnik"), QStringLiteral("Małżonek")};
+    if (o.kolumny == 2) return {QStringLiteral("Przychód"), QStringLiteral("Koszt")};
+    if (o.grupa == 2)
+        return {QStringLiteral("Przychód"), QStringLiteral("Dochód"), QStringLiteral("Podatek")};
+    if (o.kolumny == 1) return {QStringLiteral("Podatek")};
+    return QStringList{QStringLiteral("Przychód"), QStringLiteral("Koszt"), QStringLiteral("Dochód"),
+                       QStringLiteral("Strata"), QStringLiteral("Podatek")}
+        .mid(0, o.kolumny);
+}
+
+// What the drawing of a window needs: its layout, column and row titles.
+struct Opis {
+    enum class Uklad { Ogolny, Waski, Tekst } uklad = Uklad::Waski;
+    QStringList kolumny;
+    QStringList wiersze; // top row first
+    int numer = 0;
+};
+
+void rysuj(engine::Sumator& w, const Opis& o) {
+    const double m = w.ilM;
+    w.ProstR({0, 0}, {w.wXX * w.pX / w.wX, w.wYY * w.pY / w.wY}, engine::oknoFormularza().FormSzary);
+    if (o.uklad == Opis::Uklad::Tekst) {
+        w.ProstR({120, 0}, {1195, 60 * m}, 0);
+        for (int r = 1; r <= w.ilM; ++r) {
+            const double y = 60.0 * (w.ilM - r);
+            w.Linia({0, y}, {1195, y});
+            w.Tekst({10, y + 15}, 110, 30, r == 1 ? QStringLiteral("Podatnik") : QStringLiteral("Małżonek"));
+        }
+        w.Prost({0, 0}, {1195, 60 * m});
+        return;
+    }
+    const bool ogolny = o.uklad == Opis::Uklad::Ogolny;
+    const double tytul = ogolny ? 950 : 400, kolumna = ogolny ? 350 : 250;
+    const double prawa = tytul + kolumna * w.ilSum;
+    w.ProstR({tytul, 0}, {prawa, 60 * m}, 0);
+    for (int c = 1; c <= w.ilSum; ++c) {
+        const double x = tytul + kolumna * (c - 1);
+        w.Linia({x, 0}, {x, 60 * (m + 1)});
+        w.Tekst({x, 60 * m + 15}, kolumna, 36, o.kolumny.value(c - 1), false, true);
+    }
+    for (int r = 1; r <= w.ilM; ++r) {
+        const double y = 60.0 * (w.ilM - r);
+        w.Linia({0, y}, {prawa, y});
+        w.Tekst({10, y + 15}, tytul - 20, 36, o.wiersze.value(r - 1));
+    }
+    w.Prost({0, 0}, {prawa, 60 * m});
+    w.Prost({tytul, 60 * m}, {prawa, 60 * (m + 1)});
+    if (!ogolny) return;
+    QStringList uwagi;
+    if (o.numer == 1)
+        uwagi << QStringLiteral("W przypadku uzyskania dochodów zza granicy, proszę zapoznać się")
+              << QStringLiteral("z objaśnieniami formularza PIT-36, sekcje E i I")
+              << QStringLiteral("wyjaśniającymi sposób odliczania podatku zapłaconego za granicą.");
+    else
+        uwagi << QStringLiteral("Dochody osiągnięte za granicą, o które zwiększona jest podstawa obliczenia")
+              << QStringLiteral("podatku do ustalenia stopy procentowej.");
+    uwagi << QStringLiteral(
+                 "Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody uzyskane za granicą, "
+                 "skontaktuj się z doradcą podatkowym.")
+          << QStringLiteral(
+                 "W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić PIT/ZG.");
+    // The notes share the room above the column heads, small enough to fit.
+    const double wysokosc = w.wYY * w.pY / w.wY - 60 * (m + 1);
+    const double krok = wysokosc / double(uwagi.size() + 1);
+    for (int i = 0; i < uwagi.size(); ++i)
+        w.Tekst({10, 60 * (m + 1) + wysokosc - krok * (i + 1)}, prawa - 20, std::min(krok, 30.0), uwagi[i]);
+}
+
+int komorka(const engine::Sumator& w, int r, int c) {
+    return (r - 1) * w.ilSum + c;
+}
+
+void nowaKomorka(engine::Sumator& w, int r, int c, double x, double szer, const QString& tresc, int typ,
+                 int dl, bool edytowalna, bool zerowpis = false) {
+    const double y = 60.0 * (w.ilM - r) + 5;
+    w.ustawPole(komorka(w, r, c), std::make_unique<engine::CPole>(
+                                      QPointF(x + 20, y), QSizeF(szer - 40, 50), QPointF(x + 10, y),
+                                      QSizeF(szer - 20, 50), tresc, typ, dl, false, edytowalna, 0, zerowpis));
+}
+
+QString widoczna(const engine::Sumator& w, int k) {
+    const engine::CPole* f = w.pole(k);
+    return f ? f->TrescWidoczna() : QString();
+}
+
+} // namespace
+
+QList<int> SUMATORPIT36SMALLNRDLABIGNR12() {
+    return QList<int>(std::begin(kPierwszeGrup), std::end(kPierwszeGrup));
+}
+
+int SUMATORPIT36ILOSC(int n) {
+    switch (n) {
+    case 1:
+    case 6:
+    case 9:
+        return 2;
+    case 2:
+        return 3;
+    case 3:
+    case 4:
+        return 1;
+    case 10:
+    case 11:
+        return 4;
+    default:
+        return 5;
+    }
+}
+
+std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pole) {
+    engine::FormSession& s = engine::session();
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd) return nullptr;
+    const std::optional<Okno> o = okno(numer, *fd);
+    if (!o) return nullptr;
+    const engine::Formularz* glowna = s.F.value(strona - 1);
+    const engine::CPole* zrodlo = glowna ? glowna->pole(pole) : nullptr;
+    const double y0 = zrodlo ? zrodlo->pos.y() : 0;
+
+    Opis opis;
+    opis.numer = numer;
+    int wiersze = 10;
+    double x = 280, y = 0, szer = 0, wys = 0;
+    if (numer == 1 || numer == 2) {
+        opis.uklad = Opis::Uklad::Ogolny;
+        wiersze = numer == 1 ? 5 : 1;
+        x = 380;
+        y = y0 - 5 - 60.0 * (wiersze - 1);
+    } else {
+        if (numer == 7) {
+            opis.uklad = Opis::Uklad::Tekst;
+            wiersze = wspolnie(s.oAktywneZestawienie.get()) ? 2 : 1;
+            x = 235;
+            szer = 1195;
+            wys = 60.0 * wiersze;
+        } else {
+            if (o->grupa < 0) {
+                wiersze = dodatkowe() ? 10 : 3;
+                x = 1030;
+            } else {
+                x = o->grupa == 3 || o->grupa == 4 || o->grupa == 8 || o->grupa == 9 ? 1280 : 280;
+            }
+            szer = 400 + 250.0 * o->kolumny;
+            wys = 60.0 * (wiersze + 1);
+        }
+        y = std::max(50.0, y0 - 5 - 60.0 * (wiersze - 1));
+    }
+    opis.kolumny = tytulyKolumn(*o);
+    auto w =
+        std::make_unique<engine::Sumator>(o->kolumny, 2100, 2950, 800, 1123, x, y, wiersze, 60, szer, wys);
+
+    if (numer == 1) {
+        opis.wiersze = {
+            QStringLiteral("Dochód osiągnięty za granicą"),
+            o->kolumny == 2 ? QStringLiteral("Łączny dochód (suma kwot z poz. 118, 175, 177 i 178)")
+                            : QStringLiteral("Łączny dochód (suma kwot z poz. 118 i 175)"),
+            QStringLiteral("Podatek zapłacony za granicą"), QStringLiteral("Obliczony limit odliczenia"),
+            QStringLiteral("Przysługujące odliczenie (do wysokości limitu)")};
+        const QString lacznie = suite::numberText(fd->W(118) + fd->W(175) + fd->W(177) + fd->W(178), 2);
+        for (int c = 1; c <= o->kolumny; ++c) {
+            const int p = o->pierwsza + c - 1;
+            const double kx = 950 + 350.0 * (c - 1);
+            nowaKomorka(*w, 1, c, kx, 350, fd->Pole(p, 2), kTypKomorki, -1, true);
+            nowaKomorka(*w, 2, c, kx, 350, lacznie, kTypKomorki, -1, false);
+            nowaKomorka(*w, 3, c, kx, 350, fd->Pole(p, 3), kTypKomorki, -1, true);
+            nowaKomorka(*w, 4, c, kx, 350, QString(), kTypKomorki, -1, false, true);
+            nowaKomorka(*w, 5, c, kx, 350, fd->Pole(p, 4), kTypKomorki, -1, false);
+        }
+    } else if (numer == 2) {
+        opis.wiersze = {QStringLiteral("Dochód osiągnięty za granicą")};
+        for (int c = 1; c <= o->kolumny; ++c)
+            nowaKomorka(*w, 1, c, 950 + 350.0 * (c - 1), 350, fd->Pole(o->pierwsza + c - 1, 2), kTypKomorki, -1,
+                        true);
+    } else if (numer == 7) {
+        for (int r = 1; r <= wiersze; ++r) {
+            const double ry = 60.0 * (wiersze - r) + 5;
+            w->ustawPole(r, std::make_unique<engine::CPole>(
+                                QPointF(140, ry), QSizeF(1035, 50), QPointF(130, ry), QSizeF(1055, 50),
+                                fd->Pole(185, r + 1), kTypKomorkiTekstu, 100, false, true, 0, false));
+        }
+    } else {
+        for (int r = 1; r <= wiersze; ++r) {
+            opis.wiersze << (o->grupa < 0 && !dodatkowe()
+                                 ? QStringList{QStringLiteral("Wprowadzone"), QStringLiteral("PIT-11"),
+                                               QStringLiteral("TV")}[r - 1]
+                                 : QStringLiteral("Źródło ") + QString::number(r));
+            for (int c = 1; c <= o->kolumny; ++c)
+                nowaKomorka(*w, r, c, 400 + 250.0 * (c - 1), 250, fd->Pole(o->pierwsza + c - 1, r + 1),
+                            kTypKomorki, -1, o->grupa < 0 || !wyliczana(o->kolumny, c));
+        }
+    }
+    w->TypSum = numer;
+    w->Tlo = [opis](engine::Formularz& f) { rysuj(static_cast<engine::Sumator&>(f), opis); };
+    w->wejsciowe = pole;
+    if (numer == 1) {
+        ZMIANASUMATORPIT36(*w, 1);
+        ZMIANASUMATORPIT36(*w, 2);
+    }
+    w->nrglowny = strona;
+    w->Zmiana = [raw = w.get()](int, int k, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
+        ZMIANASUMATORPIT36(*raw, k);
+    };
+    w->nr = -1;
+    const engine::FormularzDanePole* pierwsze = fd->Sub(o->pierwsza, 1);
+    const int fokus = numer == 7 ? 1 : pole + 1 - (pierwsze ? pierwsze->nPole : 0);
+    w->aktPole = std::clamp(fokus, 1, std::max(w->ilPole, 1));
+    return w;
+}
+
+void ZMIANASUMATORPIT36(engine::Sumator& w, int k) {
+    if (k <= 0 || w.ilSum <= 0) return;
+    w.przerysuj = false;
+    if (engine::CPole* f = w.pole(k)) f->poptresc = f->TrescWidoczna();
+    const int c = k % w.ilSum == 0 ? w.ilSum : k % w.ilSum;
+    engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
+    if (w.TypSum == 1 && fd && w.ilM >= 5) {
+        const int q = c == 1 ? 118 : 118 + kPrzesuniecieMalzonka;
+        const suite::Decimal dochod = fd->W(q);
+        if (k == c)
+            w.OgrInfo(
+                k, dochod,
+                QStringLiteral("Dochód osiągnięty za granicą nie może przekroczyć kwoty dochodu wykazanej w "
+                               "pozycji ") +
+                    suite::StrTrim(q) + QStringLiteral("."));
+        w.Ogr(komorka(w, 1, c), dochod);
+        const suite::Decimal lacznie = w.W(komorka(w, 2, c));
+        w.P(komorka(w, 4, c),
+            lacznie.isZero() ? suite::Decimal() : POLICZPIT36PODATEK(*fd) * w.W(komorka(w, 1, c)) / lacznie);
+        w.P(komorka(w, 5, c), w.W(komorka(w, 3, c)));
+        w.Ogr(komorka(w, 5, c), w.W(komorka(w, 4, c)));
+    } else if (w.TypSum >= 10 && w.TypSum < 90) {
+        const int grupa = (w.TypSum - 10) % 40;
+        const bool dochodStrata = grupa == 0 || grupa == 7 || grupa == 8 || grupa >= 10;
+        for (int r = 1; r <= w.ilM; ++r) {
+            const int k1 = komorka(w, r, 1);
+            if (grupa == 2) {
+                w.NZero(k1 + 1, w.W(k1));
+            } else if (dochodStrata && w.ilSum >= 4) {
+                w.NZero(k1 + 2, w.W(k1) - w.W(k1 + 1));
+                w.NZero(k1 + 3, w.W(k1 + 1) - w.W(k1));
+            }
+        }
+    }
+    w.PrzerysujPola(true, k, true);
+}
+
+void ZAKONCZSUMATORPIT36(engine::Sumator& w) {
+    engine::FormSession& s = engine::session();
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd) return;
+    const int numer = w.TypSum;
+    if (numer == 1) {
+        for (int c = 1; c <= w.ilSum; ++c) {
+            const int p = 227 + c - 1;
+            fd->TSub(p, 2, widoczna(w, komorka(w, 1, c)));
+            fd->TSub(p, 3, widoczna(w, komorka(w, 3, c)));
+            fd->TSub(p, 4, widoczna(w, komorka(w, 5, c)));
+            fd->TSub(p, 1, widoczna(w, komorka(w, 5, c)));
+        }
+    } else if (numer == 2) {
+        for (int c = 1; c <= w.ilSum; ++c) {
+            fd->TSub(222 + c - 1, 2, widoczna(w, c));
+            fd->TSub(222 + c - 1, 1, widoczna(w, c));
+        }
+    } else if (numer == 7) {
+        fd->TSub(185, 2, widoczna(w, 1));
+        if (w.ilPole >= 2) fd->TSub(185, 3, widoczna(w, 2));
+    } else {
+        engine::ZSumatora(*fd, numer);
+        PODSUMUJSUMATORPIT36(numer);
+    }
+    engine::DoFormularza(*fd);
+    if (numer == 1)
+        ZmianaPit36_4(w.nrglowny, 1, true);
+    else if (numer == 2)
+        ZmianaPit36_3(w.nrglowny, 1, true);
+    else if (numer == 7)
+        ZmianaPit36_3(3, 7, true);
+    else
+        ZmianaPit36_2(2, 1, true);
+}
+
+void PODSUMUJSUMATORPIT36(int numer, bool flaga, std::optional<bool> tryb) {
+    engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
+    if (!fd || fd->cFormularz != QLatin1String("PIT36")) return;
+    if (numer < 3 || numer == 7 || (numer > 6 && numer < 10)) return;
+    const std::optional<Okno> o = okno(numer, *fd);
+    if (!o) return;
+    for (int c = 1; c <= o->kolumny; ++c) {
+        const int p = o->pierwsza + c - 1;
+        suite::Decimal suma;
+        for (int sub = 2; sub <= fd->LiczbaSubPol(p); ++sub)
+            suma += fd->WSub(p, sub);
+        if (tryb && flaga && suma != fd->WSub(p, 1)) {
+            const suite::Decimal wlasna = fd->WSub(p, 1);
+            for (int sub = 3; sub <= fd->LiczbaSubPol(p); ++sub)
+                fd->PSub(p, sub, suite::Decimal());
+            fd->PSub(p, 2, wlasna);
+        } else {
+            fd->PSub(p, 1, suma);
+        }
+    }
+    if (!flaga) ObliczFormularzDanePIT36(*fd, 65, 1, true);
+}
+
+namespace {
+
+class SumatoryOtwartegoPit36 : public SumatoryPit36 {
+  public:
+    void PODSUMUJSUMATORPIT36(int okno, bool dodatkowe, bool wpisz) override {
+        pit36::PODSUMUJSUMATORPIT36(okno, dodatkowe, wpisz ? std::optional<bool>(true) : std::nullopt);
+    }
+};
+
+} // namespace
+
+void registerPit36Totals(engine::FormRegistry& registry) {
+    engine::rejestrujSumatory(kTypPit36, {ZROBSUMATORPIT36, ZAKONCZSUMATORPIT36});
+    registry.provide<SumatoryPit36>(std::make_shared<SumatoryOtwartegoPit36>());
+}
+
+} // namespace pit36
