@@ -181,7 +181,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
 
     void rokZwolnienia(int pole, int sub) {
         const bool edytowalny = W(pole) == 1;
-        if (auto* edycja = usluga<EdycjaPolOtwartegoFormularza>())
+        if (auto* edycja = otwarty_ ? usluga<EdycjaPolOtwartegoFormularza>() : nullptr)
             if (const engine::FormularzDanePole* p = fd_.Sub(58, sub))
                 edycja->ustawEdytowalne(p->nStrona, p->nPole, edytowalny);
         if (!edytowalny) fd_.TSub(58, sub, QString());

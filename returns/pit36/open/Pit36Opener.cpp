@@ -11,46 +11,12 @@
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/PolaNaEkranie.h"
 #include "returns/pit36/Pit36Services.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 #include "returns/pit36/totals/Pit36Totals.h"
 
 namespace pit36 {
-
-namespace {
-
-// The fields of the PIT-36 on screen, as the computation sets them; nothing while another
-// form is shown.
-class PolaPit36 : public EdycjaPolOtwartegoFormularza, public PolaOtwartegoFormularza {
-  public:
-    void ustawEdytowalne(int strona, int pole, bool wartosc) override {
-        if (engine::CPole* f = znajdz(strona, pole)) f->editable = wartosc;
-    }
-    void ustawTresc(int strona, int pole, const QString& tresc) override {
-        if (engine::CPole* f = znajdz(strona, pole)) f->tresc = tresc;
-    }
-    std::optional<QString> wpisanoDoPierwszegoWiersza(int strona, int pole) override {
-        const engine::CPole* f = znajdz(strona, pole);
-        if (!f || !f->blokujSumator || f->trescwpisana() == f->poptrescwpisana) return std::nullopt;
-        return f->trescwpisana();
-    }
-    void ustawBlokujSumator(int strona, int pole, bool wartosc) override {
-        if (engine::CPole* f = znajdz(strona, pole)) f->blokujSumator = wartosc;
-    }
-
-  private:
-    static engine::CPole* znajdz(int strona, int pole) {
-        const engine::FormSession& s = engine::session();
-        const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-        if (!s.JestFormularz || engine::oknoFormularza().TypFormularza != kTypPit36 || !fd ||
-            fd->cFormularz != QLatin1String("PIT36"))
-            return nullptr;
-        const engine::Formularz* p = s.F.value(strona - 1);
-        return p ? p->pole(pole) : nullptr;
-    }
-};
-
-} // namespace
 
 bool UruchomPit36(int nOsoba) {
     engine::FormSession& s = engine::session();
@@ -102,9 +68,7 @@ void SPRAWDZFORMULARZPIT36() {
 void registerPit36Opener(engine::FormRegistry& registry) {
     engine::rejestrujOtwieracz(
         kTypPit36, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36(a.osoba.value_or(0)); });
-    auto pola = std::make_shared<PolaPit36>();
-    registry.provide<EdycjaPolOtwartegoFormularza>(pola);
-    registry.provide<PolaOtwartegoFormularza>(pola);
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 
 } // namespace pit36

@@ -12,7 +12,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
 #include "forms/sections/page/Sections.h"
-#include "returns/common/UslugiZeznan.h"
+#include "returns/common/PolaNaEkranie.h"
 #include "returns/pito/PitOFigures.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/pages/PitOPages.h"
@@ -51,23 +51,6 @@ engine::Osoby<bool>& skladaZeznanie(FormularzZestawienie& z, int numer) {
         return z.lPit36L;
     }
 }
-
-// The open pages' fields, for the computation's editability of parts B and C.
-class PolaOtwartejPitO : public zeznania::EdycjaPolOtwartegoFormularza {
-  public:
-    void ustawEdytowalne(int strona, int pole, bool wartosc) override {
-        if (engine::CPole* p = polePod(strona, pole)) p->editable = wartosc;
-    }
-    void ustawTresc(int strona, int pole, const QString& tresc) override {
-        if (engine::CPole* p = polePod(strona, pole)) p->tresc = tresc;
-    }
-
-  private:
-    static engine::CPole* polePod(int strona, int pole) {
-        engine::Formularz* f = engine::session().F.value(strona - 1);
-        return f ? f->pole(pole) : nullptr;
-    }
-};
 
 bool puste(const QString& t) {
     return suite::trimBlanks(t).isEmpty();
@@ -215,8 +198,7 @@ void registerPitOOpener(engine::FormRegistry& registry) {
     });
     registry.provide<OtwieraniePitO>(std::make_shared<OtwieraniePitO>(
         OtwieraniePitO{[](int osoba, int numer, int kopia) { return UruchomPitO(osoba, numer, kopia); }}));
-    if (!registry.service<zeznania::EdycjaPolOtwartegoFormularza>())
-        registry.provide<zeznania::EdycjaPolOtwartegoFormularza>(std::make_shared<PolaOtwartejPitO>());
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 
 } // namespace pito
