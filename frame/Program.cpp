@@ -13,6 +13,7 @@
 #include "frame/MainWindow.h"
 #include "frame/Options.h"
 #include "frame/Poczatek.h"
+#include "frame/Ribbon.h"
 #include "frame/ShortcutFilter.h"
 #include "suite/Dialogs.h"
 #include "suite/Edition.h"
@@ -131,8 +132,15 @@ void Program::start(const QStringList& args) {
     c.GOkno = window_.get();
     controller_->onEnable = [w = window_.get()](bool on) {
         for (suite::PrzyciskGrafika* b : w->aPrzycisk) on ? b->enable() : b->disable();
+        if (w->oRibbon) w->oRibbon->odswiez();
     };
-    controller_->polaczOkno({[w = window_.get()](const QString& nazwa) { w->ustawNazwe(nazwa); }, window_->oMenu,
+    // The title changes as a set is created, opened, saved or closed, the last step of each:
+    // the ribbon's conditions then see the set as it is now.
+    controller_->polaczOkno({[w = window_.get()](const QString& nazwa) {
+                                 w->ustawNazwe(nazwa);
+                                 if (w->oRibbon) w->oRibbon->odswiez();
+                             },
+                             window_->oMenu,
                              [w = window_.get()] { w->UaktualnijTlo(); }});
     if (!controller_->uruchom) controller_->uruchom = otworzZDrzewa;
     if (!controller_->kreatorNowegoZestawu) controller_->kreatorNowegoZestawu = setup_.kreatory.nowyZestaw;
