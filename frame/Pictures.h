@@ -15,8 +15,8 @@ QPixmap picture(Picture which, QSize size);
 
 namespace frame {
 
-// A ribbon button's picture by its number: a coloured tile with the command's sign; the
-// disabled look is the same tile in grey.
+// A ribbon button's picture by its number: a coloured tile with the command's sign, or the
+// same tile in grey for the disabled look.
 QPixmap obrazekWstazki(int numer, bool wylaczony, QSize size);
 
 } // namespace frame

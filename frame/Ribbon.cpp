@@ -42,7 +42,10 @@ PrzyciskWstazki::PrzyciskWstazki(QWidget* rodzic, const QString& nazwa, int imag
     const QSize px = suite::scaledSize({kIkona, kIkona});
     setIconSize(px);
     QIcon ikona(obrazekWstazki(image, false, px));
-    ikona.addPixmap(obrazekWstazki(imageDisabled ? imageDisabled : image, true, px), QIcon::Disabled);
+    // The disabled picture is the same sign in grey.
+    ikona.addPixmap(obrazekWstazki(image, true, px), QIcon::Disabled);
+    // Every button fills its group's height, so that the groups' titles line up.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     setIcon(ikona);
     connect(this, &QToolButton::clicked, this, [this] {
         // The state may have changed since the ribbon last looked.

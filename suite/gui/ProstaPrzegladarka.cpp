@@ -149,12 +149,11 @@ QFrame* TXProstaPrzegladarka::ramkaNaglowka(const QColor* tlo, const QString& na
     const int x = h->count() > 0 ? h->sectionViewportPosition(0) : 0;
     const int szer = h->count() > 0 ? h->sectionSize(0) : h->width();
     f->setGeometry(x + 2, 2, std::max(0, szer - 4), std::max(0, h->height() - 4));
-    if (tlo) {
-        f->setAutoFillBackground(true);
-        QPalette p = f->palette();
-        p.setColor(QPalette::Window, *tlo);
-        f->setPalette(p);
-    }
+    // Opaque: the box covers the heading's own caption.
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, tlo ? *tlo : h->palette().color(QPalette::Button));
+    f->setPalette(p);
     auto* u = new QHBoxLayout(f);
     u->setContentsMargins(2, 0, 2, 0);
     u->setSpacing(4);
