@@ -47,11 +47,6 @@ int skalaZPozycjiListy(int pozycja) {
     return 100 + (std::min(pozycja, 8) - 3) * 20;
 }
 
-std::optional<double> czynnikSkaliQt(const suite::DpiScale& d) {
-    if (d.lUseSystemSettings || !(d.nScale > 0)) return std::nullopt;
-    return d.nScale;
-}
-
 double skalaSystemowa() {
     const QScreen* s = QGuiApplication::primaryScreen();
     double r = s ? s->devicePixelRatio() : 1.0;

@@ -6,15 +6,10 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <functional>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
-
-namespace suite {
-struct DpiScale;
-}
 
 namespace frame {
 
@@ -32,8 +27,6 @@ int pozycjaListySkali(int formSkalaWybor);
 // The zoom choice of a list entry.
 int skalaZPozycjiListy(int pozycja);
 
-// Qt's scale factor for a window scale; none when the system's settings apply.
-std::optional<double> czynnikSkaliQt(const suite::DpiScale& d);
 // The scale the system's settings give this screen.
 double skalaSystemowa();
 
