@@ -1,7 +1,7 @@
 // The program's main window: the ribbon along the top; below it at the left a panel with the
 // attach and detach buttons and the forms tree, a splitter, and right of it the drawing area
-// where the shown form's pages live. Closing goes through the document controller, which may ask to save; the run ends
-// when the window has closed.
+// where the shown form's pages live. Closing goes through the document controller, which may
+// ask to save; the run ends when the window has closed.
 #pragma once
 
 #include "frame/MainWindowBase.h"

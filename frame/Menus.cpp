@@ -24,8 +24,12 @@ namespace frame {
 
 namespace {
 
-document::Serializator* kontroler() { return context().Serializator; }
-engine::FormularzZestawienie* zestaw() { return engine::session().oAktywneZestawienie.get(); }
+document::Serializator* kontroler() {
+    return context().Serializator;
+}
+engine::FormularzZestawienie* zestaw() {
+    return engine::session().oAktywneZestawienie.get();
+}
 
 // A menu entry whose action runs guarded: a failure inside a command never reaches Qt.
 QAction* pozycja(QMenu& m, const QString& tekst, std::function<void()> akcja) {
@@ -64,8 +68,9 @@ void WyczyscFormularze() {
                                         "Wszystkie wpisane dane zostaną usunięte.");
     // Clearing drops the sending state with the e-declarations; the user must know first.
     if (wyslane)
-        pytanie += QString::fromUtf8("\r\n\r\nUwaga! Zestawienie zawiera e-deklaracje już wysłane. Wyczyszczenie "
-                                     "formularzy usunie również ich stan wysyłki i numery referencyjne.");
+        pytanie +=
+            QString::fromUtf8("\r\n\r\nUwaga! Zestawienie zawiera e-deklaracje już wysłane. Wyczyszczenie "
+                              "formularzy usunie również ich stan wysyłki i numery referencyjne.");
     if (!suite::PYTANIE(pytanie)) return;
     s->zamknijFormularze();
     z->WyczyscFormularze();
@@ -95,7 +100,8 @@ void Okno::Drukuj(QWidget* przycisk) {
     // Printing makes its printer anew for every job, so switching the driver leaves no
     // printer object behind to drop.
     bool& sterownik = suite::printSettings().DrukarkaKorzystajZPrinter;
-    przelacznik(*m, QStringLiteral("Alternatywny sterownik drukarki"), sterownik, [&sterownik] { sterownik = !sterownik; });
+    przelacznik(*m, QStringLiteral("Alternatywny sterownik drukarki"), sterownik,
+                [&sterownik] { sterownik = !sterownik; });
     bool& pdf = DrukarkaPDFKorzystajZXBPPDF();
     przelacznik(*m, QStringLiteral("Alternatywny wydruk PDF"), pdf, [&pdf] { pdf = !pdf; });
     pokaz(m, przycisk);
@@ -104,9 +110,10 @@ void Okno::Drukuj(QWidget* przycisk) {
 void Okno::Opcje(QWidget* przycisk) {
     auto* m = new QMenu(this);
     const engine::FormularzZestawienie* z = zestaw();
-    przelacznik(*m, QStringLiteral("Pokazuj informacje o ograniczeniach"), engine::session().POKAZUJ_INFORMACJE, [] {
-        if (document::Serializator* s = kontroler()) s->przelaczPokazujInformacje();
-    });
+    przelacznik(*m, QStringLiteral("Pokazuj informacje o ograniczeniach"),
+                engine::session().POKAZUJ_INFORMACJE, [] {
+                    if (document::Serializator* s = kontroler()) s->przelaczPokazujInformacje();
+                });
     m->addSeparator();
     przelacznik(*m, QStringLiteral("Tryb eksperta"), z && z->lTrybEksperta, [] {
         if (document::Serializator* s = kontroler()) s->przelaczTrybEksperta();
@@ -116,10 +123,12 @@ void Okno::Opcje(QWidget* przycisk) {
     });
     przelacznik(*m, QString::fromUtf8("Ręcznie wpisywane składki dot ulgi na dzieci"),
                 z && z->lReczneSkladkiUbezpieczenDlaOdliczenDzieci, [] {
-                    if (document::Serializator* s = kontroler()) s->przelaczReczneSkladkiUbezpieczenDlaOdliczenDzieci();
+                    if (document::Serializator* s = kontroler())
+                        s->przelaczReczneSkladkiUbezpieczenDlaOdliczenDzieci();
                 });
     m->addSeparator();
-    pozycja(*m, QString::fromUtf8("Wyczyść formularze"), WyczyscFormularze)->setEnabled(z && z->Zainicjalizowany());
+    pozycja(*m, QString::fromUtf8("Wyczyść formularze"), WyczyscFormularze)
+        ->setEnabled(z && z->Zainicjalizowany());
     pozycja(*m, QString::fromUtf8("Kopiuj dane adresowe podatnika do małżonka"), [] {
         if (document::Serializator* s = kontroler()) s->kopiujDaneAdresowe();
     });

@@ -112,8 +112,10 @@ void Program::start(const QStringList& args) {
 
     // Folders: the program folder, the ones derived from it, and those the program writes to.
     Folders& f = c.folders;
-    f.KatalogProgramu = setup_.programFolder ? *setup_.programFolder
-                                             : REJESTRUJ(cl.programFolder, systemFolderFacts(edition_, QCoreApplication::applicationDirPath()));
+    f.KatalogProgramu = setup_.programFolder
+                            ? *setup_.programFolder
+                            : REJESTRUJ(cl.programFolder,
+                                        systemFolderFacts(edition_, QCoreApplication::applicationDirPath()));
     QDir().mkpath(f.KatalogProgramu);
     if (cl.programFolder) QDir::setCurrent(*cl.programFolder);
     f.ODSWIEZSCIEZKI(edition_.coreFolderName);

@@ -20,8 +20,8 @@
 namespace frame {
 
 namespace {
-constexpr int kIkona = 32;       // picture size in logical units
-constexpr int kStopka = 18;      // the group title's footer
+constexpr int kIkona = 32;  // picture size in logical units
+constexpr int kStopka = 18; // the group title's footer
 const QColor kKolorStopki(195, 195, 195);
 
 // An initialised set is open.
@@ -30,7 +30,9 @@ bool zestawOtwarty() {
     return z && z->Zainicjalizowany();
 }
 
-document::Serializator* kontroler() { return context().Serializator; }
+document::Serializator* kontroler() {
+    return context().Serializator;
+}
 } // namespace
 
 PrzyciskWstazki::PrzyciskWstazki(QWidget* rodzic, const QString& nazwa, int image_, int imageDisabled_)
@@ -119,7 +121,8 @@ PrzyciskWstazki* Wstazka::przycisk(const QString& grupa, const QString& nazwa) c
 
 void Wstazka::odswiez() {
     for (GrupaWstazki* g : grupy_)
-        for (PrzyciskWstazki* b : g->przyciski()) b->odswiez();
+        for (PrzyciskWstazki* b : g->przyciski())
+            b->odswiez();
 }
 
 void Wstazka::enterEvent(QEnterEvent* e) {
@@ -178,8 +181,9 @@ void zbudujWstazke(Wstazka& w, Okno& okno) {
         // The program's own technical facts, for a call to the support line.
         const FrameContext& c = context();
         if (!c.edition) return;
-        suite::POWIADOMIENIE(c.edition->programTitle + QStringLiteral("\r\nWersja ") + c.edition->versionText +
-                             QStringLiteral("\r\nFolder programu: ") + c.folders.KatalogProgramu);
+        suite::POWIADOMIENIE(c.edition->programTitle + QStringLiteral("\r\nWersja ") +
+                             c.edition->versionText + QStringLiteral("\r\nFolder programu: ") +
+                             c.folders.KatalogProgramu);
     };
 
     w.odswiez();

@@ -32,7 +32,9 @@ namespace {
 const char* const kCzynnikQt = "QT_SCALE_FACTOR";
 
 // The scale field shows two decimals; values are compared as shown.
-bool inna(double a, double b) { return std::lround(a * 100) != std::lround(b * 100); }
+bool inna(double a, double b) {
+    return std::lround(a * 100) != std::lround(b * 100);
+}
 } // namespace
 
 int pozycjaListySkali(int wybor) {
@@ -125,10 +127,18 @@ WyborSkali OknoSkali::wybor() const {
     return {skalaFormularzy->currentIndex() + 1, systemowe->isChecked(), skalaOkien->value()};
 }
 
-double Okno::DpiScale() const { return suite::dpiScale().nScale; }
-void Okno::DpiScale(double skala) { suite::dpiScale().nScale = skala; }
-bool Okno::DpiScaleUseSystemSettings() const { return suite::dpiScale().lUseSystemSettings; }
-void Okno::DpiScaleUseSystemSettings(bool s) { suite::dpiScale().lUseSystemSettings = s; }
+double Okno::DpiScale() const {
+    return suite::dpiScale().nScale;
+}
+void Okno::DpiScale(double skala) {
+    suite::dpiScale().nScale = skala;
+}
+bool Okno::DpiScaleUseSystemSettings() const {
+    return suite::dpiScale().lUseSystemSettings;
+}
+void Okno::DpiScaleUseSystemSettings(bool s) {
+    suite::dpiScale().lUseSystemSettings = s;
+}
 
 void Okno::OpcjeSkali() {
     OknoSkali d(*this);
@@ -141,8 +151,9 @@ void Okno::OpcjeSkaliZapisz(const WyborSkali& w) {
     int& wybor = engine::session().FormSkalaWybor;
     if (!restart && wybor == zoom) return;
     const QString pytanie =
-        restart ? QString::fromUtf8("Po zapisaniu zmian będzie konieczne ponowne uruchomienie programu. Czy chcesz "
-                                    "zapisać wprowadzone zmiany i ponownie uruchomić program?")
+        restart ? QString::fromUtf8(
+                      "Po zapisaniu zmian będzie konieczne ponowne uruchomienie programu. Czy chcesz "
+                      "zapisać wprowadzone zmiany i ponownie uruchomić program?")
                 : QString::fromUtf8("Czy chcesz zapisać wprowadzone zmiany?");
     if (!suite::PYTANIE(pytanie)) return;
     if (restart) {
@@ -160,13 +171,15 @@ void Okno::OpcjeSkaliZapisz(const WyborSkali& w) {
     ZAPISZOPCJE();
     NowaKopia k{QCoreApplication::applicationFilePath(), {}, QProcessEnvironment::systemEnvironment()};
     if (const std::optional<double> f = czynnikSkaliQt(suite::dpiScale()))
-        k.srodowisko.insert(QString::fromLatin1(kCzynnikQt), QString::number(*f, 'g', QLocale::FloatingPointShortest));
+        k.srodowisko.insert(QString::fromLatin1(kCzynnikQt),
+                            QString::number(*f, 'g', QLocale::FloatingPointShortest));
     else
         k.srodowisko.remove(QString::fromLatin1(kCzynnikQt));
     // Without the new copy the user would be left with no program: this one goes on.
     if (!uruchomNowaKopie()(k)) {
-        suite::NIEPOWODZENIE(QString::fromUtf8("Nie udało się ponownie uruchomić programu.\r\nNowa wielkość okien "
-                                               "i czcionek zostanie zastosowana przy następnym uruchomieniu programu."));
+        suite::NIEPOWODZENIE(
+            QString::fromUtf8("Nie udało się ponownie uruchomić programu.\r\nNowa wielkość okien "
+                              "i czcionek zostanie zastosowana przy następnym uruchomieniu programu."));
         return;
     }
     close();

@@ -21,7 +21,8 @@ const QColor kZolty(255, 248, 72);
 
 // The characters that start or extend a search (compared in lower case).
 bool znakWyszukiwania(int kod) {
-    static const QString znaki = QString::fromUtf8("1234567890qwertyuioplkjhgfdsazxcvbnm ęóąśńćżźł\"'/.,';][=-\\?><:}{|+_!@#$%^&*()_+");
+    static const QString znaki = QString::fromUtf8(
+        "1234567890qwertyuioplkjhgfdsazxcvbnm ęóąśńćżźł\"'/.,';][=-\\?><:}{|+_!@#$%^&*()_+");
     return kod > 0 && kod < 0xD800 && znaki.contains(QChar(kod).toLower());
 }
 } // namespace
@@ -31,17 +32,21 @@ OtwieranieZbioru& OTWORZZBIOR() {
     return f;
 }
 
-QString TXProstaPrzegladarka::domyslnaInformacja() { return QString::fromUtf8("Zacznij wpisywać, aby wyszukać"); }
+QString TXProstaPrzegladarka::domyslnaInformacja() {
+    return QString::fromUtf8("Zacznij wpisywać, aby wyszukać");
+}
 
-TXProstaPrzegladarka::TXProstaPrzegladarka(QWidget* rodzic, const QString& tabela) : PrzegladarkaKreatorBaza(rodzic) {
+TXProstaPrzegladarka::TXProstaPrzegladarka(QWidget* rodzic, const QString& tabela)
+    : PrzegladarkaKreatorBaza(rodzic) {
     if (const OtwieranieZbioru& otworz = OTWORZZBIOR()) WorkSpace = otworz(tabela);
     QTableView* w = widok();
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     w->setFocusPolicy(Qt::StrongFocus);
-    w->setStyleSheet(QStringLiteral("QTableView { font-family: 'Times New Roman'; font-size: 10pt; "
-                                    "selection-background-color: rgb(150, 250, 150); selection-color: black; }"));
+    w->setStyleSheet(
+        QStringLiteral("QTableView { font-family: 'Times New Roman'; font-size: 10pt; "
+                       "selection-background-color: rgb(150, 250, 150); selection-color: black; }"));
     w->installEventFilter(this);
     QObject::connect(w->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!cichy_) oznaczony();
@@ -60,15 +65,17 @@ TXProstaPrzegladarka::~TXProstaPrzegladarka() {
     oThread = nullptr;
 }
 
-TXProstaPrzegladarka& TXProstaPrzegladarka::InformacjaNaFocusie(const QString& naFocusie, const QString& bezFocusu) {
+TXProstaPrzegladarka& TXProstaPrzegladarka::InformacjaNaFocusie(const QString& naFocusie,
+                                                                const QString& bezFocusu) {
     cInformacjiNaFocusie = naFocusie;
     cInformacjiNaBrakuFocusu = bezFocusu;
     return *this;
 }
 
 void TXProstaPrzegladarka::dodajKolumne(const QString& pole, int szerokosc, const QString& naglowek) {
-    addColumn([this, pole](int wiersz) { return WorkSpace ? WorkSpace->pole(rekord(wiersz), pole) : QVariant(); },
-              szerokosc, naglowek);
+    addColumn(
+        [this, pole](int wiersz) { return WorkSpace ? WorkSpace->pole(rekord(wiersz), pole) : QVariant(); },
+        szerokosc, naglowek);
 }
 
 int TXProstaPrzegladarka::rekord(int wiersz) const {
@@ -229,9 +236,14 @@ bool TXProstaPrzegladarka::eventFilter(QObject* o, QEvent* e) {
             // Keys the search uses stay with it: the table's own type-ahead would move the
             // cursor away from the record found, and Escape would close the wizard.
             return keyboard(key::fromEvent(*static_cast<QKeyEvent*>(e)));
-        case QEvent::FocusIn: SetInputFocus(); break;
-        case QEvent::FocusOut: killInputFocus(); break;
-        default: break;
+        case QEvent::FocusIn:
+            SetInputFocus();
+            break;
+        case QEvent::FocusOut:
+            killInputFocus();
+            break;
+        default:
+            break;
         }
     }
     return PrzegladarkaKreatorBaza::eventFilter(o, e);

@@ -102,21 +102,24 @@ void choose(QMenu* m, const char* text) {
     m->close();
 }
 
-const QStringList kAlwaysOn = {"Plik/Nowy", QString::fromUtf8("Plik/Otwórz"), "Plik/Opcje", "1% podatku/Wyszukaj",
-                               "Pomoc/Pomoc"};
+const QStringList kAlwaysOn = {"Plik/Nowy", QString::fromUtf8("Plik/Otwórz"), "Plik/Opcje",
+                               "1% podatku/Wyszukaj", "Pomoc/Pomoc"};
 
 TEST(Ribbon, HasSixGroupsInOrder) {
     Frame f;
     QStringList layout;
     for (frame::GrupaWstazki* g : f.w->oRibbon->grupy()) {
         QStringList captions;
-        for (frame::PrzyciskWstazki* b : g->przyciski()) captions << b->text();
+        for (frame::PrzyciskWstazki* b : g->przyciski())
+            captions << b->text();
         layout << g->nazwa() + ": " + captions.join(", ");
     }
-    EXPECT_EQ(layout, (QStringList{QString::fromUtf8("Plik: Nowy, Otwórz, Zapisz, Drukuj, Opcje"),
-                                   QString::fromUtf8("Dane: Dane osobowe, Urzędy skarbowe, PIT-11, PIT-40A/11A, Importuj"),
-                                   "Odliczenia: Internet, Dzieci", "1% podatku: Wybierz, Wyszukaj", "E-Deklaracje: ",
-                                   "Pomoc: Aktualizacja, Pomoc"}));
+    EXPECT_EQ(
+        layout,
+        (QStringList{QString::fromUtf8("Plik: Nowy, Otwórz, Zapisz, Drukuj, Opcje"),
+                     QString::fromUtf8("Dane: Dane osobowe, Urzędy skarbowe, PIT-11, PIT-40A/11A, Importuj"),
+                     "Odliczenia: Internet, Dzieci", "1% podatku: Wybierz, Wyszukaj",
+                     "E-Deklaracje: ", "Pomoc: Aktualizacja, Pomoc"}));
     // The band sits above the form area, across the window.
     EXPECT_LT(f.w->oRibbon->geometry().bottom(), f.w->drawingArea()->mapTo(f.w, QPoint(0, 0)).y());
 }
@@ -140,9 +143,9 @@ TEST(Ribbon, EnablesButtonsByState) {
     EXPECT_EQ(f.enabledButtons(), kAlwaysOn);
 
     f.openSet();
-    EXPECT_EQ(f.enabledButtons(), (QStringList{"Plik/Nowy", QString::fromUtf8("Plik/Otwórz"), "Plik/Zapisz",
-                                               "Plik/Drukuj", "Plik/Opcje", "1% podatku/Wyszukaj",
-                                               "E-Deklaracje/", "Pomoc/Pomoc"}));
+    EXPECT_EQ(f.enabledButtons(),
+              (QStringList{"Plik/Nowy", QString::fromUtf8("Plik/Otwórz"), "Plik/Zapisz", "Plik/Drukuj",
+                           "Plik/Opcje", "1% podatku/Wyszukaj", "E-Deklaracje/", "Pomoc/Pomoc"}));
     EXPECT_TRUE(f.w->oRibbon->przycisk("E-Deklaracje", "")->toolTip().isEmpty());
     f.w->oRibbon->przycisk("E-Deklaracje", "")->click();
     EXPECT_EQ(lists, 1);
@@ -189,7 +192,8 @@ TEST(Menus, OptionsWithoutASetChangeNothing) {
     QMenu* m = f.menu("Opcje");
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(entry(m, "Pokazuj informacje o ograniczeniach")->isChecked());
-    for (const char* t : {"Tryb eksperta", "Dodatkowe sumatory", "Ręcznie wpisywane składki dot ulgi na dzieci"})
+    for (const char* t :
+         {"Tryb eksperta", "Dodatkowe sumatory", "Ręcznie wpisywane składki dot ulgi na dzieci"})
         EXPECT_FALSE(entry(m, t)->isChecked()) << t;
     EXPECT_FALSE(entry(m, "Wyczyść formularze")->isEnabled());
     // The spouse wizard has no target yet.
@@ -243,7 +247,8 @@ TEST_P(ClearForms, AsksBeforeClearing) {
     ASSERT_NE(pit, nullptr);
     pit->T(1, "1234567890");
     auto e = std::make_unique<engine::EDeklaracja>(pit);
-    e->oWysylka.nStatus = c.sent ? engine::EDeklaracjaWysylka::Wyslana : engine::EDeklaracjaWysylka::Zbudowana;
+    e->oWysylka.nStatus =
+        c.sent ? engine::EDeklaracjaWysylka::Wyslana : engine::EDeklaracjaWysylka::Zbudowana;
     z.aEDeklaracje.push_back(std::move(e));
     f.dialogs->shown.clear();
     f.dialogs->answers = {c.answer};
@@ -264,11 +269,13 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClearForms,
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(ScaleTable, ListEntriesAndZoomChoices) {
-    const std::pair<int, int> shown[] = {{-1, 1}, {-30, 1}, {0, 2},   {100, 3}, {120, 4}, {140, 5},
+    const std::pair<int, int> shown[] = {{-1, 1},  {-30, 1}, {0, 2},   {100, 3}, {120, 4}, {140, 5},
                                          {160, 6}, {180, 7}, {200, 8}, {150, 2}, {220, 2}, {80, 2}};
-    for (auto [choice, position] : shown) EXPECT_EQ(frame::pozycjaListySkali(choice), position) << choice;
+    for (auto [choice, position] : shown)
+        EXPECT_EQ(frame::pozycjaListySkali(choice), position) << choice;
     const int zoom[] = {-1, 0, 100, 120, 140, 160, 180, 200};
-    for (int n = 1; n <= 8; ++n) EXPECT_EQ(frame::skalaZPozycjiListy(n), zoom[n - 1]) << n;
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(frame::skalaZPozycjiListy(n), zoom[n - 1]) << n;
 }
 
 // Replaces the restarter for one test and records what it was asked to start.
@@ -320,7 +327,8 @@ TEST(ScaleRestart, FailedRestartIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(restart.asked[0].srodowisko.value("QT_SCALE_FACTOR"), "1.5");
     ASSERT_EQ(f.dialogs->shown.size(), 2u);
     EXPECT_EQ(f.dialogs->shown[0].kind, Shown::Question);
-    EXPECT_TRUE(f.dialogs->shown[0].text.startsWith(QString::fromUtf8("Po zapisaniu zmian będzie konieczne")));
+    EXPECT_TRUE(
+        f.dialogs->shown[0].text.startsWith(QString::fromUtf8("Po zapisaniu zmian będzie konieczne")));
     EXPECT_EQ(f.dialogs->shown[1].kind, Shown::Failure);
     EXPECT_TRUE(f.w->isVisible());
     EXPECT_FALSE(suite::dpiScale().lUseSystemSettings);
@@ -363,7 +371,8 @@ TEST_P(ScaleChoice, AppliesOrKeeps) {
     pressOk(d);
 
     QStringList asked;
-    for (const Shown& s : f.dialogs->shown) asked << s.text.left(20);
+    for (const Shown& s : f.dialogs->shown)
+        asked << s.text.left(20);
     EXPECT_EQ(asked, c.questions);
     EXPECT_EQ(restart.asked.size(), c.restarts);
     EXPECT_EQ(engine::session().FormSkalaWybor, c.zoomAfter);
@@ -384,9 +393,25 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"AutomaticOverUnlistedZoomIsAChange", 2, true, 1.0, {A::Yes}, {kSave}, 0, 0, true, true},
         ScaleCase{"ZoomOnlyNeedsNoRestart", 1, true, 1.0, {A::Yes}, {kSave}, 0, -1, true, true},
         ScaleCase{"ZoomDeclinedKeepsIt", 8, true, 1.0, {A::No}, {kSave}, 0, 150, true, true},
-        ScaleCase{"WindowScaleCancelledAtTheSetKeepsAll", 2, false, 2.0, {A::Yes, A::Cancel}, {kRestart, kClose}, 0,
-                  150, true, true},
-        ScaleCase{"WindowScaleRestartsAndEnds", 2, false, 2.0, {A::Yes, A::No}, {kRestart, kClose}, 1, 0, false,
+        ScaleCase{"WindowScaleCancelledAtTheSetKeepsAll",
+                  2,
+                  false,
+                  2.0,
+                  {A::Yes, A::Cancel},
+                  {kRestart, kClose},
+                  0,
+                  150,
+                  true,
+                  true},
+        ScaleCase{"WindowScaleRestartsAndEnds",
+                  2,
+                  false,
+                  2.0,
+                  {A::Yes, A::No},
+                  {kRestart, kClose},
+                  1,
+                  0,
+                  false,
                   false}),
     [](const auto& i) { return std::string(i.param.name); });
 

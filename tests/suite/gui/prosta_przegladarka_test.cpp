@@ -36,8 +36,8 @@ struct Browser {
     std::unique_ptr<suite::TXProstaPrzegladarka> b;
 
     explicit Browser(QList<std::pair<QString, QString>> rows = {{"WARSZAWA", "Warszawa-Bemowo"},
-                                                                 {"Warka", "Grójec"},
-                                                                 {QString::fromUtf8("Ostrów"), "Łódź"}}) {
+                                                                {"Warka", "Grójec"},
+                                                                {QString::fromUtf8("Ostrów"), "Łódź"}}) {
         suite::OTWORZZBIOR() = [rows](const QString& name) {
             return name == "KODUS" ? std::make_shared<Tabela>(rows) : nullptr;
         };
@@ -65,7 +65,8 @@ struct Browser {
     }
     QList<int> records() const {
         QList<int> r;
-        for (int i = 1; i <= b->iloscWierszy(); ++i) r << b->rekord(i);
+        for (int i = 1; i <= b->iloscWierszy(); ++i)
+            r << b->rekord(i);
         return r;
     }
     bool searching() const { return b->oknoWyszukiwania != nullptr; }
@@ -115,7 +116,8 @@ TEST(SimpleBrowser, DefaultFieldIsSetByTheFirstSearch) {
 // Keys outside the search's set start nothing and stay with the table.
 TEST(SimpleBrowser, OtherKeysStartNoSearch) {
     Browser t;
-    for (Qt::Key k : {Qt::Key_Tab, Qt::Key_F2, Qt::Key_Down}) t.press(k);
+    for (Qt::Key k : {Qt::Key_Tab, Qt::Key_F2, Qt::Key_Down})
+        t.press(k);
     EXPECT_FALSE(t.searching());
     EXPECT_EQ(t.b->oThread, nullptr);
     EXPECT_EQ(t.records(), (QList<int>{1, 2, 3}));
@@ -159,7 +161,8 @@ TEST(SimpleBrowser, PauseRestoresTheListOnTheRecordFound) {
     t.focus(true);
     t.type("ark");
     ASSERT_TRUE(t.searching());
-    for (int i = 0; i < 50 && t.searching(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 50 && t.searching(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(t.searching());
     EXPECT_EQ(t.records(), (QList<int>{1, 2, 3}));
     EXPECT_EQ(t.b->biezacyRekord(), 2);
