@@ -340,6 +340,7 @@ TEST(ScaleRestart, FailedRestartIsReportedAndTheProgramGoesOn) {
 
 struct ScaleCase {
     const char* name;
+    int storedZoom;
     int entry;
     bool system;
     double scale;
@@ -349,24 +350,26 @@ struct ScaleCase {
     int zoomAfter;
     bool systemAfter;
     bool windowVisible;
+    int reopened; // times the shown form was opened again
 };
 
 class ScaleChoice : public testing::TestWithParam<ScaleCase> {};
 
-// Starting from zoom 150 (shown as "automatycznie"), system scaling and a set with unsaved
-// changes.
+// Starting from system scaling and a set with unsaved changes whose PIT-37 is shown.
 TEST_P(ScaleChoice, AppliesOrKeeps) {
     const ScaleCase& c = GetParam();
     Frame f;
     FakeRestart restart(true);
     suite::dpiScale() = {true, frame::skalaSystemowa()};
-    f.openSet();
-    engine::session().FormSkalaWybor = 150;
+    engine::FormularzDane* pit = f.openSet().ZnajdzFormularz(1, "PIT37");
+    int reopened = 0;
+    pit->bUruchom = [&](engine::FormularzDane&) { ++reopened; };
+    engine::session().oAktywnyFormularzDane = pit;
+    engine::session().FormSkalaWybor = c.storedZoom;
     f.dialogs->shown.clear();
     f.dialogs->answers = c.answers;
 
     frame::OknoSkali d(*f.w);
-    EXPECT_EQ(d.skalaFormularzy->currentIndex(), 1);
     setDialog(d, c.entry, c.system, c.scale);
     pressOk(d);
 
@@ -378,6 +381,7 @@ TEST_P(ScaleChoice, AppliesOrKeeps) {
     EXPECT_EQ(engine::session().FormSkalaWybor, c.zoomAfter);
     EXPECT_EQ(suite::dpiScale().lUseSystemSettings, c.systemAfter);
     EXPECT_EQ(f.w->isVisible(), c.windowVisible);
+    EXPECT_EQ(reopened, c.reopened);
     suite::dpiScale() = {true, 1.0};
 }
 
@@ -389,11 +393,25 @@ using A = suite::Answer;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScaleChoice,
     testing::Values(
-        // "automatycznie" differs from the stored 150, so it counts as a change.
-        ScaleCase{"AutomaticOverUnlistedZoomIsAChange", 2, true, 1.0, {A::Yes}, {kSave}, 0, 0, true, true},
-        ScaleCase{"ZoomOnlyNeedsNoRestart", 1, true, 1.0, {A::Yes}, {kSave}, 0, -1, true, true},
-        ScaleCase{"ZoomDeclinedKeepsIt", 8, true, 1.0, {A::No}, {kSave}, 0, 150, true, true},
+        ScaleCase{"NoChangeAsksNothing", 0, 2, true, 1.0, {}, {}, 0, 0, true, true, 0},
+        // 150 is shown as "automatycznie", which differs from it: a change.
+        ScaleCase{
+            "AutomaticOverUnlistedZoomIsAChange", 150, 2, true, 1.0, {A::Yes}, {kSave}, 0, 0, true, true, 1},
+        ScaleCase{"ZoomOnlyReopensTheFormWithoutRestart",
+                  150,
+                  1,
+                  true,
+                  1.0,
+                  {A::Yes},
+                  {kSave},
+                  0,
+                  -1,
+                  true,
+                  true,
+                  1},
+        ScaleCase{"ZoomDeclinedKeepsIt", 150, 8, true, 1.0, {A::No}, {kSave}, 0, 150, true, true, 0},
         ScaleCase{"WindowScaleCancelledAtTheSetKeepsAll",
+                  150,
                   2,
                   false,
                   2.0,
@@ -402,8 +420,10 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   150,
                   true,
-                  true},
+                  true,
+                  0},
         ScaleCase{"WindowScaleRestartsAndEnds",
+                  150,
                   2,
                   false,
                   2.0,
@@ -412,7 +432,8 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   0,
                   false,
-                  false}),
+                  false,
+                  0}),
     [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
