@@ -39,13 +39,14 @@ struct Frame {
     std::unique_ptr<frame::Program> program;
     frame::Okno* w = nullptr;
 
-    Frame() {
+    explicit Frame(std::unique_ptr<document::Serializator> controller = {}) {
         auto d = std::make_unique<suite::ScriptedDialogs>();
         dialogs = d.get();
         previous = suite::setDialogs(std::move(d));
         frame::polecenia().wyczysc();
         frame::Program::Setup setup;
         setup.programFolder = dir.path();
+        setup.controller = std::move(controller);
         setup.forms = [](engine::FormRegistry& r) {
             engine::registerFormTables(r);
             testsupport::declarePositions(r);
@@ -159,6 +160,28 @@ TEST(Ribbon, EnablesButtonsByState) {
     f.dialogs->answers = {suite::Answer::No};
     ASSERT_TRUE(f.controller().Zamknij());
     EXPECT_EQ(f.enabledButtons(), kAlwaysOn);
+}
+
+// "Nowy" and "Otwórz" reach the document controller.
+TEST(Ribbon, FileCommandsReachTheController) {
+    struct Recording : document::Serializator {
+        void Nowy() override { calls << "Nowy"; }
+        bool Otworz(const QString& f) override {
+            calls << "Otworz:" + f;
+            return false;
+        }
+        bool Zapisz(const QString& f) override {
+            calls << "Zapisz:" + f;
+            return false;
+        }
+        QStringList calls;
+    };
+    auto c = std::make_unique<Recording>();
+    Recording* recorded = c.get();
+    Frame f(std::move(c));
+    f.w->oRibbon->przycisk("Plik", "Nowy")->click();
+    f.w->oRibbon->przycisk("Plik", QString::fromUtf8("Otwórz"))->click();
+    EXPECT_EQ(recorded->calls, (QStringList{"Nowy", "Otworz:"}));
 }
 
 // A button shown enabled from an earlier state still checks the set when clicked.
