@@ -14,6 +14,7 @@
 #include "suite/Dialogs.h"
 #include "suite/PrintSettings.h"
 #include "suite/Settings.h"
+#include "tests/frame/RecordingController.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/GuiEnvironment.h"
 
@@ -164,20 +165,8 @@ TEST(Ribbon, EnablesButtonsByState) {
 
 // "Nowy" and "Otwórz" reach the document controller.
 TEST(Ribbon, FileCommandsReachTheController) {
-    struct Recording : document::Serializator {
-        void Nowy() override { calls << "Nowy"; }
-        bool Otworz(const QString& f) override {
-            calls << "Otworz:" + f;
-            return false;
-        }
-        bool Zapisz(const QString& f) override {
-            calls << "Zapisz:" + f;
-            return false;
-        }
-        QStringList calls;
-    };
-    auto c = std::make_unique<Recording>();
-    Recording* recorded = c.get();
+    auto c = std::make_unique<frametest::RecordingController>();
+    frametest::RecordingController* recorded = c.get();
     Frame f(std::move(c));
     f.w->oRibbon->przycisk("Plik", "Nowy")->click();
     f.w->oRibbon->przycisk("Plik", QString::fromUtf8("Otwórz"))->click();
