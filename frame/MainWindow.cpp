@@ -5,6 +5,7 @@
 #include "frame/FrameContext.h"
 #include "suite/gui/GraphicButton.h"
 #include "frame/Pictures.h"
+#include "frame/Ribbon.h"
 #include "suite/Edition.h"
 
 #include <QCloseEvent>
@@ -73,6 +74,10 @@ Okno::Okno() {
     oSplitBar->setSizes({suite::scaledSize({kPanelWidth, 0}).width(), 10000});
     oPanel->setMinimumWidth(2 * suite::scaledSize(kButtonSize).width());
     setCentralWidget(oSplitBar);
+    // The ribbon's band spans the window above the panel and the form area.
+    oRibbon = new Wstazka(this);
+    setMenuWidget(oRibbon);
+    zbudujWstazke(*oRibbon, *this);
     oMenu->odswiezOkno = [this] { drawingArea_->update(); };
 }
 
@@ -91,6 +96,12 @@ void Okno::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+}
+
+void Okno::changeEvent(QEvent* e) {
+    // The state the buttons follow may have changed while another window was active.
+    if (e->type() == QEvent::ActivationChange && oRibbon) oRibbon->odswiez();
+    TXGlowneOkno::changeEvent(e);
 }
 
 } // namespace frame

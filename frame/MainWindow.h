@@ -1,7 +1,7 @@
-// The program's main window: at the left a panel with the attach and detach buttons and
-// the forms tree, a splitter, and right of it the drawing area where the shown form's pages
-// live. Closing goes through the document controller, which may ask to save; the run ends
-// when the window has closed.
+// The program's main window: the ribbon along the top; below it at the left a panel with the
+// attach and detach buttons and the forms tree, a splitter, and right of it the drawing area
+// where the shown form's pages live. Closing goes through the document controller, which may
+// ask to save; the run ends when the window has closed.
 #pragma once
 
 #include "frame/MainWindowBase.h"
@@ -20,6 +20,8 @@ class PrzyciskGrafika;
 
 namespace frame {
 
+class Wstazka;
+struct WyborSkali;
 
 class Okno : public TXGlowneOkno {
 public:
@@ -34,6 +36,22 @@ public:
     // Where the shown form's pages and their tab strip are placed.
     QWidget* drawingArea() const { return drawingArea_; }
 
+    // The pop-up menus of the ribbon's "Plik" group, opened under the pressed button.
+    void Zapisz(QWidget* przycisk);
+    void Drukuj(QWidget* przycisk);
+    void Opcje(QWidget* przycisk);
+    // The scale dialog (modal), and applying its choice: a new form zoom reopens the shown
+    // form; a new window scale saves the options and starts a fresh copy of the program.
+    void OpcjeSkali();
+    void OpcjeSkaliZapisz(const WyborSkali& wybor);
+    // The window scale as the options keep it.
+    double DpiScale() const;
+    void DpiScale(double skala);
+    bool DpiScaleUseSystemSettings() const;
+    void DpiScaleUseSystemSettings(bool systemowe);
+
+    Wstazka* oRibbon = nullptr;
+
     QWidget* oPanel = nullptr;
     document::MenuFormularzy* oMenu = nullptr;
     QSplitter* oSplitBar = nullptr;
@@ -46,6 +64,7 @@ public:
 protected:
     void StworzMenu() override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     QWidget* drawingArea_ = nullptr;

@@ -75,6 +75,20 @@ void writeOptions(suite::Settings& store, const OptionTargets& t) {
     store.update(kGeneral, QStringLiteral("SkalaOkien"), doubleText(t.dpi.nScale));
 }
 
+std::optional<double> czynnikSkaliQt(const suite::DpiScale& d) {
+    if (d.lUseSystemSettings || !(d.nScale > 0)) return std::nullopt;
+    return d.nScale;
+}
+
+std::optional<double> zapisanyCzynnikSkali(const QString& settingsFolder) {
+    const suite::Settings store = suite::Settings::iniWskazany(settingsFolder + QLatin1Char('/') + kStore + QStringLiteral(".ini"));
+    suite::PrintSettings print;
+    suite::DpiScale dpi;
+    int zoom = 0;
+    readOptions(store, {print, dpi, zoom});
+    return czynnikSkaliQt(dpi);
+}
+
 void WCZYTAJOPCJE() {
     const suite::Settings store = suite::Settings::ini(kStore, false);
     readOptions(store, {suite::printSettings(), suite::dpiScale(), engine::session().FormSkalaWybor});

@@ -3,6 +3,9 @@
 // run. No failure is ever shown: a missing or broken value leaves its option as it was.
 #pragma once
 
+#include <QString>
+#include <optional>
+
 namespace suite {
 class Settings;
 struct PrintSettings;
@@ -19,6 +22,12 @@ struct OptionTargets {
 
 void readOptions(const suite::Settings& store, OptionTargets t);
 void writeOptions(suite::Settings& store, const OptionTargets& t);
+
+// Qt's scale factor for a window scale; none when the system's settings apply.
+std::optional<double> czynnikSkaliQt(const suite::DpiScale& d);
+// The factor the options stored in a settings folder ask for, read before the application
+// exists (Qt takes its factor when it starts); none for the system's settings or no store.
+std::optional<double> zapisanyCzynnikSkali(const QString& settingsFolder);
 
 // The program's entry points: open the store "Ustawienia", read or write, save.
 void WCZYTAJOPCJE();

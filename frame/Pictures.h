@@ -12,3 +12,11 @@ enum class Picture { AttachEnabled, AttachDisabled, DetachEnabled, DetachDisable
 QPixmap picture(Picture which, QSize size);
 
 } // namespace frame
+
+namespace frame {
+
+// A ribbon button's picture by its number: a coloured tile with the command's sign, or the
+// same tile in grey for the disabled look.
+QPixmap obrazekWstazki(int numer, bool wylaczony, QSize size);
+
+} // namespace frame

@@ -13,6 +13,7 @@
 #include "frame/MainWindow.h"
 #include "frame/Options.h"
 #include "frame/Poczatek.h"
+#include "frame/Ribbon.h"
 #include "frame/ShortcutFilter.h"
 #include "suite/Dialogs.h"
 #include "suite/Edition.h"
@@ -42,12 +43,12 @@ bool isWritableFolder(const QString& folder) {
     return fi.isDir() && fi.isWritable();
 }
 
-FolderFacts systemFolderFacts(const suite::Edition& e) {
+FolderFacts systemFolderFacts(const suite::Edition& e, const QString& executableFolder) {
     FolderFacts f;
     const QString exe = e.executableName;
     f.holdsProgram = [exe](const QString& folder) { return QFileInfo(QDir(folder).filePath(exe)).isFile(); };
     f.isWritable = isWritableFolder;
-    f.executableFolder = QCoreApplication::applicationDirPath();
+    f.executableFolder = executableFolder;
     // The install folder a setup may have recorded for this user.
     f.installFolderSetting = QSettings(QStringLiteral("Tervalo"), exe).value(QStringLiteral("InstPath")).toString();
     f.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -111,8 +112,10 @@ void Program::start(const QStringList& args) {
 
     // Folders: the program folder, the ones derived from it, and those the program writes to.
     Folders& f = c.folders;
-    f.KatalogProgramu = setup_.programFolder ? *setup_.programFolder
-                                             : REJESTRUJ(cl.programFolder, systemFolderFacts(edition_));
+    f.KatalogProgramu = setup_.programFolder
+                            ? *setup_.programFolder
+                            : REJESTRUJ(cl.programFolder,
+                                        systemFolderFacts(edition_, QCoreApplication::applicationDirPath()));
     QDir().mkpath(f.KatalogProgramu);
     if (cl.programFolder) QDir::setCurrent(*cl.programFolder);
     f.ODSWIEZSCIEZKI(edition_.coreFolderName);
@@ -131,8 +134,15 @@ void Program::start(const QStringList& args) {
     c.GOkno = window_.get();
     controller_->onEnable = [w = window_.get()](bool on) {
         for (suite::PrzyciskGrafika* b : w->aPrzycisk) on ? b->enable() : b->disable();
+        if (w->oRibbon) w->oRibbon->odswiez();
     };
-    controller_->polaczOkno({[w = window_.get()](const QString& nazwa) { w->ustawNazwe(nazwa); }, window_->oMenu,
+    // The title changes as a set is created, opened, saved or closed, the last step of each:
+    // the ribbon's conditions then see the set as it is now.
+    controller_->polaczOkno({[w = window_.get()](const QString& nazwa) {
+                                 w->ustawNazwe(nazwa);
+                                 if (w->oRibbon) w->oRibbon->odswiez();
+                             },
+                             window_->oMenu,
                              [w = window_.get()] { w->UaktualnijTlo(); }});
     if (!controller_->uruchom) controller_->uruchom = otworzZDrzewa;
     if (!controller_->kreatorNowegoZestawu) controller_->kreatorNowegoZestawu = setup_.kreatory.nowyZestaw;
@@ -163,11 +173,30 @@ int Program::run() {
 
 void Program::finish() { ZAPISZOPCJE(); }
 
+namespace {
+// A window scale of the user's own is Qt's scale factor, which Qt takes when the application
+// starts: the stored options are read ahead from the same program folder start() will use.
+void ustawCzynnikSkali(const suite::Edition& edition, int argc, char** argv) {
+    // Given by the copy that restarted us, or by the user.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const CommandLine cl = scanCommandLine(args, [](const QString& a) { return QFileInfo(a).isDir(); });
+    QString exeFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (exeFolder.isEmpty() && argc > 0) exeFolder = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
+    Folders f;
+    f.KatalogProgramu = REJESTRUJ(cl.programFolder, systemFolderFacts(edition, exeFolder));
+    if (const std::optional<double> c = zapisanyCzynnikSkali(f.settingsFolder(edition.coreFolderName)))
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*c, 'g', 6));
+}
+} // namespace
+
 int runProgram(const suite::Edition& edition, int argc, char** argv,
                std::function<void(engine::FormRegistry&)> forms, Kreatory kreatory) {
+    QCoreApplication::setApplicationName(edition.executableName);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tervalo"));
+    ustawCzynnikSkali(edition, argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(edition.executableName);
-    QApplication::setOrganizationName(QStringLiteral("Tervalo"));
     suite::setDialogs(std::make_unique<suite::QtDialogs>());
     engine::ustawWyborDrukarki(std::make_unique<engine::WyborDrukarkiQt>());
     suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());

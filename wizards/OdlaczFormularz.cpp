@@ -62,28 +62,39 @@ QString tytul(const FormularzZestawienie& z, const QString& kod) {
     return d ? d->tabTitle : kod;
 }
 
-// In the joint mode the spouse's annexes recorded against the joint return go with it too.
+// In the joint mode the spouse's annexes recorded against the joint return go with it too: those
+// naming it as their return, the PIT/ZG copies naming it in their text, and the PIT/D the set
+// records for the spouse with that return (PIT-2K follows PIT/D).
 QList<const FormularzDane*> zalacznikiMalzonka(const FormularzZestawienie& z, const FormularzDane& fd) {
     QList<const FormularzDane*> out;
     const QString kod = fd.cFormularz;
     if (z.nSklada != 2 || fd.nSklada.value_or(1) != 1 || !z.CzySkladanyWspolnie(kod)) return out;
-    for (const auto& f : z.aFormularzDane)
-        if (f->nSklada == 2 && f->cZalacznikDo == kod) out << f.get();
+    const engine::FormDef* pitD = z.registry().find(QStringLiteral("PITD"));
+    const bool pitDMalzonka = z.lPitD && z.nPitDKogo == 2 && pitD && z.nPitDGdzie >= 1 &&
+                              z.nPitDGdzie <= pitD->returns.size() && pitD->returns[z.nPitDGdzie - 1] == kod;
+    for (const auto& f : z.aFormularzDane) {
+        const bool zg = f->nSklada == 2 && f->cFormularz == QLatin1String("PITZG") && f->cInfo == kod;
+        if ((f->nSklada == 2 && f->cZalacznikDo == kod) || zg ||
+            (pitDMalzonka && f->cFormularz == QLatin1String("PITD")))
+            out << f.get();
+    }
     return out;
 }
 
-FormKey klucz(const FormularzDane& f) { return {f.nSklada, f.cFormularz, f.nZalacznikNr, f.cZalacznikDo}; }
+bool wZestawie(const FormularzZestawienie& z, const FormularzDane* fd) {
+    for (const auto& f : z.aFormularzDane)
+        if (f.get() == fd) return true;
+    return false;
+}
 
-void odlacz(FormularzZestawienie& z, const FormularzDane* fd) {
+// Detaches the form with everything that goes along; the forms removed, the form itself first.
+QList<FormKey> odlacz(FormularzZestawienie& z, const FormularzDane* fd) {
     const QList<const FormularzDane*> malzonka = zalacznikiMalzonka(z, *fd);
-    QList<FormKey> klucze;
+    QList<FormKey> usuniete = z.OdlaczFormularzWskazany(fd);
+    // By object, not by key: copies renumber as they go, and one form may take another along.
     for (const FormularzDane* f : malzonka)
-        klucze << klucz(*f);
-    z.OdlaczFormularzWskazany(fd);
-    // Copies renumber as they go, so each is looked up again by what is left.
-    for (const FormKey& k : klucze)
-        if (FormularzDane* f = z.ZnajdzFormularz(2, k.cFormularz, std::nullopt, k.cZalacznikDo))
-            z.OdlaczFormularzWskazany(f);
+        if (wZestawie(z, f)) usuniete += z.OdlaczFormularzWskazany(f);
+    return usuniete;
 }
 
 } // namespace
@@ -95,13 +106,10 @@ QStringList odlaczaneZalaczniki(const FormularzZestawienie& z, const FormularzDa
     try {
         kopia.Importuj(suite::Value(z.Eksportuj()));
         if (FormularzDane* f = kopia.ZnajdzFormularz(fd.nSklada, fd.cFormularz, fd.nZalacznikNr, fd.cZalacznikDo)) {
-            QList<const FormularzDane*> malzonka = zalacznikiMalzonka(kopia, *f);
-            QList<FormKey> usuniete = kopia.OdlaczFormularzWskazany(f);
+            QList<FormKey> usuniete = odlacz(kopia, f);
             if (!usuniete.isEmpty()) usuniete.removeFirst();
             for (const FormKey& k : usuniete)
                 out << tytul(z, k.cFormularz);
-            for (const FormularzDane* m : malzonka)
-                out << tytul(z, m->cFormularz);
         }
     } catch (const std::exception&) {
         // A set that cannot be copied names nothing; the detach itself still works on the set.

@@ -87,7 +87,11 @@ PrzegladarkaKreatorBaza::PrzegladarkaKreatorBaza(QWidget* rodzic)
     });
 }
 
-PrzegladarkaKreatorBaza::~PrzegladarkaKreatorBaza() = default;
+PrzegladarkaKreatorBaza::~PrzegladarkaKreatorBaza() {
+    // The view goes first: taking down a shown view asks the model for its headings, which
+    // read the columns.
+    delete widok_;
+}
 
 void PrzegladarkaKreatorBaza::addColumn(std::function<QVariant(int)> wartosc, int szerokosc, const QString& naglowek,
                                         bool obrazek) {

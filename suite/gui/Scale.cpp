@@ -13,7 +13,10 @@ constexpr double kMaxScale = 8.0;
 
 int scaled(int logical) {
     const DpiScale& d = dpiScale();
-    if (d.lUseSystemSettings || !(d.nScale > 0)) return logical;
+    // A program restarted for a new window scale runs under Qt's own factor, which scales
+    // everything already.
+    static const bool qtScales = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    if (d.lUseSystemSettings || !(d.nScale > 0) || qtScales) return logical;
     return qRound(logical * std::min(d.nScale, kMaxScale));
 }
 

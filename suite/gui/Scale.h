@@ -5,8 +5,8 @@
 
 namespace suite {
 
-// With the system's settings Qt already maps logical units to device pixels; otherwise
-// the user's own factor applies.
+// With the system's settings, or under Qt's own scale factor, Qt already maps logical units
+// to device pixels; otherwise the user's own factor applies.
 QSize scaledSize(QSize logical);
 int scaled(int logical);
 

@@ -131,3 +131,33 @@ TEST_F(Options, BrokenStoreKeepsDefaults) {
 }
 
 } // namespace
+
+namespace {
+
+// What Qt's scale factor is set to before the application starts.
+TEST(StoredScaleFactor, OnlyAScaleOfTheUsersOwn) {
+    const struct {
+        const char* system; // nullptr: not stored
+        const char* scale;
+        std::optional<double> factor;
+    } cases[] = {
+        {"nie", "1.5", 1.5},
+        {"tak", "1.5", std::nullopt},
+        {nullptr, "1.5", std::nullopt},
+        {"nie", "0", 1.0}, // a zero scale reads as 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        QTemporaryDir dir;
+        Settings::setFolder(dir.path());
+        Settings s = Settings::ini("Ustawienia", false);
+        if (c.system) s.update("Ogolne", "SkalujWgUstawienSystemowych", c.system);
+        s.update("Ogolne", "SkalaOkien", c.scale);
+        ASSERT_TRUE(s.save());
+        Settings::setFolder({});
+        EXPECT_EQ(frame::zapisanyCzynnikSkali(dir.path()), c.factor);
+    }
+    EXPECT_EQ(frame::zapisanyCzynnikSkali("/nonexistent/folder"), std::nullopt);
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "frame/Program.h"
 #include "frame/ShortcutFilter.h"
 #include "suite/Settings.h"
+#include "tests/frame/RecordingController.h"
 #include "tests/support/GuiEnvironment.h"
 
 #include <QApplication>
@@ -21,26 +22,7 @@
 
 namespace {
 
-// Records what the frame asks of the document controller.
-class RecordingController : public document::Serializator {
-public:
-    void Nowy() override { calls << "Nowy"; }
-    bool Otworz(const QString& f) override {
-        calls << "Otworz:" + f;
-        return false;
-    }
-    bool Zapisz(const QString& f) override {
-        calls << "Zapisz:" + f;
-        return false;
-    }
-    void Drukuj() override { calls << "Drukuj"; }
-    bool Zamknij() override {
-        calls << "Zamknij";
-        return allowClose;
-    }
-    QStringList calls;
-    bool allowClose = true;
-};
+using frametest::RecordingController;
 
 struct Started {
     QTemporaryDir dir;

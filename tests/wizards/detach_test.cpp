@@ -132,6 +132,32 @@ TEST(DetachJoint, SpouseReturnShowsTheTaxpayersAndTheJointReturnTakesTheSpousesA
     EXPECT_EQ(d.opened, QList<Akcja>{akcja(13, 0)});
 }
 
+// The spouse's PIT/ZG copies naming the joint return and the spouse's PIT/D recorded with it
+// (taking PIT-2K along) leave with the joint return; a PIT/ZG naming no return stays.
+TEST(DetachJoint, JointReturnTakesTheSpousesForeignIncomeAndHousingAnnexes) {
+    Detach d(2, [](FormularzZestawienie& z) {
+        z.lPit36[1] = z.lPit38[1] = true;
+        z.nPitZG[2] = 3;
+        z.lPitD = z.lPit2K = true;
+        z.nPitDKogo = 2;
+        z.nPitDGdzie = 2; // PIT-36
+    });
+    const QList<engine::FormularzDane*> zg = d.set().WybierzWszystkie(2, QStringLiteral("PITZG"));
+    ASSERT_EQ(zg.size(), 3);
+    zg[0]->cInfo = zg[2]->cInfo = QStringLiteral("PIT36");
+    d.show(1, "PIT36");
+    d.env.dialogs->answers = {suite::Answer::Yes};
+    wizards::ODLACZFORMULARZ(d.s);
+    const QStringList asked = d.env.shown();
+    ASSERT_EQ(asked.size(), 1);
+    for (const char* named : {"PIT/ZG", "PIT/D", "PIT-2K"})
+        EXPECT_TRUE(asked.front().contains(QString::fromLatin1(named))) << named;
+    EXPECT_EQ(d.forms(), (QStringList{"PIT38/1/0", "PITZG/2/1"}));
+    EXPECT_EQ(d.set().nPitZG[2], 1);
+    EXPECT_FALSE(d.set().lPitD || d.set().lPit2K);
+    EXPECT_EQ(d.opened, QList<Akcja>{akcja(13, 0)});
+}
+
 TEST(DetachCopies, ShowsTheCopyNowAtTheDetachedIndex) {
     const struct {
         int shown;
