@@ -21,6 +21,7 @@
 #include "suite/Trace.h"
 #include "suite/gui/Kreator.h"
 #include "suite/gui/QtDialogs.h"
+#include "suite/gui/ZbiorDbf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -123,6 +124,10 @@ void Program::start(const QStringList& args) {
     if (cl.trace)
         suite::Trace::instance().setLogFile(f.KatalogRdzenia + edition_.executableName + QStringLiteral(".log"));
     suite::Settings::setFolder(f.settingsFolder(edition_.coreFolderName));
+    // The wizards' dictionary tables lie below the core folder.
+    suite::OTWORZZBIOR() = [](const QString& nazwa) {
+        return suite::otworzZbiorDbf(context().folders.KatalogRdzenia, nazwa);
+    };
 
     controller_ = setup_.controller ? std::move(setup_.controller)
                                     : std::make_unique<document::Serializator>(edition_, *registry_);

@@ -1,8 +1,12 @@
 #include "suite/gui/KeyCodes.h"
 #include "suite/gui/ProstaPrzegladarka.h"
+#include "suite/gui/ZbiorDbf.h"
+#include "tests/support/DbfWriter.h"
 #include "tests/support/GuiEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -197,6 +201,55 @@ TEST(SimpleBrowser, TableThatCannotBeOpenedGivesAnEmptyList) {
     EXPECT_EQ(other.iloscWierszy(), 0);
     EXPECT_TRUE(other.keyboard('a'));
     EXPECT_EQ(other.iloscWierszy(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The dictionary tables come from dBase files below the core folder, found whatever the case
+// of their names; deleted records are not offered.
+TEST(DbfDictionary, OpensTheTableBelowTheFolderAndSkipsDeletedRecords) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("opp"));
+    testsupport::DbfWriter({{"NAZWA", 'C', 20}, {"KRS", 'N', 10}})
+        .row({QString::fromUtf8("Fundacja Łąka"), "123"})
+        .row({"Usunięta", "5"}, true)
+        .row({"Stowarzyszenie", "77"})
+        .write(dir.path() + "/opp/Opp");
+
+    auto t = suite::otworzZbiorDbf(dir.path(), "OPP\\OPP");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->iloscRekordow(), 2);
+    EXPECT_EQ(t->pole(1, "NAZWA").toString(), QString::fromUtf8("Fundacja Łąka"));
+    EXPECT_EQ(t->pole(2, "nazwa").toString(), "Stowarzyszenie");
+    EXPECT_EQ(t->pole(2, "KRS").toString(), "77");
+    EXPECT_FALSE(t->pole(3, "NAZWA").isValid());
+    EXPECT_FALSE(t->pole(1, "BRAK").isValid());
+    EXPECT_EQ(suite::otworzZbiorDbf(dir.path(), "KODUS"), nullptr);
+}
+
+TEST(DbfDictionary, TheBrowserSearchesADbfTable) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    testsupport::DbfWriter({{"NAZWA", 'C', 30}})
+        .row({"Warszawa-Bemowo"})
+        .row({"Grójec"})
+        .write(dir.path() + "/KODUS");
+    suite::OtwieranieZbioru previous = suite::OTWORZZBIOR();
+    suite::OTWORZZBIOR() = [&dir](const QString& n) { return suite::otworzZbiorDbf(dir.path(), n); };
+    {
+        suite::TXProstaPrzegladarka b(nullptr, "KODUS");
+        b.dodajKolumne("NAZWA", 30, "Nazwa");
+        b.show();
+        for (QChar c : QString::fromUtf8("gró")) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(b.widok(), &e);
+        }
+        EXPECT_EQ(b.biezacyRekord(), 2);
+    }
+    suite::OTWORZZBIOR() = previous;
 }
 
 } // namespace
