@@ -3,6 +3,8 @@
 // exemption year and the child-relief part following what is ticked and typed, the check
 // before printing, and the printed form's text where the paper form has it.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/ProgramTest.h"
 
 #include "document/Serializator.h"
 #include "editions/2019/Edition2019.h"
@@ -19,42 +21,21 @@
 #include "returns/pit36/pages/Pit36Pages.h"
 #include "suite/Dialogs.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-class Pit36Open : public ::testing::Test {
+class Pit36Open : public testsupport::ProgramTest {
   protected:
-    void SetUp() override {
-        frame::Program::Setup setup;
-        setup.programFolder = dir.path();
-        setup.forms = editions::registerForms2019;
-        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
-        program->start({});
-        auto d = std::make_unique<suite::ScriptedDialogs>();
-        dialogs = d.get();
-        previous = suite::setDialogs(std::move(d));
-    }
-    void TearDown() override {
-        engine::inicjujOknoFormularza({});
-        engine::session().oAktywneZestawienie.reset();
-        program.reset();
-        engine::FORMULARZEINIT();
-        suite::setDialogs(std::move(previous));
-    }
+    void SetUp() override { uruchomProgram(editions::registerForms2019); }
     // A set in settlement mode `mode` with the taxpayer's PIT-36 (and the spouse's when separately).
     void openSet(int mode, int children = 0) {
-        set = std::make_shared<engine::FormularzZestawienie>(edition, program->registry());
-        set->nSklada = mode;
+        set = nowyZestaw(mode);
         set->lPit36[1] = true;
         set->lPit36[2] = mode == 3;
         set->StworzFormularze();
         if (children > 0) set->UstalLiczbeDzieci(children);
-        engine::session().oAktywneZestawienie = set;
     }
     engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
     engine::FormularzDane& fd() const { return *engine::session().oAktywnyFormularzDane; }
@@ -64,12 +45,7 @@ class Pit36Open : public ::testing::Test {
         page(strona).Zmiana(strona, pole, nullptr, nullptr);
     }
 
-    QTemporaryDir dir;
-    suite::Edition edition = editions::edition2019();
-    std::unique_ptr<frame::Program> program;
     std::shared_ptr<engine::FormularzZestawienie> set;
-    suite::ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<suite::Dialogs> previous;
 };
 
 TEST_F(Pit36Open, OpensEightPagesByItsFormTypeAndComputesAsTheUserTypes) {
@@ -230,44 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{2, "", "", "", {QStringLiteral("w poz.1"), QStringLiteral("w poz.2")}},
                       CheckCase{2, "5260001246", "", "7680002466", {}}));
 
-// One word of `pdftotext -bbox`: its text, page (from 1) and upper-left corner as parts of the
-// page size.
-struct Slowo {
-    QString tekst;
-    int strona = 0;
-    double x = 0, y = 0;
-};
-
-QList<Slowo> slowaPdf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    QList<Slowo> out;
-    int strona = 0;
-    double w = 1, h = 1;
-    static const QRegularExpression page(
-        QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-    static const QRegularExpression word(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
-    for (const QString& line : html.split(QLatin1Char('\n'))) {
-        if (const auto m = page.match(line); m.hasMatch()) {
-            ++strona;
-            w = m.captured(1).toDouble();
-            h = m.captured(2).toDouble();
-        } else if (const auto m2 = word.match(line); m2.hasMatch()) {
-            out.append(
-                {m2.captured(3), strona, m2.captured(1).toDouble() / w, m2.captured(2).toDouble() / h});
-        }
-    }
-    return out;
-}
-
-const Slowo* znajdz(const QList<Slowo>& slowa, int strona, const QString& tekst, double y = -1) {
-    for (const Slowo& s : slowa)
-        if (s.strona == strona && s.tekst == tekst && (y < 0 || std::abs(s.y - y) < 0.003)) return &s;
-    return nullptr;
-}
+using testsupport::Slowo;
+using testsupport::znajdz;
 
 TEST_F(Pit36Open, PrintsEightPagesWithTheTextWhereThePaperFormHasIt) {
     openSet(1);
@@ -280,12 +220,9 @@ TEST_F(Pit36Open, PrintsEightPagesWithTheTextWhereThePaperFormHasIt) {
     engine::DRUKUJFORMULARZ();
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
-    const QList<Slowo> slowa = slowaPdf(pdf);
+    const QList<Slowo> slowa = testsupport::slowaPdf(pdf);
     ASSERT_FALSE(slowa.isEmpty()) << "pdftotext gave nothing";
-    int stron = 0;
-    for (const Slowo& s : slowa)
-        stron = std::max(stron, s.strona);
-    EXPECT_EQ(stron, 8);
+    EXPECT_EQ(testsupport::stronPdf(slowa), 8);
     for (int n = 1; n <= 8; ++n)
         EXPECT_NE(znajdz(slowa, n, QStringLiteral("%1/8").arg(n)), nullptr) << n;
 
