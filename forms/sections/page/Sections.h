@@ -73,6 +73,11 @@ void FORMULARZNIPPESEL_2_ZAL(PageWriter& w, PageCursor& k, bool spouseEditable);
 // Two parties' boxes one under the other (ORD-ZU).
 void FORMULARZNIPPESEL_2PODMIOTY(PageWriter& w, PageCursor& k, bool secondEditable);
 
+// The document-number and status box of a main return's page 1, right of the identifier boxes
+// from the top section edge, shaded `ciemny`: captioned cursor.position and the next; one
+// display-only field bound to the first, which the sent e-declaration fills. Leaves cursor.y.
+void FORMULARZNRISTATUS(PageWriter& w, PageCursor& k, long ciemny);
+
 // Shows the NIP comb of the box whose choice is field `first` when the choice's value is 0,
 // else the PESEL comb; the other is switched off (type -2) and keeps its text.
 void UZUPELNIJFORMULARZNIPPESEL(engine::Formularz& page, int first);
