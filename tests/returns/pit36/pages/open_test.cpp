@@ -3,6 +3,7 @@
 // exemption year and the child-relief part following what is ticked and typed, the check
 // before printing, and the printed form's text where the paper form has it.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/IdentifierCheck.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
 
@@ -167,44 +168,17 @@ TEST_F(Pit36Open, FocusOnAContributionShowsItsFirstRows) {
     EXPECT_EQ(page(3).pole(77)->tresc, QStringLiteral("9"));
 }
 
-struct CheckCase {
-    int mode;
-    const char* nip;
-    const char* pesel;
-    const char* spouseNip;
-    QList<QString> missing;
-};
-
-class Pit36Check : public Pit36Open, public ::testing::WithParamInterface<CheckCase> {};
+class Pit36Check : public Pit36Open, public ::testing::WithParamInterface<testsupport::IdentifierCase> {};
 
 TEST_P(Pit36Check, NamesTheEmptyIdentifiers) {
-    const CheckCase& c = GetParam();
-    openSet(c.mode);
+    openSet(GetParam().mode);
     ASSERT_TRUE(pit36::UruchomPit36(0));
-    page(1).pole(2)->tresc = QString::fromUtf8(c.nip);
-    page(1).pole(3)->tresc = QString::fromUtf8(c.pesel);
-    page(1).pole(5)->tresc = QString::fromUtf8(c.spouseNip);
-    auto& lista = engine::FormularzPoprawny();
-    lista.assign(1, {QString(), true});
-    engine::oknoFormularza().SprawdzFormularz();
-    ASSERT_FALSE(lista.empty());
-    EXPECT_EQ(lista[0].first, QStringLiteral("PIT-36"));
-    QList<QString> missing;
-    for (std::size_t i = 1; i < lista.size(); ++i) {
-        EXPECT_FALSE(lista[i].second);
-        missing << lista[i].first;
-    }
-    EXPECT_EQ(missing, c.missing);
+    const auto [form, missing] = testsupport::checkIdentifiers(GetParam());
+    EXPECT_EQ(form, QStringLiteral("PIT-36"));
+    EXPECT_EQ(missing, GetParam().missing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Identifiers, Pit36Check,
-    ::testing::Values(CheckCase{1, "", "", "", {QStringLiteral("w poz.1")}},
-                      CheckCase{1, "", "85010112345", "", {}},
-                      CheckCase{1, "  ", "", "", {QStringLiteral("w poz.1")}},
-                      CheckCase{3, "5260001246", "", "", {}},
-                      CheckCase{2, "", "", "", {QStringLiteral("w poz.1"), QStringLiteral("w poz.2")}},
-                      CheckCase{2, "5260001246", "", "7680002466", {}}));
+INSTANTIATE_TEST_SUITE_P(Identifiers, Pit36Check, ::testing::ValuesIn(testsupport::identifierCases()));
 
 using testsupport::Slowo;
 using testsupport::znajdz;

@@ -2,6 +2,7 @@
 // filled from the set, an amount typed on page 2 computed through to page 3, the check before
 // printing, and the printed form's text where the paper form has it.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/IdentifierCheck.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
 
@@ -93,44 +94,17 @@ TEST_F(Pit37Open, NoReturnForThePersonOpensNothing) {
     EXPECT_FALSE(pit37::UruchomPit37(1));
 }
 
-struct CheckCase {
-    int mode;
-    const char* nip;
-    const char* pesel;
-    const char* spouseNip;
-    QList<QString> missing;
-};
-
-class Pit37Check : public Pit37Open, public ::testing::WithParamInterface<CheckCase> {};
+class Pit37Check : public Pit37Open, public ::testing::WithParamInterface<testsupport::IdentifierCase> {};
 
 TEST_P(Pit37Check, NamesTheEmptyIdentifiers) {
-    const CheckCase& c = GetParam();
-    openSet(c.mode);
+    openSet(GetParam().mode);
     ASSERT_TRUE(pit37::UruchomPit37(0));
-    page(1).pole(2)->tresc = QString::fromUtf8(c.nip);
-    page(1).pole(3)->tresc = QString::fromUtf8(c.pesel);
-    page(1).pole(5)->tresc = QString::fromUtf8(c.spouseNip);
-    auto& lista = engine::FormularzPoprawny();
-    lista.assign(1, {QString(), true});
-    engine::oknoFormularza().SprawdzFormularz();
-    ASSERT_FALSE(lista.empty());
-    EXPECT_EQ(lista[0].first, QStringLiteral("PIT-37"));
-    QList<QString> missing;
-    for (std::size_t i = 1; i < lista.size(); ++i) {
-        EXPECT_FALSE(lista[i].second);
-        missing << lista[i].first;
-    }
-    EXPECT_EQ(missing, c.missing);
+    const auto [form, missing] = testsupport::checkIdentifiers(GetParam());
+    EXPECT_EQ(form, QStringLiteral("PIT-37"));
+    EXPECT_EQ(missing, GetParam().missing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Identifiers, Pit37Check,
-    ::testing::Values(CheckCase{1, "", "", "", {QStringLiteral("w poz.1")}},
-                      CheckCase{1, "", "85010112345", "", {}},     // PESEL alone will do
-                      CheckCase{1, "  ", "", "", {QStringLiteral("w poz.1")}}, // blanks are empty
-                      CheckCase{3, "5260001246", "", "", {}},      // the spouse is not looked at
-                      CheckCase{2, "", "", "", {QStringLiteral("w poz.1"), QStringLiteral("w poz.2")}},
-                      CheckCase{2, "5260001246", "", "7680002466", {}}));
+INSTANTIATE_TEST_SUITE_P(Identifiers, Pit37Check, ::testing::ValuesIn(testsupport::identifierCases()));
 
 } // namespace
 
