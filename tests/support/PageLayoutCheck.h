@@ -14,10 +14,12 @@
 #include "forms/engine/page/RecordingTarget.h"
 
 #include <QStringList>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -68,14 +70,32 @@ inline std::map<int, Binding> builtBindings(const Built& b) {
     return built;
 }
 
-// The texts the page's background draws, recorded rather than painted.
-inline QStringList drawnTexts(Built& b) {
+// What the page's background draws, recorded rather than painted.
+inline std::vector<engine::RecordingTarget::Op> drawnTextOps(Built& b) {
     engine::RecordingTarget target;
     engine::pageSession().oDruk = nullptr;
     b.page->oPSForm = &target;
     b.page->X = b.page->Y = 0;
     b.page->Tlo(*b.page);
-    return target.texts();
+    return target.of(engine::RecordingTarget::Op::Text);
+}
+
+inline QStringList drawnTexts(Built& b) {
+    QStringList out;
+    for (const engine::RecordingTarget::Op& op : drawnTextOps(b))
+        out << op.text;
+    return out;
+}
+
+// How often text `lewy` stands on one line with text `prawy` to its right: the heads of the
+// taxpayer's and spouse's amount columns, and their units.
+inline int sideBySide(const std::vector<engine::RecordingTarget::Op>& ops, const QString& lewy,
+                      const QString& prawy) {
+    int n = 0;
+    for (const auto& l : ops)
+        for (const auto& r : ops)
+            if (l.text == lewy && r.text == prawy && std::abs(l.a.y() - r.a.y()) < 0.5 && l.a.x() < r.a.x()) ++n;
+    return n;
 }
 
 } // namespace testsupport

@@ -43,7 +43,7 @@ void FORMULARZNIPPESEL_2(PageWriter& w, PageCursor& k, bool spouseEditable, cons
     FORMULARZNIPPESEL(w, k, spouseEditable, QStringLiteral("małżonka"));
 }
 
-void FORMULARZNRISTATUS(PageWriter& w, PageCursor& k, long ciemny) {
+void numerIStatusDokumentu(PageWriter& w, PageCursor& k, long ciemny) {
     const double gora = kSectionsTop;
     const int numer = k.position;
     w.shade({1265, gora - 160}, {1930, gora}, ciemny);

@@ -89,7 +89,7 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
     sections::VIZORU(w);
     PageCursor k{sections::kSectionsTop, 1, 1};
     sections::FORMULARZNIPPESEL_2(w, k, u.wspolnie);
-    sections::FORMULARZNRISTATUS(w, k, okno.FormCiemny);
+    sections::numerIStatusDokumentu(w, k, okno.FormCiemny);
 
     w.shade({165, 2070}, {1930, 2580}, okno.FormKolor);
     for (const TekstTytulu& t : kTytul)

@@ -61,7 +61,7 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
     PageCursor k{sections::kSectionsTop, 1, 1};
     sections::FORMULARZNIPPESEL_2(w, k, u.wspolnie);
     k.y = sections::kSectionsTop;
-    sections::FORMULARZNRISTATUS(w, k, okno.FormCiemny);
+    sections::numerIStatusDokumentu(w, k, okno.FormCiemny);
 
     w.shade({165, 2035}, {1930, 2575}, okno.FormKolor);
     w.text({175, 2500}, 0, 70, QStringLiteral("PIT-37"));

@@ -158,4 +158,20 @@ TEST_P(Pit36PageField, EditableAndTotalsWindowFollowTheSettlement) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, Pit36PageField, ::testing::ValuesIn(kPola));
 
+// The heads of the taxpayer's and spouse's amount columns and their units, side by side on one
+// line, as often as each page has them.
+TEST(Pit36ColumnHeads, StandSideBySide) {
+    const struct {
+        int strona, glowki, jednostki;
+    } strony[] = {{2, 2, 7}, {3, 1, 1}, {4, 0, 4}, {6, 1, 1}};
+    for (const auto& s : strony) {
+        Built b = build(s.strona, {});
+        const auto ops = testsupport::drawnTextOps(b);
+        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("podatnik"), QStringLiteral("małżonek")), s.glowki)
+            << "strona " << s.strona;
+        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("zł,  gr"), QStringLiteral("zł,  gr")), s.jednostki)
+            << "strona " << s.strona;
+    }
+}
+
 } // namespace

@@ -117,4 +117,20 @@ INSTANTIATE_TEST_SUITE_P(Fields, Pit37PageField, ::testing::ValuesIn(kPola));
 
 INSTANTIATE_TEST_SUITE_P(Pages, Pit37Page, ::testing::ValuesIn(kStrony));
 
+// The heads of the taxpayer's and spouse's amount columns and their units, side by side on one
+// line, as often as each page has them.
+TEST(Pit37ColumnHeads, StandSideBySide) {
+    const struct {
+        int strona, glowki, jednostki;
+    } strony[] = {{2, 1, 7}, {3, 3, 3}};
+    for (const auto& s : strony) {
+        Built b = build(kStrony[s.strona - 1], {});
+        const auto ops = testsupport::drawnTextOps(b);
+        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("podatnik"), QStringLiteral("małżonek")), s.glowki)
+            << "strona " << s.strona;
+        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("zł,  gr"), QStringLiteral("zł,  gr")), s.jednostki)
+            << "strona " << s.strona;
+    }
+}
+
 } // namespace

@@ -73,4 +73,20 @@ TEST(PitOPages, SpouseFieldsAndWizardActions) {
     }
 }
 
+// The heads of the taxpayer's and spouse's columns side by side on one line: parts B and C and
+// each donee and child block; units only over part B.
+TEST(PitOPages, ColumnHeadsStandSideBySide) {
+    const struct {
+        int strona, glowki, jednostki;
+    } strony[] = {{1, 1, 1}, {2, 4, 0}, {3, 5, 0}};
+    for (const auto& s : strony) {
+        Built b = build(s.strona, false);
+        const auto ops = testsupport::drawnTextOps(b);
+        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("podatnik"), QStringLiteral("małżonek")), s.glowki)
+            << "strona " << s.strona;
+        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("zł,  gr"), QStringLiteral("zł,  gr")), s.jednostki)
+            << "strona " << s.strona;
+    }
+}
+
 } // namespace
