@@ -8,12 +8,14 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/PageSession.h"
 #include "forms/engine/page/PageWriter.h"
 #include "forms/engine/page/RecordingTarget.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -96,6 +98,22 @@ inline int sideBySide(const std::vector<engine::RecordingTarget::Op>& ops, const
         for (const auto& r : ops)
             if (l.text == lewy && r.text == prawy && std::abs(l.a.y() - r.a.y()) < 0.5 && l.a.x() < r.a.x()) ++n;
     return n;
+}
+
+// Who may type a field of a main return's page and which totals window it opens, by the
+// settlement and the additional-totals switch.
+struct FieldCase {
+    int strona, pole;
+    bool wspolnie, sumatory;
+    bool editable;
+    int sumator;
+};
+
+inline void expectField(const Built& b, const FieldCase& c) {
+    const engine::CPole* f = b.page->pole(c.pole);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->editable, c.editable);
+    EXPECT_EQ(f->sumator, c.sumator);
 }
 
 } // namespace testsupport

@@ -91,12 +91,7 @@ TEST(Pit36IncomeTable, NotesNameEachTablesOwnPositions) {
 }
 
 // Who may type a field and which window it opens, by settlement and the additional-totals switch.
-struct FieldCase {
-    int strona, pole;
-    bool wspolnie, sumatory;
-    bool editable;
-    int sumator;
-};
+using testsupport::FieldCase;
 
 const FieldCase kPola[] = {
     {1, 9, false, false, false, 0}, // way of taxation
@@ -149,11 +144,7 @@ class Pit36PageField : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Pit36PageField, EditableAndTotalsWindowFollowTheSettlement) {
     const FieldCase& c = GetParam();
-    const Built b = build(c.strona, {.wspolnie = c.wspolnie, .dodatkoweSumatory = c.sumatory});
-    const engine::CPole* f = b.page->pole(c.pole);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->editable, c.editable);
-    EXPECT_EQ(f->sumator, c.sumator);
+    testsupport::expectField(build(c.strona, {.wspolnie = c.wspolnie, .dodatkoweSumatory = c.sumatory}), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, Pit36PageField, ::testing::ValuesIn(kPola));

@@ -67,12 +67,7 @@ TEST(Pit37Page2, NotesNameEachPersonsOwnLowerPositions) {
 // What the settlement mode and the additional-totals switch decide: who may type a field and
 // which totals window it opens. Page 2's windows follow the record's numbering (positions 57
 // to 63 open windows 14 and 15; the lower boxes of row 3 open none).
-struct FieldCase {
-    int strona, pole;
-    bool wspolnie, sumatory;
-    bool editable;
-    int sumator;
-};
+using testsupport::FieldCase;
 
 const FieldCase kPola[] = {
     {1, 9, false, false, false, 0},  // way of taxation: the computation writes it
@@ -106,11 +101,7 @@ class Pit37PageField : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Pit37PageField, EditableAndTotalsWindowFollowTheSettlement) {
     const FieldCase& c = GetParam();
-    const Built b = build(kStrony[c.strona - 1], {.wspolnie = c.wspolnie, .dodatkoweSumatory = c.sumatory});
-    const engine::CPole* f = b.page->pole(c.pole);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->editable, c.editable);
-    EXPECT_EQ(f->sumator, c.sumator);
+    testsupport::expectField(build(kStrony[c.strona - 1], {.wspolnie = c.wspolnie, .dodatkoweSumatory = c.sumatory}), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, Pit37PageField, ::testing::ValuesIn(kPola));
