@@ -100,6 +100,14 @@ inline int sideBySide(const std::vector<engine::RecordingTarget::Op>& ops, const
     return n;
 }
 
+// The page draws the heads of the two amount columns side by side `glowki` times and their
+// units `jednostki` times.
+inline void expectColumnHeads(Built& b, int glowki, int jednostki) {
+    const auto ops = drawnTextOps(b);
+    EXPECT_EQ(sideBySide(ops, QStringLiteral("podatnik"), QStringLiteral("małżonek")), glowki);
+    EXPECT_EQ(sideBySide(ops, QStringLiteral("zł,  gr"), QStringLiteral("zł,  gr")), jednostki);
+}
+
 // Who may type a field of a main return's page and which totals window it opens, by the
 // settlement and the additional-totals switch.
 struct FieldCase {

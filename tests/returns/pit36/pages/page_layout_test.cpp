@@ -156,12 +156,9 @@ TEST(Pit36ColumnHeads, StandSideBySide) {
         int strona, glowki, jednostki;
     } strony[] = {{2, 2, 7}, {3, 1, 1}, {4, 0, 4}, {6, 1, 1}};
     for (const auto& s : strony) {
+        SCOPED_TRACE(s.strona);
         Built b = build(s.strona, {});
-        const auto ops = testsupport::drawnTextOps(b);
-        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("podatnik"), QStringLiteral("małżonek")), s.glowki)
-            << "strona " << s.strona;
-        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("zł,  gr"), QStringLiteral("zł,  gr")), s.jednostki)
-            << "strona " << s.strona;
+        testsupport::expectColumnHeads(b, s.glowki, s.jednostki);
     }
 }
 

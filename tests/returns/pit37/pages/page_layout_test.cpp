@@ -115,12 +115,9 @@ TEST(Pit37ColumnHeads, StandSideBySide) {
         int strona, glowki, jednostki;
     } strony[] = {{2, 1, 7}, {3, 3, 3}};
     for (const auto& s : strony) {
+        SCOPED_TRACE(s.strona);
         Built b = build(kStrony[s.strona - 1], {});
-        const auto ops = testsupport::drawnTextOps(b);
-        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("podatnik"), QStringLiteral("małżonek")), s.glowki)
-            << "strona " << s.strona;
-        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("zł,  gr"), QStringLiteral("zł,  gr")), s.jednostki)
-            << "strona " << s.strona;
+        testsupport::expectColumnHeads(b, s.glowki, s.jednostki);
     }
 }
 

@@ -80,12 +80,9 @@ TEST(PitOPages, ColumnHeadsStandSideBySide) {
         int strona, glowki, jednostki;
     } strony[] = {{1, 1, 1}, {2, 4, 0}, {3, 5, 0}};
     for (const auto& s : strony) {
+        SCOPED_TRACE(s.strona);
         Built b = build(s.strona, false);
-        const auto ops = testsupport::drawnTextOps(b);
-        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("podatnik"), QStringLiteral("małżonek")), s.glowki)
-            << "strona " << s.strona;
-        EXPECT_EQ(testsupport::sideBySide(ops, QStringLiteral("zł,  gr"), QStringLiteral("zł,  gr")), s.jednostki)
-            << "strona " << s.strona;
+        testsupport::expectColumnHeads(b, s.glowki, s.jednostki);
     }
 }
 
