@@ -3,6 +3,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
 #include "forms/engine/data/FormSession.h"
 #include "returns/pit36/Pit36Compute.h"
@@ -17,33 +18,7 @@ namespace {
 
 using zeznania::kUkrytePole;
 
-// Fields numbered from 1 on a page, in the order added.
-class StronaPit36 {
-  public:
-    StronaPit36(engine::FormularzDane& fd, int strona) : fd_(fd), strona_(strona) {}
-    StronaPit36& pole(int pozycja, int razy = 1) {
-        for (int i = 0; i < razy; ++i)
-            fd_.DodajPole(pozycja, strona_, pole_++);
-        return *this;
-    }
-    StronaPit36& pola(int od, int doPozycji) {
-        for (int p = od; p <= doPozycji; ++p)
-            pole(p);
-        return *this;
-    }
-    // Several sub-fields on one field, then the next field.
-    StronaPit36& wspolnePole(int pozycja, std::initializer_list<int> okna) {
-        for (int okno : okna)
-            fd_.DodajPole(pozycja, strona_, pole_, 2, okno);
-        ++pole_;
-        return *this;
-    }
-
-  private:
-    engine::FormularzDane& fd_;
-    int strona_;
-    int pole_ = 1;
-};
+using zeznania::StronaRekordu;
 
 // Pages whose fields are numbered from the position.
 void polaOdPozycji(engine::FormularzDane& fd, int strona, int od, int doPozycji, int przesuniecie) {
@@ -117,17 +92,17 @@ void oknaZaleznychOdSposobu(engine::FormularzDane& fd, bool wspolnie) {
 
 void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
     fd.UstalLiczbePol(kPozycji);
-    StronaPit36(fd, 1).pole(1, 3).pole(2, 3).pole(3).pola(5, 10).pole(11, 2).pola(12, 35);
+    StronaRekordu(fd, 1).pole(1, 3).pole(2, 3).pole(3).pola(5, 10).pole(11, 2).pola(12, 35);
     zeznania::DODAJPOLAUZASADNIENIADLAORDZU(fd, 10);
-    StronaPit36(fd, 2).pola(36, 57).pole(58, 2).pola(59, 62).pola(63, 110);
-    StronaPit36(fd, 3).pola(111, 184).wspolnePole(185, {0, 7, 7, 0}).pola(186, 193);
+    StronaRekordu(fd, 2).pola(36, 57).pole(58, 2).pola(59, 62).pola(63, 110);
+    StronaRekordu(fd, 3).pola(111, 184).wspolnePole(185, {0, 7, 7, 0}).pola(186, 193);
     polaOdPozycji(fd, 4, 194, 208, 193);
     oknaTabeliDochodow(fd);
     polaOdPozycji(fd, 4, 209, 233, 193);
     polaOdPozycji(fd, 5, 234, 345, 233);
-    StronaPit36(fd, 6).pola(346, 402);
-    StronaPit36(fd, 7).pola(403, 462).pole(463, 2);
-    StronaPit36(fd, 8).pole(464, 2).pola(465, 466).pole(467, 2).pole(468, 2).pole(471);
+    StronaRekordu(fd, 6).pola(346, 402);
+    StronaRekordu(fd, 7).pola(403, 462).pole(463, 2);
+    StronaRekordu(fd, 8).pole(464, 2).pola(465, 466).pole(467, 2).pole(468, 2).pole(471);
     oknaSkladek(fd, 188, 3, 5, wspolnie);
     oknaSkladek(fd, 230, 4, 6, wspolnie);
     oknaZaleznychOdSposobu(fd, wspolnie);

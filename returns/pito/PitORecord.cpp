@@ -5,6 +5,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
+#include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pito/PitOCompute.h"
 #include "returns/pito/PitOFigures.h"
@@ -13,28 +14,8 @@ namespace pito {
 
 namespace {
 
-constexpr int kUkryte = -1; // window number of a value no page shows
-
-// Fields numbered from 1 on a page, in the order added.
-class StronaPitO {
-  public:
-    StronaPitO(engine::FormularzDane& fd, int strona) : fd_(fd), strona_(strona) {}
-    StronaPitO& pole(int pozycja, int razy = 1) {
-        for (int i = 0; i < razy; ++i)
-            fd_.DodajPole(pozycja, strona_, pole_++);
-        return *this;
-    }
-    StronaPitO& pola(int od, int doPozycji, int razy = 1) {
-        for (int p = od; p <= doPozycji; ++p)
-            pole(p, razy);
-        return *this;
-    }
-
-  private:
-    engine::FormularzDane& fd_;
-    int strona_;
-    int pole_ = 1;
-};
+using zeznania::kUkrytePole;
+using zeznania::StronaRekordu;
 
 // The open set's view of the annex, for the main returns and the set's child relief.
 class UslugiPitOZestawu : public zeznania::UslugiPitO, public engine::UslugiPitODlaUlgiNaDzieci {
@@ -80,15 +61,15 @@ QString kodZeznania(int numer) {
 void InicjalizujFormularzDanePITO(engine::FormularzDane& fd) {
     fd.UstalLiczbePol(kPozycji);
     // Page 1: identifiers, year, copy number, identification, part B.
-    StronaPitO(fd, 1).pole(1, 3).pole(2, 3).pola(3, 30).pole(31, 2).pola(32, 35);
+    StronaRekordu(fd, 1).pole(1, 3).pole(2, 3).pola(3, 30).pole(31, 2).pola(32, 35);
     // Page 2: part C, donees 1 to 3.
-    StronaPitO(fd, 2).pola(36, 44).pole(45, 2).pola(46, 49).pola(50, 52, 5);
+    StronaRekordu(fd, 2).pola(36, 44).pole(45, 2).pola(46, 49).pola(50, 52, 5);
     // Page 3: donees 4 and 5, children 1 to 3; page 4: children 4 to 6.
-    StronaPitO(fd, 3).pola(53, 54, 5).pola(55, 57, 8);
-    StronaPitO(fd, 4).pola(58, 60, 8);
-    fd.DodajPole(25, 1, 1, 2, kUkryte);
+    StronaRekordu(fd, 3).pola(53, 54, 5).pola(55, 57, 8);
+    StronaRekordu(fd, 4).pola(58, 60, 8);
+    fd.DodajPole(25, 1, 1, 2, kUkrytePole);
     for (int p : {41, 42, 41, 42})
-        fd.DodajPole(p, 2, 1, 2, kUkryte);
+        fd.DodajPole(p, 2, 1, 2, kUkrytePole);
     fd.KorzystajZ(ObliczFormularzDanePITO, [](engine::FormularzDane& f) {
         engine::FormularzZestawienie* z = f.Zestawienie();
         const OtwieraniePitO* o = z ? z->registry().service<OtwieraniePitO>() : nullptr;

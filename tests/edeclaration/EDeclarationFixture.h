@@ -15,6 +15,7 @@
 #include "tests/support/Values.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <gtest/gtest.h>
 
 namespace edecltest {
@@ -51,6 +52,25 @@ inline QString diffElements(const suite::xml::Element& a, const suite::xml::Elem
 // A file of the tests' data folder (golden documents, schemas for the XML layer's tests).
 inline QString dataPath(const QString& name) {
     return qEnvironmentVariable("TAXALON_TEST_DATA") + QStringLiteral("/edeclaration/") + name;
+}
+
+// The written document against the golden file `name` of the data folder, element by element;
+// TAXALON_WRITE_GOLDEN set writes the golden file anew from it first.
+inline ::testing::AssertionResult matchesGolden(const QByteArray& text, const QString& name) {
+    const QString path = dataPath(name);
+    if (qEnvironmentVariableIsSet("TAXALON_WRITE_GOLDEN")) {
+        QSaveFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
+            return ::testing::AssertionFailure() << "cannot write " << path.toStdString();
+    }
+    QString error;
+    auto golden = suite::xml::Document::parseFile(path, &error);
+    if (!golden) return ::testing::AssertionFailure() << "golden: " << error.toStdString();
+    auto written = suite::xml::Document::parse(text, &error);
+    if (!written) return ::testing::AssertionFailure() << "written: " << error.toStdString();
+    if (const QString d = diffElements(golden->documentElement(), written->documentElement()); !d.isEmpty())
+        return ::testing::AssertionFailure() << d.toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace edecltest

@@ -6,7 +6,6 @@
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "returns/pit36/Pit36Record.h"
 
-#include <QSaveFile>
 
 using edeclaration::EDeklaracjaPit36;
 using engine::FormularzDane;
@@ -136,20 +135,7 @@ TEST_P(Pit36Golden, DocumentMatchesGoldenAndValidatesOffline) {
     compose(c.mode, c.annexes);
     EDeklaracjaPit36& e = build();
     ASSERT_TRUE(e.oXMLDocument);
-    const QByteArray text = e.cDokument.toUtf8();
-    const QString path = edecltest::dataPath(QString::fromLatin1(c.file));
-    if (qEnvironmentVariableIsSet("TAXALON_WRITE_GOLDEN")) {
-        QSaveFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        ASSERT_TRUE(f.commit());
-    }
-    QString error;
-    auto golden = suite::xml::Document::parseFile(path, &error);
-    ASSERT_TRUE(golden) << error.toStdString();
-    auto written = suite::xml::Document::parse(text, &error);
-    ASSERT_TRUE(written) << error.toStdString();
-    EXPECT_EQ(edecltest::diffElements(golden->documentElement(), written->documentElement()).toStdString(), "");
+    EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QString::fromLatin1(c.file)));
 
     suite::xml::resetRefusedUrls();
     QString message;

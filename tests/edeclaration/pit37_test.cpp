@@ -8,7 +8,6 @@
 #include "tests/support/GuiEnvironment.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 using edeclaration::EDeklaracjaPit37;
 using engine::FormularzDane;
@@ -59,20 +58,7 @@ TEST_P(Pit37Golden, DocumentMatchesGoldenAndValidatesOffline) {
     compose(c.mode, c.annexes);
     EDeklaracjaPit37& e = build();
     ASSERT_TRUE(e.oXMLDocument);
-    const QByteArray text = e.cDokument.toUtf8();
-    const QString path = edecltest::dataPath(QString::fromLatin1(c.file));
-    if (qEnvironmentVariableIsSet("TAXALON_WRITE_GOLDEN")) {
-        QSaveFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        ASSERT_TRUE(f.commit());
-    }
-    QString error;
-    auto golden = suite::xml::Document::parseFile(path, &error);
-    ASSERT_TRUE(golden) << error.toStdString();
-    auto written = suite::xml::Document::parse(text, &error);
-    ASSERT_TRUE(written) << error.toStdString();
-    EXPECT_EQ(edecltest::diffElements(golden->documentElement(), written->documentElement()).toStdString(), "");
+    EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QString::fromLatin1(c.file)));
 
     suite::xml::resetRefusedUrls();
     QString message;

@@ -38,4 +38,16 @@ void FORMULARZWYSWIETLPRZ(PageWriter& w, double y) {
     w.text({1365, y - 125}, 555, 125, QString::number(y, 'g', 12), Align::Right);
 }
 
+void glowkaKolumnOsob(PageWriter& w, double dol, double gora, double napisy, std::optional<double> jednostki) {
+    w.box({1430, dol}, {1680, gora}).box({1680, dol}, {1930, gora});
+    w.text({1430, napisy}, 250, 36, QStringLiteral("podatnik"), Align::Centre);
+    w.text({1680, napisy}, 250, 36, QStringLiteral("małżonek"), Align::Centre);
+    if (jednostki) jednostkiKolumnOsob(w, *jednostki);
+}
+
+void jednostkiKolumnOsob(PageWriter& w, double y) {
+    w.text({1430, y}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
+    w.text({1680, y}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
+}
+
 } // namespace sections

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,12 @@ void NUMERSTRONY(PageWriter& w, const QString& formCode, int variant, int page, 
 void FORMULARZWYSWIETLSEPARATORSEKCJI(PageWriter& w, PageCursor& k);
 // Layout aid: writes the number y under the height it names, at the right margin.
 void FORMULARZWYSWIETLPRZ(PageWriter& w, double y);
+// The heads of a return's two amount columns (x 1430 to 1930): boxes from `dol` to `gora`,
+// "podatnik" and "małżonek" centred at `napisy`, and the units at `jednostki` when given.
+void glowkaKolumnOsob(PageWriter& w, double dol, double gora, double napisy,
+                      std::optional<double> jednostki = std::nullopt);
+// The unit "zł,  gr" at the right of both amount columns at y.
+void jednostkiKolumnOsob(PageWriter& w, double y);
 
 // --- identifier box --------------------------------------------------------------------------
 
@@ -72,6 +79,11 @@ void FORMULARZNIPPESEL_2(PageWriter& w, PageCursor& k, bool spouseEditable,
 void FORMULARZNIPPESEL_2_ZAL(PageWriter& w, PageCursor& k, bool spouseEditable);
 // Two parties' boxes one under the other (ORD-ZU).
 void FORMULARZNIPPESEL_2PODMIOTY(PageWriter& w, PageCursor& k, bool secondEditable);
+
+// The document-number and status box of a main return's page 1, right of the identifier boxes
+// from the top section edge, shaded `ciemny`: captioned cursor.position and the next; one
+// display-only field bound to the first, which the sent e-declaration fills. Leaves cursor.y.
+void numerIStatusDokumentu(PageWriter& w, PageCursor& k, long ciemny);
 
 // Shows the NIP comb of the box whose choice is field `first` when the choice's value is 0,
 // else the PESEL comb; the other is switched off (type -2) and keeps its text.

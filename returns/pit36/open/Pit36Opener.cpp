@@ -11,6 +11,7 @@
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pit36/Pit36Services.h"
 #include "returns/pit36/pages/Pit36Pages.h"
@@ -19,23 +20,9 @@
 namespace pit36 {
 
 bool UruchomPit36(int nOsoba) {
-    engine::FormSession& s = engine::session();
-    const engine::FormularzZestawienie* set = s.oAktywneZestawienie.get();
-    // Fixed at opening: a change of either takes effect when the form is opened again.
-    const UstawieniaStron u{.wspolnie = set && set->nSklada == 2,
-                            .dodatkoweSumatory = set && set->lDodatkoweSumatory};
-    engine::OpisFormularza o;
-    o.osoba = u.wspolnie ? 0 : nOsoba;
-    o.kod = QStringLiteral("PIT36");
-    o.typ = kTypPit36;
-    o.tytul = QStringLiteral("PIT-36");
-    o.szary = engine::kolorRGB(220, 220, 220);
-    o.ciemny = engine::kolorRGB(150, 150, 150);
-    o.kolor = engine::kolorRGB(120, 240, 120);
-    for (BudowniczyStronyPit36 zrob : kBudowniczowie)
-        o.strony.push_back([zrob, u](engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz) {
-            return zrob(z, zz, u, nullptr);
-        });
+    engine::OpisFormularza o =
+        zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT36"), kTypPit36,
+                               QStringLiteral("PIT-36"), engine::kolorRGB(120, 240, 120), kBudowniczowie);
     o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT36(); };
     o.sprawdz = [] {
         SPRAWDZFORMULARZPIT36();
@@ -58,11 +45,7 @@ void UZUPELNIJPIT36() {
 }
 
 void SPRAWDZFORMULARZPIT36() {
-    engine::FormSession& s = engine::session();
-    const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    const bool wspolnie = fd && fd->Zestawienie() && fd->Zestawienie()->nSklada == 2;
-    sections::SPRAWDZFORMULARZNIPPESEL_2(s.F.value(0), QStringLiteral("PIT-36"), wspolnie,
-                                         engine::FormularzPoprawny());
+    zeznania::sprawdzIdentyfikatory(QStringLiteral("PIT-36"));
 }
 
 void registerPit36Opener(engine::FormRegistry& registry) {

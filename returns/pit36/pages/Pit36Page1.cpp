@@ -89,14 +89,7 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
     sections::VIZORU(w);
     PageCursor k{sections::kSectionsTop, 1, 1};
     sections::FORMULARZNIPPESEL_2(w, k, u.wspolnie);
-
-    // Document number and status, the office's; the number is never shown.
-    w.shade({1265, 2575}, {1930, 2735}, okno.FormCiemny);
-    w.text({1275, 2705}, 0, 36, k.caption(QStringLiteral(". Nr dokumentu")));
-    w.line({1701, 2575}, {1701, 2735});
-    w.text({1711, 2705}, 0, 36, k.caption(QStringLiteral(". Status")));
-    w.field(k, {{1275, 2660}, {415, 50}, {0, 0}, {0, 0}},
-            {.typ = -1, .dl = 100, .editable = false, .recordPosition = 3});
+    sections::numerIStatusDokumentu(w, k, okno.FormCiemny);
 
     w.shade({165, 2070}, {1930, 2580}, okno.FormKolor);
     for (const TekstTytulu& t : kTytul)

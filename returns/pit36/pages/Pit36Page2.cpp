@@ -107,11 +107,7 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     w.text({435, 1945}, 1685, 36, QStringLiteral("Należy podać kwotę przychodów objętych tym zwolnieniem."));
     w.line({165, 1945}, {1930, 1945});
     w.text({245, 1890}, 1175, 36, QStringLiteral("Rodzaj przychów"), Align::Centre);
-    w.box({1430, 1865}, {1680, 1945}).box({1680, 1865}, {1930, 1945});
-    w.text({1430, 1900}, 250, 36, QStringLiteral("podatnik"), Align::Centre);
-    w.text({1430, 1865}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-    w.text({1680, 1900}, 250, 36, QStringLiteral("małżonek"), Align::Centre);
-    w.text({1680, 1865}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
+    sections::glowkaKolumnOsob(w, 1865, 1945, 1900, 1865);
     k.y = 1865;
     sections::FORMULARZPRZYCHODYZWOLNIONE(
         w, k,

@@ -16,14 +16,6 @@ using wiersze::Tlo;
 
 namespace {
 
-void glowkaOsob(PageWriter& w, double y) {
-    w.box({1430, y - 55}, {1680, y}).box({1680, y - 55}, {1930, y});
-    w.text({1430, y - 30}, 250, 36, QStringLiteral("podatnik"), Align::Centre);
-    w.text({1430, y - 55}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-    w.text({1680, y - 30}, 250, 36, QStringLiteral("małżonek"), Align::Centre);
-    w.text({1680, y - 55}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-}
-
 QList<wiersze::Wiersz> czescE3() {
     const wiersze::PoleWiersza p{.editable = false}, m{.kolumna = Kolumna::Malzonek, .editable = false};
     return {
@@ -45,7 +37,7 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
 
     w.line({165, k.y}, {1930, k.y});
     w.text({175, k.y - 40}, 1745, 46, QStringLiteral("E .3. DOCHODY MAŁOLETNICH DZIECI"));
-    glowkaOsob(w, k.y);
+    sections::glowkaKolumnOsob(w, k.y - 55, k.y, k.y - 30, k.y - 55);
     k.y -= 55;
     wiersze::wiersze(w, k, czescE3());
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);

@@ -166,11 +166,6 @@ QList<Wiersz> czescJ(bool ws) {
     };
 }
 
-void zlGr(PageWriter& w, double y) {
-    w.text({1430, y}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-    w.text({1680, y}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-}
-
 } // namespace
 
 void RysujPit36_4(PageWriter& w, UstawieniaStron u) {
@@ -184,7 +179,7 @@ void RysujPit36_4(PageWriter& w, UstawieniaStron u) {
         QStringLiteral("Suma odliczeń podatnika nie może przekroczyć kwoty dochodu z poz. 192, suma odliczeń "
                        "małżonka nie może przekroczyć kwoty dochodu z poz. 193."));
     k.y -= 10;
-    zlGr(w, k.y - 85);
+    sections::jednostkiKolumnOsob(w, k.y - 85);
     k.y -= 85;
     wiersze::wiersze(w, k, czescG(u.wspolnie));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
@@ -192,13 +187,13 @@ void RysujPit36_4(PageWriter& w, UstawieniaStron u) {
     // This heading stands 8 units higher than the others.
     w.text({175, k.y - 60 + 8}, 1745, 56,
            QStringLiteral("H. KWOTY ZWIĘKSZAJĄCE PODSTAWĘ OPODATKOWANIA / ZMNIEJSZAJĄCE STRATĘ"));
-    zlGr(w, k.y - 60);
+    sections::jednostkiKolumnOsob(w, k.y - 60);
     k.y -= 60;
     wiersze::wiersze(w, k, czescH(u.wspolnie));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("I. OBLICZENIE PODATKU"));
-    zlGr(w, k.y - 60);
+    sections::jednostkiKolumnOsob(w, k.y - 60);
     k.y -= 60;
     wiersze::wiersze(w, k, czescI(u.wspolnie));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
@@ -207,7 +202,7 @@ void RysujPit36_4(PageWriter& w, UstawieniaStron u) {
     k.y -= 50;
     w.text({240, k.y - 30}, 945, 36,
            QStringLiteral("Suma odliczeń nie może przekroczyć kwoty podatku wykazanej w poz. 229."));
-    zlGr(w, k.y - 30);
+    sections::jednostkiKolumnOsob(w, k.y - 30);
     k.y -= 30;
     wiersze::wiersze(w, k, czescJ(u.wspolnie));
     sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 4, kStron);

@@ -128,11 +128,7 @@ void RysujPit36_6(PageWriter& w, UstawieniaStron u) {
     w.text({175, k.y - 55}, 1745, 56, QStringLiteral("M. DODATKOWY ZWROT Z TYTUŁU ULGI NA DZIECI"));
     w.text({1680, k.y - 50}, 230, 36, QStringLiteral("     zł"), Align::Right);
     k.y -= 50;
-    w.box({1430, k.y - 30}, {1680, k.y + 30}).box({1680, k.y - 30}, {1930, k.y + 30});
-    w.text({1430, k.y}, 250, 36, QStringLiteral("podatnik"), Align::Centre);
-    w.text({1680, k.y}, 250, 36, QStringLiteral("małżonek"), Align::Centre);
-    w.text({1430, k.y - 30}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-    w.text({1680, k.y - 30}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
+    sections::glowkaKolumnOsob(w, k.y - 30, k.y + 30, k.y, k.y - 30);
     k.y -= 30;
     wiersze::wiersze(w, k, czescM(u.wspolnie));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);

@@ -5,26 +5,14 @@
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
-
-#include <memory>
-
-namespace engine {
-class Formularz;
-class TXGrupaZakladek;
-class ZakladkaStrony;
-} // namespace engine
+#include "returns/common/UstawieniaStron.h"
 
 namespace pit36 {
 
 inline constexpr int kStron = 8;
 inline constexpr int kPolStron[kStron] = {39, 76, 83, 40, 112, 57, 62, 9};
 
-// What a page's fields depend on, fixed when the form is opened: spouses settling jointly,
-// and the set's switch that gives the income tables their totals windows.
-struct UstawieniaStron {
-    bool wspolnie = false;
-    bool dodatkoweSumatory = false;
-};
+using UstawieniaStron = zeznania::UstawieniaStron;
 
 void RysujPit36(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit36_2(engine::PageWriter& w, UstawieniaStron u);
@@ -43,9 +31,7 @@ void TABELAPIT36(engine::PageWriter& w, engine::PageCursor& k, UstawieniaStron u
 
 // Builders: the page with its fields, background block, change block and (pages 3 and 4)
 // focus block; `uklad` receives the builder's notes when given.
-using BudowniczyStronyPit36 = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*,
-                                                                     engine::ZakladkaStrony*, UstawieniaStron,
-                                                                     engine::PageLayout*);
+using BudowniczyStronyPit36 = zeznania::BudowniczyStronyZeznania;
 std::unique_ptr<engine::Formularz> ZROBPIT36(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZROBPIT36_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

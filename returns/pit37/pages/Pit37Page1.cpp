@@ -61,14 +61,7 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
     PageCursor k{sections::kSectionsTop, 1, 1};
     sections::FORMULARZNIPPESEL_2(w, k, u.wspolnie);
     k.y = sections::kSectionsTop;
-
-    // Document number and status; the number is plain text in the box, never visited.
-    w.shade({1265, 2575}, {1930, 2735}, okno.FormCiemny);
-    w.text({1275, 2705}, 0, 36, k.caption(QStringLiteral(". Nr dokumentu")));
-    w.line({1701, 2575}, {1701, 2735});
-    w.text({1711, 2705}, 0, 36, k.caption(QStringLiteral(". Status")));
-    w.field(k, {{1275, k.y - 75}, {415, 50}, {0, 0}, {0, 0}},
-            {.typ = -1, .dl = 100, .editable = false, .recordPosition = 3});
+    sections::numerIStatusDokumentu(w, k, okno.FormCiemny);
 
     w.shade({165, 2035}, {1930, 2575}, okno.FormKolor);
     w.text({175, 2500}, 0, 70, QStringLiteral("PIT-37"));

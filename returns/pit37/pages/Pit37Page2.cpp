@@ -109,12 +109,9 @@ const QList<WierszD>& wierszeD() {
 // Part C: label, then the taxpayer's and the spouse's boxes.
 void czescC(PageWriter& w, PageCursor& k, UstawieniaStron u) {
     double y = 2570;
-    w.box({235, y}, {1430, y + 50}).box({1430, y}, {1680, y + 50}).box({1680, y}, {1930, y + 50});
+    w.box({235, y}, {1430, y + 50});
     w.text({235, 2585}, 1195, 36, QStringLiteral("Rodzaj przychodów"), Align::Centre);
-    w.text({1430, 2592}, 250, 36, QStringLiteral("podatnik"), Align::Centre);
-    w.text({1680, 2592}, 250, 36, QStringLiteral("małżonek"), Align::Centre);
-    w.text({1430, 2570}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-    w.text({1680, 2570}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
+    sections::glowkaKolumnOsob(w, y, y + 50, 2592, 2570);
     k.y = y;
     sections::FORMULARZPRZYCHODYZWOLNIONE(
         w, k,

@@ -78,14 +78,6 @@ void wiersze3(PageWriter& w, PageCursor& k, const QList<WierszStrony3>& rows, bo
         wiersz3(w, k, r, wspolnie);
 }
 
-void glowkaKolumn(PageWriter& w, double dol, double gora, double tekstY, double jednostkaY) {
-    w.box({1430, dol}, {1680, gora}).box({1680, dol}, {1930, gora});
-    w.text({1430, tekstY}, 250, 36, QStringLiteral("podatnik"), Align::Centre);
-    w.text({1680, tekstY}, 250, 36, QStringLiteral("małżonek"), Align::Centre);
-    w.text({1430, jednostkaY}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-    w.text({1680, jednostkaY}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-}
-
 const PoleStrony3 kKwota{};
 const PoleStrony3 kWynik{.edycja = Kto::Nie};
 
@@ -235,7 +227,7 @@ void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
     PageCursor k{2735, 106, 1};
 
     w.text({175, k.y - 55}, 1700, 56, QStringLiteral("E. ODLICZENIA OD DOCHODU"));
-    glowkaKolumn(w, k.y - 50, k.y, k.y - 28, k.y - 50);
+    sections::glowkaKolumnOsob(w, k.y - 50, k.y, k.y - 28, k.y - 50);
     k.y -= 50;
     wiersze3(w, k, czescE(), u.wspolnie);
 
@@ -250,7 +242,7 @@ void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
     w.text({175, k.y - 60}, 1700, 56, QStringLiteral("G. ODLICZENIA OD PODATKU"));
-    glowkaKolumn(w, k.y - 60, k.y, k.y - 30, k.y - 60);
+    sections::glowkaKolumnOsob(w, k.y - 60, k.y, k.y - 30, k.y - 60);
     k.y -= 60;
     wiersze3(w, k, czescG(), u.wspolnie);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
@@ -263,7 +255,7 @@ void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
 
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("I. DODATKOWY ZWROT Z TYTUŁU ULGI NA DZIECI"));
     k.y -= 60;
-    glowkaKolumn(w, k.y - 30, k.y + 30, k.y, k.y - 30);
+    sections::glowkaKolumnOsob(w, k.y - 30, k.y + 30, k.y, k.y - 30);
     k.y -= 30;
     wiersze3(w, k, czescI(), u.wspolnie);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);

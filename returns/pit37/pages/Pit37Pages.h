@@ -5,14 +5,7 @@
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
-
-#include <memory>
-
-namespace engine {
-class Formularz;
-class TXGrupaZakladek;
-class ZakladkaStrony;
-} // namespace engine
+#include "returns/common/UstawieniaStron.h"
 
 namespace pit37 {
 
@@ -22,12 +15,7 @@ inline constexpr int kPolStrony2 = 70;
 inline constexpr int kPolStrony3 = 26;
 inline constexpr int kPolStrony4 = 22;
 
-// What a page's fields depend on, fixed when the form is opened: spouses settling jointly,
-// and the set's switch that gives the income table its totals windows.
-struct UstawieniaStron {
-    bool wspolnie = false;
-    bool dodatkoweSumatory = false;
-};
+using UstawieniaStron = zeznania::UstawieniaStron;
 
 void RysujPit37(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit37_2(engine::PageWriter& w, UstawieniaStron u);

@@ -94,14 +94,6 @@ void stopka(PageWriter& w, double y, const char* znak, const QStringList& linie)
         w.text({200, y - 30 - 25.0 * i}, 1720, 36, linie[i]);
 }
 
-// Column heads from `dol` to `gora`, the captions at `tekst`.
-void kolumnyPodatnikMalzonek(PageWriter& w, double dol, double gora, double tekst) {
-    w.box({1430, dol}, {1680, gora});
-    w.box({1680, dol}, {1930, gora});
-    w.text({1430, tekst}, 250, 36, QStringLiteral("podatnik"), Align::Centre);
-    w.text({1680, tekst}, 250, 36, QStringLiteral("małżonek"), Align::Centre);
-}
-
 const QString kKwotaWPodatnik = QStringLiteral("\"podatnik\"");
 const QString kKwotaWMalzonek = QStringLiteral("\"małżonek\"");
 
@@ -189,9 +181,7 @@ void RysujPitO(PageWriter& w, bool malzonek) {
                QStringLiteral(" nie może przekroczyć kwoty dochodu (przychodu), od"));
     w.text({235, k.y - 55}, 1685, 36, QStringLiteral("którego jest odliczana."));
     k.y -= 80;
-    kolumnyPodatnikMalzonek(w, k.y - 30, k.y + 30, k.y);
-    w.text({1430, k.y - 30}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-    w.text({1680, k.y - 30}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
+    sections::glowkaKolumnOsob(w, k.y - 30, k.y + 30, k.y, k.y - 30);
     k.y -= 30;
 
     // Row 1 frames the four donation sub-rows.
@@ -270,7 +260,7 @@ void RysujPitO_2(PageWriter& w, bool malzonek) {
                QStringLiteral(", oraz w kolumnie ") + kKwotaWMalzonek +
                QStringLiteral(" nie może przekroczyć kwoty podatku od którego jest odliczana."));
     k.y -= 30;
-    kolumnyPodatnikMalzonek(w, k.y - 30, k.y, k.y - 30);
+    sections::glowkaKolumnOsob(w, k.y - 30, k.y, k.y - 30);
     k.y -= 30;
     const std::vector<WierszCzesci> czescC{
         {80, 235, 1430, "1.", 1175, 275, 1145,

@@ -38,10 +38,7 @@ void RYSUJPITO_OBDAROWANY(PageWriter& w, PageCursor& k, int n, bool malzonek) {
     w.field(k, {{1755, y - 155}, {100, 50}, {1690, y - 155}, {230, 50}},
             {.typ = -1, .dl = 2, .pola = true, .editable = false, .recordPosition = poz, .recordSub = 3});
     y -= 160;
-    w.box({1430, y - 40}, {1680, y});
-    w.box({1680, y - 40}, {1930, y});
-    w.text({1430, y - 35}, 250, 36, QStringLiteral("podatnik"), Align::Centre);
-    w.text({1680, y - 35}, 250, 36, QStringLiteral("małżonek"), Align::Centre);
+    sections::glowkaKolumnOsob(w, y - 40, y, y - 35);
     y -= 40;
     w.box({235, y - 80}, {1430, y});
     w.text({245, y - 30}, 1175, 36, QStringLiteral("Kwota darowizny przekazanej obdarowanemu"));

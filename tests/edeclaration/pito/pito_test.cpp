@@ -9,7 +9,6 @@
 #include "returns/pito/PitORecord.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 using edeclaration::EDeklaracja;
 using engine::FormularzDane;
@@ -118,20 +117,7 @@ TEST_F(PitOAnnex, JointReturnCarriesTheAnnexAsGoldenAndBothValidate) {
     fillAnnex(*z, annex(1), annex(2));
     EDeklaracja& e = build();
     ASSERT_TRUE(e.oXMLDocument);
-    const QByteArray text = e.cDokument.toUtf8();
-    const QString path = edecltest::dataPath(QStringLiteral("pit37_joint_pito.xml"));
-    if (qEnvironmentVariableIsSet("TAXALON_WRITE_GOLDEN")) {
-        QSaveFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        ASSERT_TRUE(f.commit());
-    }
-    QString error;
-    auto golden = suite::xml::Document::parseFile(path, &error);
-    ASSERT_TRUE(golden) << error.toStdString();
-    auto written = suite::xml::Document::parse(text, &error);
-    ASSERT_TRUE(written) << error.toStdString();
-    EXPECT_EQ(edecltest::diffElements(golden->documentElement(), written->documentElement()).toStdString(), "");
+    EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QStringLiteral("pit37_joint_pito.xml")));
 
     suite::xml::resetRefusedUrls();
     QString message;

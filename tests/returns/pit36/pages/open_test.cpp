@@ -3,6 +3,9 @@
 // exemption year and the child-relief part following what is ticked and typed, the check
 // before printing, and the printed form's text where the paper form has it.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/IdentifierCheck.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/ProgramTest.h"
 
 #include "document/Serializator.h"
 #include "editions/2019/Edition2019.h"
@@ -19,42 +22,21 @@
 #include "returns/pit36/pages/Pit36Pages.h"
 #include "suite/Dialogs.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-class Pit36Open : public ::testing::Test {
+class Pit36Open : public testsupport::ProgramTest {
   protected:
-    void SetUp() override {
-        frame::Program::Setup setup;
-        setup.programFolder = dir.path();
-        setup.forms = editions::registerForms2019;
-        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
-        program->start({});
-        auto d = std::make_unique<suite::ScriptedDialogs>();
-        dialogs = d.get();
-        previous = suite::setDialogs(std::move(d));
-    }
-    void TearDown() override {
-        engine::inicjujOknoFormularza({});
-        engine::session().oAktywneZestawienie.reset();
-        program.reset();
-        engine::FORMULARZEINIT();
-        suite::setDialogs(std::move(previous));
-    }
+    void SetUp() override { uruchomProgram(editions::registerForms2019); }
     // A set in settlement mode `mode` with the taxpayer's PIT-36 (and the spouse's when separately).
     void openSet(int mode, int children = 0) {
-        set = std::make_shared<engine::FormularzZestawienie>(edition, program->registry());
-        set->nSklada = mode;
+        set = nowyZestaw(mode);
         set->lPit36[1] = true;
         set->lPit36[2] = mode == 3;
         set->StworzFormularze();
         if (children > 0) set->UstalLiczbeDzieci(children);
-        engine::session().oAktywneZestawienie = set;
     }
     engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
     engine::FormularzDane& fd() const { return *engine::session().oAktywnyFormularzDane; }
@@ -64,12 +46,7 @@ class Pit36Open : public ::testing::Test {
         page(strona).Zmiana(strona, pole, nullptr, nullptr);
     }
 
-    QTemporaryDir dir;
-    suite::Edition edition = editions::edition2019();
-    std::unique_ptr<frame::Program> program;
     std::shared_ptr<engine::FormularzZestawienie> set;
-    suite::ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<suite::Dialogs> previous;
 };
 
 TEST_F(Pit36Open, OpensEightPagesByItsFormTypeAndComputesAsTheUserTypes) {
@@ -191,83 +168,20 @@ TEST_F(Pit36Open, FocusOnAContributionShowsItsFirstRows) {
     EXPECT_EQ(page(3).pole(77)->tresc, QStringLiteral("9"));
 }
 
-struct CheckCase {
-    int mode;
-    const char* nip;
-    const char* pesel;
-    const char* spouseNip;
-    QList<QString> missing;
-};
-
-class Pit36Check : public Pit36Open, public ::testing::WithParamInterface<CheckCase> {};
+class Pit36Check : public Pit36Open, public ::testing::WithParamInterface<testsupport::IdentifierCase> {};
 
 TEST_P(Pit36Check, NamesTheEmptyIdentifiers) {
-    const CheckCase& c = GetParam();
-    openSet(c.mode);
+    openSet(GetParam().mode);
     ASSERT_TRUE(pit36::UruchomPit36(0));
-    page(1).pole(2)->tresc = QString::fromUtf8(c.nip);
-    page(1).pole(3)->tresc = QString::fromUtf8(c.pesel);
-    page(1).pole(5)->tresc = QString::fromUtf8(c.spouseNip);
-    auto& lista = engine::FormularzPoprawny();
-    lista.assign(1, {QString(), true});
-    engine::oknoFormularza().SprawdzFormularz();
-    ASSERT_FALSE(lista.empty());
-    EXPECT_EQ(lista[0].first, QStringLiteral("PIT-36"));
-    QList<QString> missing;
-    for (std::size_t i = 1; i < lista.size(); ++i) {
-        EXPECT_FALSE(lista[i].second);
-        missing << lista[i].first;
-    }
-    EXPECT_EQ(missing, c.missing);
+    const auto [form, missing] = testsupport::checkIdentifiers(GetParam());
+    EXPECT_EQ(form, QStringLiteral("PIT-36"));
+    EXPECT_EQ(missing, GetParam().missing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Identifiers, Pit36Check,
-    ::testing::Values(CheckCase{1, "", "", "", {QStringLiteral("w poz.1")}},
-                      CheckCase{1, "", "85010112345", "", {}},
-                      CheckCase{1, "  ", "", "", {QStringLiteral("w poz.1")}},
-                      CheckCase{3, "5260001246", "", "", {}},
-                      CheckCase{2, "", "", "", {QStringLiteral("w poz.1"), QStringLiteral("w poz.2")}},
-                      CheckCase{2, "5260001246", "", "7680002466", {}}));
+INSTANTIATE_TEST_SUITE_P(Identifiers, Pit36Check, ::testing::ValuesIn(testsupport::identifierCases()));
 
-// One word of `pdftotext -bbox`: its text, page (from 1) and upper-left corner as parts of the
-// page size.
-struct Slowo {
-    QString tekst;
-    int strona = 0;
-    double x = 0, y = 0;
-};
-
-QList<Slowo> slowaPdf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    QList<Slowo> out;
-    int strona = 0;
-    double w = 1, h = 1;
-    static const QRegularExpression page(
-        QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-    static const QRegularExpression word(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
-    for (const QString& line : html.split(QLatin1Char('\n'))) {
-        if (const auto m = page.match(line); m.hasMatch()) {
-            ++strona;
-            w = m.captured(1).toDouble();
-            h = m.captured(2).toDouble();
-        } else if (const auto m2 = word.match(line); m2.hasMatch()) {
-            out.append(
-                {m2.captured(3), strona, m2.captured(1).toDouble() / w, m2.captured(2).toDouble() / h});
-        }
-    }
-    return out;
-}
-
-const Slowo* znajdz(const QList<Slowo>& slowa, int strona, const QString& tekst, double y = -1) {
-    for (const Slowo& s : slowa)
-        if (s.strona == strona && s.tekst == tekst && (y < 0 || std::abs(s.y - y) < 0.003)) return &s;
-    return nullptr;
-}
+using testsupport::Slowo;
+using testsupport::znajdz;
 
 TEST_F(Pit36Open, PrintsEightPagesWithTheTextWhereThePaperFormHasIt) {
     openSet(1);
@@ -280,12 +194,9 @@ TEST_F(Pit36Open, PrintsEightPagesWithTheTextWhereThePaperFormHasIt) {
     engine::DRUKUJFORMULARZ();
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
-    const QList<Slowo> slowa = slowaPdf(pdf);
+    const QList<Slowo> slowa = testsupport::slowaPdf(pdf);
     ASSERT_FALSE(slowa.isEmpty()) << "pdftotext gave nothing";
-    int stron = 0;
-    for (const Slowo& s : slowa)
-        stron = std::max(stron, s.strona);
-    EXPECT_EQ(stron, 8);
+    EXPECT_EQ(testsupport::stronPdf(slowa), 8);
     for (int n = 1; n <= 8; ++n)
         EXPECT_NE(znajdz(slowa, n, QStringLiteral("%1/8").arg(n)), nullptr) << n;
 

@@ -2,63 +2,22 @@
 // fields the record binds, to the same positions and sub-fields, every field lies in the box
 // drawn for it, and the captions carry the numbers the record gives the fields.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/PageLayoutCheck.h"
 
-#include "editions/2019/Edition2019.h"
-#include "forms/engine/data/FormRegistry.h"
-#include "forms/engine/data/FormSession.h"
-#include "forms/engine/data/FormularzDane.h"
-#include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/page/Formularz.h"
-#include "forms/engine/page/PageSession.h"
-#include "forms/engine/page/RecordingTarget.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
-using Binding = std::pair<int, int>; // (position, sub-field)
-
-// Page field -> (position, sub-field) as the record declares the page's fields; a field that
-// shows several sub-fields (position 185) is named by its first.
-std::map<int, Binding> recordBindings(int strona, int nSklada) {
-    static const suite::Edition edition = editions::edition2019();
-    engine::FormRegistry registry;
-    engine::registerFormTables(registry);
-    pit36::registerPit36(registry);
-    engine::FormularzZestawienie set(edition, registry);
-    set.nSklada = nSklada;
-    engine::FormularzDane fd(&set, 1, QStringLiteral("PIT36"), std::nullopt, std::nullopt);
-    std::map<int, Binding> out;
-    for (int p = 1; p <= fd.LiczbaPol(); ++p)
-        for (int s = 1; s <= int(fd.aPole[p - 1].size()); ++s) {
-            const engine::FormularzDanePole& e = fd.aPole[p - 1][s - 1];
-            if (e.nSumator == 0 && e.nStrona == strona) out.emplace(e.nPole, Binding{p, s});
-        }
-    return out;
-}
-
-struct Built {
-    std::unique_ptr<engine::Formularz> page;
-    engine::PageLayout layout;
-};
+using testsupport::Built;
+using testsupport::drawnTexts;
 
 Built build(int strona, pit36::UstawieniaStron u) {
-    engine::FORMULARZEINIT();
-    Built b;
-    b.page = pit36::kBudowniczowie[strona - 1](nullptr, nullptr, u, &b.layout);
-    return b;
-}
-
-QStringList drawnTexts(Built& b) {
-    engine::RecordingTarget target;
-    engine::pageSession().oDruk = nullptr;
-    b.page->oPSForm = &target;
-    b.page->X = b.page->Y = 0;
-    b.page->Tlo(*b.page);
-    return target.texts();
+    return testsupport::build(
+        [&](engine::PageLayout* l) { return pit36::kBudowniczowie[strona - 1](nullptr, nullptr, u, l); });
 }
 
 class Pit36Page : public ::testing::TestWithParam<int> {};
@@ -69,10 +28,9 @@ TEST_P(Pit36Page, FieldsMatchTheRecordAndLieInTheirBoxes) {
         const Built b = build(strona, {.wspolnie = nSklada == 2, .dodatkoweSumatory = true});
         EXPECT_EQ(b.page->ilPole, pit36::kPolStron[strona - 1]);
         EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{}) << "strona " << strona;
-        std::map<int, Binding> built;
-        for (const engine::PageLayout::Field& f : b.layout.fields)
-            built[f.slot] = {f.recordPosition, f.recordSub};
-        EXPECT_EQ(built, recordBindings(strona, nSklada)) << "strona " << strona;
+        EXPECT_EQ(testsupport::builtBindings(b),
+                  testsupport::recordBindings(pit36::registerPit36, QStringLiteral("PIT36"), strona, nSklada))
+            << "strona " << strona;
     }
 }
 
@@ -133,12 +91,7 @@ TEST(Pit36IncomeTable, NotesNameEachTablesOwnPositions) {
 }
 
 // Who may type a field and which window it opens, by settlement and the additional-totals switch.
-struct FieldCase {
-    int strona, pole;
-    bool wspolnie, sumatory;
-    bool editable;
-    int sumator;
-};
+using testsupport::FieldCase;
 
 const FieldCase kPola[] = {
     {1, 9, false, false, false, 0}, // way of taxation
@@ -191,13 +144,22 @@ class Pit36PageField : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Pit36PageField, EditableAndTotalsWindowFollowTheSettlement) {
     const FieldCase& c = GetParam();
-    const Built b = build(c.strona, {.wspolnie = c.wspolnie, .dodatkoweSumatory = c.sumatory});
-    const engine::CPole* f = b.page->pole(c.pole);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->editable, c.editable);
-    EXPECT_EQ(f->sumator, c.sumator);
+    testsupport::expectField(build(c.strona, {.wspolnie = c.wspolnie, .dodatkoweSumatory = c.sumatory}), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, Pit36PageField, ::testing::ValuesIn(kPola));
+
+// The heads of the taxpayer's and spouse's amount columns and their units, side by side on one
+// line, as often as each page has them.
+TEST(Pit36ColumnHeads, StandSideBySide) {
+    const struct {
+        int strona, glowki, jednostki;
+    } strony[] = {{2, 2, 7}, {3, 1, 1}, {4, 0, 4}, {6, 1, 1}};
+    for (const auto& s : strony) {
+        SCOPED_TRACE(s.strona);
+        Built b = build(s.strona, {});
+        testsupport::expectColumnHeads(b, s.glowki, s.jednostki);
+    }
+}
 
 } // namespace

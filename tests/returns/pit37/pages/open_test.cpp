@@ -2,6 +2,8 @@
 // filled from the set, an amount typed on page 2 computed through to page 3, the check before
 // printing, and the printed form's text where the paper form has it.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/IdentifierCheck.h"
+#include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
 
 #include "editions/2019/Edition2019.h"
@@ -17,10 +19,7 @@
 #include "returns/pit37/open/Pit37Opener.h"
 #include "suite/Dialogs.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,85 +94,24 @@ TEST_F(Pit37Open, NoReturnForThePersonOpensNothing) {
     EXPECT_FALSE(pit37::UruchomPit37(1));
 }
 
-struct CheckCase {
-    int mode;
-    const char* nip;
-    const char* pesel;
-    const char* spouseNip;
-    QList<QString> missing;
-};
-
-class Pit37Check : public Pit37Open, public ::testing::WithParamInterface<CheckCase> {};
+class Pit37Check : public Pit37Open, public ::testing::WithParamInterface<testsupport::IdentifierCase> {};
 
 TEST_P(Pit37Check, NamesTheEmptyIdentifiers) {
-    const CheckCase& c = GetParam();
-    openSet(c.mode);
+    openSet(GetParam().mode);
     ASSERT_TRUE(pit37::UruchomPit37(0));
-    page(1).pole(2)->tresc = QString::fromUtf8(c.nip);
-    page(1).pole(3)->tresc = QString::fromUtf8(c.pesel);
-    page(1).pole(5)->tresc = QString::fromUtf8(c.spouseNip);
-    auto& lista = engine::FormularzPoprawny();
-    lista.assign(1, {QString(), true});
-    engine::oknoFormularza().SprawdzFormularz();
-    ASSERT_FALSE(lista.empty());
-    EXPECT_EQ(lista[0].first, QStringLiteral("PIT-37"));
-    QList<QString> missing;
-    for (std::size_t i = 1; i < lista.size(); ++i) {
-        EXPECT_FALSE(lista[i].second);
-        missing << lista[i].first;
-    }
-    EXPECT_EQ(missing, c.missing);
+    const auto [form, missing] = testsupport::checkIdentifiers(GetParam());
+    EXPECT_EQ(form, QStringLiteral("PIT-37"));
+    EXPECT_EQ(missing, GetParam().missing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Identifiers, Pit37Check,
-    ::testing::Values(CheckCase{1, "", "", "", {QStringLiteral("w poz.1")}},
-                      CheckCase{1, "", "85010112345", "", {}},     // PESEL alone will do
-                      CheckCase{1, "  ", "", "", {QStringLiteral("w poz.1")}}, // blanks are empty
-                      CheckCase{3, "5260001246", "", "", {}},      // the spouse is not looked at
-                      CheckCase{2, "", "", "", {QStringLiteral("w poz.1"), QStringLiteral("w poz.2")}},
-                      CheckCase{2, "5260001246", "", "7680002466", {}}));
+INSTANTIATE_TEST_SUITE_P(Identifiers, Pit37Check, ::testing::ValuesIn(testsupport::identifierCases()));
 
 } // namespace
 
 namespace {
 
-// One word of `pdftotext -bbox`: its text, page (from 1) and box as parts of the page size.
-struct Slowo {
-    QString tekst;
-    int strona = 0;
-    double x = 0, y = 0; // upper-left corner, 0..1 from the top-left
-};
-
-QList<Slowo> slowaPdf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    QList<Slowo> out;
-    int strona = 0;
-    double w = 1, h = 1;
-    static const QRegularExpression page(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-    static const QRegularExpression word(
-        QString::fromLatin1(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
-    for (const QString& line : html.split(QLatin1Char('\n'))) {
-        if (const auto m = page.match(line); m.hasMatch()) {
-            ++strona;
-            w = m.captured(1).toDouble();
-            h = m.captured(2).toDouble();
-        } else if (const auto m2 = word.match(line); m2.hasMatch()) {
-            out.append({m2.captured(3), strona, m2.captured(1).toDouble() / w, m2.captured(2).toDouble() / h});
-        }
-    }
-    return out;
-}
-
-// The first such word, or the first on the line at `y` when given.
-const Slowo* znajdz(const QList<Slowo>& slowa, int strona, const QString& tekst, double y = -1) {
-    for (const Slowo& s : slowa)
-        if (s.strona == strona && s.tekst == tekst && (y < 0 || std::abs(s.y - y) < 0.003)) return &s;
-    return nullptr;
-}
+using testsupport::Slowo;
+using testsupport::znajdz;
 
 TEST_F(Pit37Open, PrintsFourPagesWithTheTextWhereThePaperFormHasIt) {
     openSet(1);
@@ -186,12 +124,9 @@ TEST_F(Pit37Open, PrintsFourPagesWithTheTextWhereThePaperFormHasIt) {
     engine::DRUKUJFORMULARZ();
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
-    const QList<Slowo> slowa = slowaPdf(pdf);
+    const QList<Slowo> slowa = testsupport::slowaPdf(pdf);
     ASSERT_FALSE(slowa.isEmpty()) << "pdftotext gave nothing";
-    int stron = 0;
-    for (const Slowo& s : slowa)
-        stron = std::max(stron, s.strona);
-    EXPECT_EQ(stron, 4);
+    EXPECT_EQ(testsupport::stronPdf(slowa), 4);
 
     // Page 1: the title band's heading where the paper form has it, the page number at the foot.
     const Slowo* zeznanie = znajdz(slowa, 1, QStringLiteral("ZEZNANIE"));

@@ -2,20 +2,13 @@
 // fields the record binds, to the same positions and sub-fields, and every field lies in the
 // box drawn for it.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/PageLayoutCheck.h"
 
-#include "editions/2019/Edition2019.h"
-#include "forms/engine/data/FormRegistry.h"
-#include "forms/engine/data/FormSession.h"
-#include "forms/engine/data/FormularzDane.h"
-#include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/page/Formularz.h"
-#include "forms/engine/page/PageSession.h"
-#include "forms/engine/page/RecordingTarget.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pit37/pages/Pit37Pages.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
@@ -33,36 +26,11 @@ const PageCase kStrony[] = {{1, pit37::ZROBPIT37, 39},
                             {3, pit37::ZROBPIT37_3, 26},
                             {4, pit37::ZROBPIT37_4, 22}};
 
-using Binding = std::pair<int, int>; // (position, sub-field)
-
-// Page field -> (position, sub-field), as the record declares the page's fields.
-std::map<int, Binding> recordBindings(int strona, int nSklada) {
-    static const suite::Edition edition = editions::edition2019();
-    engine::FormRegistry registry;
-    engine::registerFormTables(registry);
-    pit37::registerPit37(registry);
-    engine::FormularzZestawienie set(edition, registry);
-    set.nSklada = nSklada;
-    engine::FormularzDane fd(&set, 1, QStringLiteral("PIT37"), std::nullopt, std::nullopt);
-    std::map<int, Binding> out;
-    for (int p = 1; p <= fd.LiczbaPol(); ++p)
-        for (int s = 1; s <= int(fd.aPole[p - 1].size()); ++s) {
-            const engine::FormularzDanePole& e = fd.aPole[p - 1][s - 1];
-            if (e.nSumator == 0 && e.nStrona == strona) out[e.nPole] = {p, s};
-        }
-    return out;
-}
-
-struct Built {
-    std::unique_ptr<engine::Formularz> page;
-    engine::PageLayout layout;
-};
+using testsupport::Built;
+using testsupport::drawnTexts;
 
 Built build(const PageCase& c, pit37::UstawieniaStron u) {
-    engine::FORMULARZEINIT();
-    Built b;
-    b.page = c.zrob(nullptr, nullptr, u, &b.layout);
-    return b;
+    return testsupport::build([&](engine::PageLayout* l) { return c.zrob(nullptr, nullptr, u, l); });
 }
 
 class Pit37Page : public ::testing::TestWithParam<PageCase> {};
@@ -73,33 +41,23 @@ TEST_P(Pit37Page, FieldsMatchTheRecordAndLieInTheirBoxes) {
         const Built b = build(c, {.wspolnie = nSklada == 2, .dodatkoweSumatory = true});
         EXPECT_EQ(b.page->ilPole, c.pola);
         EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{}) << "strona " << c.strona;
-        std::map<int, Binding> built;
-        for (const engine::PageLayout::Field& f : b.layout.fields)
-            built[f.slot] = {f.recordPosition, f.recordSub};
-        EXPECT_EQ(built, recordBindings(c.strona, nSklada)) << "strona " << c.strona;
+        EXPECT_EQ(testsupport::builtBindings(b),
+                  testsupport::recordBindings(pit37::registerPit37, QStringLiteral("PIT37"), c.strona, nSklada))
+            << "strona " << c.strona;
     }
 }
 
 TEST_P(Pit37Page, DrawsThePaperFormWithItsPageNumber) {
     const PageCase& c = GetParam();
     Built b = build(c, {});
-    engine::RecordingTarget target;
-    engine::pageSession().oDruk = nullptr;
-    b.page->oPSForm = &target;
-    b.page->X = b.page->Y = 0;
-    b.page->Tlo(*b.page);
-    const QStringList texts = target.texts();
+    const QStringList texts = drawnTexts(b);
     EXPECT_TRUE(texts.contains(QStringLiteral("PIT-37"))) << "strona " << c.strona;
     EXPECT_TRUE(texts.contains(QStringLiteral("%1/4").arg(c.strona))) << "strona " << c.strona;
 }
 
 TEST(Pit37Page2, NotesNameEachPersonsOwnLowerPositions) {
     Built b = build(kStrony[1], {});
-    engine::RecordingTarget target;
-    engine::pageSession().oDruk = nullptr;
-    b.page->oPSForm = &target;
-    b.page->Tlo(*b.page);
-    const QStringList texts = target.texts();
+    const QStringList texts = drawnTexts(b);
     for (const char* t : {"W poz.45 należy wykazać przychody, do", "których w poz.46 podatnik stosuje 50%",
                           "w art. 13 pkt 8 ustawy, w poz. 56 koszty", "których w poz.96 małżonek stosuje 50%",
                           "W poz.88 należy wykazać przychody, z"})
@@ -109,12 +67,7 @@ TEST(Pit37Page2, NotesNameEachPersonsOwnLowerPositions) {
 // What the settlement mode and the additional-totals switch decide: who may type a field and
 // which totals window it opens. Page 2's windows follow the record's numbering (positions 57
 // to 63 open windows 14 and 15; the lower boxes of row 3 open none).
-struct FieldCase {
-    int strona, pole;
-    bool wspolnie, sumatory;
-    bool editable;
-    int sumator;
-};
+using testsupport::FieldCase;
 
 const FieldCase kPola[] = {
     {1, 9, false, false, false, 0},  // way of taxation: the computation writes it
@@ -148,15 +101,24 @@ class Pit37PageField : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Pit37PageField, EditableAndTotalsWindowFollowTheSettlement) {
     const FieldCase& c = GetParam();
-    const Built b = build(kStrony[c.strona - 1], {.wspolnie = c.wspolnie, .dodatkoweSumatory = c.sumatory});
-    const engine::CPole* f = b.page->pole(c.pole);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->editable, c.editable);
-    EXPECT_EQ(f->sumator, c.sumator);
+    testsupport::expectField(build(kStrony[c.strona - 1], {.wspolnie = c.wspolnie, .dodatkoweSumatory = c.sumatory}), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, Pit37PageField, ::testing::ValuesIn(kPola));
 
 INSTANTIATE_TEST_SUITE_P(Pages, Pit37Page, ::testing::ValuesIn(kStrony));
+
+// The heads of the taxpayer's and spouse's amount columns and their units, side by side on one
+// line, as often as each page has them.
+TEST(Pit37ColumnHeads, StandSideBySide) {
+    const struct {
+        int strona, glowki, jednostki;
+    } strony[] = {{2, 1, 7}, {3, 3, 3}};
+    for (const auto& s : strony) {
+        SCOPED_TRACE(s.strona);
+        Built b = build(kStrony[s.strona - 1], {});
+        testsupport::expectColumnHeads(b, s.glowki, s.jednostki);
+    }
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 // added past the last, the copy navigation, the parts B and C locked on a continuation copy,
 // typing into page 1 computed through, and the one-child note on closing.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/ProgramTest.h"
 
 #include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
@@ -21,42 +22,19 @@
 
 namespace {
 
-class PitOOpen : public ::testing::Test {
+class PitOOpen : public testsupport::ProgramTest {
   protected:
-    void SetUp() override {
-        frame::Program::Setup setup;
-        setup.programFolder = dir.path();
-        setup.forms = editions::registerForms2019;
-        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
-        program->start({});
-        auto d = std::make_unique<suite::ScriptedDialogs>();
-        dialogs = d.get();
-        previous = suite::setDialogs(std::move(d));
-    }
-    void TearDown() override {
-        engine::inicjujOknoFormularza({});
-        engine::session().oAktywneZestawienie.reset();
-        program.reset();
-        engine::FORMULARZEINIT();
-        suite::setDialogs(std::move(previous));
-    }
+    void SetUp() override { uruchomProgram(editions::registerForms2019); }
     void openSet(int mode) {
-        set = std::make_shared<engine::FormularzZestawienie>(edition, program->registry());
-        set->nSklada = mode;
+        set = nowyZestaw(mode);
         set->lPit37[1] = true;
         set->lPit28[1] = true;
         set->StworzFormularze();
-        engine::session().oAktywneZestawienie = set;
     }
     engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
     const engine::FormularzDane& shown() const { return *engine::session().oAktywnyFormularzDane; }
 
-    QTemporaryDir dir;
-    suite::Edition edition = editions::edition2019();
-    std::unique_ptr<frame::Program> program;
     std::shared_ptr<engine::FormularzZestawienie> set;
-    suite::ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<suite::Dialogs> previous;
 };
 
 TEST_F(PitOOpen, ChoosesTheReturnAddsCopiesAndLocksContinuationCopies) {

@@ -2,21 +2,14 @@
 // the record binds, to the same positions and sub-fields; every field lies in its box; the
 // spouse's fields and the wizard actions follow the spouse flag.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/PageLayoutCheck.h"
 
-#include "editions/2019/Edition2019.h"
-#include "forms/engine/data/FormRegistry.h"
-#include "forms/engine/data/FormSession.h"
-#include "forms/engine/data/FormularzDane.h"
-#include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "forms/engine/page/PageSession.h"
-#include "forms/engine/page/RecordingTarget.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/pages/PitOPages.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
@@ -24,34 +17,10 @@ using Builder = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*,
                                                        engine::PageLayout*);
 const Builder kStrony[] = {pito::ZrobPitO, pito::ZrobPitO_2, pito::ZrobPitO_3, pito::ZrobPitO_4};
 
-using Binding = std::pair<int, int>; // (position, sub-field)
-
-std::map<int, Binding> recordBindings(int strona) {
-    static const suite::Edition edition = editions::edition2019();
-    engine::FormRegistry registry;
-    engine::registerFormTables(registry);
-    pito::registerPitO(registry);
-    engine::FormularzZestawienie set(edition, registry);
-    engine::FormularzDane fd(&set, 1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
-    std::map<int, Binding> out;
-    for (int p = 1; p <= fd.LiczbaPol(); ++p)
-        for (int s = 1; s <= int(fd.aPole[p - 1].size()); ++s) {
-            const engine::FormularzDanePole& e = fd.aPole[p - 1][s - 1];
-            if (e.nSumator == 0 && e.nStrona == strona) out[e.nPole] = {p, s};
-        }
-    return out;
-}
-
-struct Built {
-    std::unique_ptr<engine::Formularz> page;
-    engine::PageLayout layout;
-};
+using testsupport::Built;
 
 Built build(int strona, bool malzonek) {
-    engine::FORMULARZEINIT();
-    Built b;
-    b.page = kStrony[strona - 1](nullptr, nullptr, malzonek, &b.layout);
-    return b;
+    return testsupport::build([&](engine::PageLayout* l) { return kStrony[strona - 1](nullptr, nullptr, malzonek, l); });
 }
 
 TEST(PitOPages, FieldsMatchTheRecordAndLieInTheirBoxes) {
@@ -59,22 +28,16 @@ TEST(PitOPages, FieldsMatchTheRecordAndLieInTheirBoxes) {
         const Built b = build(strona, true);
         EXPECT_EQ(b.page->ilPole, pito::kPolStrony[strona - 1]);
         EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{}) << "strona " << strona;
-        std::map<int, Binding> built;
-        for (const engine::PageLayout::Field& f : b.layout.fields)
-            built[f.slot] = {f.recordPosition, f.recordSub};
-        EXPECT_EQ(built, recordBindings(strona)) << "strona " << strona;
+        EXPECT_EQ(testsupport::builtBindings(b), testsupport::recordBindings(pito::registerPitO, QStringLiteral("PITO"),
+                                                                              strona, 1, 1, QStringLiteral("PIT37")))
+            << "strona " << strona;
     }
 }
 
 TEST(PitOPages, DrawsThePaperFormWithItsPageNumber) {
     for (int strona = 1; strona <= 4; ++strona) {
         Built b = build(strona, false);
-        engine::RecordingTarget target;
-        engine::pageSession().oDruk = nullptr;
-        b.page->oPSForm = &target;
-        b.page->X = b.page->Y = 0;
-        b.page->Tlo(*b.page);
-        const QStringList texts = target.texts();
+        const QStringList texts = testsupport::drawnTexts(b);
         EXPECT_TRUE(texts.contains(QStringLiteral("PIT/O"))) << "strona " << strona;
         EXPECT_TRUE(texts.contains(QStringLiteral("%1/4").arg(strona))) << "strona " << strona;
         if (strona == 2) {
@@ -107,6 +70,19 @@ TEST(PitOPages, SpouseFieldsAndWizardActions) {
         ASSERT_NE(f, nullptr) << c.strona << "/" << c.pole;
         EXPECT_EQ(f->editable, c.editable) << c.strona << "/" << c.pole << " " << c.malzonek;
         EXPECT_EQ(bool(f->bWykonaj), c.action) << c.strona << "/" << c.pole << " " << c.malzonek;
+    }
+}
+
+// The heads of the taxpayer's and spouse's columns side by side on one line: parts B and C and
+// each donee and child block; units only over part B.
+TEST(PitOPages, ColumnHeadsStandSideBySide) {
+    const struct {
+        int strona, glowki, jednostki;
+    } strony[] = {{1, 1, 1}, {2, 4, 0}, {3, 5, 0}};
+    for (const auto& s : strony) {
+        SCOPED_TRACE(s.strona);
+        Built b = build(s.strona, false);
+        testsupport::expectColumnHeads(b, s.glowki, s.jednostki);
     }
 }
 

@@ -1,0 +1,54 @@
+// The steps every main return (PIT-37, PIT-36) takes to open in the form window: the page
+// settings read from the open set, the window's description over the return's page builders,
+// and the identifier check before printing.
+#pragma once
+
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/DrawTarget.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormPrint.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/common/UstawieniaStron.h"
+
+#include <span>
+
+namespace zeznania {
+
+// Fixed at opening: a change of either takes effect when the form is opened again.
+inline UstawieniaStron ustawieniaPrzyOtwarciu() {
+    const engine::FormularzZestawienie* set = engine::session().oAktywneZestawienie.get();
+    return {.wspolnie = set && set->nSklada == 2, .dodatkoweSumatory = set && set->lDodatkoweSumatory};
+}
+
+// Person `nOsoba`'s return `kod` (the joint one when settling jointly) in the grey shades every
+// return shares and its own accent colour, its pages built with `u`.
+inline engine::OpisFormularza opisZeznania(int nOsoba, UstawieniaStron u, const QString& kod, int typ,
+                                           const QString& tytul, long kolor,
+                                           std::span<const BudowniczyStronyZeznania> strony) {
+    engine::OpisFormularza o;
+    o.osoba = u.wspolnie ? 0 : nOsoba;
+    o.kod = kod;
+    o.typ = typ;
+    o.tytul = tytul;
+    o.szary = engine::kolorRGB(220, 220, 220);
+    o.ciemny = engine::kolorRGB(150, 150, 150);
+    o.kolor = kolor;
+    for (BudowniczyStronyZeznania zrob : strony)
+        o.strony.push_back([zrob, u](engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz) {
+            return zrob(z, zz, u, nullptr);
+        });
+    return o;
+}
+
+// The print check of the shown return's identifiers: the spouse's too when settling jointly.
+inline void sprawdzIdentyfikatory(const QString& tytul) {
+    engine::FormSession& s = engine::session();
+    const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    const bool wspolnie = fd && fd->Zestawienie() && fd->Zestawienie()->nSklada == 2;
+    sections::SPRAWDZFORMULARZNIPPESEL_2(s.F.value(0), tytul, wspolnie, engine::FormularzPoprawny());
+}
+
+} // namespace zeznania
