@@ -3,6 +3,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit37/Pit37Compute.h"
 
@@ -10,32 +11,13 @@ namespace pit37 {
 
 namespace {
 
-constexpr int kUkryte = -1; // window number of a hidden store
+constexpr int kUkryte = zeznania::kUkrytePole;
 
 void ukryte(engine::FormularzDane& fd, int pozycja) {
     fd.DodajPole(pozycja, 1, 1, 2, kUkryte);
 }
 
-// Fields numbered from 1 on a page, in the order added.
-class StronaRekordu {
-  public:
-    StronaRekordu(engine::FormularzDane& fd, int strona) : fd_(fd), strona_(strona) {}
-    StronaRekordu& pole(int pozycja, int razy = 1) {
-        for (int i = 0; i < razy; ++i)
-            fd_.DodajPole(pozycja, strona_, pole_++);
-        return *this;
-    }
-    StronaRekordu& pola(int od, int doPozycji) {
-        for (int p = od; p <= doPozycji; ++p)
-            pole(p);
-        return *this;
-    }
-
-  private:
-    engine::FormularzDane& fd_;
-    int strona_;
-    int pole_ = 1;
-};
+using zeznania::StronaRekordu;
 
 void strona1(engine::FormularzDane& fd) {
     StronaRekordu(fd, 1).pole(1, 3).pole(2, 3).pole(3).pola(5, 10).pole(11, 2).pola(12, 35);
