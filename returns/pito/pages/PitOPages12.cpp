@@ -148,8 +148,8 @@ void RysujPitO(PageWriter& w, bool malzonek) {
     const char* noty[] = {
         "Załącznik do zeznań: PIT-28, PIT-28S, PIT-36, PIT-36S, PIT-36L, PIT-36LS i PIT-37.",
         "W przypadku łącznego opodatkowania dochodów małżonków, składa się wspólny załącznik PIT/O.",
-        "Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z odliczeń, załącznik PIT/O "
-        "wypełnia i dołącza do swojego zeznania każdy",
+        ("Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z odliczeń, załącznik PIT/O "
+         "wypełnia i dołącza do swojego zeznania każdy"),
         "z małżonków, podając w nim dane identyfikacyjne obojga małżonków.",
     };
     for (int i = 0; i < 4; ++i)
