@@ -148,6 +148,20 @@ TEST_F(GatewayClient, RefusesUntrustedPlainOrMissingAddresses) {
     }
 }
 
+TEST_F(GatewayClient, RedirectsAreNotFollowed) {
+    const testsupport::OdpowiedzSkryptu status =
+        testsupport::odpowiedzUpo(200, QStringLiteral("Przetworzono"), "<Potwierdzenie/>");
+    testsupport::OdpowiedzSkryptu przekierowanie = status;
+    przekierowanie.http = 302;
+    przekierowanie.naglowki = "Location: " + bramka.url(QStringLiteral("/inny")).toUtf8() + "\r\n";
+    bramka.dodaj(przekierowanie);
+    bramka.dodaj(status);
+    KlientBramki k = klient();
+    EXPECT_FALSE(k.RequestUpo(QStringLiteral("r")));
+    EXPECT_EQ(k.Error, QStringLiteral("Bramka odpowiedziała błędem HTTP 302."));
+    EXPECT_EQ(bramka.zapytania().size(), 1u);
+}
+
 TEST_F(GatewayClient, DocumentThatIsNotBase64IsNotSent) {
     KlientBramki k = klient();
     EXPECT_FALSE(k.SendDocument(QStringLiteral("<Deklaracja/>"), false));
