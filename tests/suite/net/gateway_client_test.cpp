@@ -105,6 +105,7 @@ TEST_F(GatewayClient, AnswersThatAreNotAStatusFailWithAReason) {
          "Odpowiedź bramki ma nieprawidłową postać."},
         {{200, testsupport::kopertaOdpowiedzi("<requestUPOResponse><status>200</status></requestUPOResponse>")},
          "Odpowiedź bramki ma nieprawidłową postać."},
+        {{200, QByteArray(17 * 1024 * 1024, ' ')}, "Odpowiedź bramki jest zbyt duża."},
     };
     for (const Przypadek& p : tabela) {
         bramka.dodaj(p.odpowiedz);
