@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QPushButton>
+#include <algorithm>
 
 namespace gatewaytest {
 namespace {
@@ -52,6 +54,23 @@ TEST_F(ZLista, TheSendWindowOpensOverTheList) {
     const QList<QDialog*> okna = rodzic.findChildren<QDialog*>();
     ASSERT_EQ(okna.size(), 1);
     EXPECT_TRUE(okna[0]->isVisible());
+    delete okna[0];
+}
+
+TEST_F(ZLista, ChangesMadeInTheSendWindowRefreshTheList) {
+    QWidget rodzic;
+    lista.okno = [&rodzic] { return &rodzic; };
+    sending::akcjeWysylki().OknoWysylki(lista);
+    const QList<QDialog*> okna = rodzic.findChildren<QDialog*>();
+    ASSERT_EQ(okna.size(), 1);
+    odpowiedzi({suite::Answer::Yes});
+    const QList<QPushButton*> przyciski = okna[0]->findChildren<QPushButton*>();
+    const auto zmienStan = std::find_if(przyciski.begin(), przyciski.end(),
+                                        [](QPushButton* b) { return b->text() == QStringLiteral("Zmień stan"); });
+    ASSERT_NE(zmienStan, przyciski.end());
+    (*zmienStan)->click();
+    EXPECT_EQ(e->oWysylka.nStatus, 5);
+    EXPECT_EQ(odswiezenia, 1) << "the list shows the new state";
     delete okna[0];
 }
 
