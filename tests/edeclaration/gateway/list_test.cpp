@@ -47,22 +47,13 @@ TEST_F(ZLista, SendingFromTheListReachesTheGatewayAndRefreshesTheList) {
     EXPECT_TRUE(QFileInfo::exists(katalog.path() + "/Raporty/sendkitRef.log"));
 }
 
-TEST_F(ZLista, TheSendWindowOpensOverTheList) {
+TEST_F(ZLista, TheSendWindowOpensOverTheListAndItsActionsRefreshIt) {
     QWidget rodzic;
     lista.okno = [&rodzic] { return &rodzic; };
     sending::akcjeWysylki().OknoWysylki(lista);
     const QList<QDialog*> okna = rodzic.findChildren<QDialog*>();
     ASSERT_EQ(okna.size(), 1);
     EXPECT_TRUE(okna[0]->isVisible());
-    delete okna[0];
-}
-
-TEST_F(ZLista, ChangesMadeInTheSendWindowRefreshTheList) {
-    QWidget rodzic;
-    lista.okno = [&rodzic] { return &rodzic; };
-    sending::akcjeWysylki().OknoWysylki(lista);
-    const QList<QDialog*> okna = rodzic.findChildren<QDialog*>();
-    ASSERT_EQ(okna.size(), 1);
     odpowiedzi({suite::Answer::Yes});
     const QList<QPushButton*> przyciski = okna[0]->findChildren<QPushButton*>();
     const auto zmienStan = std::find_if(przyciski.begin(), przyciski.end(),
