@@ -3,6 +3,7 @@
 #include "suite/Settings.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace importowanie {
 
@@ -21,8 +22,20 @@ QString lokalnaSciezka(const QString& sciezka) {
     if (dysk.isEmpty()) return sciezka;
     QString reszta = sciezka.mid(2);
     reszta.replace(u'\\', u'/');
-    if (reszta.isEmpty() || reszta == u"/") return QDir::cleanPath(dysk) + u'/';
-    QString wynik = QDir::cleanPath(dysk + u'/' + reszta);
+    // As on Windows, ".." stops at the drive's root: a path read from the accounting program's
+    // files never leads above the folder set for its drive.
+    QStringList czesci;
+    for (const QString& c : reszta.split(u'/', Qt::SkipEmptyParts)) {
+        if (c == u"..") {
+            if (!czesci.isEmpty()) czesci.removeLast();
+        } else if (c != u".") {
+            czesci << c;
+        }
+    }
+    QString wynik = QDir::cleanPath(dysk);
+    if (!wynik.endsWith(u'/')) wynik += u'/';
+    if (czesci.isEmpty()) return wynik;
+    wynik += czesci.join(u'/');
     // A folder keeps its closing separator: the program folder is cut after it.
     if (reszta.endsWith(u'/')) wynik += u'/';
     return wynik;

@@ -57,7 +57,10 @@ class OknoWysylkiDialog : public QDialog {
             uklad->addWidget(b);
             connect(b, &QPushButton::clicked, this, [this, akcja] {
                 akcja();
-                if (isVisible()) odswiez();
+                if (!isVisible()) return;
+                // The list shows the state and offers the next step by it.
+                if (wysylka_.kontekst().odswiezListe) wysylka_.kontekst().odswiezListe();
+                odswiez();
             });
         };
         dodaj("Wyślij", Qt::Key_F3, [this] { wysylka_.wyslij(this); });

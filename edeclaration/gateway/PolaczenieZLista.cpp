@@ -14,6 +14,7 @@ Wysylka wysylkaDlaListy(const sending::KontekstListy& lista, const OtoczenieWysy
     k.zapiszZestawienie = o.zapiszZestawienie;
     k.katalogProgramu = o.katalogProgramu;
     k.diagnostyka = o.diagnostyka;
+    k.odswiezListe = lista.odswiez;
     return Wysylka(std::move(k));
 }
 

@@ -27,11 +27,12 @@ int liczba(const suite::Settings& s, const char* klucz, int domyslna) {
     return ok && n > 0 ? n : domyslna;
 }
 
-// The state a send leaves: accepted and waiting for its receipt, refused so that it may be
-// sent again (bad request, send again), or an error the gateway found in the document.
-int stanPoWyslaniu(int status) {
-    if (status == 100 || status == 101) return engine::EDeklaracjaWysylka::Podpisana;
-    if (status == 102 || (status >= 200 && status < 400)) return engine::EDeklaracjaWysylka::Wyslana;
+// The state a send leaves: taken and waiting for its receipt when the gateway numbered it
+// (the receipt request tells what became of it), ready to be sent again when it did not, or an
+// error the gateway found in the document.
+int stanPoWyslaniu(int status, bool numer) {
+    if ((status >= 100 && status <= 102) || (status >= 200 && status < 400))
+        return numer ? engine::EDeklaracjaWysylka::Wyslana : engine::EDeklaracjaWysylka::Podpisana;
     return engine::EDeklaracjaWysylka::Blad;
 }
 
@@ -124,15 +125,14 @@ void Wysylka::wyslij(QWidget* rodzic) {
     }
     log.writeText(QStringLiteral("  status ") + QString::number(k.Status) + QStringLiteral(", nr ref. ") + k.RefID);
 
-    const int nowy = stanPoWyslaniu(k.Status);
-    if (nowy == engine::EDeklaracjaWysylka::Podpisana ||
-        (nowy == engine::EDeklaracjaWysylka::Wyslana && k.RefID.isEmpty())) {
+    const int nowy = stanPoWyslaniu(k.Status, !k.RefID.isEmpty());
+    if (nowy == engine::EDeklaracjaWysylka::Podpisana) {
         // Not taken: the document stays ready to be sent again.
         w.nGS_Status = k.Status;
         w.cGS_Opis = k.Opis;
-        suite::NIEPOWODZENIE(nieWyslano + (k.RefID.isEmpty() && nowy == engine::EDeklaracjaWysylka::Wyslana
-                                               ? QStringLiteral("Bramka nie nadała numeru referencyjnego.")
-                                               : k.Opis));
+        suite::NIEPOWODZENIE(nieWyslano + (k.Status == 100 || k.Status == 101
+                                               ? k.Opis
+                                               : QStringLiteral("Bramka nie nadała numeru referencyjnego.")));
         return;
     }
     w.nStatus = nowy;

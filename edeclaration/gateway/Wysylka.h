@@ -33,6 +33,8 @@ struct KontekstWysylki {
     QString katalogProgramu;
     // Diagnostics mode ("-d"): the gateway's test environment is offered.
     bool diagnostyka = false;
+    // Refills the list the send window was opened from; the window calls it after its actions.
+    std::function<void()> odswiezListe;
 };
 
 // The gateway's addresses and the connection limits, from the settings store "Bramka"

@@ -77,10 +77,20 @@ TEST_F(Rejestr, WindowsPathsMapToTheFolderSetForTheirDrive) {
     suite::Settings s = suite::Settings::ini(QStringLiteral("Import"));
     ASSERT_TRUE(s.update(QStringLiteral("Dyski"), QStringLiteral("D"), QStringLiteral("/srv/biuro/")));
     ASSERT_TRUE(s.save());
-    EXPECT_EQ(importowanie::lokalnaSciezka(QStringLiteral(R"(d:\Dane\Firmy)")), QStringLiteral("/srv/biuro/Dane/Firmy"));
-    EXPECT_EQ(importowanie::lokalnaSciezka(QStringLiteral(R"(D:\TV\)")), QStringLiteral("/srv/biuro/TV/"));
-    EXPECT_EQ(importowanie::lokalnaSciezka(QStringLiteral(R"(C:\TV\)")), QStringLiteral(R"(C:\TV\)"));
-    EXPECT_EQ(importowanie::lokalnaSciezka(QStringLiteral("/home/a/TV/")), QStringLiteral("/home/a/TV/"));
+    const std::pair<const char*, const char*> przypadki[] = {
+        {R"(d:\Dane\Firmy)", "/srv/biuro/Dane/Firmy"},
+        {R"(D:\TV\)", "/srv/biuro/TV/"},
+        {R"(C:\TV\)", R"(C:\TV\)"},
+        {"/home/a/TV/", "/home/a/TV/"},
+        {"D:", "/srv/biuro/"},
+        {R"(D:\Dane\.\Firmy\..\X\)", "/srv/biuro/Dane/X/"},
+        // As on Windows, ".." stops at the drive's root: never above the folder set for it.
+        {R"(D:\..\..\etc\passwd)", "/srv/biuro/etc/passwd"},
+        {R"(D:\Dane\..\..\..\home\)", "/srv/biuro/home/"},
+        {R"(D:..)", "/srv/biuro/"},
+    };
+    for (const auto& [sciezka, wynik] : przypadki)
+        EXPECT_EQ(importowanie::lokalnaSciezka(QString::fromUtf8(sciezka)), QString::fromUtf8(wynik)) << sciezka;
 }
 
 } // namespace

@@ -31,6 +31,7 @@ struct OdpowiedzSkryptu {
     int http = 200;
     QByteArray tresc;
     bool milczenie = false; // answer nothing, hold the connection
+    QByteArray naglowki{};  // further header lines, each ending in "\r\n"
 };
 
 struct ZapytanieBramki {
@@ -215,7 +216,8 @@ class FakeGateway {
             const QByteArray odp = "HTTP/1.1 " + QByteArray::number(o.http) +
                                    (o.http == 200 ? " OK" : " Error") +
                                    "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-                                   QByteArray::number(o.tresc.size()) + "\r\nConnection: close\r\n\r\n" + o.tresc;
+                                   QByteArray::number(o.tresc.size()) + "\r\nConnection: close\r\n" + o.naglowki +
+                                   "\r\n" + o.tresc;
             SSL_write(ssl, odp.constData(), int(odp.size()));
             SSL_shutdown(ssl);
         }

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QPushButton>
+#include <algorithm>
 
 namespace gatewaytest {
 namespace {
@@ -45,13 +47,21 @@ TEST_F(ZLista, SendingFromTheListReachesTheGatewayAndRefreshesTheList) {
     EXPECT_TRUE(QFileInfo::exists(katalog.path() + "/Raporty/sendkitRef.log"));
 }
 
-TEST_F(ZLista, TheSendWindowOpensOverTheList) {
+TEST_F(ZLista, TheSendWindowOpensOverTheListAndItsActionsRefreshIt) {
     QWidget rodzic;
     lista.okno = [&rodzic] { return &rodzic; };
     sending::akcjeWysylki().OknoWysylki(lista);
     const QList<QDialog*> okna = rodzic.findChildren<QDialog*>();
     ASSERT_EQ(okna.size(), 1);
     EXPECT_TRUE(okna[0]->isVisible());
+    odpowiedzi({suite::Answer::Yes});
+    const QList<QPushButton*> przyciski = okna[0]->findChildren<QPushButton*>();
+    const auto zmienStan = std::find_if(przyciski.begin(), przyciski.end(),
+                                        [](QPushButton* b) { return b->text() == QStringLiteral("Zmień stan"); });
+    ASSERT_NE(zmienStan, przyciski.end());
+    (*zmienStan)->click();
+    EXPECT_EQ(e->oWysylka.nStatus, 5);
+    EXPECT_EQ(odswiezenia, 1) << "the list shows the new state";
     delete okna[0];
 }
 

@@ -42,6 +42,26 @@ TEST_F(Bramka, SendStoresTheAnswerAndTheFormGetsTheReferenceNumber) {
     EXPECT_EQ(poWczytaniu(), w);
 }
 
+TEST_F(Bramka, AReferenceNumberFromTheGatewayIsNeverDropped) {
+    // The gateway holds a document it numbered, whatever its first status says; the receipt
+    // request tells what became of it.
+    for (int status : {100, 101, 102, 301}) {
+        SCOPED_TRACE(status);
+        e->oWysylka.nStatus = 1;
+        e->oWysylka.cGS_RefID.clear();
+        bramka.dodaj(odpowiedzWyslania(kRef, status, QStringLiteral("Rozpoczęto przetwarzanie dokumentu"),
+                                       "sendUnsignDocument"));
+        env.dialogs->shown.clear();
+        wyslij();
+        EXPECT_EQ(e->oWysylka.nStatus, 2);
+        EXPECT_EQ(e->oWysylka.cGS_RefID, kRef);
+        EXPECT_EQ(e->oWysylka.nGS_Status, status);
+        EXPECT_EQ(formularz()->Pole(3), kRef);
+        EXPECT_TRUE(teksty(Kind::Failure).isEmpty()) << ostatni().toStdString();
+        EXPECT_EQ(poWczytaniu(), e->oWysylka);
+    }
+}
+
 TEST_F(Bramka, ReceiptRequestFollowsEveryGatewayStatus) {
     struct Przypadek {
         std::vector<testsupport::OdpowiedzSkryptu> odpowiedzi; // in turn, one request each

@@ -105,6 +105,7 @@ TEST_F(GatewayClient, AnswersThatAreNotAStatusFailWithAReason) {
          "Odpowiedź bramki ma nieprawidłową postać."},
         {{200, testsupport::kopertaOdpowiedzi("<requestUPOResponse><status>200</status></requestUPOResponse>")},
          "Odpowiedź bramki ma nieprawidłową postać."},
+        {{200, QByteArray(17 * 1024 * 1024, ' ')}, "Odpowiedź bramki jest zbyt duża."},
     };
     for (const Przypadek& p : tabela) {
         bramka.dodaj(p.odpowiedz);
@@ -146,6 +147,20 @@ TEST_F(GatewayClient, RefusesUntrustedPlainOrMissingAddresses) {
         EXPECT_FALSE(k.SendDocument(kB64, false)) << p.url.toStdString();
         EXPECT_TRUE(k.Error.startsWith(QString::fromUtf8(p.poczatekBledu))) << k.Error.toStdString();
     }
+}
+
+TEST_F(GatewayClient, RedirectsAreNotFollowed) {
+    const testsupport::OdpowiedzSkryptu status =
+        testsupport::odpowiedzUpo(200, QStringLiteral("Przetworzono"), "<Potwierdzenie/>");
+    testsupport::OdpowiedzSkryptu przekierowanie = status;
+    przekierowanie.http = 302;
+    przekierowanie.naglowki = "Location: " + bramka.url(QStringLiteral("/inny")).toUtf8() + "\r\n";
+    bramka.dodaj(przekierowanie);
+    bramka.dodaj(status);
+    KlientBramki k = klient();
+    EXPECT_FALSE(k.RequestUpo(QStringLiteral("r")));
+    EXPECT_EQ(k.Error, QStringLiteral("Bramka odpowiedziała błędem HTTP 302."));
+    EXPECT_EQ(bramka.zapytania().size(), 1u);
 }
 
 TEST_F(GatewayClient, DocumentThatIsNotBase64IsNotSent) {
