@@ -268,6 +268,13 @@ class Pit36Totals : public Pit36Open {
         return w;
     }
     int close(engine::Sumator& w) { return engine::ZAKONCZSUMATOR(w, nullptr, nullptr); }
+    // Draws the window's background into `target`, in units of the window's own place.
+    static void drawBackground(engine::Sumator& w, engine::RecordingTarget& target) {
+        engine::pageSession().oDruk = nullptr;
+        w.oPSForm = &target;
+        w.X = w.Y = 0;
+        w.Tlo(w);
+    }
 };
 
 struct WindowCase {
@@ -408,10 +415,7 @@ TEST_P(Pit36TotalsTitles, DrawsItsTitles) {
     engine::Sumator* w = window(c.numer, c.strona, c.pole);
     ASSERT_NE(w, nullptr);
     engine::RecordingTarget target;
-    engine::pageSession().oDruk = nullptr;
-    w->oPSForm = &target;
-    w->X = w->Y = 0;
-    w->Tlo(*w);
+    drawBackground(*w, target);
     const QStringList texts = target.texts();
     for (const char* t : c.texts)
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
@@ -425,7 +429,9 @@ INSTANTIATE_TEST_SUITE_P(
         TitlesCase{1, false, 3, 3, 78, {"Podatnik", "Wprowadzone", "PIT-11", "TV"}},
         TitlesCase{2, false, 1, 4, 34,
                    {"Podatnik", "Małżonek", "Łączny dochód (suma kwot z poz. 118, 175, 177 i 178)",
-                    "Przysługujące odliczenie (do wysokości limitu)"}},
+                    "Przysługujące odliczenie (do wysokości limitu)",
+                    "W przypadku uzyskania dochodów zza granicy, proszę zapoznać się",
+                    "W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić PIT/ZG."}},
         TitlesCase{1, false, 1, 4, 34, {"Łączny dochód (suma kwot z poz. 118 i 175)"}},
         TitlesCase{2, false, 7, 3, 75, {"Podatnik", "Małżonek"}}));
 
@@ -460,13 +466,10 @@ TEST_P(Pit36TotalsGrid, CellsStandInTheColumnsTheBackgroundDraws) {
         numery << 10 + n << 50 + n;
     for (int numer : numery) {
         SCOPED_TRACE(numer);
-        engine::Sumator* w = engine::ZROBSUMATOR(numer, 2, 29);
+        engine::Sumator* w = window(numer, 2, 29);
         ASSERT_NE(w, nullptr);
         engine::RecordingTarget target;
-        engine::pageSession().oDruk = nullptr;
-        w->oPSForm = &target;
-        w->X = w->Y = 0;
-        w->Tlo(*w);
+        drawBackground(*w, target);
         const std::vector<GridSegment> linie = gridSegments(target, *w);
         const double szerokosc = w->wXX * w->pX / w->wX;
         double poprzedniaPrawa = 0;
