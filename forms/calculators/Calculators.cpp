@@ -95,7 +95,9 @@ void RysujSumator(engine::Sumator& w) {
     if (typ == kPit36 && w.TypSum == 7) {
         ukladA(w);
     } else if (typ == kPit36 || typ == kPitD || typ == kPit39 || typ == kPit38 || typ == kPit36L) {
-        const bool maly = typ == kPit36 && ((w.TypSum >= 3 && w.TypSum <= 6) || (w.TypSum >= 10 && w.TypSum < 50));
+        // PIT-36's contributions and income windows, the spouse's (50 on) as well, place their
+        // cells in the small grid's 250-wide columns.
+        const bool maly = typ == kPit36 && ((w.TypSum >= 3 && w.TypSum <= 6) || (w.TypSum >= 10 && w.TypSum < 90));
         if (maly)
             RYSUJSUMATOROGOLNYMALY(w);
         else

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         UkladCase{"Pit37SmallGrid", 2, 10, 2, 3, kKolumnyIWiersze, 650, 250},
         UkladCase{"Pit36WindowsTenToFortyNineSmallGrid", 1, 12, 2, 3, kKolumnyIWiersze, 650, 250},
         UkladCase{"Pit36WindowEightCaptionBand", 1, 8, 2, 3, kKolumnyIWiersze, 1300, 350},
-        UkladCase{"Pit36WindowFiftyCaptionBand", 1, 50, 2, 3, kKolumnyIWiersze, 1300, 350},
+        UkladCase{"Pit36SpouseWindowsSmallGrid", 1, 50, 2, 3, kKolumnyIWiersze, 650, 250},
         UkladCase{"Pit38WideColumns", 13, 1, 2, 3, kKolumnyIWiersze, 1450, 500},
         UkladCase{"Pit36WindowSevenTwoPersons", 1, 7, 1, 2, {"Podatnik", "Małżonek"}, 0, 0},
         UkladCase{"Pit36WindowSevenOnePerson", 1, 7, 1, 1, {"Podatnik"}, 0, 0},

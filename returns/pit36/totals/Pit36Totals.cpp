@@ -1,5 +1,6 @@
 #include "returns/pit36/totals/Pit36Totals.h"
 
+#include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -74,62 +75,21 @@ QStringList tytulyKolumn(const Okno& o) {
         .mid(0, o.kolumny);
 }
 
-// What the drawing of a window needs: its layout, column and row titles.
-struct Opis {
-    enum class Uklad { Ogolny, Waski, Tekst } uklad = Uklad::Waski;
-    QStringList kolumny;
-    QStringList wiersze; // top row first
-    int numer = 0;
-};
-
-void rysuj(engine::Sumator& w, const Opis& o) {
-    const double m = w.ilM;
-    w.ProstR({0, 0}, {w.wXX * w.pX / w.wX, w.wYY * w.pY / w.wY}, engine::oknoFormularza().FormSzary);
-    if (o.uklad == Opis::Uklad::Tekst) {
-        w.ProstR({120, 0}, {1195, 60 * m}, 0);
-        for (int r = 1; r <= w.ilM; ++r) {
-            const double y = 60.0 * (w.ilM - r);
-            w.Linia({0, y}, {1195, y});
-            w.Tekst({10, y + 15}, 110, 30, r == 1 ? QStringLiteral("Podatnik") : QStringLiteral("Małżonek"));
-        }
-        w.Prost({0, 0}, {1195, 60 * m});
-        return;
+// Fills the captions the shared background draws: column heads and kinds, row names from the
+// top. The losses window has neither; its strip labels the persons itself.
+void opisz(int numer, const Okno& o, const QStringList& wiersze) {
+    engine::NazwySumatora& nazwy = engine::nazwySumatora();
+    nazwy.sumatornazwywierszy = QStringList(14);
+    if (nazwy.sumatornazwy.size() < 8) nazwy.sumatornazwy.resize(8);
+    if (nazwy.sumatortypy.size() < 8) nazwy.sumatortypy.resize(8);
+    if (numer == 7) return;
+    const QStringList kolumny = tytulyKolumn(o);
+    for (int c = 0; c < o.kolumny && c < 8; ++c) {
+        nazwy.sumatornazwy[c] = kolumny.value(c);
+        nazwy.sumatortypy[c] = numer <= 2 ? kTypKomorki : 0;
     }
-    const bool ogolny = o.uklad == Opis::Uklad::Ogolny;
-    const double tytul = ogolny ? 950 : 400, kolumna = ogolny ? 350 : 250;
-    const double prawa = tytul + kolumna * w.ilSum;
-    w.ProstR({tytul, 0}, {prawa, 60 * m}, 0);
-    for (int c = 1; c <= w.ilSum; ++c) {
-        const double x = tytul + kolumna * (c - 1);
-        w.Linia({x, 0}, {x, 60 * (m + 1)});
-        w.Tekst({x, 60 * m + 15}, kolumna, 36, o.kolumny.value(c - 1), false, true);
-    }
-    for (int r = 1; r <= w.ilM; ++r) {
-        const double y = 60.0 * (w.ilM - r);
-        w.Linia({0, y}, {prawa, y});
-        w.Tekst({10, y + 15}, tytul - 20, 36, o.wiersze.value(r - 1));
-    }
-    w.Prost({0, 0}, {prawa, 60 * m});
-    w.Prost({tytul, 60 * m}, {prawa, 60 * (m + 1)});
-    if (!ogolny) return;
-    QStringList uwagi;
-    if (o.numer == 1)
-        uwagi << QStringLiteral("W przypadku uzyskania dochodów zza granicy, proszę zapoznać się")
-              << QStringLiteral("z objaśnieniami formularza PIT-36, sekcje E i I")
-              << QStringLiteral("wyjaśniającymi sposób odliczania podatku zapłaconego za granicą.");
-    else
-        uwagi << QStringLiteral("Dochody osiągnięte za granicą, o które zwiększona jest podstawa obliczenia")
-              << QStringLiteral("podatku do ustalenia stopy procentowej.");
-    uwagi << QStringLiteral(
-                 "Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody uzyskane za granicą, "
-                 "skontaktuj się z doradcą podatkowym.")
-          << QStringLiteral(
-                 "W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić PIT/ZG.");
-    // The notes share the room above the column heads, small enough to fit.
-    const double wysokosc = w.wYY * w.pY / w.wY - 60 * (m + 1);
-    const double krok = wysokosc / double(uwagi.size() + 1);
-    for (int i = 0; i < uwagi.size(); ++i)
-        w.Tekst({10, 60 * (m + 1) + wysokosc - krok * (i + 1)}, prawa - 20, std::min(krok, 30.0), uwagi[i]);
+    for (int r = 0; r < wiersze.size() && r < 14; ++r)
+        nazwy.sumatornazwywierszy[r] = wiersze[r];
 }
 
 int komorka(const engine::Sumator& w, int r, int c) {
@@ -184,18 +144,15 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
     const engine::CPole* zrodlo = glowna ? glowna->pole(pole) : nullptr;
     const double y0 = zrodlo ? zrodlo->pos.y() : 0;
 
-    Opis opis;
-    opis.numer = numer;
+    QStringList tytulyWierszy;
     int wiersze = 10;
     double x = 280, y = 0, szer = 0, wys = 0;
     if (numer == 1 || numer == 2) {
-        opis.uklad = Opis::Uklad::Ogolny;
         wiersze = numer == 1 ? 5 : 1;
         x = 380;
         y = y0 - 5 - 60.0 * (wiersze - 1);
     } else {
         if (numer == 7) {
-            opis.uklad = Opis::Uklad::Tekst;
             wiersze = wspolnie(s.oAktywneZestawienie.get()) ? 2 : 1;
             x = 235;
             szer = 1195;
@@ -212,12 +169,11 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
         }
         y = std::max(50.0, y0 - 5 - 60.0 * (wiersze - 1));
     }
-    opis.kolumny = tytulyKolumn(*o);
     auto w =
         std::make_unique<engine::Sumator>(o->kolumny, 2100, 2950, 800, 1123, x, y, wiersze, 60, szer, wys);
 
     if (numer == 1) {
-        opis.wiersze = {
+        tytulyWierszy = {
             QStringLiteral("Dochód osiągnięty za granicą"),
             o->kolumny == 2 ? QStringLiteral("Łączny dochód (suma kwot z poz. 118, 175, 177 i 178)")
                             : QStringLiteral("Łączny dochód (suma kwot z poz. 118 i 175)"),
@@ -234,7 +190,7 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
             nowaKomorka(*w, 5, c, kx, 350, fd->Pole(p, 4), kTypKomorki, -1, false);
         }
     } else if (numer == 2) {
-        opis.wiersze = {QStringLiteral("Dochód osiągnięty za granicą")};
+        tytulyWierszy = {QStringLiteral("Dochód osiągnięty za granicą")};
         for (int c = 1; c <= o->kolumny; ++c)
             nowaKomorka(*w, 1, c, 950 + 350.0 * (c - 1), 350, fd->Pole(o->pierwsza + c - 1, 2), kTypKomorki, -1,
                         true);
@@ -247,7 +203,7 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
         }
     } else {
         for (int r = 1; r <= wiersze; ++r) {
-            opis.wiersze << (o->grupa < 0 && !dodatkowe()
+            tytulyWierszy << (o->grupa < 0 && !dodatkowe()
                                  ? QStringList{QStringLiteral("Wprowadzone"), QStringLiteral("PIT-11"),
                                                QStringLiteral("TV")}[r - 1]
                                  : QStringLiteral("Źródło ") + QString::number(r));
@@ -257,7 +213,8 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
         }
     }
     w->TypSum = numer;
-    w->Tlo = [opis](engine::Formularz& f) { rysuj(static_cast<engine::Sumator&>(f), opis); };
+    w->Tlo = [](engine::Formularz& f) { calculators::RysujSumator(static_cast<engine::Sumator&>(f)); };
+    opisz(numer, *o, tytulyWierszy);
     w->wejsciowe = pole;
     if (numer == 1) {
         ZMIANASUMATORPIT36(*w, 1);

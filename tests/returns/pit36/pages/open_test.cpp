@@ -245,6 +245,9 @@ TEST_F(Pit36Open, PrintsEightPagesWithTheTextWhereThePaperFormHasIt) {
 #include "returns/pit36/totals/Pit36Totals.h"
 #include "suite/Rounding.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The totals windows of PIT-36 over the open form, through the form window's frame.
@@ -265,6 +268,13 @@ class Pit36Totals : public Pit36Open {
         return w;
     }
     int close(engine::Sumator& w) { return engine::ZAKONCZSUMATOR(w, nullptr, nullptr); }
+    // Draws the window's background into `target`, in units of the window's own place.
+    static void drawBackground(engine::Sumator& w, engine::RecordingTarget& target) {
+        engine::pageSession().oDruk = nullptr;
+        w.oPSForm = &target;
+        w.X = w.Y = 0;
+        w.Tlo(w);
+    }
 };
 
 struct WindowCase {
@@ -405,10 +415,7 @@ TEST_P(Pit36TotalsTitles, DrawsItsTitles) {
     engine::Sumator* w = window(c.numer, c.strona, c.pole);
     ASSERT_NE(w, nullptr);
     engine::RecordingTarget target;
-    engine::pageSession().oDruk = nullptr;
-    w->oPSForm = &target;
-    w->X = w->Y = 0;
-    w->Tlo(*w);
+    drawBackground(*w, target);
     const QStringList texts = target.texts();
     for (const char* t : c.texts)
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
@@ -422,9 +429,99 @@ INSTANTIATE_TEST_SUITE_P(
         TitlesCase{1, false, 3, 3, 78, {"Podatnik", "Wprowadzone", "PIT-11", "TV"}},
         TitlesCase{2, false, 1, 4, 34,
                    {"Podatnik", "Małżonek", "Łączny dochód (suma kwot z poz. 118, 175, 177 i 178)",
-                    "Przysługujące odliczenie (do wysokości limitu)"}},
+                    "Przysługujące odliczenie (do wysokości limitu)",
+                    "W przypadku uzyskania dochodów zza granicy, proszę zapoznać się",
+                    "W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić PIT/ZG."}},
         TitlesCase{1, false, 1, 4, 34, {"Łączny dochód (suma kwot z poz. 118 i 175)"}},
         TitlesCase{2, false, 7, 3, 75, {"Podatnik", "Małżonek"}}));
+
+// Every window's cells stand in the grid its background draws: no line through a cell, each
+// column of cells in its own grid column right of the labels, under that column's head.
+struct GridSegment {
+    QPointF a, b; // page units
+    bool pionowy() const { return a.x() == b.x(); }
+};
+
+std::vector<GridSegment> gridSegments(const engine::RecordingTarget& target, const engine::Sumator& w) {
+    const auto strony = [&w](QPointF p) { return QPointF(p.x() * w.pX / w.wX, p.y() * w.pY / w.wY); };
+    std::vector<GridSegment> r;
+    for (const auto& op : target.ops) {
+        const QPointF a = strony(op.a), b = strony(op.b);
+        if (op.kind == engine::RecordingTarget::Op::Line) r.push_back({a, b});
+        if (op.kind != engine::RecordingTarget::Op::Box) continue;
+        r.push_back({a, {a.x(), b.y()}});
+        r.push_back({{b.x(), a.y()}, b});
+        r.push_back({a, {b.x(), a.y()}});
+        r.push_back({{a.x(), b.y()}, b});
+    }
+    return r;
+}
+
+class Pit36TotalsGrid : public Pit36Totals, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(Pit36TotalsGrid, CellsStandInTheColumnsTheBackgroundDraws) {
+    open(GetParam().first, GetParam().second);
+    QList<int> numery{1, 2, 3, 4, 5, 6, 7};
+    for (int n = 0; n < pit36::kGrupDochodow; ++n)
+        numery << 10 + n << 50 + n;
+    for (int numer : numery) {
+        SCOPED_TRACE(numer);
+        engine::Sumator* w = window(numer, 2, 29);
+        ASSERT_NE(w, nullptr);
+        engine::RecordingTarget target;
+        drawBackground(*w, target);
+        const std::vector<GridSegment> linie = gridSegments(target, *w);
+        const double szerokosc = w->wXX * w->pX / w->wX;
+        double poprzedniaPrawa = 0;
+        for (int c = 1; c <= w->ilSum; ++c) {
+            double lewa = -1, prawa = 1e9;
+            for (int r = 1; r <= w->ilM; ++r) {
+                SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(r).arg(c).toStdString());
+                const engine::CPole& f = *w->pole((r - 1) * w->ilSum + c);
+                const double x0 = f._pos.x(), x1 = x0 + f._size.width();
+                const double y0 = f._pos.y(), y1 = y0 + f._size.height();
+                EXPECT_LE(x1, szerokosc);
+                double l = -1, p = 1e9;
+                for (const GridSegment& s : linie) {
+                    const double lo = s.pionowy() ? std::min(s.a.y(), s.b.y()) : std::min(s.a.x(), s.b.x());
+                    const double hi = s.pionowy() ? std::max(s.a.y(), s.b.y()) : std::max(s.a.x(), s.b.x());
+                    if (s.pionowy()) {
+                        const double x = s.a.x();
+                        EXPECT_FALSE(x > x0 && x < x1 && lo < y1 && hi > y0) << "a line at x " << x;
+                        if (lo <= y0 && hi >= y1) {
+                            if (x <= x0) l = std::max(l, x);
+                            if (x >= x1) p = std::min(p, x);
+                        }
+                    } else {
+                        const double y = s.a.y();
+                        EXPECT_FALSE(y > y0 && y < y1 && lo < x1 && hi > x0) << "a line at y " << y;
+                    }
+                }
+                EXPECT_GT(l, 0) << "in the labels' column";
+                if (r == 1) {
+                    lewa = l;
+                    prawa = p;
+                } else {
+                    EXPECT_EQ(l, lewa);
+                    EXPECT_EQ(p, prawa);
+                }
+            }
+            EXPECT_GE(lewa, poprzedniaPrawa) << "column " << c << " shares a grid column";
+            poprzedniaPrawa = prawa;
+            const QString glowka = engine::nazwySumatora().sumatornazwy.value(c - 1);
+            if (glowka.isEmpty()) continue;
+            bool podGlowka = false;
+            for (const auto& op : target.of(engine::RecordingTarget::Op::Text)) {
+                const double x = op.a.x() * w->pX / w->wX;
+                podGlowka |= op.text == glowka && x >= lewa && x < prawa;
+            }
+            EXPECT_TRUE(podGlowka) << glowka.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settlements, Pit36TotalsGrid,
+                         ::testing::Values(std::pair(1, false), std::pair(2, true)));
 
 TEST_F(Pit36Totals, OpeningWithTheOptionOnRetotalsTheIncomeTable) {
     openSet(1);
