@@ -399,6 +399,31 @@ TEST_F(Pit36Totals, SwitchingOnMakesAContributionItsOwnFirstRow) {
         EXPECT_EQ(fd().WSub(188, sub), suite::Decimal(0)) << sub;
 }
 
+// Rows entered with additional totals on stay counted after the switch off, and opening and
+// closing the three-row window must not drop the rows it does not show.
+TEST_F(Pit36Totals, ClosingTheThreeRowWindowKeepsTheRowsItDoesNotShow) {
+    open(1, true);
+    // Read uncapped: without income the contributions count as 0.
+    engine::Sumator* w = window(3, 3, 78);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->ilM, 10);
+    for (int r = 1; r <= 5; ++r)
+        w->pole(r)->tresc = QStringLiteral("100");
+    close(*w);
+    ASSERT_EQ(fd().WNOgr(188), suite::Decimal(500));
+
+    set->lDodatkoweSumatory = false;
+    pit36::ZMIENIONODODATKOWESUMATORYPIT36(fd(), false);
+    ASSERT_EQ(fd().WNOgr(188), suite::Decimal(500));
+    w = window(3, 3, 78);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->ilM, 3);
+    close(*w);
+    EXPECT_EQ(fd().WSub(188, 5), suite::Decimal(100));
+    EXPECT_EQ(fd().WSub(188, 6), suite::Decimal(100));
+    EXPECT_EQ(fd().WNOgr(188), suite::Decimal(500));
+}
+
 // What a window draws: its column and row titles by the window and the additional-totals switch.
 struct TitlesCase {
     int mode;
