@@ -169,6 +169,13 @@ void ZSumatora(FormularzDane& fd, int okno, int pozycja) {
         czytaj(subs);
 }
 
+void ZSumatoraPokazanych(FormularzDane& fd, int okno) {
+    for (auto& subs : fd.aPole)
+        for (FormularzDanePole& p : subs)
+            if (p.nSumator == okno)
+                if (const CPole* f = poleSumatora(p.nPole)) p.cZawartosc = f->tresc;
+}
+
 void DoSumatora(FormularzDane& fd, int okno) {
     for (const auto& subs : fd.aPole)
         for (const FormularzDanePole& p : subs)

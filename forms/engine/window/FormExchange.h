@@ -35,6 +35,11 @@ void UaktualnijFormularz(FormularzDane& fd);
 // window: of one position, or of all for 0. A field number beyond the window reads as "".
 void ZSumatora(FormularzDane& fd, int okno, int pozycja = 0);
 
+// As ZSumatora for all positions, but a sub-field whose cell the open window does not have
+// keeps its contents: a window shown with fewer rows than its positions hold (additional totals
+// switched off) must not empty the rows it hides, which still count in the position.
+void ZSumatoraPokazanych(FormularzDane& fd, int okno);
+
 // Writes caps and contents of the sub-fields bound to totals window `okno` into the open one.
 void DoSumatora(FormularzDane& fd, int okno);
 

@@ -104,15 +104,6 @@ void nowaKomorka(engine::Sumator& w, int r, int c, double x, double szer, const 
                                       QSizeF(szer - 20, 50), tresc, typ, dl, false, edytowalna, 0, zerowpis));
 }
 
-// The window's cells into their sub-fields. A row the window does not show (the contributions
-// window of three rows) keeps its amount: the position still counts it.
-void zOkna(engine::FormularzDane& fd, const engine::Sumator& w, int numer) {
-    for (auto& subs : fd.aPole)
-        for (engine::FormularzDanePole& p : subs)
-            if (p.nSumator == numer)
-                if (const engine::CPole* f = w.pole(p.nPole)) p.cZawartosc = f->tresc;
-}
-
 QString widoczna(const engine::Sumator& w, int k) {
     const engine::CPole* f = w.pole(k);
     return f ? f->TrescWidoczna() : QString();
@@ -299,7 +290,7 @@ void ZAKONCZSUMATORPIT36(engine::Sumator& w) {
         fd->TSub(185, 2, widoczna(w, 1));
         if (w.ilPole >= 2) fd->TSub(185, 3, widoczna(w, 2));
     } else {
-        zOkna(*fd, w, numer);
+        engine::ZSumatoraPokazanych(*fd, numer);
         PODSUMUJSUMATORPIT36(numer);
     }
     engine::DoFormularza(*fd);

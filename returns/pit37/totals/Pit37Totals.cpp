@@ -131,7 +131,8 @@ void ZAKONCZSUMATORPIT37(engine::Sumator& w) {
     engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     if (!fd) return;
     const int n = w.TypSum;
-    engine::ZSumatora(*fd, n);
+    // Rows a three-row window hides keep their amounts: the position still counts them.
+    engine::ZSumatoraPokazanych(*fd, n);
     PODSUMUJSUMATORPIT37(n);
     engine::DoFormularza(*fd);
     // Page 2's change hook, forced, so that the income table is read and repainted whole.

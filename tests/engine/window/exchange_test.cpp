@@ -195,6 +195,10 @@ TEST_F(Exchange, TotalsWindowTakesAndGivesOnlyItsOwnFieldsWithinRange) {
     engine::ZSumatora(fd, 5, 1);
     EXPECT_EQ(fd.Pole(2, 2), "again"); // one position only
 
+    engine::ZSumatoraPokazanych(fd, 5); // what the window hides keeps its contents
+    EXPECT_EQ(fd.Pole(2, 2), "again");
+    EXPECT_EQ(fd.Pole(1, 2), "300.00");
+
     fd.TSub(1, 2, "55.00");
     fd.OgrSub(1, 2, suite::Decimal(50));
     engine::DoSumatora(fd, 5);

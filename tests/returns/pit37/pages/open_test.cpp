@@ -276,6 +276,33 @@ INSTANTIATE_TEST_SUITE_P(Switch, Pit37TotalsSwitch,
                          ::testing::Values(SwitchCase{"500", {"200", "100"}, {"500", "0"}},
                                            SwitchCase{"500", {"200", "300"}, {"200", "300"}}));
 
+// Sources entered with additional totals on still count after the switch off; opening and
+// closing the three-row window must not drop the rows it does not show.
+TEST_F(Pit37Totals, ClosingTheThreeRowWindowKeepsTheRowsItDoesNotShow) {
+    open(1, true);
+    engine::Sumator* w = engine::ZROBSUMATOR(10, 2, 6);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->ilM, 10);
+    for (int r = 1; r <= 5; ++r)
+        w->pole((r - 1) * w->ilSum + 1)->tresc = QStringLiteral("1000");
+    page(2).FormSum = w;
+    page(2).AktSum = true;
+    engine::ZAKONCZSUMATOR(*w, nullptr, nullptr);
+    ASSERT_EQ(fd->W(40), suite::Decimal(5000));
+
+    set->lDodatkoweSumatory = false;
+    pit37::ZmienionoDodatkoweSumatoryPit37(false);
+    ASSERT_EQ(fd->W(40), suite::Decimal(5000));
+    w = engine::ZROBSUMATOR(10, 2, 6);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->ilM, 3);
+    page(2).FormSum = w;
+    page(2).AktSum = true;
+    engine::ZAKONCZSUMATOR(*w, nullptr, nullptr);
+    EXPECT_EQ(fd->WSub(40, 6), suite::Decimal(1000));
+    EXPECT_EQ(fd->W(40), suite::Decimal(5000));
+}
+
 TEST_F(Pit37Totals, SwitchingOffSetsEachPositionToItsEntries) {
     open(1, true);
     fd->TSub(40, 2, QStringLiteral("100000")); // revenue as a window entry, so that the tax takes the deduction
