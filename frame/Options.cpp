@@ -94,10 +94,10 @@ void WCZYTAJOPCJE() {
     readOptions(store, {suite::printSettings(), suite::dpiScale(), engine::session().FormSkalaWybor});
 }
 
-void ZAPISZOPCJE() {
+bool ZAPISZOPCJE() {
     suite::Settings store = suite::Settings::ini(kStore, false);
     writeOptions(store, {suite::printSettings(), suite::dpiScale(), engine::session().FormSkalaWybor});
-    store.save();
+    return store.save();
 }
 
 } // namespace frame

@@ -31,6 +31,7 @@ std::optional<double> zapisanyCzynnikSkali(const QString& settingsFolder);
 
 // The program's entry points: open the store "Ustawienia", read or write, save.
 void WCZYTAJOPCJE();
-void ZAPISZOPCJE();
+// False when the store could not be written.
+bool ZAPISZOPCJE();
 
 } // namespace frame

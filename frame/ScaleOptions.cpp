@@ -168,7 +168,13 @@ void Okno::OpcjeSkaliZapisz(const WyborSkali& w) {
         return;
     }
 
-    ZAPISZOPCJE();
+    // The new copy starts from the stored options: unsaved, the change would be lost.
+    if (!ZAPISZOPCJE()) {
+        suite::NIEPOWODZENIE(
+            QString::fromUtf8("Nie udało się zapisać ustawień programu, dlatego program nie zostanie ponownie "
+                              "uruchomiony."));
+        return;
+    }
     NowaKopia k{QCoreApplication::applicationFilePath(), {}, QProcessEnvironment::systemEnvironment()};
     if (const std::optional<double> f = czynnikSkaliQt(suite::dpiScale()))
         k.srodowisko.insert(QString::fromLatin1(kCzynnikQt),

@@ -66,14 +66,21 @@ QString TargoTransakcjeOkno::znajdzKontrahenta(const TargoPostBuyForm& f) {
     // Full names exactly (case and inner blanks kept), NIP without hyphens.
     const OptText nazwaFaktury = nazwaAdresu(f.InvoiceAddress);
     const OptText nazwaWysylki = nazwaAdresu(f.ShipmentAddress);
+    // A NIP of hyphens alone is no NIP: it would match every customer stored without one.
+    auto nipBezMyslnikow = [](const OptText& n) -> OptText {
+        if (pusty(n)) return std::nullopt;
+        const QString bez = bezMyslnikow(suite::trimTrailingBlanks(*n));
+        return pusty(bez) ? std::nullopt : OptText(bez);
+    };
+    const OptText szukanyNipFaktury = nipBezMyslnikow(nipFaktury);
+    const OptText szukanyNipWysylki = nipBezMyslnikow(nipWysylki);
     std::unique_ptr<Zbior> z = tabele.otworz(QStringLiteral("KLIENT"));
     for (; z && !z->eof(); z->skip()) {
         const QString nazwa = przechowany(z->pole(QStringLiteral("NAZWA_PEL")));
         const QString nip = bezMyslnikow(przechowany(z->pole(QStringLiteral("NIP"))));
         if ((!pusty(nazwaFaktury) && nazwa == suite::trimTrailingBlanks(*nazwaFaktury)) ||
             (!pusty(nazwaWysylki) && nazwa == suite::trimTrailingBlanks(*nazwaWysylki)) ||
-            (!pusty(nipFaktury) && nip == bezMyslnikow(suite::trimTrailingBlanks(*nipFaktury))) ||
-            (!pusty(nipWysylki) && nip == bezMyslnikow(suite::trimTrailingBlanks(*nipWysylki))))
+            (szukanyNipFaktury && nip == *szukanyNipFaktury) || (szukanyNipWysylki && nip == *szukanyNipWysylki))
             return z->pole(QStringLiteral("NAZWA_SKR")).toText();
     }
     return {};

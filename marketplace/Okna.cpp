@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace marketplace {
 
@@ -39,7 +41,33 @@ std::optional<QKeySequence> klawisz(int kod) {
 
 QString html(const QString& text) { return text.toHtmlEscaped(); }
 
+// The plug-in's windows and browsers still alive. When the host unloads the library, their
+// code goes with it: they are deleted first, so that no event reaches a widget without code.
+class ZywaListaOkien {
+public:
+    ~ZywaListaOkien() {
+        if (!QCoreApplication::instance()) return;
+        for (const QPointer<QWidget>& w : okna_)
+            if (w) delete w.data();
+    }
+    void dodaj(QWidget* w) {
+        okna_.erase(std::remove_if(okna_.begin(), okna_.end(), [](const QPointer<QWidget>& p) { return p.isNull(); }),
+                    okna_.end());
+        okna_.emplace_back(w);
+    }
+
+private:
+    std::vector<QPointer<QWidget>> okna_;
+};
+
+ZywaListaOkien& zyweOkna() {
+    static ZywaListaOkien lista;
+    return lista;
+}
+
 } // namespace
+
+void zarejestrujWidzet(QWidget* w) { zyweOkna().dodaj(w); }
 
 OKNOOCZEKIWANIA::OKNOOCZEKIWANIA(const QString& text)
     : label_(text.isEmpty() ? QStringLiteral("Proszę czekać...") : text) {
@@ -90,6 +118,7 @@ WyborDrukarki& wyborDrukarki() {
 Plan::Plan(const ClassObject& klasa, QWidget* parent) : QWidget(parent, Qt::Window), klasa_(klasa) {
     setAttribute(Qt::WA_DeleteOnClose);
     drawingArea = this;
+    zarejestrujWidzet(this);
 }
 
 Plan::~Plan() = default;

@@ -99,6 +99,9 @@ private:
     QTabWidget* zakladki_ = nullptr;
 };
 
+// Keeps track of a widget of the plug-in, deleted if the library is unloaded while it lives.
+void zarejestrujWidzet(QWidget* w);
+
 // The open, not closed, window of a class; none when there is none.
 Plan* znajdzOkno(const ClassObject& klasa);
 

@@ -1,5 +1,7 @@
 #include "marketplace/Przegladarka.h"
 
+#include "marketplace/Okna.h"
+
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -131,6 +133,7 @@ PRZEGLADARKA::PRZEGLADARKA(QWidget* parent) : QWidget(parent) {
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addLayout(tabele, 1);
     uklad->addWidget(pasek_);
+    zarejestrujWidzet(this);
 }
 
 PRZEGLADARKA::~PRZEGLADARKA() = default;

@@ -21,7 +21,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -347,6 +349,30 @@ TEST(ScaleRestart, FailedRestartIsReportedAndTheProgramGoesOn) {
     const suite::Settings store = suite::Settings::ini("Ustawienia", false);
     EXPECT_EQ(store.get(u"Ogolne", u"SkalaOkien"), "1.5");
     EXPECT_EQ(store.get(u"Ogolne", u"SkalujWgUstawienSystemowych"), "nie");
+    suite::dpiScale() = {true, 1.0};
+}
+
+// Options that cannot be saved would be lost by the restart: the new copy reads the old ones.
+TEST(ScaleRestart, UnsavedOptionsAreReportedAndNoCopyStarts) {
+    Frame f;
+    FakeRestart restart(true);
+    suite::dpiScale() = {true, 1.0};
+    const QString store = suite::Settings::ini("Ustawienia", false).path();
+    QFile::remove(store);
+    ASSERT_TRUE(QDir().mkpath(store)) << "a folder in the store's place cannot be written over";
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<frame::OknoSkali*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        setDialog(*d, 2, false, 1.5);
+        pressOk(*d);
+    });
+    choose(f.menu("Opcje"), "Skalowanie");
+
+    EXPECT_TRUE(restart.asked.empty());
+    ASSERT_EQ(f.dialogs->shown.size(), 2u);
+    EXPECT_EQ(f.dialogs->shown[1].kind, Shown::Failure);
+    EXPECT_TRUE(f.w->isVisible());
+    QDir(store).removeRecursively();
     suite::dpiScale() = {true, 1.0};
 }
 

@@ -104,6 +104,7 @@ class Uzytkownik : public suite::OknoKreatora {
     QStringList kroki;
     std::map<QString, QStringList> listy; // the items of each list shown
     std::map<QString, int> wybrane;       // the row preselected on each list shown
+    std::map<QString, int> wstecz;        // Back instead of Next, so many times, on a step
 
     void pokaz(suite::Kreator& k) override {
         for (int i = 0; k.otwarty() && i < 20; ++i) {
@@ -118,6 +119,11 @@ class Uzytkownik : public suite::OknoKreatora {
                 if (wiersze.count(id)) lista->ustawDana(wiersze[id]);
             }
             if (odpowiedzi.count(id)) k.wybierz(odpowiedzi[id]);
+            if (wstecz[id] > 0 && k.mozeWstecz()) {
+                --wstecz[id];
+                k.wstecz();
+                continue;
+            }
             k.dalej();
         }
         if (k.otwarty()) k.anuluj();
@@ -140,6 +146,7 @@ class Import : public ::testing::Test {
     std::optional<KontekstImportu> otrzymany;
     WynikImportu wynik{true, {}, {}, {}};
     bool rzuc = false;
+    int importow = 0;
     std::vector<Opened> otwarte;
     QStringList linie; // of the last step
     QString cKatalogZDanymiFirmy;
@@ -176,6 +183,7 @@ class Import : public ::testing::Test {
         o.rok = 2019;
         const auto zapisz = [this](const KontekstImportu& k) {
             otrzymany = k;
+            ++importow;
             if (rzuc) throw std::runtime_error("Uszkodzona ewidencja.");
             return wynik;
         };
@@ -415,6 +423,24 @@ TEST_F(Import, LumpSumDefaultsAndCompletion) {
                                   QStringLiteral("Nie wszystkie informacje mogą zostać uzupełnione automatycznie."),
                                   QStringLiteral("Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji.")}));
     EXPECT_EQ(otwarte, (std::vector<Opened>{{8, {1, {}, {}}}}));
+}
+
+// Back from the outcome and Next again must not import a second time: "Dodaj do
+// wprowadzonych" would add the same figures twice.
+TEST_F(Import, BackFromTheOutcomeDoesNotImportAgain) {
+    for (const bool udany : {true, false}) {
+        SCOPED_TRACE(udany);
+        inst.firma(QStringLiteral("TV/Dane"), true);
+        zestaw(1, {true, false, false});
+        wynik = {udany, QStringLiteral("Brak ewidencji."), {}, {}};
+        importow = 0;
+        const QString wynikowy = udany ? QStringLiteral("ImportowanieZakonczone") : QStringLiteral("BladImportowania");
+        uzytkownik->kroki.clear();
+        uzytkownik->wstecz = {{wynikowy, 3}};
+        uruchom();
+        EXPECT_EQ(importow, 1);
+        EXPECT_EQ(ostatni(), wynikowy);
+    }
 }
 
 TEST_F(Import, ChosenModesReachTheImport) {

@@ -45,6 +45,8 @@ TEST_F(TargoBuyerTest, SearchTriesLoginEmailsNipsThenScans) {
     upperCase.InvoiceAddress->Nip = QString();
     upperCase.InvoiceAddress->FullName = QStringLiteral("JAN NOWAK");
     upperCase.ShipmentAddress->FullName = QStringLiteral("JAN NOWAK");
+    TargoPostBuyForm hyphenOnly = kupujacy("", "");
+    hyphenOnly.InvoiceAddress->Nip = QStringLiteral("-");
     const Case cases[] = {
         {"login", byLogin, kupujacy("jan77", "jan@example.pl"), "NOWAK", {"xql KLIENT S_LOGIN=jan77"}},
         {"e-mail in EMAIL",
@@ -63,6 +65,8 @@ TEST_F(TargoBuyerTest, SearchTriesLoginEmailsNipsThenScans) {
          "NOWAK",
          {"xql KLIENT S_LOGIN=jan77", "xql KLIENT NIP=5260001246", "open KLIENT"}},
         {"full name in another case", klient("NOWAK", "Jan Nowak"), upperCase, "", {"open KLIENT"}},
+        {"NIP of hyphens only is no NIP", klient("BEZNIPU", "Inny", ""), hyphenOnly, "",
+         {"xql KLIENT NIP=-", "open KLIENT"}},
         {"full name with the field's blanks", klient("NOWAK", "Jan Nowak     "), unregistered, "NOWAK",
          {"xql KLIENT NIP=5260001246", "open KLIENT"}},
     };

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QJsonArray>
+#include <QPointer>
 #include <QProcess>
 #include <QTableView>
 #include <QToolButton>
@@ -268,4 +269,28 @@ TEST_F(TargoPluginTest, HostPagesSoldItemsAndOpensAnItemsTransactions) {
     EXPECT_EQ(view(t, "PrzegladarkaDodatkowa")->model()->rowCount(), 3);
     EXPECT_TRUE(failures().isEmpty());
     delete t;
+}
+
+// A host that unloads the plug-in with a window open must not be left with a window whose
+// code is gone. Run in a fresh process, so that this dlopen is the only one.
+TEST(TargoPluginUnloadTest, UnloadingClosesTheOpenWindows) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            void* h = dlopen(QFile::encodeName(targotest::pluginPath()).constData(), RTLD_NOW | RTLD_LOCAL);
+            if (!h) _exit(2);
+            auto klasa = reinterpret_cast<marketplace::TargoTransakcjeFn>(dlsym(h, "TARGOTRANSAKCJE"))();
+            marketplace::TargoTransakcje* okno = klasa->create(nullptr);
+            if (!okno || !okno->okno()->isVisible()) _exit(3);
+            QPointer<QWidget> widok = okno->okno();
+            dlclose(h);
+            if (widok) {
+                widok->resize(900, 500);
+                widok->repaint();
+                QApplication::processEvents();
+                delete widok;
+            }
+            _exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
