@@ -211,8 +211,14 @@ PlanEDeklaracji::PlanEDeklaracji(std::shared_ptr<engine::FormularzZestawienie> z
     connect(oLista, &QListWidget::itemSelectionChanged, this,
             [this] { suite::chronione([this] { uaktualnijPrzyciski(); }); });
     connect(oLista, &QListWidget::itemActivated, this, [this] {
-        if (oLista->selectedItems().isEmpty() && !z_->aEDeklaracje.empty()) oLista->setCurrentRow(0);
+        if (oLista->selectedItems().isEmpty() && oLista->count() > 0) oLista->setCurrentRow(0);
     });
+}
+
+// The listed set while it is still the open one: once it is closed the window acts on nothing,
+// so no signing or sending state lands in a set that will never be saved.
+engine::FormularzZestawienie* PlanEDeklaracji::zestaw() const {
+    return z_ && engine::session().oAktywneZestawienie == z_ ? z_.get() : nullptr;
 }
 
 QString PlanEDeklaracji::nazwa() const {
@@ -226,7 +232,7 @@ KontekstListy PlanEDeklaracji::kontekst() {
     k.wybrana = [ja]() -> engine::EDeklaracja* {
         return ja && ja->WybierzBiezacaEDeklaracje() ? ja->oWybranaEDeklaracja : nullptr;
     };
-    k.zestawienie = [ja]() -> engine::FormularzZestawienie* { return ja ? ja->z_.get() : nullptr; };
+    k.zestawienie = [ja]() -> engine::FormularzZestawienie* { return ja ? ja->zestaw() : nullptr; };
     k.odswiez = [ja] {
         if (ja) ja->UaktualnijListe();
     };
@@ -239,12 +245,14 @@ void PlanEDeklaracji::UaktualnijListe() {
     if (!oLista) return;
     const QModelIndexList zaznaczone = oLista->selectionModel()->selectedRows();
     const int zapamietany = zaznaczone.size() == 1 ? zaznaczone.first().row() : -1;
-    const int ile = int(z_->aEDeklaracje.size());
+    engine::FormularzZestawienie* z = zestaw();
+    const int ile = z ? int(z->aEDeklaracje.size()) : 0;
     {
         const QSignalBlocker cisza(oLista);
         oLista->clear();
-        for (const auto& e : z_->aEDeklaracje)
-            oLista->addItem(tekstWiersza(*e));
+        if (z)
+            for (const auto& e : z->aEDeklaracje)
+                oLista->addItem(tekstWiersza(*e));
         if (zapamietany >= 0 && zapamietany < ile)
             oLista->setCurrentRow(zapamietany);
         else if (ile > 0)
@@ -255,7 +263,7 @@ void PlanEDeklaracji::UaktualnijListe() {
 
 bool PlanEDeklaracji::WybierzBiezacaEDeklaracje() {
     oWybranaEDeklaracja = nullptr;
-    if (!z_ || !oLista || oLista->count() == 0) return false;
+    if (!zestaw() || !oLista || oLista->count() == 0) return false;
     const QModelIndexList zaznaczone = oLista->selectionModel()->selectedRows();
     if (zaznaczone.isEmpty()) return false;
     const int wiersz = zaznaczone.first().row();
@@ -292,6 +300,7 @@ void PlanEDeklaracji::uaktualnijPrzyciski() {
 // --- building, preview, notes, schema, file ---
 
 void PlanEDeklaracji::stworzWybor(QWidget* oPrzycisk) {
+    if (!zestaw()) return;
     if (z_->aEDeklaracje.size() == 1) {
         StworzEDeklaracjeWszystkie();
         pokazUwagiJezeliSa();
@@ -306,6 +315,7 @@ void PlanEDeklaracji::stworzWybor(QWidget* oPrzycisk) {
 }
 
 void PlanEDeklaracji::StworzEDeklaracjeWszystkie() {
+    if (!zestaw()) return;
     z_->ObliczWszystko();
     if (!z_->aEDeklaracje.empty() &&
         !suite::PYTANIE(
@@ -366,6 +376,7 @@ void PlanEDeklaracji::stworzEDeklaracje() {
 }
 
 void PlanEDeklaracji::pokazUwagiJezeliSa() {
+    if (!zestaw()) return;
     for (const auto& e : z_->aEDeklaracje) {
         edeclaration::EDeklaracja* m = model(e.get());
         if (m && !m->aUwagi.isEmpty()) {

@@ -106,6 +106,7 @@ class PlanEDeklaracji : public QDialog {
     explicit PlanEDeklaracji(std::shared_ptr<engine::FormularzZestawienie> z, QWidget* rodzic);
     KontekstListy kontekst();
     QString nazwa() const;
+    engine::FormularzZestawienie* zestaw() const;
 
     std::shared_ptr<engine::FormularzZestawienie> z_;
     std::function<void()> akcjaWielofunkcyjna_;

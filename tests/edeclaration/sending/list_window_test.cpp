@@ -446,3 +446,33 @@ TEST_F(Lista, AuthorisationDataWindowIsFilledFromTheFormAndSigns) {
         EXPECT_TRUE(wiersze().first().startsWith(QStringLiteral("(podpisana) "))) << "the list is refreshed";
     }
 }
+
+TEST_F(Lista, ClosingTheSetLeavesTheOpenListActingOnNothing) {
+    zestaw(3);
+    PlanEDeklaracji& o = otworz();
+    z->aEDeklaracje[0]->oWysylka.nStatus = 1;
+    o.UaktualnijListe();
+    const EDeklaracja* pierwsza = z->aEDeklaracje[0].get();
+    engine::FormularzZestawienie* widziany = nullptr;
+    rejestrujWysylke();
+    sending::akcjeWysylki().OknoWysylki = [&](const sending::KontekstListy& k) {
+        widziany = k.zestawienie();
+        wysylka << QStringLiteral("okno ") + (k.wybrana() ? k.wybrana()->cNazwaID : QStringLiteral("-"));
+    };
+    engine::session().oAktywneZestawienie.reset(); // the set is closed behind the window
+    env.dialogs->shown.clear();
+    env.dialogs->answers = {suite::Answer::Yes, suite::Answer::Yes};
+    PlanEDeklaracji::ustawWyborZMenu([](QWidget*, const QStringList&) { return 0; });
+    o.oPrzyciskWielofunkcyjny->click();
+    przycisk(&o, QStringLiteral("Stwórz"))->click();
+    o.OknoPodpisu();
+    EXPECT_FALSE(wysylka.contains(QStringLiteral("okno PIT37 1"))) << "no e-declaration of a closed set is sent";
+    EXPECT_EQ(widziany, nullptr);
+    EXPECT_EQ(z->aEDeklaracje[0].get(), pierwsza) << "a closed set is not rebuilt";
+    EXPECT_EQ(z->aEDeklaracje[0]->oWysylka.nStatus, 1);
+    EXPECT_TRUE(teksty(Shown::Question).isEmpty());
+    EXPECT_FALSE(o.findChild<QDialog*>(QStringLiteral("OknoPodpisu")));
+    EXPECT_FALSE(o.WybierzBiezacaEDeklaracje());
+    o.UaktualnijListe();
+    EXPECT_TRUE(wiersze().isEmpty()) << "the list no longer shows a closed set";
+}
