@@ -103,10 +103,19 @@ AkcjeWysylki& akcjeWysylki() {
 }
 
 QStringList przebudujZachowujacWyslane(engine::FormularzZestawienie& z) {
+    // The old list stays whole until the new one is built: a build that throws puts it back,
+    // sent ones and their receipts included.
+    std::vector<std::unique_ptr<engine::EDeklaracja>> dawne = std::move(z.aEDeklaracje);
+    z.aEDeklaracje.clear();
+    try {
+        z.StworzEDeklaracjeWszystkie();
+    } catch (...) {
+        z.aEDeklaracje = std::move(dawne);
+        throw;
+    }
     std::vector<std::unique_ptr<engine::EDeklaracja>> wyslane;
-    for (auto& e : z.aEDeklaracje)
+    for (auto& e : dawne)
         if (e && e->oWysylka.czyWyslana()) wyslane.push_back(std::move(e));
-    z.StworzEDeklaracjeWszystkie();
     QStringList nazwy;
     for (auto& w : wyslane) {
         nazwy << nazwaWKomunikatach(*w);

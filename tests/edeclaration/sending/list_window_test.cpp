@@ -5,6 +5,7 @@
 
 #include "edeclaration/EDeklaracjaInterfejs.h"
 #include "edeclaration/sending/PodpisDanymi.h"
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "suite/gui/PolaKreatora.h"
 #include "tests/edeclaration/EDeclarationFixture.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 using engine::EDeklaracja;
 using engine::FormularzZestawienie;
@@ -475,4 +477,31 @@ TEST_F(Lista, ClosingTheSetLeavesTheOpenListActingOnNothing) {
     EXPECT_FALSE(o.WybierzBiezacaEDeklaracje());
     o.UaktualnijListe();
     EXPECT_TRUE(wiersze().isEmpty()) << "the list no longer shows a closed set";
+}
+
+TEST_F(Lista, RebuildingAllThatFailsKeepsEveryEDeclaration) {
+    zestaw(3);
+    PlanEDeklaracji& o = otworz();
+    EDeklaracja* wyslana = z->aEDeklaracje[0].get();
+    wyslana->oWysylka.nStatus = 4;
+    wyslana->oWysylka.cGS_UPO = QStringLiteral("<Potwierdzenie/>");
+    const EDeklaracja* druga = z->aEDeklaracje[1].get();
+    engine::FormDef* pit37 = env.registry.find(QStringLiteral("PIT37"));
+    ASSERT_NE(pit37, nullptr);
+    const auto budowa = pit37->eDeclaration;
+    pit37->eDeclaration = [](engine::FormularzDane&) -> std::unique_ptr<EDeklaracja> {
+        throw std::runtime_error("budowa e-deklaracji");
+    };
+    env.dialogs->shown.clear();
+    env.dialogs->answers = {suite::Answer::Yes};
+    PlanEDeklaracji::ustawWyborZMenu([](QWidget*, const QStringList&) { return 0; });
+    przycisk(&o, QStringLiteral("Stwórz"))->click();
+    pit37->eDeclaration = budowa;
+    EXPECT_EQ(teksty(Shown::Question), QStringList{kPytanieWszystkie});
+    ASSERT_EQ(z->aEDeklaracje.size(), 2u) << "a failed rebuild leaves the set as it was";
+    EXPECT_EQ(z->aEDeklaracje[0].get(), wyslana);
+    EXPECT_EQ(z->aEDeklaracje[1].get(), druga);
+    EXPECT_EQ(wyslana->oWysylka.cGS_UPO, QStringLiteral("<Potwierdzenie/>"));
+    o.UaktualnijListe();
+    EXPECT_EQ(wiersze().size(), 2);
 }
