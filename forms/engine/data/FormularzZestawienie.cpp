@@ -627,7 +627,14 @@ void FormularzZestawienie::StworzEDeklaracjeWszystkie() {
 int FormularzZestawienie::SprawdzZmianyWEDeklaracjachIDodajBrakujace() {
     std::vector<std::unique_ptr<EDeklaracja>> stare = std::move(aEDeklaracje);
     aEDeklaracje.clear();
-    StworzEDeklaracjeWszystkie();
+    try {
+        StworzEDeklaracjeWszystkie();
+    } catch (...) {
+        // A build that fails leaves the set's e-declarations, sent ones with their receipts, as
+        // they were.
+        aEDeklaracje = std::move(stare);
+        throw;
+    }
     std::vector<std::unique_ptr<EDeklaracja>> nowe = std::move(aEDeklaracje);
     aEDeklaracje.clear();
 

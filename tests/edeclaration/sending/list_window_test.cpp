@@ -505,3 +505,29 @@ TEST_F(Lista, RebuildingAllThatFailsKeepsEveryEDeclaration) {
     o.UaktualnijListe();
     EXPECT_EQ(wiersze().size(), 2);
 }
+
+namespace {
+
+// Comparing the e-declarations with the forms rebuilds them aside; a build that fails must
+// leave the set's own, sent ones and their receipts included.
+TEST_F(Lista, ComparingThatFailsKeepsEveryEDeclaration) {
+    zestaw(3);
+    z->StworzEDeklaracjeWszystkie();
+    ASSERT_EQ(z->aEDeklaracje.size(), 2u);
+    EDeklaracja* wyslana = z->aEDeklaracje[0].get();
+    wyslana->oWysylka.nStatus = 4;
+    wyslana->oWysylka.cGS_UPO = QStringLiteral("<Potwierdzenie/>");
+    engine::FormDef* pit37 = env.registry.find(QStringLiteral("PIT37"));
+    ASSERT_NE(pit37, nullptr);
+    const auto budowa = pit37->eDeclaration;
+    pit37->eDeclaration = [](engine::FormularzDane&) -> std::unique_ptr<EDeklaracja> {
+        throw std::runtime_error("budowa e-deklaracji");
+    };
+    EXPECT_THROW(z->SprawdzZmianyWEDeklaracjachIDodajBrakujace(), std::runtime_error);
+    pit37->eDeclaration = budowa;
+    ASSERT_EQ(z->aEDeklaracje.size(), 2u);
+    EXPECT_EQ(z->aEDeklaracje[0].get(), wyslana);
+    EXPECT_EQ(wyslana->oWysylka.cGS_UPO, QStringLiteral("<Potwierdzenie/>"));
+}
+
+} // namespace
