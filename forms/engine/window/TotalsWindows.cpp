@@ -97,8 +97,9 @@ void ZMIANASUMATOR(Sumator& okno, int pole) {
 
 int ZAKONCZSUMATOR(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony*) {
     // Closed already: the message about a refused entry took the focus from the page, and
-    // losing the focus closes the window. Its results are not written twice.
-    if (session().FSum != &okno) return 0;
+    // losing the focus closes the window. Its results are not written twice, but the caller
+    // still gives the focus back to the field the window was opened from.
+    if (session().FSum != &okno) return okno.wejsciowe;
     // What the window's field was refused for is not written back.
     if (CPole* f = okno.pole(okno.aktPole); f && !f->Sprawdz(false))
         f->tresc = f->wyczyszczonaTresc.value_or(f->poptresc);

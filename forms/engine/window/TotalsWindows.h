@@ -66,7 +66,7 @@ Sumator* ZROBSUMATOR(int numer, int strona, int pole);
 void ZMIANASUMATOR(Sumator& okno, int pole);
 // Closes the window: a refused field goes back to its previous text, the results are written
 // back, the page is shown without the window. Returns the page field it was opened from
-// (0 when nobody wrote its results back).
+// (0 when no module closes windows of its number).
 int ZAKONCZSUMATOR(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony* Zz);
 // Closes the window open over the page, if any.
 void ZAKONCZSUMATORJAKJEST(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz);

@@ -317,19 +317,26 @@ class DialogiZabierajaceFocus : public suite::ScriptedDialogs {
     }
 };
 
-TEST_F(Interakcja, TotalsWindowClosedByTheFocusLossOfItsMessageWritesBackOnce) {
+TEST_F(Interakcja, TotalsWindowClosedByTheFocusLossOfItsMessageWritesBackOnceAndRefocusesItsField) {
     engine::rejestrujSumatory(demo::kTyp, {zrobSumatorDemo, zakonczSumatorDemo});
     otworz();
     strona(1).pole(2)->sumator = 5;
-    pisz("<T><T><N>7");
-    ASSERT_TRUE(strona(1).AktSum);
-    auto poprzednie = suite::setDialogs(std::make_unique<DialogiZabierajaceFocus>());
-    zamknieciaSumatora() = 0;
-    pisz("000<X>"); // 7000 is refused
-    suite::setDialogs(std::move(poprzednie));
-    EXPECT_FALSE(strona(1).AktSum);
-    EXPECT_EQ(zamknieciaSumatora(), 1);
-    EXPECT_EQ(dane().W(2), suite::Decimal(0));
+    // Esc on the window's first field, where 7000 is refused, and on its second.
+    for (const char* klawisze : {"000<X>", "<T>7000<X>"}) {
+        SCOPED_TRACE(klawisze);
+        kliknijPole(1);
+        pisz("<T>7");
+        ASSERT_TRUE(strona(1).AktSum);
+        auto poprzednie = suite::setDialogs(std::make_unique<DialogiZabierajaceFocus>());
+        zamknieciaSumatora() = 0;
+        pisz(klawisze);
+        suite::setDialogs(std::move(poprzednie));
+        EXPECT_FALSE(strona(1).AktSum);
+        EXPECT_EQ(zamknieciaSumatora(), 1);
+        EXPECT_EQ(dane().W(2), suite::Decimal(0));
+        // The field the window was opened from has the focus again, as after any close.
+        EXPECT_EQ(strona(1).aktPole, 2);
+    }
 }
 
 TEST_F(Interakcja, HiddenFieldsAreSkippedAndAPageOfHiddenFieldsDoesNotHang) {
