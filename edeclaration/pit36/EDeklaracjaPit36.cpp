@@ -290,9 +290,8 @@ const EDeklaracjaNaglowek* EDeklaracjaPit36::naglowekZeznania() const {
 }
 
 void registerPit36EDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PIT36")))
-        d->eDeclaration = [](engine::FormularzDane& fd) { return std::make_unique<EDeklaracjaPit36>(&fd); };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPit36"), [] { return std::make_unique<EDeklaracjaPit36>(); });
+    rejestrujEDeklaracjeZeznania<EDeklaracjaPit36>(registry, QStringLiteral("PIT36"),
+                                                    QStringLiteral("EDeklaracjaPit36"));
 }
 
 } // namespace edeclaration

@@ -139,9 +139,8 @@ const EDeklaracjaNaglowek* EDeklaracjaPit37::naglowekZeznania() const {
 }
 
 void registerPit37EDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PIT37")))
-        d->eDeclaration = [](engine::FormularzDane& fd) { return std::make_unique<EDeklaracjaPit37>(&fd); };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPit37"), [] { return std::make_unique<EDeklaracjaPit37>(); });
+    rejestrujEDeklaracjeZeznania<EDeklaracjaPit37>(registry, QStringLiteral("PIT37"),
+                                                    QStringLiteral("EDeklaracjaPit37"));
 }
 
 } // namespace edeclaration
