@@ -1,10 +1,13 @@
 // The copies of a multi-copy annex attached to a return (PIT/B, PIT/BR): numbered from 1 per
-// person and return without gaps, and the identification each copy exchanges with the set.
+// person and return without gaps, the identification each copy exchanges with the set, and
+// the open block that reaches the copy's opener.
 #pragma once
 
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 
+#include <functional>
 #include <initializer_list>
 
 namespace zeznania {
@@ -40,6 +43,18 @@ inline void wymienIdentyfikacje(engine::FormularzDane& fd, engine::FormularzZest
         else
             fd.T(p.pozycja, dana);
     }
+}
+
+// The record's open block: the opener that the registry holds in `O` (which lives with the
+// pages) gets the person and the copy counted from 0, and the return (0 PIT-36, 1 PIT-36L).
+template <class O> engine::FormularzDane::UruchomHook blokOtwarcia(std::function<bool(int, int, int)> O::*otworz) {
+    return [otworz](engine::FormularzDane& f) {
+        const engine::FormularzZestawienie* z = f.Zestawienie();
+        const O* o = z ? z->registry().service<O>() : nullptr;
+        if (o && o->*otworz)
+            (o->*otworz)(f.nSklada.value_or(1) - 1, f.cZalacznikDo == QStringLiteral("PIT36") ? 0 : 1,
+                         f.nZalacznikNr.value_or(1) - 1);
+    };
 }
 
 } // namespace zeznania

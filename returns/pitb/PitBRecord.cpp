@@ -4,6 +4,7 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/KopieZalacznika.h"
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/pitb/PitBCompute.h"
@@ -29,13 +30,7 @@ void InicjalizujFormularzDanePITB(engine::FormularzDane& fd) {
     zeznania::StronaRekordu(fd, 1).pola(1, 10).pola(11, 21).pola(11, 21);
     // Page 2: part D and the note of part E.
     zeznania::StronaRekordu(fd, 2).pola(22, 34);
-    fd.KorzystajZ(ObliczFormularzDanePITB, [](engine::FormularzDane& f) {
-        const engine::FormularzZestawienie* z = f.Zestawienie();
-        const OtwieraniePitB* o = z ? z->registry().service<OtwieraniePitB>() : nullptr;
-        if (o && o->UruchomPitB)
-            o->UruchomPitB(f.nSklada.value_or(1) - 1, f.cZalacznikDo == QStringLiteral("PIT36") ? 0 : 1,
-                           f.nZalacznikNr.value_or(1) - 1);
-    });
+    fd.KorzystajZ(ObliczFormularzDanePITB, zeznania::blokOtwarcia(&OtwieraniePitB::UruchomPitB));
 }
 
 void registerPitB(engine::FormRegistry& registry) {

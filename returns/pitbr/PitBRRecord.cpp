@@ -4,6 +4,7 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/KopieZalacznika.h"
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/pitbr/PitBRCompute.h"
@@ -35,13 +36,7 @@ void InicjalizujFormularzDanePITBR(engine::FormularzDane& fd) {
     // Page 3: the partnership, part E and research unit 1; page 4: units 2 and 3.
     zeznania::StronaRekordu(fd, 3).pola(52, 62).pola(63, 72);
     zeznania::StronaRekordu(fd, 4).pola(63, 72).pola(63, 72);
-    fd.KorzystajZ(ObliczFormularzDanePitBR, [](engine::FormularzDane& f) {
-        const engine::FormularzZestawienie* z = f.Zestawienie();
-        const OtwieraniePitBR* o = z ? z->registry().service<OtwieraniePitBR>() : nullptr;
-        if (o && o->UruchomPitBR)
-            o->UruchomPitBR(f.nSklada.value_or(1) - 1, f.cZalacznikDo == QStringLiteral("PIT36") ? 0 : 1,
-                            f.nZalacznikNr.value_or(1) - 1);
-    });
+    fd.KorzystajZ(ObliczFormularzDanePitBR, zeznania::blokOtwarcia(&OtwieraniePitBR::UruchomPitBR));
 }
 
 void registerPitBR(engine::FormRegistry& registry) {
