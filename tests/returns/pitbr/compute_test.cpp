@@ -22,26 +22,33 @@ std::shared_ptr<FormularzZestawienie> withCopies(Env& env, int pitB, int copies,
 TEST(PitBRCompute, DeductionIsCappedAtThePitBIncomeOnTheSameReturn) {
     struct Case {
         const char* name;
-        int pitB;
-        const char* revenue; // PIT/B position 7
+        const char* pitBOn; // the return of the one PIT/B copy, none when null
+        const char* revenue; // its position 7
+        const char* brOn;
         const char* reads;
     };
     const Case cases[] = {
-        {"no PIT/B", 0, nullptr, "0"},
-        {"PIT/B income below 42", 1, "300", "300"},
-        {"PIT/B income above 42", 1, "1000", "500"},
-        {"PIT/B without income", 1, "0", "0"},
+        {"no PIT/B", nullptr, nullptr, "PIT36", "0"},
+        {"PIT/B income below 42", "PIT36", "300", "PIT36", "300"},
+        {"PIT/B income above 42", "PIT36", "1000", "PIT36", "500"},
+        {"PIT/B without income", "PIT36", "0", "PIT36", "0"},
+        {"PIT/B on the other return", "PIT36L", "1000", "PIT36", "0"},
+        {"both on PIT-36L", "PIT36L", "300", "PIT36L", "300"},
     };
     for (const Case& c : cases) {
         Env env;
-        auto z = withCopies(env, c.pitB, 1);
-        if (c.revenue) type(copyOf(*z, "PITB"), 7, c.revenue);
-        FormularzDane& r = copyOf(*z, "PITBR");
+        auto z = env.open();
+        if (c.pitBOn) {
+            Env::attach(*z, "PITB", 1, 1, c.pitBOn);
+            type(copyOf(*z, "PITB", 1, 1, c.pitBOn), 7, c.revenue);
+        }
+        Env::attach(*z, "PITBR", 1, 1, c.brOn);
+        FormularzDane& r = copyOf(*z, "PITBR", 1, 1, c.brOn);
         type(r, 13, "500");
         EXPECT_EQ(r.Pole(42), QStringLiteral("500.00")) << c.name;
         EXPECT_EQ(r.Pole(43), QStringLiteral("500.00")) << c.name;
         EXPECT_EQ(r.W(43), D(c.reads)) << c.name;
-        EXPECT_EQ(Env::pitBR(1), D(c.reads)) << c.name;
+        EXPECT_EQ(Env::pitBR(1, c.brOn), D(c.reads)) << c.name;
     }
 }
 
@@ -173,7 +180,7 @@ TEST(PitBRCompute, OpenCopyOneTakesInputAsItsStatusAllows) {
 }
 
 TEST(PitBRCompute, OpenLaterCopyIsClosedAndEmptyButForItsResearchUnits) {
-    for (const char* ticked : {"1", ""}) {
+    for (const char* ticked : {"1", "2", ""}) {
         Env env;
         auto z = withCopies(env, 1, 3);
         copyOf(*z, "PITBR", 1).T(61, QString::fromLatin1(ticked));
@@ -213,6 +220,10 @@ TEST(PitBRCompute, HeaderKeptWithTheSetBothWays) {
     type(r1, 4, "2020");
     EXPECT_EQ(z->aDaneOsobowe[1][3], QStringLiteral("Kowal"));
     EXPECT_EQ(z->cRok, QStringLiteral("2020"));
+    type(r1, 1, "123");
+    ASSERT_EQ(env.dialogs->shown.size(), 1u);
+    EXPECT_EQ(env.dialogs->shown[0].text,
+              QString::fromUtf8("Wprowadzony NIP jest nieprawidłowy.\r\n\r\nWymagane 10 cyfr."));
     type(r2, 1, "1234563218");
     EXPECT_EQ(z->aDaneOsobowe[1][1], QStringLiteral("1234563218"));
     EXPECT_EQ(r2.Pole(4), QStringLiteral("2020"));
