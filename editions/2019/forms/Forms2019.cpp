@@ -13,6 +13,8 @@
 #include "returns/pit37/totals/Pit37Totals.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/open/PitOOpener.h"
+#include "returns/pitb/PitBRecord.h"
+#include "returns/pitbr/PitBRRecord.h"
 
 namespace editions {
 
@@ -30,6 +32,8 @@ void registerForms2019(engine::FormRegistry& registry) {
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
+    pitb::registerPitB(registry);
+    pitbr::registerPitBR(registry);
 }
 
 } // namespace editions
