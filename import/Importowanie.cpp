@@ -147,9 +147,8 @@ void Importowanie::wyluskajFirmy() {
     }
     if (!lokalnaKopia) {
         if (const std::optional<QString> d = znajdz(dane, QString())) {
-            const QDir dir(*d);
-            for (const QString& nazwa : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-                if (sprawdzKatalogFirmy(dir.filePath(nazwa))) aFirma_.push_back({nazwa, dir.filePath(nazwa)});
+            for (const WpisyKatalogu::Wpis& w : wpisy_.wczytaj(*d))
+                if (sprawdzKatalogFirmy(w.sciezka)) aFirma_.push_back({w.nazwa, w.sciezka});
         }
     }
     if (aFirma_.size() > 1) wybierzFirme();
@@ -502,6 +501,9 @@ void Importowanie::brakDanych() {
                 "Importowanie danych zakończyło się niepowodzeniem. Nie było możliwe znalezienie danych"))
             .dodajLinie(QStringLiteral("programu \"Tervalo\"."))
             .dodajLinie(QStringLiteral("Możesz spróbować cofnąć się i wskazać inny katalog programu."));
+    // A firm folder the program could not reach is no silent "no data".
+    for (const QString& nazwa : wpisy_.nieczytelne())
+        k.dodajLinie(QStringLiteral("Nie można odczytać katalogu \"%1\".").arg(nazwa));
     if (!cPrzyczyna_.trimmed().isEmpty()) k.dodajLinie(cPrzyczyna_);
     k.ustawKoniec().utworz().ustawDalej([](std::optional<bool>) {});
 }

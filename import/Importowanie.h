@@ -6,6 +6,7 @@
 #pragma once
 
 #include "forms/engine/window/FormWindow.h"
+#include "import/Sciezki.h"
 #include "suite/gui/Kreator.h"
 
 #include <QString>
@@ -123,6 +124,7 @@ class Importowanie : public suite::Kreator {
     QString cPrzyczyna_, cPrzyczyna2_;
     std::optional<int> nNrZalacznikaWpisywanego_;
     std::vector<Firma> aFirma_;
+    WpisyKatalogu wpisy_; // the firm folders, reachable while the wizard runs
     struct Wspolnik {
         QString nazwa;
         int rekord = 0;

@@ -13,9 +13,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -151,6 +155,7 @@ class Import : public ::testing::Test {
     QStringList linie; // of the last step
     QString cKatalogZDanymiFirmy;
     QString plik;
+    std::function<void(const KontekstImportu&)> przyImporcie; // runs while the wizard is open
 
     void SetUp() override {
         env.start();
@@ -184,6 +189,7 @@ class Import : public ::testing::Test {
         const auto zapisz = [this](const KontekstImportu& k) {
             otrzymany = k;
             ++importow;
+            if (przyImporcie) przyImporcie(k);
             if (rzuc) throw std::runtime_error("Uszkodzona ewidencja.");
             return wynik;
         };
@@ -222,6 +228,47 @@ TEST_F(Import, BasicFirmFirstThenFirmsByName) {
     ASSERT_TRUE(otrzymany);
     EXPECT_EQ(otrzymany->cKatalog, inst.sciezka(QStringLiteral("TV/Biuro/b")));
     EXPECT_EQ(otrzymany->katalogRoku, inst.sciezka(QStringLiteral("TV/Biuro/b/2019")));
+}
+
+// A firm folder copied from Windows keeps the code page 1250 bytes of its name: it is offered
+// under that name and its data are read; when it cannot be reached the user is told so.
+TEST_F(Import, FirmFolderWithAWindowsName) {
+    inst.firma(QStringLiteral("TV/Biuro/a"), true);
+    inst.firma(QStringLiteral("TV/Biuro/przed"), true);
+    const QByteArray biuro = QFile::encodeName(inst.sciezka(QStringLiteral("TV/Biuro")));
+    ASSERT_EQ(::rename((biuro + "/przed").constData(), (biuro + "/Firma \xA3\xF3" "d\x9F").constData()), 0);
+    zestaw(1, {true, false, false});
+    const QString lodz = QStringLiteral("Firma Łódź");
+
+    bool tabeleFirmy = false;
+    przyImporcie = [&tabeleFirmy](const KontekstImportu& k) {
+        tabeleFirmy = QFileInfo(k.katalogRoku + QStringLiteral("/Wspolnik.dbf")).isFile();
+    };
+    uruchom();
+    EXPECT_EQ(uzytkownik->listy[QStringLiteral("wybierzFirme")], (QStringList{lodz, QStringLiteral("a")}));
+    ASSERT_TRUE(otrzymany);
+    EXPECT_EQ(QFileInfo(otrzymany->cKatalog).fileName(), lodz);
+    // The import proper reached the firm's own tables through that name.
+    EXPECT_TRUE(tabeleFirmy);
+    EXPECT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone"));
+
+    // Nowhere to put the link: the folder is named on the page that says nothing was found.
+    ASSERT_EQ(::rename((biuro + "/a").constData(), (biuro + "/.a").constData()), 0);
+    ASSERT_EQ(::unlink((biuro + "/.a/Tabele/Rok.dbf").constData()), 0);
+    const QByteArray tmp = qgetenv("TMPDIR");
+    // A plain file as the temporary folder: nothing can be made below it, root or not.
+    DbfWriter::put(inst.sciezka(QStringLiteral("plik")), "x");
+    qputenv("TMPDIR", QFile::encodeName(inst.sciezka(QStringLiteral("plik"))));
+    uzytkownik->kroki.clear();
+    otrzymany.reset();
+    uruchom();
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    EXPECT_FALSE(otrzymany);
+    EXPECT_EQ(ostatni(), QStringLiteral("BrakDanych"));
+    EXPECT_TRUE(linie.contains(QStringLiteral("Nie można odczytać katalogu \"%1\".").arg(lodz))) << linie.join(u'|').toStdString();
 }
 
 TEST_F(Import, OfficeSettingsChooseTheDataFolder) {
