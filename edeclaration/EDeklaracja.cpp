@@ -1,6 +1,7 @@
 #include "edeclaration/EDeklaracja.h"
 
 #include "edeclaration/EDeklaracjaInterfejs.h"
+#include "edeclaration/ZapisModelu.h"
 #include "suite/Dialogs.h"
 #include "suite/Rounding.h"
 #include "suite/Text.h"
@@ -148,11 +149,49 @@ QList<QPair<QString, QString>> EDeklaracja::dodatkowePola() const {
     QList<QPair<QString, QString>> p;
     for (const QString& u : aUwagi)
         p.append({QStringLiteral("aUwagi"), u});
+    if (lModelZDokumentu_) return p;
+    p.append({QStringLiteral("oModel"), modelDoZapisu(*this)});
+    for (const auto& z : aZalaczniki)
+        p.append({QStringLiteral("aZalaczniki"), z->Serializuj()});
     return p;
 }
 
 void EDeklaracja::ustawDodatkowePole(const QString& nazwa, const QString& wartosc) {
-    if (nazwa == QLatin1String("aUwagi")) aUwagi << wartosc;
+    if (nazwa == QLatin1String("aUwagi"))
+        aUwagi << wartosc;
+    else if (nazwa == QLatin1String("oModel"))
+        lModelOdczytany_ = modelZZapisu(*this, wartosc);
+}
+
+void EDeklaracja::odtworzPole(const QString& nazwa, const QString& wartosc, const engine::FormRegistry& registry) {
+    if (nazwa != QLatin1String("aZalaczniki")) {
+        ustawDodatkowePole(nazwa, wartosc);
+        return;
+    }
+    // Annexes carry annexes; a stored set is outside input, so the nesting is bounded.
+    static int glebokosc = 0;
+    if (glebokosc >= 4) return;
+    ++glebokosc;
+    std::unique_ptr<EDeklaracja> z = modelEDeklaracji(engine::EDeklaracja::DeserializujMemo(wartosc, registry));
+    --glebokosc;
+    if (z) aZalaczniki.push_back(std::move(z));
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracja::nowyNaglowek() const {
+    return std::make_unique<EDeklaracjaNaglowek>();
+}
+
+EDeklaracja* modelEDeklaracji(engine::EDeklaracja* e) {
+    return dynamic_cast<EDeklaracja*>(e);
+}
+
+const EDeklaracja* modelEDeklaracji(const engine::EDeklaracja* e) {
+    return dynamic_cast<const EDeklaracja*>(e);
+}
+
+std::unique_ptr<EDeklaracja> modelEDeklaracji(std::unique_ptr<engine::EDeklaracja> e) {
+    if (!modelEDeklaracji(e.get())) return nullptr;
+    return std::unique_ptr<EDeklaracja>(static_cast<EDeklaracja*>(e.release()));
 }
 
 // --- the document ---------------------------------------------------------------------------
@@ -262,6 +301,13 @@ bool EDeklaracja::SprawdzSchemat(bool lBezKomunikatow, QString* cKomunikat) {
 }
 
 void EDeklaracja::PoDeserializacji() {
+    for (auto& z : aZalaczniki)
+        z->oGlownaEDeklaracja = oGlownaEDeklaracja;
+    if (lModelOdczytany_) {
+        StworzXML();
+        return;
+    }
+    lModelZDokumentu_ = true;
     oXMLDocument.reset();
     oXMLDeklaracja = {};
     if (!cDokument.isEmpty()) {
@@ -269,11 +315,9 @@ void EDeklaracja::PoDeserializacji() {
         if (oXMLDocument) oXMLDeklaracja = oXMLDocument->documentElement();
     }
     odtworzNaglowek();
-    for (auto& z : aZalaczniki)
-        z->oGlownaEDeklaracja = oGlownaEDeklaracja;
 }
 
-// The header is not part of the stored object; it is read back from the stored document so
+// A record saved without its model: the header is read back from the stored document so
 // that the form code names the schema again.
 void EDeklaracja::odtworzNaglowek() {
     if (oNaglowek || !oXMLDeklaracja) return;
