@@ -3,10 +3,12 @@
 #include "edeclaration/EDeklaracjaInterfejs.h"
 #include "edeclaration/ZapisModelu.h"
 #include "suite/Dialogs.h"
+#include "suite/ProgramData.h"
 #include "suite/Rounding.h"
 #include "suite/Text.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QTime>
 
@@ -21,8 +23,39 @@ std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikKrajow;
 namespace {
 
 QString& katalogSchematowZmienny() {
-    static QString k = QStringLiteral(TAXALON_EDECLARATION_SCHEMAS);
+    static QString k = QDir(suite::katalogDanych()).filePath(QStringLiteral("EDeklaracje"));
     return k;
+}
+
+// The variant in parentheses and the version after "_v" of a schema file's name, as numbers:
+// "PIT-37(26)_v2-0E.xsd" gives 26, {2, 0}.
+std::pair<int, QList<int>> numerSchematu(const QString& plik) {
+    static const QRegularExpression wzor(QStringLiteral("\\((\\d+)\\)(?:_v([0-9-]+))?"));
+    const QRegularExpressionMatch m = wzor.match(plik);
+    if (!m.hasMatch()) return {-1, {}};
+    QList<int> wersja;
+    for (const QString& c : m.captured(2).split(u'-', Qt::SkipEmptyParts))
+        wersja << c.toInt();
+    return {m.captured(1).toInt(), wersja};
+}
+
+// The schema of the edition's own variant when there is one, else of the highest variant;
+// of several versions the highest. Numbers are compared as numbers: (10) comes after (9).
+QString wybierzSchemat(const QStringList& pliki, const QString& wariant) {
+    bool liczba = false;
+    const int wlasny = wariant.trimmed().toInt(&liczba);
+    QString wybrany;
+    std::pair<int, QList<int>> najlepszy;
+    for (const QString& p : pliki) {
+        std::pair<int, QList<int>> n = numerSchematu(p);
+        const bool wlasnyP = liczba && n.first == wlasny;
+        const bool wlasnyW = liczba && najlepszy.first == wlasny && !wybrany.isEmpty();
+        if (wybrany.isEmpty() || (wlasnyP && !wlasnyW) || (wlasnyP == wlasnyW && najlepszy < n)) {
+            wybrany = p;
+            najlepszy = std::move(n);
+        }
+    }
+    return wybrany;
 }
 
 } // namespace
@@ -280,13 +313,12 @@ bool EDeklaracja::SprawdzSchemat(bool lBezKomunikatow, QString* cKomunikat) {
     const QDir katalog(KatalogSchematow());
     QString wzor = kod;
     wzor.remove(u' ');
-    // Sorted by name, the last one taken: the same file whatever order the folder lists.
-    QStringList pliki = katalog.entryList({wzor + QStringLiteral("(*.xsd")}, QDir::Files, QDir::Name);
+    const QStringList pliki = katalog.entryList({wzor + QStringLiteral("(*.xsd")}, QDir::Files, QDir::Name);
     if (pliki.isEmpty()) {
         komunikat = QStringLiteral("Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie ") + kod;
         return koniec(false, true);
     }
-    const QString plik = pliki.last();
+    const QString plik = wybierzSchemat(pliki, oNaglowek ? oNaglowek->cWariantFormularza : QString());
     const QString sciezka = katalog.filePath(plik);
     if (!QFileInfo::exists(sciezka)) {
         komunikat = QStringLiteral("Brak pliku \"") + sciezka +

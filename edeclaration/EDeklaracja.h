@@ -160,8 +160,8 @@ EDeklaracja* modelEDeklaracji(engine::EDeklaracja* e);
 const EDeklaracja* modelEDeklaracji(const engine::EDeklaracja* e);
 std::unique_ptr<EDeklaracja> modelEDeklaracji(std::unique_ptr<engine::EDeklaracja> e);
 
-// Folder of the schema files (the program's "EDeklaracje" folder); the carried folder until
-// the program sets another. The catalog beside the common schemas is used for validation.
+// Folder of the schema files: "EDeklaracje" in the program's data folder (suite/ProgramData.h)
+// until another is set. The catalog beside the common schemas is used for validation.
 QString KatalogSchematow();
 void UstawKatalogSchematow(const QString& katalog);
 
