@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QTime>
 
@@ -59,6 +60,25 @@ QString wybierzSchemat(const QStringList& pliki, const QString& wariant) {
 }
 
 } // namespace
+
+QString xmlZamiastZestawienia(const QString& plik) {
+    if (!plik.endsWith(QLatin1String(".pit"), Qt::CaseInsensitive)) return plik;
+    const QString xml = plik.left(plik.size() - 4) + QStringLiteral(".xml");
+    suite::NIEPOWODZENIE(
+        QStringLiteral("Próbujesz nadpisać plik z zestawieniem rocznym. Jeśli chcesz zapisać zestawienie, "
+                       "zamknij okno e-deklaracji i skorzystaj z przycisku Zapisz z górnego paska.") +
+        QStringLiteral("\r\rE-deklaracja zostanie zapisana do pliku ") + xml);
+    return xml;
+}
+
+bool zapiszDlaWlasciciela(const QString& plik, const QByteArray& tresc, QString* blad) {
+    QSaveFile f(plik);
+    const bool ok = f.open(QIODevice::WriteOnly) &&
+                    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                    f.write(tresc) == tresc.size() && f.commit();
+    if (!ok && blad) *blad = f.errorString();
+    return ok;
+}
 
 QString KatalogSchematow() {
     return katalogSchematowZmienny();
@@ -282,16 +302,11 @@ EDeklaracja& EDeklaracja::ZapiszDoPliku() {
         QString plik = suite::dialogs().saveFileName(QStringLiteral("Zapis e-deklaracji"), PobierzKodNazwe(),
                                                      QStringLiteral("xml"), {QStringLiteral("Plik XML (*.xml)")});
         if (plik.isEmpty()) return *this;
-        if (plik.endsWith(QLatin1String(".pit"), Qt::CaseInsensitive)) {
-            plik = plik.left(plik.size() - 4) + QStringLiteral(".xml");
-            suite::NIEPOWODZENIE(
-                QStringLiteral("Próbujesz nadpisać plik z zestawieniem rocznym. Jeśli chcesz zapisać zestawienie, "
-                               "zamknij okno e-deklaracji i skorzystaj z przycisku Zapisz z górnego paska.") +
-                QStringLiteral("\r\rE-deklaracja zostanie zapisana do pliku ") + plik);
-        }
+        plik = xmlZamiastZestawienia(plik);
         if (QFileInfo::exists(plik) && !suite::PYTANIE(QStringLiteral("Taki plik już istnieje, nadpisać?"))) continue;
         QString blad;
-        if (!oXMLDocument->saveToFile(plik, &blad))
+        const QByteArray tresc = oXMLDocument->save(&blad);
+        if (tresc.isEmpty() || !zapiszDlaWlasciciela(plik, tresc, &blad))
             suite::NIEPOWODZENIE(QStringLiteral("Nie udało się zapisać pliku ") + plik + QStringLiteral(": ") + blad);
         return *this;
     }

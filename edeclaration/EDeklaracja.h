@@ -155,6 +155,13 @@ class EDeklaracja : public engine::EDeklaracja {
     void odtworzNaglowek();
 };
 
+// The name chosen for an e-declaration's file: one ending in ".pit" (a set file) ends in
+// ".xml" instead, and the user is told; nothing else of the path changes.
+QString xmlZamiastZestawienia(const QString& plik);
+// An e-declaration's file (PESEL, names, addresses, income) written atomically and readable by
+// its owner only, whatever the umask; false with the reason when it failed.
+bool zapiszDlaWlasciciela(const QString& plik, const QByteArray& tresc, QString* blad = nullptr);
+
 // The model of a stored e-declaration; null for a record of no model class.
 EDeklaracja* modelEDeklaracji(engine::EDeklaracja* e);
 const EDeklaracja* modelEDeklaracji(const engine::EDeklaracja* e);

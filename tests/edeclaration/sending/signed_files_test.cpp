@@ -1,12 +1,15 @@
 // Signed files: saved by their ending and atomically, imported only after the document was
 // decoded, parsed and found to be this e-declaration's.
+#include "edeclaration/EDeklaracja.h"
 #include "edeclaration/sending/PlikiPodpisane.h"
 #include "forms/engine/data/EDeklaracja.h"
 #include "suite/Dialogs.h"
 #include "tests/edeclaration/sending/Dialogi.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -152,4 +155,78 @@ TEST(SignedFiles, SavingGuardsAndFailures) {
         EXPECT_EQ(zawartosc(zestaw), QByteArray());
         EXPECT_EQ(zawartosc(dir.filePath("zeznanie.xml")), kZDanymi);
     }
+}
+
+TEST(SignedFiles, WrappedBase64IsImported) {
+    const QByteArray b64 = kZDanymi.toBase64();
+    // Wrapped as common tools wrap it, with the line ends of either system and stray blanks.
+    const auto zawin = [&b64](const QByteArray& koniec) {
+        QByteArray out;
+        for (qsizetype i = 0; i < b64.size(); i += 76)
+            out += b64.mid(i, 76) + koniec;
+        return out;
+    };
+    const QByteArray tabela[] = {zawin("\n"), zawin("\r\n"), " \t" + zawin("\n") + "\n\n", b64.left(10) + " " + b64.mid(10)};
+    for (const QByteArray& tresc : tabela) {
+        QTemporaryDir dir;
+        const QString plik = dir.filePath(QStringLiteral("podpisana.b64"));
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+        f.close();
+        engine::EDeklaracja e;
+        e.UstalNazwe(QStringLiteral("PIT-37"));
+        e.cDokument = QString::fromUtf8(kWlasny);
+        Dialogi dialogi;
+        dialogi.d->fileNames.push_back(plik);
+        ASSERT_TRUE(sending::importujPodpisana(e)) << dialogi.d->shown.back().text.toStdString();
+        EXPECT_EQ(QByteArray::fromBase64(e.oWysylka.cPodpisanaB64.toLatin1()), kZDanymi);
+        EXPECT_EQ(e.oWysylka.nTypPodpisu, 4);
+    }
+}
+
+TEST(SignedFiles, OnlyASetFilesEndingChangesAndFilesAreTheOwnersOnly) {
+    struct Przypadek {
+        const char* wybrany;
+        const char* zapisany;
+        bool komunikat;
+    };
+    const Przypadek tabela[] = {
+        {"moje.pity/x.pit", "moje.pity/x.xml", true},
+        {"a.pit.d/zeznanie.PIT", "a.pit.d/zeznanie.xml", true},
+        {"moje.pity/x.xml", "moje.pity/x.xml", false},
+        {"x.pit.xml", "x.pit.xml", false},
+    };
+    const mode_t dawna = ::umask(022);
+    for (const Przypadek& p : tabela) {
+        for (bool podpisana : {true, false}) {
+            QTemporaryDir dir;
+            const QString wybrany = dir.filePath(QString::fromLatin1(p.wybrany));
+            const QString zapisany = dir.filePath(QString::fromLatin1(p.zapisany));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(wybrany).path()));
+            Dialogi dialogi;
+            dialogi.d->fileNames.push_back(wybrany);
+            if (podpisana) {
+                engine::EDeklaracja e;
+                przygotuj(e, 2, kZDanymi);
+                EXPECT_TRUE(sending::zapiszPodpisana(e)) << p.wybrany;
+                EXPECT_EQ(zawartosc(zapisany), kZDanymi) << p.wybrany;
+            } else {
+                edeclaration::EDeklaracja e;
+                e.Stworz();
+                e.StworzXML();
+                e.oXMLDeklaracja.setAttribute(QStringLiteral("xmlns:etd"), QStringLiteral("urn:etd"));
+                e.ZapiszDoPliku();
+                EXPECT_TRUE(zawartosc(zapisany).contains("<Deklaracja")) << p.wybrany;
+            }
+            const QString tekst = QStringLiteral("E-deklaracja zostanie zapisana do pliku ") + zapisany;
+            const bool powiedziano = std::any_of(dialogi.d->shown.begin(), dialogi.d->shown.end(),
+                                                 [&tekst](const auto& s) { return s.text.endsWith(tekst); });
+            EXPECT_EQ(powiedziano, p.komunikat) << p.wybrany;
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(zapisany).constData(), &st), 0) << p.zapisany;
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << p.zapisany << (podpisana ? " signed" : " unsigned");
+        }
+    }
+    ::umask(dawna);
 }
