@@ -362,6 +362,61 @@ void EDeklaracja::PoDeserializacji() {
         if (oXMLDocument) oXMLDeklaracja = oXMLDocument->documentElement();
     }
     odtworzNaglowek();
+    odtworzPodmioty();
+}
+
+// A record saved without its model: the subjects' identification and addresses are read back
+// from the stored document, so that the preview shows them and signing compares with them.
+void EDeklaracja::odtworzPodmioty() {
+    if (!oXMLDeklaracja) return;
+    const auto tekst = [](const Element& e, const char* nazwa) {
+        return e.firstChild(QLatin1String(nazwa)).text();
+    };
+    for (int i : {1, 2}) {
+        const QString nazwa = QStringLiteral("Podmiot%1").arg(i);
+        const Element p = oXMLDeklaracja.firstChild(nazwa);
+        const Element o = p.firstChild(QStringLiteral("OsobaFizyczna"));
+        if (!o) continue;
+        auto podmiot = std::make_unique<EDeklaracjaOsobaFizyczna>(nazwa);
+        podmiot->cRola = p.attribute(QStringLiteral("rola"));
+        podmiot->cPoz = p.attribute(QStringLiteral("poz"));
+        auto osoba = std::make_unique<EDeklaracjaIdentyfikatorOsobyFizycznej>();
+        osoba->cNIP = tekst(o, "NIP");
+        osoba->cPESEL = tekst(o, "PESEL");
+        osoba->cImiePierwsze = tekst(o, "ImiePierwsze");
+        osoba->cNazwisko = tekst(o, "Nazwisko");
+        osoba->cDataUrodzenia = tekst(o, "DataUrodzenia");
+        // The document carries the one number in use.
+        if (osoba->cNIP.isEmpty() != osoba->cPESEL.isEmpty()) osoba->nWyborNIPPESEL = osoba->cNIP.isEmpty() ? 1 : 0;
+        podmiot->oOsoba = std::move(osoba);
+        if (const Element a = p.firstChild(QStringLiteral("AdresZamieszkania"))) {
+            auto adres = std::make_unique<EDeklaracjaAdres>();
+            adres->cRodzajAdresu = a.attribute(QStringLiteral("rodzajAdresu"));
+            const Element pol = a.firstChild(QStringLiteral("AdresPol"));
+            const Element k = pol ? pol : a.firstChild(QStringLiteral("AdresZagr"));
+            if (pol) {
+                auto ap = std::make_unique<EDeklaracjaAdresPolski>();
+                ap->cWojewodztwo = tekst(k, "Wojewodztwo");
+                ap->cPowiat = tekst(k, "Powiat");
+                ap->cGmina = tekst(k, "Gmina");
+                ap->cPoczta = tekst(k, "Poczta");
+                adres->oAdres = std::move(ap);
+            } else if (k) {
+                adres->oAdres = std::make_unique<EDeklaracjaAdresZagraniczny>();
+            }
+            if (adres->oAdres) {
+                EDeklaracjaAdresKonkretny& ak = *adres->oAdres;
+                ak.cKodKraju = tekst(k, "KodKraju");
+                ak.cKodPocztowy = tekst(k, "KodPocztowy");
+                ak.cMiejscowosc = tekst(k, "Miejscowosc");
+                ak.cUlica = tekst(k, "Ulica");
+                ak.cNrDomu = tekst(k, "NrDomu");
+                ak.cNrLokalu = tekst(k, "NrLokalu");
+            }
+            podmiot->oAdres = std::move(adres);
+        }
+        (i == 1 ? oPodmiot : oPodmiot2) = std::move(podmiot);
+    }
 }
 
 // A record saved without its model: the header is read back from the stored document so
@@ -370,7 +425,7 @@ void EDeklaracja::odtworzNaglowek() {
     if (oNaglowek || !oXMLDeklaracja) return;
     const Element n = oXMLDeklaracja.firstChild(QStringLiteral("Naglowek"));
     if (!n) return;
-    auto h = std::make_unique<EDeklaracjaNaglowek>();
+    std::unique_ptr<EDeklaracjaNaglowek> h = nowyNaglowek();
     if (const Element k = n.firstChild(QStringLiteral("KodFormularza"))) {
         h->oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
         h->oKodFormularza->Stworz(k.text(), k.attribute(QStringLiteral("kodSystemowy")),

@@ -153,6 +153,7 @@ class EDeklaracja : public engine::EDeklaracja {
     EDeklaracja& dodajLiczbe(const QString& cNazwa, suite::Decimal n, bool lObowiazkowe, int miejsca);
     EDeklaracja& dodajWybor(const QString& cNazwa, suite::Decimal n, int najwyzej);
     void odtworzNaglowek();
+    void odtworzPodmioty();
 };
 
 // The name chosen for an e-declaration's file: one ending in ".pit" (a set file) ends in

@@ -178,6 +178,12 @@ TEST_F(Wczytany, RecordSavedWithoutItsModelStillReads) {
     EXPECT_EQ(m->cDokument, e.cDokument);
     EXPECT_EQ(m->PobierzTyp(), QStringLiteral("PIT-37"));
     EXPECT_TRUE(m->SprawdzSchemat(true));
+    // The subjects are read back from the document: previewed and compared as built.
+    EXPECT_EQ(podglad(*m), podglad(e));
+    const auto* osoba = sending::osobaZFormularza(*m);
+    ASSERT_NE(osoba, nullptr);
+    EXPECT_EQ(osoba->cPESEL, QStringLiteral("80031512345"));
+    EXPECT_EQ(osoba->nWyborNIPPESEL, std::optional<int>(1));
     EXPECT_FALSE(m->Serializuj().contains(QLatin1String("oModel")))
         << "a model known only from the document is not saved as the model";
 }
