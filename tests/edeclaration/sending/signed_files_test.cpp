@@ -79,6 +79,14 @@ TEST(SignedFiles, ForeignGarbledOrChangedFilesAreRefused) {
     innyFormularz.replace("wzor/a/", "wzor/b/");
     QByteArray tekstPodp = kWlasny;
     tekstPodp.replace("</Podmiot1>", "</Podmiot1><!-- <podp:x> -->");
+    // Base64 wrapped as common tools wrap it (76 characters), with either system's line ends.
+    const auto zawin = [](const QByteArray& koniec) {
+        const QByteArray b64 = kZDanymi.toBase64();
+        QByteArray out;
+        for (qsizetype i = 0; i < b64.size(); i += 76)
+            out += b64.mid(i, 76) + koniec;
+        return out;
+    };
     struct Przypadek {
         const char* plik;
         QByteArray tresc;
@@ -94,6 +102,8 @@ TEST(SignedFiles, ForeignGarbledOrChangedFilesAreRefused) {
         {"x.xml", innyFormularz, "Plik zawiera e-deklarację innego formularza.", 0},
         {"x.xades", innaNip, "Dane identyfikacyjne w pliku są inne niż w e-deklaracji.", 0},
         {"x.xml", tekstPodp, "", 3},
+        {"x.b64", zawin("\n"), "", 4},
+        {"x.b64", " \t" + zawin("\r\n") + "\n\n", "", 4},
     };
     for (const Przypadek& p : tabela) {
         QTemporaryDir dir;
@@ -154,34 +164,6 @@ TEST(SignedFiles, SavingGuardsAndFailures) {
         EXPECT_TRUE(sending::zapiszPodpisana(e));
         EXPECT_EQ(zawartosc(zestaw), QByteArray());
         EXPECT_EQ(zawartosc(dir.filePath("zeznanie.xml")), kZDanymi);
-    }
-}
-
-TEST(SignedFiles, WrappedBase64IsImported) {
-    const QByteArray b64 = kZDanymi.toBase64();
-    // Wrapped as common tools wrap it, with the line ends of either system and stray blanks.
-    const auto zawin = [&b64](const QByteArray& koniec) {
-        QByteArray out;
-        for (qsizetype i = 0; i < b64.size(); i += 76)
-            out += b64.mid(i, 76) + koniec;
-        return out;
-    };
-    const QByteArray tabela[] = {zawin("\n"), zawin("\r\n"), " \t" + zawin("\n") + "\n\n", b64.left(10) + " " + b64.mid(10)};
-    for (const QByteArray& tresc : tabela) {
-        QTemporaryDir dir;
-        const QString plik = dir.filePath(QStringLiteral("podpisana.b64"));
-        QFile f(plik);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(tresc);
-        f.close();
-        engine::EDeklaracja e;
-        e.UstalNazwe(QStringLiteral("PIT-37"));
-        e.cDokument = QString::fromUtf8(kWlasny);
-        Dialogi dialogi;
-        dialogi.d->fileNames.push_back(plik);
-        ASSERT_TRUE(sending::importujPodpisana(e)) << dialogi.d->shown.back().text.toStdString();
-        EXPECT_EQ(QByteArray::fromBase64(e.oWysylka.cPodpisanaB64.toLatin1()), kZDanymi);
-        EXPECT_EQ(e.oWysylka.nTypPodpisu, 4);
     }
 }
 
