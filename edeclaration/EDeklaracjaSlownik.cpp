@@ -3,6 +3,7 @@
 #include "suite/Text.h"
 #include "suite/xml/Xml.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -121,6 +122,41 @@ QString EDeklaracjaSlownik::ZnajdzKluczDokladnie(const QString& nazwa) const {
     for (const EDeklaracjaSlownikKrotka& k : aKrotki)
         if (k.aWartosci == w) return k.cKlucz;
     return {};
+}
+
+namespace {
+
+// Upper-case words of a name, sorted; commas, hyphens and parentheses separate words.
+QStringList slowaNazwy(QString t) {
+    for (QChar c : {u',', u'-', u'(', u')'})
+        t.replace(c, u' ');
+    QStringList w = t.toUpper().split(u' ', Qt::SkipEmptyParts);
+    w.sort();
+    return w;
+}
+
+} // namespace
+
+QString EDeklaracjaSlownik::ZnajdzKluczJednoznacznie(const QString& nazwa) const {
+    const QStringList w = slowaNazwy(Pomin(nazwa));
+    if (w.isEmpty()) return {};
+    QStringList dokladne, kandydaci;
+    for (const EDeklaracjaSlownikKrotka& k : aKrotki) {
+        const QString pelna = Pomin(k.cWartosc);
+        const qsizetype l = pelna.indexOf(u'('), p = pelna.lastIndexOf(u')');
+        const bool nawias = l >= 0 && p > l;
+        const QStringList wszystkie = slowaNazwy(pelna);
+        if (wszystkie == w || (nawias && (slowaNazwy(pelna.left(l) + pelna.mid(p + 1)) == w ||
+                                          slowaNazwy(pelna.mid(l + 1, p - l - 1)) == w))) {
+            if (!dokladne.contains(k.cKlucz)) dokladne << k.cKlucz;
+            continue;
+        }
+        if (std::all_of(w.begin(), w.end(), [&wszystkie](const QString& s) { return wszystkie.contains(s); }) &&
+            !kandydaci.contains(k.cKlucz))
+            kandydaci << k.cKlucz;
+    }
+    if (!dokladne.isEmpty()) return dokladne.size() == 1 ? dokladne.front() : QString();
+    return kandydaci.size() == 1 ? kandydaci.front() : QString();
 }
 
 QString EDeklaracjaSlownik::ZnajdzWartosc(const QString& klucz) const {

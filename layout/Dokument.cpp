@@ -4,6 +4,7 @@
 #include "layout/Kontekst.h"
 #include "layout/Slad.h"
 #include "layout/Xml.h"
+#include "suite/ProgramData.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -137,9 +138,12 @@ WynikWydruku WygladWydruku::Drukuj(const std::vector<const KontekstWydruku*>& ko
 }
 
 QString WygladWydruku::domyslnaSciezkaTestu() {
-    // The host's core folder: "Rdzen" beside its program.
+    // The host's core folder: "Rdzen" beside its program; an installed program, whose folder
+    // holds no such thing, has the sample in its data folder.
     const QString program = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QDir(program).filePath(QStringLiteral("Rdzen/Layouter/rachunek_UZ.xml"));
+    const QString obok = QDir(program).filePath(QStringLiteral("Rdzen/Layouter/rachunek_UZ.xml"));
+    if (QFileInfo::exists(obok)) return obok;
+    return QDir(suite::katalogDanych()).filePath(QStringLiteral("Layouter/rachunek_UZ.xml"));
 }
 
 WynikWydruku WygladWydruku::Test(const QString* sciezka, const OpcjeWydruku* opcje) {

@@ -58,6 +58,28 @@ TEST(Codes, CountriesFromThePublishedList) {
     EXPECT_TRUE(EDeklaracja::SprawdzKodKraju(QStringLiteral("XX")));
 }
 
+TEST(Codes, CountriesOnlyByTheirNameOrAUniqueCandidate) {
+    const struct {
+        const char* name;
+        const char* code;
+    } cases[] = {
+        {"Gwinea", "GN"},
+        {"gwinea-bissau", "GW"},
+        {"Gwinea Bissau", "GW"},
+        {"Nowa Gwinea", "PG"},                    // only Papua Nowa Gwinea holds both words
+        {"Kongo Demokratyczna Republika", "CD"},  // the list's words in another order
+        {"Kongo", "CG"},
+        {"Holandia", "NL"},                       // the name in the entry's parentheses
+        {"Niderlandy", "NL"},
+        {"Irlandia Północna", "??"},
+        {"Republika", "??"},                      // many entries hold the word
+        {"Irlandia", "IE"},
+        {"Niem", "??"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(QString::fromUtf8(c.name)), QString::fromLatin1(c.code)) << c.name;
+}
+
 TEST(Codes, OfficesOnlyByExactName) {
     const struct {
         const char* name;
