@@ -4,7 +4,6 @@
 #include "suite/xml/Xml.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -83,37 +82,6 @@ QStringList EDeklaracjaSlownik::Podziel(const QString& tekst) const {
         t = suite::trimBlanks(t.mid(sp + 1));
     }
     return slowa;
-}
-
-QString EDeklaracjaSlownik::ZnajdzKlucz(const QString& nazwa) const {
-    const QString q = suite::trimBlanks(Pomin(nazwa)).toUpper();
-    const QStringList w = Podziel(q);
-    if (w.isEmpty()) return {};
-    const QString qq = u' ' + q + u' ';
-    int h = 0, dBest = 99;
-    QString r;
-    for (const EDeklaracjaSlownikKrotka& k : aKrotki) {
-        const QString t = u' ' + suite::trimBlanks(Pomin(k.cWartosc)).toUpper() + u' ';
-        int a = 0, b = 0;
-        for (const QString& s : w)
-            if (t.contains(u' ' + s + u' ')) ++a;
-        for (const QString& v : k.aWartosci)
-            if (qq.contains(u' ' + v + u' ')) ++b;
-        const int nw = int(w.size()), nk = int(k.aWartosci.size());
-        if (a == nw && b == nk) return k.cKlucz;
-        const int d = std::abs(a - nw) + std::abs(b - nk);
-        if (a == nw && h <= a && dBest > d) {
-            h = a;
-            dBest = d;
-            r = k.cKlucz;
-        }
-        if (b == nk && h <= b && dBest > d) {
-            h = b;
-            dBest = d;
-            r = k.cKlucz;
-        }
-    }
-    return r;
 }
 
 QString EDeklaracjaSlownik::ZnajdzKluczDokladnie(const QString& nazwa) const {

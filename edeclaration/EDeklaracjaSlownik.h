@@ -24,8 +24,6 @@ class EDeklaracjaSlownik {
     // compared.
     explicit EDeklaracjaSlownik(const QString& plik, std::optional<QStringList> pomijaj = std::nullopt);
 
-    // The code whose name matches the text best, or "" when none does.
-    QString ZnajdzKlucz(const QString& nazwa) const;
     // The code whose name has exactly the words of the text (letter case and skip texts
     // aside), or "" when none has: a near match picks nothing.
     QString ZnajdzKluczDokladnie(const QString& nazwa) const;

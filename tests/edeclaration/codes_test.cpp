@@ -138,19 +138,17 @@ TEST_F(Dictionary, SearchByWords) {
                                            QStringLiteral("Skarbowy"), QStringLiteral("-")});
     struct Case {
         const char* search;
-        const char* code;
         const char* exact;
     };
     const Case cases[] = {
-        {"urząd skarbowy w kole", "1", "1"},
-        {"Kielcach", "2", ""},              // fewer words: every one is in the name
-        {"Kole Wielkopolskie", "1", ""},    // more words: the name's words are all in the search
-        {"Warszawa Bemowo", "3", "3"},      // "-" is a filler, so the parts are words
-        {"Urząd Skarbowy", "", ""},         // nothing but fillers
-        {"Gdańsk", "", ""},
+        {"urząd skarbowy w kole", "1"},
+        {"Kielcach", ""},              // fewer words: a near match picks nothing
+        {"Kole Wielkopolskie", ""},    // more words likewise
+        {"Warszawa Bemowo", "3"},      // "-" is a filler, so the parts are words
+        {"Urząd Skarbowy", ""},        // nothing but fillers
+        {"Gdańsk", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(s.ZnajdzKlucz(QString::fromUtf8(c.search)), QString::fromLatin1(c.code)) << c.search;
         EXPECT_EQ(s.ZnajdzKluczDokladnie(QString::fromUtf8(c.search)), QString::fromLatin1(c.exact)) << c.search;
     }
     EXPECT_EQ(s.ZnajdzWartosc(QStringLiteral("3")), QStringLiteral("Urząd Skarbowy Warszawa-Bemowo"));
@@ -167,7 +165,7 @@ TEST_F(Dictionary, SearchByWords) {
 TEST_F(Dictionary, MissingOrBrokenFileGivesAnEmptyDictionaryAndSavesNothing) {
     EDeklaracjaSlownik s(dir.filePath(QStringLiteral("brak.xml")));
     EXPECT_TRUE(s.krotki().empty());
-    EXPECT_EQ(s.ZnajdzKlucz(QStringLiteral("x")), QString());
+    EXPECT_EQ(s.ZnajdzKluczJednoznacznie(QStringLiteral("x")), QString());
     s.Zapisz(dir.filePath(QStringLiteral("nowy.xml")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("nowy.xml"))));
 }
