@@ -138,7 +138,7 @@ TEST_F(PitBOpen, APersonWithoutCopiesOpensNothing) {
     EXPECT_EQ(set->nPit36LPitB[1], 0);
 }
 
-TEST_F(PitBOpen, TypingARevenueComputesTheIncomeOnPageOneAndTheTotalsOnPageTwo) {
+TEST_F(PitBOpen, TypingComputesBothPagesAndOpeningCopyOneShowsEveryCopysRevenue) {
     openSet(1);
     ASSERT_TRUE(pitb::UruchomPitB(0, 0, 0));
     page(2).PrzerysujPola(false, 0);
@@ -154,6 +154,14 @@ TEST_F(PitBOpen, TypingARevenueComputesTheIncomeOnPageOneAndTheTotalsOnPageTwo) 
     type(11 + 3, "5000"); // block 1: the partnership's revenue, then the taxpayer's part
     type(11 + 4, "2000");
     EXPECT_EQ(page(2).pole(1)->TrescWidoczna(), QStringLiteral("12000.00")) << "positions 7 and 15";
+
+    // A revenue typed on a second copy shows in copy 1's part D when copy 1 is opened again.
+    ASSERT_NE(set->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36")), nullptr);
+    ASSERT_TRUE(pitb::UruchomPitB(0, 0, 1));
+    type(7, "500");
+    band().przycisk(5)->lbClick();
+    expectShown(1, "PIT36", 1);
+    EXPECT_EQ(page(2).pole(1)->TrescWidoczna(), QStringLiteral("12500.00"));
 }
 
 TEST_F(PitBOpen, PrintsBothPagesWithTheTitleWhereItIsDrawn) {
