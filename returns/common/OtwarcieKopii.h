@@ -26,8 +26,7 @@ namespace zeznania {
 struct OpisKopii {
     QString kod; // form code: "PITB"
     int typ = 0; // form type, kept for reopening
-    QString tytul;
-    std::vector<QString> zakladki;
+    QString tytul; // the strip's form name; the pages' tabs are their numbers
     std::vector<engine::BudowniczyStrony> strony;
     long szary = 0, ciemny = 0, kolor = 0;
     // The set's count of the person's copies on return `numer`, and the return's form code
@@ -69,7 +68,6 @@ inline bool UruchomKopie(std::shared_ptr<const OpisKopii> opis, int osoba, int n
     o.cZalacznikDo = zeznanie;
     o.typ = opis->typ;
     o.tytul = opis->tytul;
-    o.zakladki = opis->zakladki;
     o.strony = opis->strony;
     o.szary = opis->szary;
     o.ciemny = opis->ciemny;

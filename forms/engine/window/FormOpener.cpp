@@ -38,7 +38,7 @@ bool UruchomFormularz(const OpisFormularza& opis) {
     const FormDef* def = set->registry().find(opis.kod);
     grupa.formularz(!opis.tytul.isEmpty() || !def ? opis.tytul : def->tabTitle);
     for (std::size_t n = 1; n <= opis.strony.size(); ++n)
-        grupa.dodaj(n <= opis.zakladki.size() ? opis.zakladki[n - 1] : QString::number(n));
+        grupa.dodaj(QString::number(n));
 
     o.FormSzaryK = opis.szary;
     o.FormCiemnyK = opis.ciemny;

@@ -29,7 +29,6 @@ struct OpisFormularza {
     QString tytul;                         // the form's name on the strip; the registry's when empty
     long szary = 0, ciemny = 0, kolor = 0; // the form's light, dark and accent colours
     std::vector<BudowniczyStrony> strony;  // page 1 first
-    std::vector<QString> zakladki;         // the pages' tab titles; their numbers when empty
     // Copies the data into the pages; a whole-form refresh when empty.
     std::function<void(FormularzDane&)> wypelnij;
     // The form's check, run before printing; none when empty.

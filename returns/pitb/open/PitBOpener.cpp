@@ -21,7 +21,6 @@ const std::shared_ptr<const zeznania::OpisKopii>& opisPitB() {
         o->kod = QStringLiteral("PITB");
         o->typ = kTypPitB;
         o->tytul = QStringLiteral("PIT/B");
-        o->zakladki = {QStringLiteral("1"), QStringLiteral("2")};
         o->strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitB(g, t); },
                      [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitB_2(g, t); }};
         o->szary = engine::kolorRGB(220, 220, 220);
