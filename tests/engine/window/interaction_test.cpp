@@ -218,29 +218,37 @@ TEST_F(Interakcja, RefusedValueKeepsTheFocusUntilItIsCorrected) {
 
 TEST_F(Interakcja, PasteTakesWhatTypingWouldThenChecksIt) {
     const QString dlugi(120, u'7');
+    const QString zaDuzo(20, u'9');
+    enum Wynik { Przyjete, Odrzucone, DoPoprawienia };
     const struct {
         QString schowek;
-        QString tresc;
-        bool odrzucone;
+        QString tresc; // empty for a refused paste: the field keeps its text
+        Wynik wynik;
     } przypadki[] = {
-        {"1 234,5x6", "1234.56", false}, // a thousands space and a stray letter
-        {"  -12.5\r\n", "12.5", false},  // an unsigned amount takes no minus
-        {"abc", "", false},
-        {dlugi, QString(50, u'7'), true}, // 50 digits at most, and that is beyond any amount
+        {"1 234,56", "1234.56", Przyjete}, // a thousands space
+        {"  12.5\r\n", "12.5", Przyjete},
+        {"1.234,56", "", Odrzucone}, // other thousands separators would shift the point
+        {"12,345.67", "", Odrzucone},
+        {"  -12.5\r\n", "", Odrzucone}, // an unsigned amount takes no minus
+        {"1 234,5x6", "", Odrzucone},
+        {"abc", "", Odrzucone},
+        {dlugi, "", Odrzucone},             // 50 digits at most
+        {zaDuzo, zaDuzo, DoPoprawienia},    // typed whole, but beyond any amount: left to correct
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.schowek.left(12).toStdString());
         otworz();
+        dane().P(1, suite::Decimal(7));
+        engine::DoFormularza(dane());
         pisz("<T>");
         const int przed = niepowodzenia(kNieprawidlowa);
         QGuiApplication::clipboard()->setText(c.schowek);
         pisz("<V>");
-        EXPECT_EQ(strona(1).pole(1)->tresc, c.tresc);
-        EXPECT_EQ(niepowodzenia(kNieprawidlowa) - przed, c.odrzucone ? 1 : 0);
+        EXPECT_EQ(strona(1).pole(1)->tresc, c.wynik == Odrzucone ? QString("7.00") : c.tresc);
+        EXPECT_EQ(niepowodzenia(kNieprawidlowa) - przed, c.wynik == Przyjete ? 0 : 1);
         EXPECT_EQ(strona(1).aktPole, 1);
-        if (!c.odrzucone) {
-            EXPECT_EQ(dane().Pole(1), c.tresc);
-        }
+        EXPECT_EQ(dane().Pole(1), c.wynik == Przyjete ? c.tresc : QString("7.00"));
+        if (c.wynik == DoPoprawienia) strona(1).pole(1)->tresc = "7.00";
     }
 
     // Copy puts the field's text on the clipboard; a read-only field takes no paste.
