@@ -94,7 +94,7 @@ void Importowanie::wskazKatalog() {
     pole->ustawDana(start);
     nowyKrok()
         .ustawID(QStringLiteral("WskazKatalog"))
-        .ustawObecny(ponownie([this] { wskazKatalog(); }))
+        .ustawObecny([this] { wskazKatalog(); })
         .dodajLinie(QStringLiteral("Witamy w kreatorze importowania danych z programu \"Tervalo\"."))
         .dodajLinie(QStringLiteral("Proszę wskazać katalog w którym zainstalowany jest program."))
         .dodajElement(pole)
@@ -171,7 +171,7 @@ void Importowanie::lista(const QString& id, std::function<void()> ponownie, cons
     auto* pole = new suite::POLEZWIJANE;
     for (const QString& p : pozycje) pole->addItem(p);
     pole->ustawDana(wybrana);
-    suite::KrokKreatora& k = nowyKrok().ustawID(id).ustawObecny(this->ponownie(std::move(ponownie)));
+    suite::KrokKreatora& k = nowyKrok().ustawID(id).ustawObecny(std::move(ponownie));
     for (const QString& l : linie) k.dodajLinie(l);
     k.dodajElement(pole).dodajPole(pole).utworz().ustawDalej([this, id, dalej](std::optional<bool>) {
         dalej(dozor(id, {}).value_or(suite::OdpowiedzPola{}));
@@ -248,7 +248,7 @@ void Importowanie::wybor(const QString& id, void (Importowanie::*ponownie)(), co
                          const QString& pierwszy, const QString& drugi, void (Importowanie::*okresl)()) {
     nowyKrok()
         .ustawID(id)
-        .ustawObecny(this->ponownie([this, ponownie] { (this->*ponownie)(); }))
+        .ustawObecny([this, ponownie] { (this->*ponownie)(); })
         .dodajLinie(linia)
         .dodajTakNie(pierwszy, drugi)
         .utworz()
@@ -439,22 +439,12 @@ void Importowanie::zakoncz(const ImportWlasciwy& import, const QString& brak) {
         w = {false, {}, {}, {}};
     }
     nNrZalacznikaWpisywanego_ = w.nNrZalacznikaWpisywanego;
-    if (import) {
-        // Back must not run it again: added figures would be added twice.
-        if (w.udany) wynik_ = [this] { importowanieZakonczone(); };
-        else wynik_ = [this] { bladImportowania(); };
-    }
+    // Once the import ran, Back must not lead to it again: added figures would be added twice.
+    zaimportowano_ = static_cast<bool>(import);
     if (w.udany) return importowanieZakonczone();
     cPrzyczyna_ = w.cPrzyczyna;
     cPrzyczyna2_ = w.cPrzyczyna2;
     bladImportowania();
-}
-
-std::function<void()> Importowanie::ponownie(std::function<void()> krok) {
-    return [this, krok = std::move(krok)] {
-        if (wynik_) wynik_();
-        else krok();
-    };
 }
 
 void Importowanie::importowanieZakonczone() {
@@ -480,6 +470,7 @@ void Importowanie::importowanieZakonczone() {
         .dodajLinie(QStringLiteral("Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji."))
         .ustawKoniec()
         .utworz()
+        .zablokujWstecz()
         .ustawDalej([this](std::optional<bool>) { wyswietl_ = true; });
 }
 
@@ -490,7 +481,9 @@ void Importowanie::bladImportowania() {
                           .dodajLinie(QStringLiteral("Importowanie danych zakończyło się niepowodzeniem."));
     if (!cPrzyczyna_.trimmed().isEmpty()) k.dodajLinie(cPrzyczyna_);
     if (!cPrzyczyna2_.trimmed().isEmpty()) k.dodajLinie(cPrzyczyna2_);
-    k.ustawKoniec().utworz().ustawDalej([](std::optional<bool>) {});
+    k.ustawKoniec().utworz();
+    if (zaimportowano_) k.zablokujWstecz();
+    k.ustawDalej([](std::optional<bool>) {});
 }
 
 void Importowanie::brakDanych() {

@@ -114,8 +114,6 @@ class Importowanie : public suite::Kreator {
     void wybierzSposob(const QString& id, const QString& linia, QString KontekstImportu::*cel,
                        std::function<void()> dalej);
     void zakoncz(const ImportWlasciwy& import, const QString& brak);
-    // What a page shown again by Back builds: itself, or once the import has run its outcome.
-    std::function<void()> ponownie(std::function<void()> krok);
     QString plikZaliczek(int nPit, int nPitZaliczek) const;
 
     Otoczenie o_;
@@ -129,7 +127,7 @@ class Importowanie : public suite::Kreator {
     };
     std::vector<Wspolnik> wspolnicy_;
     bool wyswietl_ = false;
-    std::function<void()> wynik_; // the outcome page, once the import has run
+    bool zaimportowano_ = false; // the import ran: its outcome page offers no Back
 };
 
 // The import command: runs the wizard over the program's folders, set and forms.

@@ -105,6 +105,7 @@ class Uzytkownik : public suite::OknoKreatora {
     std::map<QString, QStringList> listy; // the items of each list shown
     std::map<QString, int> wybrane;       // the row preselected on each list shown
     std::map<QString, int> wstecz;        // Back instead of Next, so many times, on a step
+    QStringList bezWstecz;                // the steps shown without Back
 
     void pokaz(suite::Kreator& k) override {
         for (int i = 0; k.otwarty() && i < 20; ++i) {
@@ -119,6 +120,7 @@ class Uzytkownik : public suite::OknoKreatora {
                 if (wiersze.count(id)) lista->ustawDana(wiersze[id]);
             }
             if (odpowiedzi.count(id)) k.wybierz(odpowiedzi[id]);
+            if (!k.mozeWstecz()) bezWstecz << id;
             if (wstecz[id] > 0 && k.mozeWstecz()) {
                 --wstecz[id];
                 k.wstecz();
@@ -437,9 +439,11 @@ TEST_F(Import, BackFromTheOutcomeDoesNotImportAgain) {
         const QString wynikowy = udany ? QStringLiteral("ImportowanieZakonczone") : QStringLiteral("BladImportowania");
         uzytkownik->kroki.clear();
         uzytkownik->wstecz = {{wynikowy, 3}};
+        uzytkownik->bezWstecz.clear();
         uruchom();
         EXPECT_EQ(importow, 1);
         EXPECT_EQ(ostatni(), wynikowy);
+        EXPECT_TRUE(uzytkownik->bezWstecz.contains(wynikowy));
     }
 }
 
@@ -592,6 +596,8 @@ TEST_F(Import, WithoutAnImportModuleTheRoadFails) {
     w.wykonaj();
     EXPECT_EQ(ostatni(), QStringLiteral("BladImportowania"));
     EXPECT_EQ(w.oKrok()->linie().size(), 2);
+    // Nothing was imported: Back may lead to another choice.
+    EXPECT_FALSE(uzytkownik->bezWstecz.contains(QStringLiteral("BladImportowania")));
 }
 
 TEST_F(Import, StartsFromTheMainFileInTheProgramFolderOrTheInstalledOne) {
