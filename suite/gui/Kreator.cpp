@@ -145,6 +145,11 @@ void Kreator::wybierz(bool pierwszy) {
 void Kreator::dalej() {
     if (!otwarty_ || !krok_) return;
     KrokKreatora* k = krok_.get();
+    // A field whose text reads as no value keeps the step: nothing typed is taken as empty.
+    std::vector<PoleKreatora*> wpisane;
+    for (const auto& [idPola, pole] : k->pola_)
+        wpisane.push_back(pole.data());
+    if (!polaPoprawne(wpisane)) return;
     if (k->odpowiedz_) odpowiedzi_[k->id_] = *k->odpowiedz_;
     // This step's answers replace the ones from its earlier showing, before the block reads them.
     auto& pola = odpowiedziPol_[k->id_];
