@@ -6,6 +6,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/TabStrip.h"
 #include "frame/FrameContext.h"
+#include "frame/Polecenia.h"
 #include "import/Sciezki.h"
 #include "import/Tervalo.h"
 #include "suite/CodePage.h"
@@ -67,8 +68,22 @@ bool maUdzial(const suite::dbf::Table& t) {
 
 } // namespace
 
-void rejestrujImportRyczaltu(ImportWlasciwy import) { importRyczaltu() = std::move(import); }
-void rejestrujImportKPIR(ImportWlasciwy import) { importKPIR() = std::move(import); }
+namespace {
+void ustawPolecenie() {
+    std::function<void()> cel;
+    if (importRyczaltu() || importKPIR()) cel = [] { ImportujZProgramuKsiegowego(); };
+    frame::polecenia().ustaw(frame::Polecenie::Importuj, std::move(cel));
+}
+} // namespace
+
+void rejestrujImportRyczaltu(ImportWlasciwy import) {
+    importRyczaltu() = std::move(import);
+    ustawPolecenie();
+}
+void rejestrujImportKPIR(ImportWlasciwy import) {
+    importKPIR() = std::move(import);
+    ustawPolecenie();
+}
 
 Importowanie::Importowanie(Otoczenie otoczenie)
     : suite::Kreator(QStringLiteral("Importowanie danych")), o_(std::move(otoczenie)) {

@@ -39,7 +39,9 @@ struct WynikImportu {
 
 using ImportWlasciwy = std::function<WynikImportu(const KontekstImportu&)>;
 
-// The import proper of each road, installed by its module; until then the road fails.
+// The import proper of each road, installed by its module; until then the road fails. The
+// ribbon's import command is offered only while one of them is installed: before that the
+// wizard could only end on its failure page.
 void rejestrujImportRyczaltu(ImportWlasciwy import);
 void rejestrujImportKPIR(ImportWlasciwy import);
 
