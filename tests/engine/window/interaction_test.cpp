@@ -127,6 +127,15 @@ class Interakcja : public ::testing::Test {
     }
     void pisz(const QString& tekst) { testsupport::pisz(tekst); }
     static QImage pokazane() { return *engine::oknoFormularza().oPSForm->image(); }
+    // Shows the dialog with a line edit that takes the focus from the page.
+    static QLineEdit* dialogZPolem(QDialog& dialog) {
+        auto* pole = new QLineEdit(&dialog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        pole->setFocus();
+        przetworzZdarzenia();
+        return pole;
+    }
     int niepowodzenia(const QString& tekst) const {
         int n = 0;
         for (const auto& k : komunikaty())
@@ -403,11 +412,7 @@ TEST_F(Interakcja, AZeroClearedForTypingComesBackHoweverTheFieldIsLeft) {
         {"focus moves to a dialog",
          [this](Dokument&) {
              QDialog dialog(okno);
-             auto* pole = new QLineEdit(&dialog);
-             dialog.show();
-             QApplication::setActiveWindow(&dialog);
-             pole->setFocus();
-             przetworzZdarzenia();
+             QLineEdit* pole = dialogZPolem(dialog);
              EXPECT_EQ(QApplication::focusWidget(), pole);
              dialog.close();
              QApplication::setActiveWindow(okno);
@@ -700,11 +705,7 @@ TEST_F(Interakcja, KeysOfADialogStayInTheDialog) {
     QList<int> hak;
     engine::session().ObslugaKlawiatury = [&](int k) { hak << k; };
     QDialog dialog(okno);
-    auto* pole = new QLineEdit(&dialog);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    pole->setFocus();
-    przetworzZdarzenia();
+    QLineEdit* pole = dialogZPolem(dialog);
     ASSERT_EQ(QApplication::focusWidget(), pole);
     klawisz(Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
     klawisz(Qt::Key_A, QStringLiteral("a"));
