@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <memory>
 
 namespace engine {
 
