@@ -29,6 +29,8 @@ public:
     virtual bool eof() const = 0;
     virtual void skip() = 0;
     virtual int recno() const = 0;
+    // Makes the record of that number current (deleted ones excepted); false when there is none.
+    virtual bool goTo(int recno) = 0;
     // A field of the current record as stored (texts with their trailing blanks).
     virtual suite::Value pole(const QString& nazwa) const = 0;
     // Writes a field of the current record; false when it cannot be written.

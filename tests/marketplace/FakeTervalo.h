@@ -65,6 +65,7 @@ public:
     QStringList dziennik;  // queries, opens, locks, appends, writes, kit calls in order
     QStringList zepsute;   // broken promises of the caller
     QSet<QString> awarie;  // operations that fail: "wstawTowar", "wykonaj", "OBROTYD.WARTOSC_D"...
+    std::optional<int> numerWymuszony; // a numbering that gives a number already held
     std::deque<std::optional<marketplace::Towar>> wybory; // the picker's answers
     QStringList podpowiedzi;                              // the picker's prompts
     std::vector<std::unique_ptr<Karta>> karty;
