@@ -157,6 +157,7 @@ private:
 };
 
 std::unique_ptr<Zbior> FakeTervalo::xql(const QString& nazwa, const std::vector<Rowne>& warunki) {
+    if (przyZapytaniu) std::exchange(przyZapytaniu, nullptr)();
     const QString t = nazwa.toUpper();
     QStringList opis;
     for (const Rowne& w : warunki) opis << w.pole + u'=' + tekstWartosci(w.wartosc);
