@@ -22,7 +22,10 @@ struct Rowne {
     suite::Value wartosc;
 };
 
-// An open table or a query's result, positioned on one record. Closed when destroyed.
+// An open table or a query's result, positioned on one record. Closed when destroyed. Its
+// locks belong to it alone: opening and closing the same table elsewhere in the process (the
+// numbering does, while the document table is locked) must not release them, so a table
+// layer over files uses open-file-description locks, not plain POSIX ones.
 class Zbior {
 public:
     virtual ~Zbior() = default;

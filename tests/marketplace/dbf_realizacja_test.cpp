@@ -2,7 +2,7 @@
 // back with the table reader: one realisation in this process, and two host programs
 // realising at once.
 #include "DbfTervalo.h"
-#include "TargoTesting.h"
+#include "ProgramTest.h"
 #include "marketplace/Plugin.h"
 #include "marketplace/Transakcje.h"
 #include "suite/dbf/Table.h"
@@ -18,6 +18,7 @@
 
 using marketplace::TargoPostBuyForm;
 using marketplace::TargoPostBuyFormItem;
+using targotest::zamowiony;
 using suite::Decimal;
 using suite::dbf::Table;
 using testsupport::DbfWriter;
@@ -86,14 +87,6 @@ protected:
         EXPECT_EQ(program_->bledy, QStringList());
         BridgeTest::TearDown();
     }
-    static TargoPostBuyFormItem item(const char* title, int quantity, int price) {
-        TargoPostBuyFormItem i;
-        i.Title = QString::fromUtf8(title);
-        i.Quantity = quantity;
-        i.Price = Decimal(price);
-        i.Amount = Decimal(quantity * price);
-        return i;
-    }
     bool realise(std::vector<TargoPostBuyFormItem> items) {
         TargoPostBuyForm f;
         f.FormId = "F-7";
@@ -101,11 +94,7 @@ protected:
         f.Items = std::move(items);
         okno_->przegladarka()->aArray = {f};
         okno_->przegladarka()->nPos = 1;
-        QTimer::singleShot(0, [] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (d && d->objectName() == QLatin1String("wyborTypuDokumentu"))
-                d->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-        });
+        targotest::wybierzRodzaj(QStringLiteral("faktura"));
         return okno_->Realizuj();
     }
 
@@ -115,9 +104,9 @@ protected:
 
 TEST_F(DbfRealiseTest, OrderBecomesHeaderLinesStockAndTotalsInTheTables) {
     dialogs_.answers = {suite::Answer::Yes, suite::Answer::No};
-    ASSERT_TRUE(realise({item("Dzwonek", 2, 10), item("Lampka", 3, 30)}));
+    ASSERT_TRUE(realise({zamowiony("Dzwonek", 2, 10), zamowiony("Lampka", 3, 30)}));
     dialogs_.answers = {suite::Answer::Yes, suite::Answer::No};
-    ASSERT_TRUE(realise({item("Dzwonek", 1, 12)}));
+    ASSERT_TRUE(realise({zamowiony("Dzwonek", 1, 12)}));
     EXPECT_TRUE(failures().isEmpty()) << failures().join(u'\n').toStdString();
 
     const auto headers = records(dir_.path(), "OBROTYD");
@@ -151,6 +140,37 @@ TEST_F(DbfRealiseTest, OrderBecomesHeaderLinesStockAndTotalsInTheTables) {
     const auto goods = records(dir_.path(), "TOWAR");
     EXPECT_EQ(number(goods[0]["STAN"]), Decimal(7));
     EXPECT_EQ(number(goods[1]["STAN"]), Decimal(2));
+}
+
+// A buyer not among the customers: the realisation stops at the customer card; once the card
+// is saved into KLIENT the same order is realised for it.
+TEST_F(DbfRealiseTest, NewCustomerSavedThenTheOrderIsRealised) {
+    TargoPostBuyForm f;
+    f.FormId = "F-9";
+    f.BuyerLogin = "ola88";
+    f.InvoiceAddress = targotest::adres("Ola Kowalska", "", "500600700", "KOWALSKA");
+    f.ShipmentAddress = f.InvoiceAddress;
+    f.Items = {zamowiony("Dzwonek", 1, 10)};
+    okno_->przegladarka()->aArray = {f};
+    okno_->przegladarka()->nPos = 1;
+    dialogs_.answers = {suite::Answer::Yes, suite::Answer::Yes};
+    targotest::wybierzRodzaj(QStringLiteral("faktura"));
+    EXPECT_FALSE(okno_->Realizuj());
+    ASSERT_EQ(program_->karty.size(), 1u);
+    EXPECT_TRUE(program_->karty[0]->zapisz());
+    const auto customers = records(dir_.path(), "KLIENT");
+    ASSERT_EQ(customers.size(), 2u);
+    EXPECT_EQ(text(customers[1]["NAZWA_SKR"]), "KOWALSKA");
+    EXPECT_EQ(text(customers[1]["TELEFON"]), "500600700");
+    EXPECT_EQ(text(customers[1]["S_LOGIN"]), "ola88");
+
+    dialogs_.answers = {suite::Answer::Yes, suite::Answer::No};
+    targotest::wybierzRodzaj(QStringLiteral("faktura"));
+    EXPECT_TRUE(okno_->Realizuj());
+    const auto headers = records(dir_.path(), "OBROTYD");
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_EQ(text(headers[0]["NAZWA_SKR"]), "KOWALSKA");
+    EXPECT_EQ(text(headers[0]["NAZWA_PEL"]), "Ola Kowalska");
 }
 
 // Two copies of the host realise at once; each pauses between reading the highest number and

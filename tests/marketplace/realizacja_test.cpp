@@ -9,17 +9,9 @@ using marketplace::TargoPostBuyForm;
 using marketplace::TargoPostBuyFormItem;
 using suite::Answer;
 using suite::Decimal;
+using targotest::zamowiony;
 
 namespace {
-
-TargoPostBuyFormItem zamowiony(const char* title, int quantity, int price) {
-    TargoPostBuyFormItem i;
-    i.Title = QString::fromUtf8(title);
-    i.Quantity = quantity;
-    i.Price = Decimal(price);
-    i.Amount = Decimal(quantity * price);
-    return i;
-}
 
 targotest::Rekord towar(const char* nazwa, const char* index, int stan, int rezerwa = 0, bool towar = true) {
     return {{"NAZWA", QString::fromUtf8(nazwa)}, {"MAGAZYN", "MAG1"},      {"INDEX", QString::fromUtf8(index)},
