@@ -122,11 +122,6 @@ bool TableFile::refresh(QString* error) {
     return true;
 }
 
-bool TableFile::deleted(int recNo) const {
-    Table& t = const_cast<Table&>(table());
-    return !t.goTo(recNo) || t.deleted();
-}
-
 std::vector<int> TableFile::select(const std::vector<Equals>& conditions) {
     std::vector<int> found;
     if (!refresh()) return found;

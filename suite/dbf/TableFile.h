@@ -49,13 +49,10 @@ class TableFile {
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
 
-    const std::vector<Field>& fields() const { return table().fields(); }
-    bool hasField(QStringView name) const { return table().fieldIndex(name) >= 0; }
     // Re-reads the table from the disk, with what other processes wrote meanwhile.
     bool refresh(QString* error = nullptr);
     // Physical records as last read.
     int recordCount() const { return table().recordCount(); }
-    bool deleted(int recNo) const;
 
     // The records not deleted that meet every condition, ascending, as the table is now on the
     // disk. A condition on a field the table lacks meets no record.

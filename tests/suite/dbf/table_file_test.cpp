@@ -100,6 +100,29 @@ TEST_P(TableFileMemo, AppendAndUpdateAreReadBackWithTheHeaderRight) {
 
 INSTANTIATE_TEST_SUITE_P(Dbf, TableFileMemo, ::testing::Values(MemoFormat::Dbt3, MemoFormat::Dbt4, MemoFormat::Fpt));
 
+// A crash after the record was written but before the header's count: the table opens with
+// its old count, and the next append takes the same place.
+TEST_F(TableFileTest, AppendCutShortBeforeTheCountLeavesAReadableTable) {
+    const QString base = write();
+    const QByteArray before = bytes(base + ".dbf");
+    ASSERT_EQ(open(base)->append(), 4);
+    QByteArray cut = bytes(base + ".dbf");
+    ASSERT_EQ(cut.size(), before.size() + 1 + 12 + 8 + 1 + 8 + 10);
+    cut.replace(4, 4, before.mid(4, 4)); // the count as it was
+    DbfWriter::put(base + ".dbf", cut);
+
+    QString error;
+    std::optional<Table> r = Table::open(base, &error);
+    ASSERT_TRUE(r) << error.toStdString();
+    EXPECT_EQ(r->recordCount(), 3);
+    std::unique_ptr<TableFile> t = open(base);
+    EXPECT_EQ(t->append(), 4);
+    EXPECT_EQ(bytes(base + ".dbf").size(), cut.size()) << "written over the cut-short record";
+    r = Table::open(base, &error);
+    ASSERT_TRUE(r) << error.toStdString();
+    EXPECT_EQ(r->recordCount(), 4);
+}
+
 TEST_F(TableFileTest, RefusedValuesLeaveTheFileAsItWas) {
     const QString base = write();
     std::unique_ptr<TableFile> t = open(base);
