@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
