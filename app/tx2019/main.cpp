@@ -8,7 +8,9 @@
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
 #include "frame/Program.h"
+#include "wizards/KreatorInternet.h"
 #include "wizards/Kreatory.h"
+#include "wizards/KreatoryPitO.h"
 
 #include <QFileInfo>
 
@@ -18,6 +20,7 @@ namespace {
 void polaczModuly() {
     frame::polecenia().ustaw(frame::Polecenie::EDeklaracje,
                              [] { sending::otworzPlanEDeklaracji(frame::context().GOkno); });
+    frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
     // The import command comes with an import proper (importowanie::rejestrujImport...).
     gateway::polaczZListaEDeklaracji([] {
         const frame::FrameContext& c = frame::context();
@@ -38,6 +41,9 @@ void polaczModuly() {
 
 int main(int argc, char** argv) {
     polaczModuly();
-    return frame::runProgram(editions::edition2019(), argc, argv, editions::registerForms2019,
-                             wizards::kreatory());
+    const auto formularze = [](engine::FormRegistry& r) {
+        editions::registerForms2019(r);
+        wizards::rejestrujKreatoryPitO(r);
+    };
+    return frame::runProgram(editions::edition2019(), argc, argv, formularze, wizards::kreatory());
 }

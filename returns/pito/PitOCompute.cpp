@@ -9,6 +9,7 @@
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pito/PitOFigures.h"
 #include "returns/pito/PitORecord.h"
+#include "suite/Edition.h"
 #include "suite/UtilKit.h"
 #include "suite/Text.h"
 #include "suite/Value.h"
@@ -236,7 +237,7 @@ class ObliczeniePitO {
         Decimal U;
         for (const FormularzDane* f : inne_)
             U += f->W(q);
-        const Decimal M(kLimitInternetu);
+        const Decimal M = z_.edition().tax.deductions.internetYearly;
         if (suite::trimBlanks(fd_.Pole(q, 2)).isEmpty()) {
             QString nota = QStringLiteral("Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w "
                                           "roku podatkowym ") +

@@ -10,7 +10,6 @@ class FormularzDane;
 namespace pito {
 
 // The annex's yearly limits (tax year 2019).
-inline constexpr int kLimitInternetu = 760;    // zł per person, shared by the person's annexes
 inline constexpr int kUdzialDarowizn = 6;      // % of the column's income for rows 1a to 1c
 inline constexpr int kLimitIkze = 5718;       // zł, shown as "5 718,00"
 
