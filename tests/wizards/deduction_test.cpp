@@ -1,17 +1,31 @@
 // The deduction wizards' base and the internet wizard, played by a script over a set with the
 // real PIT/O and plain positions for the returns.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/PageInput.h"
+#include "tests/support/ProgramTest.h"
 
+#include "document/MenuFormularzy.h"
+#include "document/Serializator.h"
+#include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/page/PageSession.h"
+#include "forms/engine/page/PageStrip.h"
+#include "forms/engine/window/PageDisplay.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "frame/FrameContext.h"
+#include "frame/MainWindow.h"
+#include "frame/Polecenia.h"
+#include "frame/Ribbon.h"
 #include "returns/pito/PitORecord.h"
+#include "returns/pito/open/PitOOpener.h"
 #include "suite/gui/Kreator.h"
 #include "suite/gui/PolaKreatora.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"
 #include "wizards/KreatorInternet.h"
 #include "wizards/KreatorOdliczeniePitO.h"
+#include "wizards/KreatoryPitO.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,9 +48,10 @@ class Okno : public suite::SkryptKreatora {
     int wybor = 0;
     std::optional<QString> kwota;
     QString wypelnienie;
-    bool wsteczNaKoncu = true;
+    int uruchomien = 0;
 
     void pokaz(suite::Kreator& k) override {
+        ++uruchomien;
         // The first step was built before the window opened.
         const auto czytaj = [this, &k] {
             const suite::KrokKreatora* krok = k.otwarty() ? k.oKrok() : nullptr;
@@ -358,6 +373,137 @@ TEST(KreatorInternet, MovingTheDeductionClearsItInThePersonsOtherPitO) {
         o28->Oblicz();
         EXPECT_EQ(o28->W(25), Decimal(0));
         EXPECT_EQ(o28->W(34), Decimal(0));
+    }
+}
+
+// --- Started in the program ---
+
+// The program offscreen with its forms and the deduction wizards as Tx2019 installs them, its
+// internet command registered, the wizard played by the script.
+class KreatorInternetWProgramie : public testsupport::ProgramTest {
+  protected:
+    void SetUp() override {
+        uruchomProgram(
+            [](engine::FormRegistry& r) {
+                editions::registerForms2019(r);
+                wizards::rejestrujKreatoryPitO(r);
+            },
+            true);
+        frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
+        auto o = std::make_unique<Okno>();
+        okno = o.get();
+        poprzednie = suite::setOknoKreatora(std::move(o));
+        engine::oknoFormularza().zegar = [this] { return zegar; };
+        otworzZestaw();
+    }
+    // A taxpayer's PIT-37 with income for the deductions, made the open set.
+    void otworzZestaw() {
+        engine::ZakonczenieFormularza();
+        set = nowyZestaw(1);
+        set->lPit37[1] = true;
+        set->StworzFormularze();
+        set->ZnajdzFormularz(1, QStringLiteral("PIT37"))->T(40, QStringLiteral("50000.00"));
+        set->ObliczWszystko(1);
+    }
+    void TearDown() override {
+        frame::polecenia().ustaw(frame::Polecenie::Internet, {});
+        suite::setOknoKreatora(std::move(poprzednie));
+        ProgramTest::TearDown();
+    }
+    engine::Formularz& strona(int n) const { return *engine::session().F[n - 1]; }
+    void kliknijPole(int n) { testsupport::kliknij(testsupport::srodekPola(strona(1), *strona(1).pole(n))); }
+    // Focuses a field as the window does, scrolling it into view.
+    void zaznacz(int n) {
+        engine::TXGrupaZakladek* z = engine::session().ZFormularz;
+        engine::pageSession().obsluga->Zaznacz(strona(1), n, z, z->Wybrana(), false, std::nullopt, true);
+    }
+    QStringList drzewo() const {
+        QStringList out;
+        std::function<void(QTreeWidgetItem*)> zbierz = [&](QTreeWidgetItem* i) {
+            for (int c = 0; c < i->childCount(); ++c) {
+                out << i->child(c)->text(0);
+                zbierz(i->child(c));
+            }
+        };
+        zbierz(program->mainWindow()->menuFormularzy()->rootItem());
+        return out;
+    }
+
+    Okno* okno = nullptr;
+    std::unique_ptr<suite::OknoKreatora> poprzednie;
+    std::shared_ptr<engine::FormularzZestawienie> set;
+    double zegar = 100;
+};
+
+TEST_F(KreatorInternetWProgramie, TheRibbonCommandAttachesThePitOAndTheTreeShowsIt) {
+    frame::context().Serializator->stworzMenu();
+    const QStringList przed = drzewo();
+    frame::PrzyciskWstazki* b = program->mainWindow()->oRibbon->przycisk("Odliczenia", "Internet");
+    ASSERT_NE(b, nullptr);
+    program->mainWindow()->oRibbon->odswiez();
+    ASSERT_TRUE(b->isEnabled());
+    okno->kwota = QStringLiteral("300");
+    okno->ruchy = {Ruch::Dalej, Ruch::Dalej};
+    b->click();
+    EXPECT_EQ(okno->uruchomien, 1);
+    EXPECT_EQ(okno->kroki, (QStringList{"OdliczenieInternetu", "Koniec"}));
+    ASSERT_EQ(set->nPit37PitO[1], 1);
+    EXPECT_EQ(set->ZnajdzFormularz(1, QStringLiteral("PITO"))->W(25), Decimal(300));
+    EXPECT_EQ(przed.filter(QStringLiteral("Pit/O")).size(), 0) << przed.join(", ").toStdString();
+    const QStringList po = drzewo();
+    EXPECT_EQ(po.filter(QStringLiteral("Pit/O")).size(), 1) << po.join(", ").toStdString();
+    for (const auto& d : dialogs->shown)
+        ADD_FAILURE() << d.text.toStdString();
+}
+
+// The internet field of the shown PIT/O starts the wizard by Enter and by a double click; the
+// wizard writes into that very annex and the form goes on with the amount shown.
+TEST_F(KreatorInternetWProgramie, ThePitOInternetFieldStartsTheWizardByKeyAndByDoubleClick) {
+    const struct {
+        const char* nazwa;
+        bool klawisz;
+        const char* kwota;
+    } przypadki[] = {{"Enter", true, "300"}, {"double click", false, "450"}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        otworzZestaw();
+        ASSERT_TRUE(pito::UruchomPitO(0, 2));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        zegar += 1;
+        testsupport::kliknij({5, 5}); // the page takes the keys
+        const int przed = okno->uruchomien;
+        okno->kwota = QString::fromLatin1(c.kwota);
+        okno->ruchy = {Ruch::Dalej, Ruch::Dalej};
+        zaznacz(29); // position 25
+        ASSERT_EQ(strona(1).aktPole, 29);
+        if (c.klawisz) {
+            testsupport::pisz(QStringLiteral("<N>"));
+        } else {
+            zegar += 1;
+            kliknijPole(29);
+            EXPECT_EQ(okno->uruchomien, przed) << "one click";
+            zegar += 0.125;
+            kliknijPole(29);
+        }
+        EXPECT_EQ(okno->uruchomien, przed + 1);
+        EXPECT_EQ(okno->kroki.mid(okno->kroki.size() - 2), (QStringList{"OdliczenieInternetu", "Koniec"}));
+        EXPECT_EQ(set->nPit37PitO[1], 1);
+        ASSERT_TRUE(engine::session().JestFormularz);
+        engine::FormularzDane& o = *engine::session().oAktywnyFormularzDane;
+        EXPECT_EQ(o.cFormularz, "PITO");
+        EXPECT_EQ(o.WSub(25, 2), Decimal(QString::fromLatin1(c.kwota).toInt()));
+        const QString kwota = QString::fromLatin1(c.kwota) + QStringLiteral(".00");
+        EXPECT_EQ(strona(1).pole(29)->TrescWidoczna(), kwota);
+        // The next click goes to another field; leaving the internet field keeps the amount to divide.
+        zegar += 1;
+        kliknijPole(23);
+        EXPECT_EQ(strona(1).aktPole, 23);
+        EXPECT_EQ(okno->uruchomien, przed + 1);
+        EXPECT_EQ(o.Pole(25, 2), kwota);
+        testsupport::pisz(QStringLiteral("10<T>"));
+        EXPECT_EQ(o.Pole(o.ZnajdzNrPola(1, 23)), QStringLiteral("10.00"));
+        EXPECT_EQ(strona(1).pole(29)->TrescWidoczna(), kwota);
     }
 }
 
