@@ -121,7 +121,7 @@ bool KreatorInternet::WpiszDaneDoPitO(FormularzDane* pito) {
 }
 
 void KREATORINTERNET() {
-    if (!engine::session().oAktywneZestawienie) return;
+    if (!engine::session().oAktywneZestawienie || !KreatorOdliczeniePitO::przejmijWpisane()) return;
     KreatorInternet k;
     k.Start();
     k.uruchom();

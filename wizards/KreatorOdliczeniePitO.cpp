@@ -4,7 +4,9 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/window/FormWindow.h"
 #include "frame/FrameContext.h"
+#include "suite/Dialogs.h"
 #include "suite/gui/PolaKreatora.h"
 
 #include <QPointer>
@@ -45,6 +47,15 @@ KreatorOdliczeniePitO::KreatorOdliczeniePitO(const QString& tytul, bool lOsobno)
     przebudujDrzewo = [] {
         if (document::Serializator* s = frame::context().Serializator) s->stworzMenu();
     };
+}
+
+bool KreatorOdliczeniePitO::przejmijWpisane() {
+    if (!engine::StronyDoZapisania()) {
+        suite::NIEPOWODZENIE(QString::fromUtf8("Wartość nieprawidłowa"));
+        return false;
+    }
+    engine::ZapiszStronyFormularza();
+    return true;
 }
 
 FormularzZestawienie* KreatorOdliczeniePitO::zestaw() { return engine::session().oAktywneZestawienie.get(); }

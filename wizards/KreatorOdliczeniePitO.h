@@ -46,6 +46,11 @@ class KreatorOdliczeniePitO : public KreatorF {
     // Rebuilds the forms tree after a PIT/O was attached: the program's controller by default.
     std::function<void()> przebudujDrzewo;
 
+    // Before the wizard starts: the shown form's pages go back into its data, so that text
+    // typed into the focused field counts and the refresh at the end does not wipe it. False,
+    // after "Wartość nieprawidłowa", when leaving that field would refuse its text.
+    static bool przejmijWpisane();
+
   protected:
     // The open set (null when none).
     static engine::FormularzZestawienie* zestaw();

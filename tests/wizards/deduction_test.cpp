@@ -376,6 +376,30 @@ TEST(KreatorInternet, MovingTheDeductionClearsItInThePersonsOtherPitO) {
     }
 }
 
+// Spouses filing separately: one question lists both persons' returns, and a deduction for the
+// spouse's return leaves the taxpayer's PIT/O as it was.
+TEST(KreatorInternet, TheSpousesDeductionLeavesTheTaxpayersPitOAlone) {
+    Env env;
+    FormularzZestawienie& z = env.open(3, {"1:PIT37", "2:PIT37"});
+    for (int osoba : {1, 2})
+        z.ZnajdzFormularz(osoba, QStringLiteral("PIT37"))->T(71, QStringLiteral("50000.00"));
+    env.okno->wybor = 1;
+    internet(env, QStringLiteral("500"), {}, 1);
+    EXPECT_EQ(env.okno->pozycje, env.nazwy({"1:PIT37", "2:PIT37"}));
+    EXPECT_EQ(env.okno->linie["PitODoKtoregoFormularzaDlaPodatnika"],
+              QStringList{kWybierz + QStringLiteral(" od Internetu.")});
+    env.okno->wybor = 2;
+    internet(env, QStringLiteral("300"), {}, 1);
+    const FormularzDane* podatnik = z.ZnajdzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
+    const FormularzDane* malzonek = z.ZnajdzFormularz(2, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
+    ASSERT_NE(podatnik, nullptr);
+    ASSERT_NE(malzonek, nullptr);
+    EXPECT_EQ(podatnik->Pole(25, 2), QStringLiteral("500.00"));
+    EXPECT_EQ(podatnik->W(25), Decimal(500));
+    EXPECT_EQ(malzonek->Pole(25, 2), QStringLiteral("300.00"));
+    EXPECT_EQ(malzonek->W(25), Decimal(300));
+}
+
 // --- Started in the program ---
 
 // The program offscreen with its forms and the deduction wizards as Tx2019 installs them, its
@@ -505,6 +529,26 @@ TEST_F(KreatorInternetWProgramie, ThePitOInternetFieldStartsTheWizardByKeyAndByD
         EXPECT_EQ(o.Pole(o.ZnajdzNrPola(1, 23)), QStringLiteral("10.00"));
         EXPECT_EQ(strona(1).pole(29)->TrescWidoczna(), kwota);
     }
+}
+
+// A figure typed into the shown form but not yet confirmed counts before the wizard writes and
+// refreshes the form: it is neither lost nor taken back.
+TEST_F(KreatorInternetWProgramie, TextTypedIntoTheShownFormIsKeptWhenTheRibbonStartsTheWizard) {
+    ASSERT_TRUE(pito::UruchomPitO(0, 2));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    zegar += 1;
+    testsupport::kliknij({5, 5});
+    zaznacz(23);
+    testsupport::pisz(QStringLiteral("10"));
+    okno->kwota = QStringLiteral("300");
+    okno->ruchy = {Ruch::Dalej, Ruch::Dalej};
+    program->mainWindow()->oRibbon->przycisk("Odliczenia", "Internet")->click();
+    EXPECT_EQ(okno->uruchomien, 1);
+    engine::FormularzDane& o = *engine::session().oAktywnyFormularzDane;
+    EXPECT_EQ(o.Pole(o.ZnajdzNrPola(1, 23)), QStringLiteral("10.00"));
+    EXPECT_EQ(strona(1).pole(23)->TrescWidoczna(), QStringLiteral("10.00"));
+    EXPECT_EQ(o.WSub(25, 2), Decimal(300));
 }
 
 } // namespace
