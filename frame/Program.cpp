@@ -27,7 +27,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
 #include <QSettings>
+#include <QTranslator>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -103,6 +107,7 @@ Program::~Program() {
 Okno* Program::mainWindow() const { return window_.get(); }
 
 void Program::start(const QStringList& args) {
+    zaladujTlumaczeniaQt();
     FrameContext& c = context();
     c = FrameContext{};
     c.edition = &edition_;
@@ -197,6 +202,22 @@ void ustawCzynnikSkali(const suite::Edition& edition, int argc, char** argv) {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(*c, 'g', 6));
 }
 } // namespace
+
+bool zaladujTlumaczeniaQt() {
+    static QPointer<QTranslator> zaladowane;
+    if (zaladowane) return true;
+    auto* app = QCoreApplication::instance();
+    if (!app) return false;
+    auto* t = new QTranslator(app);
+    if (!t->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    zaladowane = t;
+    return true;
+}
 
 int runProgram(const suite::Edition& edition, int argc, char** argv,
                std::function<void(engine::FormRegistry&)> forms, Kreatory kreatory) {

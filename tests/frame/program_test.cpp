@@ -15,6 +15,8 @@
 #include "tests/support/GuiEnvironment.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -65,6 +67,21 @@ TEST(Program, StartsMaximisedWindowAndEndsWhenItCloses) {
     const suite::Settings store = suite::Settings::ini("Ustawienia", false);
     EXPECT_EQ(store.get(u"Ogolne", u"SkalaFormularzy"), "0");
     EXPECT_EQ(store.get(u"Drukowanie", u"DrukujWszystkie"), "tak");
+}
+
+// Qt's own dialogs and buttons speak Polish once the program has started.
+TEST(Program, QtsOwnTextsArePolish) {
+    Started s({});
+    const struct {
+        QDialogButtonBox::StandardButton przycisk;
+        const char* tekst;
+    } cases[] = {{QDialogButtonBox::Save, "Zachowaj"}, {QDialogButtonBox::Cancel, "Anuluj"},
+                 {QDialogButtonBox::Open, "Otwórz"}};
+    for (const auto& c : cases) {
+        QDialogButtonBox box(c.przycisk);
+        EXPECT_EQ(box.button(c.przycisk)->text().remove(u'&'), QString::fromUtf8(c.tekst));
+    }
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Szukaj w:"));
 }
 
 TEST(Program, CancelledCloseKeepsTheWindow) {

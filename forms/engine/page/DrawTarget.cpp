@@ -71,8 +71,15 @@ const QFont& referenceFont() {
 double referenceScaleX(const FontSpec& font) {
     return font.width / (kAverageWidthPerEm * kReferenceSize);
 }
+// The font height is the height of the character cell (ascent and descent), as a font's
+// height is meant on the platforms the forms come from: set with the baseline a fifth of the
+// size up, a line's glyphs then stay inside that line.
 double referenceScaleY(const FontSpec& font) {
-    return font.height / kReferenceSize;
+    static const double cell = [] {
+        const QFontMetricsF metrics(referenceFont());
+        return metrics.ascent() + metrics.descent();
+    }();
+    return font.height / cell;
 }
 
 TextExtent measureWith(const FontSpec& font, const QString& text) {
