@@ -20,16 +20,16 @@ namespace returnbench {
 
 // The PIT/O, PIT/D and child-relief answers every return's benchmark gets.
 struct Sasiedzi : zeznania::UslugiPitO, zeznania::UslugiPitD, engine::UslugiPitODlaUlgiNaDzieci {
-    suite::Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString&) override {
+    suite::Decimal ODLICZENIAPITO(engine::FormularzZestawienie&, int osoba, int rodzaj, const QString&) override {
         return rodzaj == 0 ? 500 * osoba : 30;
     }
     suite::Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return 100 * rodzaj; }
     bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
     void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {}
-    suite::Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString&) override {
+    suite::Decimal LIMITNADZIECIPOLICZPITO(engine::FormularzZestawienie&, int osoba, const QString&) override {
         return osoba == 1 ? 3000 : 0;
     }
-    suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int, const QString&) override { return 0; }
+    suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(engine::FormularzZestawienie&, int, const QString&) override { return 0; }
 };
 
 struct Zestaw {

@@ -172,13 +172,22 @@ class ObliczenieZeznania {
 
     suite::Decimal odliczeniaPitO(int osoba, int rodzaj) const {
         auto* pito = usluga<UslugiPitO>();
-        return osoba != 0 && pito ? pito->ODLICZENIAPITO(osoba, rodzaj, QString::fromUtf16(poz_.zeznanie))
+        return osoba != 0 && pito ? pito->ODLICZENIAPITO(z_, osoba, rodzaj, QString::fromUtf16(poz_.zeznanie))
                                   : suite::Decimal();
     }
 
     suite::Decimal odliczeniaPitD(int osoba, int rodzaj) const {
         auto* pitd = usluga<UslugiPitD>();
         return pitd ? pitd->ODLICZENIAPITD(osoba, rodzaj, poz_.rodzajDlaPitD) : suite::Decimal();
+    }
+
+    // A contribution typed for the child relief's refund (positions `pozycje`, the taxpayer's
+    // and the spouse's) is kept in the position's second sub-field, which the relief reads: the
+    // first shows the relief's own figure after every computation.
+    void skladkiWpisaneDlaUlgi(std::initializer_list<int> pozycje) {
+        for (int n : pozycje)
+            if (zmieniona_ == n && sub_ == 1 && fd_.LiczbaSubPol(n) >= 2)
+                fd_.TSub(n, 2, suite::trimBlanks(fd_.Pole(n, 1)));
     }
 
     // One element of the child relief's per-person table; 0 past its end.

@@ -197,11 +197,8 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
 
     void sumySkladek() {
         auto* pola = otwarty_ ? usluga<PolaOtwartegoFormularza>() : nullptr;
-        const bool dodatkowe = engine::session().oAktywneZestawienie
-                                   ? engine::session().oAktywneZestawienie->lDodatkoweSumatory
-                                   : z_.lDodatkoweSumatory;
         for (int n : kPozycjeSkladek)
-            sumaWierszy(n, pola, dodatkowe);
+            sumaWierszy(n, pola, z_.lDodatkoweSumatory);
     }
 
     void sposobOpodatkowania() {
@@ -372,7 +369,27 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         const bool indywidualnie = fd_.Pole(6) == QLatin1String("1");
         fd_.P(224, suite::ZAOKRAGLIJ(indywidualnie ? W(221) : W(221) / 2, 0));
         fd_.P(225, suite::ZAOKRAGLIJ(POLICZPIT36PODATEK(fd_), 2));
+        odliczenieZagraniczne();
         fd_.NZero(229, suma({225, 226}) - suma({227, 228}));
+    }
+
+    // The foreign-tax credit (227 and 228, window 1's columns) within its limit as the tax and
+    // income are now: the tax's share of the foreign income in the total income, the foreign
+    // income counting no more than the person's income. Left alone while nothing was entered
+    // in the window.
+    void odliczenieZagraniczne() {
+        const int kolumn = fd_.Zestawienie()->nSklada == 2 ? 2 : 1;
+        const Decimal lacznie = suma({118, 175, 177, 178});
+        for (int c = 0; c < kolumn; ++c) {
+            const int p = 227 + c;
+            if (suite::trimBlanks(fd_.Pole(p, 2)).isEmpty() && suite::trimBlanks(fd_.Pole(p, 3)).isEmpty()) continue;
+            const Decimal zagraniczny = suite::min(fd_.WSub(p, 2), W(118 + kM * c));
+            const Decimal limit =
+                lacznie.isZero() ? Decimal() : suite::ZAOKRAGLIJ(POLICZPIT36PODATEK(fd_) * zagraniczny / lacznie, 2);
+            const Decimal odliczenie = suite::min(fd_.WSub(p, 3), suite::max(Decimal(), limit));
+            fd_.PSub(p, 4, odliczenie);
+            fd_.P(p, odliczenie);
+        }
     }
 
     void odliczeniaOdPodatku() {
@@ -410,13 +427,13 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
 
     void zwrotUlgiNaDzieci() {
         namespace e = engine::dzieci_uz;
+        skladkiWpisaneDlaUlgi({346, 347});
         z_.ObliczOdliczeniaDzieci();
         fd_.P(346, ulga(e::kSkladki, urzedowa_));
         fd_.P(348, ulga(e::kNiewykorzystana, urzedowa_));
-        if (malzonek_ != 0) {
-            fd_.P(347, ulga(e::kSkladki, malzonek_));
-            fd_.P(349, ulga(e::kNiewykorzystana, malzonek_));
-        }
+        // Without a spouse on the return nothing of the spouse's may linger for the e-declaration.
+        fd_.P(347, malzonek_ != 0 ? ulga(e::kSkladki, malzonek_) : Decimal());
+        fd_.P(349, malzonek_ != 0 ? ulga(e::kNiewykorzystana, malzonek_) : Decimal());
         if (suma({348, 349}).isZero()) {
             fd_.P(346, 0);
             fd_.P(347, 0);

@@ -186,6 +186,7 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
 
     void zwrotUlgiNaDzieci() {
         namespace e = engine::dzieci_uz;
+        skladkiWpisaneDlaUlgi({125, 126});
         z_.ObliczOdliczeniaDzieci();
         fd_.P(125, ulga(e::kSkladki, skladajacy_));
         fd_.P(127, ulga(e::kNiewykorzystana, skladajacy_));

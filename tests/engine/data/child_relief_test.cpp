@@ -23,10 +23,10 @@ namespace uz = engine::dzieci_uz;
 class FixturePitO : public engine::UslugiPitODlaUlgiNaDzieci {
   public:
     std::map<std::pair<int, QString>, Decimal> limit, wpisane;
-    Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString& zeznanie) override {
+    Decimal LIMITNADZIECIPOLICZPITO(engine::FormularzZestawienie&, int osoba, const QString& zeznanie) override {
         return limit[{osoba, zeznanie}];
     }
-    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int osoba, const QString& zeznanie) override {
+    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(engine::FormularzZestawienie&, int osoba, const QString& zeznanie) override {
         return wpisane[{osoba, zeznanie}];
     }
 };

@@ -41,14 +41,14 @@ TEST(Pit36Record, SubFieldCountsByMode) {
         {1, 222, 2},  {1, 223, 1},  {2, 223, 2},  {1, 227, 4},  {1, 228, 1},  {2, 228, 4},  {1, 354, 1},
         {2, 354, 3},  {1, 356, 1},  {2, 356, 13}, {1, 10, 10},  {1, 185, 4},  {1, 441, 2},  {1, 63, 11},
         {1, 73, 1},   {1, 77, 11},  {1, 78, 1},   {1, 116, 1},  {1, 134, 11}, {1, 130, 1},  {1, 4, 0},
-        {1, 469, 0},  {1, 470, 0},  {1, 472, 0},  {1, 475, 0},  {1, 463, 2},  {1, 471, 1},  {1, 83, 11},  {1, 79, 1},  {1, 68, 11},  {1, 111, 11},
+        {1, 469, 0},  {1, 470, 0},  {1, 472, 0},  {1, 475, 0},  {1, 463, 2},  {1, 471, 1},  {1, 83, 11},  {1, 79, 1},  {1, 68, 11},  {1, 111, 11}, {1, 346, 2},  {2, 347, 2},  {3, 347, 2},
     };
     Env env;
     for (int mode : {1, 2, 3}) {
         auto z = env.set(mode);
         const FormularzDane& fd = pit36Of(*z);
         EXPECT_EQ(fd.LiczbaPol(), 475);
-        EXPECT_EQ(allSubFields(fd), mode == 2 ? 1511 : 1453) << "mode " << mode;
+        EXPECT_EQ(allSubFields(fd), mode == 2 ? 1513 : 1455) << "mode " << mode;
         for (const Case& c : cases) {
             if (c.mode == mode) {
                 EXPECT_EQ(fd.LiczbaSubPol(c.position), c.subFields) << "position " << c.position;
@@ -107,7 +107,7 @@ TEST(Pit36Record, ModeChangeMovesValuesIntoTheNewLayout) {
 
     z->nSklada = 2;
     fd.Oblicz();
-    ASSERT_EQ(allSubFields(fd), 1511);
+    ASSERT_EQ(allSubFields(fd), 1513);
     EXPECT_EQ(fd.Pole(188, 3), QStringLiteral("120.00"));
     EXPECT_EQ(placeOf(fd, 188, 3), (Place{1, 3, 3}));
     EXPECT_EQ(fd.Pole(188, 12), QStringLiteral("7.00"));
@@ -123,7 +123,7 @@ TEST(Pit36Record, ModeChangeMovesValuesIntoTheNewLayout) {
     fd.PSub(189, 4, D("50")); // spouse's third row: has no place on a return of one person
     z->nSklada = 1;
     fd.Oblicz();
-    ASSERT_EQ(allSubFields(fd), 1453);
+    ASSERT_EQ(allSubFields(fd), 1455);
     EXPECT_EQ(fd.Pole(188, 3), QStringLiteral("120.00"));
     EXPECT_EQ(fd.Pole(189, 2), QStringLiteral("5.00"));
     EXPECT_EQ(fd.Pole(227, 4), QStringLiteral("300.00"));

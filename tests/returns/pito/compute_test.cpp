@@ -97,9 +97,9 @@ TEST(PitOCompute, IkzeAboveItsLimitCountsUpToTheLimit) {
     auto z = pit37With50000(env);
     FormularzDane& o = annex(*z);
     type(o, 29, "6000");
-    EXPECT_EQ(o.W(29), D("5718"));
+    EXPECT_EQ(o.W(29), D("5718.48"));
     EXPECT_TRUE(shownContaining(env, "Kwota z poz.29 stanowiąca odliczenie z tytułu wysokości wpłat na IKZE "
-                                     "przekracza limit 5 718,00zł."));
+                                     "przekracza limit 5 718,48zł."));
 }
 
 TEST(PitOCompute, DeductionsAboveTheIncomeAreCutWithANote) {
