@@ -355,6 +355,72 @@ TEST(Pit36Compute, AnnexCountsAndLossSources) {
     }
 }
 
+// A contribution typed for the refund is kept beside the computed one and bounds the refund;
+// with the options menu's manual contributions on it replaces the gathered 2,000. A return of
+// one person keeps nothing of the spouse's part M.
+TEST(Pit36Compute, TypedChildReliefContributionsAreKept) {
+    struct Case {
+        bool manual;
+        const char* typed; // into 346, or nothing
+        const char* contributions, *refund; // 346, 350
+    };
+    const Case cases[] = {
+        {false, nullptr, "2000.00", "1112.04"},
+        {false, "800", "800.00", "800.00"},
+        {true, "800", "800.00", "800.00"},
+        {true, "1500", "1500.00", "1112.04"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.manual ? "manual " : "gathered ") + (c.typed ? c.typed : "-"));
+        Env env;
+        auto z = env.set(1);
+        z->lReczneSkladkiUbezpieczenDlaOdliczenDzieci = c.manual;
+        z->aDzieci = {engine::FormularzZestawienie::PustyWierszDzieci()}; // no tax room: 1,112.04 unused
+        FormularzDane& fd = pit36Of(*z);
+        fd.PSub(188, 2, D("2000"));
+        fd.P(347, D("300")); // the spouse's, left from a joint settlement
+        fd.P(349, D("200"));
+        fd.Oblicz();
+        if (c.typed) type(fd, 346, c.typed);
+        fd.Oblicz(); // a later computation of the whole form keeps it
+        EXPECT_EQ(fd.Pole(346), money(c.contributions));
+        EXPECT_EQ(fd.Pole(350), money(c.refund));
+        EXPECT_EQ(fd.W(347), Decimal());
+        EXPECT_EQ(fd.W(349), Decimal());
+    }
+}
+
+// The foreign-tax credit entered in window 1 (foreign income 10,000, tax paid abroad) follows
+// the income and tax of the latest computation: the tax's share of the foreign income, the
+// foreign income counting no more than the income.
+TEST(Pit36Compute, ForeignTaxCreditStaysWithinItsLimit) {
+    struct Case {
+        const char* revenue; // 63, the only income
+        const char* paidAbroad;
+        const char* credit; // 227
+    };
+    const Case cases[] = {
+        {"100000", "5000", "1945.53"}, // tax 19,455.29 x 10,000 / 100,000
+        {"50000", "5000", "1665.34"},  // tax 8,326.70 x 10,000 / 50,000
+        {"50000", "1000", "1000.00"},  // below the limit: what was paid
+        {"5000", "5000", "0.00"},      // no tax
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.revenue);
+        Env env;
+        auto z = env.set(1);
+        FormularzDane& fd = pit36Of(*z);
+        fd.TSub(227, 2, QStringLiteral("10000.00"));
+        fd.TSub(227, 3, QString::fromLatin1(c.paidAbroad));
+        fd.TSub(227, 4, QString::fromLatin1(c.paidAbroad)); // as the window last left it
+        fd.TSub(227, 1, QString::fromLatin1(c.paidAbroad));
+        type(fd, 63, c.revenue);
+        EXPECT_EQ(fd.Pole(227), money(c.credit));
+        EXPECT_EQ(fd.Pole(227, 4), money(c.credit));
+        EXPECT_EQ(fd.W(229), fd.W(225) - D(c.credit));
+    }
+}
+
 struct OrdZu : pit36::UslugiOrdZu {
     QList<QString> calls; // purpose of filing at each call
     void OBSLUZSKLADANIEORDZU(FormularzDane& fd, int n) override { calls << fd.Pole(n); }
