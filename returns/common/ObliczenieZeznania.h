@@ -25,6 +25,7 @@ namespace zeznania {
 struct PozycjeZeznania {
     const char16_t* zeznanie;             // the return's code as the PIT/O annex knows it
     int rodzajDlaPitD;                    // the return's kind as the PIT/D annex knows it
+    int gdziePitD;                        // the set's nPitDGdzie when PIT/D goes with this return
     int czyjePitD, kodPitD, malzonekPitD; // the PIT/D attachment positions
     int podatekNalezny;                   // the tax the 1% is counted from
     int organizacja, kwota1Procent;       // the 1% organisation and amount
@@ -120,6 +121,13 @@ class ObliczenieZeznania {
     }
 
     static QString flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+    // PIT/D, and PIT-2K with it, go with one return: the one the set names, and outside a
+    // joint set the return of the person they belong to. Only that return counts them, as only
+    // its e-declaration attaches them.
+    bool pitDZTymZeznaniem() const {
+        return z_.lPitD && z_.nPitDGdzie == poz_.gdziePitD && (z_.nSklada == 2 || z_.nPitDKogo == skladajacy_);
+    }
 
     // An amount typed straight into the changed contribution field becomes the first row of
     // its totals window.

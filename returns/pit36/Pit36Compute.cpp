@@ -5,6 +5,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "forms/sections/data/IdentifierChecks.h"
+#include "forms/sections/data/KopiePitZG.h"
 #include "returns/common/ObliczenieZeznania.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/Pit36Services.h"
@@ -46,6 +47,7 @@ constexpr int kKoszty50[] = {69, 102, 69 + kM, 102 + kM};
 constexpr zeznania::PozycjeZeznania kPozycje = {
     .zeznanie = u"PIT36",
     .rodzajDlaPitD = 0,
+    .gdziePitD = 2,
     .czyjePitD = 461,
     .kodPitD = 462,
     .malzonekPitD = 463,
@@ -467,14 +469,13 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     }
 
     void liczbyZalacznikow() {
-        auto* zg = usluga<UslugiPitZG>();
         const auto liczba = [this](int n, int ile) { fd_.T(n, QString::number(ile)); };
         liczba(445, naZeznaniu([&](int o) { return z_.nPit36PitB[o]; }));
-        liczba(451, z_.lPitD ? 1 : 0);
-        liczba(452, z_.lPit2K ? 1 : 0);
+        liczba(451, pitDZTymZeznaniem() ? 1 : 0);
+        liczba(452, pitDZTymZeznaniem() && z_.lPit2K ? 1 : 0);
         liczba(453, naZeznaniu([&](int o) { return z_.lPitM[o] ? 1 : 0; }));
         liczba(454, naZeznaniu([&](int o) { return z_.nPit36PitO[o]; }));
-        liczba(455, naZeznaniu([&](int o) { return zg ? zg->ILEPITZG(o, 1) : 0; }));
+        liczba(455, naZeznaniu([&](int o) { return int(sections::WSZYSTKIEPITZG(z_, o, 1).size()); }));
         liczba(446, naZeznaniu([&](int o) { return z_.nPit36PitBR[o]; }));
         liczba(447, naZeznaniu([&](int o) { return z_.nPit36PitDS[o]; }));
         liczba(456, naZeznaniu([&](int o) { return z_.lPit36PitZ[o] ? 1 : 0; }));
