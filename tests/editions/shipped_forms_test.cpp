@@ -142,4 +142,43 @@ TEST_F(ShippedForms, AnnexFiguresComeFromTheSetComputed) {
     EXPECT_EQ(inny->ZnajdzFormularz(1, QStringLiteral("PIT37"))->W(108), suite::Decimal());
 }
 
+// A contribution typed for the child relief's refund is kept beside the computed one and
+// bounds the refund; with the options menu's manual contributions on it replaces the 2,000
+// gathered from the return. One child, no tax: the whole relief of 1,112.04 is unused.
+TEST_F(ShippedForms, TypedChildReliefContributionsAreKept) {
+    struct Zeznanie {
+        const char* kod;
+        int wpisane, skladki, zwrot; // typed contributions, a contribution window, the refund
+    };
+    struct Case {
+        bool reczne;
+        const char* wpisane; // or nothing
+        const char* skladki, *zwrot;
+    };
+    const Zeznanie zeznania[] = {{"PIT37", 125, 106, 129}, {"PIT36", 346, 188, 350}};
+    const Case cases[] = {
+        {false, nullptr, "2000.00", "1112.04"},
+        {false, "800", "800.00", "800.00"},
+        {true, "800", "800.00", "800.00"},
+        {true, "1500", "1500.00", "1112.04"},
+    };
+    for (const Zeznanie& r : zeznania)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(r.kod) + (c.reczne ? " manual " : " gathered ") + (c.wpisane ? c.wpisane : "-"));
+            auto z = zestawZ(1, QString::fromLatin1(r.kod));
+            z->lReczneSkladkiUbezpieczenDlaOdliczenDzieci = c.reczne;
+            z->aDzieci = {engine::FormularzZestawienie::PustyWierszDzieci()};
+            engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QString::fromLatin1(r.kod));
+            fd.PSub(r.skladki, 2, suite::Decimal(2000));
+            fd.Oblicz();
+            if (c.wpisane) {
+                fd.T(r.wpisane, QString::fromLatin1(c.wpisane));
+                fd.Oblicz(r.wpisane, 1);
+            }
+            fd.Oblicz(); // a later computation of the whole form keeps it
+            EXPECT_EQ(fd.Pole(r.wpisane), QString::fromLatin1(c.skladki));
+            EXPECT_EQ(fd.Pole(r.zwrot), QString::fromLatin1(c.zwrot));
+        }
+}
+
 } // namespace

@@ -356,39 +356,20 @@ TEST(Pit36Compute, AnnexCountsAndLossSources) {
     }
 }
 
-// A contribution typed for the refund is kept beside the computed one and bounds the refund;
-// with the options menu's manual contributions on it replaces the gathered 2,000. A return of
-// one person keeps nothing of the spouse's part M.
-TEST(Pit36Compute, TypedChildReliefContributionsAreKept) {
-    struct Case {
-        bool manual;
-        const char* typed; // into 346, or nothing
-        const char* contributions, *refund; // 346, 350
-    };
-    const Case cases[] = {
-        {false, nullptr, "2000.00", "1112.04"},
-        {false, "800", "800.00", "800.00"},
-        {true, "800", "800.00", "800.00"},
-        {true, "1500", "1500.00", "1112.04"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.manual ? "manual " : "gathered ") + (c.typed ? c.typed : "-"));
-        Env env;
-        auto z = env.set(1);
-        z->lReczneSkladkiUbezpieczenDlaOdliczenDzieci = c.manual;
-        z->aDzieci = {engine::FormularzZestawienie::PustyWierszDzieci()}; // no tax room: 1,112.04 unused
-        FormularzDane& fd = pit36Of(*z);
-        fd.PSub(188, 2, D("2000"));
-        fd.P(347, D("300")); // the spouse's, left from a joint settlement
-        fd.P(349, D("200"));
-        fd.Oblicz();
-        if (c.typed) type(fd, 346, c.typed);
-        fd.Oblicz(); // a later computation of the whole form keeps it
-        EXPECT_EQ(fd.Pole(346), money(c.contributions));
-        EXPECT_EQ(fd.Pole(350), money(c.refund));
-        EXPECT_EQ(fd.W(347), Decimal());
-        EXPECT_EQ(fd.W(349), Decimal());
-    }
+// A return of one person keeps nothing of the spouse's part M, which would reach the
+// e-declaration.
+TEST(Pit36Compute, AReturnOfOnePersonClearsTheSpousesPartM) {
+    Env env;
+    auto z = env.set(1);
+    z->aDzieci = {engine::FormularzZestawienie::PustyWierszDzieci()}; // no tax room: 1,112.04 unused
+    FormularzDane& fd = pit36Of(*z);
+    fd.PSub(188, 2, D("2000"));
+    fd.P(347, D("300")); // left from a joint settlement
+    fd.P(349, D("200"));
+    fd.Oblicz();
+    ASSERT_EQ(fd.Pole(348), money("1112.04"));
+    EXPECT_EQ(fd.W(347), Decimal());
+    EXPECT_EQ(fd.W(349), Decimal());
 }
 
 // The foreign-tax credit entered in window 1 (foreign income 10,000, tax paid abroad) follows

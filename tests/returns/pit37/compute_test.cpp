@@ -192,37 +192,6 @@ TEST(Pit37Compute, ResultAndChildReliefRefund) {
     EXPECT_EQ(fd.Pole(129), QStringLiteral("0.00"));
 }
 
-// A contribution typed for the refund is kept beside the computed one and bounds the refund;
-// with the options menu's manual contributions on it replaces the gathered 2,000.
-TEST(Pit37Compute, TypedChildReliefContributionsAreKept) {
-    struct Case {
-        bool manual;
-        const char* typed; // into 125, or nothing
-        const char* contributions, *refund; // 125, 129
-    };
-    const Case cases[] = {
-        {false, nullptr, "2000.00", "1112.04"},
-        {false, "800", "800.00", "800.00"},
-        {true, "800", "800.00", "800.00"},
-        {true, "1500", "1500.00", "1112.04"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.manual ? "manual " : "gathered ") + (c.typed ? c.typed : "-"));
-        Env env;
-        auto z = env.set(1);
-        z->lReczneSkladkiUbezpieczenDlaOdliczenDzieci = c.manual;
-        z->aDzieci = {FormularzZestawienie::PustyWierszDzieci()};
-        env.pito->limitUlgi = {{1, D("0")}}; // no tax room: the whole relief of 1,112.04 is unused
-        FormularzDane& fd = pit37Of(*z);
-        fd.PSub(106, 2, D("2000"));
-        fd.Oblicz();
-        if (c.typed) type(fd, 125, c.typed);
-        fd.Oblicz(); // a later computation of the whole form keeps it
-        EXPECT_EQ(fd.Pole(125), QString::fromLatin1(c.contributions));
-        EXPECT_EQ(fd.Pole(129), QString::fromLatin1(c.refund));
-    }
-}
-
 TEST(Pit37Compute, AnnexCountsAndPitDAttachment) {
     struct Case {
         int mode;
