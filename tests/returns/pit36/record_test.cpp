@@ -2,6 +2,8 @@
 // format), by settlement mode, and the layout following a later change of the mode.
 #include "Pit36Fixture.h"
 
+#include "forms/engine/data/FormularzZestawienieEksport.h"
+
 #include <gtest/gtest.h>
 
 using engine::FormularzDane;
@@ -128,6 +130,42 @@ TEST(Pit36Record, ModeChangeMovesValuesIntoTheNewLayout) {
     EXPECT_EQ(fd.Pole(189, 2), QStringLiteral("5.00"));
     EXPECT_EQ(fd.Pole(227, 4), QStringLiteral("300.00"));
     EXPECT_EQ(placeOf(fd, 227, 4), (Place{1, 5, 1}));
+}
+
+// A set saved before 346 and 347 kept a typed contribution has no records of their second
+// sub-fields: every value it has lands in its place, and the typed ones read as not typed.
+TEST(Pit36Record, AStreamWithoutTheTypedContributionsReadsIntoItsPlaces) {
+    Env env;
+    auto z = env.set(2);
+    FormularzDane& fd = pit36Of(*z);
+    for (int n = 1; n <= fd.LiczbaPol(); ++n)
+        for (int k = 1; k <= fd.LiczbaSubPol(n); ++k)
+            fd.TSub(n, k, QStringLiteral("%1.%2").arg(n).arg(k));
+    engine::FormularzZestawienieEksport zapis;
+    fd.EksportujDo(zapis);
+    engine::FormularzZestawienieEksport stary; // the same stream without (346, 2) and (347, 2)
+    const suite::Value::Array& a = zapis.Dane();
+    int pominiete = 0;
+    for (qsizetype i = 0; i + 2 < a.size(); i += 3) {
+        const int n = int(a[i].toNumber().toInt()), k = int(a[i + 1].toNumber().toInt());
+        if ((n == 346 || n == 347) && k == 2) {
+            ++pominiete;
+            continue;
+        }
+        for (qsizetype j = i; j < i + 3; ++j)
+            stary.Zapisz(a[j]);
+    }
+    stary.Zapisz(0);
+    ASSERT_EQ(pominiete, 2);
+
+    auto odczyt = env.set(2);
+    FormularzDane& wczytany = pit36Of(*odczyt);
+    wczytany.ImportujZ(stary);
+    for (int n = 1; n <= fd.LiczbaPol(); ++n)
+        for (int k = 1; k <= fd.LiczbaSubPol(n); ++k) {
+            const bool nowe = (n == 346 || n == 347) && k == 2;
+            EXPECT_EQ(wczytany.Pole(n, k), nowe ? QString() : fd.Pole(n, k)) << n << "/" << k;
+        }
 }
 
 struct Windows : pit36::SumatoryPit36 {
