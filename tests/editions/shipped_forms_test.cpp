@@ -181,4 +181,38 @@ TEST_F(ShippedForms, TypedChildReliefContributionsAreKept) {
         }
 }
 
+// PIT/D and PIT-2K count on the return they go with (nPitDGdzie 3 PIT-37, 2 PIT-36), and
+// outside a joint set only on the return of the person they belong to (nPitDKogo), as only
+// that return's e-declaration attaches them.
+TEST_F(ShippedForms, PitDCountsOnlyWhereItIsAttached) {
+    struct Zeznanie {
+        const char* kod;
+        int gdzie, pitD, pit2K; // its nPitDGdzie, its count positions
+    };
+    struct Case {
+        int mode, osoba;
+        bool tuGdzie; // nPitDGdzie names this return
+        int kogo;
+        bool liczy;
+    };
+    const Zeznanie zeznania[] = {{"PIT37", 3, 140, 139}, {"PIT36", 2, 451, 452}};
+    const Case cases[] = {{1, 1, true, 1, true},  {1, 1, false, 1, false}, {2, 1, true, 2, true},
+                          {3, 1, true, 2, false}, {3, 2, true, 2, true},   {3, 2, false, 2, false}};
+    for (const Zeznanie& r : zeznania)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << r.kod << " mode " << c.mode << " person " << c.osoba
+                                            << (c.tuGdzie ? " here" : " elsewhere") << " kogo " << c.kogo);
+            auto z = zestawZ(c.mode, QString::fromLatin1(r.kod));
+            z->lPitD = true;
+            z->lPit2K = true;
+            z->nPitDGdzie = c.tuGdzie ? r.gdzie : 5 - r.gdzie;
+            z->nPitDKogo = c.kogo;
+            engine::FormularzDane& fd = *z->ZnajdzFormularz(c.osoba, QString::fromLatin1(r.kod));
+            fd.Oblicz();
+            const QString liczba = c.liczy ? QStringLiteral("1") : QStringLiteral("0");
+            EXPECT_EQ(fd.Pole(r.pitD), liczba);
+            EXPECT_EQ(fd.Pole(r.pit2K), liczba);
+        }
+}
+
 } // namespace

@@ -403,33 +403,20 @@ TEST(Pit36Compute, ForeignTaxCreditStaysWithinItsLimit) {
     }
 }
 
-// PIT/D and PIT-2K count on the return they go with (nPitDGdzie 2 is PIT-36, 3 PIT-37), and
-// outside a joint set only on the return of the person they belong to (nPitDKogo); PIT/ZG
-// copies count unless marked for another return.
-TEST(Pit36Compute, AnnexesCountOnlyWhereTheyAreAttached) {
-    struct Case {
-        int mode, person, gdzie, kogo;
-        const char* counted;
-    };
-    const Case cases[] = {{1, 1, 2, 1, "1"}, {1, 1, 3, 1, "0"}, {2, 1, 2, 2, "1"},
-                          {3, 1, 2, 2, "0"}, {3, 2, 2, 2, "1"}, {3, 2, 3, 2, "0"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " person " << c.person << " gdzie " << c.gdzie
-                                        << " kogo " << c.kogo);
+// PIT/ZG copies count on PIT-36 unless marked for another return, as its e-declaration
+// attaches them.
+TEST(Pit36Compute, PitZGCopiesCountUnlessMarkedForAnotherReturn) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
         Env env;
-        auto z = env.set(c.mode);
-        z->lPitD = true;
-        z->lPit2K = true;
-        z->nPitDGdzie = c.gdzie;
-        z->nPitDKogo = c.kogo;
-        z->DodajFormularz(c.person, QStringLiteral("PITZG"))->cInfo = QStringLiteral("PIT36");
-        z->DodajFormularz(c.person, QStringLiteral("PITZG"))->cInfo = QStringLiteral("PIT38");
-        z->DodajFormularz(c.person, QStringLiteral("PITZG"));
-        FormularzDane& fd = pit36Of(*z, c.person);
+        auto z = env.set(mode);
+        z->DodajFormularz(1, QStringLiteral("PITZG"))->cInfo = QStringLiteral("PIT36");
+        z->DodajFormularz(1, QStringLiteral("PITZG"))->cInfo = QStringLiteral("PIT38");
+        z->DodajFormularz(1, QStringLiteral("PITZG"));
+        if (mode == 2) z->DodajFormularz(2, QStringLiteral("PITZG"));
+        FormularzDane& fd = pit36Of(*z);
         fd.Oblicz();
-        EXPECT_EQ(fd.Pole(451), money(c.counted));
-        EXPECT_EQ(fd.Pole(452), money(c.counted));
-        EXPECT_EQ(fd.Pole(455), money("2")) << "the copy for PIT-36 and the one not marked yet";
+        EXPECT_EQ(fd.Pole(455), money(mode == 2 ? "3" : "2"));
     }
 }
 

@@ -213,31 +213,6 @@ TEST(Pit37Compute, AnnexCountsAndPitDAttachment) {
     }
 }
 
-// PIT/D and PIT-2K count on the return they go with (nPitDGdzie 3 is PIT-37, 2 PIT-36), and
-// outside a joint set only on the return of the person they belong to (nPitDKogo).
-TEST(Pit37Compute, PitDCountsOnlyWhereItIsAttached) {
-    struct Case {
-        int mode, person, gdzie, kogo;
-        const char* counted;
-    };
-    const Case cases[] = {{1, 1, 3, 1, "1"}, {1, 1, 2, 1, "0"}, {2, 1, 3, 2, "1"},
-                          {3, 1, 3, 2, "0"}, {3, 2, 3, 2, "1"}, {3, 2, 2, 2, "0"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " person " << c.person << " gdzie " << c.gdzie
-                                        << " kogo " << c.kogo);
-        Env env;
-        auto z = env.set(c.mode);
-        z->lPitD = true;
-        z->lPit2K = true;
-        z->nPitDGdzie = c.gdzie;
-        z->nPitDKogo = c.kogo;
-        FormularzDane& fd = pit37Of(*z, c.person);
-        fd.Oblicz();
-        EXPECT_EQ(fd.Pole(140), QString::fromLatin1(c.counted));
-        EXPECT_EQ(fd.Pole(139), QString::fromLatin1(c.counted));
-    }
-}
-
 TEST(Pit37Compute, DeductionsFromTheAnnexes) {
     Env env;
     env.pito->odliczenia = {{{1, 0}, D("1000")}, {{2, 0}, D("500")}, {{1, 1}, D("100")}, {{2, 1}, D("50")}};
