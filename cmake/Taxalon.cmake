@@ -50,6 +50,19 @@ function(taxalon_pch target kind)
   endif()
 endfunction()
 
+# Data the program reads at run time: copied into the build's data folder (share/taxalon
+# beside bin/, where the program looks for it) and installed to the same place under the
+# prefix. taxalon_data(subfolder files...)
+set(TAXALON_INSTALL_DATADIR share/taxalon)
+set(TAXALON_INSTALL_PLUGINDIR lib/taxalon)
+function(taxalon_data sub)
+  foreach(f IN LISTS ARGN)
+    get_filename_component(n ${f} NAME)
+    configure_file(${f} ${CMAKE_BINARY_DIR}/${TAXALON_INSTALL_DATADIR}/${sub}/${n} COPYONLY)
+  endforeach()
+  install(FILES ${ARGN} DESTINATION ${TAXALON_INSTALL_DATADIR}/${sub})
+endfunction()
+
 # A static library of the project: taxalon_library(name [GUI] [MOC] SOURCES ... LIBS ...)
 # GUI libraries all see the same Qt modules, so they share one precompiled header.
 function(taxalon_library name)
