@@ -131,9 +131,9 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         const bool pitZ = z_.lPit36PitZ[osoba];
         QList<Decimal> sumy;
         if (pitZ) {
-            if (auto* pz = usluga<UslugiPitZ>()) sumy = pz->OBLICZSUMYPITZ(osoba, kZeznanie);
+            if (auto* pz = usluga<UslugiPitZ>()) sumy = pz->OBLICZSUMYPITZ(z_, osoba, kZeznanie);
         } else if (auto* pb = usluga<UslugiPitB>()) {
-            sumy = pb->OBLICZSUMYPITB(osoba, kZeznanie);
+            sumy = pb->OBLICZSUMYPITB(z_, osoba, kZeznanie);
         }
         wstawSumy(73 + d, sumy, 4);
         fd_.P(78 + d, pitZ && sumy.size() >= 5 ? sumy[4] : Decimal());
@@ -146,7 +146,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
             if (z_.lPit36PitZ[p] || z_.nPit36PitB[p] > 0) {
                 if (fd_.lUaktualniany) {
                     if (z_.nPit36PitBR[p] > 0)
-                        if (auto* br = usluga<UslugiPitBR>()) br->przeliczPitBR(p, kZeznanie);
+                        if (auto* br = usluga<UslugiPitBR>()) br->przeliczPitBR(z_, p, kZeznanie);
                     wierszDzialalnosci(p, d);
                 }
             } else {
@@ -317,7 +317,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     }
     Decimal pitBR(int osoba) const {
         auto* br = usluga<UslugiPitBR>();
-        return osoba != 0 && br ? br->ODLICZENIAPITBR(osoba, kZeznanie) : Decimal();
+        return osoba != 0 && br ? br->ODLICZENIAPITBR(z_, osoba, kZeznanie) : Decimal();
     }
     void dochodyDzieci() {
         fd_.P(177, pitM(urzedowa_, 0));

@@ -125,21 +125,30 @@ TEST_F(ShippedForms, AnAnnexTheComputationAttachesReachesTheFormsTree) {
     EXPECT_FALSE(drzewo().contains(QStringLiteral("Pit/Z")));
 }
 
-// A set computed while another is the open one takes its own PIT/O's deductions.
+// A set computed while another is the open one takes its own annexes' figures: PIT/O's
+// deduction into PIT-37's 108, PIT/B's revenue into PIT-36's business row (73).
 TEST_F(ShippedForms, AnnexFiguresComeFromTheSetComputed) {
-    auto z = zestawZ(1, QStringLiteral("PIT37"));
-    z->nPit37PitO[1] = 1;
-    z->StworzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
-    engine::FormularzDane& pit37 = *z->ZnajdzFormularz(1, QStringLiteral("PIT37"));
-    engine::FormularzDane& pito = *z->ZnajdzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
-    pit37.T(40, QStringLiteral("50000"));
-    pito.T(19, QStringLiteral("700"));
+    struct Case {
+        const char* zeznanie, *zalacznik;
+        int pozycjaZalacznika, pozycjaZeznania;
+    };
+    const Case cases[] = {{"PIT37", "PITO", 19, 108}, {"PIT36", "PITB", 7, 73}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zeznanie);
+        const QString kod = QString::fromLatin1(c.zeznanie);
+        auto z = zestawZ(1, kod);
+        engine::FormularzDane* zalacznik = z->DodajFormularz(1, QString::fromLatin1(c.zalacznik), kod);
+        ASSERT_NE(zalacznik, nullptr);
+        engine::FormularzDane& zeznanie = *z->ZnajdzFormularz(1, kod);
+        zeznanie.T(kod == QLatin1String("PIT37") ? 40 : 63, QStringLiteral("50000"));
+        zalacznik->T(c.pozycjaZalacznika, QStringLiteral("700"));
 
-    auto inny = zestawZ(1, QStringLiteral("PIT37")); // now the open set
-    ASSERT_NE(engine::session().oAktywneZestawienie, z);
-    z->ObliczWszystko();
-    EXPECT_EQ(pit37.W(108), suite::Decimal(700));
-    EXPECT_EQ(inny->ZnajdzFormularz(1, QStringLiteral("PIT37"))->W(108), suite::Decimal());
+        auto inny = zestawZ(1, kod); // now the open set
+        ASSERT_NE(engine::session().oAktywneZestawienie, z);
+        z->ObliczWszystko();
+        EXPECT_EQ(zeznanie.W(c.pozycjaZeznania), suite::Decimal(700));
+        EXPECT_EQ(inny->ZnajdzFormularz(1, kod)->W(c.pozycjaZeznania), suite::Decimal());
+    }
 }
 
 // A contribution typed for the child relief's refund is kept beside the computed one and

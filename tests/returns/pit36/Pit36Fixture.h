@@ -36,10 +36,10 @@ struct Annexes : pit36::UslugiPitZ,
     std::map<int, Decimal> pitD;                       // by kind
     int brRecomputed = 0;
 
-    QList<Decimal> OBLICZSUMYPITZ(int o, const QString&) override { return pitZ[o]; }
-    QList<Decimal> OBLICZSUMYPITB(int o, const QString&) override { return pitB[o]; }
-    void przeliczPitBR(int, const QString&) override { ++brRecomputed; }
-    Decimal ODLICZENIAPITBR(int o, const QString&) override { return brCosts[o]; }
+    QList<Decimal> OBLICZSUMYPITZ(engine::FormularzZestawienie&, int o, const QString&) override { return pitZ[o]; }
+    QList<Decimal> OBLICZSUMYPITB(engine::FormularzZestawienie&, int o, const QString&) override { return pitB[o]; }
+    void przeliczPitBR(engine::FormularzZestawienie&, int, const QString&) override { ++brRecomputed; }
+    Decimal ODLICZENIAPITBR(engine::FormularzZestawienie&, int o, const QString&) override { return brCosts[o]; }
     QList<Decimal> OBLICZSUMYPITDS(int o, const QString&) override { return pitDS[o]; }
     int ILEPITZG(int o, int) override { return zgCopies[o]; }
     Decimal KWOTA26PITZG(int o) override { return zgIncome[o]; }
