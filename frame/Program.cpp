@@ -1,6 +1,7 @@
 #include "frame/Program.h"
 
 #include "document/MenuFormularzy.h"
+#include "document/DrzewoFormularzy.h"
 #include "document/Serializator.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
@@ -101,6 +102,7 @@ Program::~Program() {
     FrameContext& c = context();
     if (c.GOkno == window_.get()) c.GOkno = nullptr;
     if (c.Serializator == controller_.get()) c.Serializator = nullptr;
+    document::udostepnijDrzewoFormularzy(*registry_, nullptr);
     if (filter_) qApp->removeEventFilter(filter_.get());
 }
 
@@ -139,6 +141,7 @@ void Program::start(const QStringList& args) {
     controller_ = setup_.controller ? std::move(setup_.controller)
                                     : std::make_unique<document::Serializator>(edition_, *registry_);
     c.Serializator = controller_.get();
+    document::udostepnijDrzewoFormularzy(*registry_, controller_.get());
     engine::FORMULARZEINIT();
     WCZYTAJOPCJE();
 

@@ -153,11 +153,13 @@ INSTANTIATE_TEST_SUITE_P(Sets, Pit36Golden,
 
 TEST_F(Pit36, AnnexesInOrderAndCountsOfWhatIsAttached) {
     compose(2, true);
-    z->nPitZG[1] = 3;
-    z->StworzFormularze();
+    // A third PIT/ZG goes with a PIT-38; a fourth, as the attach wizard makes it, is not marked
+    // and goes with the PIT-36 as the return counts it.
+    z->DodajFormularz(1, QStringLiteral("PITZG"))->cInfo = QStringLiteral("PIT38");
+    z->DodajFormularz(1, QStringLiteral("PITZG"));
     EDeklaracjaPit36& e = build();
     EXPECT_EQ(annexPrefixes(e), (QStringList{"zb36", "zb36", "zbr36", "z36", "zds36", "zd", "z2k", "zm", "zo3x",
-                                             "zg36", "zg36", "zmt36", "zzu"}));
+                                             "zg36", "zg36", "zg36", "zmt36", "zzu"}));
     EXPECT_EQ(e.aZalaczniki[0]->oFD->nSklada, 1);
     EXPECT_EQ(e.aZalaczniki[1]->oFD->nSklada, 2);
     // Two PIT/B attached: the count says 2, not "1".

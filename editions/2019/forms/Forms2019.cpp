@@ -22,8 +22,8 @@ namespace editions {
 void registerForms2019(engine::FormRegistry& registry) {
     engine::registerFormTables(registry);
     pit37::registerPit37(registry);
-    pit37::registerPit37Opener();
-    pit37::registerPit37Totals();
+    pit37::registerPit37Opener(registry);
+    pit37::registerPit37Totals(registry);
     calculators::registerCalculators();
     pit36::registerPit36(registry);
     pit36::registerPit36Opener(registry);
