@@ -66,7 +66,7 @@ struct Fixture {
 void BM_FullPaint(benchmark::State& state) {
     Fixture f(double(state.range(0)));
     for (auto _ : state) {
-        f.page->Rysuj(engine::formBitmaps().oForm.get(), &f.window, false, true, {0, 0}, {1000, 900}, true);
+        f.page->Rysuj(engine::formBitmaps().oForm(), &f.window, false, true, {0, 0}, {1000, 900}, true);
         benchmark::DoNotOptimize(f.window.image());
     }
 }
@@ -74,13 +74,13 @@ BENCHMARK(BM_FullPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintOneChangedField(benchmark::State& state) {
     Fixture f(double(state.range(0)));
-    f.page->Rysuj(engine::formBitmaps().oForm.get(), &f.window, false, true, {0, 0}, {1000, 900}, true);
+    f.page->Rysuj(engine::formBitmaps().oForm(), &f.window, false, true, {0, 0}, {1000, 900}, true);
     f.page->PrzerysujPola();
     int n = 0;
     for (auto _ : state) {
         f.page->pole(100)->tresc = QString::number(++n);
         f.page->PrzerysujPola();
-        benchmark::DoNotOptimize(engine::formBitmaps().oForm->image());
+        benchmark::DoNotOptimize(engine::formBitmaps().oForm()->image());
     }
 }
 BENCHMARK(BM_RepaintOneChangedField)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
