@@ -100,6 +100,15 @@ function(taxalon_test name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
+# A small program of the project's own beside the deliverables (the measurement helpers):
+#   taxalon_program(name SOURCES ... LIBS ...)
+function(taxalon_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+endfunction()
+
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
 function(taxalon_add_subfolders)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)

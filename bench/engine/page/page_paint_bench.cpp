@@ -1,9 +1,11 @@
-// Painting a dense form page (200 fields, 400 captions, 300 rules) into the page bitmap and
-// onto the window, at zoom 1 and 2, and rendering again one changed field.
+// Painting a dense form page (200 fields, 400 captions, 300 rules) and the densest real page,
+// PIT-36 page 3 of a joint return with every amount filled, into the page bitmap and onto the
+// window, at zoom 1 and 2, and rendering again one changed field.
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/FormBitmaps.h"
 #include "forms/engine/page/PageWriter.h"
 #include "forms/engine/page/PainterTargets.h"
+#include "returns/pit36/pages/Pit36Pages.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -84,5 +86,31 @@ void BM_RepaintOneChangedField(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RepaintOneChangedField)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// PIT-36 page 3 (income tables, deductions, 83 fields) as the joint return shows it.
+struct Pit36Page3 {
+    explicit Pit36Page3(double zoom) {
+        ensureApplication();
+        engine::FORMULARZEINIT();
+        engine::session().FormSkala = zoom;
+        engine::STWORZBITMAPYFORMULARZY();
+        page = pit36::ZROBPIT36_3(nullptr, nullptr, {.wspolnie = true});
+        for (int i = 1; i <= page->ilPole; ++i)
+            if (engine::CPole* f = page->pole(i); f && f->typ >= 0 && f->typ < 20)
+                f->tresc = QString::number(1000 + 37.5 * i, 'f', 2);
+        page->X = page->Y = 0;
+    }
+    std::unique_ptr<engine::Formularz> page;
+    engine::ImageTarget window{QSize(1000, 900)};
+};
+
+void BM_Pit36Page3FullPaint(benchmark::State& state) {
+    Pit36Page3 f(double(state.range(0)));
+    for (auto _ : state) {
+        f.page->Rysuj(engine::formBitmaps().oForm(), &f.window, false, true, {0, 0}, {1000, 900}, true);
+        benchmark::DoNotOptimize(f.window.image());
+    }
+}
+BENCHMARK(BM_Pit36Page3FullPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
