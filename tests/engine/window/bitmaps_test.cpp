@@ -32,6 +32,14 @@ std::unique_ptr<engine::Sumator> zrobCieniowanySumator(int, int, int) {
     return okno;
 }
 
+int ciemnePiksele(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return n;
+}
+
 int pikseleKoloru(const QImage& image, QColor kolor) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -90,6 +98,7 @@ TEST_F(BitmapyProgramu, EachIsMadeForTheZoomInUseWhenFirstNeeded) {
             EXPECT_TRUE(b.rozmiarSumatora().isEmpty()); // no totals window yet
         }
         EXPECT_EQ(pikseleKoloru(pokazane(), zielony), 0);
+        EXPECT_GT(ciemnePiksele(pokazane()), 2000); // the page's rules and captions
 
         // A totals window on the field: made for this zoom, and shown over the page.
         engine::GrupaZakladek& Z = *engine::oknoFormularza().grupa;
