@@ -49,34 +49,52 @@ void densePage(engine::PageWriter& w) {
     }
 }
 
+// The engine at a zoom with its bitmaps set up, a page (made by `make` once the zoom is set)
+// with its fields filled, scrolled to the lower left corner, and a window to show it in.
 struct Fixture {
-    explicit Fixture(double zoom) {
+    template <class Make>
+    Fixture(double zoom, Make make) {
         ensureApplication();
         engine::FORMULARZEINIT();
         engine::session().FormSkala = zoom;
         engine::STWORZBITMAPYFORMULARZY();
-        page = std::make_unique<engine::Formularz>(kFields, 2100, 2950, 800, 1123, nullptr, nullptr);
-        engine::buildPage(*page, densePage);
-        for (int i = 1; i <= kFields; ++i)
-            page->pole(i)->tresc = QString::number(i * 1234.5, 'f', 2);
+        page = make();
+        for (int i = 1; i <= page->ilPole; ++i)
+            if (engine::CPole* f = page->pole(i); f && f->typ >= 0 && f->typ < 20)
+                f->tresc = QString::number(i * 1234.5, 'f', 2);
         page->X = page->Y = 0;
     }
+    void paint() { page->Rysuj(engine::formBitmaps().oForm(), &window, false, true, {0, 0}, {1000, 900}, true); }
+
     std::unique_ptr<engine::Formularz> page;
     engine::ImageTarget window{QSize(1000, 900)};
 };
 
+std::unique_ptr<engine::Formularz> dense() {
+    auto page = std::make_unique<engine::Formularz>(kFields, 2100, 2950, 800, 1123, nullptr, nullptr);
+    engine::buildPage(*page, densePage);
+    return page;
+}
+
+// PIT-36 page 3 (income tables, deductions, 83 fields) as the joint return shows it.
+std::unique_ptr<engine::Formularz> pit36Page3() {
+    return pit36::ZROBPIT36_3(nullptr, nullptr, {.wspolnie = true});
+}
+
+template <auto Make>
 void BM_FullPaint(benchmark::State& state) {
-    Fixture f(double(state.range(0)));
+    Fixture f(double(state.range(0)), Make);
     for (auto _ : state) {
-        f.page->Rysuj(engine::formBitmaps().oForm(), &f.window, false, true, {0, 0}, {1000, 900}, true);
+        f.paint();
         benchmark::DoNotOptimize(f.window.image());
     }
 }
-BENCHMARK(BM_FullPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPaint<dense>)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPaint<pit36Page3>)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintOneChangedField(benchmark::State& state) {
-    Fixture f(double(state.range(0)));
-    f.page->Rysuj(engine::formBitmaps().oForm(), &f.window, false, true, {0, 0}, {1000, 900}, true);
+    Fixture f(double(state.range(0)), dense);
+    f.paint();
     f.page->PrzerysujPola();
     int n = 0;
     for (auto _ : state) {
@@ -86,31 +104,5 @@ void BM_RepaintOneChangedField(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RepaintOneChangedField)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-
-// PIT-36 page 3 (income tables, deductions, 83 fields) as the joint return shows it.
-struct Pit36Page3 {
-    explicit Pit36Page3(double zoom) {
-        ensureApplication();
-        engine::FORMULARZEINIT();
-        engine::session().FormSkala = zoom;
-        engine::STWORZBITMAPYFORMULARZY();
-        page = pit36::ZROBPIT36_3(nullptr, nullptr, {.wspolnie = true});
-        for (int i = 1; i <= page->ilPole; ++i)
-            if (engine::CPole* f = page->pole(i); f && f->typ >= 0 && f->typ < 20)
-                f->tresc = QString::number(1000 + 37.5 * i, 'f', 2);
-        page->X = page->Y = 0;
-    }
-    std::unique_ptr<engine::Formularz> page;
-    engine::ImageTarget window{QSize(1000, 900)};
-};
-
-void BM_Pit36Page3FullPaint(benchmark::State& state) {
-    Pit36Page3 f(double(state.range(0)));
-    for (auto _ : state) {
-        f.page->Rysuj(engine::formBitmaps().oForm(), &f.window, false, true, {0, 0}, {1000, 900}, true);
-        benchmark::DoNotOptimize(f.window.image());
-    }
-}
-BENCHMARK(BM_Pit36Page3FullPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
