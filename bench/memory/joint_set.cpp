@@ -7,27 +7,10 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "tests/edeclaration/EDeclarationForms.h"
 
 #include <QCoreApplication>
 #include <cstdio>
-
-namespace {
-
-void osoba(engine::DaneOsobowe& d, const QString& nazwisko, const QString& imie, const QString& pesel) {
-    d[1] = QStringLiteral("525-000-00-07");
-    d[2] = QStringLiteral("Urząd Skarbowy w Bolesławcu");
-    d[3] = nazwisko;
-    d[4] = imie;
-    d[13] = pesel;
-    d[14] = QStringLiteral("1");
-    d[17] = QStringLiteral("BOLESŁAWIEC");
-    d[18] = QStringLiteral("Kwiatowa");
-    d[19] = QStringLiteral("12");
-    d[22] = QStringLiteral("59-700");
-    d[23] = QStringLiteral("Bolesławiec");
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -40,8 +23,10 @@ int main(int argc, char** argv) {
     editions::registerForms2019(registry);
     engine::FormularzZestawienie z(edition, registry);
     z.nSklada = 2;
-    osoba(z.aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("80031512345"));
-    osoba(z.aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"), QStringLiteral("82050812346"));
+    edecltest::fillPerson(z.aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                          QStringLiteral("80031512345"));
+    edecltest::fillPerson(z.aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
+                          QStringLiteral("82050812346"));
     z.lPit36[1] = true;
     z.nPit36PitO[1] = 1;
     if (!z.StworzFormularze()) return 1;

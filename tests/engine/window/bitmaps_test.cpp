@@ -12,9 +12,6 @@
 #include "forms/engine/window/TabStrip.h"
 #include "forms/engine/window/TotalsWindows.h"
 #include "frame/MainWindow.h"
-#include "frame/Program.h"
-
-#include <QTemporaryDir>
 
 using engine::FormBitmaps;
 
@@ -51,29 +48,16 @@ int pikseleKoloru(const QImage& image, QColor kolor) {
 class BitmapyProgramu : public ::testing::Test {
   protected:
     void SetUp() override {
-        frame::Program::Setup setup;
-        setup.programFolder = katalog.path();
-        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
-        program->start({});
-        program->mainWindow()->showNormal();
-        program->mainWindow()->resize(1280, 800);
-        zestaw = std::make_unique<demo::Zestaw>();
+        program.program->mainWindow()->showNormal();
+        program.program->mainWindow()->resize(1280, 800);
         engine::rejestrujSumatory(demo::kTyp, {zrobCieniowanySumator, [](engine::Sumator&) {}});
         QCoreApplication::processEvents();
     }
-    void TearDown() override {
-        engine::rejestrujSumatory(demo::kTyp, {});
-        engine::inicjujOknoFormularza({});
-        zestaw.reset();
-        program.reset();
-        engine::FORMULARZEINIT();
-    }
+    void TearDown() override { engine::rejestrujSumatory(demo::kTyp, {}); }
     static engine::Formularz& strona1() { return *engine::session().F[0]; }
     static QImage pokazane() { return *engine::oknoFormularza().oPSForm->image(); }
 
-    QTemporaryDir katalog;
-    std::unique_ptr<frame::Program> program;
-    std::unique_ptr<demo::Zestaw> zestaw;
+    demo::ProgramZDemo program;
 };
 
 TEST_F(BitmapyProgramu, EachIsMadeForTheZoomInUseWhenFirstNeeded) {
