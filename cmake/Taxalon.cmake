@@ -50,6 +50,19 @@ function(taxalon_pch target kind)
   endif()
 endfunction()
 
+# Data the program reads at run time: copied into the build's data folder (share/taxalon
+# beside bin/, where the program looks for it) and installed to the same place under the
+# prefix. taxalon_data(subfolder files...)
+set(TAXALON_INSTALL_DATADIR share/taxalon)
+set(TAXALON_INSTALL_PLUGINDIR lib/taxalon)
+function(taxalon_data sub)
+  foreach(f IN LISTS ARGN)
+    get_filename_component(n ${f} NAME)
+    configure_file(${f} ${CMAKE_BINARY_DIR}/${TAXALON_INSTALL_DATADIR}/${sub}/${n} COPYONLY)
+  endforeach()
+  install(FILES ${ARGN} DESTINATION ${TAXALON_INSTALL_DATADIR}/${sub})
+endfunction()
+
 # A static library of the project: taxalon_library(name [GUI] [MOC] SOURCES ... LIBS ...)
 # GUI libraries all see the same Qt modules, so they share one precompiled header.
 function(taxalon_library name)
@@ -100,13 +113,15 @@ function(taxalon_test name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
-# A small program of the project's own beside the deliverables (the measurement helpers):
-#   taxalon_program(name SOURCES ... LIBS ...)
-function(taxalon_program name)
+# A helper program that tests or measurement scripts start as a process of their own (a second
+# user of a table, the bare window memory is compared with):
+#   taxalon_test_program(name SOURCES ... LIBS ...); tests find it through ENV.
+function(taxalon_test_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${P_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
+  target_compile_options(${name} PRIVATE ${TAXALON_TEST_OPT})
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.

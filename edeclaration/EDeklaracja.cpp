@@ -1,11 +1,15 @@
 #include "edeclaration/EDeklaracja.h"
 
 #include "edeclaration/EDeklaracjaInterfejs.h"
+#include "edeclaration/ZapisModelu.h"
 #include "suite/Dialogs.h"
+#include "suite/ProgramData.h"
 #include "suite/Rounding.h"
 #include "suite/Text.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QTime>
 
@@ -20,11 +24,61 @@ std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikKrajow;
 namespace {
 
 QString& katalogSchematowZmienny() {
-    static QString k = QStringLiteral(TAXALON_EDECLARATION_SCHEMAS);
+    static QString k = QDir(suite::katalogDanych()).filePath(QStringLiteral("EDeklaracje"));
     return k;
 }
 
+// The variant in parentheses and the version after "_v" of a schema file's name, as numbers:
+// "PIT-37(26)_v2-0E.xsd" gives 26, {2, 0}.
+std::pair<int, QList<int>> numerSchematu(const QString& plik) {
+    static const QRegularExpression wzor(QStringLiteral("\\((\\d+)\\)(?:_v([0-9-]+))?"));
+    const QRegularExpressionMatch m = wzor.match(plik);
+    if (!m.hasMatch()) return {-1, {}};
+    QList<int> wersja;
+    for (const QString& c : m.captured(2).split(u'-', Qt::SkipEmptyParts))
+        wersja << c.toInt();
+    return {m.captured(1).toInt(), wersja};
+}
+
+// The schema of the edition's own variant when there is one, else of the highest variant;
+// of several versions the highest. Numbers are compared as numbers: (10) comes after (9).
+QString wybierzSchemat(const QStringList& pliki, const QString& wariant) {
+    bool liczba = false;
+    const int wlasny = wariant.trimmed().toInt(&liczba);
+    QString wybrany;
+    std::pair<int, QList<int>> najlepszy;
+    for (const QString& p : pliki) {
+        std::pair<int, QList<int>> n = numerSchematu(p);
+        const bool wlasnyP = liczba && n.first == wlasny;
+        const bool wlasnyW = liczba && najlepszy.first == wlasny && !wybrany.isEmpty();
+        if (wybrany.isEmpty() || (wlasnyP && !wlasnyW) || (wlasnyP == wlasnyW && najlepszy < n)) {
+            wybrany = p;
+            najlepszy = std::move(n);
+        }
+    }
+    return wybrany;
+}
+
 } // namespace
+
+QString xmlZamiastZestawienia(const QString& plik) {
+    if (!plik.endsWith(QLatin1String(".pit"), Qt::CaseInsensitive)) return plik;
+    const QString xml = plik.left(plik.size() - 4) + QStringLiteral(".xml");
+    suite::NIEPOWODZENIE(
+        QStringLiteral("Próbujesz nadpisać plik z zestawieniem rocznym. Jeśli chcesz zapisać zestawienie, "
+                       "zamknij okno e-deklaracji i skorzystaj z przycisku Zapisz z górnego paska.") +
+        QStringLiteral("\r\rE-deklaracja zostanie zapisana do pliku ") + xml);
+    return xml;
+}
+
+bool zapiszDlaWlasciciela(const QString& plik, const QByteArray& tresc, QString* blad) {
+    QSaveFile f(plik);
+    const bool ok = f.open(QIODevice::WriteOnly) &&
+                    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                    f.write(tresc) == tresc.size() && f.commit();
+    if (!ok && blad) *blad = f.errorString();
+    return ok;
+}
 
 QString KatalogSchematow() {
     return katalogSchematowZmienny();
@@ -148,11 +202,49 @@ QList<QPair<QString, QString>> EDeklaracja::dodatkowePola() const {
     QList<QPair<QString, QString>> p;
     for (const QString& u : aUwagi)
         p.append({QStringLiteral("aUwagi"), u});
+    if (lModelZDokumentu_) return p;
+    p.append({QStringLiteral("oModel"), modelDoZapisu(*this)});
+    for (const auto& z : aZalaczniki)
+        p.append({QStringLiteral("aZalaczniki"), z->Serializuj()});
     return p;
 }
 
 void EDeklaracja::ustawDodatkowePole(const QString& nazwa, const QString& wartosc) {
-    if (nazwa == QLatin1String("aUwagi")) aUwagi << wartosc;
+    if (nazwa == QLatin1String("aUwagi"))
+        aUwagi << wartosc;
+    else if (nazwa == QLatin1String("oModel"))
+        lModelOdczytany_ = modelZZapisu(*this, wartosc);
+}
+
+void EDeklaracja::odtworzPole(const QString& nazwa, const QString& wartosc, const engine::FormRegistry& registry) {
+    if (nazwa != QLatin1String("aZalaczniki")) {
+        ustawDodatkowePole(nazwa, wartosc);
+        return;
+    }
+    // Annexes carry annexes; a stored set is outside input, so the nesting is bounded.
+    static int glebokosc = 0;
+    if (glebokosc >= 4) return;
+    ++glebokosc;
+    std::unique_ptr<EDeklaracja> z = modelEDeklaracji(engine::EDeklaracja::DeserializujMemo(wartosc, registry));
+    --glebokosc;
+    if (z) aZalaczniki.push_back(std::move(z));
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracja::nowyNaglowek() const {
+    return std::make_unique<EDeklaracjaNaglowek>();
+}
+
+EDeklaracja* modelEDeklaracji(engine::EDeklaracja* e) {
+    return dynamic_cast<EDeklaracja*>(e);
+}
+
+const EDeklaracja* modelEDeklaracji(const engine::EDeklaracja* e) {
+    return dynamic_cast<const EDeklaracja*>(e);
+}
+
+std::unique_ptr<EDeklaracja> modelEDeklaracji(std::unique_ptr<engine::EDeklaracja> e) {
+    if (!modelEDeklaracji(e.get())) return nullptr;
+    return std::unique_ptr<EDeklaracja>(static_cast<EDeklaracja*>(e.release()));
 }
 
 // --- the document ---------------------------------------------------------------------------
@@ -210,16 +302,11 @@ EDeklaracja& EDeklaracja::ZapiszDoPliku() {
         QString plik = suite::dialogs().saveFileName(QStringLiteral("Zapis e-deklaracji"), PobierzKodNazwe(),
                                                      QStringLiteral("xml"), {QStringLiteral("Plik XML (*.xml)")});
         if (plik.isEmpty()) return *this;
-        if (plik.endsWith(QLatin1String(".pit"), Qt::CaseInsensitive)) {
-            plik = plik.left(plik.size() - 4) + QStringLiteral(".xml");
-            suite::NIEPOWODZENIE(
-                QStringLiteral("Próbujesz nadpisać plik z zestawieniem rocznym. Jeśli chcesz zapisać zestawienie, "
-                               "zamknij okno e-deklaracji i skorzystaj z przycisku Zapisz z górnego paska.") +
-                QStringLiteral("\r\rE-deklaracja zostanie zapisana do pliku ") + plik);
-        }
+        plik = xmlZamiastZestawienia(plik);
         if (QFileInfo::exists(plik) && !suite::PYTANIE(QStringLiteral("Taki plik już istnieje, nadpisać?"))) continue;
         QString blad;
-        if (!oXMLDocument->saveToFile(plik, &blad))
+        const QByteArray tresc = oXMLDocument->save(&blad);
+        if (tresc.isEmpty() || !zapiszDlaWlasciciela(plik, tresc, &blad))
             suite::NIEPOWODZENIE(QStringLiteral("Nie udało się zapisać pliku ") + plik + QStringLiteral(": ") + blad);
         return *this;
     }
@@ -241,13 +328,12 @@ bool EDeklaracja::SprawdzSchemat(bool lBezKomunikatow, QString* cKomunikat) {
     const QDir katalog(KatalogSchematow());
     QString wzor = kod;
     wzor.remove(u' ');
-    // Sorted by name, the last one taken: the same file whatever order the folder lists.
-    QStringList pliki = katalog.entryList({wzor + QStringLiteral("(*.xsd")}, QDir::Files, QDir::Name);
+    const QStringList pliki = katalog.entryList({wzor + QStringLiteral("(*.xsd")}, QDir::Files, QDir::Name);
     if (pliki.isEmpty()) {
         komunikat = QStringLiteral("Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie ") + kod;
         return koniec(false, true);
     }
-    const QString plik = pliki.last();
+    const QString plik = wybierzSchemat(pliki, oNaglowek ? oNaglowek->cWariantFormularza : QString());
     const QString sciezka = katalog.filePath(plik);
     if (!QFileInfo::exists(sciezka)) {
         komunikat = QStringLiteral("Brak pliku \"") + sciezka +
@@ -262,6 +348,13 @@ bool EDeklaracja::SprawdzSchemat(bool lBezKomunikatow, QString* cKomunikat) {
 }
 
 void EDeklaracja::PoDeserializacji() {
+    for (auto& z : aZalaczniki)
+        z->oGlownaEDeklaracja = oGlownaEDeklaracja;
+    if (lModelOdczytany_) {
+        StworzXML();
+        return;
+    }
+    lModelZDokumentu_ = true;
     oXMLDocument.reset();
     oXMLDeklaracja = {};
     if (!cDokument.isEmpty()) {
@@ -269,17 +362,70 @@ void EDeklaracja::PoDeserializacji() {
         if (oXMLDocument) oXMLDeklaracja = oXMLDocument->documentElement();
     }
     odtworzNaglowek();
-    for (auto& z : aZalaczniki)
-        z->oGlownaEDeklaracja = oGlownaEDeklaracja;
+    odtworzPodmioty();
 }
 
-// The header is not part of the stored object; it is read back from the stored document so
+// A record saved without its model: the subjects' identification and addresses are read back
+// from the stored document, so that the preview shows them and signing compares with them.
+void EDeklaracja::odtworzPodmioty() {
+    if (!oXMLDeklaracja) return;
+    const auto tekst = [](const Element& e, const char* nazwa) {
+        return e.firstChild(QLatin1String(nazwa)).text();
+    };
+    for (int i : {1, 2}) {
+        const QString nazwa = QStringLiteral("Podmiot%1").arg(i);
+        const Element p = oXMLDeklaracja.firstChild(nazwa);
+        const Element o = p.firstChild(QStringLiteral("OsobaFizyczna"));
+        if (!o) continue;
+        auto podmiot = std::make_unique<EDeklaracjaOsobaFizyczna>(nazwa);
+        podmiot->cRola = p.attribute(QStringLiteral("rola"));
+        podmiot->cPoz = p.attribute(QStringLiteral("poz"));
+        auto osoba = std::make_unique<EDeklaracjaIdentyfikatorOsobyFizycznej>();
+        osoba->cNIP = tekst(o, "NIP");
+        osoba->cPESEL = tekst(o, "PESEL");
+        osoba->cImiePierwsze = tekst(o, "ImiePierwsze");
+        osoba->cNazwisko = tekst(o, "Nazwisko");
+        osoba->cDataUrodzenia = tekst(o, "DataUrodzenia");
+        // The document carries the one number in use.
+        if (osoba->cNIP.isEmpty() != osoba->cPESEL.isEmpty()) osoba->nWyborNIPPESEL = osoba->cNIP.isEmpty() ? 1 : 0;
+        podmiot->oOsoba = std::move(osoba);
+        if (const Element a = p.firstChild(QStringLiteral("AdresZamieszkania"))) {
+            auto adres = std::make_unique<EDeklaracjaAdres>();
+            adres->cRodzajAdresu = a.attribute(QStringLiteral("rodzajAdresu"));
+            const Element pol = a.firstChild(QStringLiteral("AdresPol"));
+            const Element k = pol ? pol : a.firstChild(QStringLiteral("AdresZagr"));
+            if (pol) {
+                auto ap = std::make_unique<EDeklaracjaAdresPolski>();
+                ap->cWojewodztwo = tekst(k, "Wojewodztwo");
+                ap->cPowiat = tekst(k, "Powiat");
+                ap->cGmina = tekst(k, "Gmina");
+                ap->cPoczta = tekst(k, "Poczta");
+                adres->oAdres = std::move(ap);
+            } else if (k) {
+                adres->oAdres = std::make_unique<EDeklaracjaAdresZagraniczny>();
+            }
+            if (adres->oAdres) {
+                EDeklaracjaAdresKonkretny& ak = *adres->oAdres;
+                ak.cKodKraju = tekst(k, "KodKraju");
+                ak.cKodPocztowy = tekst(k, "KodPocztowy");
+                ak.cMiejscowosc = tekst(k, "Miejscowosc");
+                ak.cUlica = tekst(k, "Ulica");
+                ak.cNrDomu = tekst(k, "NrDomu");
+                ak.cNrLokalu = tekst(k, "NrLokalu");
+            }
+            podmiot->oAdres = std::move(adres);
+        }
+        (i == 1 ? oPodmiot : oPodmiot2) = std::move(podmiot);
+    }
+}
+
+// A record saved without its model: the header is read back from the stored document so
 // that the form code names the schema again.
 void EDeklaracja::odtworzNaglowek() {
     if (oNaglowek || !oXMLDeklaracja) return;
     const Element n = oXMLDeklaracja.firstChild(QStringLiteral("Naglowek"));
     if (!n) return;
-    auto h = std::make_unique<EDeklaracjaNaglowek>();
+    std::unique_ptr<EDeklaracjaNaglowek> h = nowyNaglowek();
     if (const Element k = n.firstChild(QStringLiteral("KodFormularza"))) {
         h->oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
         h->oKodFormularza->Stworz(k.text(), k.attribute(QStringLiteral("kodSystemowy")),

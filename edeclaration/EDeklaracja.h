@@ -8,6 +8,12 @@
 //
 // A form's body class (through EDeklaracjaWspolne) overrides Stworz and StworzXML: its Stworz
 // ends with this class's Stworz, its StworzXML begins with this class's StworzXML.
+//
+// The boundary: the set keeps engine::EDeklaracja, the stored record (names, document text,
+// sending state). This class is the model behind it; every record the registry makes, built
+// from a form or read back from a set, is one. The record saves the model (ZapisModelu.h) and
+// gives it back on reading, so a reopened e-declaration is the one that was built. Code that
+// holds a record reaches its model only through modelEDeklaracji below.
 #pragma once
 
 #include "edeclaration/Elementy.h"
@@ -61,8 +67,11 @@ class EDeklaracja : public engine::EDeklaracja {
     EDeklaracja& ZapiszDoPliku();
     // Validates the current document against its form's schema.
     bool SprawdzSchemat(bool lBezKomunikatow = false, QString* cKomunikat = nullptr);
-    // The document read back from its stored text after a set was loaded.
+    // After a set was loaded: the document written again from the stored model (from the
+    // stored text for a record saved without one).
     void PoDeserializacji() override;
+    // A new header of this form's own class, as the form's Stworz makes it.
+    virtual std::unique_ptr<EDeklaracjaNaglowek> nowyNaglowek() const;
 
     // --- positions and annexes ---
     EDeklaracja& PushPozycje(ListaPozycji& lista);
@@ -134,15 +143,33 @@ class EDeklaracja : public engine::EDeklaracja {
   protected:
     QList<QPair<QString, QString>> dodatkowePola() const override;
     void ustawDodatkowePole(const QString& nazwa, const QString& wartosc) override;
+    void odtworzPole(const QString& nazwa, const QString& wartosc, const engine::FormRegistry& registry) override;
 
   private:
+    // Read back from a record saved without its model: only the header is known (from the
+    // document), so no model is saved for it again.
+    bool lModelZDokumentu_ = false;
+    bool lModelOdczytany_ = false;
     EDeklaracja& dodajLiczbe(const QString& cNazwa, suite::Decimal n, bool lObowiazkowe, int miejsca);
     EDeklaracja& dodajWybor(const QString& cNazwa, suite::Decimal n, int najwyzej);
     void odtworzNaglowek();
+    void odtworzPodmioty();
 };
 
-// Folder of the schema files (the program's "EDeklaracje" folder); the carried folder until
-// the program sets another. The catalog beside the common schemas is used for validation.
+// The name chosen for an e-declaration's file: one ending in ".pit" (a set file) ends in
+// ".xml" instead, and the user is told; nothing else of the path changes.
+QString xmlZamiastZestawienia(const QString& plik);
+// An e-declaration's file (PESEL, names, addresses, income) written atomically and readable by
+// its owner only, whatever the umask; false with the reason when it failed.
+bool zapiszDlaWlasciciela(const QString& plik, const QByteArray& tresc, QString* blad = nullptr);
+
+// The model of a stored e-declaration; null for a record of no model class.
+EDeklaracja* modelEDeklaracji(engine::EDeklaracja* e);
+const EDeklaracja* modelEDeklaracji(const engine::EDeklaracja* e);
+std::unique_ptr<EDeklaracja> modelEDeklaracji(std::unique_ptr<engine::EDeklaracja> e);
+
+// Folder of the schema files: "EDeklaracje" in the program's data folder (suite/ProgramData.h)
+// until another is set. The catalog beside the common schemas is used for validation.
 QString KatalogSchematow();
 void UstawKatalogSchematow(const QString& katalog);
 

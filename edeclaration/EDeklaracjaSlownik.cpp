@@ -3,7 +3,7 @@
 #include "suite/Text.h"
 #include "suite/xml/Xml.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -84,43 +84,47 @@ QStringList EDeklaracjaSlownik::Podziel(const QString& tekst) const {
     return slowa;
 }
 
-QString EDeklaracjaSlownik::ZnajdzKlucz(const QString& nazwa) const {
-    const QString q = suite::trimBlanks(Pomin(nazwa)).toUpper();
-    const QStringList w = Podziel(q);
-    if (w.isEmpty()) return {};
-    const QString qq = u' ' + q + u' ';
-    int h = 0, dBest = 99;
-    QString r;
-    for (const EDeklaracjaSlownikKrotka& k : aKrotki) {
-        const QString t = u' ' + suite::trimBlanks(Pomin(k.cWartosc)).toUpper() + u' ';
-        int a = 0, b = 0;
-        for (const QString& s : w)
-            if (t.contains(u' ' + s + u' ')) ++a;
-        for (const QString& v : k.aWartosci)
-            if (qq.contains(u' ' + v + u' ')) ++b;
-        const int nw = int(w.size()), nk = int(k.aWartosci.size());
-        if (a == nw && b == nk) return k.cKlucz;
-        const int d = std::abs(a - nw) + std::abs(b - nk);
-        if (a == nw && h <= a && dBest > d) {
-            h = a;
-            dBest = d;
-            r = k.cKlucz;
-        }
-        if (b == nk && h <= b && dBest > d) {
-            h = b;
-            dBest = d;
-            r = k.cKlucz;
-        }
-    }
-    return r;
-}
-
 QString EDeklaracjaSlownik::ZnajdzKluczDokladnie(const QString& nazwa) const {
     const QStringList w = Podziel(nazwa);
     if (w.isEmpty()) return {};
     for (const EDeklaracjaSlownikKrotka& k : aKrotki)
         if (k.aWartosci == w) return k.cKlucz;
     return {};
+}
+
+namespace {
+
+// Upper-case words of a name, sorted; commas, hyphens and parentheses separate words.
+QStringList slowaNazwy(QString t) {
+    for (QChar c : {u',', u'-', u'(', u')'})
+        t.replace(c, u' ');
+    QStringList w = t.toUpper().split(u' ', Qt::SkipEmptyParts);
+    w.sort();
+    return w;
+}
+
+} // namespace
+
+QString EDeklaracjaSlownik::ZnajdzKluczJednoznacznie(const QString& nazwa) const {
+    const QStringList w = slowaNazwy(Pomin(nazwa));
+    if (w.isEmpty()) return {};
+    QStringList dokladne, kandydaci;
+    for (const EDeklaracjaSlownikKrotka& k : aKrotki) {
+        const QString pelna = Pomin(k.cWartosc);
+        const qsizetype l = pelna.indexOf(u'('), p = pelna.lastIndexOf(u')');
+        const bool nawias = l >= 0 && p > l;
+        const QStringList wszystkie = slowaNazwy(pelna);
+        if (wszystkie == w || (nawias && (slowaNazwy(pelna.left(l) + pelna.mid(p + 1)) == w ||
+                                          slowaNazwy(pelna.mid(l + 1, p - l - 1)) == w))) {
+            if (!dokladne.contains(k.cKlucz)) dokladne << k.cKlucz;
+            continue;
+        }
+        if (std::all_of(w.begin(), w.end(), [&wszystkie](const QString& s) { return wszystkie.contains(s); }) &&
+            !kandydaci.contains(k.cKlucz))
+            kandydaci << k.cKlucz;
+    }
+    if (!dokladne.isEmpty()) return dokladne.size() == 1 ? dokladne.front() : QString();
+    return kandydaci.size() == 1 ? kandydaci.front() : QString();
 }
 
 QString EDeklaracjaSlownik::ZnajdzWartosc(const QString& klucz) const {

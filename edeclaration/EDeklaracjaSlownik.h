@@ -24,11 +24,14 @@ class EDeklaracjaSlownik {
     // compared.
     explicit EDeklaracjaSlownik(const QString& plik, std::optional<QStringList> pomijaj = std::nullopt);
 
-    // The code whose name matches the text best, or "" when none does.
-    QString ZnajdzKlucz(const QString& nazwa) const;
     // The code whose name has exactly the words of the text (letter case and skip texts
     // aside), or "" when none has: a near match picks nothing.
     QString ZnajdzKluczDokladnie(const QString& nazwa) const;
+    // The code of the one entry the text names: its name, or the part of the name outside or
+    // inside parentheses, with the same words in any order (letter case, commas and hyphens
+    // aside); failing that, the one entry whose name holds every word of the text. "" when
+    // no entry or more than one does: a near match picks nothing.
+    QString ZnajdzKluczJednoznacznie(const QString& nazwa) const;
     // The name of the first entry with exactly this code, or "".
     QString ZnajdzWartosc(const QString& klucz) const;
     // Writes the dictionary as a saved dictionary; an empty one writes nothing.

@@ -226,11 +226,8 @@ void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(const QString& tekst, const QS
 bool EDeklaracjaWspolne::DodajJakoZalacznik(const QString& przedrostek, engine::FormularzDane* zalacznik,
                                             int parametr) {
     if (!zalacznik) return false;
-    std::unique_ptr<engine::EDeklaracja> e = zalacznik->StworzEDeklaracje();
-    auto* z = dynamic_cast<EDeklaracja*>(e.get());
-    if (!z) return false;
-    e.release();
-    std::unique_ptr<EDeklaracja> annex(z);
+    std::unique_ptr<EDeklaracja> annex = modelEDeklaracji(zalacznik->StworzEDeklaracje());
+    if (!annex) return false;
     annex->cPrzedrostek = przedrostek;
     annex->xParametryTworzenia = parametr;
     DodajZalacznik(std::move(annex));

@@ -102,7 +102,7 @@ QString EDeklaracja::PrzygotujKodKraju(const QString& cKraj) {
     UpewnijSieZeSaSlowniki();
     const QString t = suite::trimBlanks(cKraj).toUpper();
     if (t.isEmpty() || t == QLatin1String("POLSKA")) return QStringLiteral("PL");
-    const QString k = oSlownikKrajow ? oSlownikKrajow->ZnajdzKlucz(cKraj) : QString();
+    const QString k = oSlownikKrajow ? oSlownikKrajow->ZnajdzKluczJednoznacznie(cKraj) : QString();
     return k.isEmpty() ? QStringLiteral("??") : k;
 }
 

@@ -265,6 +265,8 @@ bool DriverCore::GetVersion() {
 }
 
 bool DriverCore::Refresh() {
+    // A byte left over from a late reply would be read as the status.
+    discardInput();
     int r = CpWriteStr(QByteArrayView(&kEnq, 1));
     if (r != 0) {
         // The failure also ends in the error number, so the host sees it whatever it reads.
@@ -333,7 +335,13 @@ qint64 DriverCore::GetLastError() {
     QByteArray reply;
     // A failed exchange keeps its own code: 0 here would tell the host that all is well.
     if (!exchange("#n", true, &reply)) return aStatus[3].toNumber().toInt();
-    const qint64 error = numericValue(StrExtractPacketData(reply)).toInt();
+    // Noise would read as 0, "no error", and let a refused command pass for accepted.
+    const QByteArray payload = StrExtractPacketData(reply);
+    if (!isReplyFrame(reply, 'n') || !isWholeNumber(payload)) {
+        setError(-5);
+        return -5;
+    }
+    const qint64 error = numericValue(payload).toInt();
     setError(error);
     return error;
 }

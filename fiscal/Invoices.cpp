@@ -61,7 +61,7 @@ bool OrvexDriver::openInvoice(bool extended, Decimal copies, const QString& a3, 
     data += hostBytes(dateText(dueDate)) + kCr;
     data += printerText(paymentForm).left(20) + kCr;
     data += QByteArray(2, kCr);
-    data += printerText(a12);
+    data += StrToPrnStr(hostLines(a12));
     if (extended) data += kCr + printerText(a5) + kCr;
     // The header names the buyer: the log keeps only the command's head.
     const bool ok = BuildAndSendPacket(data, true, texts);
@@ -104,8 +104,7 @@ bool OrvexDriver::closeInvoice(bool extended, Decimal amount1, Decimal amount2, 
         setError(-1);
         return false;
     }
-    QByteArray noteText = NoteToPrnNote(hostBytes(note));
-    noteText.replace('\n', QByteArray());
+    QByteArray noteText = NoteToPrnNote(hostLines(note));
     while (!noteText.isEmpty() && (noteText.back() == kCr || noteText.back() == ' ')) noteText.chop(1);
     const qsizetype noteLines = noteText.isEmpty() ? 0 : 1 + StrCountChr(noteText, kCr);
     const QByteArray recipient = printerText(cOdbiorca);

@@ -138,11 +138,15 @@ bool DriverCore::SetTaxRates(QList<suite::Value>& rates) {
 }
 
 bool DriverCore::GetTaxRates(QList<Decimal>& rates) {
-    discardInput();
-    (void)BuildAndSendPacket("#s", true);
+    // A dead line or noise is no rate table: the caller's list stays as it was.
     QByteArray reply;
-    (void)Read(reply, 254, kTerminator);
-    const bool second = reply.mid(2, 3) == "2#X";
+    if (!exchange("#s", true, &reply)) return false;
+    const QByteArray kind = reply.mid(2, 3);
+    if (!isReplyFrame(reply) || (kind != "1#X" && kind != "2#X")) {
+        setError(-5);
+        return false;
+    }
+    const bool second = kind == "2#X";
     const QList<QByteArray> pieces = StrDelimToArray(StrExtractPacketData(reply), ";/");
     const qsizetype n = pieces.size();
     const qsizetype expected = second ? 26 : 25;
@@ -162,7 +166,7 @@ bool DriverCore::GetTaxRates(QList<Decimal>& rates) {
 }
 
 bool DriverCore::SetHeader(const QString& header, const QString& text2, const QString& text3) {
-    const QByteArray data = "0$f" + StrToPrnStr(StrAppendSeparator(hostBytes(header.left(200)), "\xFF")) +
+    const QByteArray data = "0$f" + StrToPrnStr(StrAppendSeparator(hostLines(header.left(200)), "\xFF")) +
                             StrToPrnStr(asLine(hostBytes(text2.left(8)))) + StrToPrnStr(asLine(hostBytes(text3.left(32))));
     const bool sent = BuildAndSendPacket(data, true);
     const qint64 error = GetLastError();

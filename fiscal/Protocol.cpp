@@ -24,7 +24,29 @@ QByteArray trimSpaces(QByteArrayView v) {
 
 } // namespace
 
-QByteArray hostBytes(const QString& text) { return suite::encode(text, suite::CodePage::Cp852); }
+namespace {
+QByteArray withoutControls(const QString& text, bool lines) {
+    const QByteArray bytes = suite::encode(text, suite::CodePage::Cp852);
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (static_cast<unsigned char>(c) >= 32) {
+            out.append(c);
+        } else if (lines && c == kCr) {
+            out.append(c);
+        } else if (c == '\n' && (lines || (i > 0 && bytes[i - 1] == kCr))) {
+            // the line end of a Windows text: already a CR or a blank
+        } else {
+            out.append(' ');
+        }
+    }
+    return out;
+}
+} // namespace
+
+QByteArray hostBytes(const QString& text) { return withoutControls(text, false); }
+QByteArray hostLines(const QString& text) { return withoutControls(text, true); }
 
 QByteArray CalcCRC(QByteArrayView data) {
     unsigned char x = 255;
@@ -48,6 +70,15 @@ QByteArray StrExtractPacketData(QByteArrayView reply) {
     const qsizetype end = reply.size() - 2;
     if (from >= end) return {};
     return reply.sliced(from, end - from).toByteArray();
+}
+
+bool isReplyFrame(QByteArrayView reply, char code) {
+    if (reply.size() < 4 || reply[0] != kEsc || reply[1] != 'P' || reply[reply.size() - 2] != kEsc ||
+        reply.back() != kTerminator)
+        return false;
+    if (code == 0) return true;
+    const qsizetype hash = reply.indexOf('#');
+    return hash >= 0 && hash + 1 < reply.size() - 2 && reply[hash + 1] == code;
 }
 
 QList<QByteArray> StrDelimToArray(QByteArrayView text, QByteArrayView delimiters) {
@@ -123,6 +154,14 @@ QByteArray StrValToPrnStrVal(QByteArrayView amount) {
 }
 
 QByteArray PrnErrorToStr(qint64 error) { return QByteArray::number(error).rightJustified(10, ' '); }
+
+bool isWholeNumber(QByteArrayView text) {
+    if (text.startsWith('-')) text = text.sliced(1);
+    if (text.isEmpty() || text.size() > 18) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
 
 suite::Decimal numericValue(QByteArrayView text) { return suite::Decimal::leading(QString::fromLatin1(text)); }
 

@@ -21,8 +21,13 @@ inline constexpr char kEnq = 5;
 inline constexpr char kBel = 7;
 inline constexpr char kTerminator = '\\';
 
-// Host text: the printer's link carries code page 852 bytes, one per character.
+// Host text: the printer's link carries code page 852 bytes, one per character. A control
+// character (ESC among them) would end the frame early or shift the fields after it, so each
+// becomes a blank (a CR LF pair one blank).
 QByteArray hostBytes(const QString& text);
+// The same for a text of several lines: CR stays as the line end and LF goes, so a Windows
+// line end is one CR.
+QByteArray hostLines(const QString& text);
 
 // --- frames and replies
 // Start 255, exclusive-or every byte; two upper-case hexadecimal digits.
@@ -32,6 +37,9 @@ inline QByteArray GetCRC(QByteArrayView data) { return CalcCRC(data); }
 QByteArray BuildPacket(QByteArrayView data, bool withCheck);
 // From two characters after the first "#" up to, not including, the last two characters.
 QByteArray StrExtractPacketData(QByteArrayView reply);
+// A whole reply frame: ESC "P", the data, ESC "\"; when a code letter is given, the first
+// "#" of the data is followed by it.
+bool isReplyFrame(QByteArrayView reply, char code = 0);
 // Cut at the first of the delimiters (in their order) that occurs anywhere in the rest.
 QList<QByteArray> StrDelimToArray(QByteArrayView text, QByteArrayView delimiters);
 // The text ending with the separator (not added twice).
@@ -55,6 +63,8 @@ inline QByteArray PrnNoteToNote(QByteArrayView v) { return v.toByteArray(); }
 // Right-aligned in ten characters.
 QByteArray PrnErrorToStr(qint64 error);
 
+// Digits with an optional leading minus, nothing else.
+bool isWholeNumber(QByteArrayView text);
 // The number that the leading characters form (blanks skipped), 0 when none.
 suite::Decimal numericValue(QByteArrayView text);
 QByteArray wholeText(suite::Decimal v);    // rounded, no decimals

@@ -23,7 +23,7 @@ bool DriverCore::RcpOpenEx(int kind, const suite::Value&, const QString& header)
         setError(-1);
         return false;
     }
-    const QList<QByteArray> pieces = StrDelimToArray(NoteToPrnNote(hostBytes(header)), QByteArrayView(&kCr, 1));
+    const QList<QByteArray> pieces = StrDelimToArray(NoteToPrnNote(hostLines(header)), QByteArrayView(&kCr, 1));
     const QByteArray l1 = pieces.value(0);
     const QByteArray l2 = pieces.value(1);
     nCurRcpItem = 1;
@@ -32,7 +32,7 @@ bool DriverCore::RcpOpenEx(int kind, const suite::Value&, const QString& header)
 
 bool DriverCore::RcpClose(Decimal amount1, Decimal amount2, const QString& codeText, const QString& note,
                           Decimal adjustment, int adjustmentKind) {
-    const QByteArray noteText = NoteToPrnNote(hostBytes(note));
+    const QByteArray noteText = NoteToPrnNote(hostLines(note));
     if (!adjustment.isZero() && adjustmentKind == 1 && (adjustment > Decimal(99) || adjustment < Decimal(0))) {
         setError(-1);
         return false;

@@ -17,6 +17,7 @@
 #include "frame/ShortcutFilter.h"
 #include "suite/Dialogs.h"
 #include "suite/Edition.h"
+#include "suite/ProgramData.h"
 #include "suite/Settings.h"
 #include "suite/Trace.h"
 #include "suite/gui/Kreator.h"
@@ -123,6 +124,7 @@ void Program::start(const QStringList& args) {
     f.createFolders(edition_.coreFolderName);
     if (cl.trace)
         suite::Trace::instance().setLogFile(f.KatalogRdzenia + edition_.executableName + QStringLiteral(".log"));
+    suite::trace(QStringLiteral("  KatalogDanych   : ") + suite::katalogDanych());
     suite::Settings::setFolder(f.settingsFolder(edition_.coreFolderName));
     // The wizards' dictionary tables lie below the core folder.
     suite::OTWORZZBIOR() = [](const QString& nazwa) {

@@ -4,6 +4,7 @@
 #include "layout/Kontekst.h"
 #include "layout/Slad.h"
 #include "layout/Xml.h"
+#include "suite/ProgramData.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -92,9 +93,9 @@ void WygladWydruku::DrukujKontekst(Wydruk& w, KontekstWygladuWydruku& k) {
     }
 }
 
-void WygladWydruku::drukujWydruk(const std::vector<const KontekstWydruku*>* lista, const KontekstWydruku* jeden,
-                                 const OpcjeWydruku* opcje) {
-    if (lista && lista->empty()) return;
+WynikWydruku WygladWydruku::drukujWydruk(const std::vector<const KontekstWydruku*>* lista,
+                                         const KontekstWydruku* jeden, const OpcjeWydruku* opcje) {
+    if (lista && lista->empty()) return {};
     Wydruk wydruk(opcje);
     const Rozmiar rozmiar{nSzerokosc, nWysokosc};
     const Punkt margines{nMarginesPoziomy, nMarginesPionowy};
@@ -125,23 +126,27 @@ void WygladWydruku::drukujWydruk(const std::vector<const KontekstWydruku*>* list
         }
         wydruk.Koniec();
     }
+    return wydruk.wynik();
 }
 
-void WygladWydruku::Drukuj(const KontekstWydruku* kontekst, const OpcjeWydruku* opcje) {
-    drukujWydruk(nullptr, kontekst, opcje);
+WynikWydruku WygladWydruku::Drukuj(const KontekstWydruku* kontekst, const OpcjeWydruku* opcje) {
+    return drukujWydruk(nullptr, kontekst, opcje);
 }
 
-void WygladWydruku::Drukuj(const std::vector<const KontekstWydruku*>& konteksty, const OpcjeWydruku* opcje) {
-    drukujWydruk(&konteksty, nullptr, opcje);
+WynikWydruku WygladWydruku::Drukuj(const std::vector<const KontekstWydruku*>& konteksty, const OpcjeWydruku* opcje) {
+    return drukujWydruk(&konteksty, nullptr, opcje);
 }
 
 QString WygladWydruku::domyslnaSciezkaTestu() {
-    // The host's core folder: "Rdzen" beside its program.
+    // The host's core folder: "Rdzen" beside its program; an installed program, whose folder
+    // holds no such thing, has the sample in its data folder.
     const QString program = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QDir(program).filePath(QStringLiteral("Rdzen/Layouter/rachunek_UZ.xml"));
+    const QString obok = QDir(program).filePath(QStringLiteral("Rdzen/Layouter/rachunek_UZ.xml"));
+    if (QFileInfo::exists(obok)) return obok;
+    return QDir(suite::katalogDanych()).filePath(QStringLiteral("Layouter/rachunek_UZ.xml"));
 }
 
-void WygladWydruku::Test(const QString* sciezka, const OpcjeWydruku* opcje) {
+WynikWydruku WygladWydruku::Test(const QString* sciezka, const OpcjeWydruku* opcje) {
     const QString p = sciezka ? *sciezka : domyslnaSciezkaTestu();
     WygladWydruku w;
     w.WczytajZPliku(p);
@@ -168,8 +173,8 @@ void WygladWydruku::Test(const QString* sciezka, const OpcjeWydruku* opcje) {
                           "kosztyUzyskaniaPrzychodu", "dochodDoOpodatkowania", "podatekObliczony", "ubZdrowotne",
                           "ubZdrowotneOdliczone", "podatekDoUrzeduSkarbowego", "wyplata"})
         k.UstawWartosc(QString::fromLatin1(n), kwota);
-    w.Drukuj(&k, opcje);
     // The host's program is not ended here: the self-test returns to its caller.
+    return w.Drukuj(&k, opcje);
 }
 
 } // namespace layout

@@ -12,6 +12,7 @@ namespace layout {
 class KontekstWydruku;
 class XmlWezel;
 struct OpcjeWydruku;
+struct WynikWydruku;
 class Wydruk;
 
 class WygladWydrukuStrona {
@@ -36,13 +37,14 @@ public:
     // Loads a layout held in memory (the same rules as a file).
     bool WczytajZDanych(const QByteArray& dane);
 
-    // One context (null: an empty one), or a list of contexts in one job.
-    void Drukuj(const KontekstWydruku* kontekst, const OpcjeWydruku* opcje = nullptr);
-    void Drukuj(const std::vector<const KontekstWydruku*>& konteksty, const OpcjeWydruku* opcje = nullptr);
+    // One context (null: an empty one), or a list of contexts in one job. The outcome tells
+    // the host when the printer or the file could not be written.
+    WynikWydruku Drukuj(const KontekstWydruku* kontekst, const OpcjeWydruku* opcje = nullptr);
+    WynikWydruku Drukuj(const std::vector<const KontekstWydruku*>& konteksty, const OpcjeWydruku* opcje = nullptr);
 
     // The self-test: prints a sample bill (the given layout, or the bill shipped with the
-    // host in its core folder) and returns.
-    static void Test(const QString* sciezka = nullptr, const OpcjeWydruku* opcje = nullptr);
+    // host in its core folder) and returns the outcome.
+    static WynikWydruku Test(const QString* sciezka = nullptr, const OpcjeWydruku* opcje = nullptr);
     static QString domyslnaSciezkaTestu();
 
     const QString& nazwa() const { return cNazwa; }
@@ -52,8 +54,8 @@ public:
 
 private:
     void DrukujKontekst(Wydruk& w, KontekstWygladuWydruku& k);
-    void drukujWydruk(const std::vector<const KontekstWydruku*>* lista, const KontekstWydruku* jeden,
-                      const OpcjeWydruku* opcje);
+    WynikWydruku drukujWydruk(const std::vector<const KontekstWydruku*>* lista, const KontekstWydruku* jeden,
+                              const OpcjeWydruku* opcje);
 
     QString cNazwa;
     double nSzerokosc = 2100;

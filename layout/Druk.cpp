@@ -2,6 +2,7 @@
 
 #include "layout/DrukQt.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace layout {
@@ -35,8 +36,18 @@ bool Wydruk::Rozpocznij(int, double szerokosc, double wysokosc, bool) {
 bool Wydruk::Poczatek() {
     if (!Aktywny) return false;
     otwarty_ = drukarka_.przestrzen->otworz(rozmiar_);
-    if (!otwarty_) Aktywny = false;
+    if (!otwarty_) {
+        Aktywny = false;
+        zapamietajBlad(QStringLiteral("Nie można rozpocząć wydruku."));
+    }
     return otwarty_;
+}
+
+void Wydruk::zapamietajBlad(const QString& zapasowy) {
+    if (!wynik_.udany) return; // the first failure says the most
+    const QString przyczyna = drukarka_.przestrzen ? drukarka_.przestrzen->blad() : QString();
+    if (przyczyna.isEmpty() && zapasowy.isEmpty()) return;
+    wynik_ = {false, przyczyna.isEmpty() ? zapasowy : przyczyna};
 }
 
 void Wydruk::NastepnaStrona() {
@@ -44,7 +55,10 @@ void Wydruk::NastepnaStrona() {
 }
 
 void Wydruk::Koniec() {
-    if (otwarty_) drukarka_.przestrzen->zamknij();
+    if (otwarty_) {
+        drukarka_.przestrzen->zamknij();
+        zapamietajBlad({});
+    }
     otwarty_ = false;
     Aktywny = false; // one turn: one copy
 }
@@ -85,16 +99,29 @@ QString bezZnakowKontrolnych(QString t) {
 }
 
 // Splits one word that is wider than the width into pieces that fit (at least one
-// character each, so that wrapping always ends).
-void tnijSlowo(PrzestrzenDruku& p, QString slowo, double szerokosc, double wysokosc, QStringList& linie,
+// character each, so that wrapping always ends). Each character is measured once and the
+// piece's width runs along with it: measuring every piece and its rest anew would take time
+// in the square of the word's length.
+void tnijSlowo(PrzestrzenDruku& p, const QString& slowo, double szerokosc, double wysokosc, QStringList& linie,
                QString& reszta) {
-    while (slowo.size() > 1 && p.szerokoscTekstu(slowo, wysokosc) > szerokosc) {
-        qsizetype n = 1;
-        while (n + 1 < slowo.size() && p.szerokoscTekstu(slowo.left(n + 1), wysokosc) <= szerokosc) ++n;
-        linie << slowo.left(n);
-        slowo = slowo.mid(n);
+    QHash<QString, double> szerokosci;
+    qsizetype poczatek = 0;
+    double biezaca = 0;
+    for (qsizetype i = 0; i < slowo.size();) {
+        // A surrogate pair is one character and is never cut.
+        const qsizetype n = slowo[i].isHighSurrogate() && i + 1 < slowo.size() ? 2 : 1;
+        const QString znak = slowo.mid(i, n);
+        auto it = szerokosci.find(znak);
+        if (it == szerokosci.end()) it = szerokosci.insert(znak, p.szerokoscTekstu(znak, wysokosc));
+        if (i > poczatek && biezaca + *it > szerokosc) {
+            linie << slowo.mid(poczatek, i - poczatek);
+            poczatek = i;
+            biezaca = 0;
+        }
+        biezaca += *it;
+        i += n;
     }
-    reszta = slowo;
+    reszta = slowo.mid(poczatek);
 }
 
 } // namespace

@@ -37,6 +37,15 @@ public:
     virtual void tekst(Punkt start, const QString& tekst, double wysokosc) = 0;
     // Outline and/or fill; a colour with alpha 0 (the plain 0) fills nothing.
     virtual void prostokat(Punkt a, Punkt b, bool ramka, std::optional<QRgb> wypelnienie) = 0;
+    // Why the current turn could not print (the first failure), for the user; empty when
+    // nothing failed.
+    virtual QString blad() const { return {}; }
+};
+
+// What became of a print job: printed, or the reason why not.
+struct WynikWydruku {
+    bool udany = true;
+    QString przyczyna;
 };
 
 // printkit's program-wide values, as one object per print job.
@@ -66,8 +75,13 @@ public:
 
     bool Aktywny = false;
     Drukarka& drukarka() { return drukarka_; }
+    // The outcome so far: a turn the space declined or could not finish is a failure.
+    WynikWydruku wynik() const { return wynik_; }
 
 private:
+    void zapamietajBlad(const QString& zapasowy);
+
+    WynikWydruku wynik_;
     std::unique_ptr<PrzestrzenDruku> wlasna_;
     Drukarka drukarka_;
     Rozmiar rozmiar_{2110, 2960};

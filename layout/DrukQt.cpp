@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <cmath>
 #include <cstdio>
 
@@ -26,12 +26,19 @@ PrzestrzenQt::~PrzestrzenQt() {
     qDeleteAll(czcionki_);
 }
 
+bool PrzestrzenQt::niepowodzenie(const QString& przyczyna) {
+    if (blad_.isEmpty()) blad_ = przyczyna;
+    return false;
+}
+
 bool PrzestrzenQt::przygotujDrukarke() {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (plikPdf_.isEmpty()) {
         const QString nazwa =
             nazwaDrukarki_.isEmpty() ? QPrinterInfo::defaultPrinterName() : nazwaDrukarki_;
-        if (nazwa.isEmpty() || QPrinterInfo::printerInfo(nazwa).isNull()) return false;
+        if (nazwa.isEmpty()) return niepowodzenie(QStringLiteral("Nie ustawiono drukarki domyślnej."));
+        if (QPrinterInfo::printerInfo(nazwa).isNull())
+            return niepowodzenie(QStringLiteral("Nie znaleziono drukarki \"%1\".").arg(nazwa));
         printer_->setPrinterName(nazwa);
     } else {
         printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -45,16 +52,19 @@ bool PrzestrzenQt::przygotujDrukarke() {
     f.setPixelSize(1000);
     QFontMetricsF fm(f, printer_.get());
     wysokoscNa1000_ = fm.ascent() + fm.descent();
-    return wysokoscNa1000_ > 0 && sx_ > 0 && sy_ > 0;
+    if (!(wysokoscNa1000_ > 0 && sx_ > 0 && sy_ > 0))
+        return niepowodzenie(QStringLiteral("Nie można przygotować drukarki do wydruku."));
+    return true;
 }
 
 bool PrzestrzenQt::otworz(Rozmiar rozmiar) {
     // Fonts and painting need the host's GUI application.
+    blad_.clear();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         slad(QStringLiteral("Wydruk: brak aplikacji graficznej"));
-        return false;
+        return niepowodzenie(QStringLiteral("Drukowanie nie jest możliwe bez okien programu."));
     }
-    if (!(rozmiar.w > 0 && rozmiar.h > 0)) return false;
+    if (!(rozmiar.w > 0 && rozmiar.h > 0)) return niepowodzenie(QStringLiteral("Nieprawidłowy rozmiar strony wydruku."));
     rozmiar_ = rozmiar;
     dokumentow_ = 0;
     zapisane_.clear();
@@ -83,21 +93,23 @@ bool PrzestrzenQt::zacznijMalowanie() {
                                     (fi.suffix().isEmpty() ? QStringLiteral("pdf") : fi.suffix()));
         }
         // Written beside the target and renamed over it when complete.
-        QTemporaryFile tmp(cel + QStringLiteral(".XXXXXX"));
-        tmp.setAutoRemove(false);
-        if (!tmp.open()) {
+        plikTymczasowy_ = plikObok(cel);
+        if (plikTymczasowy_.isEmpty()) {
             slad(QStringLiteral("Wydruk: nie można utworzyć pliku"));
             return false;
         }
-        plikTymczasowy_ = tmp.fileName();
-        tmp.close();
         printer_->setOutputFileName(plikTymczasowy_);
         zapisane_ << cel;
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
-        if (!plikTymczasowy_.isEmpty()) QFile::remove(plikTymczasowy_);
+        if (!plikTymczasowy_.isEmpty()) {
+            QFile::remove(plikTymczasowy_);
+            niepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(zapisane_.value(zapisane_.size() - 1)));
+        } else {
+            niepowodzenie(QStringLiteral("Nie można otworzyć drukarki \"%1\".").arg(printer_->printerName()));
+        }
         plikTymczasowy_.clear();
         if (!zapisane_.isEmpty() && !plikPdf_.isEmpty()) zapisane_.removeLast();
         return false;
@@ -114,15 +126,31 @@ void PrzestrzenQt::skonczMalowanie() {
     stronaOtwarta_ = false;
     if (!plikTymczasowy_.isEmpty()) {
         const QString cel = zapisane_.isEmpty() ? plikPdf_ : zapisane_.last();
-        QFile::setPermissions(plikTymczasowy_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
         if (!ok || std::rename(QFile::encodeName(plikTymczasowy_).constData(), QFile::encodeName(cel).constData()) != 0) {
             QFile::remove(plikTymczasowy_);
             if (!zapisane_.isEmpty()) zapisane_.removeLast();
             slad(QStringLiteral("Wydruk: nie zapisano pliku"));
+            niepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(cel));
         }
         plikTymczasowy_.clear();
     }
+}
+
+QString PrzestrzenQt::plikObok(const QString& cel) {
+    // QTemporaryFile would make it owner-only, and widening it by hand would make a bill with
+    // PESEL, NIP and account numbers readable to all whatever the user's umask says.
+    for (int proba = 0; proba < 32; ++proba) {
+        const QString nazwa =
+            cel + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+        QFile f(nazwa);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return nazwa;
+        if (!QFileInfo::exists(nazwa)) {
+            niepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(cel));
+            return {};
+        }
+    }
+    niepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(cel));
+    return {};
 }
 
 void PrzestrzenQt::nowaStrona() {

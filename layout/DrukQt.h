@@ -29,6 +29,7 @@ public:
     double szerokoscTekstu(const QString& tekst, double wysokosc) override;
     void tekst(Punkt start, const QString& tekst, double wysokosc) override;
     void prostokat(Punkt a, Punkt b, bool ramka, std::optional<QRgb> wypelnienie) override;
+    QString blad() const override { return blad_; }
 
     // Files written in this turn, in order.
     QStringList zapisanePliki() const { return zapisane_; }
@@ -36,6 +37,10 @@ public:
 private:
     bool przygotujDrukarke();
     bool zacznijMalowanie();
+    // The file the printer writes, beside the target and made as any new file of the user
+    // (its mode left to the umask); empty, with the reason kept, when it cannot be made.
+    QString plikObok(const QString& cel);
+    bool niepowodzenie(const QString& przyczyna);
     void skonczMalowanie();
     const QFont& czcionka(double wysokosc);
     QPointF naUrzadzenie(Punkt p) const;
@@ -50,6 +55,7 @@ private:
     int dokumentow_ = 0;
     bool stronaOtwarta_ = false;
     QStringList zapisane_;
+    QString blad_;
 };
 
 } // namespace layout

@@ -87,6 +87,8 @@ layout::OpcjeWydruku opcjeSilnika(const OpcjeWydruku* o) {
     return w;
 }
 
+WynikWydruku wynikDlaGospodarza(const layout::WynikWydruku& w) { return {w.udany, w.przyczyna}; }
+
 class ObiektWygladu final : public IWygladWydruku {
 public:
     explicit ObiektWygladu(const Klasa* k) : klasa_(k) {}
@@ -97,15 +99,15 @@ public:
         return this;
     }
     bool WczytajZPliku(const QString& sciezka) override { return w_.WczytajZPliku(sciezka); }
-    void Drukuj(IKontekstWydruku* kontekst, const OpcjeWydruku* opcje) override {
+    WynikWydruku Drukuj(IKontekstWydruku* kontekst, const OpcjeWydruku* opcje) override {
         const layout::OpcjeWydruku o = opcjeSilnika(opcje);
-        w_.Drukuj(kontekstSilnika(kontekst), opcje ? &o : nullptr);
+        return wynikDlaGospodarza(w_.Drukuj(kontekstSilnika(kontekst), opcje ? &o : nullptr));
     }
-    void DrukujListe(const QList<IKontekstWydruku*>& konteksty, const OpcjeWydruku* opcje) override {
+    WynikWydruku DrukujListe(const QList<IKontekstWydruku*>& konteksty, const OpcjeWydruku* opcje) override {
         std::vector<const layout::KontekstWydruku*> lista;
         for (IKontekstWydruku* k : konteksty) lista.push_back(kontekstSilnika(k));
         const layout::OpcjeWydruku o = opcjeSilnika(opcje);
-        w_.Drukuj(lista, opcje ? &o : nullptr);
+        return wynikDlaGospodarza(w_.Drukuj(lista, opcje ? &o : nullptr));
     }
     int liczbaStron() const override { return int(w_.strony().size()); }
 
@@ -119,9 +121,9 @@ public:
     const char* nazwa() const override { return "WygladWydruku"; }
     const Klasa* nadklasa() const override { return nullptr; }
     Obiekt* nowy() const override { return new ObiektWygladu(this); }
-    void Test(const QString* sciezka, const OpcjeWydruku* opcje) const override {
+    WynikWydruku Test(const QString* sciezka, const OpcjeWydruku* opcje) const override {
         const layout::OpcjeWydruku o = opcjeSilnika(opcje);
-        layout::WygladWydruku::Test(sciezka, opcje ? &o : nullptr);
+        return wynikDlaGospodarza(layout::WygladWydruku::Test(sciezka, opcje ? &o : nullptr));
     }
 };
 

@@ -53,22 +53,30 @@ struct OpcjeWydruku {
     bool zacieniowanie = true; // print the shading of rectangles
 };
 
+// What became of a print job: printed, or why not (a text for the user: the printer that
+// could not be opened, the file that could not be written).
+struct WynikWydruku {
+    bool udany = true;
+    QString przyczyna;
+};
+
 class IWygladWydruku : public Obiekt {
 public:
     virtual IWygladWydruku* Init() = 0;
     virtual bool WczytajZPliku(const QString& sciezka) = 0;
     // One context (null: an empty one) or a list of contexts in one print job.
-    virtual void Drukuj(IKontekstWydruku* kontekst, const OpcjeWydruku* opcje = nullptr) = 0;
-    virtual void DrukujListe(const QList<IKontekstWydruku*>& konteksty, const OpcjeWydruku* opcje = nullptr) = 0;
+    virtual WynikWydruku Drukuj(IKontekstWydruku* kontekst, const OpcjeWydruku* opcje = nullptr) = 0;
+    virtual WynikWydruku DrukujListe(const QList<IKontekstWydruku*>& konteksty,
+                                     const OpcjeWydruku* opcje = nullptr) = 0;
     virtual int liczbaStron() const = 0;
 };
 
 // The class object of WYGLADWYDRUKU also offers the self-test, which prints a sample bill
 // (the given layout file, or Rdzen/Layouter/rachunek_UZ.xml beside the host program) and
-// returns.
+// returns its outcome.
 class IKlasaWygladuWydruku : public Klasa {
 public:
-    virtual void Test(const QString* sciezka = nullptr, const OpcjeWydruku* opcje = nullptr) const = 0;
+    virtual WynikWydruku Test(const QString* sciezka = nullptr, const OpcjeWydruku* opcje = nullptr) const = 0;
 };
 
 // A text template with {name} and {name:format} placeholders.

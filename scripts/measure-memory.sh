@@ -45,9 +45,10 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 # The program runs from a folder of its own, so it starts with no options and writes nothing
-# into the build.
-mkdir -p "$work/program"
-cp "$bin/Tx2019" "$work/program/"
+# into the build; its data stays where the build put it, beside its folder as installed.
+mkdir -p "$work/program/bin" "$work/program/share"
+cp "$bin/Tx2019" "$work/program/bin/"
+ln -s "$PWD/build/share/taxalon" "$work/program/share/taxalon"
 "$bin/joint_set" "$work/joint.pit"
 
 # Median of one field ("startup_ms" or "rss_kb") over the runs of one program.
@@ -65,8 +66,8 @@ median() {
 }
 
 measure bare "$bin/bare_window"
-measure welcome "$work/program/Tx2019"
-measure joint "$work/program/Tx2019" "$work/joint.pit"
+measure welcome "$work/program/bin/Tx2019"
+measure joint "$work/program/bin/Tx2019" "$work/joint.pit"
 
 bare_rss=$(median bare rss_kb)
 bare_ms=$(median bare startup_ms)

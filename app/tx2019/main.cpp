@@ -8,7 +8,6 @@
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
 #include "frame/Program.h"
-#include "import/Importowanie.h"
 #include "wizards/Kreatory.h"
 
 #include <QFileInfo>
@@ -19,7 +18,7 @@ namespace {
 void polaczModuly() {
     frame::polecenia().ustaw(frame::Polecenie::EDeklaracje,
                              [] { sending::otworzPlanEDeklaracji(frame::context().GOkno); });
-    frame::polecenia().ustaw(frame::Polecenie::Importuj, [] { importowanie::ImportujZProgramuKsiegowego(); });
+    // The import command comes with an import proper (importowanie::rejestrujImport...).
     gateway::polaczZListaEDeklaracji([] {
         const frame::FrameContext& c = frame::context();
         gateway::OtoczenieWysylki o;

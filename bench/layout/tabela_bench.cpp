@@ -57,6 +57,25 @@ void BM_LayouterTabelaDoPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_LayouterTabelaDoPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// One unbroken 12,000-character value wrapped over the page's width and printed to PDF:
+// cutting it into pieces costs time in its length, not in its square.
+void BM_LayouterDlugieSlowoDoPdf(benchmark::State& state) {
+    aplikacja();
+    layout::WygladWydruku w;
+    if (!w.WczytajZDanych("<wygladWydruku><strona><tekst wieleLinii='tak'>{slowo}</tekst></strona></wygladWydruku>"))
+        state.SkipWithError("layout not loaded");
+    QString slowo;
+    for (int i = 0; i < 12000; ++i) slowo += QChar(u'a' + i % 26);
+    layout::KontekstWydruku k;
+    k.UstawWartosc(QStringLiteral("slowo"), slowo);
+    QTemporaryDir dir;
+    layout::OpcjeWydruku o;
+    o.plikPdf = dir.filePath(QStringLiteral("slowo.pdf"));
+    for (auto _ : state)
+        if (!w.Drukuj(&k, &o).udany) state.SkipWithError("not printed");
+}
+BENCHMARK(BM_LayouterDlugieSlowoDoPdf)->Unit(benchmark::kMillisecond);
+
 void BM_QTextDocumentTabelaDoPdf(benchmark::State& state) {
     aplikacja();
     QTemporaryDir dir;

@@ -78,7 +78,7 @@ QString identyfikator(const Upo& u, const char* nip, const char* pesel) {
 
 std::vector<WierszPotwierdzenia> wierszePotwierdzenia(const engine::EDeklaracja& e) {
     const engine::EDeklaracjaWysylka& w = e.oWysylka;
-    const auto* model = dynamic_cast<const edeclaration::EDeklaracja*>(&e);
+    const auto* model = edeclaration::modelEDeklaracji(&e);
     return {
         {0, QStringLiteral("Nazwa"), e.cNazwa.trimmed()},
         {0, QStringLiteral("Data i czas utworzenia"),

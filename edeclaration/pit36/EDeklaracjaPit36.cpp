@@ -73,7 +73,7 @@ QList<int> EDeklaracjaPit36::osoby() const {
 EDeklaracja& EDeklaracjaPit36::Stworz() {
     engine::FormularzDane& fd = *oFD;
     if (!oNaglowek) {
-        oNaglowek = std::make_unique<EDeklaracjaNaglowekPit36>(oFD);
+        oNaglowek = nowyNaglowek();
         oNaglowek->Stworz();
     }
     StworzPoczatekZeznania();
@@ -283,6 +283,10 @@ void EDeklaracjaPit36::dodajZalaczniki() {
 
 const QList<QPair<QString, QString>>& EDeklaracjaPit36::przestrzenie() const {
     return przestrzenieNazw();
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit36::nowyNaglowek() const {
+    return std::make_unique<EDeklaracjaNaglowekPit36>(oFD);
 }
 
 const EDeklaracjaNaglowek* EDeklaracjaPit36::naglowekZeznania() const {

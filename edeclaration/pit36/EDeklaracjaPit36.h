@@ -23,6 +23,7 @@ class EDeklaracjaPit36 : public EDeklaracjaZeznania {
     QString className() const override { return QStringLiteral("EDeklaracjaPit36"); }
 
     EDeklaracja& Stworz() override;
+    std::unique_ptr<EDeklaracjaNaglowek> nowyNaglowek() const override;
 
     // Namespaces declared on the document's root, in order: (attribute, URI).
     static const QList<QPair<QString, QString>>& przestrzenieNazw();

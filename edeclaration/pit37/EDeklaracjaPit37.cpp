@@ -43,7 +43,7 @@ const QList<QPair<QString, QString>>& EDeklaracjaPit37::przestrzenieNazw() {
 EDeklaracja& EDeklaracjaPit37::Stworz() {
     engine::FormularzDane& fd = *oFD;
     if (!oNaglowek) {
-        oNaglowek = std::make_unique<EDeklaracjaNaglowekPit37>(oFD);
+        oNaglowek = nowyNaglowek();
         oNaglowek->Stworz();
     }
     StworzPoczatekZeznania();
@@ -132,6 +132,10 @@ void EDeklaracjaPit37::dodajZalaczniki() {
 
 const QList<QPair<QString, QString>>& EDeklaracjaPit37::przestrzenie() const {
     return przestrzenieNazw();
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit37::nowyNaglowek() const {
+    return std::make_unique<EDeklaracjaNaglowekPit37>(oFD);
 }
 
 const EDeklaracjaNaglowek* EDeklaracjaPit37::naglowekZeznania() const {

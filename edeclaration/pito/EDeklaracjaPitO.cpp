@@ -34,12 +34,16 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekPitO::Stworz() {
 EDeklaracjaPitO3x::EDeklaracjaPitO3x(FormularzDane* fd) : EDeklaracjaPitO(fd, kPitO3x) {}
 EDeklaracjaPitO28::EDeklaracjaPitO28(FormularzDane* fd) : EDeklaracjaPitO(fd, kPitO28) {}
 
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitO::nowyNaglowek() const {
+    return std::make_unique<EDeklaracjaNaglowekPitO>(wariant_);
+}
+
 EDeklaracja& EDeklaracjaPitO::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
     const FormularzDane& fd = *oFD;
     const engine::FormularzZestawienie* z = fd.Zestawienie();
     if (!oNaglowek) {
-        oNaglowek = std::make_unique<EDeklaracjaNaglowekPitO>(wariant_);
+        oNaglowek = nowyNaglowek();
         oNaglowek->Stworz();
     }
     StworzPodmioty({}, {}, true, {}, {}, z && z->nSklada != 1);

@@ -33,6 +33,7 @@ class EDeklaracjaPitO : public EDeklaracjaWspolne {
     EDeklaracjaPitO(engine::FormularzDane* fd, const WariantPitO& w) : EDeklaracjaWspolne(fd), wariant_(w) {}
 
     EDeklaracja& Stworz() override;
+    std::unique_ptr<EDeklaracjaNaglowek> nowyNaglowek() const override;
     suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
     // The annex adds no rows to the preview, not even its subjects.
     void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) override {}

@@ -33,11 +33,11 @@ using engine::EDeklaracjaWysylka;
 const QString kStworz = QStringLiteral("\"Stwórz\"");
 
 edeclaration::EDeklaracja* model(engine::EDeklaracja* e) {
-    return dynamic_cast<edeclaration::EDeklaracja*>(e);
+    return edeclaration::modelEDeklaracji(e);
 }
 
 QString tekstWiersza(const engine::EDeklaracja& e) {
-    if (const auto* m = dynamic_cast<const edeclaration::EDeklaracja*>(&e)) return m->PobierzNazweDoListy();
+    if (const auto* m = edeclaration::modelEDeklaracji(&e)) return m->PobierzNazweDoListy();
     const QString status = e.oWysylka.PobierzStatusDoListy();
     return status.isEmpty() ? e.cNazwaPelna : QStringLiteral("(%1) %2").arg(status, e.cNazwaPelna);
 }

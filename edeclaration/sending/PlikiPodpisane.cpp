@@ -1,12 +1,12 @@
 #include "edeclaration/sending/PlikiPodpisane.h"
 
+#include "edeclaration/EDeklaracja.h"
 #include "edeclaration/sending/PodpisDanymi.h"
 #include "forms/engine/data/EDeklaracja.h"
 #include "suite/Dialogs.h"
 #include "suite/xml/Xml.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace sending {
 
@@ -68,20 +68,12 @@ bool zapiszPodpisana(engine::EDeklaracja& e) {
         QString plik = suite::dialogs().saveFileName(kTytul, nazwa, xades ? QStringLiteral("xades") : QStringLiteral("xml"),
                                                      filtry);
         if (plik.isEmpty()) return false;
-        if (konczySie(plik, ".pit")) {
-            plik.replace(QStringLiteral(".pit"), QStringLiteral(".xml"), Qt::CaseInsensitive);
-            suite::NIEPOWODZENIE(
-                QStringLiteral("Próbujesz nadpisać plik z zestawieniem rocznym. Jeśli chcesz zapisać zestawienie, "
-                               "zamknij okno e-deklaracji i skorzystaj z przycisku Zapisz z górnego paska.\r\r"
-                               "E-deklaracja zostanie zapisana do pliku %1")
-                    .arg(plik));
-        }
+        plik = edeclaration::xmlZamiastZestawienia(plik);
         if (QFile::exists(plik) && !suite::PYTANIE(QStringLiteral("Taki plik już istnieje, nadpisać?"))) continue;
         const QByteArray tresc = konczySie(plik, ".b64") ? s.cPodpisanaB64.toLatin1()
                                                          : QByteArray::fromBase64(s.cPodpisanaB64.toLatin1());
         // Written beside the target and renamed over it: a failed write leaves the old file.
-        QSaveFile f(plik);
-        if (!f.open(QIODevice::WriteOnly) || f.write(tresc) != tresc.size() || !f.commit()) {
+        if (!edeclaration::zapiszDlaWlasciciela(plik, tresc)) {
             suite::NIEPOWODZENIE(QStringLiteral("Wystąpił problem w trakcie zapisu dokumentu do pliku."));
             return false;
         }
@@ -120,7 +112,10 @@ bool importujPodpisana(engine::EDeklaracja& e) {
         }
         QByteArray dokument = tresc;
         if (konczySie(plik, ".b64")) {
-            auto dekod = QByteArray::fromBase64Encoding(tresc.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+            // Common tools wrap Base64 in lines (76 characters); whitespace is no part of it.
+            QByteArray b64 = tresc;
+            b64.removeIf([](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; });
+            auto dekod = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
             dokument = dekod ? *dekod : QByteArray();
         }
         bool zDanymi = false;

@@ -98,7 +98,7 @@ bool zapiszPodpisDanymi(engine::EDeklaracja& e, const DaneAutoryzujace& dane, in
 }
 
 const edeclaration::EDeklaracjaIdentyfikatorOsobyFizycznej* osobaZFormularza(const engine::EDeklaracja& e) {
-    const auto* model = dynamic_cast<const edeclaration::EDeklaracja*>(&e);
+    const auto* model = edeclaration::modelEDeklaracji(&e);
     if (!model || !model->oPodmiot ||
         model->oPodmiot->className() != QLatin1String("EDeklaracjaOsobaFizyczna") || !model->oPodmiot->oOsoba)
         return nullptr;

@@ -126,10 +126,13 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
 
     // The business row from the person's PIT/Z (five totals) or PIT/B copies (four).
     void wierszDzialalnosci(int osoba, int d) {
-        auto* dz = usluga<UslugiDzialalnosci>();
         const bool pitZ = z_.lPit36PitZ[osoba];
         QList<Decimal> sumy;
-        if (dz) sumy = pitZ ? dz->OBLICZSUMYPITZ(osoba, kZeznanie) : dz->OBLICZSUMYPITB(osoba, kZeznanie);
+        if (pitZ) {
+            if (auto* pz = usluga<UslugiPitZ>()) sumy = pz->OBLICZSUMYPITZ(osoba, kZeznanie);
+        } else if (auto* pb = usluga<UslugiPitB>()) {
+            sumy = pb->OBLICZSUMYPITB(osoba, kZeznanie);
+        }
         wstawSumy(73 + d, sumy, 4);
         fd_.P(78 + d, pitZ && sumy.size() >= 5 ? sumy[4] : Decimal());
     }

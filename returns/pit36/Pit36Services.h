@@ -1,8 +1,9 @@
-// What the PIT-36 computation asks of the annexes only it takes in (PIT/Z, PIT/B, PIT/BR,
-// PIT/DS, PIT/ZG, PIT/M), besides the services every main return shares. Each comes through
-// the registry; a missing one answers zeros and no copies.
+// What the PIT-36 computation asks of the annexes only it takes in (PIT/DS, PIT/ZG, PIT/M),
+// besides the services every main return shares and those of the business annexes (PIT/Z,
+// PIT/B, PIT/BR). Each comes through the registry; a missing one answers zeros and no copies.
 #pragma once
 
+#include "returns/common/UslugiDzialalnosci.h"
 #include "returns/common/UslugiZeznan.h"
 #include "suite/Decimal.h"
 
@@ -15,29 +16,11 @@ using zeznania::DrzewoFormularzy;
 using zeznania::EdycjaPolOtwartegoFormularza;
 using zeznania::PolaOtwartegoFormularza;
 using zeznania::UslugiOrdZu;
+using zeznania::UslugiPitB;
+using zeznania::UslugiPitBR;
 using zeznania::UslugiPitD;
 using zeznania::UslugiPitO;
-
-// PIT/Z and PIT/B: the business row of a person's return.
-class UslugiDzialalnosci {
-  public:
-    virtual ~UslugiDzialalnosci() = default;
-    // Recomputes the person's PIT/Z and gives revenue, costs, income, loss and the amount of
-    // the exempt-income cell (five numbers).
-    virtual QList<suite::Decimal> OBLICZSUMYPITZ(int osoba, const QString& zeznanie) = 0;
-    // Revenue, costs, income and loss over the person's PIT/B copies (four numbers).
-    virtual QList<suite::Decimal> OBLICZSUMYPITB(int osoba, const QString& zeznanie) = 0;
-};
-
-// PIT/BR: the research-and-development relief.
-class UslugiPitBR {
-  public:
-    virtual ~UslugiPitBR() = default;
-    // Recomputes the person's first PIT/BR of the return, when the set holds it.
-    virtual void przeliczPitBR(int osoba, const QString& zeznanie) = 0;
-    // Qualified costs of the person's PIT/BR; 0 for person 0.
-    virtual suite::Decimal ODLICZENIAPITBR(int osoba, const QString& zeznanie) = 0;
-};
+using zeznania::UslugiPitZ;
 
 // PIT/DS: the special branches of agricultural production.
 class UslugiPitDS {

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace suite::dbf {
 namespace {
@@ -186,6 +188,15 @@ bool Table::checkMemos(QString* error) {
         memoBlock_ = be16(memo_, 6);
         break;
     }
+    if (memoFormat_ != MemoFormat::Fpt) {
+        terminators_.clear();
+        for (qsizetype from = 0; from < memo_.size(); from += kTerminatorStretch) {
+            const qsizetype end = memo_.indexOf('\x1A', from);
+            if (end < 0) break;
+            terminators_.push_back(end);
+            from = end - end % kTerminatorStretch;
+        }
+    }
     // Deleted records are never read through the cursor; their references may be stale.
     for (int r = 1; r <= count_; ++r) {
         const qsizetype start = recordStart(r);
@@ -241,11 +252,21 @@ std::optional<std::pair<qsizetype, qsizetype>> Table::memoSpan(QByteArrayView ce
         [[fallthrough]]; // some dBase IV writers keep dBase III blocks
     case MemoFormat::Dbt3: {
         if (at >= size) return std::nullopt;
-        const qsizetype end = memo_.indexOf('\x1A', at);
-        return std::pair{qsizetype(at), (end < 0 ? size : end) - qsizetype(at)};
+        return std::pair{qsizetype(at), memoEnd(qsizetype(at)) - qsizetype(at)};
     }
     }
     return std::nullopt;
+}
+
+qsizetype Table::memoEnd(qsizetype at) const {
+    // Within at's own stretch the terminator may lie before at: search the rest of it, then
+    // look the later stretches up.
+    const qsizetype stretchEnd = std::min(memo_.size(), at - at % kTerminatorStretch + kTerminatorStretch);
+    const char* begin = memo_.constData() + at;
+    if (const void* hit = std::memchr(begin, 0x1A, std::size_t(stretchEnd - at)))
+        return at + (static_cast<const char*>(hit) - begin);
+    const auto next = std::lower_bound(terminators_.begin(), terminators_.end(), stretchEnd);
+    return next == terminators_.end() ? memo_.size() : *next;
 }
 
 int Table::fieldIndex(QStringView name) const {

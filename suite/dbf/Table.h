@@ -80,6 +80,8 @@ class Table {
     // Where the memo of a cell lies in the memo file; none for an empty or damaged reference.
     std::optional<std::pair<qsizetype, qsizetype>> memoSpan(QByteArrayView cell) const;
     bool checkMemos(QString* error);
+    // The first dBase III terminator at or after a position, or the memo file's size.
+    qsizetype memoEnd(qsizetype at) const;
     qsizetype recordStart(int recNo) const;
     static bool memoEmpty(QByteArrayView cell);
 
@@ -93,6 +95,11 @@ class Table {
     int recNo_ = 0;
     MemoFormat memoFormat_ = MemoFormat::None;
     int memoBlock_ = 512;
+    // The first terminator of each stretch of kTerminatorStretch bytes that holds one, in
+    // order: found in one pass, so that many references into one unterminated memo do not
+    // each search the file to its end.
+    static constexpr qsizetype kTerminatorStretch = 512;
+    std::vector<qsizetype> terminators_;
 };
 
 // The existing file or folder that `relative` (parts separated by '/' or '\') names under

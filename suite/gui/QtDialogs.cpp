@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,19 +14,28 @@ namespace {
 QString titleOr(const QString& title, const char* fallback) {
     return title.isEmpty() ? QString::fromUtf8(fallback) : title;
 }
+
+// No message of the program is markup, and outside data in one (a form id, a file name) must
+// not turn into a link or change what the box shows: the text is shown as it is.
+void plainBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 } // namespace
 
 void QtDialogs::information(const QString& text, const QString& title) {
-    QMessageBox::information(QApplication::activeWindow(), titleOr(title, "Informacja"), text);
+    plainBox(QMessageBox::Information, titleOr(title, "Informacja"), text);
 }
 
 void QtDialogs::failure(const QString& text, const QString& title) {
-    QMessageBox::critical(QApplication::activeWindow(), titleOr(title, "Błąd"), text);
+    plainBox(QMessageBox::Critical, titleOr(title, "Błąd"), text);
 }
 
 Answer QtDialogs::question(const QString& text, bool withCancel, const QString& title) {
     QMessageBox box(QMessageBox::Question, titleOr(title, "Pytanie"), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
     QPushButton* cancel = withCancel ? box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole) : nullptr;
@@ -52,8 +62,14 @@ QString QtDialogs::saveFileName(const QString& title, const QString& suggested, 
 }
 
 std::optional<QByteArray> QtDialogs::secret(const QString& prompt) {
-    bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), {}, prompt, QLineEdit::Password, {}, &ok);
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setTextEchoMode(QLineEdit::Password);
+    dlg.setLabelText(prompt);
+    for (QLabel* l : dlg.findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    QString text = dlg.textValue();
+    dlg.setTextValue({});
     if (!ok) return std::nullopt;
     QByteArray out = text.toUtf8();
     text.fill(QLatin1Char(' ')); // the dialog's own copies are Qt's; ours are overwritten

@@ -57,7 +57,9 @@ bool describe(X509* cert, Certificate* out) {
     OPENSSL_free(der);
     out->digestB64 = QByteArray(reinterpret_cast<const char*>(md), int(mdLen)).toBase64();
     if (BIO* bio = BIO_new(BIO_s_mem())) {
-        X509_NAME_print_ex(bio, X509_get_issuer_name(cert), 0, XN_FLAG_RFC2253);
+        // RFC 2253 with the name's own characters in UTF-8: XML-DSig wants "Wytwórnia", not
+        // the escaped bytes "Wytw\C3\B3rnia".
+        X509_NAME_print_ex(bio, X509_get_issuer_name(cert), 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
         char* data = nullptr;
         const long n = BIO_get_mem_data(bio, &data);
         out->issuer = QByteArray(data, int(n));

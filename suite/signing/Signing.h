@@ -1,6 +1,8 @@
 // XAdES-BES signatures of XML documents: enveloped, canonical XML 1.0 (20010315), RSA with
-// SHA-256, SHA-256 digests, the signer's certificate in the key information and the signed
-// properties holding the signing time and the certificate's digest and issuer.
+// SHA-256, SHA-256 digests, the signer's certificate in the key information (followed by the
+// chain a key file holds, so a verifier that trusts only the root builds the path) and the
+// signed properties holding the signing time and the certificate's digest and issuer (its
+// name in its own characters).
 //
 // The key and certificate come from a PKCS#12 file or from a PKCS#11 token (a card reached
 // through its driver library), opened with a PIN the caller asked for; the PIN is used once,

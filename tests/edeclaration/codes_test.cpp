@@ -58,6 +58,28 @@ TEST(Codes, CountriesFromThePublishedList) {
     EXPECT_TRUE(EDeklaracja::SprawdzKodKraju(QStringLiteral("XX")));
 }
 
+TEST(Codes, CountriesOnlyByTheirNameOrAUniqueCandidate) {
+    const struct {
+        const char* name;
+        const char* code;
+    } cases[] = {
+        {"Gwinea", "GN"},
+        {"gwinea-bissau", "GW"},
+        {"Gwinea Bissau", "GW"},
+        {"Nowa Gwinea", "PG"},                    // only Papua Nowa Gwinea holds both words
+        {"Kongo Demokratyczna Republika", "CD"},  // the list's words in another order
+        {"Kongo", "CG"},
+        {"Holandia", "NL"},                       // the name in the entry's parentheses
+        {"Niderlandy", "NL"},
+        {"Irlandia Północna", "??"},
+        {"Republika", "??"},                      // many entries hold the word
+        {"Irlandia", "IE"},
+        {"Niem", "??"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(QString::fromUtf8(c.name)), QString::fromLatin1(c.code)) << c.name;
+}
+
 TEST(Codes, OfficesOnlyByExactName) {
     const struct {
         const char* name;
@@ -116,19 +138,17 @@ TEST_F(Dictionary, SearchByWords) {
                                            QStringLiteral("Skarbowy"), QStringLiteral("-")});
     struct Case {
         const char* search;
-        const char* code;
         const char* exact;
     };
     const Case cases[] = {
-        {"urząd skarbowy w kole", "1", "1"},
-        {"Kielcach", "2", ""},              // fewer words: every one is in the name
-        {"Kole Wielkopolskie", "1", ""},    // more words: the name's words are all in the search
-        {"Warszawa Bemowo", "3", "3"},      // "-" is a filler, so the parts are words
-        {"Urząd Skarbowy", "", ""},         // nothing but fillers
-        {"Gdańsk", "", ""},
+        {"urząd skarbowy w kole", "1"},
+        {"Kielcach", ""},              // fewer words: a near match picks nothing
+        {"Kole Wielkopolskie", ""},    // more words likewise
+        {"Warszawa Bemowo", "3"},      // "-" is a filler, so the parts are words
+        {"Urząd Skarbowy", ""},        // nothing but fillers
+        {"Gdańsk", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(s.ZnajdzKlucz(QString::fromUtf8(c.search)), QString::fromLatin1(c.code)) << c.search;
         EXPECT_EQ(s.ZnajdzKluczDokladnie(QString::fromUtf8(c.search)), QString::fromLatin1(c.exact)) << c.search;
     }
     EXPECT_EQ(s.ZnajdzWartosc(QStringLiteral("3")), QStringLiteral("Urząd Skarbowy Warszawa-Bemowo"));
@@ -145,7 +165,7 @@ TEST_F(Dictionary, SearchByWords) {
 TEST_F(Dictionary, MissingOrBrokenFileGivesAnEmptyDictionaryAndSavesNothing) {
     EDeklaracjaSlownik s(dir.filePath(QStringLiteral("brak.xml")));
     EXPECT_TRUE(s.krotki().empty());
-    EXPECT_EQ(s.ZnajdzKlucz(QStringLiteral("x")), QString());
+    EXPECT_EQ(s.ZnajdzKluczJednoznacznie(QStringLiteral("x")), QString());
     s.Zapisz(dir.filePath(QStringLiteral("nowy.xml")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("nowy.xml"))));
 }

@@ -263,34 +263,59 @@ TEST_F(Model, NamesAndListName) {
     }
 }
 
-TEST_F(Model, SchemaCheckFindsTheFileByFormCodeInNameOrder) {
-    QTemporaryDir dir;
+TEST_F(Model, SchemaCheckTakesTheEditionsVariantElseTheHighest) {
+    const QByteArray przyjmuje =
+        "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><xsd:element name=\"Deklaracja\"/></xsd:schema>";
+    const QByteArray odrzuca =
+        "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><xsd:element name=\"Inny\"/></xsd:schema>";
+    struct Przypadek {
+        const char* wariant;
+        std::vector<std::pair<const char*, bool>> pliki; // name, accepts the document
+        const char* wybrany;                            // empty: no valid choice expected
+    };
+    const Przypadek tabela[] = {
+        {"", {{"PIT-37(9)_v1-0E.xsd", false}, {"PIT-37(10)_v1-0E.xsd", true}}, "PIT-37(10)_v1-0E.xsd"},
+        {"26", {{"PIT-37(26)_v2-0E.xsd", true}, {"PIT-37(27)_v1-0E.xsd", false}}, "PIT-37(26)_v2-0E.xsd"},
+        {"26", {{"PIT-37(26)_v1-9E.xsd", false}, {"PIT-37(26)_v1-10E.xsd", true}}, "PIT-37(26)_v1-10E.xsd"},
+        {"28", {{"PIT-37(26)_v2-0E.xsd", false}, {"PIT-37(27)_v1-0E.xsd", true}}, "PIT-37(27)_v1-0E.xsd"},
+        {"26", {{"PIT-37(26)_v2-0E.xsd", false}, {"PIT-37(27)_v1-0E.xsd", true}}, ""},
+    };
     const QString carried = edeclaration::KatalogSchematow();
-    for (const QString& f : QDir(carried).entryList({QStringLiteral("*.xsd"), QStringLiteral("*.xml")}))
-        QFile::copy(carried + u'/' + f, dir.filePath(f));
-    // A schema that accepts nothing, named to sort after the carried one.
-    QFile reject(dir.filePath(QStringLiteral("PIT-37(27)_v1-0E.xsd")));
-    ASSERT_TRUE(reject.open(QIODevice::WriteOnly));
-    reject.write("<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><xsd:element name=\"Inny\"/></xsd:schema>");
-    reject.close();
-    edeclaration::UstawKatalogSchematow(dir.path());
+    for (const Przypadek& p : tabela) {
+        QTemporaryDir dir;
+        for (const auto& [nazwa, dobry] : p.pliki) {
+            QFile f(dir.filePath(QString::fromLatin1(nazwa)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(dobry ? przyjmuje : odrzuca);
+        }
+        edeclaration::UstawKatalogSchematow(dir.path());
+        EDeklaracja e;
+        e.oNaglowek = std::make_unique<edeclaration::EDeklaracjaNaglowek>();
+        e.oNaglowek->Stworz();
+        e.oNaglowek->oKodFormularza->cKodFormularza = QStringLiteral("PIT - 37"); // blanks do not count
+        e.oNaglowek->cWariantFormularza = QString::fromLatin1(p.wariant);
+        e.StworzXML();
+        QString message;
+        const bool ok = e.SprawdzSchemat(true, &message);
+        EXPECT_EQ(ok, *p.wybrany != 0) << p.pliki.front().first;
+        if (ok)
+            EXPECT_EQ(message, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\n") + QString::fromLatin1(p.wybrany));
+        else
+            EXPECT_EQ(message, QStringLiteral("Struktura pliku XML nie jest prawidłowa"));
+    }
 
     EDeklaracja e;
     e.oNaglowek = std::make_unique<edeclaration::EDeklaracjaNaglowek>();
     e.oNaglowek->Stworz();
-    e.oNaglowek->oKodFormularza->cKodFormularza = QStringLiteral("PIT - 37");
-    e.StworzXML();
-    QString message;
-    EXPECT_FALSE(e.SprawdzSchemat(true, &message));
-    EXPECT_EQ(message, QStringLiteral("Struktura pliku XML nie jest prawidłowa"));
-    e.SprawdzSchemat();
-    EXPECT_EQ(env.failures(), QStringList{message});
-
     e.oNaglowek->oKodFormularza->cKodFormularza = QStringLiteral("PIT-99");
+    e.StworzXML();
     env.dialogs->shown.clear();
+    QString message;
     EXPECT_FALSE(e.SprawdzSchemat(true, &message));
     EXPECT_EQ(message, QStringLiteral("Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie PIT-99"));
     EXPECT_TRUE(env.dialogs->shown.empty());
+    e.SprawdzSchemat();
+    EXPECT_EQ(env.failures(), QStringList{message});
     edeclaration::UstawKatalogSchematow(carried);
 }
 

@@ -166,6 +166,7 @@ TEST(FiscalFaults, EachFaultEndsInCodeAndLogLine) {
         std::function<bool(DriverCore&)> op;
         int error;
         QByteArray logLine;
+        bool ok = false; // the operation's own outcome: most faults must fail it
     };
     const auto readClock = [](DriverCore& d) {
         QDate date;
@@ -174,20 +175,35 @@ TEST(FiscalFaults, EachFaultEndsInCodeAndLogLine) {
     };
     const auto refreshEx = [](DriverCore& d) { return d.RefreshEx(); };
     const auto lastError = [](DriverCore& d) { return d.GetLastError() == 0; };
+    // A changed list is as good as a success to the caller.
+    const auto taxRates = [](DriverCore& d) {
+        QList<suite::Decimal> rates{1, 2};
+        return d.GetTaxRates(rates) || rates != QList<suite::Decimal>{1, 2};
+    };
+    const auto header = [](DriverCore& d) { return d.SetHeader("SKLEP", "K01", "Kasa 1"); };
+    const auto refresh = [](DriverCore& d) { return d.Refresh(); };
+    const QByteArray garbage = "Read <- \x13\xF0garbage\x01\\";
     const Case cases[] = {
         {"no terminator", Fault::NoTerminator, readClock, -3, "Read <- <ESC>P1#c"},
         {"lost bytes", Fault::LostBytes, refreshEx, -3, "Read <- <ESC>P1#u0;0;0"},
         {"late reply", Fault::LateReply, lastError, -3, "Read <- "},
-        {"garbage", Fault::Garbage, readClock, -5, "Read <- \x13\xF0garbage\x01\\"},
+        {"garbage", Fault::Garbage, readClock, -5, garbage},
         {"wrong field count", Fault::WrongFieldCount, readClock, -5, "Read <- <ESC>P1#c"},
         {"short extended status", Fault::WrongFieldCount, refreshEx, -5, "Read <- <ESC>P1#u"},
         {"hang-up", Fault::HangUp, refreshEx, -3, "Read <- "},
+        {"tax rates, garbage", Fault::Garbage, taxRates, -5, garbage},
+        {"tax rates, dead line", Fault::HangUp, taxRates, -3, "Read <- "},
+        {"error number, garbage", Fault::Garbage, lastError, -5, garbage},
+        {"error number, dead line", Fault::HangUp, lastError, -3, "Read <- "},
+        {"header, garbage for its error number", Fault::Garbage, header, -5, garbage},
+        // The stale byte is dropped: the printer's own status (ready) is read.
+        {"status, stale byte", Fault::StaleByte, refresh, 0, "", true},
     };
     for (const Case& c : cases) {
         DriverRig rig;
         auto d = rig.connected<OrvexDriver>();
         rig.sim.inject(c.fault);
-        EXPECT_FALSE(c.op(*d)) << c.name;
+        EXPECT_EQ(c.op(*d), c.ok) << c.name;
         EXPECT_EQ(d->LastKnownError(), suite::Value(c.error)) << c.name;
         const QList<QByteArray> log = DriverRig::logLines(*d);
         EXPECT_TRUE(log.last().startsWith(c.logLine)) << c.name << ": " << log.last().toStdString();

@@ -109,3 +109,38 @@ TEST(FiscalText, SplitAtSeparatorText) {
     EXPECT_TRUE(ASPLIT("", "\r\n").isEmpty());
     EXPECT_EQ(ASPLIT("  ", "\r\n"), QStringList({"  "}));
 }
+
+TEST(FiscalText, ControlBytesNeverReachAFrame) {
+    struct Case {
+        const char* host;
+        QByteArray oneLine; // hostBytes
+        QByteArray lines;   // hostLines
+    };
+    const Case cases[] = {
+        {"Ser\x1b\\", "Ser \\", "Ser \\"},
+        {"a\rb", "a b", "a\rb"},
+        {"a\r\nb", "a b", "a\rb"},
+        {"a\nb", "a b", "ab"},
+        {"\tx\x01y\x1f", " x y ", " x y "},
+        {"z\xc3\xb3\xc5\x82w", "z\xA2\x88w", "z\xA2\x88w"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.host);
+        EXPECT_EQ(hostBytes(text), c.oneLine) << c.host;
+        EXPECT_EQ(hostLines(text), c.lines) << c.host;
+    }
+}
+
+TEST(FiscalFrame, WholeReplyFrames) {
+    struct Case {
+        const char* reply;
+        char code;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"^P1#n0^\\", 'n', true},  {"^P1#n12^\\", 0, true}, {"^P1#c0^\\", 'n', false},
+        {"^P1#n0^", 'n', false},   {"\x13\xF0garbage\x01\\", 0, false},
+        {"^P#n^\\", 'n', true},    {"^P1#^\\", 'n', false}, {"", 0, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isReplyFrame(esc(c.reply), c.code), c.whole) << c.reply;
+}

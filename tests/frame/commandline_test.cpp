@@ -14,6 +14,7 @@ struct Case {
     QString company;
     std::optional<QString> programFolder;
     bool trace;
+    QStringList restart; // the arguments a fresh copy gets
 };
 
 // "D:/Prog" and "/opt/tx" stand for existing folders; nothing else is one.
@@ -28,26 +29,33 @@ TEST_P(CommandLineScan, Scan) {
     EXPECT_EQ(cl.companyDataFolder, c.company);
     EXPECT_EQ(cl.programFolder, c.programFolder);
     EXPECT_EQ(cl.trace, c.trace);
+    EXPECT_EQ(cl.bezPliku, c.restart);
+    // The fresh copy reads the same folders and switches and opens no set.
+    const CommandLine again = scanCommandLine(cl.bezPliku, isFolder);
+    EXPECT_EQ(again.fileToOpen, "");
+    EXPECT_EQ(again.companyDataFolder, c.company);
+    EXPECT_EQ(again.programFolder, c.programFolder);
+    EXPECT_EQ(again.trace, c.trace);
 }
 
 const Case kCases[] = {
-    {"none", {}, "", "", std::nullopt, false},
-    {"one_file", {"zestaw.pit"}, "zestaw.pit", "", std::nullopt, false},
-    {"folder_and_file", {"D:/Prog", "zestaw.pit"}, "zestaw.pit", "", QString("D:/Prog"), false},
-    {"company_then_file", {"-f", "/firma", "zestaw.pit"}, "zestaw.pit", "/firma", std::nullopt, false},
-    {"company_alone", {"-f"}, "", "", std::nullopt, false},
-    {"company_value_only", {"-f", "/firma"}, "", "/firma", std::nullopt, false},
-    {"upper_case_switch_is_a_file", {"-D"}, "-D", "", std::nullopt, false},
-    {"trace", {"-d"}, "", "", std::nullopt, true},
+    {"none", {}, "", "", std::nullopt, false, {}},
+    {"one_file", {"zestaw.pit"}, "zestaw.pit", "", std::nullopt, false, {}},
+    {"folder_and_file", {"D:/Prog", "zestaw.pit"}, "zestaw.pit", "", QString("D:/Prog"), false, {"D:/Prog", ""}},
+    {"company_then_file", {"-f", "/firma", "zestaw.pit"}, "zestaw.pit", "/firma", std::nullopt, false, {"-f", "/firma"}},
+    {"company_alone", {"-f"}, "", "", std::nullopt, false, {"-f"}},
+    {"company_value_only", {"-f", "/firma"}, "", "/firma", std::nullopt, false, {"-f", "/firma"}},
+    {"upper_case_switch_is_a_file", {"-D"}, "-D", "", std::nullopt, false, {}},
+    {"trace", {"-d"}, "", "", std::nullopt, true, {"-d"}},
     // Two arguments whose first is a switch: no program folder, the second is the file.
-    {"trace_and_file", {"-d", "x.pit"}, "x.pit", "", std::nullopt, true},
+    {"trace_and_file", {"-d", "x.pit"}, "x.pit", "", std::nullopt, true, {"-d"}},
     // Two arguments whose first is not an existing folder: both are files, the last wins.
-    {"two_files", {"a.pit", "b.pit"}, "b.pit", "", std::nullopt, false},
-    {"trace_after_file", {"x.pit", "-d"}, "x.pit", "", std::nullopt, true},
-    {"last_file_wins", {"a.pit", "-d", "b.pit"}, "b.pit", "", std::nullopt, true},
-    {"blank_file_is_none", {"   "}, "", "", std::nullopt, false},
-    {"polish_letters", {"Zeznanie Łódź.pit"}, "Zeznanie Łódź.pit", "", std::nullopt, false},
-    {"folder_three_args", {"/opt/tx", "a.pit", "-d"}, "a.pit", "", std::nullopt, true},
+    {"two_files", {"a.pit", "b.pit"}, "b.pit", "", std::nullopt, false, {}},
+    {"trace_after_file", {"x.pit", "-d"}, "x.pit", "", std::nullopt, true, {"-d"}},
+    {"last_file_wins", {"a.pit", "-d", "b.pit"}, "b.pit", "", std::nullopt, true, {"-d"}},
+    {"blank_file_is_none", {"   "}, "", "", std::nullopt, false, {}},
+    {"polish_letters", {"Zeznanie Łódź.pit"}, "Zeznanie Łódź.pit", "", std::nullopt, false, {}},
+    {"folder_three_args", {"/opt/tx", "a.pit", "-d"}, "a.pit", "", std::nullopt, true, {"-d"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, CommandLineScan, testing::ValuesIn(kCases),

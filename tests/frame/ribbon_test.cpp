@@ -323,6 +323,8 @@ TEST(ScaleRestart, FailedRestartIsReportedAndTheProgramGoesOn) {
     Frame f;
     FakeRestart restart(false);
     suite::dpiScale() = {true, 1.0};
+    // Started on a program folder with a set file: the new copy keeps the folder, not the file.
+    frame::context().aParametry = {f.dir.path(), "zestaw.pit"};
     bool dialogSeen = false;
     QTimer::singleShot(0, [&] {
         auto* d = dynamic_cast<frame::OknoSkali*>(QApplication::activeModalWidget());
@@ -339,6 +341,7 @@ TEST(ScaleRestart, FailedRestartIsReportedAndTheProgramGoesOn) {
     ASSERT_EQ(restart.asked.size(), 1);
     EXPECT_EQ(restart.asked[0].program, QCoreApplication::applicationFilePath());
     EXPECT_EQ(restart.asked[0].srodowisko.value("QT_SCALE_FACTOR"), "1.5");
+    EXPECT_EQ(restart.asked[0].argumenty, (QStringList{f.dir.path(), ""}));
     ASSERT_EQ(f.dialogs->shown.size(), 2u);
     EXPECT_EQ(f.dialogs->shown[0].kind, Shown::Question);
     EXPECT_TRUE(

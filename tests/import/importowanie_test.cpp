@@ -4,6 +4,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/FormWindow.h"
 #include "frame/FrameContext.h"
+#include "frame/Polecenia.h"
 #include "import/Importowanie.h"
 #include "suite/Settings.h"
 #include "suite/gui/PolaKreatora.h"
@@ -13,9 +14,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +110,7 @@ class Uzytkownik : public suite::OknoKreatora {
     std::map<QString, QStringList> listy; // the items of each list shown
     std::map<QString, int> wybrane;       // the row preselected on each list shown
     std::map<QString, int> wstecz;        // Back instead of Next, so many times, on a step
+    QStringList bezWstecz;                // the steps shown without Back
 
     void pokaz(suite::Kreator& k) override {
         for (int i = 0; k.otwarty() && i < 20; ++i) {
@@ -119,6 +125,7 @@ class Uzytkownik : public suite::OknoKreatora {
                 if (wiersze.count(id)) lista->ustawDana(wiersze[id]);
             }
             if (odpowiedzi.count(id)) k.wybierz(odpowiedzi[id]);
+            if (!k.mozeWstecz()) bezWstecz << id;
             if (wstecz[id] > 0 && k.mozeWstecz()) {
                 --wstecz[id];
                 k.wstecz();
@@ -151,6 +158,7 @@ class Import : public ::testing::Test {
     QStringList linie; // of the last step
     QString cKatalogZDanymiFirmy;
     QString plik;
+    std::function<void(const KontekstImportu&)> przyImporcie; // runs while the wizard is open
 
     void SetUp() override {
         env.start();
@@ -184,6 +192,7 @@ class Import : public ::testing::Test {
         const auto zapisz = [this](const KontekstImportu& k) {
             otrzymany = k;
             ++importow;
+            if (przyImporcie) przyImporcie(k);
             if (rzuc) throw std::runtime_error("Uszkodzona ewidencja.");
             return wynik;
         };
@@ -222,6 +231,47 @@ TEST_F(Import, BasicFirmFirstThenFirmsByName) {
     ASSERT_TRUE(otrzymany);
     EXPECT_EQ(otrzymany->cKatalog, inst.sciezka(QStringLiteral("TV/Biuro/b")));
     EXPECT_EQ(otrzymany->katalogRoku, inst.sciezka(QStringLiteral("TV/Biuro/b/2019")));
+}
+
+// A firm folder copied from Windows keeps the code page 1250 bytes of its name: it is offered
+// under that name and its data are read; when it cannot be reached the user is told so.
+TEST_F(Import, FirmFolderWithAWindowsName) {
+    inst.firma(QStringLiteral("TV/Biuro/a"), true);
+    inst.firma(QStringLiteral("TV/Biuro/przed"), true);
+    const QByteArray biuro = QFile::encodeName(inst.sciezka(QStringLiteral("TV/Biuro")));
+    ASSERT_EQ(::rename((biuro + "/przed").constData(), (biuro + "/Firma \xA3\xF3" "d\x9F").constData()), 0);
+    zestaw(1, {true, false, false});
+    const QString lodz = QStringLiteral("Firma Łódź");
+
+    bool tabeleFirmy = false;
+    przyImporcie = [&tabeleFirmy](const KontekstImportu& k) {
+        tabeleFirmy = QFileInfo(k.katalogRoku + QStringLiteral("/Wspolnik.dbf")).isFile();
+    };
+    uruchom();
+    EXPECT_EQ(uzytkownik->listy[QStringLiteral("wybierzFirme")], (QStringList{lodz, QStringLiteral("a")}));
+    ASSERT_TRUE(otrzymany);
+    EXPECT_EQ(QFileInfo(otrzymany->cKatalog).fileName(), lodz);
+    // The import proper reached the firm's own tables through that name.
+    EXPECT_TRUE(tabeleFirmy);
+    EXPECT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone"));
+
+    // Nowhere to put the link: the folder is named on the page that says nothing was found.
+    ASSERT_EQ(::rename((biuro + "/a").constData(), (biuro + "/.a").constData()), 0);
+    ASSERT_EQ(::unlink((biuro + "/.a/Tabele/Rok.dbf").constData()), 0);
+    const QByteArray tmp = qgetenv("TMPDIR");
+    // A plain file as the temporary folder: nothing can be made below it, root or not.
+    DbfWriter::put(inst.sciezka(QStringLiteral("plik")), "x");
+    qputenv("TMPDIR", QFile::encodeName(inst.sciezka(QStringLiteral("plik"))));
+    uzytkownik->kroki.clear();
+    otrzymany.reset();
+    uruchom();
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    EXPECT_FALSE(otrzymany);
+    EXPECT_EQ(ostatni(), QStringLiteral("BrakDanych"));
+    EXPECT_TRUE(linie.contains(QStringLiteral("Nie można odczytać katalogu \"%1\".").arg(lodz))) << linie.join(u'|').toStdString();
 }
 
 TEST_F(Import, OfficeSettingsChooseTheDataFolder) {
@@ -437,9 +487,11 @@ TEST_F(Import, BackFromTheOutcomeDoesNotImportAgain) {
         const QString wynikowy = udany ? QStringLiteral("ImportowanieZakonczone") : QStringLiteral("BladImportowania");
         uzytkownik->kroki.clear();
         uzytkownik->wstecz = {{wynikowy, 3}};
+        uzytkownik->bezWstecz.clear();
         uruchom();
         EXPECT_EQ(importow, 1);
         EXPECT_EQ(ostatni(), wynikowy);
+        EXPECT_TRUE(uzytkownik->bezWstecz.contains(wynikowy));
     }
 }
 
@@ -592,6 +644,8 @@ TEST_F(Import, WithoutAnImportModuleTheRoadFails) {
     w.wykonaj();
     EXPECT_EQ(ostatni(), QStringLiteral("BladImportowania"));
     EXPECT_EQ(w.oKrok()->linie().size(), 2);
+    // Nothing was imported: Back may lead to another choice.
+    EXPECT_FALSE(uzytkownik->bezWstecz.contains(QStringLiteral("BladImportowania")));
 }
 
 TEST_F(Import, StartsFromTheMainFileInTheProgramFolderOrTheInstalledOne) {
@@ -655,6 +709,29 @@ TEST_F(Import, CommandRunsOverTheProgram) {
     ASSERT_TRUE(otrzymany);
     EXPECT_EQ(otrzymany->katalogRoku, inst.sciezka(QStringLiteral("TV/Dane/2019")));
     EXPECT_EQ(akcje, (std::vector<document::Akcja>{{10, {0, {}, 0}}}));
+}
+
+// The ribbon offers the import only while an import proper is installed.
+TEST_F(Import, CommandIsOfferedOnlyWithAnImportProper) {
+    frame::polecenia().wyczysc();
+    const auto dostepne = [] { return frame::polecenia().dostepne(frame::Polecenie::Importuj); };
+    EXPECT_FALSE(dostepne());
+    const importowanie::ImportWlasciwy cel = [](const KontekstImportu&) { return WynikImportu{true, {}, {}, {}}; };
+    const struct {
+        void (*rejestruj)(importowanie::ImportWlasciwy);
+    } drogi[] = {{importowanie::rejestrujImportRyczaltu}, {importowanie::rejestrujImportKPIR}};
+    for (const auto& d : drogi) {
+        d.rejestruj(cel);
+        EXPECT_TRUE(dostepne());
+        d.rejestruj({});
+        EXPECT_FALSE(dostepne());
+    }
+    importowanie::rejestrujImportRyczaltu(cel);
+    importowanie::rejestrujImportKPIR(cel);
+    importowanie::rejestrujImportRyczaltu({});
+    EXPECT_TRUE(dostepne()); // the ledger road still works
+    importowanie::rejestrujImportKPIR({});
+    EXPECT_FALSE(dostepne());
 }
 
 } // namespace

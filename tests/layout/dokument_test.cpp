@@ -78,16 +78,19 @@ TEST(WygladWydruku, EmptyListPagelessLayoutAndDeclinedJob) {
     Rejestrator r;
     OpcjeWydruku o;
     o.przestrzen = &r;
-    w.Drukuj(std::vector<const KontekstWydruku*>{}, &o);
+    EXPECT_TRUE(w.Drukuj(std::vector<const KontekstWydruku*>{}, &o).udany);
     EXPECT_TRUE(r.operacje.empty());
-    w.Drukuj(nullptr, &o);
+    EXPECT_TRUE(w.Drukuj(nullptr, &o).udany);
     EXPECT_EQ(rodzaje(r), (std::vector<Rodzaj>{Rodzaj::Otworz, Rodzaj::Zamknij}));
 
+    // A job the space declines is a failure the host hears of, with a reason.
     ASSERT_TRUE(w.WczytajZDanych(kDwieStrony));
     Rejestrator odmowa;
     odmowa.odmowa = true;
     o.przestrzen = &odmowa;
-    w.Drukuj(nullptr, &o);
+    const WynikWydruku wynik = w.Drukuj(nullptr, &o);
+    EXPECT_FALSE(wynik.udany);
+    EXPECT_EQ(wynik.przyczyna, QStringLiteral("Nie można rozpocząć wydruku."));
     EXPECT_TRUE(odmowa.operacje.empty());
 }
 

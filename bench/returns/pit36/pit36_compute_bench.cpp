@@ -12,9 +12,16 @@ namespace {
 
 using suite::Decimal;
 
-struct Annexes : returnbench::Sasiedzi, pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPitDS,
-                 pit36::UslugiPitZG, pit36::UslugiPitM {
-    QList<Decimal> OBLICZSUMYPITZ(int o, const QString&) override { return {80000 * o, 30000, 50000, 0, 4000}; }
+struct Annexes : returnbench::Sasiedzi,
+                 pit36::UslugiPitZ,
+                 pit36::UslugiPitB,
+                 pit36::UslugiPitBR,
+                 pit36::UslugiPitDS,
+                 pit36::UslugiPitZG,
+                 pit36::UslugiPitM {
+    QList<Decimal> OBLICZSUMYPITZ(int o, const QString&) override {
+        return {80000 * o, 30000, 50000, 0, 4000};
+    }
     QList<Decimal> OBLICZSUMYPITB(int o, const QString&) override { return {60000 * o, 20000, 40000, 0}; }
     void przeliczPitBR(int, const QString&) override {}
     Decimal ODLICZENIAPITBR(int, const QString&) override { return 700; }
@@ -26,9 +33,9 @@ struct Annexes : returnbench::Sasiedzi, pit36::UslugiDzialalnosci, pit36::Uslugi
 
 void BM_JointPit36WithAnnexesAfterOneChange(benchmark::State& state) {
     returnbench::Zestaw zestaw(pit36::registerPit36);
-    zestaw.udostepnij<pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPitDS, pit36::UslugiPitZG,
-                      pit36::UslugiPitM, pit36::UslugiPitO, pit36::UslugiPitD, engine::UslugiPitODlaUlgiNaDzieci>(
-        std::make_shared<Annexes>());
+    zestaw.udostepnij<pit36::UslugiPitZ, pit36::UslugiPitB, pit36::UslugiPitBR, pit36::UslugiPitDS,
+                      pit36::UslugiPitZG, pit36::UslugiPitM, pit36::UslugiPitO, pit36::UslugiPitD,
+                      engine::UslugiPitODlaUlgiNaDzieci>(std::make_shared<Annexes>());
     engine::FormularzDane& fd =
         zestaw.wspolne(&engine::FormularzZestawienie::lPit36, QStringLiteral("PIT36"), [](auto& z) {
             z.lPit36PitZ[1] = true;

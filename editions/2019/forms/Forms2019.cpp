@@ -13,6 +13,9 @@
 #include "returns/pit37/totals/Pit37Totals.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/open/PitOOpener.h"
+#include "returns/pitb/PitBRecord.h"
+#include "returns/pitb/open/PitBOpener.h"
+#include "returns/pitbr/PitBRRecord.h"
 
 namespace editions {
 
@@ -30,6 +33,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
+    pitb::registerPitB(registry);
+    pitb::registerPitBOpener(registry);
+    pitbr::registerPitBR(registry);
 }
 
 } // namespace editions

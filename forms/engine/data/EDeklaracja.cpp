@@ -149,7 +149,7 @@ std::unique_ptr<EDeklaracja> EDeklaracja::DeserializujMemo(const QString& xml, c
         else if (n == u"cDokument")
             e->cDokument = v;
         else if (!wczytajPoleWysylki(e->oWysylka, n, v))
-            e->ustawDodatkowePole(n.toString(), v);
+            e->odtworzPole(n.toString(), v, registry);
         r.skipCurrentElement(); // the members are empty elements; anything nested is passed over
     }
     while (!r.atEnd())

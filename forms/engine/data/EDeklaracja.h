@@ -116,6 +116,12 @@ class EDeklaracja {
         (void)nazwa;
         (void)wartosc;
     }
+    // Restoring hands every pair through here; a member that holds saved e-declarations of its
+    // own (the annexes) rebuilds them through the registry.
+    virtual void odtworzPole(const QString& nazwa, const QString& wartosc, const FormRegistry& registry) {
+        (void)registry;
+        ustawDodatkowePole(nazwa, wartosc);
+    }
 };
 
 } // namespace engine

@@ -123,3 +123,18 @@ TEST(GatewayPrintouts, EveryReceiptPageTakesARowAndEndsWithTheFooter) {
         if (t.tekst == QLatin1String("1/1")) ++stopek;
     EXPECT_EQ(stopek, r.strony);
 }
+
+TEST_F(Bramka, ConfirmationOfAReopenedSetGivesTheMomentItWasBuilt) {
+    auto* model = edeclaration::modelEDeklaracji(e);
+    ASSERT_NE(model, nullptr);
+    model->dDataUtworzenia = QDate(2020, 4, 1);
+    model->cCzasUtworzenia = QStringLiteral("08:15:00");
+    const suite::Value strumien(z->Eksportuj());
+    auto r = env.set();
+    ASSERT_TRUE(r->Importuj(strumien));
+    ASSERT_EQ(r->aEDeklaracje.size(), 1u);
+    const auto wiersze = gateway::wierszePotwierdzenia(*r->aEDeklaracje[0]);
+    ASSERT_GT(wiersze.size(), 1u);
+    EXPECT_EQ(wiersze[1].etykieta, QStringLiteral("Data i czas utworzenia"));
+    EXPECT_EQ(wiersze[1].wartosc, QStringLiteral("01-04-2020 08:15:00"));
+}

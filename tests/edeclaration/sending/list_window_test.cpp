@@ -7,6 +7,7 @@
 #include "edeclaration/sending/PodpisDanymi.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
+#include "suite/Value.h"
 #include "suite/gui/PolaKreatora.h"
 #include "tests/edeclaration/EDeclarationFixture.h"
 #include "tests/support/GuiEnvironment.h"
@@ -68,6 +69,13 @@ struct Lista : ::testing::Test {
         z = env.set();
         edecltest::composeSet(*z, tryb, false);
         z->ObliczWszystko(); // as the forms stand after editing: the first build is up to date
+        engine::session().oAktywneZestawienie = z;
+    }
+    // The set saved and opened again, as the session's open set.
+    void wczytajPonownie() {
+        std::shared_ptr<FormularzZestawienie> r = env.set();
+        ASSERT_TRUE(r->Importuj(suite::Value(z->Eksportuj())));
+        z = r;
         engine::session().oAktywneZestawienie = z;
     }
     PlanEDeklaracji& otworz() {
@@ -387,65 +395,75 @@ TEST_F(Lista, SavingAsksWhichVersionOnlyOnceSigned) {
 }
 
 TEST_F(Lista, AuthorisationDataWindowIsFilledFromTheFormAndSigns) {
-    zestaw(1);
-    PlanEDeklaracji& o = otworz();
-    const auto* osoba = sending::osobaZFormularza(*z->aEDeklaracje[0]);
-    ASSERT_NE(osoba, nullptr);
-    struct Przypadek {
-        const char* imie;
-        std::deque<suite::Answer> odpowiedzi;
-        bool podpisana;
-        QStringList pytania;
-    };
-    const QString imiePytanie =
-        QStringLiteral("Imię użyte do podpisu nie jest takie samo, jak wprowadzone do "
-                       "formularza.\r\rPoproszę poprawić dane w danych "
-                       "do podpisu lub w formularzu i ponownie utworzyć E-Deklarację.\r\rE-Deklaracja może "
-                       "nie być prawidłowo "
-                       "przetworzona.\r\rCzy chcesz mimo tego ostrzeżenia kontynuować?");
-    const Przypadek tabela[] = {
-        {"Janusz", {suite::Answer::No}, false, {imiePytanie}},
-        {"Jan", {}, true, {}},
-    };
-    for (const Przypadek& p : tabela) {
-        QMap<QString, QString> wypelnione;
-        int wynik = -1;
-        bool poPodpisie = false;
-        PlanEDeklaracji::ustawUruchamianieOkna([&](QDialog& okno) {
-            for (const char* n : {"oNIP", "oPESEL", "oImiePierwsze", "oNazwisko", "oKwota"})
-                wypelnione[QLatin1String(n)] =
-                    okno.findChild<suite::PoleKreatora*>(QLatin1String(n))->pobierzDana().toString();
-            wypelnione[QStringLiteral("oDataUrodzenia")] =
-                okno.findChild<suite::PoleKreatora*>(QStringLiteral("oDataUrodzenia"))
-                    ->pobierzDana()
-                    .toDate()
-                    .toString(Qt::ISODate);
-            okno.findChild<suite::PoleKreatora*>(QStringLiteral("oImiePierwsze"))
-                ->ustawDana(QString::fromLatin1(p.imie));
-            okno.findChild<suite::PoleKreatora*>(QStringLiteral("oKwota"))
-                ->ustawDana(QStringLiteral("52340"));
-            przycisk(&okno, QStringLiteral("Podpisz"))->click();
-            wynik = okno.result();
-        });
-        env.dialogs->shown.clear();
-        env.dialogs->answers = p.odpowiedzi;
-        o.OknoPodpisywaniaDanymi([&poPodpisie] { poPodpisie = true; });
-        EXPECT_EQ(wypelnione[QStringLiteral("oNIP")], QStringLiteral("525-000-00-07"));
-        EXPECT_EQ(wypelnione[QStringLiteral("oPESEL")], QStringLiteral("80031512345"));
-        EXPECT_EQ(wypelnione[QStringLiteral("oDataUrodzenia")], QStringLiteral("1980-03-15"));
-        EXPECT_EQ(wypelnione[QStringLiteral("oImiePierwsze")], QStringLiteral("Jan"));
-        EXPECT_EQ(wypelnione[QStringLiteral("oKwota")], QString()) << "the amount starts empty";
-        EXPECT_EQ(teksty(Shown::Question), p.pytania);
-        EXPECT_EQ(wynik == QDialog::Accepted, p.podpisana) << "the window stays open for correction";
-        EXPECT_EQ(poPodpisie, p.podpisana);
-        EXPECT_EQ(z->aEDeklaracje[0]->oWysylka.nStatus, p.podpisana ? 1 : 0);
-        if (!p.podpisana) continue;
-        EXPECT_EQ(z->aEDeklaracje[0]->oWysylka.nTypPodpisu, 2);
-        const QByteArray xml = QByteArray::fromBase64(z->aEDeklaracje[0]->oWysylka.cPodpisanaB64.toLatin1());
-        EXPECT_TRUE(xml.contains("<podp:PESEL>80031512345</podp:PESEL>"))
-            << "the form names the person by PESEL";
-        EXPECT_TRUE(xml.contains("<podp:Kwota>52340.00</podp:Kwota>"));
-        EXPECT_TRUE(wiersze().first().startsWith(QStringLiteral("(podpisana) "))) << "the list is refreshed";
+    for (bool wczytany : {false, true}) {
+        SCOPED_TRACE(wczytany ? "built, saved and opened again" : "built");
+        zestaw(1);
+        if (wczytany) {
+            otworz(); // builds the e-declarations
+            wczytajPonownie();
+        }
+        PlanEDeklaracji& o = otworz();
+        ASSERT_EQ(z->aEDeklaracje.size(), 1u);
+        const auto* osoba = sending::osobaZFormularza(*z->aEDeklaracje[0]);
+        ASSERT_NE(osoba, nullptr);
+        struct Przypadek {
+            const char* imie;
+            std::deque<suite::Answer> odpowiedzi;
+            bool podpisana;
+            QStringList pytania;
+        };
+        const QString imiePytanie = QStringLiteral(
+            "Imię użyte do podpisu nie jest takie samo, jak wprowadzone do "
+            "formularza.\r\rPoproszę poprawić dane w danych "
+            "do podpisu lub w formularzu i ponownie utworzyć E-Deklarację.\r\rE-Deklaracja może "
+            "nie być prawidłowo "
+            "przetworzona.\r\rCzy chcesz mimo tego ostrzeżenia kontynuować?");
+        const Przypadek tabela[] = {
+            {"Janusz", {suite::Answer::No}, false, {imiePytanie}},
+            {"Jan", {}, true, {}},
+        };
+        for (const Przypadek& p : tabela) {
+            QMap<QString, QString> wypelnione;
+            int wynik = -1;
+            bool poPodpisie = false;
+            PlanEDeklaracji::ustawUruchamianieOkna([&](QDialog& okno) {
+                for (const char* n : {"oNIP", "oPESEL", "oImiePierwsze", "oNazwisko", "oKwota"})
+                    wypelnione[QLatin1String(n)] =
+                        okno.findChild<suite::PoleKreatora*>(QLatin1String(n))->pobierzDana().toString();
+                wypelnione[QStringLiteral("oDataUrodzenia")] =
+                    okno.findChild<suite::PoleKreatora*>(QStringLiteral("oDataUrodzenia"))
+                        ->pobierzDana()
+                        .toDate()
+                        .toString(Qt::ISODate);
+                okno.findChild<suite::PoleKreatora*>(QStringLiteral("oImiePierwsze"))
+                    ->ustawDana(QString::fromLatin1(p.imie));
+                okno.findChild<suite::PoleKreatora*>(QStringLiteral("oKwota"))
+                    ->ustawDana(QStringLiteral("52340"));
+                przycisk(&okno, QStringLiteral("Podpisz"))->click();
+                wynik = okno.result();
+            });
+            env.dialogs->shown.clear();
+            env.dialogs->answers = p.odpowiedzi;
+            o.OknoPodpisywaniaDanymi([&poPodpisie] { poPodpisie = true; });
+            EXPECT_EQ(wypelnione[QStringLiteral("oNIP")], QStringLiteral("525-000-00-07"));
+            EXPECT_EQ(wypelnione[QStringLiteral("oPESEL")], QStringLiteral("80031512345"));
+            EXPECT_EQ(wypelnione[QStringLiteral("oDataUrodzenia")], QStringLiteral("1980-03-15"));
+            EXPECT_EQ(wypelnione[QStringLiteral("oImiePierwsze")], QStringLiteral("Jan"));
+            EXPECT_EQ(wypelnione[QStringLiteral("oKwota")], QString()) << "the amount starts empty";
+            EXPECT_EQ(teksty(Shown::Question), p.pytania);
+            EXPECT_EQ(wynik == QDialog::Accepted, p.podpisana) << "the window stays open for correction";
+            EXPECT_EQ(poPodpisie, p.podpisana);
+            EXPECT_EQ(z->aEDeklaracje[0]->oWysylka.nStatus, p.podpisana ? 1 : 0);
+            if (!p.podpisana) continue;
+            EXPECT_EQ(z->aEDeklaracje[0]->oWysylka.nTypPodpisu, 2);
+            const QByteArray xml =
+                QByteArray::fromBase64(z->aEDeklaracje[0]->oWysylka.cPodpisanaB64.toLatin1());
+            EXPECT_TRUE(xml.contains("<podp:PESEL>80031512345</podp:PESEL>"))
+                << "the form names the person by PESEL";
+            EXPECT_TRUE(xml.contains("<podp:Kwota>52340.00</podp:Kwota>"));
+            EXPECT_TRUE(wiersze().first().startsWith(QStringLiteral("(podpisana) ")))
+                << "the list is refreshed";
+        }
     }
 }
 

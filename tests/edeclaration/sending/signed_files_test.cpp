@@ -1,12 +1,15 @@
 // Signed files: saved by their ending and atomically, imported only after the document was
 // decoded, parsed and found to be this e-declaration's.
+#include "edeclaration/EDeklaracja.h"
 #include "edeclaration/sending/PlikiPodpisane.h"
 #include "forms/engine/data/EDeklaracja.h"
 #include "suite/Dialogs.h"
 #include "tests/edeclaration/sending/Dialogi.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,6 +79,14 @@ TEST(SignedFiles, ForeignGarbledOrChangedFilesAreRefused) {
     innyFormularz.replace("wzor/a/", "wzor/b/");
     QByteArray tekstPodp = kWlasny;
     tekstPodp.replace("</Podmiot1>", "</Podmiot1><!-- <podp:x> -->");
+    // Base64 wrapped as common tools wrap it (76 characters), with either system's line ends.
+    const auto zawin = [](const QByteArray& koniec) {
+        const QByteArray b64 = kZDanymi.toBase64();
+        QByteArray out;
+        for (qsizetype i = 0; i < b64.size(); i += 76)
+            out += b64.mid(i, 76) + koniec;
+        return out;
+    };
     struct Przypadek {
         const char* plik;
         QByteArray tresc;
@@ -91,6 +102,8 @@ TEST(SignedFiles, ForeignGarbledOrChangedFilesAreRefused) {
         {"x.xml", innyFormularz, "Plik zawiera e-deklarację innego formularza.", 0},
         {"x.xades", innaNip, "Dane identyfikacyjne w pliku są inne niż w e-deklaracji.", 0},
         {"x.xml", tekstPodp, "", 3},
+        {"x.b64", zawin("\n"), "", 4},
+        {"x.b64", " \t" + zawin("\r\n") + "\n\n", "", 4},
     };
     for (const Przypadek& p : tabela) {
         QTemporaryDir dir;
@@ -152,4 +165,50 @@ TEST(SignedFiles, SavingGuardsAndFailures) {
         EXPECT_EQ(zawartosc(zestaw), QByteArray());
         EXPECT_EQ(zawartosc(dir.filePath("zeznanie.xml")), kZDanymi);
     }
+}
+
+TEST(SignedFiles, OnlyASetFilesEndingChangesAndFilesAreTheOwnersOnly) {
+    struct Przypadek {
+        const char* wybrany;
+        const char* zapisany;
+        bool komunikat;
+    };
+    const Przypadek tabela[] = {
+        {"moje.pity/x.pit", "moje.pity/x.xml", true},
+        {"a.pit.d/zeznanie.PIT", "a.pit.d/zeznanie.xml", true},
+        {"moje.pity/x.xml", "moje.pity/x.xml", false},
+        {"x.pit.xml", "x.pit.xml", false},
+    };
+    const mode_t dawna = ::umask(022);
+    for (const Przypadek& p : tabela) {
+        for (bool podpisana : {true, false}) {
+            QTemporaryDir dir;
+            const QString wybrany = dir.filePath(QString::fromLatin1(p.wybrany));
+            const QString zapisany = dir.filePath(QString::fromLatin1(p.zapisany));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(wybrany).path()));
+            Dialogi dialogi;
+            dialogi.d->fileNames.push_back(wybrany);
+            if (podpisana) {
+                engine::EDeklaracja e;
+                przygotuj(e, 2, kZDanymi);
+                EXPECT_TRUE(sending::zapiszPodpisana(e)) << p.wybrany;
+                EXPECT_EQ(zawartosc(zapisany), kZDanymi) << p.wybrany;
+            } else {
+                edeclaration::EDeklaracja e;
+                e.Stworz();
+                e.StworzXML();
+                e.oXMLDeklaracja.setAttribute(QStringLiteral("xmlns:etd"), QStringLiteral("urn:etd"));
+                e.ZapiszDoPliku();
+                EXPECT_TRUE(zawartosc(zapisany).contains("<Deklaracja")) << p.wybrany;
+            }
+            const QString tekst = QStringLiteral("E-deklaracja zostanie zapisana do pliku ") + zapisany;
+            const bool powiedziano = std::any_of(dialogi.d->shown.begin(), dialogi.d->shown.end(),
+                                                 [&tekst](const auto& s) { return s.text.endsWith(tekst); });
+            EXPECT_EQ(powiedziano, p.komunikat) << p.wybrany;
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(zapisany).constData(), &st), 0) << p.zapisany;
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << p.zapisany << (podpisana ? " signed" : " unsigned");
+        }
+    }
+    ::umask(dawna);
 }

@@ -216,3 +216,41 @@ TEST_F(Xades, DeclarationSignedWithThePinAskedEachTime) {
         }
     }
 }
+
+// A root CA, an intermediate one with Polish letters in its name and a signer it issued; the
+// key file holds the signer's certificate and the intermediate's.
+TEST_F(Xades, IssuerInItsOwnLettersAndTheChainInTheKeyInfo) {
+    const QString d = dir.path();
+    QFile ext(dir.filePath("ext.cnf"));
+    ASSERT_TRUE(ext.open(QIODevice::WriteOnly));
+    ext.write("[ca]\nbasicConstraints=critical,CA:TRUE\nkeyUsage=critical,keyCertSign,cRLSign\n");
+    ext.close();
+    const QStringList steps[] = {
+        {"req", "-utf8", "-newkey", "rsa:2048", "-nodes", "-keyout", "mid.key", "-out", "mid.csr", "-subj",
+         QStringLiteral("/C=PL/O=Wytwórnia Podpisów/CN=Pośrednie CA")},
+        {"x509", "-req", "-in", "mid.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",
+         "mid.pem", "-days", "30", "-extfile", "ext.cnf", "-extensions", "ca"},
+        {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "leaf.key", "-out", "leaf.csr", "-subj",
+         "/C=PL/CN=Anna Nowak"},
+        {"x509", "-req", "-in", "leaf.csr", "-CA", "mid.pem", "-CAkey", "mid.key", "-CAcreateserial", "-out",
+         "leaf.pem", "-days", "30"},
+        {"pkcs12", "-export", "-inkey", "leaf.key", "-in", "leaf.pem", "-certfile", "mid.pem", "-out",
+         "leaf.p12", "-passout", "pass:1234"},
+    };
+    for (const QStringList& s : steps) {
+        QByteArray out;
+        ASSERT_TRUE(run("openssl", s, d, &out)) << out.toStdString();
+    }
+    QString error;
+    QByteArray pin = "1234";
+    const QByteArray signedXml = suite::signing::signXadesPkcs12(
+        kXml, dir.filePath("leaf.p12"), pin, QDateTime(QDate(2020, 4, 1), QTime(12, 0), Qt::UTC), &error);
+    ASSERT_FALSE(signedXml.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(signedXml.contains(
+        QStringLiteral("<ds:X509IssuerName>CN=Pośrednie CA,O=Wytwórnia Podpisów,C=PL</ds:X509IssuerName>").toUtf8()))
+        << signedXml.toStdString();
+    EXPECT_EQ(signedXml.count("<ds:X509Certificate>"), 2) << "the signer's certificate and the intermediate's";
+    // Only the root is trusted: the verifier builds the path through the key information.
+    QByteArray out;
+    EXPECT_TRUE(verifies(signedXml, &out)) << out.toStdString();
+}

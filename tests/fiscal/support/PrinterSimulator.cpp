@@ -268,6 +268,10 @@ void PrinterSimulator::clearFrames() {
 }
 
 void PrinterSimulator::inject(Fault f) {
+    if (f == Fault::StaleByte) {
+        writeRaw(QByteArray(1, '\0')); // read as a status, it would say "not ready"
+        return;
+    }
     std::lock_guard lock(mutex_);
     fault_ = f;
 }

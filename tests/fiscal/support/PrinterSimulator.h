@@ -26,6 +26,7 @@ public:
         Garbage,         // the next reply is noise (with a "\" in it)
         WrongFieldCount, // the next reply lacks its last field
         HangUp,          // the line goes dead before the next reply
+        StaleByte,       // a byte of some late reply arrives now, before the next question
     };
 
     PrinterSimulator();

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using namespace layouter;
@@ -152,7 +153,8 @@ TEST_F(Biblioteka, PrintsTheBillToPdf) {
     o.plikPdf = dir_.filePath(QStringLiteral("rachunek.pdf"));
     const QString plik = rachunekUZ();
     // The self-test prints the sample bill and comes back to its caller.
-    static_cast<const IKlasaWygladuWydruku*>(kw)->Test(&plik, &o);
+    const WynikWydruku wynik = static_cast<const IKlasaWygladuWydruku*>(kw)->Test(&plik, &o);
+    EXPECT_TRUE(wynik.udany) << wynik.przyczyna.toStdString();
     const auto s = slowaPdf(o.plikPdf);
     const Slowo* jan = znajdz(s, QStringLiteral("Jan"));
     ASSERT_NE(jan, nullptr) << "no text in the PDF";
@@ -175,11 +177,75 @@ TEST_F(Biblioteka, PrintsTheBillToPdf) {
     // Nothing but the finished file is left in the folder.
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("rachunek.pdf")});
 
-    // A folder that does not exist: nothing is written and printing returns.
-    OpcjeWydruku brak;
-    brak.plikPdf = dir_.filePath(QStringLiteral("brak/rachunek.pdf"));
-    static_cast<const IKlasaWygladuWydruku*>(kw)->Test(&plik, &brak);
-    EXPECT_FALSE(QFile::exists(brak.plikPdf));
+}
+
+// A PDF that cannot be written or a printer that cannot be opened reaches the host as a
+// failed outcome with a reason naming it; nothing is left behind.
+TEST_F(Biblioteka, HostIsToldWhenPrintingFails) {
+    // A plain file where the folder should be: no one may write below it, root included.
+    const QString zwyklyPlik = zapisz(dir_, "plik", "x");
+    struct Case {
+        const char* opis;
+        QString plikPdf;
+        QString drukarka;
+        QString wPrzyczynie;
+    };
+    const QString brak = dir_.filePath(QStringLiteral("brak/rachunek.pdf"));
+    const QString podPlikiem = zwyklyPlik + QStringLiteral("/rachunek.pdf");
+    const Case cases[] = {
+        {"folder that does not exist", brak, {}, brak},
+        {"a file in place of the folder", podPlikiem, {}, podPlikiem},
+        {"printer that does not exist", {}, QStringLiteral("Nie ma takiej drukarki"),
+         QStringLiteral("Nie ma takiej drukarki")},
+    };
+    const auto* kw = static_cast<const IKlasaWygladuWydruku*>(klasa("WYGLADWYDRUKU"));
+    ASSERT_NE(kw, nullptr);
+    const QString plik = rachunekUZ();
+    for (const Case& c : cases) {
+        OpcjeWydruku o;
+        o.plikPdf = c.plikPdf;
+        o.drukarka = c.drukarka;
+        const WynikWydruku wynik = kw->Test(&plik, &o);
+        EXPECT_FALSE(wynik.udany) << c.opis;
+        EXPECT_TRUE(wynik.przyczyna.contains(c.wPrzyczynie)) << c.opis << ": " << wynik.przyczyna.toStdString();
+        if (!c.plikPdf.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(c.plikPdf)) << c.opis;
+        }
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("plik")});
+
+    // The same through a layout's own print call.
+    IWygladWydruku* w = nowyWyglad();
+    ASSERT_TRUE(w->WczytajZPliku(plik));
+    OpcjeWydruku o;
+    o.plikPdf = brak;
+    const WynikWydruku wynik = w->DrukujListe({nullptr}, &o);
+    EXPECT_FALSE(wynik.udany);
+    EXPECT_TRUE(wynik.przyczyna.contains(brak)) << wynik.przyczyna.toStdString();
+    w->zwolnij();
+}
+
+// A bill holds PESEL, NIP and account numbers: its file gets the mode any new file of the
+// user gets, never wider.
+TEST_F(Biblioteka, BillFileModeFollowsTheUmask) {
+    const auto* kw = static_cast<const IKlasaWygladuWydruku*>(klasa("WYGLADWYDRUKU"));
+    ASSERT_NE(kw, nullptr);
+    const QString plik = rachunekUZ();
+    struct Case {
+        mode_t umaska;
+        mode_t tryb;
+    };
+    for (const Case& c : {Case{077, 0600}, Case{027, 0640}, Case{022, 0644}}) {
+        OpcjeWydruku o;
+        o.plikPdf = dir_.filePath(QStringLiteral("rachunek-%1.pdf").arg(c.umaska, 3, 8, QChar(u'0')));
+        const mode_t dawna = ::umask(c.umaska);
+        const WynikWydruku wynik = kw->Test(&plik, &o);
+        ::umask(dawna);
+        ASSERT_TRUE(wynik.udany) << wynik.przyczyna.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(o.plikPdf).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.tryb) << "umask " << std::oct << c.umaska;
+    }
 }
 
 TEST_F(Biblioteka, TableOverPagesForEveryContext) {

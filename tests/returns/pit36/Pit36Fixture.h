@@ -20,8 +20,15 @@ namespace pit36test {
 
 using suite::Decimal;
 
-struct Annexes : pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPitDS, pit36::UslugiPitZG,
-                 pit36::UslugiPitM, pit36::UslugiPitO, pit36::UslugiPitD, engine::UslugiPitODlaUlgiNaDzieci {
+struct Annexes : pit36::UslugiPitZ,
+                 pit36::UslugiPitB,
+                 pit36::UslugiPitBR,
+                 pit36::UslugiPitDS,
+                 pit36::UslugiPitZG,
+                 pit36::UslugiPitM,
+                 pit36::UslugiPitO,
+                 pit36::UslugiPitD,
+                 engine::UslugiPitODlaUlgiNaDzieci {
     std::map<int, QList<Decimal>> pitZ, pitB, pitDS; // totals by person
     std::map<int, int> zgCopies;
     std::map<int, Decimal> zgIncome, brCosts;
@@ -37,7 +44,9 @@ struct Annexes : pit36::UslugiDzialalnosci, pit36::UslugiPitBR, pit36::UslugiPit
     int ILEPITZG(int o, int) override { return zgCopies[o]; }
     Decimal KWOTA26PITZG(int o) override { return zgIncome[o]; }
     Decimal WARTOSCIPITM(int o, int co) override { return pitM[{o, co == 0 ? 0 : 1}]; }
-    Decimal ODLICZENIAPITO(int o, int rodzaj, const QString&) override { return pitO[{o, rodzaj == 0 ? 0 : 1}]; }
+    Decimal ODLICZENIAPITO(int o, int rodzaj, const QString&) override {
+        return pitO[{o, rodzaj == 0 ? 0 : 1}];
+    }
     Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return pitD[rodzaj]; }
     bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
     void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {}
@@ -69,7 +78,8 @@ struct Env : testsupport::ScriptedEnv {
     Env() {
         testsupport::declarePositions(registry);
         pit36::registerPit36(registry);
-        registry.provide<pit36::UslugiDzialalnosci>(annexes);
+        registry.provide<pit36::UslugiPitZ>(annexes);
+        registry.provide<pit36::UslugiPitB>(annexes);
         registry.provide<pit36::UslugiPitBR>(annexes);
         registry.provide<pit36::UslugiPitDS>(annexes);
         registry.provide<pit36::UslugiPitZG>(annexes);

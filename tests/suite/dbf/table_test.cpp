@@ -163,6 +163,53 @@ TEST(DbfTable, EveryTruncationIsRefusedOrReadWithinBounds) {
     }
 }
 
+// Many records pointing into one memo file whose dBase III memos end early, late, past
+// several 512-byte stretches, or never: each reads up to its own terminator or the file's end.
+TEST(DbfTable, ManyReferencesIntoUnterminatedMemos) {
+    constexpr int kBlock = 64;
+    QByteArray memo(512, '\0');
+    qToLittleEndian<quint16>(kBlock, memo.data() + 20);
+    const auto put = [&memo](int block, const QByteArray& bytes) {
+        if (memo.size() < block * kBlock) memo.append(QByteArray(block * kBlock - memo.size(), 'z'));
+        memo.replace(block * kBlock, bytes.size(), bytes);
+    };
+    put(8, QByteArray(10, 'A') + '\x1A');   // ends in its block
+    put(9, "BBBBB\x1A");                     // same stretch, after block 8's terminator
+    put(10, QByteArray(1000, 'C') + '\x1A'); // runs over a stretch without a terminator
+    put(30, "DDD\x1A");                      // after block 10's terminator, in its stretch
+    put(32, QByteArray(5000, 'E'));          // never ends
+    const int blocks = int(memo.size()) / kBlock;
+
+    DbfWriter w({{"OPIS", 'M', 10}}, MemoFormat::Dbt4);
+    constexpr int kRecords = 3000;
+    for (int r = 0; r < kRecords; ++r) w.row({QString()});
+    QByteArray dbf = w.dbf();
+    const int header = qFromLittleEndian<quint16>(dbf.constData() + 8);
+    const auto blockOf = [blocks](int r) { return 8 + r % (blocks - 8); };
+    for (int r = 0; r < kRecords; ++r)
+        dbf.replace(header + r * 11 + 1, 10, QByteArray::number(blockOf(r)).rightJustified(10, ' '));
+
+    QString error;
+    std::optional<Table> t = Table::fromBytes(dbf, memo, &error);
+    ASSERT_TRUE(t) << error.toStdString();
+    const struct {
+        int block;
+        QString text;
+    } named[] = {{8, QString(10, u'A')}, {9, QStringLiteral("BBBBB")}, {10, QString(1000, u'C')},
+                 {30, QStringLiteral("DDD")}, {32, QString(5000, u'E')}};
+    for (const auto& n : named) {
+        ASSERT_TRUE(t->goTo(n.block - 8 + 1));
+        EXPECT_EQ(t->memo(u"OPIS"), n.text) << n.block;
+    }
+    for (int r = 0; r < kRecords; ++r) {
+        ASSERT_TRUE(t->goTo(r + 1));
+        const qsizetype at = qsizetype(blockOf(r)) * kBlock;
+        const qsizetype end = memo.indexOf('\x1A', at);
+        const QString expected = QString::fromLatin1(memo.mid(at, (end < 0 ? memo.size() : end) - at));
+        ASSERT_EQ(t->memo(u"OPIS"), expected) << "block " << blockOf(r);
+    }
+}
+
 // Shapelib reads what our fixtures write, and we read what shapelib writes.
 TEST(DbfTable, AgreesWithShapelib) {
     QTemporaryDir dir;

@@ -1,0 +1,114 @@
+#include "returns/pitb/PitBCompute.h"
+
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/sections/data/IdentifierChecks.h"
+#include "returns/common/KopieZalacznika.h"
+#include "returns/pitb/PitBRecord.h"
+#include "suite/Rounding.h"
+
+#include <algorithm>
+
+namespace pitb {
+
+using engine::FormularzDane;
+using engine::FormularzZestawienie;
+using suite::Decimal;
+
+namespace {
+
+const QString kKod = QStringLiteral("PITB");
+
+// As the record stores an amount: two decimals.
+Decimal zapisana(Decimal v) {
+    return suite::ZAOKRAGLIJ(v, 2);
+}
+
+Decimal nadwyzka(Decimal a, Decimal b) {
+    return std::max(a - b, Decimal());
+}
+
+bool osobaZestawu(int osoba) {
+    return osoba == 1 || osoba == 2;
+}
+
+// Copy 1's part D; position 26 is the user's.
+void wpiszCzescD(FormularzDane& fd, const std::array<Decimal, 12>& d) {
+    for (int n = 22; n <= 33; ++n)
+        if (n != 26) fd.P(n, d[n - 22]);
+}
+
+} // namespace
+
+int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
+    if (!osobaZestawu(osoba)) return 0;
+    return zeznanie == QLatin1String("PIT36") ? z.nPit36PitB[osoba] : z.nPit36LPitB[osoba];
+}
+
+std::array<Decimal, 12> czescD(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
+    std::array<Decimal, 12> d{};
+    const QList<FormularzDane*> kopie =
+        zeznania::kopieZalacznika(z, osoba, kKod, zeznanie, liczbaKopii(z, osoba, zeznanie));
+    if (kopie.isEmpty()) return d;
+    Decimal przychod, koszty;
+    for (const FormularzDane* f : kopie) {
+        przychod += f->W(7) + f->WSub(15, 1) + f->WSub(15, 2);
+        koszty += f->W(8) + f->WSub(17, 1) + f->WSub(17, 2);
+    }
+    const auto at = [&d](int n) -> Decimal& { return d[n - 22]; };
+    at(22) = zapisana(przychod);
+    at(23) = zapisana(koszty);
+    at(24) = nadwyzka(at(22), at(23));
+    at(25) = nadwyzka(at(23), at(22));
+    const FormularzDane* pierwsza = z.ZnajdzFormularz(osoba, kKod, 1, zeznanie);
+    at(26) = pierwsza ? pierwsza->W(26) : Decimal();
+    at(27) = zapisana(nadwyzka(at(25), at(26)));
+    at(28) = zapisana(nadwyzka(at(26), at(25)));
+    at(29) = at(24) + at(28);
+    at(30) = at(22);
+    at(31) = at(23);
+    at(32) = at(29);
+    at(33) = at(27);
+    return d;
+}
+
+QList<Decimal> OBLICZSUMYPITB(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
+    if (z.lTrybEksperta) {
+        QList<Decimal> sumy{0, 0, 0, 0};
+        for (const FormularzDane* f :
+             zeznania::kopieZalacznika(z, osoba, kKod, zeznanie, liczbaKopii(z, osoba, zeznanie)))
+            for (int k = 0; k < 4; ++k)
+                sumy[k] += f->W(30 + k);
+        return sumy;
+    }
+    const std::array<Decimal, 12> d = czescD(z, osoba, zeznanie);
+    return {d[30 - 22], d[31 - 22], d[32 - 22], d[33 - 22]};
+}
+
+void ObliczFormularzDanePITB(FormularzDane& fd, int zmieniona, int, bool oblicz) {
+    FormularzZestawienie* z = fd.Zestawienie();
+    if (!z) return;
+    const int osoba = fd.KtoSklada();
+    const QString zeznanie = fd.cZalacznikDo.value_or(QStringLiteral("PIT36"));
+    const bool zFormularza = zmieniona == 1 || zmieniona == 2 || (zmieniona >= 4 && zmieniona <= 6);
+    zeznania::wymienIdentyfikacje(fd, *z, osoba, zFormularza, {{1, 1}, {2, zeznania::kRok}, {4, 3}, {5, 4}, {6, 8}});
+    if (!oblicz) return;
+    if (zmieniona == 1) sections::FORMULARZDANESPRAWDZNIP(fd, 1);
+    fd.T(3, zeznania::dwaZnaki(liczbaKopii(*z, osoba, zeznanie)));
+    fd.P(9, nadwyzka(fd.W(7), fd.W(8)));
+    fd.P(10, nadwyzka(fd.W(8), fd.W(7)));
+    for (int s = 1; s <= 2; ++s) {
+        fd.PSub(18, s, nadwyzka(fd.WSub(14, s), fd.WSub(16, s)));
+        fd.PSub(19, s, nadwyzka(fd.WSub(15, s), fd.WSub(17, s)));
+        fd.PSub(20, s, nadwyzka(fd.WSub(16, s), fd.WSub(14, s)));
+        fd.PSub(21, s, nadwyzka(fd.WSub(17, s), fd.WSub(15, s)));
+    }
+    // Part D is filled on copy 1 only, and follows an edit on any copy at once.
+    if (fd.nZalacznikNr.value_or(1) != 1)
+        for (int n = 22; n <= 33; ++n)
+            fd.P(n, 0);
+    if (FormularzDane* pierwsza = z->ZnajdzFormularz(osoba, kKod, 1, zeznanie))
+        wpiszCzescD(*pierwsza, czescD(*z, osoba, zeznanie));
+}
+
+} // namespace pitb

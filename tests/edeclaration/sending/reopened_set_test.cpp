@@ -1,0 +1,191 @@
+// A set whose e-declarations were built, saved and read back another day, with the forms as the
+// program registers them: the model comes back whole (the document written from it is the one
+// built), so previewing, the comparison before signing and the creation moment are those of
+// the e-declaration as built; a record saved without its model still reads.
+#include "edeclaration/EDeklaracjaInterfejs.h"
+#include "edeclaration/sending/PodpisDanymi.h"
+#include "editions/2019/forms/Forms2019.h"
+#include "suite/Value.h"
+#include "tests/edeclaration/EDeclarationFixture.h"
+#include "tests/support/GuiEnvironment.h"
+
+#include <QRegularExpression>
+
+
+using engine::FormularzZestawienie;
+
+namespace {
+
+using Model = edeclaration::EDeklaracja;
+
+struct ProgramEnv : testsupport::ScriptedEnv {
+    ProgramEnv() {
+        editions::registerForms2019(registry);
+        start();
+    }
+};
+
+// Every row of the preview as its labels and cells, a cell marked when it needs correcting.
+QStringList podglad(Model& e) {
+    QStringList out;
+    auto dawny = edeclaration::EDeklaracjaInterfejs::ustawPokazywanie([&out](const edeclaration::EDeklaracjaInterfejs& o) {
+        for (const auto& w : o.wiersze()) {
+            QStringList r;
+            for (const auto& p : w.aPola)
+                r << (p.lPole ? p.pole.cWartosc + (p.pole.lOK ? QString() : QStringLiteral("(!)")) : p.opis.cWartosc);
+            out << r.join(u'|');
+        }
+    });
+    e.Podglad();
+    edeclaration::EDeklaracjaInterfejs::ustawPokazywanie(dawny);
+    return out;
+}
+
+struct Zestaw {
+    const char* zeznanie; // "PIT37" or "PIT36"
+    int tryb;
+};
+
+struct Wczytany : ::testing::Test {
+    ProgramEnv env;
+    std::unique_ptr<FormularzZestawienie> z = env.set();
+    std::unique_ptr<FormularzZestawienie> wczytany;
+
+    Model& zbuduj(const Zestaw& s) {
+        const QString kod = QString::fromLatin1(s.zeznanie);
+        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                              QStringLiteral("80031512345"));
+        if (s.tryb == 2)
+            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
+                                  QStringLiteral("82041512346"));
+        z->nSklada = s.tryb;
+        if (kod == QLatin1String("PIT37")) {
+            z->lPit37[1] = true;
+            z->nPit37PitO[1] = 1;
+        } else {
+            z->lPit36[1] = true;
+            z->nPit36PitO[1] = 1;
+        }
+        z->StworzFormularze();
+        engine::FormularzDane* f = z->ZnajdzFormularz(1, kod);
+        if (kod == QLatin1String("PIT37")) {
+            edecltest::fillReturn(*f, s.tryb == 2);
+        } else {
+            f->T(5, QStringLiteral("2019"));
+            f->T(9, QStringLiteral("Urząd Skarbowy w Bolesławcu"));
+            f->T(10, QStringLiteral("1"));
+        }
+        z->ZnajdzFormularz(1, QStringLiteral("PITO"))->T(11, QStringLiteral("120.00"));
+        z->StworzEDeklaracje(f);
+        auto* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(f));
+        EXPECT_NE(e, nullptr);
+        // Built on another day than the one it is read back on.
+        e->dDataUtworzenia = QDate(2020, 4, 1);
+        e->cCzasUtworzenia = QStringLiteral("08:15:00");
+        return *e;
+    }
+    Model* wczytaj() {
+        const suite::Value strumien(z->Eksportuj());
+        wczytany = env.set();
+        EXPECT_TRUE(wczytany->Importuj(strumien));
+        EXPECT_EQ(wczytany->aEDeklaracje.size(), 1u);
+        return wczytany->aEDeklaracje.empty() ? nullptr : edeclaration::modelEDeklaracji(wczytany->aEDeklaracje[0].get());
+    }
+};
+
+const Zestaw kZestawy[] = {{"PIT37", 1}, {"PIT37", 2}, {"PIT36", 1}};
+
+TEST_F(Wczytany, ModelComesBackAsBuilt) {
+    for (const Zestaw& s : kZestawy) {
+        SCOPED_TRACE(std::string(s.zeznanie) + " " + std::to_string(s.tryb));
+        z = env.set();
+        Model& e = zbuduj(s);
+        ASSERT_EQ(e.aZalaczniki.size(), 1u);
+        const QStringList wiersze = podglad(e);
+        Model* w = wczytaj();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->className(), e.className());
+        EXPECT_EQ(w->Serializuj(), e.Serializuj()) << "saved again, it is the same record";
+        // The document written anew from the read model is the one built.
+        ASSERT_TRUE(w->oXMLDocument);
+        auto zbudowany = suite::xml::Document::parse(e.cDokument.toUtf8());
+        auto napisany = suite::xml::Document::parse(w->oXMLDocument->save());
+        ASSERT_TRUE(zbudowany && napisany);
+        EXPECT_EQ(edecltest::diffElements(zbudowany->documentElement(), napisany->documentElement()), QString());
+        EXPECT_EQ(podglad(*w), wiersze);
+        EXPECT_GE(wiersze.size(), s.tryb == 2 ? 20 : 14) << wiersze.join(u'\n').toStdString();
+        EXPECT_EQ(w->dDataUtworzenia, QDate(2020, 4, 1));
+        EXPECT_EQ(w->cCzasUtworzenia, QStringLiteral("08:15:00"));
+        EXPECT_EQ(w->PobierzTyp(), e.PobierzTyp());
+        EXPECT_EQ(w->lMoznaPodpisacDanymi, e.lMoznaPodpisacDanymi);
+        ASSERT_EQ(w->aZalaczniki.size(), 1u);
+        EXPECT_EQ(w->aZalaczniki[0]->className(), e.aZalaczniki[0]->className());
+        EXPECT_EQ(w->aZalaczniki[0]->oGlownaEDeklaracja, w);
+        ASSERT_EQ(bool(w->oPodmiot2), bool(e.oPodmiot2));
+        QString komunikat;
+        EXPECT_EQ(w->SprawdzSchemat(true, &komunikat), e.SprawdzSchemat(true)) << komunikat.toStdString();
+        if (s.zeznanie == std::string("PIT37")) {
+            EXPECT_TRUE(w->SprawdzSchemat(true));
+        }
+    }
+}
+
+TEST_F(Wczytany, SigningComparesWithTheFormAsBuilt) {
+    zbuduj({"PIT37", 1});
+    Model* w = wczytaj();
+    ASSERT_NE(w, nullptr);
+    const auto* osoba = sending::osobaZFormularza(*w);
+    ASSERT_NE(osoba, nullptr) << "the signing window is filled from the subject";
+    EXPECT_EQ(osoba->cPESEL, QStringLiteral("80031512345"));
+    EXPECT_EQ(osoba->nWyborNIPPESEL, std::optional<int>(1)) << "the PESEL is the one in use";
+    struct Przypadek {
+        const char* nip;
+        const char* pesel;
+        const char* data;
+        const char* imie;
+        const char* nazwisko;
+        int pytan;
+    };
+    const Przypadek tabela[] = {
+        {"525-000-00-07", "80031512345", "1980-03-15", "Jan", "Kowalski", 0},
+        {"111-111-11-11", "80031512345", "1980-03-15", "Jan", "Nowak", 2},
+        {"111-111-11-11", "90010112345", "1990-01-01", "Piotr", "Nowak", 5},
+    };
+    for (const Przypadek& p : tabela) {
+        sending::DaneAutoryzujace d;
+        d.cNIP = QString::fromLatin1(p.nip);
+        d.cPESEL = QString::fromLatin1(p.pesel);
+        d.cDataUrodzenia = QString::fromLatin1(p.data);
+        d.cImiePierwsze = QString::fromLatin1(p.imie);
+        d.cNazwisko = QString::fromLatin1(p.nazwisko);
+        env.dialogs->shown.clear();
+        env.dialogs->answers.assign(5, suite::Answer::Yes);
+        EXPECT_TRUE(sending::zgodneZFormularzem(*osoba, d));
+        EXPECT_EQ(int(env.dialogs->shown.size()), p.pytan) << p.nazwisko;
+    }
+}
+
+TEST_F(Wczytany, RecordSavedWithoutItsModelStillReads) {
+    Model& e = zbuduj({"PIT37", 1});
+    // The record as the program saved it before the model was kept.
+    QString stary = e.Serializuj();
+    stary.remove(QRegularExpression(QStringLiteral("<(oModel|aZalaczniki) v=\"[^\"]*\"/>")));
+    ASSERT_FALSE(stary.contains(QLatin1String("oModel")));
+    auto w = engine::EDeklaracja::DeserializujMemo(stary, env.registry);
+    ASSERT_NE(w, nullptr);
+    auto* m = edeclaration::modelEDeklaracji(w.get());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->cDokument, e.cDokument);
+    EXPECT_EQ(m->PobierzTyp(), QStringLiteral("PIT-37"));
+    EXPECT_TRUE(m->SprawdzSchemat(true));
+    // The subjects are read back from the document: previewed and compared as built.
+    EXPECT_EQ(podglad(*m), podglad(e));
+    const auto* osoba = sending::osobaZFormularza(*m);
+    ASSERT_NE(osoba, nullptr);
+    EXPECT_EQ(osoba->cPESEL, QStringLiteral("80031512345"));
+    EXPECT_EQ(osoba->nWyborNIPPESEL, std::optional<int>(1));
+    EXPECT_FALSE(m->Serializuj().contains(QLatin1String("oModel")))
+        << "a model known only from the document is not saved as the model";
+}
+
+} // namespace

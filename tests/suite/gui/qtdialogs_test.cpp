@@ -1,0 +1,60 @@
+// The program's message boxes show their texts as written: markup from outside data (a form
+// id holding a link) is never rendered.
+#include "suite/gui/QtDialogs.h"
+#include "tests/support/GuiEnvironment.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shown {
+    bool seen = false;
+    QString text;           // what the box's label holds
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// Reads the label of the modal box the call opens, then closes the box.
+Shown readModalBox(const std::function<void()>& open) {
+    Shown shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (l->text().contains(u"<a")) {
+                shown = {true, l->text(), l->textFormat()};
+                break;
+            }
+        }
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    });
+    open();
+    return shown;
+}
+
+} // namespace
+
+TEST(QtDialogs, MessagesAreShownAsPlainText) {
+    const QString markup = QStringLiteral("Formularz <a href=\"https://example.com\">kliknij</a> <b>nieznany</b>");
+    suite::QtDialogs dialogs;
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"information", [&] { dialogs.information(markup); }},
+        {"failure", [&] { dialogs.failure(markup); }},
+        {"question", [&] { (void)dialogs.question(markup, true); }},
+        {"secret prompt", [&] { (void)dialogs.secret(markup); }},
+    };
+    for (const Case& c : cases) {
+        const Shown shown = readModalBox(c.open);
+        ASSERT_TRUE(shown.seen) << c.name;
+        EXPECT_EQ(shown.text, markup) << c.name;
+        EXPECT_EQ(shown.format, Qt::PlainText) << c.name;
+    }
+}
