@@ -113,7 +113,8 @@ function(taxalon_test name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
-# A helper program that tests start as a process of their own (a second user of a table, say):
+# A helper program that tests or measurement scripts start as a process of their own (a second
+# user of a table, the bare window memory is compared with):
 #   taxalon_test_program(name SOURCES ... LIBS ...); tests find it through ENV.
 function(taxalon_test_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})

@@ -11,6 +11,7 @@ PACKAGES=(
   xmlsec1 openssl
   libshp-dev
   libp11-dev opensc softhsm2
+  xvfb libxcb1-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

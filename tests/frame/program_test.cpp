@@ -56,6 +56,9 @@ TEST(Program, StartsMaximisedWindowAndEndsWhenItCloses) {
     EXPECT_EQ(w->windowTitle(), "Taxalon 2019");
     EXPECT_TRUE(s.controller->calls.isEmpty());
     EXPECT_TRUE(engine::formBitmaps().made());
+    // Neither drawing bitmap is made before a form or a totals window is drawn.
+    EXPECT_TRUE(engine::formBitmaps().rozmiarStrony().isEmpty());
+    EXPECT_TRUE(engine::formBitmaps().rozmiarSumatora().isEmpty());
     for (const char* sub : {"Raporty", "Rdzen/TX2019/Ustawienia"})
         EXPECT_TRUE(QFileInfo(s.dir.path() + "/" + sub).isDir()) << sub;
 

@@ -160,7 +160,7 @@ void Formularz::wskazBitmape(DrawTarget* space) {
 
 void Formularz::FormBegin(bool forTotals) {
     FormBitmaps& b = formBitmaps();
-    wskazBitmape(forTotals ? b.oFormSum.get() : b.oForm.get());
+    wskazBitmape(forTotals ? b.oFormSum() : b.oForm());
 }
 
 void Formularz::FormEnd() {
