@@ -33,12 +33,13 @@ struct Sasiedzi : zeznania::UslugiPitO, zeznania::UslugiPitD, engine::UslugiPitO
 };
 
 struct Zestaw {
-    const suite::Edition edition = editions::edition2019();
+    const suite::Edition edition;
     engine::FormRegistry registry;
     std::unique_ptr<engine::FormularzZestawienie> z;
 
-    // `zarejestruj` adds the return's real record to the registry.
-    explicit Zestaw(void (*zarejestruj)(engine::FormRegistry&)) {
+    // `zarejestruj` adds the return's real record to the registry; sets are of `e`.
+    explicit Zestaw(void (*zarejestruj)(engine::FormRegistry&), const suite::Edition& e = editions::edition2019())
+        : edition(e) {
         engine::registerFormTables(registry);
         testsupport::declarePositions(registry);
         zarejestruj(registry);

@@ -1,3 +1,5 @@
+#include "editions/2018/Edition2018.h"
+#include "editions/2019/Edition2019.h"
 #include "frame/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +25,7 @@ class CommandLineScan : public testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineScan, Scan) {
     const Case& c = GetParam();
-    const CommandLine cl = scanCommandLine(c.args, isFolder);
+    const CommandLine cl = scanCommandLine(c.args, isFolder, editions::edition2019().frameBehaviour);
     EXPECT_EQ(cl.fileToOpen, c.file);
     EXPECT_EQ(cl.companyDataFolder, c.company);
     EXPECT_EQ(cl.programFolder, c.programFolder);
@@ -52,5 +54,43 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(All, CommandLineScan, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+// Without the two-argument form the first set file ends the scan. "DIR" stands for an existing
+// folder.
+struct FirstFileCase {
+    const char* name;
+    QStringList args;
+    QString file;
+    QString company;
+    bool trace;
+};
+
+class FirstFileEndsScan : public testing::TestWithParam<FirstFileCase> {};
+
+TEST_P(FirstFileEndsScan, Scan) {
+    const FirstFileCase& c = GetParam();
+    const CommandLine cl = scanCommandLine(c.args, [](const QString& a) { return a == "DIR"; },
+                                           editions::edition2018().frameBehaviour);
+    EXPECT_EQ(cl.fileToOpen, c.file);
+    EXPECT_EQ(cl.companyDataFolder, c.company);
+    EXPECT_EQ(cl.programFolder, std::nullopt);
+    EXPECT_EQ(cl.trace, c.trace);
+}
+
+const FirstFileCase kFirstFileCases[] = {
+    {"none", {}, "", "", false},
+    {"second_ignored", {"a.pit", "b.pit"}, "a.pit", "", false},
+    {"trace_then_file", {"-d", "a.pit"}, "a.pit", "", true},
+    {"company_then_file", {"-f", "D", "a.pit"}, "a.pit", "D", false},
+    {"company_alone", {"-f"}, "", "", false},
+    {"dash_text_is_a_file", {"-x"}, "-x", "", false},
+    {"folder_is_the_file", {"DIR", "a.pit"}, "DIR", "", false},
+    // Nothing after the set file is looked at, a switch included.
+    {"trace_after_file_unseen", {"a.pit", "-d"}, "a.pit", "", false},
+    {"company_after_file_unseen", {"a.pit", "-f", "D"}, "a.pit", "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, FirstFileEndsScan, testing::ValuesIn(kFirstFileCases),
+                         [](const testing::TestParamInfo<FirstFileCase>& i) { return std::string(i.param.name); });
 
 } // namespace
