@@ -79,14 +79,15 @@ std::optional<QByteArray> QtDialogs::secret(const QString& prompt) {
 namespace {
 class NoticeWindow : public Notice {
 public:
-    explicit NoticeWindow(const QString& text) : label_(text, QApplication::activeWindow()) {
-        label_.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // No parent: the window it stands over may go first, and would take the notice with it.
+    explicit NoticeWindow(const QString& text) : label_(text) {
+        label_.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         label_.setObjectName(QStringLiteral("oknoOczekiwania"));
         label_.setTextFormat(Qt::PlainText);
         label_.setFrameStyle(QFrame::Box);
         label_.setMargin(20);
         label_.adjustSize();
-        if (const QWidget* over = label_.parentWidget()) {
+        if (const QWidget* over = QApplication::activeWindow()) {
             const QPoint centre = over->mapToGlobal(over->rect().center());
             label_.move(centre - label_.rect().center());
         }

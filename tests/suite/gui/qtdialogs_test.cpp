@@ -77,3 +77,20 @@ TEST(QtDialogs, WaitNoticeIsShownAtOnceAndGoesWithItsObject) {
     notice.reset();
     EXPECT_TRUE(visibleNotices().isEmpty());
 }
+
+// The window a notice stands over may close while the notice is up.
+TEST(QtDialogs, WaitNoticeOutlivesTheWindowItStandsOver) {
+    auto over = std::make_unique<QWidget>();
+    over->resize(400, 300);
+    over->show();
+    QApplication::setActiveWindow(over.get());
+    suite::QtDialogs dialogs;
+    std::unique_ptr<suite::Notice> notice = dialogs.waitNotice(QStringLiteral("Sprawdzanie zmian..."));
+    over.reset();
+    QLabel* label = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "oknoOczekiwania") label = qobject_cast<QLabel*>(w);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    notice.reset();
+}
