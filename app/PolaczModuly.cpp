@@ -7,7 +7,6 @@
 #include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
-#include "import/Importowanie.h"
 #include "suite/Edition.h"
 
 #include <QFileInfo>
@@ -17,7 +16,7 @@ namespace app {
 void polaczModuly() {
     frame::polecenia().ustaw(frame::Polecenie::EDeklaracje,
                              [] { sending::otworzPlanEDeklaracji(frame::context().GOkno); });
-    frame::polecenia().ustaw(frame::Polecenie::Importuj, [] { importowanie::ImportujZProgramuKsiegowego(); });
+    // The import command comes with an import proper (importowanie::rejestrujImport...).
     gateway::polaczZListaEDeklaracji([] {
         const frame::FrameContext& c = frame::context();
         gateway::OtoczenieWysylki o;

@@ -113,6 +113,16 @@ function(taxalon_test name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
+# A helper program that tests start as a process of their own (a second user of a table, say):
+#   taxalon_test_program(name SOURCES ... LIBS ...); tests find it through ENV.
+function(taxalon_test_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  target_compile_options(${name} PRIVATE ${TAXALON_TEST_OPT})
+endfunction()
+
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
 function(taxalon_add_subfolders)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)

@@ -87,7 +87,19 @@ void Serializator::utworzonoZestaw() {
     oDane_.dataUtworzenia = dzisTekst();
 }
 
+bool Serializator::zapiszStrony() {
+    // The text in the focused field counts as typed: a close, a new set or an open asks about
+    // it and a save keeps it. A text that leaving the field would refuse stops the command.
+    if (!engine::StronyDoZapisania()) {
+        suite::NIEPOWODZENIE(QStringLiteral("Wartość nieprawidłowa"));
+        return false;
+    }
+    engine::ZapiszStronyFormularza();
+    return true;
+}
+
 bool Serializator::pozwolZamknac() {
+    if (!zapiszStrony()) return false;
     const bool pytaj = engine::session().JestFormularz || zestawOtwarty();
     if (!pytaj || !saZmiany()) return true;
     const suite::Answer a = suite::dialogs().question(
@@ -191,6 +203,7 @@ std::unique_ptr<Serializator::Wczytany> Serializator::deserializuj(const QString
 
 bool Serializator::Zapisz(const QString& fileName) {
     if (!zestawOtwarty()) return false;
+    if (!zapiszStrony()) return false;
     const QString plik = !fileName.isEmpty() ? fileName : cPlik_.value_or(QString());
     if (plik.isEmpty()) return ZapiszJako(oDane_.Nazwa);
     return serializuj(plik);
@@ -198,6 +211,7 @@ bool Serializator::Zapisz(const QString& fileName) {
 
 bool Serializator::ZapiszJako(std::optional<QString> propozycja) {
     if (!zestawOtwarty()) return false;
+    if (!zapiszStrony()) return false;
     QString p = propozycja ? *propozycja : cPlik_ ? *cPlik_ : oDane_.Nazwa;
     if (p.trimmed().isEmpty()) p = aktywne()->SugerowanaNazwa();
     if (p.trimmed().isEmpty() && edition_) p = edition_->defaultSetName;

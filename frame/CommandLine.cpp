@@ -16,8 +16,10 @@ CommandLine scanCommandLine(const QStringList& args, const std::function<bool(co
         const QString& a = args[i];
         if (a == QLatin1String("-d")) {
             cl.trace = true;
+            cl.bezPliku << a;
             ++i;
         } else if (a == QLatin1String("-f")) {
+            cl.bezPliku << args.mid(i, 2);
             if (i + 1 < n) {
                 cl.companyDataFolder = args[i + 1];
                 suite::trace(QStringLiteral("cKatalogZDanymiFirmy: ") + cl.companyDataFolder);
@@ -26,6 +28,7 @@ CommandLine scanCommandLine(const QStringList& args, const std::function<bool(co
         } else if (folderForm && n == 2 && i == 0 && !a.startsWith(QLatin1Char('-')) && isFolder(a)) {
             cl.programFolder = a;
             cl.fileToOpen = args[1];
+            cl.bezPliku << a << QString();
             i += 2;
         } else {
             cl.fileToOpen = a;

@@ -16,6 +16,9 @@ struct CommandLine {
     QString companyDataFolder;             // given with "-f"
     std::optional<QString> programFolder;  // the two-argument form's first argument
     bool trace = false;                    // "-d" among the arguments
+    // The same arguments without the set file, for a fresh copy of the program: the switches
+    // and the program folder stay (the two-argument form with an empty file).
+    QStringList bezPliku;
 };
 
 // Scans the arguments (without the program name). The comparisons are exact and

@@ -62,6 +62,10 @@ class KrokKreatora {
     KrokKreatora& ustawDalej(std::function<void(std::optional<bool>)> dalej);
     // The last step: its button finishes the wizard after its block.
     KrokKreatora& ustawKoniec();
+    // Back is not offered on this step: a final page after its data were written, where going
+    // back and on again would write them twice. May follow utworz.
+    KrokKreatora& zablokujWstecz();
+    bool wsteczZablokowane() const { return bezWstecz_; }
     // Ends the building: an answer given before wins over the preset.
     KrokKreatora& utworz();
 
@@ -86,6 +90,8 @@ class KrokKreatora {
     std::optional<bool> odpowiedz_;
     std::function<void(std::optional<bool>)> dalej_;
     bool ostatni_ = false;
+    bool bezWstecz_ = false;
+    bool utworzony_ = false;
     QPointer<QWidget> element_;
     int klawiszPierwszy_ = 0, klawiszDrugi_ = 0;
     std::vector<std::pair<QString, QPointer<PoleKreatora>>> pola_;
@@ -112,7 +118,7 @@ class Kreator {
     // The user's moves.
     void wybierz(bool pierwszy);
     void dalej();
-    bool mozeWstecz() const { return !historia_.empty(); }
+    bool mozeWstecz() const { return !historia_.empty() && !(krok_ && krok_->bezWstecz_); }
     void wstecz();
     void anuluj();
     // Closes the wizard (finished by its own blocks).
@@ -123,6 +129,8 @@ class Kreator {
     const QString& tytul() const { return tytul_; }
     // Told whenever another step is on display or the wizard closed.
     std::function<void()> poZmianie;
+    // Told when Back starts or stops being offered on the step on display.
+    std::function<void()> poZmianieWstecz;
 
     // Shows the wizard modally until it closes; the first step must be built before.
     void uruchom();
@@ -130,6 +138,9 @@ class Kreator {
   private:
     friend class KrokKreatora;
     void zmieniono();
+    // After a block that threw: the step it ran from, `k`, is the one on display again unless
+    // the block finished building another.
+    void wycofaj(KrokKreatora* k);
     struct Byly {
         QString id;
         std::function<void()> ponownie;

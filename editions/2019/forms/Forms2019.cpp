@@ -14,6 +14,7 @@
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/open/PitOOpener.h"
 #include "returns/pitb/PitBRecord.h"
+#include "returns/pitb/open/PitBOpener.h"
 #include "returns/pitbr/PitBRRecord.h"
 
 namespace editions {
@@ -33,6 +34,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
     pitb::registerPitB(registry);
+    pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
 }
 

@@ -100,6 +100,7 @@ void Formularz::polaczZOknem() {
     tab->naUtrateFocusu = [this, strip, tab] {
         session().ObslugaKlawiatury = [](int) {};
         pageSession().obsluga->ZakonczSumatorJakJest(*this, strip, tab);
+        przywrocWyczyszczone();
         Sprawdz();
         if (Zmiana) Zmiana(nr, aktPole, strip, tab);
         NaZmianePolaPrzyUtracieFocusu(strip, tab);
@@ -175,6 +176,11 @@ void Formularz::Sprawdz() {
     if (aktPoleP > 0) return;
     for (auto& f : Pole)
         if (f) f->Sprawdz(true);
+}
+
+void Formularz::przywrocWyczyszczone() {
+    for (auto& f : Pole)
+        if (f) f->przywrocWyczyszczona();
 }
 
 void Formularz::NaZmianePolaPrzyUtracieFocusu(TXGrupaZakladek* strip, ZakladkaStrony*) {

@@ -142,6 +142,11 @@ void wklejZeSchowka(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
     ObslugaStron& o = *pageSession().obsluga;
     // A field that takes no typing takes no paste either.
     if (!f || !tekst || !mozeEdytowac(*f)) return;
+    // A number that would lose characters on the way in is refused, the field kept as it was.
+    if (!wklejeniePrzyjete(*f, *tekst)) {
+        suite::NIEPOWODZENIE(QStringLiteral("Wartość nieprawidłowa"));
+        return;
+    }
     page.Wklej(tekst);
     page.PoleKursor = int(f->tresc.size()) + 1;
     // Checked as leaving the field would check it; a refused text stays to be corrected.

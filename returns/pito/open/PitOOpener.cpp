@@ -12,6 +12,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/OtwarcieKopii.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pito/PitOFigures.h"
 #include "returns/pito/PitORecord.h"
@@ -138,47 +139,29 @@ bool UruchomPitO(int osoba, int numer, int kopia, bool dodaj) {
             if (numer == 0 && skladaZeznanie(*z, n)[p]) numer = n;
     }
     if (numer < 0 || numer > 4) numer = 0;
-    kopia = std::max(kopia, 0);
-    const QString kod = kodZeznania(numer);
-    if (numer != 0) {
-        engine::Osoby<int>& ile = kopieZeznania(*z, numer);
-        if (kopia + 1 > ile[p]) {
-            if (dodaj) z->DodajFormularz(p, QStringLiteral("PITO"), kod);
-            kopia = std::max(ile[p] - 1, 0);
-        }
-    }
     suite::trace(QStringLiteral("MEMVAR->oAktywneZestawienie:nSklada = ") + QString::number(z->nSklada));
     const bool malzonek = z->nSklada != 1;
-    engine::OpisFormularza o;
-    o.osoba = osoba;
-    o.kod = QStringLiteral("PITO");
-    o.nZalacznikNr = kopia + 1;
-    if (!kod.isEmpty()) o.cZalacznikDo = kod;
-    o.typ = kTypPitO;
-    o.tytul = QStringLiteral("PIT/O (") + kod + u')';
-    o.szary = engine::kolorRGB(220, 220, 220);
-    o.ciemny = engine::kolorRGB(150, 150, 150);
-    o.kolor = engine::kolorRGB(220, 220, 220);
+    auto o = std::make_shared<zeznania::OpisKopii>();
+    o->kod = QStringLiteral("PITO");
+    o->typ = kTypPitO;
+    o->tytul = QStringLiteral("PIT/O (") + kodZeznania(numer) + u')';
+    o->szary = engine::kolorRGB(220, 220, 220);
+    o->ciemny = engine::kolorRGB(150, 150, 150);
+    o->kolor = engine::kolorRGB(220, 220, 220);
     using Zrob = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*, engine::ZakladkaStrony*, bool,
                                                         engine::PageLayout*);
     for (Zrob zrob : {&ZrobPitO, &ZrobPitO_2, &ZrobPitO_3, &ZrobPitO_4})
-        o.strony.push_back([zrob, malzonek](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+        o->strony.push_back([zrob, malzonek](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
             return zrob(g, t, malzonek, nullptr);
         });
-    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPITO(); };
-    o.sprawdz = [] { return true; };
-    engine::OknoFormularza& okno = engine::oknoFormularza();
-    okno.DoKtoregoSkladaO = numer;
-    okno.KtorySkladaO[p] = kopia;
-    if (!engine::UruchomFormularz(o)) return false;
-    okno.ZakonczIZapiszForm = SprawdzDzieciNaZamknieciuPITO;
-    const int ile = kopieZeznania(*z, numer == 0 ? 4 : numer)[p];
-    if (okno.grupa)
-        okno.grupa->deklaracja(
-            kopia, ile, [osoba, numer, kopia] { UruchomPitO(osoba, numer, kopia - 1, false); },
-            [osoba, numer, kopia] { UruchomPitO(osoba, numer, kopia + 1, false); },
-            [osoba, numer, ile] { UruchomPitO(osoba, numer, ile + 1); });
-    return true;
+    o->kopii = kopieZeznania;
+    o->kodZeznania = kodZeznania;
+    o->ktory = &engine::OknoFormularza::KtorySkladaO;
+    o->doKtorego = &engine::OknoFormularza::DoKtoregoSkladaO;
+    o->uzupelnij = UZUPELNIJPITO;
+    o->sprawdz = [] { return true; };
+    o->zakoncz = SprawdzDzieciNaZamknieciuPITO;
+    return zeznania::UruchomKopie(o, osoba, numer, kopia, dodaj);
 }
 
 void UZUPELNIJPITO() {
@@ -194,10 +177,10 @@ void UZUPELNIJPITO() {
 
 void registerPitOOpener(engine::FormRegistry& registry) {
     engine::rejestrujOtwieracz(kTypPitO, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomPitO(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0));
+        return UruchomPitO(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0), false);
     });
     registry.provide<OtwieraniePitO>(std::make_shared<OtwieraniePitO>(
-        OtwieraniePitO{[](int osoba, int numer, int kopia) { return UruchomPitO(osoba, numer, kopia); }}));
+        OtwieraniePitO{[](int osoba, int numer, int kopia) { return UruchomPitO(osoba, numer, kopia, false); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 

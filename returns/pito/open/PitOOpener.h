@@ -20,7 +20,7 @@ bool UruchomPitO(int osoba, int numer = 0, int kopia = 0, bool dodaj = true);
 void UZUPELNIJPITO();
 
 // Makes the form window open PIT/O by its form type, the record's open block reach the opener,
-// and the computation reach the open pages' fields.
+// and the computation reach the open pages' fields. Neither reopening adds a copy.
 void registerPitOOpener(engine::FormRegistry& registry);
 
 } // namespace pito

@@ -111,6 +111,43 @@ TEST_F(Wydruk, EveryPageOnItsOwnA4SheetInOrder) {
     EXPECT_TRUE(tekstStrony("druga.pdf", 1).contains("(2)"));
 }
 
+TEST_F(Wydruk, APageChoiceNamingNoPageOfTheFormOpensNoPrintAndSaysSo) {
+    const struct {
+        const char* strony;
+        bool parzyste;
+        int wydrukowanych; // 0: refused before any printer is chosen
+    } przypadki[] = {
+        {"3-9", false, 0},
+        {"x", false, 0},
+        {"", false, 0},
+        {"0,5", false, 0},
+        {"2-7", false, 1},
+        {"", true, 1}, // even pages: page 2
+    };
+    int n = 0;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.strony);
+        suite::printSettings().DrukarkaWszystkie = false;
+        suite::printSettings().DrukarkaParzyste = c.parzyste;
+        suite::printSettings().DrukarkaStrony = c.strony;
+        zestaw->dialogs->shown.clear();
+        const QString nazwa = QStringLiteral("wybor%1.pdf").arg(++n);
+        drukujDo(nazwa);
+        ASSERT_EQ(zestaw->dialogs->shown.size(), 1u);
+        const auto& pokazane = zestaw->dialogs->shown.front();
+        if (c.wydrukowanych == 0) {
+            EXPECT_EQ(pokazane.kind, suite::ScriptedDialogs::Shown::Failure);
+            EXPECT_EQ(pokazane.text, "Wybrane strony nie występują w tym formularzu, więc nie ma czego drukować.");
+            EXPECT_FALSE(QFile::exists(plik(nazwa)));
+            zestaw->dialogs->fileNames.clear(); // the file was never asked for
+        } else {
+            EXPECT_EQ(pokazane.kind, suite::ScriptedDialogs::Shown::SaveFile);
+            EXPECT_EQ(stron(nazwa), c.wydrukowanych);
+        }
+        EXPECT_FALSE(engine::pageSession().WTrakcieDrukowania);
+    }
+}
+
 TEST_F(Wydruk, BookletPutsPageOneOnTheRightOfTheFirstSide) {
     suite::printSettings().DrukarkaDwieStrony = true;
     drukujDo("broszura.pdf");

@@ -14,6 +14,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "document/Serializator.h"
 #include "frame/Program.h"
+#include "returns/pito/PitORecord.h"
 #include "returns/pito/open/PitOOpener.h"
 #include "suite/Dialogs.h"
 
@@ -64,6 +65,27 @@ TEST_F(PitOOpen, ChoosesTheReturnAddsCopiesAndLocksContinuationCopies) {
     // A PIT/O already on PIT-37 is chosen for number 0.
     ASSERT_TRUE(pito::UruchomPitO(0));
     EXPECT_EQ(shown().cZalacznikDo, QStringLiteral("PIT37"));
+}
+
+// A copy number past the last (left from before a detach or an import) shows the last copy and
+// attaches nothing, by form type and by the record's open block alike.
+TEST_F(PitOOpen, AReopeningPastTheLastCopyShowsTheLastAndAddsNothing) {
+    openSet(1);
+    ASSERT_TRUE(pito::UruchomPitO(0, 2, 0));
+    ASSERT_EQ(set->nPit37PitO[1], 1);
+    engine::OknoFormularza& o = engine::oknoFormularza();
+    o.KtorySkladaO[1] = 5;
+    engine::UruchomFormularzAktualny();
+    EXPECT_EQ(set->nPit37PitO[1], 1);
+    EXPECT_EQ(shown().cFormularz, QStringLiteral("PITO"));
+    EXPECT_EQ(shown().nZalacznikNr, 1);
+    EXPECT_EQ(o.KtorySkladaO[1], 0);
+    const pito::OtwieraniePitO* blok = set->registry().service<pito::OtwieraniePitO>();
+    ASSERT_NE(blok, nullptr);
+    engine::ZakonczenieFormularza();
+    EXPECT_TRUE(blok->UruchomPitO(0, 2, 3));
+    EXPECT_EQ(set->nPit37PitO[1], 1);
+    EXPECT_EQ(shown().nZalacznikNr, 1);
 }
 
 TEST_F(PitOOpen, TypingIntoPageOneComputesAndReachesTheReturn) {
