@@ -115,7 +115,8 @@ void Program::start(const QStringList& args) {
     c.edition = &edition_;
     c.aParametry = args;
 
-    const CommandLine cl = scanCommandLine(args, [](const QString& a) { return QFileInfo(a).isDir(); });
+    const CommandLine cl =
+        scanCommandLine(args, [](const QString& a) { return QFileInfo(a).isDir(); }, edition_.frameBehaviour);
     c.cKatalogZDanymiFirmy = cl.companyDataFolder;
     if (cl.trace) suite::Trace::instance().setEnabled(true);
 
@@ -131,6 +132,8 @@ void Program::start(const QStringList& args) {
     f.createFolders(edition_.coreFolderName);
     if (cl.trace)
         suite::Trace::instance().setLogFile(f.KatalogRdzenia + edition_.executableName + QStringLiteral(".log"));
+    // Without the arguments: set file names carry persons' names.
+    suite::trace(QStringLiteral("uruchamiam"));
     suite::trace(QStringLiteral("  KatalogDanych   : ") + suite::katalogDanych());
     suite::Settings::setFolder(f.settingsFolder(edition_.coreFolderName));
     // The wizards' dictionary tables lie below the core folder.
@@ -177,7 +180,7 @@ void Program::start(const QStringList& args) {
     if (!cl.fileToOpen.isEmpty())
         controller_->Otworz(cl.fileToOpen);
     else
-        POCZATEK(*controller_);
+        POCZATEK(*controller_, edition_.texts.welcome);
 }
 
 int Program::run() {
@@ -196,7 +199,8 @@ void ustawCzynnikSkali(const suite::Edition& edition, int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    const CommandLine cl = scanCommandLine(args, [](const QString& a) { return QFileInfo(a).isDir(); });
+    const CommandLine cl =
+        scanCommandLine(args, [](const QString& a) { return QFileInfo(a).isDir(); }, edition.frameBehaviour);
     QString exeFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     if (exeFolder.isEmpty() && argc > 0) exeFolder = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
     Folders f;

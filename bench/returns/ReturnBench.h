@@ -18,11 +18,14 @@
 namespace returnbench {
 
 struct Zestaw {
-    const suite::Edition edition = editions::edition2019();
+    const suite::Edition edition;
     engine::FormRegistry registry;
     std::unique_ptr<engine::FormularzZestawienie> z;
 
-    Zestaw() { editions::registerForms2019(registry); }
+    // The program's own forms of the 2019 edition; sets are of `e`.
+    explicit Zestaw(const suite::Edition& e = editions::edition2019()) : edition(e) {
+        editions::registerForms2019(registry);
+    }
 
     // The joint set with the taxpayer's return, a PIT/D with it and four children;
     // `zalaczniki` ticks the annexes on it.

@@ -30,13 +30,13 @@ namespace testsupport {
 using Binding = std::pair<int, int>; // (position, sub-field)
 
 // Page field -> (position, sub-field) as the record of `forma`, registered by `rejestruj`,
-// declares the fields of page `strona`; a field that shows several sub-fields is named by its
-// first.
+// declares the fields of page `strona` in a set of `edition`; a field that shows several
+// sub-fields is named by its first.
 inline std::map<int, Binding> recordBindings(void (*rejestruj)(engine::FormRegistry&), const QString& forma,
                                              int strona, int nSklada,
                                              std::optional<int> nZalacznikNr = std::nullopt,
-                                             std::optional<QString> cZalacznikDo = std::nullopt) {
-    static const suite::Edition edition = editions::edition2019();
+                                             std::optional<QString> cZalacznikDo = std::nullopt,
+                                             const suite::Edition& edition = editions::edition2019()) {
     engine::FormRegistry registry;
     engine::registerFormTables(registry);
     rejestruj(registry);
