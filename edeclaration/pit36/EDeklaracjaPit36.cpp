@@ -1,6 +1,7 @@
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 
 #include "edeclaration/EDeklaracjaInterfejs.h"
+#include "edeclaration/pitzg/KopiePitZG.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -22,12 +23,11 @@ QString pit36Schemat(const char* sciezka) {
     return kPit36Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/") + QString::fromLatin1(sciezka);
 }
 
-// The PIT/ZG copies of a person that go with a PIT-36 (the copy names its return in cInfo).
+// The PIT/ZG copies of a person that go with a PIT-36, by the annex module's rule (the one its
+// computation counts by); none while no module provides it.
 QList<engine::FormularzDane*> pit36KopieZG(const engine::FormularzZestawienie& z, int osoba) {
-    QList<engine::FormularzDane*> wynik;
-    for (engine::FormularzDane* f : z.WybierzWszystkie(osoba, QStringLiteral("PITZG")))
-        if (f->cInfo == QLatin1String("PIT36")) wynik.append(f);
-    return wynik;
+    const KopiePitZG* kopie = z.registry().service<KopiePitZG>();
+    return kopie ? kopie->WSZYSTKIEPITZG(z, osoba, 1) : QList<engine::FormularzDane*>{};
 }
 
 } // namespace

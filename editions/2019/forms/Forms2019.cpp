@@ -3,6 +3,7 @@
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
+#include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/pit36/Pit36Record.h"
@@ -15,6 +16,8 @@
 #include "returns/pito/open/PitOOpener.h"
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitz/PitZRecord.h"
+#include "returns/pitzg/PitZGRecord.h"
 
 namespace editions {
 
@@ -34,6 +37,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPitOEDeclaration(registry);
     pitb::registerPitB(registry);
     pitbr::registerPitBR(registry);
+    pitz::registerPitZ(registry);
+    pitzg::registerPitZG(registry);
+    edeclaration::registerPitZGEDeclarations(registry);
 }
 
 } // namespace editions
