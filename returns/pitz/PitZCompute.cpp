@@ -82,7 +82,7 @@ int kopiePitB(const FormularzZestawienie& z, int osoba, const QString& zeznanie)
 QList<Decimal> OBLICZSUMYPITZ(FormularzZestawienie& z, int osoba, const QString& zeznanie, int zmieniona,
                               bool zPitB) {
     FormularzDane* fd =
-        osoba == 1 || osoba == 2 ? z.ZnajdzFormularz(osoba, kKodPitZ, std::nullopt, zeznanie) : nullptr;
+        zeznania::osobaZestawu(osoba) ? z.ZnajdzFormularz(osoba, kKodPitZ, std::nullopt, zeznanie) : nullptr;
     if (!fd) {
         suite::NIEPOWODZENIE(QStringLiteral("Nie ma PITZ %1 -> %2").arg(osoba).arg(zeznanie));
         return {0, 0, 0, 0, 0};
@@ -102,7 +102,7 @@ QList<Decimal> OBLICZSUMYPITZ(FormularzZestawienie& z, int osoba, const QString&
 void ObliczFormularzDanePITZ(FormularzDane& fd, int zmieniona, int, bool oblicz) {
     FormularzZestawienie* z = fd.Zestawienie();
     const int osoba = fd.KtoSklada();
-    if (!z || (osoba != 1 && osoba != 2)) return;
+    if (!z || !zeznania::osobaZestawu(osoba)) return;
     zeznania::wymienIdentyfikacje(fd, *z, osoba, zmieniona >= 1 && zmieniona <= 5,
                                   {{1, 1}, {2, zeznania::kRok}, {3, 3}, {4, 4}, {5, 8}});
     if (!oblicz) return;

@@ -47,8 +47,9 @@ void ObliczFormularzDanePITZG(FormularzDane& fd, int zmieniona, int sub, bool ob
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
     const int osoba = fd.KtoSklada();
-    if (osoba != 1 && osoba != 2) return;
-    if (zmieniona == 1 && sub == 3) sections::PRZEPISZDATEZPESELU(fd, 1, 3, 5);
+    if (!zeznania::osobaZestawu(osoba)) return;
+    // A PESEL typed, or chosen as the identifier, gives the birth date it encodes.
+    if (zmieniona == 1 && (sub == 3 || fd.WSub(1, 1) == 1)) sections::PRZEPISZDATEZPESELU(fd, 1, 3, 5);
     const bool zFormularza = zmieniona >= 1 && zmieniona <= 5;
     wymienIdentyfikator(fd, z->aDaneOsobowe[osoba], zFormularza);
     zeznania::wymienIdentyfikacje(fd, *z, osoba, zFormularza, {{2, zeznania::kRok}, {3, 3}, {4, 4}, {5, 8}});

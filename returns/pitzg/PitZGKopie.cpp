@@ -2,6 +2,7 @@
 
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/KopieZalacznika.h"
 
 #include <utility>
 
@@ -14,10 +15,6 @@ using suite::Decimal;
 namespace {
 
 const QString kKodPitZG = QStringLiteral("PITZG");
-
-bool osobaZestawu(int osoba) {
-    return osoba == 1 || osoba == 2;
-}
 
 } // namespace
 
@@ -41,7 +38,7 @@ bool jestRodzaju(const FormularzDane& kopia, int rodzaj) {
 
 QList<FormularzDane*> WSZYSTKIEPITZG(const FormularzZestawienie& z, int osoba, int rodzaj) {
     QList<FormularzDane*> kopie;
-    if (!osobaZestawu(osoba) || rodzaj < kWszystkie || rodzaj > kPit39) return kopie;
+    if (!zeznania::osobaZestawu(osoba) || rodzaj < kWszystkie || rodzaj > kPit39) return kopie;
     for (int i = 1; i <= z.nPitZG[osoba]; ++i)
         if (FormularzDane* f = z.ZnajdzFormularz(osoba, kKodPitZG, i); f && jestRodzaju(*f, rodzaj)) kopie.append(f);
     return kopie;

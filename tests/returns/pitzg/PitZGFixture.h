@@ -37,11 +37,7 @@ struct Env : testsupport::ScriptedEnv {
     // A set of the mode with the taxpayer's PIT-36 (the spouse's too when separately), made
     // the open set.
     std::shared_ptr<FormularzZestawienie> open(int mode = 1) {
-        std::shared_ptr<FormularzZestawienie> z = set();
-        z->nSklada = mode;
-        z->lPit36[1] = true;
-        z->lPit36[2] = mode == 3;
-        z->StworzFormularze();
+        std::shared_ptr<FormularzZestawienie> z = setWith(mode, &FormularzZestawienie::lPit36);
         engine::session().oAktywneZestawienie = z;
         return z;
     }

@@ -126,8 +126,10 @@ TEST(PitZGCompute, IdentificationTypedGoesToThePersonAndIsReadBackOtherwise) {
     type(spouse, 4, "Anna");
     EXPECT_EQ(z->aDaneOsobowe[2][4], QStringLiteral("Anna"));
     EXPECT_EQ(z->aDaneOsobowe[1][4], QString()) << "the copy's own person only";
-    // A PESEL typed gives the birth date it encodes, which goes to the person too.
+    // Choosing the PESEL, or typing one, gives the birth date it encodes, which goes to the
+    // person too.
     type(spouse, 1, "1");
+    EXPECT_EQ(spouse.Pole(5), QStringLiteral("15041982"));
     type(spouse, 1, "80031512345", 3);
     EXPECT_EQ(spouse.Pole(5), QStringLiteral("15031980"));
     EXPECT_EQ(z->aDaneOsobowe[2][8], QStringLiteral("15031980"));
