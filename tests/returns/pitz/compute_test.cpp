@@ -33,13 +33,13 @@ struct Env : testsupport::ScriptedEnv {
         pitz::registerPitZ(registry);
         start();
     }
-    // The person's PIT/Z on the return, in an open set where the PIT-36 (option `opcja`) or
-    // the PIT-36L carries it.
+    // The person's PIT/Z on the return, in a new open set where the person's PIT-36 (option
+    // `opcja`) or PIT-36L carries it.
     FormularzDane& annex(const char* zeznanie = "PIT36", int opcja = 0, int person = 1) {
         z = set();
-        z->nSklada = 1;
-        z->lPit36[1] = true;
-        z->lPit36L[1] = true;
+        z->nSklada = person == 1 ? 1 : 3; // the spouse files a return of her own
+        z->lPit36[person] = true;
+        z->lPit36L[person] = true;
         z->StworzFormularze();
         z->nPit36Opcja[person] = opcja;
         engine::session().oAktywneZestawienie = z;
@@ -76,6 +76,20 @@ TEST(PitZRecord, PartBOnPageOnePartCOnPageTwo) {
         EXPECT_EQ(f.Sub(n)->nStrona, n <= 26 ? 1 : 2) << n;
         EXPECT_EQ(f.Sub(n)->nPole, n <= 26 ? n : n - 26) << n;
     }
+}
+
+TEST(PitZRecord, OpenBlockPassesThePersonAndTheReturn) {
+    Env env;
+    std::vector<std::pair<int, int>> opened;
+    auto opener = std::make_shared<pitz::OtwieraniePitZ>();
+    opener->UruchomPitZ = [&opened](int person, int zeznanie) {
+        opened.emplace_back(person, zeznanie);
+        return true;
+    };
+    env.registry.provide<pitz::OtwieraniePitZ>(opener);
+    env.annex("PIT36L").Uruchom();
+    env.annex("PIT36", 0, 2).Uruchom();
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}}));
 }
 
 TEST(PitZCompute, PartBSplitsRevenueAndCostsAndAddsBackIntellectualPropertyIncome) {

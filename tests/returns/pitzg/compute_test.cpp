@@ -37,6 +37,23 @@ TEST(PitZGRecord, PositionsAreBoundInDeclarationOrderWithTheCalculatorBehindInco
         EXPECT_EQ(f.LiczbaSubPol(n), n == 1 || n == 30 || n == 32 || n == 34 || n == 36 ? 3 : 1) << n;
 }
 
+TEST(PitZGRecord, OpenBlockPassesThePersonAndTheCopyCountedFromZero) {
+    Env env;
+    std::vector<std::pair<int, int>> opened;
+    auto opener = std::make_shared<pitzg::OtwieraniePitZG>();
+    opener->UruchomPitZG = [&opened](int person, int copy) {
+        opened.emplace_back(person, copy);
+        return true;
+    };
+    env.registry.provide<pitzg::OtwieraniePitZG>(opener);
+    auto z = env.open(3);
+    newCopy(*z, 1);
+    newCopy(*z, 2);
+    newCopy(*z, 2).Uruchom();
+    z->ZnajdzFormularz(1, QStringLiteral("PITZG"), 1)->Uruchom();
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{1, 1}, {0, 0}}));
+}
+
 TEST(PitZGCompute, SectionsDeriveTheirFiguresAndTheReturnOfTheCopy) {
     struct Check {
         int position;
