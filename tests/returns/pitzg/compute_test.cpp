@@ -220,12 +220,14 @@ TEST(PitZGCompute, ExpertModeKeepsEveryFigureAndOnlyExchangesTheIdentification) 
     type(f, 8, "100.00");
     z->lTrybEksperta = true;
     pit36.T(222, QStringLiteral("7.00"));
+    pit36.T(455, QStringLiteral("9"));
     type(f, 8, "1000.00");
     type(f, 6, "Polska");
     type(f, 3, "Nowak");
     EXPECT_EQ(f.Pole(27), QStringLiteral("100.00"));
     EXPECT_EQ(f.Pole(7), QString());
     EXPECT_EQ(pit36.Pole(222), QStringLiteral("7.00")) << "what the expert typed into the PIT-36 stays";
+    EXPECT_EQ(pit36.Pole(455), QStringLiteral("9")) << "no computation of the PIT-36 runs over it";
     EXPECT_EQ(z->aDaneOsobowe[1][3], QStringLiteral("Nowak"));
 }
 
