@@ -170,8 +170,8 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     }
 
     void dochodZagraniczny(UslugiPitZG& zg, int osoba, int pozycja) {
-        if (zg.ILEPITZG(osoba, 1) == 0) return;
-        fd_.P(pozycja, zg.KWOTA26PITZG(osoba));
+        if (zg.ILEPITZG(z_, osoba, 1) == 0) return;
+        fd_.P(pozycja, zg.KWOTA26PITZG(z_, osoba));
         fd_.PSub(pozycja, 2, W(pozycja));
     }
 

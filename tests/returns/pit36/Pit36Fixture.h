@@ -41,8 +41,8 @@ struct Annexes : pit36::UslugiPitZ,
     void przeliczPitBR(engine::FormularzZestawienie&, int, const QString&) override { ++brRecomputed; }
     Decimal ODLICZENIAPITBR(engine::FormularzZestawienie&, int o, const QString&) override { return brCosts[o]; }
     QList<Decimal> OBLICZSUMYPITDS(int o, const QString&) override { return pitDS[o]; }
-    int ILEPITZG(int o, int) override { return zgCopies[o]; }
-    Decimal KWOTA26PITZG(int o) override { return zgIncome[o]; }
+    int ILEPITZG(const engine::FormularzZestawienie&, int o, int) override { return zgCopies[o]; }
+    Decimal KWOTA26PITZG(const engine::FormularzZestawienie&, int o) override { return zgIncome[o]; }
     Decimal WARTOSCIPITM(int o, int co) override { return pitM[{o, co == 0 ? 0 : 1}]; }
     Decimal ODLICZENIAPITO(engine::FormularzZestawienie&, int o, int rodzaj, const QString&) override {
         return pitO[{o, rodzaj == 0 ? 0 : 1}];
