@@ -58,6 +58,13 @@ const suite::Edition& edition2019() {
             x.tax.deductions.ikzeYearly = 5718.48_dec;
         }
         x.tax.scale = scale2019();
+        // The behaviour the shared frame was built with.
+        x.frameBehaviour.programFolderArgument = true;
+        x.frameBehaviour.formKeysFirst = false;
+        x.frameBehaviour.waitNotices = false;
+        x.frameBehaviour.pageActivationNotice = false;
+        x.frameBehaviour.scaledMinimumSize = true;
+        x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2019!");
         return x;
     }();
     return e;
