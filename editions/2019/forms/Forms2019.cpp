@@ -16,6 +16,7 @@
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitb/open/PitBOpener.h"
 #include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitbr/open/PitBROpener.h"
 
 namespace editions {
 
@@ -36,6 +37,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitb::registerPitB(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
+    pitbr::registerPitBROpener(registry);
 }
 
 } // namespace editions
