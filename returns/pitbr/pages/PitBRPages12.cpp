@@ -98,13 +98,13 @@ void RysujPitBR(PageWriter& w) {
     for (int i = 0; i < 3; ++i)
         w.text({320, 2575 - 50.0 * i}, 1490, 60, QString::fromUtf8(tytul[i]), Align::Centre);
     w.text({320, 2425}, 580, 60, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
-    // The year and the count of copies come from the set.
+    // The year and the count of copies come from the set: every full run rewrites them.
     w.positionBox({920, 2405}, {400, 80}, k.caption(QStringLiteral(". Rok")));
     w.field(k, {{1040, 2410}, {260, 50}, {930, 2410}, {380, 50}},
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = 4});
     w.positionBox({1380, 2405}, {550, 80}, k.caption(QStringLiteral(". Łączna liczba składanych załączników PIT/BR")));
     w.field(k, {{1780, 2410}, {130, 50}, {1390, 2410}, {530, 50}},
-            {.typ = 0, .dl = 2, .pola = true, .recordPosition = 5});
+            {.typ = 0, .dl = 2, .pola = true, .editable = false, .recordPosition = 5});
 
     w.shade({165, 720}, {1930, 2395}, okno.FormSzary);
     const char* const uwaga[] = {

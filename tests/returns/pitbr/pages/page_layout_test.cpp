@@ -160,12 +160,13 @@ TEST(PitBRPages, TallRowsOfPageTwoGrowTheirBoxesOnly) {
     EXPECT_LT(ramka(235, 280, 1330, 360), std::ssize(boxes));
 }
 
-// As built: the sums and the year are the computation's; the document number is hidden.
+// As built: the sums, the year and the count of copies are the computation's; the document
+// number is hidden.
 TEST(PitBRPages, ComputedFieldsAreBuiltReadOnly) {
     const struct {
         int strona;
         std::vector<int> zamkniete;
-    } cases[] = {{1, {2, 3, 30, 31}}, {2, {5, 6, 7, 10, 11}}, {3, {}}, {4, {}}};
+    } cases[] = {{1, {2, 3, 4, 30, 31}}, {2, {5, 6, 7, 10, 11}}, {3, {}}, {4, {}}};
     for (const auto& c : cases) {
         const Built b = build(c.strona);
         for (int pole = 1; pole <= b.page->ilPole; ++pole) {
