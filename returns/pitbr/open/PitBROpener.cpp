@@ -3,7 +3,6 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "forms/engine/page/DrawTarget.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormExchange.h"
 #include "returns/common/OtwarcieKopii.h"
@@ -16,28 +15,14 @@ namespace pitbr {
 namespace {
 
 const std::shared_ptr<const zeznania::OpisKopii>& opisPitBR() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = [] {
-        auto o = std::make_shared<zeznania::OpisKopii>();
-        o->kod = QStringLiteral("PITBR");
-        o->typ = kTypPitBR;
-        o->tytul = QStringLiteral("PIT/BR");
-        o->strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR(g, t); },
-                     [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_2(g, t); },
-                     [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_3(g, t); },
-                     [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_4(g, t); }};
-        o->szary = engine::kolorRGB(220, 220, 220);
-        o->ciemny = engine::kolorRGB(150, 150, 150);
-        o->kolor = engine::kolorRGB(220, 220, 220);
-        o->kopii = [](engine::FormularzZestawienie& z, int gdzie) -> engine::Osoby<int>& {
-            return gdzie == 0 ? z.nPit36PitBR : z.nPit36LPitBR;
-        };
-        o->kodZeznania = [](int gdzie) { return gdzie == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L"); };
-        o->ktory = &engine::OknoFormularza::KtorySkladaBR;
-        o->doKtorego = &engine::OknoFormularza::DoKtoregoSkladaBR;
-        o->uzupelnij = UZUPELNIJPITBR;
-        o->sprawdz = [] { return true; };
-        return o;
-    }();
+    static const std::shared_ptr<const zeznania::OpisKopii> opis = zeznania::opisZalacznikaPit36(
+        QStringLiteral("PITBR"), kTypPitBR, QStringLiteral("PIT/BR"),
+        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR(g, t); },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_2(g, t); },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_3(g, t); },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_4(g, t); }},
+        &engine::FormularzZestawienie::nPit36PitBR, &engine::FormularzZestawienie::nPit36LPitBR,
+        &engine::OknoFormularza::KtorySkladaBR, &engine::OknoFormularza::DoKtoregoSkladaBR, UZUPELNIJPITBR);
     return opis;
 }
 
