@@ -95,8 +95,10 @@ void RysujPitBR(PageWriter& w) {
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/BR"));
     const char* const tytul[] = {"INFORMACJA O ODLICZENIU OD PODSTAWY OBLICZENIA PODATKU",
                                  "KOSZTÓW UZYSKANIA PRZYCHODÓW PONIESIONYCH", "NA DZIAŁALNOŚĆ BADAWCZO-ROZWOJOWĄ"};
+    // The title's first line, narrowed to its width, would start under the form name: it stands
+    // right of the name.
     for (int i = 0; i < 3; ++i)
-        w.text({320, 2575 - 50.0 * i}, 1490, 60, QString::fromUtf8(tytul[i]), Align::Centre);
+        w.text({420, 2575 - 50.0 * i}, 1500, 60, QString::fromUtf8(tytul[i]), Align::Centre);
     w.text({320, 2425}, 580, 60, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
     // The year and the count of copies come from the set: every full run rewrites them.
     w.positionBox({920, 2405}, {400, 80}, k.caption(QStringLiteral(". Rok")));

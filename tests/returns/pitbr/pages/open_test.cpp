@@ -283,21 +283,21 @@ TEST_F(PitBROpen, PrintsFourPagesWithTheTitleAndTheNotesWhereTheyAreDrawn) {
         return t.join(u' ');
     };
 
-    // Page 1: "PIT/BR" at x 175 above the title, whose first line is centred between 320 and
-    // 1810 and stands above the second.
+    // Page 1: "PIT/BR" at x 175, the title's first line right of it (centred between 420 and
+    // 1920), above the second line.
     const Slowo* tytul = znajdz(slowa, 1, QStringLiteral("INFORMACJA"));
     const Slowo* druga = znajdz(slowa, 1, QStringLiteral("KOSZTÓW"));
     ASSERT_TRUE(tytul && druga);
     EXPECT_EQ(wiersz(*tytul), QStringLiteral("INFORMACJA O ODLICZENIU OD PODSTAWY OBLICZENIA PODATKU"));
-    EXPECT_GT(x(*tytul), 320);
-    EXPECT_LT(x(*tytul), 1065);
+    EXPECT_GT(x(*tytul), 400);
+    EXPECT_LT(x(*tytul), 1170);
     EXPECT_LT(tytul->y, druga->y);
     const Slowo* kod = nullptr;
     for (const Slowo& s : slowa)
         if (s.strona == 1 && s.tekst == QStringLiteral("PIT/BR") && (!kod || s.y < kod->y)) kod = &s;
     ASSERT_NE(kod, nullptr);
     EXPECT_NEAR(x(*kod), 175, 15);
-    EXPECT_LT(kod->y, tytul->y);
+    EXPECT_NEAR(kod->y, tytul->y, 0.01) << "on one line with the title";
 
     // Page 4: the notes' heading centred in the width of the page, 65 units above the first
     // note's mark (1640), on the scale of the marks 1) and 9) (1085), both drawn at x 165.
