@@ -1,6 +1,8 @@
 #include "returns/pitbr/pages/PitBRPages.h"
 
+#include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/FormOpener.h"
 #include "returns/common/StronaZalacznika.h"
 
@@ -25,7 +27,11 @@ void ZmianaPitBR_4(int strona, int pole) {
 
 std::unique_ptr<engine::Formularz> ZrobPitBR(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[0], z, zz, RysujPitBR, uklad, [](int s, int pole) { ZmianaPitBR(s, pole); });
+    auto p = zeznania::zrobStrone(kPolStrony[0], z, zz, RysujPitBR, uklad,
+                                  [](int s, int pole) { ZmianaPitBR(s, pole); });
+    // The document number is cleared in the office box's own colour: it paints nothing over it.
+    if (engine::CPole* nr = p->pole(2)) nr->kolorTla = engine::oknoFormularza().FormCiemny;
+    return p;
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitBR_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -12,6 +12,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/page/CPole.h"
+#include "forms/engine/page/DrawTarget.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
@@ -85,6 +86,17 @@ TEST_F(PitBROpen, NewCopyOnTheLastAttachesAndShowsIt) {
     EXPECT_EQ(panel(), QStringLiteral("3/3"));
     EXPECT_EQ(engine::oknoFormularza().KtorySkladaBR[1], 2);
     EXPECT_EQ(field(5)->TrescWidoczna(), QStringLiteral(" 3")) << "every copy counts three";
+}
+
+TEST_F(PitBROpen, TheDocumentNumberPaintsNothingOverTheOfficeBox) {
+    openSet(1);
+    ASSERT_TRUE(pitbr::UruchomPitBR(0, 0, 0));
+    const engine::CPole* nr = page(1).pole(2);
+    ASSERT_NE(nr, nullptr);
+    EXPECT_EQ(nr->typ, -1);
+    EXPECT_FALSE(nr->editable);
+    EXPECT_EQ(nr->kolorTla, engine::oknoFormularza().FormCiemny);
+    EXPECT_EQ(nr->kolorTla, engine::kolorRGB(150, 150, 150));
 }
 
 TEST_F(PitBROpen, ReturnOneUsesThePit36LCopies) {

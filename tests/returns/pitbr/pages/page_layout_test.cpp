@@ -180,6 +180,19 @@ TEST(PitBRPages, ComputedFieldsAreBuiltReadOnly) {
     EXPECT_EQ(b.page->pole(11)->typ, 20);
 }
 
+// The office's box is one row high beside the NIP; the hidden document number lies in it and
+// the status has no field.
+TEST(PitBRPages, TheOfficeBoxIsOneRowHigh) {
+    const Built b = build(1);
+    const auto& boxes = b.layout.boxes;
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), QRectF(QPointF(1265, 2655), QPointF(1930, 2735))), boxes.end());
+    const engine::PageLayout::Field& nr = b.layout.fields[1];
+    EXPECT_EQ(nr.recordPosition, 2);
+    EXPECT_EQ(boxes[std::size_t(nr.box)], QRectF(QPointF(1265, 2655), QPointF(1930, 2735)));
+    for (const auto& f : b.layout.fields)
+        EXPECT_NE(f.recordPosition, 3);
+}
+
 TEST(PitBRPages, NotesKeepTheFormsWording) {
     Built b = build(4);
     const QStringList t = testsupport::drawnTexts(b);
