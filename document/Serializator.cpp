@@ -1,7 +1,9 @@
 #include "document/Serializator.h"
+#include "document/DrzewoFormularzy.h"
 
 #include "document/MenuFormularzy.h"
 #include "document/SetFile.h"
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/FormWindow.h"
@@ -87,7 +89,19 @@ void Serializator::utworzonoZestaw() {
     oDane_.dataUtworzenia = dzisTekst();
 }
 
+bool Serializator::zapiszStrony() {
+    // The text in the focused field counts as typed: a close, a new set or an open asks about
+    // it and a save keeps it. A text that leaving the field would refuse stops the command.
+    if (!engine::StronyDoZapisania()) {
+        suite::NIEPOWODZENIE(QStringLiteral("Wartość nieprawidłowa"));
+        return false;
+    }
+    engine::ZapiszStronyFormularza();
+    return true;
+}
+
 bool Serializator::pozwolZamknac() {
+    if (!zapiszStrony()) return false;
     const bool pytaj = engine::session().JestFormularz || zestawOtwarty();
     if (!pytaj || !saZmiany()) return true;
     const suite::Answer a = suite::dialogs().question(
@@ -191,6 +205,7 @@ std::unique_ptr<Serializator::Wczytany> Serializator::deserializuj(const QString
 
 bool Serializator::Zapisz(const QString& fileName) {
     if (!zestawOtwarty()) return false;
+    if (!zapiszStrony()) return false;
     const QString plik = !fileName.isEmpty() ? fileName : cPlik_.value_or(QString());
     if (plik.isEmpty()) return ZapiszJako(oDane_.Nazwa);
     return serializuj(plik);
@@ -198,6 +213,7 @@ bool Serializator::Zapisz(const QString& fileName) {
 
 bool Serializator::ZapiszJako(std::optional<QString> propozycja) {
     if (!zestawOtwarty()) return false;
+    if (!zapiszStrony()) return false;
     QString p = propozycja ? *propozycja : cPlik_ ? *cPlik_ : oDane_.Nazwa;
     if (p.trimmed().isEmpty()) p = aktywne()->SugerowanaNazwa();
     if (p.trimmed().isEmpty() && edition_) p = edition_->defaultSetName;
@@ -332,6 +348,24 @@ void Serializator::usunMenu() {
     menu->wlacz(false);
     menu->usun();
     menu->wlacz(true);
+}
+
+namespace {
+
+class DrzewoSerializatora : public DrzewoFormularzy {
+  public:
+    explicit DrzewoSerializatora(Serializator& s) : s_(s) {}
+    void stworzMenu() override { s_.stworzMenu(); }
+
+  private:
+    Serializator& s_;
+};
+
+} // namespace
+
+void udostepnijDrzewoFormularzy(engine::FormRegistry& registry, Serializator* serializator) {
+    registry.provide<DrzewoFormularzy>(serializator ? std::make_shared<DrzewoSerializatora>(*serializator)
+                                                    : std::shared_ptr<DrzewoFormularzy>());
 }
 
 } // namespace document

@@ -111,6 +111,8 @@ class Serializator {
 
   private:
     struct Wczytany;
+    // Writes the shown form's pages into the set; false when a focused field must be corrected.
+    bool zapiszStrony();
     // The question before the set goes; false when the set must stay.
     bool pozwolZamknac();
     void porzucZestaw();

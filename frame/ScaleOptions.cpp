@@ -3,6 +3,7 @@
 #include "document/Serializator.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "frame/CommandLine.h"
 #include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
 #include "frame/Options.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -175,7 +177,13 @@ void Okno::OpcjeSkaliZapisz(const WyborSkali& w) {
                               "uruchomiony."));
         return;
     }
-    NowaKopia k{QCoreApplication::applicationFilePath(), {}, QProcessEnvironment::systemEnvironment()};
+    // The same program folder and switches: the options that hold the new scale are found
+    // there. The set was closed; the new copy opens none.
+    const suite::FrameBehaviour zachowanie = context().edition ? context().edition->frameBehaviour : suite::FrameBehaviour{};
+    const QStringList argumenty =
+        scanCommandLine(context().aParametry, [](const QString& a) { return QFileInfo(a).isDir(); }, zachowanie)
+            .bezPliku;
+    NowaKopia k{QCoreApplication::applicationFilePath(), argumenty, QProcessEnvironment::systemEnvironment()};
     if (const std::optional<double> f = czynnikSkaliQt(suite::dpiScale()))
         k.srodowisko.insert(QString::fromLatin1(kCzynnikQt),
                             QString::number(*f, 'g', QLocale::FloatingPointShortest));

@@ -6,6 +6,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/TabStrip.h"
 #include "frame/FrameContext.h"
+#include "frame/Polecenia.h"
 #include "import/Sciezki.h"
 #include "import/Tervalo.h"
 #include "suite/CodePage.h"
@@ -67,8 +68,22 @@ bool maUdzial(const suite::dbf::Table& t) {
 
 } // namespace
 
-void rejestrujImportRyczaltu(ImportWlasciwy import) { importRyczaltu() = std::move(import); }
-void rejestrujImportKPIR(ImportWlasciwy import) { importKPIR() = std::move(import); }
+namespace {
+void ustawPolecenie() {
+    std::function<void()> cel;
+    if (importRyczaltu() || importKPIR()) cel = [] { ImportujZProgramuKsiegowego(); };
+    frame::polecenia().ustaw(frame::Polecenie::Importuj, std::move(cel));
+}
+} // namespace
+
+void rejestrujImportRyczaltu(ImportWlasciwy import) {
+    importRyczaltu() = std::move(import);
+    ustawPolecenie();
+}
+void rejestrujImportKPIR(ImportWlasciwy import) {
+    importKPIR() = std::move(import);
+    ustawPolecenie();
+}
 
 Importowanie::Importowanie(Otoczenie otoczenie)
     : suite::Kreator(QStringLiteral("Importowanie danych")), o_(std::move(otoczenie)) {
@@ -94,7 +109,7 @@ void Importowanie::wskazKatalog() {
     pole->ustawDana(start);
     nowyKrok()
         .ustawID(QStringLiteral("WskazKatalog"))
-        .ustawObecny(ponownie([this] { wskazKatalog(); }))
+        .ustawObecny([this] { wskazKatalog(); })
         .dodajLinie(QStringLiteral("Witamy w kreatorze importowania danych z programu \"Tervalo\"."))
         .dodajLinie(QStringLiteral("Proszę wskazać katalog w którym zainstalowany jest program."))
         .dodajElement(pole)
@@ -170,7 +185,7 @@ void Importowanie::lista(const QString& id, std::function<void()> ponownie, cons
     auto* pole = new suite::POLEZWIJANE;
     for (const QString& p : pozycje) pole->addItem(p);
     pole->ustawDana(wybrana);
-    suite::KrokKreatora& k = nowyKrok().ustawID(id).ustawObecny(this->ponownie(std::move(ponownie)));
+    suite::KrokKreatora& k = nowyKrok().ustawID(id).ustawObecny(std::move(ponownie));
     for (const QString& l : linie) k.dodajLinie(l);
     k.dodajElement(pole).dodajPole(pole).utworz().ustawDalej([this, id, dalej](std::optional<bool>) {
         dalej(dozor(id, {}).value_or(suite::OdpowiedzPola{}));
@@ -247,7 +262,7 @@ void Importowanie::wybor(const QString& id, void (Importowanie::*ponownie)(), co
                          const QString& pierwszy, const QString& drugi, void (Importowanie::*okresl)()) {
     nowyKrok()
         .ustawID(id)
-        .ustawObecny(this->ponownie([this, ponownie] { (this->*ponownie)(); }))
+        .ustawObecny([this, ponownie] { (this->*ponownie)(); })
         .dodajLinie(linia)
         .dodajTakNie(pierwszy, drugi)
         .utworz()
@@ -438,22 +453,12 @@ void Importowanie::zakoncz(const ImportWlasciwy& import, const QString& brak) {
         w = {false, {}, {}, {}};
     }
     nNrZalacznikaWpisywanego_ = w.nNrZalacznikaWpisywanego;
-    if (import) {
-        // Back must not run it again: added figures would be added twice.
-        if (w.udany) wynik_ = [this] { importowanieZakonczone(); };
-        else wynik_ = [this] { bladImportowania(); };
-    }
+    // Once the import ran, Back must not lead to it again: added figures would be added twice.
+    zaimportowano_ = static_cast<bool>(import);
     if (w.udany) return importowanieZakonczone();
     cPrzyczyna_ = w.cPrzyczyna;
     cPrzyczyna2_ = w.cPrzyczyna2;
     bladImportowania();
-}
-
-std::function<void()> Importowanie::ponownie(std::function<void()> krok) {
-    return [this, krok = std::move(krok)] {
-        if (wynik_) wynik_();
-        else krok();
-    };
 }
 
 void Importowanie::importowanieZakonczone() {
@@ -479,6 +484,7 @@ void Importowanie::importowanieZakonczone() {
         .dodajLinie(QStringLiteral("Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji."))
         .ustawKoniec()
         .utworz()
+        .zablokujWstecz()
         .ustawDalej([this](std::optional<bool>) { wyswietl_ = true; });
 }
 
@@ -489,7 +495,9 @@ void Importowanie::bladImportowania() {
                           .dodajLinie(QStringLiteral("Importowanie danych zakończyło się niepowodzeniem."));
     if (!cPrzyczyna_.trimmed().isEmpty()) k.dodajLinie(cPrzyczyna_);
     if (!cPrzyczyna2_.trimmed().isEmpty()) k.dodajLinie(cPrzyczyna2_);
-    k.ustawKoniec().utworz().ustawDalej([](std::optional<bool>) {});
+    k.ustawKoniec().utworz();
+    if (zaimportowano_) k.zablokujWstecz();
+    k.ustawDalej([](std::optional<bool>) {});
 }
 
 void Importowanie::brakDanych() {

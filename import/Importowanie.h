@@ -40,7 +40,9 @@ struct WynikImportu {
 
 using ImportWlasciwy = std::function<WynikImportu(const KontekstImportu&)>;
 
-// The import proper of each road, installed by its module; until then the road fails.
+// The import proper of each road, installed by its module; until then the road fails. The
+// ribbon's import command is offered only while one of them is installed: before that the
+// wizard could only end on its failure page.
 void rejestrujImportRyczaltu(ImportWlasciwy import);
 void rejestrujImportKPIR(ImportWlasciwy import);
 
@@ -115,8 +117,6 @@ class Importowanie : public suite::Kreator {
     void wybierzSposob(const QString& id, const QString& linia, QString KontekstImportu::*cel,
                        std::function<void()> dalej);
     void zakoncz(const ImportWlasciwy& import, const QString& brak);
-    // What a page shown again by Back builds: itself, or once the import has run its outcome.
-    std::function<void()> ponownie(std::function<void()> krok);
     QString plikZaliczek(int nPit, int nPitZaliczek) const;
 
     Otoczenie o_;
@@ -131,7 +131,7 @@ class Importowanie : public suite::Kreator {
     };
     std::vector<Wspolnik> wspolnicy_;
     bool wyswietl_ = false;
-    std::function<void()> wynik_; // the outcome page, once the import has run
+    bool zaimportowano_ = false; // the import ran: its outcome page offers no Back
 };
 
 // The import command: runs the wizard over the program's folders, set and forms.

@@ -27,7 +27,9 @@ std::vector<Item> TargoWebApiClient::readItemsPage(const char* getFunction, cons
         unhandledResult(QString::fromLatin1(getFunction), r);
         return rows;
     }
-    for (qint32 i = 0; i < count.value(); ++i) {
+    // The page asked for, whatever count the bridge reports.
+    const qint32 rowCount = qMin(count.value(), pageSize);
+    for (qint32 i = 0; i < rowCount; ++i) {
         bridge::InInt index(i);
         bridge::Buffer id(512), title(titleSize), endTimeLeft(512);
         bridge::OutInt priceType, price, bidders, soldQuantity;
@@ -101,6 +103,10 @@ std::vector<TargoPostBuyForm> TargoWebApiClient::GetPostBuyFormsDataForSeller(co
         return forms;
     }
     for (qint32 f = 0; f < formCount.value(); ++f) {
+        if (f == kMaxForms) {
+            tooMany(QStringLiteral("GetPostBuyFormsDataForSeller"), formCount.value(), kMaxForms);
+            return forms;
+        }
         bridge::InInt index(f);
         bridge::Buffer formId(512), buyerId(512), message(4096), payType(512), payId(512), payStatus(512),
             dateInit(512), dateRecv(512), dateCancel(512), gdInfo(512), buyerLogin(512), buyerEmail(512);
@@ -134,6 +140,11 @@ std::vector<TargoPostBuyForm> TargoWebApiClient::GetPostBuyFormsDataForSeller(co
         form.BuyerLogin = buyerLogin.taken();
         form.BuyerEmail = buyerEmail.taken();
 
+        // Too many items: the form is dropped, as when an item cannot be read.
+        if (itemCount.value() > kMaxFormItems) {
+            tooMany(QStringLiteral("ReadPostBuyFormDataForSeller"), itemCount.value(), kMaxFormItems);
+            return forms;
+        }
         for (qint32 k = 0; k < itemCount.value(); ++k) {
             bridge::InInt itemIndex(k);
             bridge::OutInt quantity, lineAmount, country, price;

@@ -79,9 +79,19 @@ int TargoLogowanieDialog::showModal(QWidget* focus) {
     return exec();
 }
 
+namespace {
+
+// Overwrites a text held by this copy alone (the field it came from cleared first).
+void wipePassword(QString& text) {
+    text.fill(QChar(u'\0'));
+    text.clear();
+}
+
+} // namespace
+
 bool TargoLogowanieDialog::logowanie() {
     const QString login = suite::trimBlanks(aPole_[0]->text());
-    const QString password = suite::trimBlanks(aPole_[1]->text());
+    QString password = suite::trimBlanks(aPole_[1]->text());
     if (login.isEmpty()) {
         niepowodzenie(host_, QStringLiteral("Proszę podać login"));
         aPole_[0]->setFocus();
@@ -98,6 +108,12 @@ bool TargoLogowanieDialog::logowanie() {
         // Every attempt starts from freshly loaded libraries.
         if (!api_.restart()) return false;
         loggedIn = api_.Login(login, password);
+    }
+    // The session key is the bridge's now: the password leaves the field and this copy (setting
+    // the field's text also drops its undo history).
+    if (loggedIn) {
+        aPole_[1]->setText(QString());
+        wipePassword(password);
     }
     if (!loggedIn) {
         niepowodzenie(host_, QStringLiteral("Wystąpił błąd w trakcie logowania.\r\n") + api_.LastFaultMessage());

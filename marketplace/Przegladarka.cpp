@@ -163,7 +163,11 @@ std::optional<int> PRZEGLADARKA::porzadek(int kolumna) const {
     return kolumny_[size_t(kolumna - 1)].porzadek;
 }
 
-int PRZEGLADARKA::iloscStron() const { return qMax(1, (razem_ + pageSize - 1) / qMax(1, pageSize)); }
+// In 64 bits: a total near the 32-bit maximum would wrap round to one page.
+int PRZEGLADARKA::iloscStron() const {
+    const qint64 rozmiar = qMax(1, pageSize);
+    return int(qMax<qint64>(1, (qint64(razem_) + rozmiar - 1) / rozmiar));
+}
 
 void PRZEGLADARKA::ustawSzerokosci() {
     const int znak = fontMetrics().averageCharWidth();

@@ -69,6 +69,14 @@ QStringList braki(Tabele& tabele, const std::vector<PozycjaDokumentu>& pozycje, 
     return linie;
 }
 
+// The current record still holds the document of that key.
+bool naszNaglowek(const Zbior& z, const KluczDokumentu& k) {
+    return z.pole(QStringLiteral("ROK")).toNumber() == suite::Decimal(k.rok) &&
+           suite::trimTrailingBlanks(z.pole(QStringLiteral("SYMBOL")).toText()) == suite::trimTrailingBlanks(k.symbol) &&
+           z.pole(QStringLiteral("MIESIAC")).toNumber() == suite::Decimal(k.miesiac) &&
+           z.pole(QStringLiteral("NUMER")).toNumber() == suite::Decimal(k.numer);
+}
+
 } // namespace
 
 std::optional<Towar> TargoTransakcjeOkno::znajdzTowar(const TargoPostBuyFormItem& item) {
@@ -120,6 +128,15 @@ bool TargoTransakcjeOkno::Realizuj() {
     if (!program || !host || przegladarka()->iloscWierszy() == 0) return false;
     const TargoPostBuyForm forma = przegladarka()->wiersz();
     Tabele& tabele = program->tabele();
+
+    // Bridge data is outside input: a quantity below one would raise the stock instead.
+    for (const TargoPostBuyFormItem& item : forma.Items)
+        if (item.Quantity.value_or(0) <= 0) {
+            niepowodzenie(*host, QStringLiteral("Nie można zrealizować zamówienia: pozycja \"") + wKomorce(item.Title) +
+                                     QStringLiteral("\" ma ilość ") + QString::number(item.Quantity.value_or(0)) +
+                                     QStringLiteral(", a ilość musi być większa od zera."));
+            return false;
+        }
 
     const QString zamowienie = QStringLiteral("Targo ") + wKomorce(forma.FormId);
     if (!pytanie(*host, QStringLiteral("Czy chcesz teraz zrealizować zamówienie \"") + zamowienie + QStringLiteral("\"?")))
@@ -178,10 +195,12 @@ bool TargoTransakcjeOkno::Realizuj() {
     // realisations at once never share a number.
     bool dopisany = false;
     bool naglowek = false;
+    int rekordNaglowka = 0;
     if (std::unique_ptr<Zbior> z = tabele.otworz(QStringLiteral("ObrotyD")); z && z->tableLock()) {
         klucz.numer = program->kolejnyWolny(klucz.rok, klucz.symbol, klucz.miesiac);
         dopisany = z->recAppend();
         if (dopisany) {
+            rekordNaglowka = z->recno();
             const std::pair<const char*, suite::Value> pola[] = {
                 {"ROK", klucz.rok},          {"SYMBOL", klucz.symbol},
                 {"MIESIAC", klucz.miesiac},  {"NUMER", klucz.numer},
@@ -227,12 +246,11 @@ bool TargoTransakcjeOkno::Realizuj() {
             t->zakoncz();
         }
 
+    // The totals go to the header appended above, found by its record number: another header
+    // of the same key (a number given twice by another writer) must not get them.
     bool sumy = false;
-    if (std::unique_ptr<Zbior> z = tabele.xql(QStringLiteral("OBROTYD"), {{QStringLiteral("ROK"), klucz.rok},
-                                                                           {QStringLiteral("SYMBOL"), klucz.symbol},
-                                                                           {QStringLiteral("MIESIAC"), klucz.miesiac},
-                                                                           {QStringLiteral("NUMER"), klucz.numer}});
-        z && !z->eof()) {
+    if (std::unique_ptr<Zbior> z = tabele.otworz(QStringLiteral("ObrotyD"));
+        z && z->goTo(rekordNaglowka) && naszNaglowek(*z, klucz)) {
         const auto wartosci = program->wartoscDokumentuNettoIBrutto(klucz);
         if (wartosci && z->forceRecLock()) {
             sumy = z->zapisz(QStringLiteral("WARTOSC_D"), wartosci->first);

@@ -22,13 +22,18 @@ struct Rowne {
     suite::Value wartosc;
 };
 
-// An open table or a query's result, positioned on one record. Closed when destroyed.
+// An open table or a query's result, positioned on one record. Closed when destroyed. Its
+// locks belong to it alone: opening and closing the same table elsewhere in the process (the
+// numbering does, while the document table is locked) must not release them, so a table
+// layer over files uses open-file-description locks, not plain POSIX ones.
 class Zbior {
 public:
     virtual ~Zbior() = default;
     virtual bool eof() const = 0;
     virtual void skip() = 0;
     virtual int recno() const = 0;
+    // Makes the record of that number current (deleted ones excepted); false when there is none.
+    virtual bool goTo(int recno) = 0;
     // A field of the current record as stored (texts with their trailing blanks).
     virtual suite::Value pole(const QString& nazwa) const = 0;
     // Writes a field of the current record; false when it cannot be written.

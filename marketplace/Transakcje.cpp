@@ -76,20 +76,19 @@ QFrame* TargoTransakcjeOkno::zbiornik(const QString& tytul, int pierwsze) {
     pogrubiona.setBold(true);
     naglowek->setFont(pogrubiona);
     siatka->addWidget(naglowek, 0, 0, 1, 4);
-    // Label, maximum length, grid row, column and column span of each field.
+    // Label, grid row, column and column span of each field. No maximum length: the fields only display, and a limit would cut the buyer's data
+    // ("PL 526-000-12-46" is longer than a NIP field).
     const struct {
         const char* etykieta;
-        int dlugosc;
         int wiersz, kolumna, kolumn;
-    } pola[8] = {{"NIP", 13, 1, 0, 1},         {"Firma", 50, 1, 2, 1},    {"Nazwa pełna", 200, 2, 0, 3},
-                 {"Adres", 50, 3, 0, 1},        {"Kod", 6, 3, 2, 1},       {"Miejscowość", 30, 4, 0, 1},
-                 {"Kraj", 25, 4, 2, 1},         {"Telefon", 25, 5, 0, 3}};
+    } pola[8] = {{"NIP", 1, 0, 1},         {"Firma", 1, 2, 1},    {"Nazwa pełna", 2, 0, 3},
+                 {"Adres", 3, 0, 1},        {"Kod", 3, 2, 1},       {"Miejscowość", 4, 0, 1},
+                 {"Kraj", 4, 2, 1},         {"Telefon", 5, 0, 3}};
     for (int i = 0; i < 8; ++i) {
         const auto& p = pola[i];
         siatka->addWidget(new QLabel(QString::fromUtf8(p.etykieta), ramka), p.wiersz, p.kolumna);
         auto* pole = new QLineEdit(ramka);
         pole->setObjectName(QStringLiteral("pole%1").arg(pierwsze + i));
-        pole->setMaxLength(p.dlugosc);
         // The panes only show the buyer's data.
         pole->setReadOnly(true);
         siatka->addWidget(pole, p.wiersz, p.kolumna + 1, 1, p.kolumn);
@@ -137,12 +136,26 @@ bool TargoTransakcjeOkno::init() {
     p->itemMarked = aktualizujPrzegladarkeDodatkowa;
 
     Ramka = new RAMKAPRZYCISKOW(drawingArea);
-    Ramka->skrotKlawiszowy(Ramka->dodaj(QStringLiteral("Kontrahent"), 79, [this] { kontrahent(); }), suite::key::F3);
-    Ramka->skrotKlawiszowy(Ramka->dodaj(QStringLiteral("Realizuj"), 50, [this] { Realizuj(); }), suite::key::F4);
+    // The wait windows of the searches let events through: a click while an action runs is
+    // ignored, so that the action never runs again inside itself.
+    Ramka->skrotKlawiszowy(Ramka->dodaj(QStringLiteral("Kontrahent"), 79, [this] { wylacznie([this] { kontrahent(); }); }),
+                           suite::key::F3);
+    Ramka->skrotKlawiszowy(Ramka->dodaj(QStringLiteral("Realizuj"), 50, [this] { wylacznie([this] { Realizuj(); }); }),
+                           suite::key::F4);
     Ramka->skrotKlawiszowy(Ramka->dodaj(QStringLiteral("Drukuj"), 4, [this] { drukuj(); }), suite::key::F5);
     Ramka->rozmiesc();
     pokaz();
     return true;
+}
+
+void TargoTransakcjeOkno::wylacznie(const std::function<void()>& akcja) {
+    if (akcjaTrwa_) return;
+    akcjaTrwa_ = true;
+    struct Koniec {
+        bool& trwa;
+        ~Koniec() { trwa = false; }
+    } koniec{akcjaTrwa_};
+    akcja();
 }
 
 void TargoTransakcjeOkno::utworz(const TargoSoldItem& item) {

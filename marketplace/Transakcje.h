@@ -8,6 +8,7 @@
 #include "marketplace/Targo.h"
 
 #include <array>
+#include <functional>
 
 class QFrame;
 class QLineEdit;
@@ -58,9 +59,12 @@ private:
     explicit TargoTransakcjeOkno(QWidget* parent);
     bool init();
     QFrame* zbiornik(const QString& tytul, int pierwsze);
+    // Runs a button's action unless one is running already.
+    void wylacznie(const std::function<void()>& akcja);
 
     std::array<QFrame*, 2> Zbiornik{};
     std::array<QLineEdit*, 16> PoleZbiornika{};
+    bool akcjaTrwa_ = false;
 };
 
 } // namespace marketplace

@@ -113,15 +113,22 @@ QString TargoWebApiClient::resultText(qint32 code) {
     }
 }
 
-void TargoWebApiClient::unhandledResult(const QString& name, qint32 code) {
+void TargoWebApiClient::unexpected(const QString& name, const QString& what) {
     niepowodzenie(host_, QStringLiteral("Wystąpił, nieoczekiwany błąd w trakcie wykonywania funkcji \"") + name +
-                             QStringLiteral("\":") + resultText(code));
+                             QStringLiteral("\":") + what);
+}
+
+void TargoWebApiClient::unhandledResult(const QString& name, qint32 code) { unexpected(name, resultText(code)); }
+
+void TargoWebApiClient::tooMany(const QString& name, qint32 count, qint32 bound) {
+    unexpected(name, QStringLiteral("Zbyt wiele danych (%1, najwięcej %2)").arg(count).arg(bound));
 }
 
 bool TargoWebApiClient::Login(const QString& login, const QString& password) {
     logedIn_ = false;
     startLog();
-    bridge::InText user(login);
+    // The log shows that a login happened, never whose: both texts stay out of it.
+    bridge::Secret user(login);
     bridge::Secret secret(password);
     bridge::OutInt flag;
     if (const qint32 r = frame("Login", user, secret, flag); r != 0) {

@@ -52,12 +52,18 @@ public:
     qint32 afterCall(qint32 result);
     void unhandledResult(const QString& name, qint32 code);
     static QString resultText(qint32 code);
+    // Counts the bridge reports are outside input: at most this many forms of an item and
+    // items of a form are read; a page never has more rows than its size.
+    static constexpr qint32 kMaxForms = 1000;
+    static constexpr qint32 kMaxFormItems = 1000;
     bool bridgeLoaded() const { return nDll_ != nullptr; }
 
 private:
     template <class... Args> qint32 frame(const char* function, Args&... args);
     void* resolve(const char* function) const;
     void releaseBridge();
+    void unexpected(const QString& name, const QString& what);
+    void tooMany(const QString& name, qint32 count, qint32 bound);
     template <class Item> std::vector<Item> readItemsPage(const char* getFunction, const char* readFunction,
                                                           int titleSize, qint32 ordering, qint32 page,
                                                           qint32 pageSize);

@@ -1,6 +1,8 @@
 #include "suite/gui/Kreator.h"
 
+#include "suite/gui/Guarded.h"
 #include "suite/gui/PolaKreatora.h"
+#include "suite/gui/Scale.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -80,7 +82,15 @@ KrokKreatora& KrokKreatora::ustawKoniec() {
     return *this;
 }
 
+KrokKreatora& KrokKreatora::zablokujWstecz() {
+    bezWstecz_ = true;
+    if (kreator_.krok_.get() == this)
+        if (const auto blok = kreator_.poZmianieWstecz) blok();
+    return *this;
+}
+
 KrokKreatora& KrokKreatora::utworz() {
+    utworzony_ = true;
     if (maWybor_) {
         const auto byla = kreator_.odpowiedzi_.find(id_);
         if (byla != kreator_.odpowiedzi_.end()) odpowiedz_ = byla->second;
@@ -136,6 +146,11 @@ void Kreator::wybierz(bool pierwszy) {
 void Kreator::dalej() {
     if (!otwarty_ || !krok_) return;
     KrokKreatora* k = krok_.get();
+    // A field whose text reads as no value keeps the step: nothing typed is taken as empty.
+    std::vector<PoleKreatora*> wpisane;
+    for (const auto& [idPola, pole] : k->pola_)
+        wpisane.push_back(pole.data());
+    if (!polaPoprawne(wpisane)) return;
     if (k->odpowiedz_) odpowiedzi_[k->id_] = *k->odpowiedz_;
     // This step's answers replace the ones from its earlier showing, before the block reads them.
     auto& pola = odpowiedziPol_[k->id_];
@@ -147,24 +162,57 @@ void Kreator::dalej() {
         if (o.wartosc.isValid()) pola[idPola] = o;
     }
     if (const auto zniszcz = k->bZniszcz) zniszcz();
-    const Byly byly{k->id_, k->ponownie_};
     const bool ostatni = k->ostatni_;
+    // Back can return here as soon as the next step is shown (the window asks while the block
+    // builds it), and only when another step took this one's place.
+    if (!ostatni) historia_.push_back({k->id_, k->ponownie_});
+    const std::size_t wHistorii = historia_.size();
     // A copy: the block builds the next step, which replaces this one.
-    if (const auto blok = k->dalej_) blok(k->odpowiedz_);
-    // Back returns here only when another step took this one's place.
-    if (krok_.get() != k && !ostatni) historia_.push_back(byly);
+    try {
+        if (const auto blok = k->dalej_) blok(k->odpowiedz_);
+    } catch (...) {
+        wycofaj(k);
+        if (!ostatni && krok_.get() == k && historia_.size() == wHistorii) historia_.pop_back();
+        throw;
+    }
+    if (!ostatni && krok_.get() == k && historia_.size() == wHistorii) historia_.pop_back();
     if (ostatni) zamknij();
     stare_.clear();
 }
 
+bool Kreator::mozeDalej() const {
+    return !krok_ || !krok_->maWybor_ || krok_->odpowiedz_.has_value();
+}
+
 void Kreator::wstecz() {
-    if (!otwarty_ || historia_.empty()) return;
+    if (!otwarty_ || !mozeWstecz()) return;
     if (krok_ && krok_->odpowiedz_) odpowiedzi_[krok_->id_] = *krok_->odpowiedz_;
     if (krok_)
         if (const auto zniszcz = krok_->bZniszcz) zniszcz();
     const Byly byly = historia_.back();
     historia_.pop_back();
-    if (byly.ponownie) byly.ponownie();
+    KrokKreatora* k = krok_.get();
+    try {
+        if (byly.ponownie) byly.ponownie();
+    } catch (...) {
+        wycofaj(k);
+        if (krok_.get() == k) historia_.push_back(byly);
+        throw;
+    }
+    stare_.clear();
+}
+
+void Kreator::wycofaj(KrokKreatora* k) {
+    // A step the block finished stays; one it only began goes, and `k` is on display again.
+    if (krok_.get() != k && !(krok_ && krok_->utworzony_)) {
+        for (auto it = stare_.begin(); it != stare_.end(); ++it) {
+            if (it->get() != k) continue;
+            if (krok_) usunElementKroku(krok_->element_);
+            krok_ = std::move(*it);
+            stare_.erase(it);
+            break;
+        }
+    }
     stare_.clear();
 }
 
@@ -238,15 +286,24 @@ void QtOknoKreatora::pokaz(Kreator& k) {
     auto* wstecz = new QPushButton(QStringLiteral("< &Wstecz"));
     auto* dalej = new QPushButton(QStringLiteral("&Dalej >"));
     auto* anuluj = new QPushButton(QStringLiteral("&Anuluj"));
+    // Enter always means Next, wherever the focus is.
+    dalej->setDefault(true);
+    wstecz->setAutoDefault(false);
+    anuluj->setAutoDefault(false);
+    if (k.rozmiar().isValid()) d.resize(scaledSize(k.rozmiar()));
     przyciski->addStretch(1);
     for (QPushButton* b : {wstecz, dalej, anuluj})
         przyciski->addWidget(b);
     uklad->addLayout(przyciski);
-    QObject::connect(wstecz, &QPushButton::clicked, &d, [&k] { k.wstecz(); });
-    QObject::connect(dalej, &QPushButton::clicked, &d, [&k] { k.dalej(); });
-    QObject::connect(anuluj, &QPushButton::clicked, &d, [&k] { k.anuluj(); });
+    // The steps' blocks run from the buttons, inside the dialog's event loop: what they throw
+    // ends that move with a failure message, and the wizard stays where it was.
+    QObject::connect(wstecz, &QPushButton::clicked, &d, [&k] { chronione([&k] { k.wstecz(); }); });
+    QObject::connect(dalej, &QPushButton::clicked, &d, [&k] { chronione([&k] { k.dalej(); }); });
+    QObject::connect(anuluj, &QPushButton::clicked, &d, [&k] { chronione([&k] { k.anuluj(); }); });
     QObject::connect(&d, &QDialog::rejected, &d, [&k] {
-        if (k.otwarty()) k.anuluj();
+        chronione([&k] {
+            if (k.otwarty()) k.anuluj();
+        });
     });
 
     const auto pokazKrok = [&] {
@@ -259,6 +316,7 @@ void QtOknoKreatora::pokaz(Kreator& k) {
         delete strona;
         strona = new QWidget;
         auto* s = new QVBoxLayout(strona);
+        s->setContentsMargins(0, 0, 0, 0); // the dialog's own margins frame the page
         if (krok) {
             for (const QString& l : krok->linie())
                 s->addWidget(new QLabel(l));
@@ -271,8 +329,14 @@ void QtOknoKreatora::pokaz(Kreator& k) {
                 grupa->addButton(p);
                 grupa->addButton(n);
                 if (krok->odpowiedz()) (*krok->odpowiedz() ? p : n)->setChecked(true);
-                QObject::connect(p, &QRadioButton::toggled, strona, [&k](bool on) { if (on) k.wybierz(true); });
-                QObject::connect(n, &QRadioButton::toggled, strona, [&k](bool on) { if (on) k.wybierz(false); });
+                QObject::connect(p, &QRadioButton::toggled, strona, [&k, dalej](bool on) {
+                    if (on) k.wybierz(true);
+                    dalej->setEnabled(k.mozeDalej());
+                });
+                QObject::connect(n, &QRadioButton::toggled, strona, [&k, dalej](bool on) {
+                    if (on) k.wybierz(false);
+                    dalej->setEnabled(k.mozeDalej());
+                });
                 s->addWidget(p);
                 s->addWidget(n);
             }
@@ -285,11 +349,14 @@ void QtOknoKreatora::pokaz(Kreator& k) {
         s->addStretch(1);
         uklad->insertWidget(0, strona, 1);
         wstecz->setEnabled(k.mozeWstecz());
+        dalej->setEnabled(k.mozeDalej());
     };
     k.poZmianie = pokazKrok;
+    k.poZmianieWstecz = [&k, wstecz] { wstecz->setEnabled(k.mozeWstecz()); };
     pokazKrok();
     if (k.otwarty()) d.exec();
     k.poZmianie = nullptr;
+    k.poZmianieWstecz = nullptr;
 }
 
 } // namespace suite

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QPointer>
+#include <QSize>
 #include <QVariant>
 #include <deque>
 #include <functional>
@@ -62,6 +63,10 @@ class KrokKreatora {
     KrokKreatora& ustawDalej(std::function<void(std::optional<bool>)> dalej);
     // The last step: its button finishes the wizard after its block.
     KrokKreatora& ustawKoniec();
+    // Back is not offered on this step: a final page after its data were written, where going
+    // back and on again would write them twice. May follow utworz.
+    KrokKreatora& zablokujWstecz();
+    bool wsteczZablokowane() const { return bezWstecz_; }
     // Ends the building: an answer given before wins over the preset.
     KrokKreatora& utworz();
 
@@ -86,6 +91,8 @@ class KrokKreatora {
     std::optional<bool> odpowiedz_;
     std::function<void(std::optional<bool>)> dalej_;
     bool ostatni_ = false;
+    bool bezWstecz_ = false;
+    bool utworzony_ = false;
     QPointer<QWidget> element_;
     int klawiszPierwszy_ = 0, klawiszDrugi_ = 0;
     std::vector<std::pair<QString, QPointer<PoleKreatora>>> pola_;
@@ -112,7 +119,9 @@ class Kreator {
     // The user's moves.
     void wybierz(bool pierwszy);
     void dalej();
-    bool mozeWstecz() const { return !historia_.empty(); }
+    bool mozeWstecz() const { return !historia_.empty() && !(krok_ && krok_->bezWstecz_); }
+    // Next waits for an answer on a step with a choice and none made.
+    bool mozeDalej() const;
     void wstecz();
     void anuluj();
     // Closes the wizard (finished by its own blocks).
@@ -121,8 +130,13 @@ class Kreator {
     bool otwarty() const { return otwarty_; }
     bool anulowany() const { return anulowany_; }
     const QString& tytul() const { return tytul_; }
+    // The window's size in logical units; none leaves it to the steps' contents.
+    void ustawRozmiar(QSize rozmiar) { rozmiar_ = rozmiar; }
+    QSize rozmiar() const { return rozmiar_; }
     // Told whenever another step is on display or the wizard closed.
     std::function<void()> poZmianie;
+    // Told when Back starts or stops being offered on the step on display.
+    std::function<void()> poZmianieWstecz;
 
     // Shows the wizard modally until it closes; the first step must be built before.
     void uruchom();
@@ -130,11 +144,15 @@ class Kreator {
   private:
     friend class KrokKreatora;
     void zmieniono();
+    // After a block that threw: the step it ran from, `k`, is the one on display again unless
+    // the block finished building another.
+    void wycofaj(KrokKreatora* k);
     struct Byly {
         QString id;
         std::function<void()> ponownie;
     };
     QString tytul_;
+    QSize rozmiar_;
     std::unique_ptr<KrokKreatora> krok_;
     std::vector<std::unique_ptr<KrokKreatora>> stare_; // kept while their blocks run
     std::vector<Byly> historia_;

@@ -1,5 +1,7 @@
 #include "suite/gui/PolaKreatora.h"
 
+#include "suite/Dialogs.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -12,6 +14,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QValidator>
 
 namespace suite {
 
@@ -61,16 +64,56 @@ POLEWYBIORCZE::POLEWYBIORCZE(QWidget* rodzic, int dlugosc, const QString& znaki)
 
 namespace {
 const QString kFormatDaty = QStringLiteral("dd.MM.yyyy");
+
+// The date a text names, typed with or without leading zeros; invalid when there is none.
+QDate dataZTekstu(const QString& tekst) {
+    return QDate::fromString(tekst.trimmed(), QStringLiteral("d.M.yyyy"));
+}
+
+// An amount as it is typed: a sign, digits, one separator and two decimals, never beyond what
+// the amount type holds.
+class WalidatorKwoty : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& tekst, int&) const override {
+        static const QRegularExpression wzor(QStringLiteral("^-?[0-9]*([.,][0-9]{0,2})?$"));
+        if (!wzor.match(tekst).hasMatch()) return Invalid;
+        QString liczba = tekst;
+        liczba.replace(u',', u'.');
+        if (liczba.endsWith(u'.')) liczba.chop(1);
+        if (liczba.isEmpty() || liczba == u"-") return Intermediate;
+        return Decimal::parse(liczba) ? Acceptable : Invalid;
+    }
+};
+} // namespace
+
+bool polaPoprawne(const std::vector<PoleKreatora*>& pola) {
+    for (PoleKreatora* p : pola) {
+        if (!p || p->poprawna()) continue;
+        NIEPOWODZENIE(QStringLiteral("Wartość nieprawidłowa"));
+        p->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(p->focusProxy())) e->selectAll();
+        return false;
+    }
+    return true;
 }
 
 POLEDATY::POLEDATY(QWidget* rodzic) : PoleKreatora(rodzic), edytor_(new QLineEdit) {
     edytor_->setMaxLength(10);
-    edytor_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edytor_));
+    edytor_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,2}(\\.([0-9]{0,2}(\\.[0-9]{0,4})?)?)?")), edytor_));
     osadz(edytor_);
     QObject::connect(edytor_, &QLineEdit::textEdited, this, [this] { zmieniono(); });
+    // A date typed without leading zeros is shown as every date is.
+    QObject::connect(edytor_, &QLineEdit::editingFinished, this, [this] {
+        if (const QDate d = dataZTekstu(edytor_->text()); d.isValid()) edytor_->setText(d.toString(kFormatDaty));
+    });
+}
+bool POLEDATY::poprawna() const {
+    return edytor_->text().trimmed().isEmpty() || dataZTekstu(edytor_->text()).isValid();
 }
 QVariant POLEDATY::pobierzDana() const {
-    const QDate d = QDate::fromString(edytor_->text().trimmed(), kFormatDaty);
+    const QDate d = dataZTekstu(edytor_->text());
     return d.isValid() ? QVariant(d) : QVariant();
 }
 void POLEDATY::ustawDana(const QVariant& v) {
@@ -100,15 +143,18 @@ void POLEOBROTOWE::ustawDana(const QVariant& v) { spin_->setValue(v.isValid() ? 
 
 POLEZLOTOWKI::POLEZLOTOWKI(QWidget* rodzic) : PoleKreatora(rodzic), edytor_(new QLineEdit) {
     edytor_->setAlignment(Qt::AlignRight);
-    edytor_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,13}([.,][0-9]{0,2})?")), edytor_));
+    edytor_->setValidator(new WalidatorKwoty(edytor_));
     osadz(edytor_);
     QObject::connect(edytor_, &QLineEdit::textEdited, this, [this] { zmieniono(); });
+}
+bool POLEZLOTOWKI::poprawna() const {
+    return edytor_->text().trimmed().isEmpty() || kwota();
 }
 std::optional<Decimal> POLEZLOTOWKI::kwota() const {
     QString t = edytor_->text().trimmed();
     if (t.isEmpty()) return std::nullopt;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
     return Decimal::parse(t);
 }
 QVariant POLEZLOTOWKI::pobierzDana() const {

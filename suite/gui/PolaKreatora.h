@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -27,6 +28,9 @@ class PoleKreatora : public QWidget {
     virtual void ustawDana(const QVariant& v) = 0;
     void enable() { setEnabled(true); }
     void disable() { setEnabled(false); }
+    // False while the field holds text that reads as no value (an impossible date, an amount cut
+    // short): leaving its step or window is refused rather than taking the text as empty.
+    virtual bool poprawna() const { return true; }
 
     // Hooks: the value changed, the field lost the focus, the field was chosen (Enter, pick).
     std::function<void(PoleKreatora&)> bZmiana;
@@ -66,10 +70,11 @@ class POLEWYBIORCZE : public POLETEKSTOWE {
     POLEWYBIORCZE(QWidget* rodzic, int dlugosc, const QString& znaki);
 };
 
-// A date in the form dd.mm.yyyy, or nothing.
+// A date typed as d.m.yyyy or dd.mm.yyyy and shown as dd.mm.yyyy, or nothing.
 class POLEDATY : public PoleKreatora {
   public:
     explicit POLEDATY(QWidget* rodzic = nullptr);
+    bool poprawna() const override;
     QVariant pobierzDana() const override;
     void ustawDana(const QVariant& v) override;
     QLineEdit* edytor() const { return edytor_; }
@@ -100,9 +105,11 @@ class POLEOBROTOWE : public PoleKreatora {
 };
 
 // An amount in zloty with grosze, exact; nothing typed is no amount, not 0.
+// An amount with at most two decimals within what the amount type holds, or nothing.
 class POLEZLOTOWKI : public PoleKreatora {
   public:
     explicit POLEZLOTOWKI(QWidget* rodzic = nullptr);
+    bool poprawna() const override;
     std::optional<Decimal> kwota() const;
     QVariant pobierzDana() const override;
     void ustawDana(const QVariant& v) override;
@@ -156,5 +163,9 @@ class POLEWYBORUPLIKU : public POLETEKSTOWE {
     explicit POLEWYBORUPLIKU(QWidget* rodzic = nullptr);
     QString filtr;
 };
+
+// True when every field reads as typed; otherwise shows "Wartość nieprawidłowa", puts the focus
+// on the first field that does not, with its text chosen, and returns false.
+bool polaPoprawne(const std::vector<PoleKreatora*>& pola);
 
 } // namespace suite

@@ -44,6 +44,11 @@ PrzegladarkaKreatorOkno::WpisPola* PrzegladarkaKreatorOkno::znajdzPole(const QSt
 bool PrzegladarkaKreatorOkno::Activate() { return exec() == QDialog::Accepted; }
 
 void PrzegladarkaKreatorOkno::accept() {
+    // A field whose text reads as no value keeps the window open.
+    std::vector<PoleKreatora*> wpisane;
+    for (const WpisPola& w : pola_)
+        wpisane.push_back(w.oPole.data());
+    if (!polaPoprawne(wpisane)) return;
     for (const WpisPola& w : pola_)
         if (w.zwrot) w.zwrot(*this);
     QDialog::accept();

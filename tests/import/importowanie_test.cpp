@@ -4,6 +4,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/FormWindow.h"
 #include "frame/FrameContext.h"
+#include "frame/Polecenia.h"
 #include "import/Importowanie.h"
 #include "suite/Settings.h"
 #include "suite/gui/PolaKreatora.h"
@@ -109,6 +110,7 @@ class Uzytkownik : public suite::OknoKreatora {
     std::map<QString, QStringList> listy; // the items of each list shown
     std::map<QString, int> wybrane;       // the row preselected on each list shown
     std::map<QString, int> wstecz;        // Back instead of Next, so many times, on a step
+    QStringList bezWstecz;                // the steps shown without Back
 
     void pokaz(suite::Kreator& k) override {
         for (int i = 0; k.otwarty() && i < 20; ++i) {
@@ -123,6 +125,7 @@ class Uzytkownik : public suite::OknoKreatora {
                 if (wiersze.count(id)) lista->ustawDana(wiersze[id]);
             }
             if (odpowiedzi.count(id)) k.wybierz(odpowiedzi[id]);
+            if (!k.mozeWstecz()) bezWstecz << id;
             if (wstecz[id] > 0 && k.mozeWstecz()) {
                 --wstecz[id];
                 k.wstecz();
@@ -484,9 +487,11 @@ TEST_F(Import, BackFromTheOutcomeDoesNotImportAgain) {
         const QString wynikowy = udany ? QStringLiteral("ImportowanieZakonczone") : QStringLiteral("BladImportowania");
         uzytkownik->kroki.clear();
         uzytkownik->wstecz = {{wynikowy, 3}};
+        uzytkownik->bezWstecz.clear();
         uruchom();
         EXPECT_EQ(importow, 1);
         EXPECT_EQ(ostatni(), wynikowy);
+        EXPECT_TRUE(uzytkownik->bezWstecz.contains(wynikowy));
     }
 }
 
@@ -639,6 +644,8 @@ TEST_F(Import, WithoutAnImportModuleTheRoadFails) {
     w.wykonaj();
     EXPECT_EQ(ostatni(), QStringLiteral("BladImportowania"));
     EXPECT_EQ(w.oKrok()->linie().size(), 2);
+    // Nothing was imported: Back may lead to another choice.
+    EXPECT_FALSE(uzytkownik->bezWstecz.contains(QStringLiteral("BladImportowania")));
 }
 
 TEST_F(Import, StartsFromTheMainFileInTheProgramFolderOrTheInstalledOne) {
@@ -702,6 +709,29 @@ TEST_F(Import, CommandRunsOverTheProgram) {
     ASSERT_TRUE(otrzymany);
     EXPECT_EQ(otrzymany->katalogRoku, inst.sciezka(QStringLiteral("TV/Dane/2019")));
     EXPECT_EQ(akcje, (std::vector<document::Akcja>{{10, {0, {}, 0}}}));
+}
+
+// The ribbon offers the import only while an import proper is installed.
+TEST_F(Import, CommandIsOfferedOnlyWithAnImportProper) {
+    frame::polecenia().wyczysc();
+    const auto dostepne = [] { return frame::polecenia().dostepne(frame::Polecenie::Importuj); };
+    EXPECT_FALSE(dostepne());
+    const importowanie::ImportWlasciwy cel = [](const KontekstImportu&) { return WynikImportu{true, {}, {}, {}}; };
+    const struct {
+        void (*rejestruj)(importowanie::ImportWlasciwy);
+    } drogi[] = {{importowanie::rejestrujImportRyczaltu}, {importowanie::rejestrujImportKPIR}};
+    for (const auto& d : drogi) {
+        d.rejestruj(cel);
+        EXPECT_TRUE(dostepne());
+        d.rejestruj({});
+        EXPECT_FALSE(dostepne());
+    }
+    importowanie::rejestrujImportRyczaltu(cel);
+    importowanie::rejestrujImportKPIR(cel);
+    importowanie::rejestrujImportRyczaltu({});
+    EXPECT_TRUE(dostepne()); // the ledger road still works
+    importowanie::rejestrujImportKPIR({});
+    EXPECT_FALSE(dostepne());
 }
 
 } // namespace

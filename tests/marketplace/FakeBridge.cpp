@@ -1,6 +1,7 @@
 // A stand-in for the marketplace bridge library: the fifteen functions the plug-in calls,
 // answering from a JSON fixture that the test writes (path in TARGO_FAKE_BRIDGE). It journals
-// every call to "<fixture>.journal", answers a chosen call with a chosen result, and writes a
+// every call to "<fixture>.journal", answers a chosen call with a chosen result, may report more
+// rows, forms or items than it holds ("reportedCounts", "reportedItems"), and writes a
 // "BROKEN" line when the plug-in breaks the calling contract: call order, fresh buffers, zeroed
 // out-values. Texts go out in code page 1250, as the real bridge sends them.
 #include <QByteArray>
@@ -135,10 +136,17 @@ void startOperation(const char* name, Op op, const QJsonArray& rows) {
     state->step = Step::Done;
 }
 
+// The count a Get reports: the rows there are, or the fixture's "reportedCounts" for the key
+// (a bridge that overstates).
+int32_t reportedCount(const char* key) {
+    const QJsonValue reported = fixture().value(QStringLiteral("reportedCounts")).toObject().value(QLatin1String(key));
+    return reported.isUndefined() ? int32_t(state->rows.size()) : int32_t(reported.toInteger());
+}
+
 int32_t getItems(const char* name, Op op, const char* key, int32_t* count) {
     const int32_t r = begin(name);
     startOperation(name, op, fixture().value(QLatin1String(key)).toArray());
-    putInt(count, int32_t(state->rows.size()), "count");
+    putInt(count, reportedCount(key), "count");
     return r;
 }
 
@@ -239,7 +247,7 @@ BRIDGE_EXPORT int32_t GetPostBuyFormsDataForSeller(const char* itemId, int32_t* 
     const int32_t r = begin("GetPostBuyFormsDataForSeller");
     startOperation("GetPostBuyFormsDataForSeller", Op::Forms,
                    fixture().value(QStringLiteral("forms")).toObject().value(incoming(itemId)).toArray());
-    putInt(count, int32_t(state->rows.size()), "count");
+    putInt(count, reportedCount("forms"), "count");
     return r;
 }
 
@@ -262,7 +270,8 @@ BRIDGE_EXPORT int32_t ReadPostBuyFormDataForSeller(int32_t f, char* formId, int3
     state->step = state->formItems > 0 ? Step::Items : Step::SetInvoice;
     const QJsonObject& o = state->form;
     put(formId, 512, text(o, "id"), "formId");
-    putInt(itemCount, state->formItems, "itemCount");
+    const QJsonValue reportedItems = o.value(QStringLiteral("reportedItems"));
+    putInt(itemCount, reportedItems.isUndefined() ? state->formItems : int32_t(reportedItems.toInteger()), "itemCount");
     put(buyerId, 512, text(o, "buyerId"), "buyerId");
     putInt(amount, number(o, "amount"), "amount");
     putInt(postage, number(o, "postage"), "postage");

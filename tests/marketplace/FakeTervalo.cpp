@@ -51,6 +51,13 @@ public:
     bool eof() const override { return pos_ >= wiersze_.size(); }
     void skip() override { ++pos_; }
     int recno() const override { return eof() ? 0 : wiersze_[pos_] + 1; }
+    bool goTo(int recno) override {
+        host_.dziennik << QStringLiteral("goTo %1 %2").arg(tabela_).arg(recno);
+        const auto w = std::find(wiersze_.begin(), wiersze_.end(), recno - 1);
+        if (w == wiersze_.end()) return false;
+        pos_ = size_t(w - wiersze_.begin());
+        return true;
+    }
     Value pole(const QString& nazwa) const override {
         return eof() ? Value() : host_.tabele_[tabela_][size_t(wiersze_[pos_])].value(nazwa);
     }
@@ -150,6 +157,7 @@ private:
 };
 
 std::unique_ptr<Zbior> FakeTervalo::xql(const QString& nazwa, const std::vector<Rowne>& warunki) {
+    if (przyZapytaniu) std::exchange(przyZapytaniu, nullptr)();
     const QString t = nazwa.toUpper();
     QStringList opis;
     for (const Rowne& w : warunki) opis << w.pole + u'=' + tekstWartosci(w.wartosc);
@@ -194,6 +202,7 @@ std::optional<Towar> FakeTervalo::wybierzTowar(const QString& cTekst) {
 int FakeTervalo::kolejnyWolny(int r, const QString& symbol, int m) {
     dziennik << QStringLiteral("kolejnyWolny %1 %2 %3").arg(r).arg(symbol).arg(m);
     if (!zablokowane_.contains("OBROTYD")) zepsute << "numbered outside the document table's lock";
+    if (numerWymuszony) return *numerWymuszony;
     int najwyzszy = 0;
     for (const Rekord& d : tabele_["OBROTYD"])
         if (d.value("ROK").toNumber() == Decimal(r) && d.value("SYMBOL").toText() == symbol &&

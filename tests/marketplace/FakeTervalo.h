@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <map>
 
 namespace targotest {
@@ -65,6 +66,8 @@ public:
     QStringList dziennik;  // queries, opens, locks, appends, writes, kit calls in order
     QStringList zepsute;   // broken promises of the caller
     QSet<QString> awarie;  // operations that fail: "wstawTowar", "wykonaj", "OBROTYD.WARTOSC_D"...
+    std::optional<int> numerWymuszony; // a numbering that gives a number already held
+    std::function<void()> przyZapytaniu; // runs once, at the next query (the user acting meanwhile)
     std::deque<std::optional<marketplace::Towar>> wybory; // the picker's answers
     QStringList podpowiedzi;                              // the picker's prompts
     std::vector<std::unique_ptr<Karta>> karty;

@@ -38,6 +38,30 @@ inline Rekord klient(const char* skrot, const char* pelna, const char* nip = "")
             {"S_EMAIL", QString()},                   {"EMAIL", QString()}};
 }
 
+inline marketplace::TargoPostBuyFormItem zamowiony(const char* title, int quantity, int price) {
+    marketplace::TargoPostBuyFormItem i;
+    i.Title = QString::fromUtf8(title);
+    i.Quantity = quantity;
+    i.Price = suite::Decimal(price);
+    i.Amount = suite::Decimal(quantity * price);
+    return i;
+}
+
+// The document kind to choose when the kind dialog comes; empty cancels it.
+inline void wybierzRodzaj(const QString& rodzaj) {
+    QTimer::singleShot(0, [rodzaj] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != QLatin1String("wyborTypuDokumentu")) return;
+        if (rodzaj.isEmpty()) {
+            d->reject();
+            return;
+        }
+        auto* lista = d->findChild<QComboBox*>(QStringLiteral("typDokumentu"));
+        lista->setCurrentIndex(lista->findText(rodzaj));
+        d->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+}
+
 class ProgramTest : public BridgeTest {
 protected:
     void SetUp() override {
@@ -61,20 +85,7 @@ protected:
         okno_->przegladarka()->aArray = {f};
         okno_->przegladarka()->nPos = 1;
     }
-    // The document kind to choose when the kind dialog comes; empty cancels it.
-    static void wybierzRodzaj(const QString& rodzaj) {
-        QTimer::singleShot(0, [rodzaj] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d || d->objectName() != QLatin1String("wyborTypuDokumentu")) return;
-            if (rodzaj.isEmpty()) {
-                d->reject();
-                return;
-            }
-            auto* lista = d->findChild<QComboBox*>(QStringLiteral("typDokumentu"));
-            lista->setCurrentIndex(lista->findText(rodzaj));
-            d->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-        });
-    }
+    static void wybierzRodzaj(const QString& rodzaj) { targotest::wybierzRodzaj(rodzaj); }
     QStringList questions() const {
         QStringList q;
         for (const auto& s : dialogs_.shown)

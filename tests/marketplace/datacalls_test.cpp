@@ -286,3 +286,38 @@ TEST(TargoRecords, NewRecordsAreEmpty) {
     EXPECT_EQ(marketplace::targoSellItemClass().className(), "TargoSellItem");
     EXPECT_FALSE(marketplace::targoPostBuyFormAddressClass().create().City);
 }
+
+// Counts the bridge reports are outside input: a page is never longer than asked for, and
+// forms and their items are read only up to a bound.
+TEST_F(TargoDataCallsTest, OverstatedCountsAreBounded) {
+    {
+        SCOPED_TRACE("a page of 3 reported as 1,000,000 rows");
+        start({{"sold", QJsonArray{soldRow("A"), soldRow("B"), soldRow("C")}},
+               {"reportedCounts", QJsonObject{{"sold", 1000000}}}});
+        EXPECT_EQ(api_.GetMySoldItems(0, 0, 3).size(), 3u);
+        EXPECT_EQ(calls().size(), 5); // Login, Get and the reads of rows 0 to 2
+        EXPECT_TRUE(failures().isEmpty());
+    }
+    {
+        SCOPED_TRACE("more forms than the bound");
+        dialogs_.shown.clear();
+        QJsonArray forms;
+        for (int f = 0; f <= TargoWebApiClient::kMaxForms; ++f) forms.append(QJsonObject{{"id", QString::number(f)}});
+        start({{"forms", QJsonObject{{"A", forms}}}, {"reportedCounts", QJsonObject{{"forms", 1000000}}}});
+        EXPECT_EQ(api_.GetPostBuyFormsDataForSeller("A").size(), size_t(TargoWebApiClient::kMaxForms));
+        EXPECT_EQ(failures(), QStringList{kFailed + "\"GetPostBuyFormsDataForSeller\":Zbyt wiele danych (1000000, "
+                                                    "najwięcej 1000)"});
+    }
+    {
+        SCOPED_TRACE("a form with more items than the bound");
+        dialogs_.shown.clear();
+        QJsonObject many = form("F-1", {item(1, 100, 100)});
+        many["reportedItems"] = 1000000;
+        start({{"forms", QJsonObject{{"A", QJsonArray{form("F-0", {item(1, 100, 100)}), many}}}}});
+        const auto forms = api_.GetPostBuyFormsDataForSeller("A");
+        ASSERT_EQ(forms.size(), 1u);
+        EXPECT_EQ(forms[0].FormId, "F-0");
+        EXPECT_EQ(failures(), QStringList{kFailed + "\"ReadPostBuyFormDataForSeller\":Zbyt wiele danych (1000000, "
+                                                    "najwięcej 1000)"});
+    }
+}

@@ -221,3 +221,43 @@ TEST_F(TargoBuyerTest, FocusRefillsThePanesButNotTheItems) {
 }
 
 } // namespace
+
+namespace {
+
+// The wait window of the search lets a second click through; the action must not run again
+// inside itself (a second search, a second card).
+TEST_F(TargoBuyerTest, ClickDuringTheSearchIsIgnored) {
+    const struct {
+        const char* caption;
+        int searches; // Realizuj searches, then its customer-card action again
+    } cases[] = {{"Kontrahent", 1}, {"Realizuj", 2}};
+    for (const auto& [caption, searches] : cases) {
+        SCOPED_TRACE(caption);
+        program_.dziennik.clear();
+        program_.karty.clear();
+        dialogs_.shown.clear();
+        program_.tabela("KLIENT").clear();
+        pokaz(kupujacy("jan77", ""));
+        QPushButton* button = nullptr;
+        for (QPushButton* b : okno_->Ramka->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String(caption)) button = b;
+        ASSERT_NE(button, nullptr);
+        int clicks = 0;
+        program_.przyZapytaniu = [&] {
+            ++clicks;
+            // Should the click run a second realisation, its kind dialog is cancelled.
+            wybierzRodzaj(QString());
+            button->click();
+        };
+        dialogs_.answers = {Answer::Yes, Answer::Yes};
+        if (QLatin1String(caption) == QLatin1String("Realizuj")) wybierzRodzaj(QStringLiteral("faktura"));
+        button->click();
+        QApplication::processEvents();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(program_.karty.size(), 1u) << "one new card";
+        EXPECT_EQ(program_.dziennik.filter(QRegularExpression("^xql KLIENT S_LOGIN")).size(), searches)
+            << program_.dziennik.join('\n').toStdString();
+    }
+}
+
+} // namespace

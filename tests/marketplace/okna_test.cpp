@@ -451,3 +451,53 @@ TEST_F(TargoWindowsTest, PrintKeyPrintsTheBrowsersRows) {
 }
 
 } // namespace
+
+namespace {
+
+// The pages of a total near the 32-bit maximum, worked out without wrapping round.
+TEST_F(TargoWindowsTest, PageCountHoldsForTotalsNearTheIntegerMaximum) {
+    const struct {
+        qint64 total;
+        int pageSize;
+        int pages;
+    } cases[] = {{120, 50, 3}, {0, 50, 1}, {2147483647, 50, 42949673}, {2147483600, 1, 2147483600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        QJsonObject data = bikes();
+        data["counts"] = QJsonObject{{"sold", c.total}};
+        logIn(data);
+        TargoSprzedaneOkno* w = sold();
+        ASSERT_NE(w, nullptr);
+        w->przegladarka()->pageSize = c.pageSize;
+        w->przegladarka()->pokazStrone(1);
+        EXPECT_EQ(w->przegladarka()->iloscStron(), c.pages);
+        EXPECT_TRUE(w->przegladarka()->findChild<QToolButton*>("nastepna")->isEnabled() == (c.pages > 1));
+        delete w;
+    }
+}
+
+// The address panes only display: the buyer's values are shown whole, however long.
+TEST_F(TargoWindowsTest, AddressFieldsShowTheWholeValue) {
+    logIn(bikes());
+    TargoTransakcjeOkno* t = dynamic_cast<TargoTransakcjeOkno*>(marketplace::targoTransakcjeClass().create(nullptr));
+    ASSERT_NE(t, nullptr);
+    TargoPostBuyForm f;
+    TargoPostBuyFormAddress a;
+    a.Nip = QStringLiteral("PL 526-000-12-46");
+    a.Company = QString(80, u'F');
+    a.FullName = QString(260, u'N');
+    a.Street = QString(70, u'U');
+    a.Postcode = QStringLiteral("00-950 Warszawa 1");
+    a.City = QString(40, u'M');
+    a.Phone = QStringLiteral("+48 600 100 200 wew. 12345 do 18");
+    a.Country = 1;
+    f.ShipmentAddress = a;
+    f.InvoiceAddress = a;
+    t->przegladarka()->aArray = {f};
+    t->przegladarka()->nPos = 1;
+    t->UaktualnijZbiornik();
+    const QString shown[] = {*a.Nip, *a.Company, *a.FullName, *a.Street, *a.Postcode, *a.City, "Polska", *a.Phone};
+    for (int n = 1; n <= 16; ++n) EXPECT_EQ(t->pole(n)->text(), shown[(n - 1) % 8]) << n;
+}
+
+} // namespace

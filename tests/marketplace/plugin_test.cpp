@@ -186,6 +186,11 @@ TEST_F(TargoPluginTest, FailedAttemptKeepsTheDialogAndTriesAgainFromAFreshLoad) 
     field(d->okno(), "haslo")->setText(QStringLiteral("tajne"));
     EXPECT_TRUE(d->logowanie());
     EXPECT_EQ(d->okno()->result(), 1);
+    // Logged in: the dialog holds the password no longer, nor can an undo bring it back.
+    QLineEdit* haslo = field(d->okno(), "haslo");
+    EXPECT_EQ(haslo->text(), QString());
+    haslo->undo();
+    EXPECT_EQ(haslo->text(), QString());
     EXPECT_EQ(host_.options.TargoLogin, "jan");
     EXPECT_EQ(journal(), QStringList({"load", "Login", "GetLastFault", "unload", "load", "Login"}));
 }

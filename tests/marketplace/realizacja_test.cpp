@@ -9,17 +9,9 @@ using marketplace::TargoPostBuyForm;
 using marketplace::TargoPostBuyFormItem;
 using suite::Answer;
 using suite::Decimal;
+using targotest::zamowiony;
 
 namespace {
-
-TargoPostBuyFormItem zamowiony(const char* title, int quantity, int price) {
-    TargoPostBuyFormItem i;
-    i.Title = QString::fromUtf8(title);
-    i.Quantity = quantity;
-    i.Price = Decimal(price);
-    i.Amount = Decimal(quantity * price);
-    return i;
-}
 
 targotest::Rekord towar(const char* nazwa, const char* index, int stan, int rezerwa = 0, bool towar = true) {
     return {{"NAZWA", QString::fromUtf8(nazwa)}, {"MAGAZYN", "MAG1"},      {"INDEX", QString::fromUtf8(index)},
@@ -288,6 +280,49 @@ TEST_F(TargoRealiseTest, HeaderThatCannotBeAppendedWritesNothing) {
                                                      "Zamówienie nie zostało zrealizowane.")});
     EXPECT_TRUE(program_.tabela("OBROTYT").empty());
     EXPECT_TRUE(program_.dziennik.contains("unlock OBROTYD"));
+}
+
+} // namespace
+
+namespace {
+
+// Bridge quantities are outside input: below one they would raise the stock.
+TEST_F(TargoRealiseTest, NonPositiveQuantityIsRefusedBeforeAnythingIsWritten) {
+    const struct {
+        const char* name;
+        std::optional<int> quantity;
+        const char* shown;
+    } cases[] = {{"negative", -50, "-50"}, {"zero", 0, "0"}, {"missing", std::nullopt, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_.shown.clear();
+        program_.dziennik.clear();
+        TargoPostBuyFormItem bad = zamowiony("Lampka", 1, 30);
+        bad.Quantity = c.quantity;
+        order({zamowiony("Dzwonek", 1, 10), bad});
+        EXPECT_FALSE(realise());
+        QApplication::processEvents(); // the kind dialog is never shown
+        EXPECT_EQ(failures(), QStringList{QStringLiteral("Nie można zrealizować zamówienia: pozycja \"Lampka\" ma ilość ") +
+                                          QLatin1String(c.shown) + QStringLiteral(", a ilość musi być większa od zera.")});
+        EXPECT_TRUE(questions().isEmpty());
+        EXPECT_TRUE(nothingWritten());
+        EXPECT_EQ(program_.tabela("TOWAR")[1].value("STAN").toNumber(), Decimal(5));
+    }
+}
+
+// Another header holding the same key (a number the numbering gave twice) keeps its totals;
+// the header just appended gets the new document's.
+TEST_F(TargoRealiseTest, TotalsGoToTheHeaderAppendedNotAnotherOfTheSameKey) {
+    program_.tabela("OBROTYD") = {{{"ROK", program_.rok}, {"SYMBOL", "WZ "}, {"MIESIAC", 3}, {"NUMER", 1},
+                                   {"WARTOSC_D", Decimal(99)}, {"WARTOSC_F", Decimal(121)}}};
+    program_.numerWymuszony = 1;
+    order({zamowiony("Lampka", 1, 30)});
+    EXPECT_TRUE(realise());
+    const auto headers = program_.tabela("OBROTYD");
+    ASSERT_EQ(headers.size(), 2u);
+    EXPECT_EQ(headers[0].value("WARTOSC_F").toNumber(), Decimal(121));
+    EXPECT_EQ(headers[0].value("WARTOSC_D").toNumber(), Decimal(99));
+    EXPECT_EQ(headers[1].value("WARTOSC_F").toNumber(), Decimal(30));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(TargoWebApiTest, CountingItemsLeavesThreeLogLines) {
                                        "Function : " + QString(19, u' ') + "(\"sold\",17)", "Return   : 0"}));
 }
 
-TEST_F(TargoWebApiTest, LoginLogsNoPasswordAndTheLogIsTheOwnersOnly) {
+TEST_F(TargoWebApiTest, LoginLogsNeitherTheNameNorThePasswordAndTheLogIsTheOwnersOnly) {
     writeFixture(account());
     // Left readable to all by an earlier run.
     QDir().mkpath(dir_.filePath("Raporty"));
@@ -67,8 +67,8 @@ TEST_F(TargoWebApiTest, LoginLogsNoPasswordAndTheLogIsTheOwnersOnly) {
     EXPECT_TRUE(api.Login("jan", "tajne"));
     EXPECT_TRUE(api.logedIn());
 
-    EXPECT_EQ(callLog().mid(1), QStringList({"Function : Login(\"jan\",\"***\",0)",
-                                             "Function :      (\"jan\",\"***\",1)", "Return   : 0"}));
+    EXPECT_EQ(callLog().mid(1), QStringList({"Function : Login(\"***\",\"***\",0)",
+                                             "Function :      (\"***\",\"***\",1)", "Return   : 0"}));
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                       QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFile::permissions(callLogPath()) & others, QFile::Permissions());
@@ -208,7 +208,7 @@ TEST_F(TargoWebApiTest, LogSwitchedOnLaterOpensAtTheNextLogin) {
     const QStringList log = callLog();
     ASSERT_EQ(log.size(), 4);
     EXPECT_EQ(log[0], "TV : 2020.3.1");
-    EXPECT_EQ(log[1], "Function : Login(\"jan\",\"***\",0)");
+    EXPECT_EQ(log[1], "Function : Login(\"***\",\"***\",0)");
 }
 
 TEST_F(TargoWebApiTest, ArgumentListEndsAtTheFirstEmptyValue) {

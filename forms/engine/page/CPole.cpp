@@ -105,6 +105,15 @@ CPole& CPole::UstalPoleGlowne(int nPoleGlowne, int nDziel) {
     return *this;
 }
 
+void CPole::przywrocWyczyszczona() {
+    if (wyczyszczonaTresc && tresc.isEmpty() && poptresc.isEmpty()) {
+        tresc = *wyczyszczonaTresc;
+        poptresc = tresc;
+        poptrescwpisana = tresc;
+    }
+    wyczyszczonaTresc.reset();
+}
+
 bool CPole::Sprawdz(bool lPopraw) {
     if (pozwalajWpisacPustePole && tresc.trimmed().isEmpty()) return true;
 

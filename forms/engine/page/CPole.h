@@ -32,6 +32,9 @@ class CPole {
     // else the display form.
     QString Pisz(int k) const;
     CPole& UstalPoleGlowne(int nPoleGlowne, int nDziel = 100);
+    // Puts back the zero that entering the field cleared when nothing was typed since; however
+    // the field is left (a key, a click, focus loss, closing, printing, saving), it keeps its value.
+    void przywrocWyczyszczona();
 
     // Value of the contents, and of the cap (empty cap: none).
     NumberText wartosc() const { return NumberText::leading(tresc); }

@@ -158,4 +158,16 @@ QString wpisanyTekst(const CPole& f, const QString& text) {
     return kopia.tresc;
 }
 
+bool wklejeniePrzyjete(const CPole& f, const QString& text) {
+    const bool liczbowe = f.typ == 1 || f.typ == 3 || f.typ == 6 || f.typ == 7 || (f.typ >= 9 && f.typ <= 19);
+    if (!liczbowe) return true;
+    qsizetype znakow = 0, separatorow = 0;
+    for (QChar c : text) {
+        if (c.isSpace()) continue;
+        ++znakow;
+        if (c == u'.' || c == u',') ++separatorow;
+    }
+    return separatorow <= 1 && wpisanyTekst(f, text).size() == znakow;
+}
+
 } // namespace engine

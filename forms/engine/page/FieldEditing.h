@@ -29,4 +29,10 @@ bool trybNadpisywania(int typ);
 // characters and length rules applied one character at a time.
 QString wpisanyTekst(const CPole& f, const QString& text);
 
+// Whether a text pasted into the field reads as typed. A number field refuses a text from which
+// typing would drop anything but blanks ("-12.5" where no sign is taken, "1.234,56" or
+// "12,345.67" with their thousands separators): dropping characters would make another amount.
+// "1 234,56" is taken. Other fields take any text.
+bool wklejeniePrzyjete(const CPole& f, const QString& text);
+
 } // namespace engine

@@ -100,6 +100,7 @@ void Formularz::polaczZOknem() {
     tab->naUtrateFocusu = [this, strip, tab] {
         session().ObslugaKlawiatury = [](int) {};
         pageSession().obsluga->ZakonczSumatorJakJest(*this, strip, tab);
+        przywrocWyczyszczone();
         Sprawdz();
         if (Zmiana) Zmiana(nr, aktPole, strip, tab);
         NaZmianePolaPrzyUtracieFocusu(strip, tab);
@@ -127,6 +128,7 @@ void Formularz::polaczZOknem() {
     tab->naDwuklik = myszka(4);
     tab->naZmianeRozmiaru = [this, strip, tab] { pageSession().obsluga->scrolle(*this, strip, tab); };
     tab->naRysowanie = [this, strip, tab] { pageSession().obsluga->pokaz(*this, strip, tab, false); };
+    tab->naKolko = [this, strip, tab](int zabki) { pageSession().obsluga->Kolko(*this, zabki, strip, tab); };
 }
 
 CPole* Formularz::pole(int n) const {
@@ -158,7 +160,7 @@ void Formularz::wskazBitmape(DrawTarget* space) {
 
 void Formularz::FormBegin(bool forTotals) {
     FormBitmaps& b = formBitmaps();
-    wskazBitmape(forTotals ? b.oFormSum.get() : b.oForm.get());
+    wskazBitmape(forTotals ? b.oFormSum() : b.oForm());
 }
 
 void Formularz::FormEnd() {
@@ -175,6 +177,11 @@ void Formularz::Sprawdz() {
     if (aktPoleP > 0) return;
     for (auto& f : Pole)
         if (f) f->Sprawdz(true);
+}
+
+void Formularz::przywrocWyczyszczone() {
+    for (auto& f : Pole)
+        if (f) f->przywrocWyczyszczona();
 }
 
 void Formularz::NaZmianePolaPrzyUtracieFocusu(TXGrupaZakladek* strip, ZakladkaStrony*) {

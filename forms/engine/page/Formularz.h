@@ -46,6 +46,8 @@ class Formularz {
     CPole& ustawPole(int n, std::unique_ptr<CPole> field);
     TXGrupaZakladek* strip() const { return strip_; }
     ZakladkaStrony* tab() const { return tab_; }
+    // Expires with the page: a caller whose block may close or reopen the form checks it.
+    std::weak_ptr<const bool> zywa() const { return zywa_; }
 
     void Aktywuj(TXGrupaZakladek* strip, ZakladkaStrony* tab);
     // Points drawing at the page bitmap (the totals bitmap for a totals window), offset 0.
@@ -54,6 +56,8 @@ class Formularz {
     void MakeAllEditable();
     // Corrects every field in place; skipped while a field is waiting to be focused.
     void Sprawdz();
+    // Every field left without typing gets back the zero its entry cleared.
+    void przywrocWyczyszczone();
     void NaZmianePolaPrzyUtracieFocusu(TXGrupaZakladek* strip, ZakladkaStrony* tab);
 
     // --- clipboard -------------------------------------------------------------------------------
@@ -199,6 +203,7 @@ class Formularz {
 
     TXGrupaZakladek* strip_ = nullptr;
     ZakladkaStrony* tab_ = nullptr;
+    std::shared_ptr<const bool> zywa_ = std::make_shared<const bool>(true);
 };
 
 } // namespace engine

@@ -121,6 +121,9 @@ struct KoniecWydruku {
     }
 };
 
+const QString kBrakWybranychStron =
+    QStringLiteral("Wybrane strony nie występują w tym formularzu, więc nie ma czego drukować.");
+
 // Pages listed as "1,3-5"; nothing that is not a number or a range counts.
 bool naLiscie(const QString& lista, int n) {
     for (const QString& czesc : lista.split(u',', Qt::SkipEmptyParts)) {
@@ -197,15 +200,20 @@ void DRUKUJFORMULARZ(bool lSeria) {
     if (!s.JestFormularz || s.F.isEmpty()) return;
     pageSession().WTrakcieDrukowania = true;
     const KoniecWydruku koniec;
-    TXGrupaZakladek* Z = s.ZFormularz;
+    ZapiszStronyFormularza();
     const QList<Formularz*> F = s.F;
     const int ostatnia = std::min<int>(o.Filosc > 0 ? o.Filosc : int(F.size()), int(F.size()));
 
-    for (int i = 1; i <= ostatnia; ++i)
-        if (Formularz* p = F[i - 1]; p && p->Zmiana) {
-            const auto zmiana = p->Zmiana;
-            zmiana(p->nr, p->aktPole, Z, Z ? Z->Zakladka(i) : nullptr);
+    // A page choice that names none of the form's pages would print a blank sheet.
+    if (!suite::printSettings().DrukarkaDwieStrony) {
+        bool jakakolwiek = false;
+        for (int i = 1; i <= ostatnia && !jakakolwiek; ++i)
+            jakakolwiek = drukowanaStrona(i);
+        if (!jakakolwiek) {
+            if (!lSeria) suite::NIEPOWODZENIE(kBrakWybranychStron);
+            return;
         }
+    }
 
     auto& poprawny = FormularzPoprawny();
     poprawny.assign(1, {QString(), true});
@@ -228,12 +236,13 @@ void DRUKUJFORMULARZ(bool lSeria) {
         drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
         drukarka->setPageSize(QPageSize(QPageSize::A4));
         drukarka->setPageOrientation(QPageLayout::Portrait);
+        // Named before its job starts; a series' printer is busy with the series' document.
+        drukarka->setDocName(nazwa.isEmpty() ? QStringLiteral("Formularz podatkowy") : nazwa);
         if (!wyborDrukarki().wybierz(*drukarka, nazwa)) {
             drukarka.reset();
             return;
         }
     }
-    drukarka->setDocName(nazwa.isEmpty() ? QStringLiteral("Formularz podatkowy") : nazwa);
     const bool pdf = drukarka->outputFormat() == QPrinter::PdfFormat;
 
     const suite::PrintSettings& ustawienia = suite::printSettings();

@@ -150,17 +150,46 @@ void TWORZGRUPEZAKLADEK() {
     session().ZFormularz = o.grupa.get();
 }
 
+namespace {
+
+// The shown form's pages, the first `Filosc` when that is set.
+QList<Formularz*> stronyFormularza() {
+    const FormSession& s = session();
+    const int n = oknoFormularza().Filosc;
+    return n > 0 && n < s.F.size() ? s.F.mid(0, n) : s.F;
+}
+
+} // namespace
+
+void ZapiszStronyFormularza() {
+    FormSession& s = session();
+    if (!s.JestFormularz) return;
+    // A copy: a change block may replace the pages.
+    const QList<Formularz*> F = stronyFormularza();
+    for (int i = 1; i <= F.size(); ++i) {
+        Formularz* page = F[i - 1];
+        if (!page || !session().F.contains(page)) continue;
+        page->przywrocWyczyszczone();
+        if (CPole* f = page->pole(page->aktPole); f && f->Sprawdz(false)) f->Sprawdz(true);
+        if (auto zmiana = page->Zmiana)
+            zmiana(page->nr, page->aktPole, s.ZFormularz, s.ZFormularz ? s.ZFormularz->Zakladka(i) : nullptr);
+    }
+}
+
+bool StronyDoZapisania() {
+    if (!session().JestFormularz) return true;
+    for (Formularz* page : stronyFormularza())
+        if (page)
+            for (int n : {page->aktPole, page->aktPoleP})
+                if (CPole* f = page->pole(n); f && !f->Sprawdz(false)) return false;
+    return true;
+}
+
 void ZakonczenieFormularza() {
     FormSession& s = session();
     OknoFormularza& o = oknoFormularza();
     if (s.JestFormularz) {
-        for (int i = 1; i <= o.Filosc; ++i) {
-            Formularz* page = i <= s.F.size() ? s.F[i - 1] : nullptr;
-            if (!page) continue;
-            if (auto zmiana = page->Zmiana)
-                zmiana(page->nr, page->aktPole, s.ZFormularz,
-                       s.ZFormularz ? s.ZFormularz->Zakladka(i) : nullptr);
-        }
+        ZapiszStronyFormularza();
         if (auto koniec = o.ZakonczIZapiszForm) koniec();
         s.FSum = nullptr;
         for (Formularz* page : s.F)
@@ -193,9 +222,7 @@ void ODRYSUJBIEAZACYFORMULARZ() {
 
 void ZAKONCZENIEFORMULARZAALL() {
     ZakonczenieFormularza();
-    FormBitmaps& b = formBitmaps();
-    b.oForm.reset();
-    b.oFormSum.reset();
+    formBitmaps().zwolnij();
 }
 
 void rejestrujOtwieracz(int typ, Otwieracz otwieracz) {

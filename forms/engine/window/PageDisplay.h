@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -58,7 +59,10 @@ class ObslugaOkna : public ObslugaStron {
                    bool focused) override;
     void Zaznacz(Formularz& page, int n, TXGrupaZakladek* strip, ZakladkaStrony* tab, bool klik,
                  std::optional<QPointF> pozycja, bool pokazuj) override;
+    // PageUp and PageDown scroll the page by the visible height, as the wheel does by steps; past
+    // either end of a page the neighbouring page is shown.
     void Klawiatura(Formularz& page, int key, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
+    void Kolko(Formularz& page, int zabki, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
     void Myszka(Formularz& page, int rodzaj, QPointF p, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
     void ZakonczSumatorJakJest(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
 };
@@ -71,11 +75,24 @@ void scrollv(Formularz& page, TXGrupaZakladek* strip);
 // the focus stays), else normalises them, runs the page's change block and redraws. A zero
 // that entering the field cleared comes back when nothing was typed.
 bool Odznacz(Formularz& page, int n, TXGrupaZakladek* strip, ZakladkaStrony* tab);
+// Watches a page across a block that may close the form or open another: still open is true
+// only while the page lives and belongs to the shown form (or is its totals window).
+class StrazStrony {
+  public:
+    explicit StrazStrony(const Formularz& page);
+    bool otwarta() const;
+
+  private:
+    std::weak_ptr<const bool> zywa_;
+    const Formularz* page_;
+};
+
 // Runs the focused field's action and selects the field again.
 void WykonajAktPole(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab);
 // A click at `c` (pixels of the visible area, y upwards) on the focused field: a double click
 // runs its action; then it opens the field's totals window, sets a choice mark or places the
-// caret. `wPrawo`: the field is drawn right-aligned now. `c` is changed in place.
-void MyszkaKlik(Formularz& page, QPointF& c, bool wPrawo, TXGrupaZakladek* strip, ZakladkaStrony* tab);
+// caret. `wPrawo`: the field is drawn right-aligned now. `c` is changed in place. False when
+// the action closed the form or opened another: the page is gone and must not be touched.
+bool MyszkaKlik(Formularz& page, QPointF& c, bool wPrawo, TXGrupaZakladek* strip, ZakladkaStrony* tab);
 
 } // namespace engine

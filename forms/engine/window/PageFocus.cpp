@@ -78,7 +78,7 @@ void ObslugaOkna::Zaznacz(Formularz& page, int n, TXGrupaZakladek* strip, Zaklad
     page.aktPole = n;
     if (klik) {
         QPointF c = pozycja.value_or(QPointF());
-        MyszkaKlik(page, c, f->typ != 0, strip, tab);
+        if (!MyszkaKlik(page, c, f->typ != 0, strip, tab)) return;
         // The click opened the field's totals window, which has the focus now.
         if (f->sumator > 0 && !f->blokujSumator) return;
     }
@@ -112,12 +112,7 @@ bool Odznacz(Formularz& page, int n, TXGrupaZakladek* strip, ZakladkaStrony* tab
     }
     page.aktPole = 0;
     // Passing through a field keeps the value it had: nothing changes, nothing is stored.
-    if (f->wyczyszczonaTresc && f->tresc.isEmpty() && f->poptresc.isEmpty()) {
-        f->tresc = *f->wyczyszczonaTresc;
-        f->poptresc = f->tresc;
-        f->poptrescwpisana = f->tresc;
-    }
-    f->wyczyszczonaTresc.reset();
+    f->przywrocWyczyszczona();
     f->Sprawdz(true);
     page.przerysuj = false;
     if (auto zmiana = page.Zmiana) zmiana(page.nr, n, strip, nullptr);
@@ -129,15 +124,23 @@ bool Odznacz(Formularz& page, int n, TXGrupaZakladek* strip, ZakladkaStrony* tab
     return true;
 }
 
+StrazStrony::StrazStrony(const Formularz& page) : zywa_(page.zywa()), page_(&page) {}
+
+bool StrazStrony::otwarta() const {
+    if (zywa_.expired()) return false;
+    const FormSession& s = session();
+    return s.F.contains(page_) || s.FSum == page_;
+}
+
 void WykonajAktPole(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab) {
     const int k = page.aktPole;
     const CPole* f = page.pole(k);
     if (!f || !f->bWykonaj) return;
     const std::function<void()> akcja = f->bWykonaj;
-    Formularz* self = &page;
+    const StrazStrony straz(page);
     akcja();
     // The action may have closed the form and its pages with it.
-    if (!session().F.contains(self) && session().FSum != self) return;
+    if (!straz.otwarta()) return;
     page.aktPole = k;
     page.aktPoleP = k;
     ObslugaStron& o = *pageSession().obsluga;

@@ -78,28 +78,28 @@ int kursorWTekscie(const QString& tresc, double d, double h, double w, bool wPra
 
 } // namespace
 
-void MyszkaKlik(Formularz& page, QPointF& c, bool wPrawo, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
+bool MyszkaKlik(Formularz& page, QPointF& c, bool wPrawo, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
     OknoFormularza& o = oknoFormularza();
     const double poprzedni = o.OstatniMyszkaKlik;
     o.OstatniMyszkaKlik = o.zegar ? o.zegar() : 0;
     CPole* f = page.pole(page.aktPole);
-    if (!f) return;
+    if (!f) return true;
     const double odstep = o.OstatniMyszkaKlik - poprzedni;
     if (odstep >= 0 && odstep < 0.3 && f->bWykonaj) {
-        Formularz* self = &page;
+        const StrazStrony straz(page);
         WykonajAktPole(page, Z, Zz);
         // The action may have closed the form and its pages with it.
-        if (!session().F.contains(self) && session().FSum != self) return;
+        if (!straz.otwarta()) return false;
         f = page.pole(page.aktPole);
-        if (!f) return;
+        if (!f) return true;
     }
-    if (!f->editable && !trybEksperta()) return;
-    if (page.ilPole < 1) return;
+    if (!f->editable && !trybEksperta()) return true;
+    if (page.ilPole < 1) return true;
     if (sumatorOtwieralny(*f)) {
         otworzSumator(page, Z, Zz);
-        return;
+        return true;
     }
-    if (f->typ < 0) return;
+    if (f->typ < 0) return true;
 
     const QPointF rog(f->pos.x() * page.wX / page.pX - page.X, f->pos.y() * page.wY / page.pY - page.Y);
     const double szer = f->size.width() * page.wX / page.pX;
@@ -118,7 +118,7 @@ void MyszkaKlik(Formularz& page, QPointF& c, bool wPrawo, TXGrupaZakladek* Z, Za
             trafiony = true;
         }
         if (trafiony) zmianaZnacznika(page, Z, Zz);
-        return;
+        return true;
     }
     case 22:
     case 23:
@@ -126,15 +126,15 @@ void MyszkaKlik(Formularz& page, QPointF& c, bool wPrawo, TXGrupaZakladek* Z, Za
             f->tresc = f->wartosc().isZero() ? QStringLiteral("1") : QStringLiteral("0");
             zmianaZnacznika(page, Z, Zz);
         }
-        return;
+        return true;
     case 21:
         f->poptresc = QStringLiteral("a");
         f->poptrescwpisana = QStringLiteral("a");
         zmianaZnacznika(page, Z, Zz);
-        return;
+        return true;
     case 4:
     case 5:
-        return;
+        return true;
     default:
         break;
     }
@@ -146,14 +146,15 @@ void MyszkaKlik(Formularz& page, QPointF& c, bool wPrawo, TXGrupaZakladek* Z, Za
         for (int k = 1; k <= komorek; ++k)
             if (d < szer * k / komorek) {
                 page.PoleKursor = std::min(k, n + 1);
-                return;
+                return true;
             }
         page.PoleKursor = n + 1;
-        return;
+        return true;
     }
     double przesuniecie = 0;
     page.PoleKursor = kursorWTekscie(f->tresc, c.x() - ox, h, szer, wPrawo, przesuniecie);
     c.setX(c.x() - ox - przesuniecie);
+    return true;
 }
 
 void ObslugaOkna::Myszka(Formularz& page, int rodzaj, QPointF p, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
@@ -190,15 +191,18 @@ void ObslugaOkna::Myszka(Formularz& page, int rodzaj, QPointF p, TXGrupaZakladek
         for (int i = 1; i <= page.ilPole; ++i)
             if (const CPole* f = page.pole(i); f && f->typ >= 0 && wPolu(u, *f)) m = i;
         const QPointF c(p.x() - 1, p.y() - 1 - s);
+        const StrazStrony straz(page);
         if (m > 0 && m == page.aktPole) {
             QPointF k = c;
-            MyszkaKlik(page, k, false, Z, Zz);
+            if (!MyszkaKlik(page, k, false, Z, Zz)) return;
             if (!page.AktSum) pokazpole(page, Z, Zz, m, true);
         } else if (m > 0) {
             if (page.aktPole <= 0 || Odznacz(page, page.aktPole, Z, Zz)) Zaznacz(page, m, Z, Zz, true, c, true);
         } else if (page.aktPole > 0) {
             Odznacz(page, page.aktPole, Z, Zz);
         }
+        // A field's action run by the click may have closed the form or opened another.
+        if (!straz.otwarta()) return;
         break;
     }
     case 2:

@@ -173,11 +173,46 @@ TEST_F(Clipboard, PasteOfNoTextAndCopyOfFieldsAndGroups) {
     kwoty->ustawPole(1, poleTypu(3, 100, ""));
     kwoty->ustawPole(2, poleTypu(22, 1, "1"));
     kwoty->aktPole = 1;
-    kwoty->Wklej("zł 1 234,50");
+    kwoty->Wklej("1 234,50");
     EXPECT_EQ(kwoty->pole(1)->tresc, "1234.50");
     kwoty->aktPole = 2;
     kwoty->Wklej("0");
     EXPECT_EQ(kwoty->pole(2)->tresc, "1");
+}
+
+TEST_F(Clipboard, NumberFieldsTakeOnlyAPasteThatReadsAsTyped) {
+    const struct {
+        int typ;
+        int dl;
+        const char* tekst;
+        bool przyjete;
+    } przypadki[] = {
+        {3, 100, "1 234,56", true},
+        {3, 100, "  12.5\r\n", true},
+        {3, 100, "1\u00a0234,5", true}, // a no-break space groups thousands too
+        {3, 100, "1.234,56", false},    // would read 1.23456
+        {3, 100, "12,345.67", false},   // would read 12.34567
+        {3, 100, "-12.5", false},       // no sign in an unsigned amount
+        {3, 100, "1,2,3", false},
+        {3, 100, "zł 10", false},
+        {3, 100, "1 234,5x6", false},
+        {7, 100, "-12.5", true}, // a signed amount keeps its minus
+        {7, 100, "12-5", false}, // a minus inside starts afresh
+        {1, 10, "1234", true},
+        {1, 10, "12,5", false}, // a whole number takes no decimals
+        {1, 3, "1234", false},  // past the field's length
+        {6, 10, "-1 234", true},
+        {12, 12, "07", true},
+        {12, 12, "7.", false},
+        // other fields take what typing lets in
+        {0, 5, "abcdefgh", true},
+        {2, 13, "PL 12-34", true},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(std::string(c.tekst) + " typ " + std::to_string(c.typ));
+        const auto f = poleTypu(c.typ, c.dl, "old");
+        EXPECT_EQ(engine::wklejeniePrzyjete(*f, QString::fromUtf8(c.tekst)), c.przyjete);
+    }
 }
 
 class TotalsGeometry : public ::testing::Test {
@@ -233,7 +268,7 @@ TEST_F(TotalsGeometry, DestroyDropsTheFieldsOnlyAndDrawingGoesToTheTotalsBitmap)
     EXPECT_EQ(s.ilPole, 2);
     s.X = 3;
     s.FormBegin(false);
-    EXPECT_EQ(s.oPSForm, engine::formBitmaps().oFormSum.get());
+    EXPECT_EQ(s.oPSForm, engine::formBitmaps().oFormSum());
     s.FormBegin(false);
     s.FormEnd();
     EXPECT_EQ(s.X, 0);

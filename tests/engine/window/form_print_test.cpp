@@ -111,6 +111,43 @@ TEST_F(Wydruk, EveryPageOnItsOwnA4SheetInOrder) {
     EXPECT_TRUE(tekstStrony("druga.pdf", 1).contains("(2)"));
 }
 
+TEST_F(Wydruk, APageChoiceNamingNoPageOfTheFormOpensNoPrintAndSaysSo) {
+    const struct {
+        const char* strony;
+        bool parzyste;
+        int wydrukowanych; // 0: refused before any printer is chosen
+    } przypadki[] = {
+        {"3-9", false, 0},
+        {"x", false, 0},
+        {"", false, 0},
+        {"0,5", false, 0},
+        {"2-7", false, 1},
+        {"", true, 1}, // even pages: page 2
+    };
+    int n = 0;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.strony);
+        suite::printSettings().DrukarkaWszystkie = false;
+        suite::printSettings().DrukarkaParzyste = c.parzyste;
+        suite::printSettings().DrukarkaStrony = c.strony;
+        zestaw->dialogs->shown.clear();
+        const QString nazwa = QStringLiteral("wybor%1.pdf").arg(++n);
+        drukujDo(nazwa);
+        ASSERT_EQ(zestaw->dialogs->shown.size(), 1u);
+        const auto& pokazane = zestaw->dialogs->shown.front();
+        if (c.wydrukowanych == 0) {
+            EXPECT_EQ(pokazane.kind, suite::ScriptedDialogs::Shown::Failure);
+            EXPECT_EQ(pokazane.text, "Wybrane strony nie występują w tym formularzu, więc nie ma czego drukować.");
+            EXPECT_FALSE(QFile::exists(plik(nazwa)));
+            zestaw->dialogs->fileNames.clear(); // the file was never asked for
+        } else {
+            EXPECT_EQ(pokazane.kind, suite::ScriptedDialogs::Shown::SaveFile);
+            EXPECT_EQ(stron(nazwa), c.wydrukowanych);
+        }
+        EXPECT_FALSE(engine::pageSession().WTrakcieDrukowania);
+    }
+}
+
 TEST_F(Wydruk, BookletPutsPageOneOnTheRightOfTheFirstSide) {
     suite::printSettings().DrukarkaDwieStrony = true;
     drukujDo("broszura.pdf");
@@ -197,6 +234,37 @@ TEST_F(Wydruk, WholeSetPrintsInTheFixedOrderIntoOneDocument) {
     EXPECT_EQ(stron("zestaw.pdf"), 10);
     EXPECT_TRUE(tekstStrony("zestaw.pdf", 10).contains("(2)"));
     EXPECT_FALSE(engine::pageSession().WTrakcieDrukowania);
+}
+
+// Qt's warnings while a print runs.
+QStringList& ostrzezeniaQt() {
+    static QStringList o;
+    return o;
+}
+
+// A form printed alone and the whole set: the document carries its name from the start, and
+// Qt has nothing to warn about.
+TEST_F(Wydruk, DocumentIsNamedBeforeItsJobStarts) {
+    engine::FormularzZestawienie& z = *zestaw->set;
+    z.lPit37[1] = true;
+    z.StworzFormularz(1, QStringLiteral("PIT37"));
+    for (engine::FormularzDane* fd : z.WybierzWszystkie(std::nullopt, QStringLiteral("PIT37")))
+        fd->bUruchom = [](engine::FormularzDane&) { demo::UruchomDemo({0, {}, {}}); };
+    ostrzezeniaQt().clear();
+    const QtMessageHandler poprzedni = qInstallMessageHandler(
+        [](QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+            if (typ != QtDebugMsg && typ != QtInfoMsg) ostrzezeniaQt() << tekst;
+        });
+    drukujDo("forma.pdf");
+    zestaw->dialogs->fileNames.push_back(plik("zestaw.pdf"));
+    engine::DrukujWszystkieFormularze(z);
+    qInstallMessageHandler(poprzedni);
+    EXPECT_EQ(ostrzezeniaQt().join(u'|').toStdString(), "");
+    for (const char* nazwa : {"forma.pdf", "zestaw.pdf"}) {
+        SCOPED_TRACE(nazwa);
+        EXPECT_GT(stron(QString::fromLatin1(nazwa)), 0);
+        EXPECT_TRUE(popplerDaje({"pdfinfo", plik(QString::fromLatin1(nazwa))}).contains(QRegularExpression("Title: +\\S")));
+    }
 }
 
 TEST_F(Wydruk, APrintThatFailsMidwayPutsTheScreenBack) {

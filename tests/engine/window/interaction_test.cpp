@@ -6,6 +6,7 @@
 #include "tests/support/PageInput.h"
 
 #include "document/Serializator.h"
+#include "document/SetFile.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/RecordStream.h"
 #include "forms/engine/page/Formularz.h"
@@ -14,6 +15,7 @@
 #include "forms/engine/page/SuwakFormularza.h"
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/PageDisplay.h"
 #include "forms/engine/window/TabStrip.h"
 #include "forms/engine/window/TotalsWindows.h"
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <cmath>
 
 using engine::CPole;
@@ -125,6 +128,15 @@ class Interakcja : public ::testing::Test {
     }
     void pisz(const QString& tekst) { testsupport::pisz(tekst); }
     static QImage pokazane() { return *engine::oknoFormularza().oPSForm->image(); }
+    // Shows the dialog with a line edit that takes the focus from the page.
+    static QLineEdit* dialogZPolem(QDialog& dialog) {
+        auto* pole = new QLineEdit(&dialog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        pole->setFocus();
+        przetworzZdarzenia();
+        return pole;
+    }
     int niepowodzenia(const QString& tekst) const {
         int n = 0;
         for (const auto& k : komunikaty())
@@ -216,29 +228,37 @@ TEST_F(Interakcja, RefusedValueKeepsTheFocusUntilItIsCorrected) {
 
 TEST_F(Interakcja, PasteTakesWhatTypingWouldThenChecksIt) {
     const QString dlugi(120, u'7');
+    const QString zaDuzo(20, u'9');
+    enum Wynik { Przyjete, Odrzucone, DoPoprawienia };
     const struct {
         QString schowek;
-        QString tresc;
-        bool odrzucone;
+        QString tresc; // empty for a refused paste: the field keeps its text
+        Wynik wynik;
     } przypadki[] = {
-        {"1 234,5x6", "1234.56", false}, // a thousands space and a stray letter
-        {"  -12.5\r\n", "12.5", false},  // an unsigned amount takes no minus
-        {"abc", "", false},
-        {dlugi, QString(50, u'7'), true}, // 50 digits at most, and that is beyond any amount
+        {"1 234,56", "1234.56", Przyjete}, // a thousands space
+        {"  12.5\r\n", "12.5", Przyjete},
+        {"1.234,56", "", Odrzucone}, // other thousands separators would shift the point
+        {"12,345.67", "", Odrzucone},
+        {"  -12.5\r\n", "", Odrzucone}, // an unsigned amount takes no minus
+        {"1 234,5x6", "", Odrzucone},
+        {"abc", "", Odrzucone},
+        {dlugi, "", Odrzucone},             // 50 digits at most
+        {zaDuzo, zaDuzo, DoPoprawienia},    // typed whole, but beyond any amount: left to correct
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.schowek.left(12).toStdString());
         otworz();
+        dane().P(1, suite::Decimal(7));
+        engine::DoFormularza(dane());
         pisz("<T>");
         const int przed = niepowodzenia(kNieprawidlowa);
         QGuiApplication::clipboard()->setText(c.schowek);
         pisz("<V>");
-        EXPECT_EQ(strona(1).pole(1)->tresc, c.tresc);
-        EXPECT_EQ(niepowodzenia(kNieprawidlowa) - przed, c.odrzucone ? 1 : 0);
+        EXPECT_EQ(strona(1).pole(1)->tresc, c.wynik == Odrzucone ? QString("7.00") : c.tresc);
+        EXPECT_EQ(niepowodzenia(kNieprawidlowa) - przed, c.wynik == Przyjete ? 0 : 1);
         EXPECT_EQ(strona(1).aktPole, 1);
-        if (!c.odrzucone) {
-            EXPECT_EQ(dane().Pole(1), c.tresc);
-        }
+        EXPECT_EQ(dane().Pole(1), c.wynik == Przyjete ? c.tresc : QString("7.00"));
+        if (c.wynik == DoPoprawienia) strona(1).pole(1)->tresc = "7.00";
     }
 
     // Copy puts the field's text on the clipboard; a read-only field takes no paste.
@@ -369,6 +389,179 @@ TEST_F(Interakcja, PassingThroughAZeroAmountLeavesTheSetUnchanged) {
     EXPECT_EQ(engine::encodeRecordStream(zestaw->set->Eksportuj()), przed);
 }
 
+// The document controller of the demonstration set, its file saved once before anything is typed.
+struct Dokument {
+    document::Serializator s;
+    QString plik;
+    Dokument(demo::Zestaw& z, const QString& katalog, int n)
+        : s(z.edition, z.registry), plik(QStringLiteral("%1/zestaw%2.pit").arg(katalog).arg(n)) {
+        EXPECT_TRUE(s.Zapisz(plik));
+        z.dialogs->shown.clear();
+    }
+};
+
+class WyborDrukarkiAnulowany : public engine::WyborDrukarki {
+  public:
+    bool wybierz(QPrinter&, const QString&) override { return false; }
+};
+
+TEST_F(Interakcja, AZeroClearedForTypingComesBackHoweverTheFieldIsLeft) {
+    const struct {
+        const char* nazwa;
+        std::function<void(Dokument&)> opusc;
+    } przypadki[] = {
+        {"focus moves to a dialog",
+         [this](Dokument&) {
+             QDialog dialog(okno);
+             QLineEdit* pole = dialogZPolem(dialog);
+             EXPECT_EQ(QApplication::focusWidget(), pole);
+             dialog.close();
+             QApplication::setActiveWindow(okno);
+         }},
+        {"the form closes", [](Dokument&) { engine::ZakonczenieFormularza(); }},
+        {"the form goes to a print that is cancelled",
+         [](Dokument&) {
+             auto poprzedni = engine::ustawWyborDrukarki(std::make_unique<WyborDrukarkiAnulowany>());
+             engine::DRUKUJFORMULARZ();
+             engine::ustawWyborDrukarki(std::move(poprzedni));
+         }},
+        {"the set is saved", [](Dokument& d) { EXPECT_TRUE(d.s.Zapisz()); }},
+    };
+    int n = 0;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        otworz();
+        dane().P(1, suite::Decimal(0));
+        engine::DoFormularza(dane());
+        Dokument d(*zestaw, katalog.path(), ++n);
+        const QByteArray przed = engine::encodeRecordStream(zestaw->set->Eksportuj());
+        pisz("<T>");
+        ASSERT_EQ(strona(1).pole(1)->tresc, ""); // emptied for typing
+        c.opusc(d);
+        EXPECT_EQ(dane().Pole(1), "0.00");
+        EXPECT_EQ(engine::encodeRecordStream(zestaw->set->Eksportuj()), przed);
+        EXPECT_FALSE(d.s.saZmiany());
+    }
+}
+
+TEST_F(Interakcja, TextInTheFocusedFieldCountsWhenTheSetIsClosedOrSaved) {
+    const QString pytanie = QString::fromUtf8("Czy przed zamknięciem zestawienia chcesz zapisać zmiany?");
+    const struct {
+        const char* nazwa;
+        std::function<void(document::Serializator&)> polecenie;
+        bool pyta;
+    } przypadki[] = {
+        {"close", [](document::Serializator& s) { EXPECT_FALSE(s.Zamknij()); }, true},
+        {"new", [](document::Serializator& s) { s.Nowy(); }, true},
+        {"open", [](document::Serializator& s) { EXPECT_FALSE(s.Otworz()); }, true},
+        {"save", [](document::Serializator& s) { EXPECT_TRUE(s.Zapisz()); }, false},
+    };
+    int n = 0;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        otworz();
+        dane().T(1, "");
+        engine::DoFormularza(dane());
+        Dokument d(*zestaw, katalog.path(), ++n);
+        const QString wpisane = QString::number(100 + n);
+        kliknijPole(1);
+        pisz(wpisane); // no key leaves the field
+        zestaw->dialogs->answers = {suite::Answer::Cancel};
+        c.polecenie(d.s);
+        const bool zapytal = std::any_of(komunikaty().begin(), komunikaty().end(),
+                                         [&](const auto& k) { return k.text == pytanie; });
+        EXPECT_EQ(zapytal, c.pyta);
+        EXPECT_EQ(dane().Pole(1), wpisane + ".00");
+        // Cancelled: the set, the form and the field stay as they were.
+        ASSERT_EQ(engine::session().oAktywneZestawienie, zestaw->set);
+        EXPECT_TRUE(engine::session().JestFormularz);
+        EXPECT_EQ(strona(1).aktPole, 1);
+        if (!c.pyta) {
+            // What was saved is the set with the typed amount.
+            const document::OdczytPliku plik = document::czytajPlikZestawu(d.plik);
+            ASSERT_TRUE(plik.ok());
+            EXPECT_EQ(plik.zawartosc.rekordy, zestaw->set->Eksportuj());
+            EXPECT_FALSE(d.s.saZmiany());
+        }
+        zestaw->dialogs->answers.clear();
+        zestaw->dialogs->shown.clear();
+    }
+
+    // A text that leaving the field would refuse stops the close with the same message.
+    otworz();
+    Dokument d(*zestaw, katalog.path(), ++n);
+    kliknijPole(1);
+    strona(1).pole(1)->zakres = 100;
+    pisz("<H>101");
+    EXPECT_FALSE(d.s.Zamknij());
+    ASSERT_EQ(komunikaty().size(), 1u);
+    EXPECT_EQ(komunikaty().front().text, kNieprawidlowa);
+    EXPECT_EQ(engine::session().oAktywneZestawienie, zestaw->set);
+    EXPECT_EQ(strona(1).pole(1)->tresc.left(3), "101");
+}
+
+// Draws only pages of the shown form; a page that is gone is counted, never touched.
+class ObslugaPilnujaca : public engine::ObslugaOkna {
+  public:
+    void pokaz(Formularz& page, engine::TXGrupaZakladek* Z, engine::ZakladkaStrony* Zz, bool full) override {
+        if (obca(page)) return;
+        ObslugaOkna::pokaz(page, Z, Zz, full);
+    }
+    void pokazpole(Formularz& page, engine::TXGrupaZakladek* Z, engine::ZakladkaStrony* Zz, int n,
+                   bool focused) override {
+        if (obca(page)) return;
+        ObslugaOkna::pokazpole(page, Z, Zz, n, focused);
+    }
+    int obcych = 0;
+
+  private:
+    bool obca(const Formularz& page) {
+        const engine::FormSession& s = engine::session();
+        const bool jest = s.F.contains(&page) || s.FSum == &page;
+        obcych += jest ? 0 : 1;
+        return !jest;
+    }
+};
+
+TEST_F(Interakcja, ADoubleClickWhoseActionReopensTheFormLeavesTheOldPagesAlone) {
+    const struct {
+        const char* nazwa;
+        int pierwszy; // the field clicked first, then the action field within the double-click time
+    } przypadki[] = {
+        {"second click on the focused action field", 3},
+        {"second click moves the focus onto the action field", 1},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        otworz();
+        dane().T(1, "");
+        engine::DoFormularza(dane());
+        auto obsluga = std::make_unique<ObslugaPilnujaca>();
+        ObslugaPilnujaca* pilnujaca = obsluga.get();
+        engine::pageSession().obsluga = std::move(obsluga);
+        int akcji = 0;
+        strona(1).pole(3)->bWykonaj = [&akcji] {
+            ++akcji;
+            demo::UruchomDemo({0, {}, {}});
+        };
+        const Formularz* stara = &strona(1);
+        zegar += 1;
+        kliknijPole(c.pierwszy);
+        zegar += 0.125;
+        kliknijPole(3);
+        EXPECT_EQ(akcji, 1);
+        EXPECT_EQ(pilnujaca->obcych, 0);
+        ASSERT_TRUE(engine::session().JestFormularz);
+        EXPECT_NE(&strona(1), stara);
+        // The reopened form takes clicks and keys.
+        zegar += 1;
+        kliknijPole(1);
+        pisz("5<T>");
+        EXPECT_EQ(dane().Pole(1), "5.00");
+        engine::pageSession().obsluga = std::make_unique<engine::ObslugaOkna>();
+    }
+}
+
 TEST_F(Interakcja, FailureInAComputationIsReportedAndTheFormGoesOn) {
     demo::rzucajWyjatek() = true;
     otworz();
@@ -438,6 +631,52 @@ TEST_F(Interakcja, DraggingMovesThePageWithThePointer) {
     k.naLewyPuszczony(start + QPointF(10, 10));
     k.naRuch(start + QPointF(30, 30));
     EXPECT_EQ(o.oScrH->value(), 5);
+}
+
+// The wheel and PageUp / PageDown scroll the shown page as its bar does; one more move at the
+// end of a page shows the next page from its top, at the start the previous one at its last
+// field, as Down and Up do.
+TEST_F(Interakcja, WheelAndPageKeysScrollThePageAndPassToTheNext) {
+    okno->resize(700, 500);
+    przetworzZdarzenia();
+    otworz();
+    engine::OknoFormularza& o = engine::oknoFormularza();
+    const auto kolko = [this](int kat) {
+        QWidget& k = *pasek().kontener(wybrana());
+        const QPointF p(100, 100);
+        QWheelEvent e(p, k.mapToGlobal(p), {}, {0, kat}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&k, &e);
+    };
+    const int max = o.oScrV->maximum();
+    const int krok = o.oScrV->pageStep();
+    ASSERT_GT(max, krok);
+    const int notch = int(std::lround(3 * strona(1).wysokoscUrzadzenia(36)));
+
+    kolko(-120); // a notch towards the user: down the page
+    EXPECT_EQ(o.oScrV->value(), notch);
+    EXPECT_DOUBLE_EQ(strona(1).Y, std::max(0.0, strona(1).wY - notch - krok));
+    kolko(-60);
+    kolko(-60); // two half notches of a fine wheel make one
+    EXPECT_EQ(o.oScrV->value(), 2 * notch);
+    kolko(120);
+    EXPECT_EQ(o.oScrV->value(), notch);
+    klawisz(Qt::Key_PageDown);
+    EXPECT_EQ(o.oScrV->value(), notch + krok);
+    klawisz(Qt::Key_PageUp);
+    EXPECT_EQ(o.oScrV->value(), notch);
+
+    for (int i = 0; i < 100 && o.oScrV->value() < max; ++i)
+        klawisz(Qt::Key_PageDown);
+    EXPECT_EQ(o.oScrV->value(), max);
+    EXPECT_EQ(wybrana(), 1);
+    kolko(-120); // past the foot of page 1
+    EXPECT_EQ(wybrana(), 2);
+    EXPECT_EQ(o.oScrV->value(), 0);
+    kolko(120); // before the top of page 2
+    EXPECT_EQ(wybrana(), 1);
+    EXPECT_EQ(strona(1).aktPole, 3);
+    EXPECT_GT(o.oScrV->value(), 0);
+    EXPECT_TRUE(komunikaty().empty());
 }
 
 TEST_F(Interakcja, FocusedFieldOutOfViewScrollsIntoIt) {
@@ -513,11 +752,7 @@ TEST_F(Interakcja, KeysOfADialogStayInTheDialog) {
     QList<int> hak;
     engine::session().ObslugaKlawiatury = [&](int k) { hak << k; };
     QDialog dialog(okno);
-    auto* pole = new QLineEdit(&dialog);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    pole->setFocus();
-    przetworzZdarzenia();
+    QLineEdit* pole = dialogZPolem(dialog);
     ASSERT_EQ(QApplication::focusWidget(), pole);
     klawisz(Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
     klawisz(Qt::Key_A, QStringLiteral("a"));

@@ -1,3 +1,4 @@
+#include "suite/Dialogs.h"
 #include "suite/gui/Kreator.h"
 #include "suite/gui/PolaKreatora.h"
 #include "tests/support/GuiEnvironment.h"
@@ -133,6 +134,12 @@ TEST(KreatorPolaTest, FieldsRefuseWhatTheirCharacterSetAndLengthForbid) {
         {[](QWidget* r) { return (new suite::POLEWYBIORCZE(r, 4, "0123456789-"))->edytor(); }, "12a-345", "12-3"},
         {[](QWidget* r) { return (new suite::POLETEKSTOWE(r, 3))->edytor(); }, "abcd", "abc"},
         {[](QWidget* r) { return (new suite::POLEZLOTOWKI(r))->edytor(); }, "12x,345", "12,34"},
+        // no more than the amount type holds: about 92 billion either way
+        {[](QWidget* r) { return (new suite::POLEZLOTOWKI(r))->edytor(); }, "1234567890123", "12345678901"},
+        {[](QWidget* r) { return (new suite::POLEZLOTOWKI(r))->edytor(); }, "92233720369", "9223372036"},
+        {[](QWidget* r) { return (new suite::POLEZLOTOWKI(r))->edytor(); }, "-92233720368,549", "-92233720368,54"},
+        {[](QWidget* r) { return (new suite::POLEDATY(r))->edytor(); }, "1.2.2019x", "1.2.2019"},
+        {[](QWidget* r) { return (new suite::POLEDATY(r))->edytor(); }, "123.4..5", "12.4.5"},
         {[](QWidget* r) { return (new suite::POLELICZBY(r))->edytor(); }, "4a2", "42"},
     };
     for (const Przypadek& p : przypadki) {
@@ -156,6 +163,64 @@ TEST(KreatorPolaTest, SpinWithoutValueStartsAtItsMinimumAndDateMayBeEmpty) {
     EXPECT_EQ(data.pobierzDana().toDate(), QDate(2019, 4, 30));
     data.edytor()->setText("31.02.2019");
     EXPECT_FALSE(data.pobierzDana().isValid());
+}
+
+// A step with a date and an amount: what is typed is read as typed, or the step is not left.
+TEST(KreatorPolaTest, TypedDatesAndAmountsAreReadAsTypedOrKeepTheStep) {
+    const struct {
+        const char* data;
+        const char* kwota;
+        std::optional<QDate> odczytana; // none: Next refused
+        std::optional<Decimal> kwotaOdczytana;
+    } przypadki[] = {
+        {"1.2.2019", "12,5", QDate(2019, 2, 1), Decimal::parse(u"12.5")},
+        {"01.02.2019", "12.", QDate(2019, 2, 1), Decimal::parse(u"12")},
+        {"29.2.2020", "", QDate(2020, 2, 29), std::nullopt},
+        {"", "0", std::nullopt, Decimal::parse(u"0")}, // nothing typed: no date, and Next goes on
+        {"31.02.2019", "1", std::nullopt, {}},
+        {"29.02.2019", "1", std::nullopt, {}},
+        {"1.2.20", "1", std::nullopt, {}},
+        {"1.2.2019", "-", std::nullopt, {}},
+    };
+    auto d = std::make_unique<suite::ScriptedDialogs>();
+    suite::ScriptedDialogs* dialogi = d.get();
+    auto poprzednie = suite::setDialogs(std::move(d));
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(std::string(c.data) + " / " + c.kwota);
+        dialogi->shown.clear();
+        Kreator k;
+        auto* strona = new QWidget;
+        auto* data = new suite::POLEDATY(strona);
+        auto* kwota = new suite::POLEZLOTOWKI(strona);
+        wpiszPola(data->edytor(), QString::fromUtf8(c.data));
+        wpiszPola(kwota->edytor(), QString::fromUtf8(c.kwota));
+        ASSERT_EQ(data->edytor()->text(), QString::fromUtf8(c.data));
+        int dalej = 0;
+        k.nowyKrok().ustawID("Dane").dodajElement(strona).dodajDoPol("data", data).dodajDoPol("kwota", kwota)
+            .ustawDalej([&dalej](std::optional<bool>) { ++dalej; })
+            .utworz();
+        k.dalej();
+        const bool przyjety = c.odczytana.has_value() || c.data[0] == '\0';
+        EXPECT_EQ(dalej, przyjety ? 1 : 0);
+        if (!przyjety) {
+            ASSERT_EQ(dialogi->shown.size(), 1u);
+            EXPECT_EQ(dialogi->shown.front().text, QString::fromUtf8("Wartość nieprawidłowa"));
+            EXPECT_FALSE(k.dozor("Dane", "data"));
+            continue;
+        }
+        EXPECT_TRUE(dialogi->shown.empty());
+        const auto odczyt = k.dozor("Dane", "data");
+        ASSERT_EQ(odczyt.has_value(), c.odczytana.has_value());
+        if (odczyt) {
+            EXPECT_EQ(odczyt->wartosc.toDate(), *c.odczytana);
+        }
+        const auto kw = k.dozor("Dane", "kwota");
+        ASSERT_EQ(kw.has_value(), c.kwotaOdczytana.has_value());
+        if (kw) {
+            EXPECT_EQ(kw->wartosc.value<Decimal>(), *c.kwotaOdczytana);
+        }
+    }
+    suite::setDialogs(std::move(poprzednie));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "suite/Dialogs.h"
+#include "suite/gui/PolaKreatora.h"
 #include "suite/gui/PrzegladarkaKreator.h"
 #include "suite/gui/PrzegladarkaKreatorOkno.h"
 #include "tests/support/GuiEnvironment.h"
@@ -120,6 +122,31 @@ TEST(PrzegladarkaKreatoraTest, RecordWindowWritesBackOnlyWhenAccepted) {
         EXPECT_EQ(rekord.imie, akceptuj ? "Ola" : "Ala");
         EXPECT_EQ(rekord.pesel, akceptuj ? "2" : "1");
     }
+}
+
+// A date that reads as no date keeps the window open: nothing is written back as empty.
+TEST(PrzegladarkaKreatoraTest, RecordWindowKeepsADateThatIsNoDate) {
+    auto d = std::make_unique<suite::ScriptedDialogs>();
+    suite::ScriptedDialogs* dialogi = d.get();
+    auto poprzednie = suite::setDialogs(std::move(d));
+    for (const char* tekst : {"31.02.2019", "3.4.2019"}) {
+        SCOPED_TRACE(tekst);
+        dialogi->shown.clear();
+        std::optional<QVariant> zapisana;
+        suite::PrzegladarkaKreatorOkno okno;
+        auto* data = new suite::POLEDATY(okno.drawingArea());
+        okno.dodajPole(data, "data", [&zapisana, data](auto&) { zapisana = data->pobierzDana(); });
+        data->edytor()->setText(QString::fromUtf8(tekst));
+        okno.accept();
+        const bool dobra = QDate::fromString(QString::fromUtf8(tekst), "d.M.yyyy").isValid();
+        EXPECT_EQ(okno.result(), dobra ? QDialog::Accepted : QDialog::Rejected);
+        ASSERT_EQ(zapisana.has_value(), dobra);
+        EXPECT_EQ(dialogi->shown.size(), dobra ? 0u : 1u);
+        if (dobra) {
+            EXPECT_EQ(zapisana->toDate(), QDate(2019, 4, 3));
+        }
+    }
+    suite::setDialogs(std::move(poprzednie));
 }
 
 TEST(PrzegladarkaKreatoraTest, ArrowKeysFollowOnlyTheNeighboursSet) {
