@@ -1,7 +1,7 @@
 // The four PIT/BR pages against the PIT/BR record: the slots a page fills are exactly the page
-// fields the record binds, to the same positions and sub-fields; every field lies in its box; the
-// captions count as the paper form numbers them; the research-unit block's height and fields;
-// the taller rows of page 2; who may type as built; the notes' texts.
+// fields the record binds, to the same positions and sub-fields; every field lies in its box and
+// every text fits; the captions count as the paper form numbers them; the research-unit block's
+// height and fields; the taller rows of page 2; who may type as built; the notes' texts.
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageLayoutCheck.h"
 
@@ -37,13 +37,12 @@ TEST(PitBRPages, FieldsMatchTheRecordAndLieInTheirBoxes) {
     const int pol[] = {31, 19, 21, 20};
     for (int strona = 1; strona <= 4; ++strona) {
         SCOPED_TRACE(strona);
-        const Built b = build(strona);
+        Built b = build(strona);
         EXPECT_EQ(b.page->ilPole, pol[strona - 1]);
-        EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{});
         const auto rekord = testsupport::recordBindings(pitbr::registerPitBR, QStringLiteral("PITBR"), strona, 1, 1,
                                                         QStringLiteral("PIT36"));
         EXPECT_EQ(int(rekord.size()), pol[strona - 1]);
-        EXPECT_EQ(testsupport::builtBindings(b), rekord);
+        testsupport::expectMatchesRecord(b, rekord);
     }
 }
 
