@@ -2,6 +2,7 @@
 // the copy panel adding a copy; the copies on PIT-36L apart; a reopening by form type or by the
 // record's open block never adds a copy; which fields take input on copy 1 and on a later copy;
 // the sums shown and never typed; the refresh; the four pages printed.
+#include "tests/support/CopyReopening.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
@@ -120,30 +121,14 @@ TEST_F(PitBROpen, AReopeningPastTheLastCopyShowsTheLastAndAddsNothing) {
     openSet(3);
     const pitbr::OtwieraniePitBR* blok = set->registry().service<pitbr::OtwieraniePitBR>();
     ASSERT_NE(blok, nullptr);
-    const struct {
-        const char* jak;
-        std::function<void()> otworz;
-    } cases[] = {
-        {"by type",
-         [] {
-             engine::OknoFormularza& o = engine::oknoFormularza();
-             o.TypFormularza = pitbr::kTypPitBR;
-             o.KtoSklada = 0;
-             o.DoKtoregoSkladaBR = 0;
-             o.KtorySkladaBR[1] = 4;
-             engine::UruchomFormularzAktualny();
-         }},
-        {"by the open block", [blok] { blok->UruchomPitBR(0, 0, 4); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.jak);
-        engine::ZakonczenieFormularza();
-        c.otworz();
-        EXPECT_EQ(set->nPit36PitBR[1], 3);
-        expectShown("PIT36", 3);
-        EXPECT_EQ(panel(), QStringLiteral("3/3"));
-        EXPECT_EQ(engine::oknoFormularza().KtorySkladaBR[1], 2);
-    }
+    testsupport::reopenPastTheLast({pitbr::kTypPitBR, &engine::OknoFormularza::KtorySkladaBR,
+                                    &engine::OknoFormularza::DoKtoregoSkladaBR, 0, 4, blok->UruchomPitBR},
+                                   [&] {
+                                       EXPECT_EQ(set->nPit36PitBR[1], 3);
+                                       expectShown("PIT36", 3);
+                                       EXPECT_EQ(panel(), QStringLiteral("3/3"));
+                                       EXPECT_EQ(engine::oknoFormularza().KtorySkladaBR[1], 2);
+                                   });
 }
 
 TEST_F(PitBROpen, ALaterCopyShowsItsFormReadOnlyAndEmpty) {
