@@ -17,6 +17,7 @@
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitb/open/PitBOpener.h"
 #include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitbr/open/PitBROpener.h"
 #include "returns/pitz/PitZRecord.h"
 #include "returns/pitzg/PitZGRecord.h"
 
@@ -39,6 +40,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitb::registerPitB(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
+    pitbr::registerPitBROpener(registry);
     pitz::registerPitZ(registry);
     pitzg::registerPitZG(registry);
     edeclaration::registerPitZGEDeclarations(registry);
