@@ -2,6 +2,7 @@
 
 #include "document/Serializator.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "wizards/KreatorOPP.h"
 
 namespace wizards {
 
@@ -164,6 +165,8 @@ void OknoNowegoZestawu::stworzFormularze() {
     PomocnikKreatoraZestawienia::uporzadkuj(*zestaw_);
     zestaw_->StworzFormularze();
     zamknij();
+    // The organisation for the 1% request of every return of the new set.
+    KREATOROPP();
     serializator_.utworzonoZestaw();
 }
 

@@ -18,6 +18,7 @@ namespace {
 void polaczModuly() {
     frame::polecenia().ustaw(frame::Polecenie::EDeklaracje,
                              [] { sending::otworzPlanEDeklaracji(frame::context().GOkno); });
+    wizards::polaczPolecenia();
     // The import command comes with an import proper (importowanie::rejestrujImport...).
     gateway::polaczZListaEDeklaracji([] {
         const frame::FrameContext& c = frame::context();
