@@ -82,7 +82,8 @@ TEST_P(NewSetWizard, ComposesTheSet) {
     n.script->ruchy = c.moves;
     n.s.Nowy();
 
-    EXPECT_EQ(n.script->kroki, c.steps);
+    // A set made goes on to the 1% organisation wizard, here without its table.
+    EXPECT_EQ(n.script->kroki, c.made ? c.steps + QStringList{"BrakOPP"} : c.steps);
     ASSERT_NE(n.set(), nullptr);
     EXPECT_EQ(n.set()->Zainicjalizowany(), c.made);
     EXPECT_EQ(n.set()->nSklada, c.nSklada);
