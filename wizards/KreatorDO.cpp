@@ -109,6 +109,7 @@ suite::PoleKreatora* KreatorDO::DaneKogos(int osoba, bool malzonek) {
     };
     auto* strona = new StronaKreatora;
     suite::KrokKreatora& k = *oKrok();
+    k.dodajElement(strona);
     const auto napis = [&](const QString& tekst, int x, int y, int szer) {
         strona->umiesc(new suite::NAPIS(nullptr, tekst), x, y, szer, 20);
     };

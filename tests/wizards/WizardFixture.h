@@ -48,6 +48,7 @@ struct KreatoryEnv : testsupport::ScriptedEnv {
     ~KreatoryEnv() {
         suite::OTWORZZBIOR() = poprzednieOtwieranie;
         suite::setOknoKreatora(std::move(poprzednieOkno));
+        engine::session().oAktywnyFormularzDane = nullptr;
         engine::session().oAktywneZestawienie.reset();
     }
 
