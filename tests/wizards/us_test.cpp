@@ -7,6 +7,7 @@
 #include "wizards/KreatorUS.h"
 
 #include <QKeyEvent>
+#include <QTableView>
 
 namespace {
 
