@@ -63,6 +63,14 @@ void KreatorDS::WyborDS() {
         },
         2, QString());
     lista->dodajKolumne(QStringLiteral("NAZWA"), 46, QString());
+    // Headings in grey, the separator on a light grey band.
+    const auto kolory = [lista](int w) -> std::pair<QColor, QColor> {
+        const QVariant d = lista->WorkSpace ? lista->WorkSpace->pole(lista->rekord(w), QStringLiteral("DZIAL")) : QVariant();
+        if (numerDzialu(d) != 0) return {};
+        return {QColor(Qt::darkGray), d.toString().trimmed() == QLatin1String("-") ? QColor(Qt::lightGray) : QColor()};
+    };
+    lista->ustawKolory(1, kolory);
+    lista->ustawKolory(2, kolory);
     stan->jednostka = strona->umiesc(new suite::NAPIS(nullptr, QStringLiteral("jednostka miary")), 470, 75, 60, 20);
     stan->jednostka->setObjectName(QStringLiteral("JednostkaMiary"));
     lista->itemMarked = [stan, lista](int rekord) {

@@ -6,6 +6,8 @@
 #include "suite/gui/PolaKreatora.h"
 #include "wizards/KreatorDS.h"
 
+#include <QTableView>
+
 namespace {
 
 using wizards::KreatorDS;
@@ -63,6 +65,14 @@ TEST_F(Dzialy, ABranchBelowTenGetsItsLeadingZeroAndAHeadingIsNoBranch) {
     k.init();
     auto* lista = element<suite::TXProstaPrzegladarka>(k);
     EXPECT_EQ(lista->biezacyRekord(), 1); // an empty row: the first record
+    // Headings stand apart: greyed, the separator on a band and without its "-".
+    const QAbstractItemModel& m = *lista->widok()->model();
+    EXPECT_TRUE(m.index(0, 1).data(Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(m.index(0, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(m.index(1, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(m.index(1, 0).data().toString(), "");
+    EXPECT_FALSE(m.index(2, 1).data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(m.index(2, 0).data().toString(), "5");
     for (int naglowek : {1, 2}) {
         lista->ustawBiezacy(naglowek);
         k.dalej();
