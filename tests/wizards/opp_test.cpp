@@ -141,6 +141,7 @@ TEST_F(Opp, TheAmountIsTheReturnsOwnOnePercent) {
         engine::FormularzDane& fd = formularz(1, p.pit36 ? "PIT36" : "PIT37");
         fd.P(p.podatek, suite::Decimal(p.pit36 ? 1234 : 1235));
         fd.Oblicz();
+        ASSERT_EQ(fd.W(p.pit36 ? 238 : 122), suite::Decimal(p.pit36 ? 1234 : 1235)); // the tax the 1% is of
         fd.T(p.kwota, QStringLiteral("7.00"));
         z->lTrybEksperta = p.ekspert;
         skrypt->ruchy = {suite::SkryptKreatora::Ruch::Dalej, suite::SkryptKreatora::Ruch::Dalej};

@@ -2,7 +2,7 @@
 // each settlement mode, the office the list gives, and what the e-declaration makes of it.
 #include "tests/wizards/WizardFixture.h"
 
-#include "edeclaration/EDeklaracja.h"
+#include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "suite/gui/PolaKreatora.h"
 #include "wizards/KreatorUS.h"
 
@@ -85,7 +85,10 @@ TEST_F(Us, TheReturnsEDeclarationCarriesTheChosenOfficesCode) {
     engine::FormularzDane& pit37 = formularz(1, "PIT37");
     pit37.Oblicz();
     EXPECT_EQ(pit37.Pole(9), s.aDaneOsobowe[1][2]);
-    EXPECT_EQ(edeclaration::EDeklaracja::PrzygotujKodUrzedu(pit37.Pole(9)), "0202");
+    s.StworzEDeklaracje(&pit37);
+    auto* e = dynamic_cast<edeclaration::EDeklaracjaPit37*>(s.ZnajdzEDeklaracje(&pit37));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->oNaglowek->cKodUrzedu, "0202");
 }
 
 TEST_F(Us, FinishingWithoutTouchingTheListWritesTheFirstOffice) {
