@@ -110,8 +110,9 @@ suite::PoleKreatora* KreatorDO::DaneKogos(int osoba, bool malzonek) {
     auto* strona = new StronaKreatora;
     suite::KrokKreatora& k = *oKrok();
     k.dodajElement(strona);
+    // A label may reach past its narrow field, up to the page's edge.
     const auto napis = [&](const QString& tekst, int x, int y, int szer) {
-        strona->umiesc(new suite::NAPIS(nullptr, tekst), x, y, szer, 20);
+        strona->umiesc(new suite::NAPIS(nullptr, tekst), x, y, std::max(szer, std::min(100, StronaKreatora::kSzerokosc - x)), 20);
     };
     // A field with its label above it.
     const auto pole = [&](auto* p, const char* id, const QString& etykieta, int x, int y, int szer) {

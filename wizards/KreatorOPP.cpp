@@ -132,7 +132,8 @@ void KreatorOPP::WyborFormularza() {
 void KreatorOPP::WyborOPP() {
     auto* strona = new StronaKreatora;
     auto stan = std::make_shared<WyborOrganizacji>();
-    stan->nazwa = strona->umiesc(new suite::POLEOPISU, 10, 350, 500, 40);
+    // The organisation's name right above the list.
+    stan->nazwa = strona->umiesc(new suite::POLEOPISU, 10, 370, 500, 20);
     stan->nazwa->setObjectName(QStringLiteral("Nazwa"));
     stan->nazwa->disable();
     strona->umiesc(new suite::NAPIS(nullptr, QString::fromUtf8("Cel szczegółowy")), 10, 85, 200, 20);

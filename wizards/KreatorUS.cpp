@@ -81,7 +81,8 @@ void KreatorUS::WyborUS() {
         zaznaczenie(QString::fromUtf8("dla Małżonka "), QStringLiteral("DlaMalzonka"), 330, &WyborUrzedu::malzonek);
         przesuniecie = 40;
     }
-    auto* opis = strona->umiesc(new suite::POLEOPISU, 10, 320 - przesuniecie, 500, 40);
+    // The office's name right above the list.
+    auto* opis = strona->umiesc(new suite::POLEOPISU, 10, 335 - przesuniecie, 500, 20);
     opis->setObjectName(QStringLiteral("Urzad"));
     opis->disable();
     auto* lista = strona->umiesc(new suite::TXProstaPrzegladarka(nullptr, zbiorUrzedow()), 10, 55, 520,
