@@ -1,7 +1,9 @@
 #include "document/Serializator.h"
+#include "document/DrzewoFormularzy.h"
 
 #include "document/MenuFormularzy.h"
 #include "document/SetFile.h"
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/FormWindow.h"
@@ -346,6 +348,24 @@ void Serializator::usunMenu() {
     menu->wlacz(false);
     menu->usun();
     menu->wlacz(true);
+}
+
+namespace {
+
+class DrzewoSerializatora : public DrzewoFormularzy {
+  public:
+    explicit DrzewoSerializatora(Serializator& s) : s_(s) {}
+    void stworzMenu() override { s_.stworzMenu(); }
+
+  private:
+    Serializator& s_;
+};
+
+} // namespace
+
+void udostepnijDrzewoFormularzy(engine::FormRegistry& registry, Serializator* serializator) {
+    registry.provide<DrzewoFormularzy>(serializator ? std::make_shared<DrzewoSerializatora>(*serializator)
+                                                    : std::shared_ptr<DrzewoFormularzy>());
 }
 
 } // namespace document

@@ -4,14 +4,18 @@
 
 namespace frame {
 
-CommandLine scanCommandLine(const QStringList& args, const std::function<bool(const QString&)>& isFolder) {
+CommandLine scanCommandLine(const QStringList& args, const std::function<bool(const QString&)>& isFolder,
+                            const suite::FrameBehaviour& behaviour) {
     CommandLine cl;
-    cl.trace = args.contains(QStringLiteral("-d"));
+    const bool folderForm = behaviour.programFolderArgument;
+    // Where the first set file ends the scan, a "-d" after it is not looked at.
+    if (folderForm) cl.trace = args.contains(QStringLiteral("-d"));
     const qsizetype n = args.size();
     qsizetype i = 0;
     while (i < n) {
         const QString& a = args[i];
         if (a == QLatin1String("-d")) {
+            cl.trace = true;
             cl.bezPliku << a;
             ++i;
         } else if (a == QLatin1String("-f")) {
@@ -21,7 +25,7 @@ CommandLine scanCommandLine(const QStringList& args, const std::function<bool(co
                 suite::trace(QStringLiteral("cKatalogZDanymiFirmy: ") + cl.companyDataFolder);
             }
             i += 2;
-        } else if (n == 2 && i == 0 && !a.startsWith(QLatin1Char('-')) && isFolder(a)) {
+        } else if (folderForm && n == 2 && i == 0 && !a.startsWith(QLatin1Char('-')) && isFolder(a)) {
             cl.programFolder = a;
             cl.fileToOpen = args[1];
             cl.bezPliku << a << QString();
@@ -29,6 +33,7 @@ CommandLine scanCommandLine(const QStringList& args, const std::function<bool(co
         } else {
             cl.fileToOpen = a;
             ++i;
+            if (!folderForm) break;
         }
     }
     if (cl.fileToOpen.trimmed().isEmpty()) cl.fileToOpen.clear();

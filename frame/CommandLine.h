@@ -1,6 +1,8 @@
 // The program's command line: "-d" (trace), "-f FOLDER" (company data), a set file to open,
-// or the two-argument form "PROGRAM_FOLDER FILE".
+// and, where the edition takes it, the two-argument form "PROGRAM_FOLDER FILE".
 #pragma once
+
+#include "suite/Edition.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,9 +22,11 @@ struct CommandLine {
 };
 
 // Scans the arguments (without the program name). The comparisons are exact and
-// case-sensitive. The two-argument form applies only when there are exactly two arguments
-// and the first is an existing folder and not a switch; otherwise "-d x.pit" would make
-// "x.pit" the program folder.
-CommandLine scanCommandLine(const QStringList& args, const std::function<bool(const QString&)>& isFolder);
+// case-sensitive. With the edition's program-folder argument the two-argument form applies
+// only when there are exactly two arguments and the first is an existing folder and not a
+// switch (otherwise "-d x.pit" would make "x.pit" the program folder), and the last set file
+// wins; without it the first set file ends the scan.
+CommandLine scanCommandLine(const QStringList& args, const std::function<bool(const QString&)>& isFolder,
+                            const suite::FrameBehaviour& behaviour = {});
 
 } // namespace frame

@@ -21,6 +21,11 @@ namespace {
 constexpr QSize kButtonSize{100, 78};
 constexpr int kPanelWidth = 200;
 
+bool scaledMinimumSize() {
+    const suite::Edition* e = context().edition;
+    return !e || e->frameBehaviour.scaledMinimumSize;
+}
+
 suite::PrzyciskGrafika* makeButton(QWidget* parent, Picture on, Picture off) {
     const QSize px = suite::scaledSize(kButtonSize);
     auto* b = new suite::PrzyciskGrafika(parent, kButtonSize, picture(on, px), picture(off, px));
@@ -29,7 +34,7 @@ suite::PrzyciskGrafika* makeButton(QWidget* parent, Picture on, Picture off) {
 }
 } // namespace
 
-Okno::Okno() {
+Okno::Okno() : TXGlowneOkno({800, 600}, scaledMinimumSize()) {
     ustawNazwe();
 
     oSplitBar = new QSplitter(Qt::Horizontal, this);

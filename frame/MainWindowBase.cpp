@@ -7,10 +7,13 @@
 
 namespace frame {
 
-TXGlowneOkno::TXGlowneOkno(QSize logicalSize) {
+TXGlowneOkno::TXGlowneOkno(QSize logicalSize, bool scaledMinimum) {
     const QSize size = suite::scaledSize(logicalSize);
     resize(size);
-    setMinimumSize(size);
+    // Qt's own scale factor makes a widget's unit several device pixels.
+    const qreal ratio = devicePixelRatioF();
+    setMinimumSize(scaledMinimum ? size
+                                 : QSize(qRound(logicalSize.width() / ratio), qRound(logicalSize.height() / ratio)));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry()));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);

@@ -10,7 +10,8 @@ namespace frame {
 
 class TXGlowneOkno : public QMainWindow {
 public:
-    explicit TXGlowneOkno(QSize logicalSize = {800, 600});
+    // `scaledMinimum` off keeps the smallest size at `logicalSize` device pixels at every scale.
+    explicit TXGlowneOkno(QSize logicalSize = {800, 600}, bool scaledMinimum = true);
 
     // Builds the menu, shows the window maximised and gives it the focus.
     void create();

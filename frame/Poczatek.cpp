@@ -4,8 +4,8 @@
 
 namespace frame {
 
-Poczatek::Poczatek(document::Serializator& serializator)
-    : suite::Kreator(QStringLiteral("Ekran powitalny")), serializator_(serializator) {
+Poczatek::Poczatek(document::Serializator& serializator, const QString& powitanie)
+    : suite::Kreator(QStringLiteral("Ekran powitalny")), serializator_(serializator), powitanie_(powitanie) {
     Start();
 }
 
@@ -13,7 +13,7 @@ void Poczatek::Start() {
     nowyKrok()
         .ustawID(QStringLiteral("Start"))
         .ustawObecny([this] { Start(); })
-        .dodajLinie(QStringLiteral("Witamy w programie Taxalon 2019!"))
+        .dodajLinie(powitanie_)
         .dodajLinie(QString::fromUtf8(
             "Program, który masz przed sobą pozwoli Ci w prosty sposób wypełnić deklaracje podatkowe,"))
         .dodajLinie(QString::fromUtf8("niezbędne w celu rozliczenia rocznego z Fiskusem."))
@@ -34,8 +34,8 @@ void Poczatek::Start() {
         .utworz();
 }
 
-void POCZATEK(document::Serializator& serializator) {
-    Poczatek p(serializator);
+void POCZATEK(document::Serializator& serializator, const QString& powitanie) {
+    Poczatek p(serializator, powitanie);
     p.uruchom();
 }
 

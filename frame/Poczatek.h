@@ -12,15 +12,17 @@ namespace frame {
 
 class Poczatek : public suite::Kreator {
   public:
-    explicit Poczatek(document::Serializator& serializator);
+    // `powitanie` is the edition's greeting, the step's first line.
+    Poczatek(document::Serializator& serializator, const QString& powitanie);
     // Builds the step "Start".
     void Start();
 
   private:
     document::Serializator& serializator_;
+    QString powitanie_;
 };
 
 // Shows the welcome window modally and then runs the chosen command.
-void POCZATEK(document::Serializator& serializator);
+void POCZATEK(document::Serializator& serializator, const QString& powitanie);
 
 } // namespace frame

@@ -1,6 +1,7 @@
 #include "frame/Program.h"
 
 #include "document/MenuFormularzy.h"
+#include "document/DrzewoFormularzy.h"
 #include "document/Serializator.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
@@ -27,7 +28,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
 #include <QSettings>
+#include <QTranslator>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -98,18 +103,21 @@ Program::~Program() {
     FrameContext& c = context();
     if (c.GOkno == window_.get()) c.GOkno = nullptr;
     if (c.Serializator == controller_.get()) c.Serializator = nullptr;
+    document::udostepnijDrzewoFormularzy(*registry_, nullptr);
     if (filter_) qApp->removeEventFilter(filter_.get());
 }
 
 Okno* Program::mainWindow() const { return window_.get(); }
 
 void Program::start(const QStringList& args) {
+    zaladujTlumaczeniaQt();
     FrameContext& c = context();
     c = FrameContext{};
     c.edition = &edition_;
     c.aParametry = args;
 
-    const CommandLine cl = scanCommandLine(args, [](const QString& a) { return QFileInfo(a).isDir(); });
+    const CommandLine cl =
+        scanCommandLine(args, [](const QString& a) { return QFileInfo(a).isDir(); }, edition_.frameBehaviour);
     c.cKatalogZDanymiFirmy = cl.companyDataFolder;
     if (cl.trace) suite::Trace::instance().setEnabled(true);
 
@@ -125,6 +133,8 @@ void Program::start(const QStringList& args) {
     f.createFolders(edition_.coreFolderName);
     if (cl.trace)
         suite::Trace::instance().setLogFile(f.KatalogRdzenia + edition_.executableName + QStringLiteral(".log"));
+    // Without the arguments: set file names carry persons' names.
+    suite::trace(QStringLiteral("uruchamiam"));
     suite::trace(QStringLiteral("  KatalogDanych   : ") + suite::katalogDanych());
     suite::Settings::setFolder(f.settingsFolder(edition_.coreFolderName));
     // The wizards' dictionary tables lie below the core folder.
@@ -135,6 +145,7 @@ void Program::start(const QStringList& args) {
     controller_ = setup_.controller ? std::move(setup_.controller)
                                     : std::make_unique<document::Serializator>(edition_, *registry_);
     c.Serializator = controller_.get();
+    document::udostepnijDrzewoFormularzy(*registry_, controller_.get());
     engine::FORMULARZEINIT();
     WCZYTAJOPCJE();
 
@@ -170,7 +181,7 @@ void Program::start(const QStringList& args) {
     if (!cl.fileToOpen.isEmpty())
         controller_->Otworz(cl.fileToOpen);
     else
-        POCZATEK(*controller_);
+        POCZATEK(*controller_, edition_.texts.welcome);
 }
 
 int Program::run() {
@@ -189,7 +200,8 @@ void ustawCzynnikSkali(const suite::Edition& edition, int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    const CommandLine cl = scanCommandLine(args, [](const QString& a) { return QFileInfo(a).isDir(); });
+    const CommandLine cl =
+        scanCommandLine(args, [](const QString& a) { return QFileInfo(a).isDir(); }, edition.frameBehaviour);
     QString exeFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     if (exeFolder.isEmpty() && argc > 0) exeFolder = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
     Folders f;
@@ -198,6 +210,22 @@ void ustawCzynnikSkali(const suite::Edition& edition, int argc, char** argv) {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(*c, 'g', 6));
 }
 } // namespace
+
+bool zaladujTlumaczeniaQt() {
+    static QPointer<QTranslator> zaladowane;
+    if (zaladowane) return true;
+    auto* app = QCoreApplication::instance();
+    if (!app) return false;
+    auto* t = new QTranslator(app);
+    if (!t->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    zaladowane = t;
+    return true;
+}
 
 int runProgram(const suite::Edition& edition, int argc, char** argv,
                std::function<void(engine::FormRegistry&)> forms, Kreatory kreatory) {

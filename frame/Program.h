@@ -66,6 +66,10 @@ private:
     std::unique_ptr<ShortcutFilter> filter_;
 };
 
+// Qt's own texts (the file, print and page-setup dialogs, standard buttons) in Polish, from
+// Qt's translations; false when they are not installed. Loaded once.
+bool zaladujTlumaczeniaQt();
+
 // The whole run of an edition's executable.
 int runProgram(const suite::Edition& edition, int argc, char** argv,
                std::function<void(engine::FormRegistry&)> forms = {}, Kreatory kreatory = {});

@@ -179,8 +179,10 @@ void Okno::OpcjeSkaliZapisz(const WyborSkali& w) {
     }
     // The same program folder and switches: the options that hold the new scale are found
     // there. The set was closed; the new copy opens none.
+    const suite::FrameBehaviour zachowanie = context().edition ? context().edition->frameBehaviour : suite::FrameBehaviour{};
     const QStringList argumenty =
-        scanCommandLine(context().aParametry, [](const QString& a) { return QFileInfo(a).isDir(); }).bezPliku;
+        scanCommandLine(context().aParametry, [](const QString& a) { return QFileInfo(a).isDir(); }, zachowanie)
+            .bezPliku;
     NowaKopia k{QCoreApplication::applicationFilePath(), argumenty, QProcessEnvironment::systemEnvironment()};
     if (const std::optional<double> f = czynnikSkaliQt(suite::dpiScale()))
         k.srodowisko.insert(QString::fromLatin1(kCzynnikQt),

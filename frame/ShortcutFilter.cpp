@@ -5,6 +5,7 @@
 #include "forms/engine/page/PageStrip.h"
 #include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
+#include "suite/Edition.h"
 #include "suite/gui/Guarded.h"
 #include "suite/gui/KeyCodes.h"
 
@@ -14,22 +15,34 @@
 namespace frame {
 
 void handleKeyCode(int code) {
-    suite::chronione([code] {
-        if (document::Serializator* s = context().Serializator) {
-            switch (code) {
-            case suite::key::CtrlN: s->Nowy(); break;
-            case suite::key::CtrlO: s->Otworz(); break;
-            case suite::key::CtrlS: s->Zapisz(); break;
-            case suite::key::CtrlP: s->Drukuj(); break;
-            default: break;
+    const auto shortcuts = [code] {
+        suite::chronione([code] {
+            if (document::Serializator* s = context().Serializator) {
+                switch (code) {
+                case suite::key::CtrlN: s->Nowy(); break;
+                case suite::key::CtrlO: s->Otworz(); break;
+                case suite::key::CtrlS: s->Zapisz(); break;
+                case suite::key::CtrlP: s->Drukuj(); break;
+                default: break;
+                }
             }
+        });
+    };
+    const auto formHook = [code] {
+        engine::FormSession& fs = engine::session();
+        // A copy: the hook may replace itself while it runs (a message moves the focus).
+        if (fs.JestFormularz && fs.ObslugaKlawiatury) {
+            const std::function<void(int)> hook = fs.ObslugaKlawiatury;
+            suite::chronione([&] { hook(code); });
         }
-    });
-    engine::FormSession& fs = engine::session();
-    // A copy: the hook may replace itself while it runs (a message moves the focus).
-    if (fs.JestFormularz && fs.ObslugaKlawiatury) {
-        const std::function<void(int)> hook = fs.ObslugaKlawiatury;
-        suite::chronione([&] { hook(code); });
+    };
+    const suite::Edition* e = context().edition;
+    if (e && e->frameBehaviour.formKeysFirst) {
+        formHook();
+        shortcuts();
+    } else {
+        shortcuts();
+        formHook();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "suite/Dialogs.h"
 
+#include "suite/Edition.h"
+
 namespace suite {
 
 namespace {
@@ -15,6 +17,10 @@ std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> d) {
     std::unique_ptr<Dialogs> old = std::move(slot());
     slot() = d ? std::move(d) : std::make_unique<ScriptedDialogs>();
     return old;
+}
+
+WaitNoticeScope::WaitNoticeScope(const Edition& edition, const QString& text) {
+    if (edition.frameBehaviour.waitNotices) notice_ = dialogs().waitNotice(text);
 }
 
 void ScriptedDialogs::information(const QString& text, const QString&) { shown.push_back({Shown::Information, text}); }
@@ -51,6 +57,22 @@ std::optional<QByteArray> ScriptedDialogs::secret(const QString& prompt) {
     QByteArray s = secrets.front();
     secrets.pop_front();
     return s;
+}
+
+namespace {
+class CountedNotice : public Notice {
+public:
+    explicit CountedNotice(std::shared_ptr<int> open) : open_(std::move(open)) { ++*open_; }
+    ~CountedNotice() override { --*open_; }
+
+private:
+    std::shared_ptr<int> open_;
+};
+} // namespace
+
+std::unique_ptr<Notice> ScriptedDialogs::waitNotice(const QString& text) {
+    shown.push_back({Shown::WaitNotice, text});
+    return std::make_unique<CountedNotice>(openNotices_);
 }
 
 } // namespace suite

@@ -13,7 +13,15 @@
 
 namespace suite {
 
+struct Edition;
+
 enum class Answer { Yes, No, Cancel };
+
+// A wait notice on screen; it goes when the object goes.
+class Notice {
+public:
+    virtual ~Notice() = default;
+};
 
 class Dialogs {
 public:
@@ -34,6 +42,11 @@ public:
         (void)prompt;
         return std::nullopt;
     }
+    // A wait notice, shown and painted before this returns; none where nothing can show one.
+    virtual std::unique_ptr<Notice> waitNotice(const QString& text) {
+        (void)text;
+        return nullptr;
+    }
 };
 
 // The program-wide dialogs; a scripted instance until the program installs its own.
@@ -46,11 +59,23 @@ inline void POWIADOMIENIE(const QString& text) { dialogs().information(text); }
 inline void NIEPOWODZENIE(const QString& text) { dialogs().failure(text); }
 inline bool PYTANIE(const QString& text) { return dialogs().question(text) == Answer::Yes; }
 
+// A wait notice for the length of a scope, shown only where the edition shows wait notices;
+// it closes however the scope is left, an exception included.
+class WaitNoticeScope {
+public:
+    WaitNoticeScope(const Edition& edition, const QString& text);
+    WaitNoticeScope(const WaitNoticeScope&) = delete;
+    WaitNoticeScope& operator=(const WaitNoticeScope&) = delete;
+
+private:
+    std::unique_ptr<Notice> notice_;
+};
+
 // Records every text shown and answers from a queue (Yes when the queue is empty).
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        enum Kind { Information, Failure, Question, OpenFile, SaveFile, Secret } kind;
+        enum Kind { Information, Failure, Question, OpenFile, SaveFile, Secret, WaitNotice } kind;
         QString text;
     };
 
@@ -62,11 +87,18 @@ public:
                          const QStringList& filters) override;
     // Records the prompt only, never the secret.
     std::optional<QByteArray> secret(const QString& prompt) override;
+    std::unique_ptr<Notice> waitNotice(const QString& text) override;
+    // Wait notices not yet closed.
+    int openNotices() const { return *openNotices_; }
 
     std::deque<Answer> answers;
     std::deque<QByteArray> secrets; // cancelled when empty
     std::deque<QString> fileNames;
     std::vector<Shown> shown;
+
+private:
+    // Shared with the notices, which may outlive the dialogs.
+    std::shared_ptr<int> openNotices_ = std::make_shared<int>(0);
 };
 
 } // namespace suite

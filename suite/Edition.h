@@ -1,6 +1,6 @@
-// What belongs to one tax year's program: its title, version, file and folder names and
-// year texts. Each executable builds one Edition and hands it to the shared code, so no
-// shared code carries a year of its own.
+// What belongs to one tax year's program: its title, version, file and folder names, its
+// behaviour switches and year texts. Each executable builds one Edition and hands it to the
+// shared code, so no shared code carries a year of its own.
 #pragma once
 
 #include "suite/TaxConstants.h"
@@ -8,6 +8,29 @@
 #include <QString>
 
 namespace suite {
+
+// How the program's frame behaves where the years differ.
+struct FrameBehaviour {
+    // Command line: exactly two arguments "PROGRAM_FOLDER FILE" name the program folder,
+    // and the last argument that is no switch is the set file. Off: no two-argument form, and
+    // the first argument that is no switch is the set file and ends the scan.
+    bool programFolderArgument = true;
+    // A key pressed while a form is shown reaches the form's keyboard hook before the set
+    // shortcuts Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P; off: the shortcuts act first.
+    bool formKeysFirst = false;
+    // Long set-file operations show a wait notice.
+    bool waitNotices = false;
+    // A form page shows a wait notice while it is activated and redrawn.
+    bool pageActivationNotice = false;
+    // The main window's smallest size grows with the window scale; off: 800 by 600 device
+    // pixels at every scale.
+    bool scaledMinimumSize = true;
+};
+
+// The year's wordings.
+struct EditionTexts {
+    QString welcome; // first line of the welcome window
+};
 
 struct Edition {
     int year = 0;                 // tax year the returns are for
@@ -19,6 +42,8 @@ struct Edition {
     QString setNameSuffix;        // appended to the persons' names in a suggested set name
     int recordStreamVersion = 0;  // version of the set record stream this year writes
     TaxConstants tax;             // the year's rates, thresholds and limits
+    FrameBehaviour frameBehaviour;
+    EditionTexts texts;
 };
 
 } // namespace suite

@@ -38,12 +38,25 @@ struct PublicBenefit {
     Decimal percentOfTax;
 };
 
+// Limits of the deductions from income (ustawa o PDOF, art. 26).
+struct IncomeDeductions {
+    // Donations of art. 26 ust. 1 pkt 9 together, in per cent of the income (art. 26 ust. 6).
+    Decimal donationsPercentOfIncome;
+    // Internet use, a person's yearly total (art. 26 ust. 1 pkt 6 with ust. 7).
+    Decimal internetYearly;
+    // Payments into an IKZE account, the year's limit (art. 26 ust. 1 pkt 2b with art. 13a
+    // ustawy o indywidualnych kontach emerytalnych oraz indywidualnych kontach zabezpieczenia
+    // emerytalnego: 1.2 times the planned average monthly wage).
+    Decimal ikzeYearly;
+};
+
 struct TaxConstants {
     // One member struct per topic (tax scale, child relief, ...), added with the module
     // that first needs it.
     ChildRelief childRelief;
     CostsOfRevenue costs;
     PublicBenefit publicBenefit;
+    IncomeDeductions deductions;
 
     // The progressive scale with its reducing amounts. The reducing amount is full up to
     // reliefFullUpTo, falls evenly to reliefMiddle at reliefMiddleFrom, stays there up to

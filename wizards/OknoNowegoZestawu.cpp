@@ -2,6 +2,7 @@
 
 #include "document/Serializator.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/gui/Scale.h"
 #include "wizards/KreatorOPP.h"
 
 namespace wizards {
@@ -16,6 +17,7 @@ const QString kWybor = QStringLiteral("zaawansowanyWyborFormularzy");
 
 OknoNowegoZestawu::OknoNowegoZestawu(document::Serializator& serializator)
     : suite::Kreator(QStringLiteral("Nowe zestawienie deklaracji")), serializator_(serializator) {
+    ustawRozmiar({545, 500});
     zestaw_ = serializator_.nowyPustyZestaw();
     if (zestaw_) pomocnik_ = std::make_unique<PomocnikKreatoraZestawienia>(*zestaw_);
     zaawansowanyWyborFormularzyZPytaniami();
@@ -117,6 +119,7 @@ void OknoNowegoZestawu::zaawansowanyWyborFormularzy() {
     PomocnikKreatoraZestawienia::uporzadkuj(z);
     pomocnik_->Uaktualnij();
     auto* widok = new WidokSkladu(*pomocnik_);
+    widok->setMinimumSize(suite::scaledSize({520, 353}));
     nowyKrok()
         .ustawID(kWybor)
         .ustawObecny([this] { zaawansowanyWyborFormularzy(); })

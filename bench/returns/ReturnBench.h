@@ -1,16 +1,15 @@
-// What the return benchmarks share: a registry in which every other form holds plain
-// positions, a joint set with the return's annexes, both spouses' income columns filled, and
-// the loop that retypes one amount and recomputes the whole return as a keystroke does.
+// What the return benchmarks share: the forms as the program ships them (registerForms2019:
+// the real PIT/O, the other forms with their plain positions), a joint set with the return's
+// annexes and four children, both spouses' income columns filled, and the loop that retypes one
+// amount and recomputes the whole return as a keystroke does.
 #pragma once
 
 #include "editions/2019/Edition2019.h"
+#include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "forms/engine/data/UlgaNaDzieci.h"
-#include "returns/common/UslugiZeznan.h"
 #include "suite/Edition.h"
-#include "tests/support/DeclaredForms.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>
@@ -18,38 +17,18 @@
 
 namespace returnbench {
 
-// The PIT/O, PIT/D and child-relief answers every return's benchmark gets.
-struct Sasiedzi : zeznania::UslugiPitO, zeznania::UslugiPitD, engine::UslugiPitODlaUlgiNaDzieci {
-    suite::Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString&) override {
-        return rodzaj == 0 ? 500 * osoba : 30;
-    }
-    suite::Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return 100 * rodzaj; }
-    bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
-    void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {}
-    suite::Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString&) override {
-        return osoba == 1 ? 3000 : 0;
-    }
-    suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int, const QString&) override { return 0; }
-};
-
 struct Zestaw {
-    const suite::Edition edition = editions::edition2019();
+    const suite::Edition edition;
     engine::FormRegistry registry;
     std::unique_ptr<engine::FormularzZestawienie> z;
 
-    // `zarejestruj` adds the return's real record to the registry.
-    explicit Zestaw(void (*zarejestruj)(engine::FormRegistry&)) {
-        engine::registerFormTables(registry);
-        testsupport::declarePositions(registry);
-        zarejestruj(registry);
+    // The program's own forms of the 2019 edition; sets are of `e`.
+    explicit Zestaw(const suite::Edition& e = editions::edition2019()) : edition(e) {
+        editions::registerForms2019(registry);
     }
 
-    // One object answering for every neighbour the return asks.
-    template <class... Uslugi, class S> void udostepnij(const std::shared_ptr<S>& s) {
-        (registry.provide<Uslugi>(s), ...);
-    }
-
-    // The joint set with the taxpayer's return; `zalaczniki` ticks the annexes on it.
+    // The joint set with the taxpayer's return, a PIT/D with it and four children;
+    // `zalaczniki` ticks the annexes on it.
     template <class Flagi, class F>
     engine::FormularzDane& wspolne(Flagi engine::FormularzZestawienie::*zeznanie, const QString& kod,
                                    F zalaczniki) {
@@ -58,9 +37,22 @@ struct Zestaw {
         ((*z).*zeznanie)[1] = true;
         zalaczniki(*z);
         z->lPitD = true;
+        z->nPitDKogo = 1;
         z->StworzFormularze();
         z->UstalLiczbeDzieci(4);
         return *z->ZnajdzFormularz(1, kod);
+    }
+
+    // Copy 1 of the taxpayer's PIT/O on return `kod`, with deductions from income and tax.
+    void odliczeniaPitO(const QString& kod) {
+        engine::FormularzDane* o = z->ZnajdzFormularz(1, QStringLiteral("PITO"), 1, kod);
+        if (!o) return;
+        o->P(11, 300);  // donation
+        o->P(12, 200);  // the spouse's
+        o->P(19, 700);  // rehabilitation
+        o->P(25, 760);  // internet
+        o->P(29, 1000); // IKZE
+        o->P(43, 150);  // from tax
     }
 };
 

@@ -1,6 +1,7 @@
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 
 #include "edeclaration/EDeklaracjaInterfejs.h"
+#include "forms/sections/data/KopiePitZG.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -22,12 +23,9 @@ QString pit36Schemat(const char* sciezka) {
     return kPit36Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/") + QString::fromLatin1(sciezka);
 }
 
-// The PIT/ZG copies of a person that go with a PIT-36 (the copy names its return in cInfo).
+// The PIT/ZG copies of a person that go with a PIT-36, by the rule the return counts them.
 QList<engine::FormularzDane*> pit36KopieZG(const engine::FormularzZestawienie& z, int osoba) {
-    QList<engine::FormularzDane*> wynik;
-    for (engine::FormularzDane* f : z.WybierzWszystkie(osoba, QStringLiteral("PITZG")))
-        if (f->cInfo == QLatin1String("PIT36")) wynik.append(f);
-    return wynik;
+    return sections::WSZYSTKIEPITZG(z, osoba, 1);
 }
 
 } // namespace

@@ -50,8 +50,21 @@ const suite::Edition& edition2019() {
             x.tax.costs.fiftyPercentLimit = 85528.00_dec;
             // 1% for a public-benefit organisation: art. 45c ust. 1.
             x.tax.publicBenefit.percentOfTax = 1_dec;
+            // Deductions from income: art. 26 ust. 6 (6 % of income for the donations of ust. 1
+            // pkt 9), ust. 1 pkt 6 and ust. 7 (internet, 760 zł), ust. 1 pkt 2b (IKZE: for 2019
+            // 1.2 x 4 765.40 zł, the planned average wage, 5 718.48 zł).
+            x.tax.deductions.donationsPercentOfIncome = 6_dec;
+            x.tax.deductions.internetYearly = 760_dec;
+            x.tax.deductions.ikzeYearly = 5718.48_dec;
         }
         x.tax.scale = scale2019();
+        // The behaviour the shared frame was built with.
+        x.frameBehaviour.programFolderArgument = true;
+        x.frameBehaviour.formKeysFirst = false;
+        x.frameBehaviour.waitNotices = false;
+        x.frameBehaviour.pageActivationNotice = false;
+        x.frameBehaviour.scaledMinimumSize = true;
+        x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2019!");
         return x;
     }();
     return e;

@@ -95,7 +95,9 @@ void PITX2PRZELICZ(engine::Sumator& w, int c) {
 std::unique_ptr<engine::Sumator> ZROBSUMATORPITX2(int, int, int pole) {
     engine::FormularzDane* fd = dane();
     const std::optional<UstawieniaX2> u = ustawieniaX2(pole);
-    if (!fd || !u) return nullptr;
+    // Where the return keeps no entries (PIT-36's spouse outside a joint settlement) the window
+    // would write a sum of nothing over the typed amounts.
+    if (!fd || !u || fd->LiczbaSubPol(u->P) < 13) return nullptr;
     // The window lies so that its rows of the clicked kind come beside the main field.
     const std::optional<double> glowne = gornaKrawedz(*fd, u->P);
     const double y = glowne ? *glowne - 80 - (4 - u->wiersz) * 80.0 : 250;

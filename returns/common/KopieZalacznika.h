@@ -12,6 +12,11 @@
 
 namespace zeznania {
 
+// Whether the number names a person of the set: 1 the taxpayer, 2 the spouse.
+inline bool osobaZestawu(int osoba) {
+    return osoba == 1 || osoba == 2;
+}
+
 // A copy count written two wide, a leading blank below 10.
 inline QString dwaZnaki(int n) {
     return QStringLiteral("%1").arg(n, 2);

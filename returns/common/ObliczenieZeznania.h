@@ -25,6 +25,7 @@ namespace zeznania {
 struct PozycjeZeznania {
     const char16_t* zeznanie;             // the return's code as the PIT/O annex knows it
     int rodzajDlaPitD;                    // the return's kind as the PIT/D annex knows it
+    int gdziePitD;                        // the set's nPitDGdzie when PIT/D goes with this return
     int czyjePitD, kodPitD, malzonekPitD; // the PIT/D attachment positions
     int podatekNalezny;                   // the tax the 1% is counted from
     int organizacja, kwota1Procent;       // the 1% organisation and amount
@@ -121,6 +122,13 @@ class ObliczenieZeznania {
 
     static QString flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
+    // PIT/D, and PIT-2K with it, go with one return: the one the set names, and outside a
+    // joint set the return of the person they belong to. Only that return counts them, as only
+    // its e-declaration attaches them.
+    bool pitDZTymZeznaniem() const {
+        return z_.lPitD && z_.nPitDGdzie == poz_.gdziePitD && (z_.nSklada == 2 || z_.nPitDKogo == skladajacy_);
+    }
+
     // An amount typed straight into the changed contribution field becomes the first row of
     // its totals window.
     void wpisDoPierwszegoWiersza(PolaOtwartegoFormularza& pola) {
@@ -172,13 +180,22 @@ class ObliczenieZeznania {
 
     suite::Decimal odliczeniaPitO(int osoba, int rodzaj) const {
         auto* pito = usluga<UslugiPitO>();
-        return osoba != 0 && pito ? pito->ODLICZENIAPITO(osoba, rodzaj, QString::fromUtf16(poz_.zeznanie))
+        return osoba != 0 && pito ? pito->ODLICZENIAPITO(z_, osoba, rodzaj, QString::fromUtf16(poz_.zeznanie))
                                   : suite::Decimal();
     }
 
     suite::Decimal odliczeniaPitD(int osoba, int rodzaj) const {
         auto* pitd = usluga<UslugiPitD>();
         return pitd ? pitd->ODLICZENIAPITD(osoba, rodzaj, poz_.rodzajDlaPitD) : suite::Decimal();
+    }
+
+    // A contribution typed for the child relief's refund (positions `pozycje`, the taxpayer's
+    // and the spouse's) is kept in the position's second sub-field, which the relief reads: the
+    // first shows the relief's own figure after every computation.
+    void skladkiWpisaneDlaUlgi(std::initializer_list<int> pozycje) {
+        for (int n : pozycje)
+            if (zmieniona_ == n && sub_ == 1 && fd_.LiczbaSubPol(n) >= 2)
+                fd_.TSub(n, 2, suite::trimBlanks(fd_.Pole(n, 1)));
     }
 
     // One element of the child relief's per-person table; 0 past its end.

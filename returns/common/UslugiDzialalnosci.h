@@ -1,9 +1,14 @@
 // What the main returns with business income (PIT-36, PIT-36L) and PIT/Z ask of the business
 // annexes: each annex module provides its own interface through the registry (the registry
-// keeps one provider per interface); a missing one answers zeros.
+// keeps one provider per interface); a missing one answers zeros. Each answers for the set it
+// is asked about.
 #pragma once
 
 #include "suite/Decimal.h"
+
+namespace engine {
+class FormularzZestawienie;
+}
 
 #include <QList>
 #include <QString>
@@ -16,7 +21,7 @@ class UslugiPitZ {
     virtual ~UslugiPitZ() = default;
     // Recomputes the person's PIT/Z and gives revenue, costs, income, loss and the amount of
     // the exempt-income cell (five numbers).
-    virtual QList<suite::Decimal> OBLICZSUMYPITZ(int osoba, const QString& zeznanie) = 0;
+    virtual QList<suite::Decimal> OBLICZSUMYPITZ(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) = 0;
 };
 
 // PIT/B: the business income of a person's copies attached to a return.
@@ -24,7 +29,7 @@ class UslugiPitB {
   public:
     virtual ~UslugiPitB() = default;
     // Revenue, costs, income and loss over the person's copies (four numbers); zeros without one.
-    virtual QList<suite::Decimal> OBLICZSUMYPITB(int osoba, const QString& zeznanie) = 0;
+    virtual QList<suite::Decimal> OBLICZSUMYPITB(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) = 0;
 };
 
 // PIT/BR: the research-and-development relief.
@@ -32,9 +37,9 @@ class UslugiPitBR {
   public:
     virtual ~UslugiPitBR() = default;
     // Runs the full computation of the person's first copy on the return, whatever the mode.
-    virtual void przeliczPitBR(int osoba, const QString& zeznanie) = 0;
+    virtual void przeliczPitBR(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) = 0;
     // The deduction of the person's first copy, through its cap; 0 without one and for person 0.
-    virtual suite::Decimal ODLICZENIAPITBR(int osoba, const QString& zeznanie) = 0;
+    virtual suite::Decimal ODLICZENIAPITBR(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) = 0;
 };
 
 } // namespace zeznania

@@ -7,10 +7,16 @@
 // modules that offer them, unchanged.
 #pragma once
 
+#include "document/DrzewoFormularzy.h"
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/Decimal.h"
 
+#include <QHash>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace zeznania {
@@ -19,9 +25,10 @@ namespace zeznania {
 class UslugiPitO {
   public:
     virtual ~UslugiPitO() = default;
-    // Kind 0 deductions from income (part B), any other kind from tax (part C); person 1 the
-    // taxpayer, 2 the spouse; 0 without an annex.
-    virtual suite::Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString& zeznanie) = 0;
+    // Kind 0 deductions from income (part B), any other kind from tax (part C) of set `z`;
+    // person 1 the taxpayer, 2 the spouse; 0 without an annex.
+    virtual suite::Decimal ODLICZENIAPITO(engine::FormularzZestawienie& z, int osoba, int rodzaj,
+                                          const QString& zeznanie) = 0;
 };
 
 // PIT/D: housing deductions and the positions that tell which return the annex goes with.
@@ -47,12 +54,41 @@ class UslugiOrdZu {
     virtual void OBSLUZSKLADANIEORDZU(engine::FormularzDane& fd, int pozycja) = 0;
 };
 
-// The main window's forms tree.
-class DrzewoFormularzy {
+// The main window's forms tree, provided by the document controller.
+using document::DrzewoFormularzy;
+
+// The openers of the main returns, which live with their pages, by form code; person counted
+// from 0. The record's open hook reaches its own through the set's registry.
+class OtwieraczeZeznan {
   public:
-    virtual ~DrzewoFormularzy() = default;
-    virtual void stworzMenu() = 0;
+    void dodaj(const QString& kod, std::function<bool(int)> otworz) { otwieracze_[kod] = std::move(otworz); }
+    bool otworz(const QString& kod, int osoba) const {
+        const auto it = otwieracze_.find(kod);
+        return it != otwieracze_.end() && it.value() && it.value()(osoba);
+    }
+
+  private:
+    QHash<QString, std::function<bool(int)>> otwieracze_;
 };
+
+// Every main return's opener registers itself here.
+inline void rejestrujOtwieraczZeznania(engine::FormRegistry& registry, const QString& kod,
+                                       std::function<bool(int)> otworz) {
+    OtwieraczeZeznan* o = registry.service<OtwieraczeZeznan>();
+    if (!o) {
+        auto nowe = std::make_shared<OtwieraczeZeznan>();
+        o = nowe.get();
+        registry.provide<OtwieraczeZeznan>(std::move(nowe));
+    }
+    o->dodaj(kod, std::move(otworz));
+}
+
+// The open hook of a main return's record: shows the return of its person.
+inline void otworzZeznanie(engine::FormularzDane& fd) {
+    engine::FormularzZestawienie* z = fd.Zestawienie();
+    if (const OtwieraczeZeznan* o = z ? z->registry().service<OtwieraczeZeznan>() : nullptr)
+        o->otworz(fd.cFormularz, fd.nSklada.value_or(1) - 1);
+}
 
 // The page fields of the open form that the contribution totals look at.
 class PolaOtwartegoFormularza {

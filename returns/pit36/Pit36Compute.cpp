@@ -5,6 +5,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "forms/sections/data/IdentifierChecks.h"
+#include "forms/sections/data/KopiePitZG.h"
 #include "returns/common/ObliczenieZeznania.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/Pit36Services.h"
@@ -46,6 +47,7 @@ constexpr int kKoszty50[] = {69, 102, 69 + kM, 102 + kM};
 constexpr zeznania::PozycjeZeznania kPozycje = {
     .zeznanie = u"PIT36",
     .rodzajDlaPitD = 0,
+    .gdziePitD = 2,
     .czyjePitD = 461,
     .kodPitD = 462,
     .malzonekPitD = 463,
@@ -129,9 +131,9 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         const bool pitZ = z_.lPit36PitZ[osoba];
         QList<Decimal> sumy;
         if (pitZ) {
-            if (auto* pz = usluga<UslugiPitZ>()) sumy = pz->OBLICZSUMYPITZ(osoba, kZeznanie);
+            if (auto* pz = usluga<UslugiPitZ>()) sumy = pz->OBLICZSUMYPITZ(z_, osoba, kZeznanie);
         } else if (auto* pb = usluga<UslugiPitB>()) {
-            sumy = pb->OBLICZSUMYPITB(osoba, kZeznanie);
+            sumy = pb->OBLICZSUMYPITB(z_, osoba, kZeznanie);
         }
         wstawSumy(73 + d, sumy, 4);
         fd_.P(78 + d, pitZ && sumy.size() >= 5 ? sumy[4] : Decimal());
@@ -144,7 +146,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
             if (z_.lPit36PitZ[p] || z_.nPit36PitB[p] > 0) {
                 if (fd_.lUaktualniany) {
                     if (z_.nPit36PitBR[p] > 0)
-                        if (auto* br = usluga<UslugiPitBR>()) br->przeliczPitBR(p, kZeznanie);
+                        if (auto* br = usluga<UslugiPitBR>()) br->przeliczPitBR(z_, p, kZeznanie);
                     wierszDzialalnosci(p, d);
                 }
             } else {
@@ -168,8 +170,8 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     }
 
     void dochodZagraniczny(UslugiPitZG& zg, int osoba, int pozycja) {
-        if (zg.ILEPITZG(osoba, 1) == 0) return;
-        fd_.P(pozycja, zg.KWOTA26PITZG(osoba));
+        if (zg.ILEPITZG(z_, osoba, 1) == 0) return;
+        fd_.P(pozycja, zg.KWOTA26PITZG(z_, osoba));
         fd_.PSub(pozycja, 2, W(pozycja));
     }
 
@@ -200,11 +202,8 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
 
     void sumySkladek() {
         auto* pola = otwarty_ ? usluga<PolaOtwartegoFormularza>() : nullptr;
-        const bool dodatkowe = engine::session().oAktywneZestawienie
-                                   ? engine::session().oAktywneZestawienie->lDodatkoweSumatory
-                                   : z_.lDodatkoweSumatory;
         for (int n : kPozycjeSkladek)
-            sumaWierszy(n, pola, dodatkowe);
+            sumaWierszy(n, pola, z_.lDodatkoweSumatory);
     }
 
     void sposobOpodatkowania() {
@@ -318,7 +317,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     }
     Decimal pitBR(int osoba) const {
         auto* br = usluga<UslugiPitBR>();
-        return osoba != 0 && br ? br->ODLICZENIAPITBR(osoba, kZeznanie) : Decimal();
+        return osoba != 0 && br ? br->ODLICZENIAPITBR(z_, osoba, kZeznanie) : Decimal();
     }
     void dochodyDzieci() {
         fd_.P(177, pitM(urzedowa_, 0));
@@ -375,7 +374,27 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         const bool indywidualnie = fd_.Pole(6) == QLatin1String("1");
         fd_.P(224, suite::ZAOKRAGLIJ(indywidualnie ? W(221) : W(221) / 2, 0));
         fd_.P(225, suite::ZAOKRAGLIJ(POLICZPIT36PODATEK(fd_), 2));
+        odliczenieZagraniczne();
         fd_.NZero(229, suma({225, 226}) - suma({227, 228}));
+    }
+
+    // The foreign-tax credit (227 and 228, window 1's columns) within its limit as the tax and
+    // income are now: the tax's share of the foreign income in the total income, the foreign
+    // income counting no more than the person's income. Left alone while nothing was entered
+    // in the window.
+    void odliczenieZagraniczne() {
+        const int kolumn = fd_.Zestawienie()->nSklada == 2 ? 2 : 1;
+        const Decimal lacznie = suma({118, 175, 177, 178});
+        for (int c = 0; c < kolumn; ++c) {
+            const int p = 227 + c;
+            if (suite::trimBlanks(fd_.Pole(p, 2)).isEmpty() && suite::trimBlanks(fd_.Pole(p, 3)).isEmpty()) continue;
+            const Decimal zagraniczny = suite::min(fd_.WSub(p, 2), W(118 + kM * c));
+            const Decimal limit =
+                lacznie.isZero() ? Decimal() : suite::ZAOKRAGLIJ(POLICZPIT36PODATEK(fd_) * zagraniczny / lacznie, 2);
+            const Decimal odliczenie = suite::min(fd_.WSub(p, 3), suite::max(Decimal(), limit));
+            fd_.PSub(p, 4, odliczenie);
+            fd_.P(p, odliczenie);
+        }
     }
 
     void odliczeniaOdPodatku() {
@@ -413,13 +432,13 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
 
     void zwrotUlgiNaDzieci() {
         namespace e = engine::dzieci_uz;
+        skladkiWpisaneDlaUlgi({346, 347});
         z_.ObliczOdliczeniaDzieci();
         fd_.P(346, ulga(e::kSkladki, urzedowa_));
         fd_.P(348, ulga(e::kNiewykorzystana, urzedowa_));
-        if (malzonek_ != 0) {
-            fd_.P(347, ulga(e::kSkladki, malzonek_));
-            fd_.P(349, ulga(e::kNiewykorzystana, malzonek_));
-        }
+        // Without a spouse on the return nothing of the spouse's may linger for the e-declaration.
+        fd_.P(347, malzonek_ != 0 ? ulga(e::kSkladki, malzonek_) : Decimal());
+        fd_.P(349, malzonek_ != 0 ? ulga(e::kNiewykorzystana, malzonek_) : Decimal());
         if (suma({348, 349}).isZero()) {
             fd_.P(346, 0);
             fd_.P(347, 0);
@@ -453,14 +472,13 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     }
 
     void liczbyZalacznikow() {
-        auto* zg = usluga<UslugiPitZG>();
         const auto liczba = [this](int n, int ile) { fd_.T(n, QString::number(ile)); };
         liczba(445, naZeznaniu([&](int o) { return z_.nPit36PitB[o]; }));
-        liczba(451, z_.lPitD ? 1 : 0);
-        liczba(452, z_.lPit2K ? 1 : 0);
+        liczba(451, pitDZTymZeznaniem() ? 1 : 0);
+        liczba(452, pitDZTymZeznaniem() && z_.lPit2K ? 1 : 0);
         liczba(453, naZeznaniu([&](int o) { return z_.lPitM[o] ? 1 : 0; }));
         liczba(454, naZeznaniu([&](int o) { return z_.nPit36PitO[o]; }));
-        liczba(455, naZeznaniu([&](int o) { return zg ? zg->ILEPITZG(o, 1) : 0; }));
+        liczba(455, naZeznaniu([&](int o) { return int(sections::WSZYSTKIEPITZG(z_, o, 1).size()); }));
         liczba(446, naZeznaniu([&](int o) { return z_.nPit36PitBR[o]; }));
         liczba(447, naZeznaniu([&](int o) { return z_.nPit36PitDS[o]; }));
         liczba(456, naZeznaniu([&](int o) { return z_.lPit36PitZ[o] ? 1 : 0; }));

@@ -113,8 +113,11 @@ void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
         for (int p = 230; p <= 233; ++p)
             fd.DodajPole(p, 1, 1, 2, kUkrytePole);
     }
-    // The open hook comes with the opener.
-    fd.KorzystajZ(ObliczFormularzDanePIT36, {}, ZMIENIONODODATKOWESUMATORYPIT36);
+    // The contributions typed for the child relief's refund, kept beside the computed ones;
+    // declared last, so that a set saved without them reads as before.
+    fd.DodajPole(346, 1, 1, 2, kUkrytePole);
+    fd.DodajPole(347, 1, 1, 2, kUkrytePole);
+    fd.KorzystajZ(ObliczFormularzDanePIT36, zeznania::otworzZeznanie, ZMIENIONODODATKOWESUMATORYPIT36);
 }
 
 bool wspolnieWZestawieniu(const engine::FormularzDane& fd) {

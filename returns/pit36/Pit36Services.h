@@ -35,9 +35,9 @@ class UslugiPitZG {
   public:
     virtual ~UslugiPitZG() = default;
     // Copies of the person's PIT/ZG; kind 1 counts those that go with PIT-36 or PIT-37.
-    virtual int ILEPITZG(int osoba, int rodzaj) = 0;
+    virtual int ILEPITZG(const engine::FormularzZestawienie& z, int osoba, int rodzaj) = 0;
     // The foreign income that raises the rate, summed over the person's copies.
-    virtual suite::Decimal KWOTA26PITZG(int osoba) = 0;
+    virtual suite::Decimal KWOTA26PITZG(const engine::FormularzZestawienie& z, int osoba) = 0;
 };
 
 // PIT/M: income of minor children.

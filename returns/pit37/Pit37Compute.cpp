@@ -34,6 +34,7 @@ constexpr int kKoszty50[] = {46, 56, 63, 79, 89, 96};
 constexpr zeznania::PozycjeZeznania kPozycje = {
     .zeznanie = u"PIT37",
     .rodzajDlaPitD = 1,
+    .gdziePitD = 3,
     .czyjePitD = 141,
     .kodPitD = 142,
     .malzonekPitD = 143,
@@ -186,6 +187,7 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
 
     void zwrotUlgiNaDzieci() {
         namespace e = engine::dzieci_uz;
+        skladkiWpisaneDlaUlgi({125, 126});
         z_.ObliczOdliczeniaDzieci();
         fd_.P(125, ulga(e::kSkladki, skladajacy_));
         fd_.P(127, ulga(e::kNiewykorzystana, skladajacy_));
@@ -203,8 +205,8 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
         int pitO = z_.nPit37PitO[skladajacy_];
         if (malzonek_ > 0) pitO += z_.nPit37PitO[malzonek_];
         fd_.T(137, QString::number(pitO));
-        fd_.T(140, flaga(z_.lPitD));
-        fd_.T(139, flaga(z_.lPit2K));
+        fd_.T(140, flaga(pitDZTymZeznaniem()));
+        fd_.T(139, flaga(pitDZTymZeznaniem() && z_.lPit2K));
     }
 
 };

@@ -89,8 +89,13 @@ void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd) {
     oknaSkladek(fd, 106, 1, 3, wspolnie);
     oknaSkladek(fd, 116, 2, 4, wspolnie);
     ukrytePola(fd);
-    // The open hook and the extra-totals hook come with the opener and the totals windows.
-    fd.KorzystajZ(ObliczFormularzDanePIT37, {}, {});
+    fd.KorzystajZ(ObliczFormularzDanePIT37, zeznania::otworzZeznanie, ZMIENIONODODATKOWESUMATORYPIT37);
+}
+
+void ZMIENIONODODATKOWESUMATORYPIT37(engine::FormularzDane& fd, bool wartosc) {
+    engine::FormularzZestawienie* z = fd.Zestawienie();
+    if (SumatoryPit37* sumatory = z ? z->registry().service<SumatoryPit37>() : nullptr)
+        sumatory->ZmienionoDodatkoweSumatoryPit37(wartosc);
 }
 
 void registerPit37(engine::FormRegistry& registry) {

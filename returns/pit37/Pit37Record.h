@@ -17,6 +17,17 @@ inline constexpr int kWierszySumatora = 10; // rows of every totals window of th
 // the windows of the spouse's contribution positions.
 void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd);
 
+// The totals windows of the PIT-37 on screen, which live with the pages.
+class SumatoryPit37 {
+  public:
+    virtual ~SumatoryPit37() = default;
+    // The set's additional-totals option switched to `wartosc`.
+    virtual void ZmienionoDodatkoweSumatoryPit37(bool wartosc) = 0;
+};
+
+// The record's switch-over hook: reaches the windows through the set's registry.
+void ZMIENIONODODATKOWESUMATORYPIT37(engine::FormularzDane& fd, bool wartosc);
+
 // Installs the PIT-37 declaration in the registry (after registerFormTables).
 void registerPit37(engine::FormRegistry& registry);
 

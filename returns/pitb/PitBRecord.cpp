@@ -13,12 +13,11 @@ namespace pitb {
 
 namespace {
 
-// The open set's PIT/B totals, for PIT-36, PIT-36L, PIT/Z and the PIT/BR cap.
+// The PIT/B totals of the set asked about, for PIT-36, PIT-36L, PIT/Z and the PIT/BR cap.
 class UslugiPitBZestawu : public zeznania::UslugiPitB {
   public:
-    QList<suite::Decimal> OBLICZSUMYPITB(int osoba, const QString& zeznanie) override {
-        const engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
-        return z ? pitb::OBLICZSUMYPITB(*z, osoba, zeznanie) : QList<suite::Decimal>{0, 0, 0, 0};
+    QList<suite::Decimal> OBLICZSUMYPITB(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) override {
+        return pitb::OBLICZSUMYPITB(z, osoba, zeznanie);
     }
 };
 

@@ -108,7 +108,7 @@ class ObliczeniePitBR {
         const int pitB = zeznanie_ == QLatin1String("PIT36") ? z_.nPit36PitB[osoba_] : z_.nPit36LPitB[osoba_];
         if (pitB <= 0) return 0;
         auto* uslugi = z_.registry().service<zeznania::UslugiPitB>();
-        const QList<Decimal> sumyPitB = uslugi ? uslugi->OBLICZSUMYPITB(osoba_, zeznanie_) : QList<Decimal>();
+        const QList<Decimal> sumyPitB = uslugi ? uslugi->OBLICZSUMYPITB(z_, osoba_, zeznanie_) : QList<Decimal>();
         return sumyPitB.size() > 2 ? sumyPitB[2] : Decimal();
     }
 

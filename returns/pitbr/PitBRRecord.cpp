@@ -13,16 +13,14 @@ namespace pitbr {
 
 namespace {
 
-// The open set's PIT/BR, for PIT-36 and PIT-36L.
+// The PIT/BR of the set asked about, for PIT-36 and PIT-36L.
 class UslugiPitBRZestawu : public zeznania::UslugiPitBR {
   public:
-    void przeliczPitBR(int osoba, const QString& zeznanie) override {
-        if (engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get())
-            pitbr::przeliczPitBR(*z, osoba, zeznanie);
+    void przeliczPitBR(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) override {
+        pitbr::przeliczPitBR(z, osoba, zeznanie);
     }
-    suite::Decimal ODLICZENIAPITBR(int osoba, const QString& zeznanie) override {
-        const engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
-        return z ? pitbr::ODLICZENIAPITBR(*z, osoba, zeznanie) : suite::Decimal();
+    suite::Decimal ODLICZENIAPITBR(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) override {
+        return pitbr::ODLICZENIAPITBR(z, osoba, zeznanie);
     }
 };
 

@@ -9,6 +9,8 @@
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pito/PitOFigures.h"
 #include "returns/pito/PitORecord.h"
+#include "suite/Edition.h"
+#include "suite/Rounding.h"
 #include "suite/UtilKit.h"
 #include "suite/Text.h"
 #include "suite/Value.h"
@@ -35,6 +37,16 @@ bool kolumnaMalzonka(int n) {
     return std::find(kKolumnaMalzonka.begin(), kKolumnaMalzonka.end(), n) != kKolumnaMalzonka.end();
 }
 
+// An amount as the notes write it: thousands apart, a decimal comma ("5 718,48").
+QString kwotaSlownie(Decimal kwota) {
+    QString t = suite::numberText(kwota, 2);
+    const qsizetype przecinek = t.indexOf(QLatin1Char('.'));
+    t[przecinek] = QLatin1Char(',');
+    for (qsizetype i = przecinek - 3; i > (t.startsWith(QLatin1Char('-')) ? 1 : 0); i -= 3)
+        t.insert(i, QLatin1Char(' '));
+    return t;
+}
+
 // A number written 2 wide, a leading blank for one digit.
 QString dwaZnaki(qsizetype n) {
     return QStringLiteral("%1").arg(n, 2);
@@ -43,7 +55,8 @@ QString dwaZnaki(qsizetype n) {
 class ObliczeniePitO {
   public:
     ObliczeniePitO(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
-        : fd_(fd), z_(z), zmieniona_(zmieniona), sub_(sub), kod_(fd.cZalacznikDo.value_or(QString())) {}
+        : fd_(fd), z_(z), zmieniona_(zmieniona), sub_(sub), kod_(fd.cZalacznikDo.value_or(QString())),
+          limity_(z.edition().tax.deductions) {}
 
     void wykonaj(bool oblicz) {
         przygotuj();
@@ -81,7 +94,10 @@ class ObliczeniePitO {
         ZBIERZZALICZNIKIPITO(fd_, kopie_);
     }
 
-    // Later copies never take parts B and C; the spouse's column only in a joint settlement.
+    // Later copies never take parts B and C; the spouse's column only in a joint settlement;
+    // the totals and the number of children are the computation's.
+    static bool wyliczana(int n) { return n == 34 || n == 35 || n == 40 || n == 48 || n == 49; }
+
     void edytowalnosc() {
         if (engine::session().oAktywnyFormularzDane != &fd_) return;
         auto* edycja = z_.registry().service<zeznania::EdycjaPolOtwartegoFormularza>();
@@ -90,7 +106,8 @@ class ObliczeniePitO {
         for (int n = 11; n <= 49; ++n)
             for (int s = 1; s <= fd_.LiczbaSubPol(n); ++s)
                 if (const engine::FormularzDanePole* p = fd_.Sub(n, s); p->nSumator != zeznania::kUkrytePole)
-                    edycja->ustawEdytowalne(p->nStrona, p->nPole, pierwsza && (!kolumnaMalzonka(n) || wspolnie_));
+                    edycja->ustawEdytowalne(p->nStrona, p->nPole,
+                                            pierwsza && !wyliczana(n) && (!kolumnaMalzonka(n) || wspolnie_));
     }
 
     void dataZPeselu() {
@@ -184,10 +201,10 @@ class ObliczeniePitO {
             fd_.Ogr(q, R);
         };
 
-        // Rows 1a to 1c share 6% of the income.
-        const Decimal L6 = suite::ZAOKRAGLIJ(I * kUdzialDarowizn / 100, 2);
+        // Rows 1a to 1d, the donations of one article, share 6% of the income.
+        const Decimal L6 = suite::ZAOKRAGLIJ(I * limity_.donationsPercentOfIncome / 100, 2);
         Decimal darowizny;
-        for (int p : {11 + d, 13 + d, 15 + d}) {
+        for (int p : {11 + d, 13 + d, 15 + d, 17 + d}) {
             fd_.Ogr(p, R);
             if (zmieniona_ == p)
                 fd_.OgrInfo(p, L6 - darowizny,
@@ -212,12 +229,12 @@ class ObliczeniePitO {
                                                 "dochodu. Program automatycznie skorygował odpowiednią kwotę.") +
                                  kWylaczInformacje);
         const int ikze = 29 + d;
-        if (zmieniona_ == ikze && W(ikze) > Decimal(kLimitIkze) && engine::session().POKAZUJ_INFORMACJE)
+        if (zmieniona_ == ikze && W(ikze) > limity_.ikzeYearly && engine::session().POKAZUJ_INFORMACJE)
             suite::POWIADOMIENIE(QStringLiteral("Kwota z poz.") + suite::StrTrim(zmieniona_) +
                                  QStringLiteral(" stanowiąca odliczenie z tytułu wysokości wpłat na IKZE przekracza "
-                                                "limit 5 718,00zł.") +
-                                 kWylaczInformacje);
-        fd_.Ogr(ikze, Decimal(kLimitIkze));
+                                                "limit ") +
+                                 kwotaSlownie(limity_.ikzeYearly) + QStringLiteral("zł.") + kWylaczInformacje);
+        fd_.Ogr(ikze, limity_.ikzeYearly);
         Decimal suma;
         for (int n : {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 32})
             suma += W(n + d);
@@ -236,7 +253,7 @@ class ObliczeniePitO {
         Decimal U;
         for (const FormularzDane* f : inne_)
             U += f->W(q);
-        const Decimal M(kLimitInternetu);
+        const Decimal M = limity_.internetYearly;
         if (suite::trimBlanks(fd_.Pole(q, 2)).isEmpty()) {
             QString nota = QStringLiteral("Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w "
                                           "roku podatkowym ") +
@@ -321,6 +338,7 @@ class ObliczeniePitO {
     const int zmieniona_;
     const int sub_;
     const QString kod_;
+    const suite::IncomeDeductions& limity_;
     int P_ = 1, O_ = 2;
     bool wspolnie_ = false;
     QList<FormularzDane*> inne_;  // copy 1 of the person's annexes to other returns

@@ -9,11 +9,6 @@ class FormularzDane;
 
 namespace pito {
 
-// The annex's yearly limits (tax year 2019).
-inline constexpr int kLimitInternetu = 760;    // zł per person, shared by the person's annexes
-inline constexpr int kUdzialDarowizn = 6;      // % of the column's income for rows 1a to 1c
-inline constexpr int kLimitIkze = 5718;       // zł, shown as "5 718,00"
-
 // Keeps the identification in step with the set and, unless `oblicz` is false (expert mode):
 // checks identifiers, warns of a deduction entered in another annex, numbers the copy and, on
 // copy 1, caps and totals parts B and C and fills the child blocks of the series.

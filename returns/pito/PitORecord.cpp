@@ -17,20 +17,19 @@ namespace {
 using zeznania::kUkrytePole;
 using zeznania::StronaRekordu;
 
-// The open set's view of the annex, for the main returns and the set's child relief.
+// The annex's figures for the main returns and the child relief of the set asked about.
 class UslugiPitOZestawu : public zeznania::UslugiPitO, public engine::UslugiPitODlaUlgiNaDzieci {
   public:
-    suite::Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString& zeznanie) override {
-        engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
-        return z ? pito::ODLICZENIAPITO(*z, osoba, rodzaj, zeznanie) : suite::Decimal();
+    suite::Decimal ODLICZENIAPITO(engine::FormularzZestawienie& z, int osoba, int rodzaj,
+                                  const QString& zeznanie) override {
+        return pito::ODLICZENIAPITO(z, osoba, rodzaj, zeznanie);
     }
-    suite::Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString& zeznanie) override {
-        engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
-        return z ? pito::LIMITNADZIECIPOLICZPITO(*z, osoba, zeznanie) : suite::Decimal();
+    suite::Decimal LIMITNADZIECIPOLICZPITO(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) override {
+        return pito::LIMITNADZIECIPOLICZPITO(z, osoba, zeznanie);
     }
-    suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int osoba, const QString& zeznanie) override {
-        engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
-        return z ? pito::WPISANEODLICZENIEZTYTULUDZIECIPITO(*z, osoba, zeznanie) : suite::Decimal();
+    suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(engine::FormularzZestawienie& z, int osoba,
+                                                      const QString& zeznanie) override {
+        return pito::WPISANEODLICZENIEZTYTULUDZIECIPITO(z, osoba, zeznanie);
     }
 };
 

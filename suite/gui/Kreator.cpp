@@ -2,6 +2,7 @@
 
 #include "suite/gui/Guarded.h"
 #include "suite/gui/PolaKreatora.h"
+#include "suite/gui/Scale.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -161,23 +162,26 @@ void Kreator::dalej() {
         if (o.wartosc.isValid()) pola[idPola] = o;
     }
     if (const auto zniszcz = k->bZniszcz) zniszcz();
-    const Byly byly{k->id_, k->ponownie_};
     const bool ostatni = k->ostatni_;
+    // Back can return here as soon as the next step is shown (the window asks while the block
+    // builds it), and only when another step took this one's place.
+    if (!ostatni) historia_.push_back({k->id_, k->ponownie_});
+    const std::size_t wHistorii = historia_.size();
     // A copy: the block builds the next step, which replaces this one.
     try {
         if (const auto blok = k->dalej_) blok(k->odpowiedz_);
     } catch (...) {
         wycofaj(k);
+        if (!ostatni && krok_.get() == k && historia_.size() == wHistorii) historia_.pop_back();
         throw;
     }
-    // Back returns here only when another step took this one's place; the window showed that
-    // step before it could know.
-    if (krok_.get() != k && !ostatni) {
-        historia_.push_back(byly);
-        if (const auto blok = poZmianieWstecz) blok();
-    }
+    if (!ostatni && krok_.get() == k && historia_.size() == wHistorii) historia_.pop_back();
     if (ostatni) zamknij();
     stare_.clear();
+}
+
+bool Kreator::mozeDalej() const {
+    return !krok_ || !krok_->maWybor_ || krok_->odpowiedz_.has_value();
 }
 
 void Kreator::wstecz() {
@@ -282,6 +286,11 @@ void QtOknoKreatora::pokaz(Kreator& k) {
     auto* wstecz = new QPushButton(QStringLiteral("< &Wstecz"));
     auto* dalej = new QPushButton(QStringLiteral("&Dalej >"));
     auto* anuluj = new QPushButton(QStringLiteral("&Anuluj"));
+    // Enter always means Next, wherever the focus is.
+    dalej->setDefault(true);
+    wstecz->setAutoDefault(false);
+    anuluj->setAutoDefault(false);
+    if (k.rozmiar().isValid()) d.resize(scaledSize(k.rozmiar()));
     przyciski->addStretch(1);
     for (QPushButton* b : {wstecz, dalej, anuluj})
         przyciski->addWidget(b);
@@ -307,6 +316,7 @@ void QtOknoKreatora::pokaz(Kreator& k) {
         delete strona;
         strona = new QWidget;
         auto* s = new QVBoxLayout(strona);
+        s->setContentsMargins(0, 0, 0, 0); // the dialog's own margins frame the page
         if (krok) {
             for (const QString& l : krok->linie())
                 s->addWidget(new QLabel(l));
@@ -319,8 +329,14 @@ void QtOknoKreatora::pokaz(Kreator& k) {
                 grupa->addButton(p);
                 grupa->addButton(n);
                 if (krok->odpowiedz()) (*krok->odpowiedz() ? p : n)->setChecked(true);
-                QObject::connect(p, &QRadioButton::toggled, strona, [&k](bool on) { if (on) k.wybierz(true); });
-                QObject::connect(n, &QRadioButton::toggled, strona, [&k](bool on) { if (on) k.wybierz(false); });
+                QObject::connect(p, &QRadioButton::toggled, strona, [&k, dalej](bool on) {
+                    if (on) k.wybierz(true);
+                    dalej->setEnabled(k.mozeDalej());
+                });
+                QObject::connect(n, &QRadioButton::toggled, strona, [&k, dalej](bool on) {
+                    if (on) k.wybierz(false);
+                    dalej->setEnabled(k.mozeDalej());
+                });
                 s->addWidget(p);
                 s->addWidget(n);
             }
@@ -333,6 +349,7 @@ void QtOknoKreatora::pokaz(Kreator& k) {
         s->addStretch(1);
         uklad->insertWidget(0, strona, 1);
         wstecz->setEnabled(k.mozeWstecz());
+        dalej->setEnabled(k.mozeDalej());
     };
     k.poZmianie = pokazKrok;
     k.poZmianieWstecz = [&k, wstecz] { wstecz->setEnabled(k.mozeWstecz()); };

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QPointer>
+#include <QSize>
 #include <QVariant>
 #include <deque>
 #include <functional>
@@ -119,6 +120,8 @@ class Kreator {
     void wybierz(bool pierwszy);
     void dalej();
     bool mozeWstecz() const { return !historia_.empty() && !(krok_ && krok_->bezWstecz_); }
+    // Next waits for an answer on a step with a choice and none made.
+    bool mozeDalej() const;
     void wstecz();
     void anuluj();
     // Closes the wizard (finished by its own blocks).
@@ -127,6 +130,9 @@ class Kreator {
     bool otwarty() const { return otwarty_; }
     bool anulowany() const { return anulowany_; }
     const QString& tytul() const { return tytul_; }
+    // The window's size in logical units; none leaves it to the steps' contents.
+    void ustawRozmiar(QSize rozmiar) { rozmiar_ = rozmiar; }
+    QSize rozmiar() const { return rozmiar_; }
     // Told whenever another step is on display or the wizard closed.
     std::function<void()> poZmianie;
     // Told when Back starts or stops being offered on the step on display.
@@ -146,6 +152,7 @@ class Kreator {
         std::function<void()> ponownie;
     };
     QString tytul_;
+    QSize rozmiar_;
     std::unique_ptr<KrokKreatora> krok_;
     std::vector<std::unique_ptr<KrokKreatora>> stare_; // kept while their blocks run
     std::vector<Byly> historia_;

@@ -76,4 +76,31 @@ std::optional<QByteArray> QtDialogs::secret(const QString& prompt) {
     return out;
 }
 
+namespace {
+class NoticeWindow : public Notice {
+public:
+    // No parent: the window it stands over may go first, and would take the notice with it.
+    explicit NoticeWindow(const QString& text) : label_(text) {
+        label_.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        label_.setObjectName(QStringLiteral("oknoOczekiwania"));
+        label_.setTextFormat(Qt::PlainText);
+        label_.setFrameStyle(QFrame::Box);
+        label_.setMargin(20);
+        label_.adjustSize();
+        if (const QWidget* over = QApplication::activeWindow()) {
+            const QPoint centre = over->mapToGlobal(over->rect().center());
+            label_.move(centre - label_.rect().center());
+        }
+        label_.show();
+        // Painted now: the caller holds the event loop until the notice goes.
+        label_.repaint();
+    }
+
+private:
+    QLabel label_;
+};
+} // namespace
+
+std::unique_ptr<Notice> QtDialogs::waitNotice(const QString& text) { return std::make_unique<NoticeWindow>(text); }
+
 } // namespace suite

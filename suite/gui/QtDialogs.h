@@ -14,6 +14,8 @@ public:
     QString saveFileName(const QString& title, const QString& suggested, const QString& defaultSuffix,
                          const QStringList& filters) override;
     std::optional<QByteArray> secret(const QString& prompt) override;
+    // A small frameless window over the active one.
+    std::unique_ptr<Notice> waitNotice(const QString& text) override;
 };
 
 } // namespace suite

@@ -3,6 +3,7 @@
 #include "CalculatorFixture.h"
 
 #include "forms/calculators/Zaokraglenia.h"
+#include "forms/engine/window/FormExchange.h"
 
 namespace kalkulatory {
 namespace {
@@ -84,16 +85,20 @@ TEST_F(PitX1, TheSameTextAgainStoresNothing) {
     EXPECT_EQ(dane().Pole(353, 2), QStringLiteral("6"));
 }
 
-// Outside a joint settlement the spouse's position keeps no amounts; only expert mode reaches
-// its field.
-TEST_F(PitX1, TheSpousesPositionWithoutItsEntriesTakesTheSumAlone) {
+// Outside a joint settlement the spouse's positions keep no entries: their fields open no
+// calculator, so an amount typed there (expert mode) is never overwritten by an empty sum.
+TEST_F(PitX1, TheSpousesPositionsWithoutEntriesOpenNothingAndKeepTheirAmounts) {
     otworzPit36(1);
     ASSERT_EQ(dane().LiczbaSubPol(354), 1);
-    ASSERT_NE(otworzOkno(6, 9), nullptr);
-    EXPECT_EQ(otwarte()->pole(1)->tresc, QString());
-    wpisz(1, QStringLiteral("7"));
-    EXPECT_EQ(dane().W(354), suite::Decimal(7));
-    EXPECT_EQ(dane().LiczbaSubPol(354), 1);
+    const std::pair<int, const char*> wpisane[] = {{354, "7.00"}, {356, "50.00"}, {358, "20.00"}};
+    for (const auto& [pozycja, kwota] : wpisane)
+        dane().TSub(pozycja, 1, QString::fromLatin1(kwota));
+    engine::DoFormularza(dane());
+    for (int pole : {9, 11, 13}) {
+        EXPECT_EQ(otworzOkno(6, pole), nullptr) << "field " << pole;
+        for (const auto& [pozycja, kwota] : wpisane)
+            EXPECT_EQ(dane().Pole(pozycja), QString::fromLatin1(kwota)) << "field " << pole << ", position " << pozycja;
+    }
 }
 
 TEST_F(PitX1, LosingTheFocusClosesLikeEsc) {

@@ -1,4 +1,4 @@
-// Shared fixture of the e-declaration tests: the 2019 edition, the registry of
+// Shared fixture of the e-declaration tests: an edition (2019 unless given), the registry of
 // EDeclarationForms.h, scripted dialogs, and helpers to compare documents element by element.
 #pragma once
 
@@ -21,7 +21,7 @@
 namespace edecltest {
 
 struct Env : testsupport::ScriptedEnv {
-    Env() {
+    explicit Env(const suite::Edition& e = editions::edition2019()) : ScriptedEnv(e) {
         declareForms(registry);
         start();
     }

@@ -5,6 +5,7 @@
 #include "edeclaration/EDeklaracjaInterfejs.h"
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "returns/pit36/Pit36Record.h"
+#include "returns/pitzg/PitZGRecord.h"
 
 
 using edeclaration::EDeklaracjaPit36;
@@ -88,6 +89,7 @@ void composePit36Set(FormularzZestawienie& z, int mode, bool annexes) {
 struct Pit36Env : edecltest::Env {
     Pit36Env() {
         pit36::registerPit36(registry);
+        pitzg::registerPitZG(registry);
         edeclaration::registerPit36EDeclaration(registry);
     }
 };
@@ -153,11 +155,14 @@ INSTANTIATE_TEST_SUITE_P(Sets, Pit36Golden,
 
 TEST_F(Pit36, AnnexesInOrderAndCountsOfWhatIsAttached) {
     compose(2, true);
-    z->nPitZG[1] = 3;
-    z->StworzFormularze();
+    // A copy naming another return stays out; one with nothing entered goes with PIT-36, and a
+    // copy the count promises but the set lacks is no annex.
+    z->DodajFormularz(1, QStringLiteral("PITZG"))->cInfo = QStringLiteral("PIT38");
+    z->DodajFormularz(1, QStringLiteral("PITZG"));
+    z->nPitZG[1] += 1;
     EDeklaracjaPit36& e = build();
     EXPECT_EQ(annexPrefixes(e), (QStringList{"zb36", "zb36", "zbr36", "z36", "zds36", "zd", "z2k", "zm", "zo3x",
-                                             "zg36", "zg36", "zmt36", "zzu"}));
+                                             "zg36", "zg36", "zg36", "zmt36", "zzu"}));
     EXPECT_EQ(e.aZalaczniki[0]->oFD->nSklada, 1);
     EXPECT_EQ(e.aZalaczniki[1]->oFD->nSklada, 2);
     // Two PIT/B attached: the count says 2, not "1".

@@ -1,4 +1,6 @@
 #include "document/Serializator.h"
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/FormBitmaps.h"
@@ -10,11 +12,15 @@
 #include "forms/engine/window/FormWindow.h"
 #include "frame/Program.h"
 #include "frame/ShortcutFilter.h"
+#include "suite/PrintSettings.h"
 #include "suite/Settings.h"
 #include "tests/frame/RecordingController.h"
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/ProgramTest.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -29,13 +35,13 @@ struct Started {
     RecordingController* controller = nullptr;
     std::unique_ptr<frame::Program> program;
 
-    explicit Started(const QStringList& args) {
+    explicit Started(const QStringList& args, const suite::Edition& edition = editions::edition2019()) {
         auto c = std::make_unique<RecordingController>();
         controller = c.get();
         frame::Program::Setup setup;
         setup.programFolder = dir.path();
         setup.controller = std::move(c);
-        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
+        program = std::make_unique<frame::Program>(edition, std::move(setup));
         program->start(args);
     }
 };
@@ -54,6 +60,9 @@ TEST(Program, StartsMaximisedWindowAndEndsWhenItCloses) {
     EXPECT_EQ(w->windowTitle(), "Taxalon 2019");
     EXPECT_TRUE(s.controller->calls.isEmpty());
     EXPECT_TRUE(engine::formBitmaps().made());
+    // Neither drawing bitmap is made before a form or a totals window is drawn.
+    EXPECT_TRUE(engine::formBitmaps().rozmiarStrony().isEmpty());
+    EXPECT_TRUE(engine::formBitmaps().rozmiarSumatora().isEmpty());
     for (const char* sub : {"Raporty", "Rdzen/TX2019/Ustawienia"})
         EXPECT_TRUE(QFileInfo(s.dir.path() + "/" + sub).isDir()) << sub;
 
@@ -65,6 +74,21 @@ TEST(Program, StartsMaximisedWindowAndEndsWhenItCloses) {
     const suite::Settings store = suite::Settings::ini("Ustawienia", false);
     EXPECT_EQ(store.get(u"Ogolne", u"SkalaFormularzy"), "0");
     EXPECT_EQ(store.get(u"Drukowanie", u"DrukujWszystkie"), "tak");
+}
+
+// Qt's own dialogs and buttons speak Polish once the program has started.
+TEST(Program, QtsOwnTextsArePolish) {
+    Started s({});
+    const struct {
+        QDialogButtonBox::StandardButton przycisk;
+        const char* tekst;
+    } cases[] = {{QDialogButtonBox::Save, "Zachowaj"}, {QDialogButtonBox::Cancel, "Anuluj"},
+                 {QDialogButtonBox::Open, "Otwórz"}};
+    for (const auto& c : cases) {
+        QDialogButtonBox box(c.przycisk);
+        EXPECT_EQ(box.button(c.przycisk)->text().remove(u'&'), QString::fromUtf8(c.tekst));
+    }
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Szukaj w:"));
 }
 
 TEST(Program, CancelledCloseKeepsTheWindow) {
@@ -83,6 +107,17 @@ TEST(Program, SetFileArgumentIsOpenedWithoutDialog) {
     EXPECT_EQ(s.controller->calls, QStringList{"Otworz:zestaw.pit"});
 }
 
+// Without the two-argument form a folder given first is the file to open, and the program
+// folder stays where it was.
+TEST(Program, FolderArgumentIsTheSetFileWhereTheEditionTakesNoProgramFolder) {
+    QTemporaryDir other;
+    const QString before = QDir::currentPath();
+    Started s({other.path(), "a.pit"}, editions::edition2018());
+    EXPECT_EQ(s.controller->calls, QStringList{"Otworz:" + other.path()});
+    EXPECT_EQ(frame::context().folders.KatalogProgramu, s.dir.path());
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
 TEST(Program, ShortcutsReachTheControllerThenTheFormHook) {
     Started s({});
     QList<int> hook;
@@ -96,6 +131,67 @@ TEST(Program, ShortcutsReachTheControllerThenTheFormHook) {
     EXPECT_EQ(s.controller->calls, (QStringList{"Nowy", "Otworz:", "Zapisz:", "Drukuj"}));
     EXPECT_EQ(hook, (QList<int>{14, 15, 19, 16}));
     engine::FORMULARZEINIT();
+}
+
+// Where the form's keys come first, its hook sees Ctrl+S before the set is saved.
+TEST(Program, FormHookAndShortcutsInTheEditionsOrder) {
+    struct Case {
+        const suite::Edition& edition;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {editions::edition2018(), {"hook:19", "Zapisz:"}},
+        {editions::edition2019(), {"Zapisz:", "hook:19"}},
+    };
+    for (const Case& c : cases) {
+        Started s({}, c.edition);
+        engine::session().JestFormularz = true;
+        engine::session().ObslugaKlawiatury = [&s](int k) { s.controller->calls << "hook:" + QString::number(k); };
+        pressCtrl(s.program->mainWindow(), Qt::Key_S);
+        EXPECT_EQ(s.controller->calls, c.order) << c.edition.executableName.toStdString();
+        engine::FORMULARZEINIT();
+    }
+}
+
+// The smallest window grows with the user's window scale only where the edition scales it.
+TEST(MainWindow, MinimumSizeFollowsTheEditionAtEachScale) {
+    struct Case {
+        const suite::Edition& edition;
+        double scale;
+        QSize minimum;
+    };
+    const Case cases[] = {
+        {editions::edition2018(), 1.0, {800, 600}},
+        {editions::edition2018(), 2.0, {800, 600}},
+        {editions::edition2019(), 1.0, {800, 600}},
+        {editions::edition2019(), 2.0, {1600, 1200}},
+    };
+    const suite::DpiScale saved = suite::dpiScale();
+    for (const Case& c : cases) {
+        suite::dpiScale() = {false, c.scale};
+        Started s({}, c.edition);
+        EXPECT_EQ(s.program->mainWindow()->minimumSize(), c.minimum)
+            << c.edition.executableName.toStdString() << " at " << c.scale;
+    }
+    suite::dpiScale() = saved;
+}
+
+class Program2018 : public testsupport::ProgramTest {
+  protected:
+    Program2018() : ProgramTest(editions::edition2018()) {}
+};
+
+// The 2018 program as it ships: its title, its own settings folder under the program folder,
+// and its options written there at the end.
+TEST_F(Program2018, StartsWithItsTitleFoldersAndOptions) {
+    uruchomProgram(editions::registerForms2018);
+    EXPECT_EQ(program->mainWindow()->windowTitle(), "Taxalon 2018");
+    const QString settings = dir.path() + "/Rdzen/TX2018/Ustawienia";
+    EXPECT_TRUE(QFileInfo(settings).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/Rdzen/TX2019"));
+    program->finish();
+    const suite::Settings store = suite::Settings::iniWskazany(settings + "/Ustawienia.ini");
+    EXPECT_EQ(store.get(u"Drukowanie", u"DrukujWszystkie"), "tak");
 }
 
 TEST(Program, OptionsAreReadBeforeTheWindowExists) {

@@ -1,4 +1,5 @@
 #include "document/Serializator.h"
+#include "editions/2018/Edition2018.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/EDeklaracja.h"
 #include "forms/engine/data/FormSession.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -42,7 +44,8 @@ struct Frame {
     std::unique_ptr<frame::Program> program;
     frame::Okno* w = nullptr;
 
-    explicit Frame(std::unique_ptr<document::Serializator> controller = {}) {
+    explicit Frame(std::unique_ptr<document::Serializator> controller = {},
+                   const suite::Edition& edition = editions::edition2019()) {
         auto d = std::make_unique<suite::ScriptedDialogs>();
         dialogs = d.get();
         previous = suite::setDialogs(std::move(d));
@@ -54,7 +57,7 @@ struct Frame {
             engine::registerFormTables(r);
             testsupport::declarePositions(r);
         };
-        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
+        program = std::make_unique<frame::Program>(edition, std::move(setup));
         program->start({});
         w = program->mainWindow();
     }
@@ -353,6 +356,35 @@ TEST(ScaleRestart, FailedRestartIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(store.get(u"Ogolne", u"SkalaOkien"), "1.5");
     EXPECT_EQ(store.get(u"Ogolne", u"SkalujWgUstawienSystemowych"), "nie");
     suite::dpiScale() = {true, 1.0};
+}
+
+// The new copy gets the switches and folder as the edition's grammar read them, never the set
+// file: where there is no program-folder argument, a folder given first was the set file.
+TEST(ScaleRestart, NewCopyKeepsWhatTheEditionsGrammarRead) {
+    struct Case {
+        const suite::Edition& edition;
+        QStringList started; // "DIR" stands for the program folder
+        QStringList restart;
+    };
+    const Case cases[] = {
+        {editions::edition2019(), {"DIR", "zestaw.pit"}, {"DIR", ""}},
+        {editions::edition2018(), {"DIR", "zestaw.pit"}, {}},
+        {editions::edition2018(), {"-d", "zestaw.pit", "-f", "F"}, {"-d"}},
+    };
+    for (const Case& c : cases) {
+        Frame f({}, c.edition);
+        FakeRestart restart(false);
+        suite::dpiScale() = {true, 1.0};
+        const auto withDir = [&f](QStringList l) {
+            l.replaceInStrings(QRegularExpression("^DIR$"), f.dir.path());
+            return l;
+        };
+        frame::context().aParametry = withDir(c.started);
+        f.w->OpcjeSkaliZapisz({2, false, 1.5});
+        ASSERT_EQ(restart.asked.size(), 1) << c.edition.executableName.toStdString();
+        EXPECT_EQ(restart.asked[0].argumenty, withDir(c.restart)) << c.edition.executableName.toStdString();
+        suite::dpiScale() = {true, 1.0};
+    }
 }
 
 // Options that cannot be saved would be lost by the restart: the new copy reads the old ones.

@@ -1,4 +1,5 @@
 #include "document/Serializator.h"
+#include "editions/2018/Edition2018.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormSession.h"
 #include "frame/Poczatek.h"
@@ -68,13 +69,39 @@ INSTANTIATE_TEST_SUITE_P(Choices, Welcome, ::testing::ValuesIn(kWelcomeCases),
 
 TEST(WelcomeStep, ShowsItsLinesAndChoices) {
     WelcomeController c;
-    frame::Poczatek p(c);
+    frame::Poczatek p(c, editions::edition2019().texts.welcome);
     ASSERT_NE(p.oKrok(), nullptr);
     EXPECT_EQ(p.oKrok()->linie().size(), 5);
     EXPECT_EQ(p.oKrok()->linie().first(), "Witamy w programie Taxalon 2019!");
     EXPECT_EQ(p.oKrok()->linie().last(), QString::fromUtf8("naciśnij przycisk \"Dalej\""));
     EXPECT_EQ(p.oKrok()->pierwszy(), QString::fromUtf8("Chcę utworzyć &nowe zestawienie deklaracji podatkowych."));
     EXPECT_EQ(p.tytul(), "Ekran powitalny");
+}
+
+// The greeting names the program that was started.
+TEST(WelcomeStep, GreetsWithTheEditionsProgram) {
+    struct FirstLine : suite::OknoKreatora {
+        void pokaz(suite::Kreator& k) override { line = k.oKrok()->linie().value(0); }
+        QString line;
+    };
+    const std::pair<const suite::Edition&, QString> cases[] = {
+        {editions::edition2018(), "Witamy w programie Taxalon 2018!"},
+        {editions::edition2019(), "Witamy w programie Taxalon 2019!"},
+    };
+    for (const auto& [edition, greeting] : cases) {
+        auto window = std::make_unique<FirstLine>();
+        FirstLine* seen = window.get();
+        auto previous = suite::setOknoKreatora(std::move(window));
+        QTemporaryDir dir;
+        frame::Program::Setup setup;
+        setup.programFolder = dir.path();
+        setup.controller = std::make_unique<WelcomeController>();
+        frame::Program p(edition, std::move(setup));
+        p.start({});
+        EXPECT_EQ(seen->line, greeting);
+        suite::setOknoKreatora(std::move(previous));
+        engine::FORMULARZEINIT();
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// `cmake --install` lays out a tree that works on its own: the program, the plug-ins and the
-// data under the prefix's share folder. The installed program is started from the prefix and
+// `cmake --install` lays out a tree that works on its own: the programs, the plug-ins and the
+// data under the prefix's share folder. Each installed program is started from the prefix and
 // names the data folder it uses; a copy of this test program, run from the prefix's bin
 // folder without the build's paths, finds the schemas and code lists there and validates an
 // e-declaration against them.
@@ -17,9 +17,9 @@ namespace {
 const char* const kPrefiks = "TAXALON_INSTALLED_PREFIX";
 
 // The trace lines of the program's logs under the folder, as text.
-QString logi(const QString& katalog) {
+QString logi(const QString& katalog, const QString& nazwa = QStringLiteral("*.log")) {
     QString out;
-    QDirIterator it(katalog, {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(katalog, {nazwa}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
         if (f.open(QIODevice::ReadOnly)) out += QString::fromUtf8(f.readAll());
@@ -42,7 +42,7 @@ TEST(InstalledTree, LaysOutAWorkingProgram) {
     ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAll().toStdString();
 
     const QDir p(prefiks);
-    for (const char* plik : {"bin/Tx2019", "lib/taxalon/libLayouter.so", "lib/taxalon/libOrvex.so",
+    for (const char* plik : {"bin/Tx2019", "bin/Tx2018", "lib/taxalon/libLayouter.so", "lib/taxalon/libOrvex.so",
                              "lib/taxalon/libLumo.so", "lib/taxalon/libTargo.so",
                              "share/taxalon/EDeklaracje/catalog.xml", "share/taxalon/EDeklaracje/PIT-37(26)_v2-0E.xsd",
                              "share/taxalon/EDeklaracje/KodyKrajow_v5-0E.xsd",
@@ -50,21 +50,25 @@ TEST(InstalledTree, LaysOutAWorkingProgram) {
                              "share/taxalon/Layouter/rachunek_UZ.xml"})
         EXPECT_TRUE(QFileInfo::exists(p.filePath(QString::fromLatin1(plik)))) << plik;
 
-    // The installed program, started from the prefix, traces the data folder it uses.
+    // Each installed program, started from the prefix, traces the data folder it uses in its
+    // own log.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("HOME"), tmp.filePath(QStringLiteral("home")));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(tmp.path());
-    program.start(p.filePath(QStringLiteral("bin/Tx2019")), {QStringLiteral("-d")});
-    ASSERT_TRUE(program.waitForStarted(10000));
     const QString oczekiwany = QStringLiteral("KatalogDanych   : ") + p.filePath(QStringLiteral("share/taxalon"));
-    for (int i = 0; i < 200 && !logi(prefiks).contains(oczekiwany); ++i)
-        QThread::msleep(100);
-    program.kill();
-    program.waitForFinished(10000);
-    EXPECT_TRUE(logi(prefiks).contains(oczekiwany)) << logi(prefiks).toStdString();
+    for (const QString& nazwa : {QStringLiteral("Tx2019"), QStringLiteral("Tx2018")}) {
+        const QString log = nazwa + QStringLiteral(".log");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(tmp.path());
+        program.start(p.filePath(QStringLiteral("bin/") + nazwa), {QStringLiteral("-d")});
+        ASSERT_TRUE(program.waitForStarted(10000)) << nazwa.toStdString();
+        for (int i = 0; i < 200 && !logi(prefiks, log).contains(oczekiwany); ++i)
+            QThread::msleep(100);
+        program.kill();
+        program.waitForFinished(10000);
+        EXPECT_TRUE(logi(prefiks, log).contains(oczekiwany)) << nazwa.toStdString() << ": " << logi(prefiks).toStdString();
+    }
 
     // This program's copy in the prefix, without the build's and the sources' paths.
     const QString kopia = p.filePath(QStringLiteral("bin/install_tests"));

@@ -14,6 +14,8 @@
 #include "forms/engine/page/PageWriter.h"
 #include "forms/engine/page/RecordingTarget.h"
 
+#include <QFontMetricsF>
+#include <QRectF>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -28,13 +30,13 @@ namespace testsupport {
 using Binding = std::pair<int, int>; // (position, sub-field)
 
 // Page field -> (position, sub-field) as the record of `forma`, registered by `rejestruj`,
-// declares the fields of page `strona`; a field that shows several sub-fields is named by its
-// first.
+// declares the fields of page `strona` in a set of `edition`; a field that shows several
+// sub-fields is named by its first.
 inline std::map<int, Binding> recordBindings(void (*rejestruj)(engine::FormRegistry&), const QString& forma,
                                              int strona, int nSklada,
                                              std::optional<int> nZalacznikNr = std::nullopt,
-                                             std::optional<QString> cZalacznikDo = std::nullopt) {
-    static const suite::Edition edition = editions::edition2019();
+                                             std::optional<QString> cZalacznikDo = std::nullopt,
+                                             const suite::Edition& edition = editions::edition2019()) {
     engine::FormRegistry registry;
     engine::registerFormTables(registry);
     rejestruj(registry);
@@ -72,14 +74,98 @@ inline std::map<int, Binding> builtBindings(const Built& b) {
     return built;
 }
 
-// What the page's background draws, recorded rather than painted.
-inline std::vector<engine::RecordingTarget::Op> drawnTextOps(Built& b) {
+// What the page's background draws, recorded rather than painted, in device units of the
+// sheet at zoom 1.
+inline std::vector<engine::RecordingTarget::Op> drawnOps(Built& b) {
     engine::RecordingTarget target;
     engine::pageSession().oDruk = nullptr;
     b.page->oPSForm = &target;
     b.page->X = b.page->Y = 0;
     b.page->Tlo(*b.page);
-    return target.of(engine::RecordingTarget::Op::Text);
+    b.page->oPSForm = nullptr;
+    return target.ops;
+}
+
+inline std::vector<engine::RecordingTarget::Op> drawnTextOps(Built& b) {
+    std::vector<engine::RecordingTarget::Op> texts;
+    for (engine::RecordingTarget::Op& op : drawnOps(b))
+        if (op.kind == engine::RecordingTarget::Op::Text) texts.push_back(std::move(op));
+    return texts;
+}
+
+// The ink of a drawn text (y upwards): its advance from the start point without the blanks
+// at its ends, and from the baseline up to the height of capitals, measured with the page font
+// as every target measures it.
+inline QRectF textInk(const engine::RecordingTarget::Op& op) {
+    static const QFontMetricsF metrics(engine::referenceFont());
+    const QString& t = op.text;
+    qsizetype lead = 0, end = t.size();
+    while (lead < end && t[lead].isSpace())
+        ++lead;
+    while (end > lead && t[end - 1].isSpace())
+        --end;
+    const double left = engine::measureWith(op.font, t.left(lead)).width();
+    const double right = engine::measureWith(op.font, t.left(end)).width();
+    const double height = metrics.capHeight() * engine::referenceScaleY(op.font);
+    return QRectF(op.a.x() + left, op.a.y(), right - left, height);
+}
+
+// Every drawn text that leaves the sheet, runs out of the smallest box drawn around its start,
+// is crossed by a rule, or overprints another text; empty when all text fits. A small margin
+// takes rounding of the unit conversion.
+inline QStringList textsThatDoNotFit(Built& b) {
+    using Op = engine::RecordingTarget::Op;
+    constexpr double kMargin = 0.5;
+    // Drawn at a printer's resolution, where narrowing a text is fine-grained and so leaves it
+    // widest; on screen's coarse steps it only gets narrower.
+    constexpr double kDruk = 8;
+    const double wX = b.page->wX, wY = b.page->wY;
+    b.page->wX *= kDruk;
+    b.page->wY *= kDruk;
+    const std::vector<Op> ops = drawnOps(b);
+    b.page->wX = wX;
+    b.page->wY = wY;
+    // The part of a page that lands on paper: the paper form's outer margins are not printed.
+    const QRectF printed(QPointF(142.3, 178.8), QPointF(1953.4, 2816));
+    const double sx = kDruk * wX / b.page->pX, sy = kDruk * wY / b.page->pY;
+    const QRectF sheet(printed.x() * sx, printed.y() * sy, printed.width() * sx, printed.height() * sy);
+    const auto inside = [](const QRectF& inner, const QRectF& outer) {
+        return inner.left() >= outer.left() - kMargin && inner.right() <= outer.right() + kMargin &&
+               inner.top() >= outer.top() - kMargin && inner.bottom() <= outer.bottom() + kMargin;
+    };
+    const auto crosses = [](const QRectF& a, const QRectF& b) {
+        return a.left() < b.right() - kMargin && b.left() < a.right() - kMargin && a.top() < b.bottom() - kMargin &&
+               b.top() < a.bottom() - kMargin;
+    };
+    // Named by its start in page units.
+    const auto name = [&](const Op& t) {
+        return QStringLiteral("\"%1\" (%2, %3)").arg(t.text).arg(t.a.x() / sx, 0, 'f', 0).arg(t.a.y() / sy, 0, 'f', 0);
+    };
+    std::vector<const Op*> texts;
+    for (const Op& op : ops)
+        if (op.kind == Op::Text && !op.text.trimmed().isEmpty()) texts.push_back(&op);
+
+    QStringList problems;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Op& t = *texts[i];
+        const QRectF ink = textInk(t);
+        if (!inside(ink, sheet)) problems << name(t) + QStringLiteral(" poza arkuszem");
+        const QPointF start(ink.left() + 1, ink.center().y());
+        std::optional<QRectF> ramka;
+        for (const Op& op : ops) {
+            if (op.kind != Op::Box) continue;
+            const QRectF r = QRectF(op.a, op.b).normalized();
+            if (r.contains(start) && (!ramka || r.width() * r.height() < ramka->width() * ramka->height())) ramka = r;
+        }
+        if (ramka && !inside(ink, *ramka)) problems << name(t) + QStringLiteral(" wychodzi poza ramkę");
+        for (const Op& op : ops)
+            if (op.kind == Op::Line && crosses(ink, QRectF(op.a, op.b).normalized()))
+                problems << name(t) + QStringLiteral(" przecięty linią");
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (crosses(ink, textInk(*texts[j])))
+                problems << name(t) + QStringLiteral(" zachodzi na ") + name(*texts[j]);
+    }
+    return problems;
 }
 
 inline QStringList drawnTexts(Built& b) {
@@ -87,6 +173,15 @@ inline QStringList drawnTexts(Built& b) {
     for (const engine::RecordingTarget::Op& op : drawnTextOps(b))
         out << op.text;
     return out;
+}
+
+// A built page against the bindings its record declares: every slot filled once, each field
+// inside the box drawn for it, the same (position, sub-field) per field, and all text fitting
+// the sheet and its boxes.
+inline void expectMatchesRecord(Built& b, const std::map<int, Binding>& record) {
+    EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{});
+    EXPECT_EQ(builtBindings(b), record);
+    EXPECT_EQ(textsThatDoNotFit(b).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // How often text `lewy` stands on one line with text `prawy` to its right: the heads of the

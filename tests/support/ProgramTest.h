@@ -1,6 +1,6 @@
-// A test of the whole program offscreen: started on a temporary folder with the forms given,
-// the dialogs scripted, its main window on screen when keys and clicks are to reach the form
-// window; the form engine and the dialogs are put back after each test.
+// A test of the whole program offscreen: started on a temporary folder with the edition and
+// forms given, the dialogs scripted, its main window on screen when keys and clicks are to
+// reach the form window; the form engine and the dialogs are put back after each test.
 #pragma once
 
 #include "document/Serializator.h"
@@ -21,6 +21,9 @@ namespace testsupport {
 
 class ProgramTest : public ::testing::Test {
   protected:
+    // The edition the program is started on; 2019 unless a fixture gives another.
+    explicit ProgramTest(const suite::Edition& e = editions::edition2019()) : edition(e) {}
+
     void uruchomProgram(std::function<void(engine::FormRegistry&)> forms, bool naEkranie = false) {
         frame::Program::Setup setup;
         setup.programFolder = dir.path();
@@ -53,7 +56,7 @@ class ProgramTest : public ::testing::Test {
     }
 
     QTemporaryDir dir;
-    suite::Edition edition = editions::edition2019();
+    suite::Edition edition;
     std::unique_ptr<frame::Program> program;
     suite::ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<suite::Dialogs> previous;

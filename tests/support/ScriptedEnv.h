@@ -1,5 +1,5 @@
-// The environment every form test starts from: the 2019 edition, a registry with the form
-// tables, dialogs scripted for the test and a fresh session. A fixture derives from it,
+// The environment every form test starts from: an edition (2019 unless given), a registry
+// with the form tables, dialogs scripted for the test and a fresh session. A fixture derives from it,
 // registers its forms and services in its constructor, then calls start().
 #pragma once
 
@@ -16,12 +16,14 @@
 namespace testsupport {
 
 struct ScriptedEnv {
-    suite::Edition edition = editions::edition2019();
+    suite::Edition edition;
     engine::FormRegistry registry;
     suite::ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<suite::Dialogs> previous;
 
-    ScriptedEnv() { engine::registerFormTables(registry); }
+    explicit ScriptedEnv(const suite::Edition& e = editions::edition2019()) : edition(e) {
+        engine::registerFormTables(registry);
+    }
     ScriptedEnv(const ScriptedEnv&) = delete;
     ScriptedEnv& operator=(const ScriptedEnv&) = delete;
     ~ScriptedEnv() {

@@ -197,3 +197,80 @@ TEST(NewSetComposition, ModeChangeDropsWhatTheModeDoesNotFile) {
 }
 
 } // namespace
+
+#include "suite/gui/Scale.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// The wizard in its Qt window, as the user meets it: Next waits for an answer and is the
+// button Enter presses, Back is there from the second step, and the composition step shows the
+// tree at the size the wizard gives it.
+TEST(NewSetWindow, ButtonsFollowTheAnswersAndTheTreeHasItsSize) {
+    NewSet n;
+    auto qt = suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());
+    struct Krok {
+        bool wstecz, dalej;
+    };
+    QList<Krok> kroki;
+    QSize drzewo, okno;
+    bool poWyborze = false;
+    int ruch = 0;
+    std::function<void()> dalej = [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || ++ruch > 12) {
+            if (d) d->reject(); // something went wrong: do not hang
+            return;
+        }
+        QPushButton* naprzod = nullptr;
+        QPushButton* wstecz = nullptr;
+        for (QPushButton* b : d->findChildren<QPushButton*>()) {
+            if (b->text() == "&Dalej >") naprzod = b;
+            if (b->text() == "< &Wstecz") wstecz = b;
+        }
+        if (!naprzod || !wstecz) {
+            d->reject();
+            return;
+        }
+        kroki << Krok{wstecz->isEnabled(), naprzod->isEnabled()};
+        if (auto* w = d->findChild<wizards::WidokSkladu*>()) {
+            drzewo = w->size();
+            okno = d->size();
+            d->reject();
+            return;
+        }
+        if (!naprzod->isEnabled()) {
+            for (QRadioButton* r : d->findChildren<QRadioButton*>())
+                if (r->text() == QString::fromUtf8("Zeznanie &pojedynczej osoby")) r->click();
+            poWyborze = naprzod->isEnabled();
+        }
+        EXPECT_TRUE(naprzod->isDefault());
+        if (naprzod->isEnabled()) naprzod->click();
+        QTimer::singleShot(0, dalej);
+    };
+    QTimer::singleShot(0, dalej);
+    n.s.Nowy();
+    suite::setOknoKreatora(std::move(qt));
+
+    // The first question unanswered; the second with its preset answer; the composition step.
+    ASSERT_EQ(kroki.size(), 3);
+    EXPECT_FALSE(kroki[0].wstecz);
+    EXPECT_FALSE(kroki[0].dalej);
+    EXPECT_TRUE(poWyborze);
+    EXPECT_TRUE(kroki[1].wstecz);
+    EXPECT_TRUE(kroki[1].dalej);
+    EXPECT_TRUE(kroki[2].wstecz);
+    EXPECT_TRUE(kroki[2].dalej);
+    const QSize minimum = suite::scaledSize({520, 353});
+    EXPECT_GE(drzewo.width(), minimum.width());
+    EXPECT_GE(drzewo.height(), minimum.height());
+    EXPECT_GE(okno.width(), suite::scaled(545));
+    EXPECT_GE(okno.height(), suite::scaled(500));
+}
+
+} // namespace

@@ -1,9 +1,11 @@
-// Painting a dense form page (200 fields, 400 captions, 300 rules) into the page bitmap and
-// onto the window, at zoom 1 and 2, and rendering again one changed field.
+// Painting a dense form page (200 fields, 400 captions, 300 rules) and the densest real page,
+// PIT-36 page 3 of a joint return with every amount filled, into the page bitmap and onto the
+// window, at zoom 1 and 2, and rendering again one changed field.
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/FormBitmaps.h"
 #include "forms/engine/page/PageWriter.h"
 #include "forms/engine/page/PainterTargets.h"
+#include "returns/pit36/pages/Pit36Pages.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -47,40 +49,58 @@ void densePage(engine::PageWriter& w) {
     }
 }
 
+// The engine at a zoom with its bitmaps set up, a page (made by `make` once the zoom is set)
+// with its fields filled, scrolled to the lower left corner, and a window to show it in.
 struct Fixture {
-    explicit Fixture(double zoom) {
+    template <class Make>
+    Fixture(double zoom, Make make) {
         ensureApplication();
         engine::FORMULARZEINIT();
         engine::session().FormSkala = zoom;
         engine::STWORZBITMAPYFORMULARZY();
-        page = std::make_unique<engine::Formularz>(kFields, 2100, 2950, 800, 1123, nullptr, nullptr);
-        engine::buildPage(*page, densePage);
-        for (int i = 1; i <= kFields; ++i)
-            page->pole(i)->tresc = QString::number(i * 1234.5, 'f', 2);
+        page = make();
+        for (int i = 1; i <= page->ilPole; ++i)
+            if (engine::CPole* f = page->pole(i); f && f->typ >= 0 && f->typ < 20)
+                f->tresc = QString::number(i * 1234.5, 'f', 2);
         page->X = page->Y = 0;
     }
+    void paint() { page->Rysuj(engine::formBitmaps().oForm(), &window, false, true, {0, 0}, {1000, 900}, true); }
+
     std::unique_ptr<engine::Formularz> page;
     engine::ImageTarget window{QSize(1000, 900)};
 };
 
+std::unique_ptr<engine::Formularz> dense() {
+    auto page = std::make_unique<engine::Formularz>(kFields, 2100, 2950, 800, 1123, nullptr, nullptr);
+    engine::buildPage(*page, densePage);
+    return page;
+}
+
+// PIT-36 page 3 (income tables, deductions, 83 fields) as the joint return shows it.
+std::unique_ptr<engine::Formularz> pit36Page3() {
+    return pit36::ZROBPIT36_3(nullptr, nullptr, {.wspolnie = true});
+}
+
+template <auto Make>
 void BM_FullPaint(benchmark::State& state) {
-    Fixture f(double(state.range(0)));
+    Fixture f(double(state.range(0)), Make);
     for (auto _ : state) {
-        f.page->Rysuj(engine::formBitmaps().oForm.get(), &f.window, false, true, {0, 0}, {1000, 900}, true);
+        f.paint();
         benchmark::DoNotOptimize(f.window.image());
     }
 }
-BENCHMARK(BM_FullPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPaint<dense>)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPaint<pit36Page3>)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintOneChangedField(benchmark::State& state) {
-    Fixture f(double(state.range(0)));
-    f.page->Rysuj(engine::formBitmaps().oForm.get(), &f.window, false, true, {0, 0}, {1000, 900}, true);
+    Fixture f(double(state.range(0)), dense);
+    f.paint();
     f.page->PrzerysujPola();
     int n = 0;
     for (auto _ : state) {
         f.page->pole(100)->tresc = QString::number(++n);
         f.page->PrzerysujPola();
-        benchmark::DoNotOptimize(engine::formBitmaps().oForm->image());
+        benchmark::DoNotOptimize(engine::formBitmaps().oForm()->image());
     }
 }
 BENCHMARK(BM_RepaintOneChangedField)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
+#include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
@@ -17,14 +18,16 @@
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitb/open/PitBOpener.h"
 #include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitz/PitZRecord.h"
+#include "returns/pitzg/PitZGRecord.h"
 
 namespace editions {
 
 void registerForms2019(engine::FormRegistry& registry) {
     engine::registerFormTables(registry);
     pit37::registerPit37(registry);
-    pit37::registerPit37Opener();
-    pit37::registerPit37Totals();
+    pit37::registerPit37Opener(registry);
+    pit37::registerPit37Totals(registry);
     calculators::registerCalculators();
     pit36::registerPit36(registry);
     pit36::registerPit36Opener(registry);
@@ -37,6 +40,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitb::registerPitB(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
+    pitz::registerPitZ(registry);
+    pitzg::registerPitZG(registry);
+    edeclaration::registerPitZGEDeclarations(registry);
     // The 1% request's positions of every return of the edition, also those whose pages come later.
     registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
         {QStringLiteral("PIT28"), {138, 139, 140}},

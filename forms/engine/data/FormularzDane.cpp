@@ -198,8 +198,10 @@ FormularzDane& FormularzDane::Oblicz(int pozycja, int sub) {
     if (pozycja == 0) lUaktualniany = true;
     // Amounts the user typed can take a sum out of range or divide by zero; the computation
     // then stops with a message, as an exception must not reach the event loop.
+    lObliczeniePrzerwane = false;
     const auto przerwane = [&](const char* powod) {
         trace.setResult(false);
+        lObliczeniePrzerwane = true;
         suite::NIEPOWODZENIE(PobierzNazweDeklaracjiPrzyjazna() +
                              QStringLiteral(": nie można dokończyć obliczeń. ") + QString::fromUtf8(powod));
     };

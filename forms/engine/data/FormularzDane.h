@@ -132,6 +132,7 @@ class FormularzDane {
     UruchomHook bUruchom;
     FormularzZestawienie* oFormularzZestawienie = nullptr;
     bool lUaktualniany = false; // true while the whole form is recomputed or refreshed
+    bool lObliczeniePrzerwane = false; // the last computation stopped with a message
 
   private:
     const FormDef* def() const;

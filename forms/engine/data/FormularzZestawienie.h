@@ -205,7 +205,8 @@ class FormularzZestawienie {
     const FormRegistry* registry_;
 };
 
-// The class of the edition that wrote a record stream of the given format version.
-int WERSJANADUZA(int wersja);
+// The class of the edition that wrote a record stream of the given format version, as
+// `edition` sees it: versions above its own class fall into its class.
+int WERSJANADUZA(int wersja, const suite::Edition& edition);
 
 } // namespace engine

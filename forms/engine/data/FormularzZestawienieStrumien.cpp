@@ -18,6 +18,7 @@
 #include "suite/ValueCodec.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 namespace engine {
 
@@ -84,7 +85,9 @@ int wersjaZ(Decimal v) {
 
 } // namespace
 
-int WERSJANADUZA(int v) {
+namespace {
+// The class of a version among all editions' versions.
+int klasaWersji(int v) {
     if (v <= 3) return 0;
     if (v == 4) return 1;
     if (v == 5) return 2;
@@ -95,6 +98,12 @@ int WERSJANADUZA(int v) {
     if (v == 15) return 7;
     if (v <= 18) return 8;
     return 9;
+}
+} // namespace
+
+int WERSJANADUZA(int v, const suite::Edition& edition) {
+    // An edition knows no class above its own: to it every later version is of its class.
+    return std::min(klasaWersji(v), klasaWersji(edition.recordStreamVersion));
 }
 
 // --- Writing ---
@@ -287,7 +296,7 @@ void FormularzZestawienie::czytajBlokOsoby(FormularzZestawienieEksport& l, int v
 }
 
 void FormularzZestawienie::czytajFormularze(FormularzZestawienieEksport& l, int v) {
-    const int klasaEdycji = WERSJANADUZA(edition_->recordStreamVersion);
+    const int klasaEdycji = WERSJANADUZA(edition_->recordStreamVersion, *edition_);
     FormularzDane pusty(nullptr, std::nullopt, QString(), std::nullopt, std::nullopt); // swallows entries
     for (;;) {
         const Value os = l.Czytaj();
@@ -326,7 +335,7 @@ void FormularzZestawienie::czytajFormularze(FormularzZestawienieEksport& l, int 
             fd->cInfo = info;
             fd->ImportujZ(l);
             // A set of an earlier edition keeps its forms but not their values.
-            if (WERSJANADUZA(v) != klasaEdycji) fd->Wyczysc();
+            if (WERSJANADUZA(v, *edition_) != klasaEdycji) fd->Wyczysc();
         } else {
             pusty.ImportujZ(l);
         }
@@ -352,7 +361,7 @@ bool FormularzZestawienie::Importuj(const Value& strumien) {
     const int v = wersjaZ(wersja);
 
     const QString rok = l.CzytajC();
-    lWczytanyZStarszychLat = WERSJANADUZA(v) < WERSJANADUZA(edition_->recordStreamVersion) ||
+    lWczytanyZStarszychLat = WERSJANADUZA(v, *edition_) < WERSJANADUZA(edition_->recordStreamVersion, *edition_) ||
                              suite::numberValue(rok) < edition_->year;
     lTrybEksperta = l.CzytajL();
     lDodatkoweSumatory = l.CzytajL();

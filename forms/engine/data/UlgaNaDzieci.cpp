@@ -207,8 +207,8 @@ class Obliczenie {
         UslugiPitODlaUlgiNaDzieci* pito = z_.registry().service<UslugiPitODlaUlgiNaDzieci>();
         for (int p = 1; p <= 2; ++p) {
             if (F_[p].isEmpty() || !pito) continue;
-            T_[p] = pito->LIMITNADZIECIPOLICZPITO(p, F_[p]);
-            E_[p] = pito->WPISANEODLICZENIEZTYTULUDZIECIPITO(p, F_[p]);
+            T_[p] = pito->LIMITNADZIECIPOLICZPITO(z_, p, F_[p]);
+            E_[p] = pito->WPISANEODLICZENIEZTYTULUDZIECIPITO(z_, p, F_[p]);
             T0_[p] = T_[p];
         }
     }

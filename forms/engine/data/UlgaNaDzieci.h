@@ -16,17 +16,20 @@ struct ChildRelief;
 
 namespace engine {
 
+class FormularzZestawienie;
+
 // What the child relief reads of the PIT/O annex. The PIT/O module provides it through the
 // registry (FormRegistry::provide); without it every person has no tax room and no relief
 // entered in an annex.
 class UslugiPitODlaUlgiNaDzieci {
   public:
     virtual ~UslugiPitODlaUlgiNaDzieci() = default;
-    // The tax of the person's return of that code left for the child relief, after the
-    // PIT/O deductions that come before it (person 1 the taxpayer, 2 the spouse).
-    virtual suite::Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString& zeznanie) = 0;
+    // The tax of the person's return of that code in set `z` left for the child relief, after
+    // the PIT/O deductions that come before it (person 1 the taxpayer, 2 the spouse).
+    virtual suite::Decimal LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int osoba, const QString& zeznanie) = 0;
     // The child relief the person entered in the PIT/O annex of that return.
-    virtual suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int osoba, const QString& zeznanie) = 0;
+    virtual suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(FormularzZestawienie& z, int osoba,
+                                                              const QString& zeznanie) = 0;
 };
 
 // Items of a child row (1-based, as the row is kept in the set).

@@ -1,6 +1,7 @@
 #include "forms/engine/page/DrawTarget.h"
 
 #include <QFont>
+#include <QHash>
 #include <QFontMetricsF>
 #include <algorithm>
 
@@ -71,14 +72,29 @@ const QFont& referenceFont() {
 double referenceScaleX(const FontSpec& font) {
     return font.width / (kAverageWidthPerEm * kReferenceSize);
 }
+// The font height is the height of the character cell (ascent and descent), as a font's
+// height is meant on the platforms the forms come from: set with the baseline a fifth of the
+// size up, a line's glyphs then stay inside that line.
 double referenceScaleY(const FontSpec& font) {
-    return font.height / kReferenceSize;
+    static const double cell = [] {
+        const QFontMetricsF metrics(referenceFont());
+        return metrics.ascent() + metrics.descent();
+    }();
+    return font.height / cell;
 }
 
 TextExtent measureWith(const FontSpec& font, const QString& text) {
     if (text.isEmpty()) return {};
     static const QFontMetricsF metrics(referenceFont());
-    return {0.0, metrics.horizontalAdvance(text) * referenceScaleX(font)};
+    // A page measures the same captions on every paint, and shaping them anew took a fifth
+    // of the paint; a page's texts number in the hundreds, so the bound is never near.
+    static QHash<QString, qreal> advances;
+    auto it = advances.constFind(text);
+    if (it == advances.cend()) {
+        if (advances.size() >= 8192) advances.clear();
+        it = advances.insert(text, metrics.horizontalAdvance(text));
+    }
+    return {0.0, *it * referenceScaleX(font)};
 }
 
 } // namespace engine

@@ -32,7 +32,8 @@ long kolorRGB(int r, int g, int b);
 // Qt colour of a colour value; `background` stands for index 0.
 QColor kolorQt(long value, const QColor& background = Qt::white);
 
-// Font object of the page: family, height and average character width in device units.
+// Font object of the page: family, height of the character cell and average character width
+// in device units.
 // The code page is kept for completeness; text is Unicode throughout.
 struct FontSpec {
     QString familyName = QStringLiteral("Arial");

@@ -1,28 +1,51 @@
-// The form engine's two drawing bitmaps, made once at start-up and shared by every page of
-// every form: the page bitmap (oBitmap with its drawing space oForm) and the totals-window
-// bitmap (oBitmapSum with oFormSum). Both are made for the largest zoom.
+// The form engine's two drawing bitmaps, shared by every page of every form: the page bitmap
+// (oBitmap with its drawing space oForm) and the totals-window bitmap (oBitmapSum with
+// oFormSum). Each is made for the zoom in use (FormSkala) when it is first drawn on, and made
+// again when the zoom has changed since: made for the largest zoom at start-up, the two would
+// hold some 50 MB that a start without a set never uses.
 #pragma once
 
 #include "forms/engine/page/PainterTargets.h"
 
-#include <memory>
+#include <QSize>
 
 namespace engine {
 
-struct FormBitmaps {
-    std::unique_ptr<ImageTarget> oForm;
-    std::unique_ptr<ImageTarget> oFormSum;
-
-    bool made() const { return oForm && oFormSum; }
+class FormBitmaps {
+  public:
+    // Whether the program has set its bitmaps up; until then, and after they are released,
+    // pages draw on no bitmap.
+    bool made() const { return made_; }
+    // The drawing spaces with their bitmaps sized for the zoom in use; null while made() is
+    // false. The objects stay the same for the whole run, so pages may keep them.
+    ImageTarget* oForm();
+    ImageTarget* oFormSum();
     // The bitmaps themselves, with all drawing applied; made() must hold.
-    const QImage& oBitmap() const { return *oForm->image(); }
-    const QImage& oBitmapSum() const { return *oFormSum->image(); }
+    const QImage& oBitmap() { return *oForm()->image(); }
+    const QImage& oBitmapSum() { return *oFormSum()->image(); }
+    // The size each bitmap has now, without making it: empty until first drawn on.
+    QSize rozmiarStrony() const { return page_.size(); }
+    QSize rozmiarSumatora() const { return totals_.size(); }
+
+    // The sizes for a zoom: 800 × 1123 and 800 × 700 pixels, each times the zoom, rounded up,
+    // so that a page (and the largest totals window) drawn at that zoom fits.
+    static QSize rozmiarStronyDla(double skala);
+    static QSize rozmiarSumatoraDla(double skala);
+
+    void wlacz() { made_ = true; }
+    // Frees both bitmaps; made() is false again.
+    void zwolnij();
+
+  private:
+    ImageTarget page_{QSize()};
+    ImageTarget totals_{QSize()};
+    bool made_ = false;
 };
 
 FormBitmaps& formBitmaps();
 
-// Makes both bitmaps: 800 × 1123 and 800 × 700 pixels, each times FormMaxSkala, white.
-// Called once after the main window exists; a second call makes them afresh.
+// Sets the bitmaps up after the main window exists. Neither is made here: each is made, for
+// the zoom in use, when a page or a totals window is first drawn.
 void STWORZBITMAPYFORMULARZY();
 
 } // namespace engine

@@ -128,6 +128,7 @@ void Formularz::polaczZOknem() {
     tab->naDwuklik = myszka(4);
     tab->naZmianeRozmiaru = [this, strip, tab] { pageSession().obsluga->scrolle(*this, strip, tab); };
     tab->naRysowanie = [this, strip, tab] { pageSession().obsluga->pokaz(*this, strip, tab, false); };
+    tab->naKolko = [this, strip, tab](int zabki) { pageSession().obsluga->Kolko(*this, zabki, strip, tab); };
 }
 
 CPole* Formularz::pole(int n) const {
@@ -159,7 +160,7 @@ void Formularz::wskazBitmape(DrawTarget* space) {
 
 void Formularz::FormBegin(bool forTotals) {
     FormBitmaps& b = formBitmaps();
-    wskazBitmape(forTotals ? b.oFormSum.get() : b.oForm.get());
+    wskazBitmape(forTotals ? b.oFormSum() : b.oForm());
 }
 
 void Formularz::FormEnd() {

@@ -84,7 +84,7 @@ bool Formularz::Rysuj(DrawTarget* pagePS, DrawTarget* targetPS, bool print, bool
     auto compositeTotals = [&] {
         FormSum->X = 0;
         FormSum->Y = 0;
-        FormSum->Rysuj(formBitmaps().oFormSum.get(), pagePS, false, false, {FormSum->XX, FormSum->YY},
+        FormSum->Rysuj(formBitmaps().oFormSum(), pagePS, false, false, {FormSum->XX, FormSum->YY},
                        {FormSum->wXX, FormSum->wYY}, full, true);
     };
 

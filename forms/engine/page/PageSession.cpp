@@ -34,7 +34,7 @@ void ObslugaStron::Zaznacz(Formularz& page, int n, TXGrupaZakladek*, ZakladkaStr
 void ObslugaStron::pokaz(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab, bool full) {
     PageSession& ps = pageSession();
     if (!strip || !tab || strip->Wybrana() != tab || !formBitmaps().made()) return;
-    page.Rysuj(formBitmaps().oForm.get(), ps.oPSForm, false, true, {0, 0}, QSizeF(strip->RealSize()), full);
+    page.Rysuj(formBitmaps().oForm(), ps.oPSForm, false, true, {0, 0}, QSizeF(strip->RealSize()), full);
 }
 
 void ObslugaStron::pokazpole(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab, int n,
@@ -43,13 +43,13 @@ void ObslugaStron::pokazpole(Formularz& page, TXGrupaZakladek* strip, ZakladkaSt
         return;
     FormBitmaps& b = formBitmaps();
     if (page.JestSum) {
-        page.oPSForm = b.oFormSum.get();
-        page.RysujPole(b.oFormSum.get(), b.oForm.get(), {page.XX, page.YY}, {page.wXX, page.wYY}, n, focused,
+        page.oPSForm = b.oFormSum();
+        page.RysujPole(b.oFormSum(), b.oForm(), {page.XX, page.YY}, {page.wXX, page.wYY}, n, focused,
                        true);
         return;
     }
-    page.oPSForm = b.oForm.get();
-    page.RysujPole(b.oForm.get(), pageSession().oPSForm, {0, 0}, QSizeF(strip->RealSize()), n, focused);
+    page.oPSForm = b.oForm();
+    page.RysujPole(b.oForm(), pageSession().oPSForm, {0, 0}, QSizeF(strip->RealSize()), n, focused);
 }
 
 void zanotujBrakPola(int n) {

@@ -33,6 +33,8 @@ class ObslugaStron {
     // Refreshes field n on the window; nothing when the tab is not selected or n is out of range.
     virtual void pokazpole(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab, int n, bool focused);
     virtual void Klawiatura(Formularz&, int, TXGrupaZakladek*, ZakladkaStrony*) {}
+    // The mouse wheel turned by `zabki` notches, positive down the page.
+    virtual void Kolko(Formularz&, int /*zabki*/, TXGrupaZakladek*, ZakladkaStrony*) {}
     virtual void Myszka(Formularz&, int, QPointF, TXGrupaZakladek*, ZakladkaStrony*) {}
     virtual void ZakonczSumatorJakJest(Formularz&, TXGrupaZakladek*, ZakladkaStrony*) {}
 };

@@ -26,6 +26,8 @@ class ZakladkaStrony {
     std::function<void(QPointF)> naDwuklik;
     std::function<void()> naZmianeRozmiaru;
     std::function<void()> naRysowanie;
+    // The mouse wheel, in notches: positive down the page.
+    std::function<void(int)> naKolko;
 };
 
 // The page strip of the shown form (program-wide ZFormularz).

@@ -1,5 +1,6 @@
 #include "forms/engine/page/PageWriter.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -39,6 +40,19 @@ void PageWriter::noteBox(QPointF a, QPointF b) {
 
 PageWriter& PageWriter::text(QPointF p, double width, double size, const QString& text, Align align) {
     if (drawing()) page_.Tekst(p, width, size, text, align == Align::Right, align == Align::Centre);
+    return *this;
+}
+
+PageWriter& PageWriter::paragraph(const QList<Line>& lines, double width, double size) {
+    if (!drawing()) return *this;
+    double longest = 0;
+    for (const Line& l : lines)
+        longest = std::max(longest, page_.TekstWielkosc(l.text, size));
+    // Each line gets the share of the width that narrows it as much as the longest line.
+    for (const Line& l : lines) {
+        const double room = width > 0 && longest > width ? width * page_.TekstWielkosc(l.text, size) / longest : width;
+        page_.Tekst(l.p, room, size, l.text);
+    }
     return *this;
 }
 

@@ -91,6 +91,13 @@ class PageWriter {
     const PageLayout& layout() const { return layout_; }
 
     PageWriter& text(QPointF p, double width, double size, const QString& text, Align align = Align::Left);
+    struct Line {
+        QPointF p;
+        QString text;
+    };
+    // Lines of one paragraph, each narrowed to `width` in one glyph width, the one its longest
+    // line needs, so that a short last line is not set wider than the lines above it.
+    PageWriter& paragraph(const QList<Line>& lines, double width, double size);
     PageWriter& line(QPointF a, QPointF b);
     // Outlined box; fields that follow belong to it.
     PageWriter& box(QPointF a, QPointF b);

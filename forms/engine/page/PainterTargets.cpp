@@ -95,7 +95,7 @@ void PainterTarget::copyImage(const QImage& source, const QRectF& from, const QR
 
 // --- ImageTarget ---------------------------------------------------------------------------
 
-ImageTarget::ImageTarget(QSize size, QImage::Format format) : image_(size, format) {
+ImageTarget::ImageTarget(QSize size, QImage::Format format) : image_(size, format), format_(format) {
     image_.fill(Qt::white);
 }
 
@@ -120,6 +120,13 @@ const QImage* ImageTarget::image() {
 QImage& ImageTarget::bitmap() {
     end();
     return image_;
+}
+
+void ImageTarget::resize(QSize size) {
+    if (image_.size() == size) return;
+    end();
+    image_ = size.isEmpty() ? QImage() : QImage(size, format_);
+    image_.fill(Qt::white);
 }
 
 // --- PrinterTarget -------------------------------------------------------------------------

@@ -50,8 +50,12 @@ class ImageTarget : public PainterTarget {
     // The bitmap, with every drawing so far applied.
     const QImage* image() override;
     QImage& bitmap();
+    QSize size() const { return image_.size(); }
     // Closes the painter; the next drawing opens it again.
     void end();
+    // Makes the bitmap anew at this size, white, unless it has that size already; an empty
+    // size frees it.
+    void resize(QSize size);
 
   protected:
     QPainter& painter() override;
@@ -59,6 +63,7 @@ class ImageTarget : public PainterTarget {
 
   private:
     QImage image_;
+    QImage::Format format_;
     QPainter painter_;
 };
 

@@ -27,7 +27,7 @@ Sumator::Sumator(int kolumny, double pX_, double pY_, double wX1, double wY1, do
 }
 
 void Sumator::FormBegin(bool) {
-    wskazBitmape(formBitmaps().oFormSum.get());
+    wskazBitmape(formBitmaps().oFormSum());
 }
 
 Sumator& Sumator::destroy() {

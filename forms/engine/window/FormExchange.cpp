@@ -7,6 +7,8 @@
 #include "suite/Dialogs.h"
 #include "suite/Trace.h"
 
+#include <QScopeGuard>
+
 namespace engine {
 
 namespace {
@@ -77,6 +79,18 @@ CPole* poleSumatora(int n) {
 
 bool ZmianaWFormularzu(FormularzDane& fd, int nStrona, int nPole, bool wymuszone) {
     suite::TraceScope trace("FormularzDane:ZmianaWFormularzu");
+    // The message of a stopped computation takes the focus from the page, whose focus-lost block
+    // reports the same change again: that must not compute and say it a second time.
+    static FormularzDane* liczony = nullptr;
+    if (liczony == &fd) {
+        trace.setResult(false);
+        return false;
+    }
+    liczony = &fd;
+    const auto koniec = qScopeGuard([] { liczony = nullptr; });
+    // A computation that stops leaves the record as it was before the change, and the page shows
+    // that again: never a refused value beside the results of the old one.
+    const QList<QList<FormularzDanePole>> przed = fd.aPole;
     Formularz* s = nStrona >= 1 ? strona(nStrona) : nullptr;
     CPole* f = s && nPole >= 1 && nPole <= s->ilPole ? s->pole(nPole) : nullptr;
     if (f) {
@@ -101,6 +115,7 @@ bool ZmianaWFormularzu(FormularzDane& fd, int nStrona, int nPole, bool wymuszone
         ZFormularza(fd);
         fd.Oblicz();
     }
+    if (fd.lObliczeniePrzerwane) fd.aPole = przed;
     DoFormularza(fd);
     trace.setResult(true);
     return true;

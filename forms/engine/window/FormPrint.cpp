@@ -236,12 +236,13 @@ void DRUKUJFORMULARZ(bool lSeria) {
         drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);
         drukarka->setPageSize(QPageSize(QPageSize::A4));
         drukarka->setPageOrientation(QPageLayout::Portrait);
+        // Named before its job starts; a series' printer is busy with the series' document.
+        drukarka->setDocName(nazwa.isEmpty() ? QStringLiteral("Formularz podatkowy") : nazwa);
         if (!wyborDrukarki().wybierz(*drukarka, nazwa)) {
             drukarka.reset();
             return;
         }
     }
-    drukarka->setDocName(nazwa.isEmpty() ? QStringLiteral("Formularz podatkowy") : nazwa);
     const bool pdf = drukarka->outputFormat() == QPrinter::PdfFormat;
 
     const suite::PrintSettings& ustawienia = suite::printSettings();

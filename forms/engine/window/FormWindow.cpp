@@ -222,9 +222,7 @@ void ODRYSUJBIEAZACYFORMULARZ() {
 
 void ZAKONCZENIEFORMULARZAALL() {
     ZakonczenieFormularza();
-    FormBitmaps& b = formBitmaps();
-    b.oForm.reset();
-    b.oFormSum.reset();
+    formBitmaps().zwolnij();
 }
 
 void rejestrujOtwieracz(int typ, Otwieracz otwieracz) {

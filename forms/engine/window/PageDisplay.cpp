@@ -100,7 +100,7 @@ void ObslugaOkna::pokaz(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony*
     PowierzchniaOkna* okno = powierzchnia(strip);
     if (!okno) return;
     przesuniecieZSuwakow(*p);
-    p->Rysuj(formBitmaps().oForm.get(), okno, false, true, {0, 0}, QSizeF(strip->RealSize()), full);
+    p->Rysuj(formBitmaps().oForm(), okno, false, true, {0, 0}, QSizeF(strip->RealSize()), full);
 }
 
 void ObslugaOkna::pokazpole(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab, int n,
@@ -112,12 +112,12 @@ void ObslugaOkna::pokazpole(Formularz& page, TXGrupaZakladek* strip, ZakladkaStr
     FormBitmaps& b = formBitmaps();
     const QSize area = strip->RealSize();
     if (!page.JestSum) {
-        page.oPSForm = b.oForm.get();
-        page.RysujPole(b.oForm.get(), okno, {0, 0}, QSizeF(area), n, focused);
+        page.oPSForm = b.oForm();
+        page.RysujPole(b.oForm(), okno, {0, 0}, QSizeF(area), n, focused);
         return;
     }
-    page.oPSForm = b.oFormSum.get();
-    page.RysujPole(b.oFormSum.get(), b.oForm.get(), {page.XX, page.YY}, {page.wXX, page.wYY}, n, focused,
+    page.oPSForm = b.oFormSum();
+    page.RysujPole(b.oFormSum(), b.oForm(), {page.XX, page.YY}, {page.wXX, page.wYY}, n, focused,
                    true);
     Formularz* glowna = page.nrglowny > 0 ? session().F.value(page.nrglowny - 1) : nullptr;
     if (!glowna) return;

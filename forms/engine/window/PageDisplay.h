@@ -59,7 +59,10 @@ class ObslugaOkna : public ObslugaStron {
                    bool focused) override;
     void Zaznacz(Formularz& page, int n, TXGrupaZakladek* strip, ZakladkaStrony* tab, bool klik,
                  std::optional<QPointF> pozycja, bool pokazuj) override;
+    // PageUp and PageDown scroll the page by the visible height, as the wheel does by steps; past
+    // either end of a page the neighbouring page is shown.
     void Klawiatura(Formularz& page, int key, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
+    void Kolko(Formularz& page, int zabki, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
     void Myszka(Formularz& page, int rodzaj, QPointF p, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
     void ZakonczSumatorJakJest(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
 };

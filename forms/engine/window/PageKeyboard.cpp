@@ -6,6 +6,8 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/PageStrip.h"
 #include "forms/engine/page/Sumator.h"
+#include "forms/engine/page/SuwakFormularza.h"
+#include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/PageDisplay.h"
 #include "forms/engine/window/TabStrip.h"
 #include "forms/engine/window/TotalsWindows.h"
@@ -14,6 +16,8 @@
 #include "suite/gui/KeyCodes.h"
 
 #include <QClipboard>
+#include <algorithm>
+#include <cmath>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -56,6 +60,29 @@ void przejdzNaStrone(Formularz& page, int docelowa, bool odKonca, TXGrupaZaklade
     }
     if (auto hook = page.NaZmianePola) hook(page.nr, 0, page.aktPoleP, Z);
     if (auto* grupa = dynamic_cast<GrupaZakladek*>(Z)) grupa->ustawAktywna(Z->Zakladka(docelowa));
+}
+
+// Moves the shown page `piksele` down (negative: up) as its vertical bar does. A move that the
+// bar cannot follow, at the end of a page, shows the next page from its top (at the start: the
+// previous page from its bottom), leaving the focused field as the keys do.
+void przewin(Formularz& page, int piksele, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
+    SuwakFormularza* v = oknoFormularza().oScrV;
+    if (!v || piksele == 0) return;
+    if (v->value() != (piksele > 0 ? v->maximum() : v->minimum())) {
+        v->setValue(std::clamp(v->value() + piksele, v->minimum(), v->maximum()));
+        return;
+    }
+    const int docelowa = page.nr + (piksele > 0 ? 1 : -1);
+    if (page.nr < 1 || docelowa < page.nrmin || docelowa > page.nrmax) return;
+    Formularz* q = session().F.value(docelowa - 1);
+    if (!q) return;
+    if (page.aktPole >= 1 && page.aktPole <= page.ilPole) {
+        page.aktPoleP = page.aktPole;
+        if (!Odznacz(page, page.aktPole, Z, Zz)) return;
+    }
+    q->X = page.X;
+    q->Y = piksele > 0 ? q->wY : 0;
+    przejdzNaStrone(page, docelowa, piksele < 0, Z);
 }
 
 // Up and Shift+Tab; true when the key switched to the previous page.
@@ -223,6 +250,11 @@ void ObslugaOkna::Klawiatura(Formularz& page, int key, TXGrupaZakladek* Z, Zakla
         return;
     }
 
+    if ((key == klawisz::PageDown || key == klawisz::PageUp) && !page.JestSum) {
+        if (SuwakFormularza* v = oknoFormularza().oScrV)
+            przewin(page, key == klawisz::PageDown ? v->pageStep() : -v->pageStep(), Z, Zz);
+        return;
+    }
     if (key == klawisz::Esc) {
         if (!page.JestSum) return;
         Odznacz(page, page.aktPole, Z, Zz);
@@ -247,6 +279,12 @@ void ObslugaOkna::Klawiatura(Formularz& page, int key, TXGrupaZakladek* Z, Zakla
         if (doPrzodu(page, key, Z, Zz)) return;
     }
     naPolu(page, key, Z, Zz);
+}
+
+void ObslugaOkna::Kolko(Formularz& page, int zabki, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
+    if (page.ilPole < 1 || !Z || Z->Wybrana() != Zz || page.AktSum || page.JestSum) return;
+    // Three lines of the page's text a notch, as wheels scroll elsewhere.
+    przewin(page, zabki * int(std::lround(3 * page.wysokoscUrzadzenia(36))), Z, Zz);
 }
 
 } // namespace engine

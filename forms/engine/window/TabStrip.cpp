@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
 
 namespace engine {
 
@@ -182,6 +183,7 @@ void KontenerStrony::odlacz() {
     naDwuklik = nullptr;
     naZmianeRozmiaru = nullptr;
     naRysowanie = nullptr;
+    naKolko = nullptr;
 }
 
 void KontenerStrony::odswiez() {
@@ -235,6 +237,16 @@ void KontenerStrony::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void KontenerStrony::mouseMoveEvent(QMouseEvent* e) {
     wywolaj(naRuch, wGore(e->position()));
+}
+
+void KontenerStrony::wheelEvent(QWheelEvent* e) {
+    e->accept();
+    kolko_ += e->angleDelta().y();
+    const int zabki = kolko_ / QWheelEvent::DefaultDeltasPerStep;
+    if (zabki == 0) return;
+    kolko_ -= zabki * QWheelEvent::DefaultDeltasPerStep;
+    // A turn away from the user (positive) moves up the page.
+    if (const auto blok = naKolko) suite::chronione([&] { blok(-zabki); });
 }
 
 void KontenerStrony::keyPressEvent(QKeyEvent* e) {

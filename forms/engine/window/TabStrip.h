@@ -53,6 +53,7 @@ class KontenerStrony : public QWidget, public ZakladkaStrony {
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     // Tab belongs to the page's fields, not to the widgets' focus chain.
     bool focusNextPrevChild(bool) override { return false; }
 
@@ -60,6 +61,7 @@ class KontenerStrony : public QWidget, public ZakladkaStrony {
     // Position in the container with y upwards from its lower edge.
     QPointF wGore(QPointF p) const;
     bool maluje_ = false;
+    int kolko_ = 0; // wheel turn not yet a whole notch (high-resolution wheels and pads)
 };
 
 class GrupaZakladek : public TXGrupaZakladek {

@@ -142,7 +142,7 @@ void otworzSumator(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
     okno->Y = 0;
     FormBitmaps& b = formBitmaps();
     if (b.made())
-        okno->Rysuj(b.oFormSum.get(), b.oForm.get(), false, false, {okno->XX, okno->YY}, {okno->wXX, okno->wYY},
+        okno->Rysuj(b.oFormSum(), b.oForm(), false, false, {okno->XX, okno->YY}, {okno->wXX, okno->wYY},
                     true, true);
     ObslugaStron& o = *pageSession().obsluga;
     o.pokaz(page, Z, Z ? Z->Wybrana() : nullptr, false);

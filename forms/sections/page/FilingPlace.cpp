@@ -40,7 +40,8 @@ void FORMULARZMIEJSCEICELZLOZENIA(PageWriter& w, PageCursor& k, const QString& l
         k.y = t2 - 90;
         return;
     }
-    w.positionBox({235, t2 - 170}, {730, 170}, k.caption(purposeCaption));
+    // The purpose box ends where the correction-kind box begins, so their captions do not meet.
+    w.positionBox({235, t2 - 170}, {700, 170}, k.caption(purposeCaption));
     w.text({300, t2 - 75}, 0, 36, QStringLiteral("1. złożenie zeznania"));
     w.text({600, t2 - 75}, 0, 36, QStringLiteral("2. korekta zeznania"));
     w.field(k, areas(270, t2 - 63, 300, 20, 245, t2 - 75, 680, 50),
@@ -54,11 +55,12 @@ void FORMULARZMIEJSCEICELZLOZENIA(PageWriter& w, PageCursor& k, const QString& l
                   pit28 ? suite::StrTrim(purpose) + QStringLiteral("a") + kindCaption : k.caption(kindCaption));
     const QString mark1 = pit28 ? QStringLiteral(" 2)") : QStringLiteral(" 1)");
     const QString mark2 = pit28 ? QStringLiteral(" 3)") : QStringLiteral(" 2)");
-    w.text({1000, t2 - 75}, 0, 36,
+    // The correction kinds are narrowed to their box.
+    w.text({1000, t2 - 75}, 920, 36,
            QStringLiteral("1. korekta zeznania, o której mowa w art. 81 Ordynacji podatkowej") + mark1);
-    w.text({1000, t2 - 125}, 0, 36,
+    w.text({1000, t2 - 125}, 920, 36,
            QStringLiteral("2. korekta zeznania składana w toku postępowania podatkowego w sprawie"));
-    w.text({1000, t2 - 155}, 0, 36,
+    w.text({1000, t2 - 155}, 920, 36,
            QStringLiteral("    unikania opodatkowania, o której mowa w art. 81b § 1a Ordynacji podatkowej") + mark2);
     w.field(k, areas(960, t2 - 63, 20, 20, 940, t2 - 75, 980, 50),
             {.typ = 22, .dl = 1, .editable = true, .recordPosition = kind, .recordSub = firstSub});

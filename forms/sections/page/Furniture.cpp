@@ -14,7 +14,8 @@ QString detail::trimmedText(const QString& s) {
 void VIZORU(PageWriter& w) {
     w.line({165, 2740}, {1930, 2740});
     w.text({165, 2740}, 0, 65, QStringLiteral("VIZORU"));
-    w.text({365, 2770}, 1830, 30,
+    // Narrowed to end with the rule below it: the paper's edge is not printed.
+    w.text({365, 2770}, 1565, 30,
            QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI "
                           "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM."));
 }

@@ -46,8 +46,10 @@ void FORMULARZWNIOSEKOJEDNYMPROCENCIE(PageWriter& w, PageCursor& k, const QStrin
     w.text({175, y0 - 55}, 1745, 56,
            detail::trimmedText(letter) +
                QStringLiteral(". WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI"));
-    w.text({235, y0 - 105}, 1685, 56, QStringLiteral("POŻYTKU PUBLICZNEGO (OPP)"));
-    w.text({850, y0 - 105}, 1745, 36,
+    // The heading's second line and the instruction beside it share a line: each is narrowed
+    // to its part of it, the instruction to the form's right edge.
+    w.text({235, y0 - 105}, 605, 56, QStringLiteral("POŻYTKU PUBLICZNEGO (OPP)"));
+    w.text({850, y0 - 105}, 1070, 36,
            QStringLiteral("Należy podać numer wpisu do Krajowego Rejestru Sądowego (numer KRS) organizacji wybranej"));
     w.text({235, y0 - 135}, 1745, 36,
            QStringLiteral("z wykazu prowadzonego na podstawie odrębnych przepisów oraz wysokość kwoty na jej rzecz."));

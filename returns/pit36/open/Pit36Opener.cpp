@@ -51,6 +51,7 @@ void SPRAWDZFORMULARZPIT36() {
 void registerPit36Opener(engine::FormRegistry& registry) {
     engine::rejestrujOtwieracz(
         kTypPit36, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36(a.osoba.value_or(0)); });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT36"), UruchomPit36);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 

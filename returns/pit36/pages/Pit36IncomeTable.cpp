@@ -97,12 +97,13 @@ struct Naglowek {
 
 void naglowekKolumn(PageWriter& w, PageCursor& k) {
     const QString zl = QStringLiteral("zł,  gr");
+    // Two-line heads stand high enough to leave the unit line below them free.
     const Naglowek kolumny[] = {
         {235, 680, {QStringLiteral("Źródła przychodów")}, {80}, {}},
         {680, 930, {QStringLiteral("Przychód")}, {80}, zl},
-        {930, 1180, {QStringLiteral("Koszty uzyskania"), QStringLiteral("przychodów")}, {68, 93}, zl},
-        {1180, 1430, {QStringLiteral("Dochód 3)"), QStringLiteral("(b-c)")}, {68, 93}, zl},
-        {1430, 1680, {QStringLiteral("Strata 3)"), QStringLiteral("(c-b)")}, {68, 93}, zl},
+        {930, 1180, {QStringLiteral("Koszty uzyskania"), QStringLiteral("przychodów")}, {50, 75}, zl},
+        {1180, 1430, {QStringLiteral("Dochód 3)"), QStringLiteral("(b-c)")}, {50, 75}, zl},
+        {1430, 1680, {QStringLiteral("Strata 3)"), QStringLiteral("(c-b)")}, {50, 75}, zl},
         {1680,
          1930,
          {QStringLiteral("Należna zaliczka,"), QStringLiteral("w tym zaliczka"),
@@ -192,11 +193,12 @@ void TABELAPIT36(PageWriter& w, PageCursor& k, UstawieniaStron u, int tabela, in
             else
                 w.box({235, t - wysokoscWiersza}, {680, t});
             if (blok.wiersz == 11) {
-                w.text({240, t - 40}, 415, 46, QStringLiteral("11."));
+                // Row numbers are narrowed to end where the row's text begins.
+                w.text({240, t - 40}, 45, 46, QStringLiteral("11."));
                 w.text({285, t - 40}, 415, 46, QStringLiteral("RAZEM 5)"));
                 w.text({265, t - 80}, 415, 36, QStringLiteral("Suma kwot z wierszy od 1 do 10."));
             } else {
-                w.text({240, t - 30}, 415, 36, QString::number(blok.wiersz) + QStringLiteral("."));
+                w.text({240, t - 30}, 25, 36, QString::number(blok.wiersz) + QStringLiteral("."));
             }
             const QStringList& linie = zrodla()[blok.wiersz - 1];
             for (int i = 0; i < linie.size(); ++i)

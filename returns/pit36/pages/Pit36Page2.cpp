@@ -66,7 +66,8 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     sections::VIZORU(w);
     w.shade({165, 250}, {1930, 2735}, okno.FormSzary);
     PageCursor k{2735, 36, 1};
-    w.text({175, 2675}, 1745, 56, QStringLiteral("C. INFORMACJE DODATKOWE"));
+    // The heading is narrowed to end before the hint on its line.
+    w.text({175, 2675}, 600, 56, QStringLiteral("C. INFORMACJE DODATKOWE"));
     w.text({785, 2675}, 1135, 36, QStringLiteral("(należy zaznaczyć właściwe kwadraty):"));
     w.shade({235, 2170}, {1930, 2675}, 0);
     w.text({245, 2647}, 130, 36, QStringLiteral("podatnik"), Align::Centre);

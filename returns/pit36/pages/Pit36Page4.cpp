@@ -174,8 +174,10 @@ void RysujPit36_4(PageWriter& w, UstawieniaStron u) {
     PageCursor k{2735, 194, 1};
 
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("G. ODLICZENIA OD DOCHODU / ZWOLNIENIE"));
+    // The note and the heading below are narrowed to end before the units of the amount columns
+    // on their lines.
     w.text(
-        {235, k.y - 85}, 1695, 36,
+        {235, k.y - 85}, 1185, 36,
         QStringLiteral("Suma odliczeń podatnika nie może przekroczyć kwoty dochodu z poz. 192, suma odliczeń "
                        "małżonka nie może przekroczyć kwoty dochodu z poz. 193."));
     k.y -= 10;
@@ -185,7 +187,7 @@ void RysujPit36_4(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
     // This heading stands 8 units higher than the others.
-    w.text({175, k.y - 60 + 8}, 1745, 56,
+    w.text({175, k.y - 60 + 8}, 1245, 56,
            QStringLiteral("H. KWOTY ZWIĘKSZAJĄCE PODSTAWĘ OPODATKOWANIA / ZMNIEJSZAJĄCE STRATĘ"));
     sections::jednostkiKolumnOsob(w, k.y - 60);
     k.y -= 60;

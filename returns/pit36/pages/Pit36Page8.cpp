@@ -134,8 +134,11 @@ void czescV(PageWriter& w, PageCursor& k) {
         "poprzednio zgłoszony rachunek",
         "służący do zwrotu podatku lub nadpłaty osoby wskazanej w poz. 464.",
     };
+    // One paragraph, narrowed to the form's right edge.
+    QList<PageWriter::Line> akapit;
     for (int i = 0; i < 5; ++i)
-        w.text({235, k.y - 75 - 25.0 * i}, 1745, 36, QString::fromUtf8(uwagi[i]));
+        akapit.append({{235, k.y - 75 - 25.0 * i}, QString::fromUtf8(uwagi[i])});
+    w.paragraph(akapit, 1685, 36);
     k.y -= 200;
 
     // Who reports the account: one tick per person, editable in every settlement mode.
@@ -175,11 +178,11 @@ void czescV(PageWriter& w, PageCursor& k) {
 void czescX(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 55}, 1745, 55,
            QStringLiteral("X. OŚWIADCZENIE I PODPIS PODATNIKA / MAŁŻONKA / PEŁNOMOCNIKA"));
-    w.text({235, k.y - 75}, 1745, 36,
-           QStringLiteral(
-               " W przypadku zastosowania art. 6 ust. 2a ustawy, oświadczam pod rygorem odpowiedzialności "
-               "karnej za fałszywe zeznania, że jest spełniony"));
-    w.text({235, k.y - 100}, 1745, 36, QStringLiteral(" warunek przewidziany w tym przepisie."));
+    w.paragraph({{{235, k.y - 75},
+                  QStringLiteral(" W przypadku zastosowania art. 6 ust. 2a ustawy, oświadczam pod rygorem "
+                                 "odpowiedzialności karnej za fałszywe zeznania, że jest spełniony")},
+                 {{235, k.y - 100}, QStringLiteral(" warunek przewidziany w tym przepisie.")}},
+                1685, 36);
     k.y -= 125;
     // The signatures are on paper only.
     w.positionBox({235, k.y - 80}, {500, 80}, k.caption(QStringLiteral(". Podpis podatnika")));

@@ -315,8 +315,9 @@ void PODSUMUJSUMATORPIT36(int numer, bool flaga, std::optional<bool> tryb) {
         suite::Decimal suma;
         for (int sub = 2; sub <= fd->LiczbaSubPol(p); ++sub)
             suma += fd->WSub(p, sub);
-        if (tryb && flaga && suma != fd->WSub(p, 1)) {
-            const suite::Decimal wlasna = fd->WSub(p, 1);
+        // The amount as typed, not as capped: a contribution held at its cap keeps its entries.
+        const suite::Decimal wlasna = fd->WNOgrSub(p, 1);
+        if (tryb && flaga && suma != wlasna) {
             for (int sub = 3; sub <= fd->LiczbaSubPol(p); ++sub)
                 fd->PSub(p, sub, suite::Decimal());
             fd->PSub(p, 2, wlasna);

@@ -11,6 +11,8 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/OtwarcieZeznania.h"
+#include "returns/common/PolaNaEkranie.h"
+#include "returns/common/UslugiZeznan.h"
 #include "returns/pit37/pages/Pit37Pages.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 
@@ -45,8 +47,10 @@ void SprawdzFormularzPit37() {
     zeznania::sprawdzIdentyfikatory(QStringLiteral("PIT-37"));
 }
 
-void registerPit37Opener() {
+void registerPit37Opener(engine::FormRegistry& registry) {
     engine::rejestrujOtwieracz(kTypPit37, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit37(a.osoba.value_or(0)); });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT37"), UruchomPit37);
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 
 } // namespace pit37

@@ -2,6 +2,10 @@
 // and the check the printing runs before it prints the form.
 #pragma once
 
+namespace engine {
+class FormRegistry;
+}
+
 namespace pit37 {
 
 inline constexpr int kTypPit37 = 2; // form type of PIT-37 in the form window
@@ -16,7 +20,8 @@ void UZUPELNIJPIT37();
 // the printing's completeness list.
 void SprawdzFormularzPit37();
 
-// Makes the form window open PIT-37 by its form type.
-void registerPit37Opener();
+// Makes the form window open PIT-37 by its form type, the record's open hook reach the opener,
+// and the computation reach the open pages' fields.
+void registerPit37Opener(engine::FormRegistry& registry);
 
 } // namespace pit37

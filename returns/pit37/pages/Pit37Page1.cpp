@@ -82,10 +82,13 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
 
     w.text({175, 2265}, 1745, 36,
            QStringLiteral("Formularz przeznaczony jest dla podatników, którzy w roku podatkowym:"));
+    // The conditions are one paragraph, set in one glyph width.
+    QList<PageWriter::Line> warunki;
     for (const PunktWarunku& p : kWarunki) {
         if (*p.numer) w.text({175, p.y}, 1745, 36, QString::fromUtf8(p.numer));
-        w.text({215, p.y}, 1705, 36, QString::fromUtf8(p.tekst));
+        warunki.append({{215, p.y}, QString::fromUtf8(p.tekst)});
     }
+    w.paragraph(warunki, 1705, 36);
 
     w.shade({165, 510}, {1930, 2035}, okno.FormSzary);
     w.text({175, 2005}, 225, 36, QStringLiteral("Podstawa prawna:"));
@@ -140,10 +143,11 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
             {.typ = 22, .dl = 1, .editable = u.wspolnie, .recordPosition = malzonek});
 
     w.positionBox({165, 1675}, {1765, 60}, QString());
-    w.text({175, 1705}, 1745, 36,
-           QStringLiteral("Zaznaczenie odpowiednich kwadratów traktuje się na równi ze złożeniem wniosku o "
-                          "zastosowanie wskazanego sposobu opodatkowania. Kwadrat w poz. 7 lub 8 "));
-    w.text({175, 1680}, 1745, 36, QStringLiteral("zaznacza się łącznie z kwadratem 1, 2, 3 albo 4 w poz. 6."));
+    w.paragraph({{{175, 1705},
+                  QStringLiteral("Zaznaczenie odpowiednich kwadratów traktuje się na równi ze złożeniem wniosku o "
+                                 "zastosowanie wskazanego sposobu opodatkowania. Kwadrat w poz. 7 lub 8 ")},
+                 {{175, 1680}, QStringLiteral("zaznacza się łącznie z kwadratem 1, 2, 3 albo 4 w poz. 6.")}},
+                1745, 36);
     k.y = 1675;
 
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);

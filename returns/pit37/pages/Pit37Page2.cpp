@@ -139,9 +139,11 @@ void czescD(PageWriter& w, PageCursor& k, UstawieniaStron u, int osoba) {
                                         {QStringLiteral("Dochód"), QStringLiteral("(b-c)")},
                                         {QStringLiteral("Strata"), QStringLiteral("(c-b)")},
                                         {QStringLiteral("Zaliczka pobrana"), QStringLiteral("przez płatnika")}};
+        // Three lines share the 70-unit row: the heads stand a line's cap height apart, so
+        // that the second does not run into the units below it.
         for (int i = 0; i < 4; ++i) {
-            w.text({kKolumnaD[i + 1], t - 70}, 250, 36, naglowki[i][0], Align::Centre);
-            w.text({kKolumnaD[i + 1], t - 92}, 250, 36, naglowki[i][1], Align::Centre);
+            w.text({kKolumnaD[i + 1], t - 68}, 250, 36, naglowki[i][0], Align::Centre);
+            w.text({kKolumnaD[i + 1], t - 89}, 250, 36, naglowki[i][1], Align::Centre);
         }
         for (int i = 0; i < 5; ++i)
             w.text({kKolumnaD[i], t - 110}, 230, 36, i < 4 ? QStringLiteral("zł,  gr") : QStringLiteral("     zł"),

@@ -263,8 +263,11 @@ void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(w, k, QStringLiteral("J"));
     k.y -= 40;
     w.text({165, k.y - 30}, 1765, 36, QStringLiteral("3)"));
+    // One paragraph, narrowed to the form's right edge.
+    QList<PageWriter::Line> przypis;
     for (int i = 0; i < 5; ++i)
-        w.text({200, k.y - 30 - 30.0 * i}, 1765, 36, QString::fromUtf8(kPrzypis3[i]));
+        przypis.append({{200, k.y - 30 - 30.0 * i}, QString::fromUtf8(kPrzypis3[i])});
+    w.paragraph(przypis, 1720, 36);
     sections::NUMERSTRONY(w, QStringLiteral("PIT-37"), 26, 3, kStron);
 }
 

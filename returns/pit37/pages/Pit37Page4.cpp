@@ -20,9 +20,12 @@ struct TekstNa {
     const char* tekst;
 };
 
+// Lines of one paragraph (or labels, with no width), set in one glyph width.
 void teksty(PageWriter& w, std::initializer_list<TekstNa> linie, double szerokosc, double rozmiar = 36) {
+    QList<PageWriter::Line> akapit;
     for (const TekstNa& t : linie)
-        w.text({t.x, t.y}, szerokosc, rozmiar, QString::fromUtf8(t.tekst));
+        akapit.append({{t.x, t.y}, QString::fromUtf8(t.tekst)});
+    w.paragraph(akapit, szerokosc, rozmiar);
 }
 
 void czescM(PageWriter& w, PageCursor& k) {
@@ -55,7 +58,8 @@ void czescM(PageWriter& w, PageCursor& k) {
     // The choice's frame reaches 2 units under the row, as on paper.
     w.area({235, 1858}, {1083, 1965});
     const int czyje = k.position;
-    w.text({245, 1933}, 828, 36, k.caption());
+    // The number is narrowed to end where the text beside it begins.
+    w.text({245, 1933}, 50, 36, k.caption());
     teksty(w, {{295, 1933, "Załącznik PIT/D dołącza do swojego zeznania"}, {295, 1910, "(zaznaczyć właściwy kwadrat)"}},
            778);
     teksty(w, {{325, 1865, "1. podatnik"}, {695, 1865, "2. małżonek"}}, 0);
@@ -64,7 +68,7 @@ void czescM(PageWriter& w, PageCursor& k) {
     w.shade({1083, 1860}, {1930, 1965}, 0);
     w.area({1083, 1858}, {1930, 1965});
     const int kod = k.position;
-    w.text({1093, 1933}, 828, 36, k.caption());
+    w.text({1093, 1933}, 50, 36, k.caption());
     teksty(w,
            {{1143, 1933, "Kod formularza, do którego został dołączony załącznik PIT/D"},
             {1143, 1910, "(zaznaczyć właściwy kwadrat)"}},
@@ -98,7 +102,7 @@ void czescN(PageWriter& w, PageCursor& k) {
              "małżonek, jest możliwe jedynie w przypadku zaznaczenia w poz. 6 kwadratu nr 2. Wskazany rachunek "
              "aktualizuje poprzednio zgłoszony rachunek"},
             {235, 1535, "służący do zwrotu podatku lub nadpłaty osoby wskazanej w poz. 144."}},
-           1745);
+           1685); // to the form's right edge
     const int osoba = k.position;
     w.positionBox({235, 1460}, {1695, 80},
                   k.caption(QStringLiteral(". Osoba zgłaszająca rachunek (należy zaznaczyć właściwe kwadraty; kw. nr "
@@ -138,7 +142,7 @@ void czescP(PageWriter& w, PageCursor& k) {
              "W przypadku zastosowania art. 6 ust. 2a ustawy, oświadczam, pod rygorem odpowiedzialności karnej "
              "za fałszywe zeznania, że jest spełniony"},
             {235, 940, "warunek przewidziany w tym przepisie."}},
-           1745);
+           1685);
     // The signatures have cells and no fields.
     w.positionBox({235, 835}, {500, 80}, k.caption(QStringLiteral(". Podpis podatnika")));
     w.positionBox({735, 835}, {500, 80}, k.caption(QStringLiteral(". Podpis małżonka")));

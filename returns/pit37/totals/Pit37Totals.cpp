@@ -9,7 +9,9 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TotalsWindows.h"
+#include "forms/engine/data/FormRegistry.h"
 #include "returns/pit37/Pit37Compute.h"
+#include "returns/pit37/Pit37Record.h"
 #include "returns/pit37/open/Pit37Opener.h"
 
 #include <algorithm>
@@ -148,10 +150,12 @@ void PODSUMUJSUMATORPIT37(int n, bool wartosc, bool przelaczenie) {
         suite::Decimal suma;
         for (int sub = 2; sub <= fd->LiczbaSubPol(p); ++sub)
             suma = suma + fd->WSub(p, sub);
-        if (przelaczenie && wartosc && fd->WSub(p, 1) != suma) {
+        // The amount as typed, not as capped: a contribution held at its cap keeps its entries.
+        const suite::Decimal wlasna = fd->WNOgrSub(p, 1);
+        if (przelaczenie && wartosc && wlasna != suma) {
             for (int sub = 3; sub <= fd->LiczbaSubPol(p); ++sub)
                 fd->PSub(p, sub, suite::Decimal());
-            fd->PSub(p, 2, fd->WSub(p, 1));
+            fd->PSub(p, 2, wlasna);
         } else {
             fd->PSub(p, 1, suma);
         }
@@ -181,8 +185,18 @@ void NaZmianePolaPit37(int strona, int pole) {
     }
 }
 
-void registerPit37Totals() {
+namespace {
+
+class SumatoryPokazanegoPit37 : public SumatoryPit37 {
+  public:
+    void ZmienionoDodatkoweSumatoryPit37(bool wartosc) override { pit37::ZmienionoDodatkoweSumatoryPit37(wartosc); }
+};
+
+} // namespace
+
+void registerPit37Totals(engine::FormRegistry& registry) {
     engine::rejestrujSumatory(kTypPit37, {ZROBSUMATORPIT37, ZAKONCZSUMATORPIT37, ZMIANASUMATORPIT37});
+    registry.provide<SumatoryPit37>(std::make_shared<SumatoryPokazanegoPit37>());
 }
 
 } // namespace pit37

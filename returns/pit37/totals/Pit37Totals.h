@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace engine {
+class FormRegistry;
 class Sumator;
 } // namespace engine
 
@@ -28,7 +29,8 @@ void ZmienionoDodatkoweSumatoryPit37(bool wartosc);
 // With the option off, a contribution field shows its single entry when it takes the focus.
 void NaZmianePolaPit37(int strona, int pole);
 
-// Makes the engine open PIT-37's windows by its form type.
-void registerPit37Totals();
+// Makes the engine open PIT-37's windows by its form type and the record's switch-over hook
+// reach them.
+void registerPit37Totals(engine::FormRegistry& registry);
 
 } // namespace pit37

@@ -223,8 +223,9 @@ void RysujPitB_2(PageWriter& w) {
     for (const Wiersz& r : wiersze) {
         const int poz = k.position;
         w.box({235, t - 80}, {1680, t});
-        w.text({245, t - 30}, 1425, 36, QString::fromUtf8(r.pierwszy));
-        w.text({245, t - r.drugiNizej}, 1425, 36, QString::fromUtf8(r.drugi));
+        // The row's text ends before its position box.
+        w.text({245, t - 30}, 1225, 36, QString::fromUtf8(r.pierwszy));
+        w.text({245, t - r.drugiNizej}, 1225, 36, QString::fromUtf8(r.drugi));
         w.positionBox({1480, t - 80}, {450, 80}, k.caption());
         // Only the amount of qualified intellectual property is typed.
         w.field(k, {{1507, t - 75}, {403, 50}, {1497, t - 75}, {423, 50}},

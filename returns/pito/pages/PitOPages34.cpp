@@ -89,7 +89,8 @@ void RYSUJPITO_DZIECKO(PageWriter& w, PageCursor& k, int n) {
                            "Przysługujące odliczenie z tytułu ulgi na dzieci 8)"};
     for (int wiersz = 0; wiersz < 2; ++wiersz) {
         w.box({235, y - 80}, {1430, y});
-        w.text({245, y - 30}, 1175, 36, QString::fromUtf8(opisy[wiersz]));
+        // Narrowed to end before the amount cells that stand in the row's box.
+        w.text({245, y - 30}, 780, 36, QString::fromUtf8(opisy[wiersz]));
         komorka(w, {1035, y - 80}, {447, 80}, c, ".");
         if (wiersz == 0)
             pole(5, {1208, 100, 1045, 427, 1, 2, true}, y);

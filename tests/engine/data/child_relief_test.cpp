@@ -23,10 +23,10 @@ namespace uz = engine::dzieci_uz;
 class FixturePitO : public engine::UslugiPitODlaUlgiNaDzieci {
   public:
     std::map<std::pair<int, QString>, Decimal> limit, wpisane;
-    Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString& zeznanie) override {
+    Decimal LIMITNADZIECIPOLICZPITO(engine::FormularzZestawienie&, int osoba, const QString& zeznanie) override {
         return limit[{osoba, zeznanie}];
     }
-    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int osoba, const QString& zeznanie) override {
+    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(engine::FormularzZestawienie&, int osoba, const QString& zeznanie) override {
         return wpisane[{osoba, zeznanie}];
     }
 };
@@ -117,7 +117,15 @@ TEST_F(ChildRelief, WorkedExamples) {
     setItem(separate, w::kLimitDziecka, pair(0, 900));
     setItem(separate, w::kLimitPodatnika, pair(0, 600));
     setItem(separate, w::kLimitMalzonka, pair(0, 300));
+    // Separately, the taxpayer's own limit 300 with room to spare, the spouse's 812.04 without
+    // room: the first pass leaves the spouse's part unused and the taxpayer's room open, so the
+    // second pass runs with it carried; the taxpayer's own limit still bounds what moves.
+    Value carried = child(months(1, 12), months(1, 12));
+    setItem(carried, w::kLimitPodatnika, pair(0, D("300")));
+    setItem(carried, w::kLimitMalzonka, pair(0, D("812.04")));
     const Case cases[] = {
+        {"separately, room on one side, unused relief on the other", 3, carried, D("2000"), 0, 0, 0, 0, 0,
+         D("300"), 0, D("300"), D("812.04"), 0, 0},
         {"joint, months split, ample room", 2, child(months(1, 6), months(4, 12)), D("10000"), 0, 0, 0,
          D("389.214"), D("722.826"), D("389.214"), D("722.826"), 0, 0, 0, 0},
         {"separately, contributions 500 and 100", 3, separate, 0, 0, D("500"), D("100"), 0, 0, 0, 0,

@@ -1,6 +1,7 @@
 // The set record stream: round trips of whole sets, the rules for older format versions and
 // the early layout, refusal of a newer version, and bounded, clean rejection of broken streams.
 #include "TestSet.h"
+#include "editions/2018/Edition2018.h"
 
 #include "forms/engine/data/FormularzZestawienieEksport.h"
 #include "forms/engine/data/RecordStream.h"
@@ -692,12 +693,19 @@ TEST(SavedPersonsData, EarlyLayoutByElementNumbers) {
     EXPECT_THROW(FormularzZestawienie::ImportujDaneOsobowe(Value::Array{"x", "1"}), StreamError);
 }
 
-TEST(VersionClass, Table) {
-    const std::pair<int, int> cases[] = {{0, 0},  {3, 0},  {4, 1},  {5, 2},  {6, 3},
-                                         {7, 4},  {10, 4}, {11, 5}, {12, 6}, {14, 6},
-                                         {15, 7}, {16, 8}, {18, 8}, {19, 9}, {20, 9}};
-    for (const auto& [v, cls] : cases)
-        EXPECT_EQ(engine::WERSJANADUZA(v), cls) << v;
+// Each edition sees versions above its own class as of its class: (version, class in 2018,
+// class in 2019).
+TEST(VersionClass, TableUnderEachEdition) {
+    struct Case {
+        int version, in2018, in2019;
+    };
+    const Case cases[] = {{0, 0, 0},   {3, 0, 0},   {4, 1, 1},   {5, 2, 2},   {6, 3, 3},   {7, 4, 4},
+                          {10, 4, 4},  {11, 5, 5},  {12, 6, 6},  {14, 6, 6},  {15, 7, 7},  {16, 8, 8},
+                          {18, 8, 8},  {19, 8, 9},  {20, 8, 9},  {25, 8, 9}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::WERSJANADUZA(c.version, editions::edition2018()), c.in2018) << c.version;
+        EXPECT_EQ(engine::WERSJANADUZA(c.version, editions::edition2019()), c.in2019) << c.version;
+    }
 }
 
 } // namespace

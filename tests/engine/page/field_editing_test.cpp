@@ -268,7 +268,7 @@ TEST_F(TotalsGeometry, DestroyDropsTheFieldsOnlyAndDrawingGoesToTheTotalsBitmap)
     EXPECT_EQ(s.ilPole, 2);
     s.X = 3;
     s.FormBegin(false);
-    EXPECT_EQ(s.oPSForm, engine::formBitmaps().oFormSum.get());
+    EXPECT_EQ(s.oPSForm, engine::formBitmaps().oFormSum());
     s.FormBegin(false);
     s.FormEnd();
     EXPECT_EQ(s.X, 0);

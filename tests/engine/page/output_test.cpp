@@ -41,7 +41,7 @@ QColor pixelAt(const QImage& image, const Formularz& p, double x, double y) {
 }
 
 TEST_F(Output, PageRendersIntoTheBitmapAndSavesAsPng) {
-    page.Rysuj(engine::formBitmaps().oForm.get(), nullptr, false, true, {0, 0}, {1000, 900}, true);
+    page.Rysuj(engine::formBitmaps().oForm(), nullptr, false, true, {0, 0}, {1000, 900}, true);
     const QImage& bitmap = engine::formBitmaps().oBitmap();
     // Page y grows upwards from the bitmap's bottom row.
     const QImage shown = bitmap.copy(0, bitmap.height() - int(page.wY), int(page.wX), int(page.wY));

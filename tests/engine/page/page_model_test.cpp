@@ -123,7 +123,7 @@ TEST_F(PageModel, FormBeginDrawsOnTheBitmapAtOffsetZeroAndFormEndRestores) {
     p->X = 37.5;
     p->Y = 412.25;
     p->FormBegin();
-    EXPECT_EQ(p->oPSForm, engine::formBitmaps().oForm.get());
+    EXPECT_EQ(p->oPSForm, engine::formBitmaps().oForm());
     EXPECT_EQ(p->X, 0);
     EXPECT_EQ(p->Y, 0);
     EXPECT_EQ(p->oPSForm->mapping().pageSize, QSizeF(p->wX, p->wY));
@@ -131,16 +131,7 @@ TEST_F(PageModel, FormBeginDrawsOnTheBitmapAtOffsetZeroAndFormEndRestores) {
     EXPECT_EQ(p->X, 37.5);
     EXPECT_EQ(p->Y, 412.25);
     p->FormBegin(true);
-    EXPECT_EQ(p->oPSForm, engine::formBitmaps().oFormSum.get());
-}
-
-TEST_F(PageModel, BitmapsAreMadeForTheLargestZoom) {
-    engine::STWORZBITMAPYFORMULARZY();
-    const engine::FormBitmaps& b = engine::formBitmaps();
-    ASSERT_TRUE(b.made());
-    EXPECT_EQ(b.oBitmap().size(), QSize(2400, 3369));
-    EXPECT_EQ(b.oBitmapSum().size(), QSize(2400, 2100));
-    EXPECT_EQ(b.oBitmap().pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(p->oPSForm, engine::formBitmaps().oFormSum());
 }
 
 TEST_F(PageModel, MakeAllEditable) {

@@ -53,6 +53,32 @@ TEST_F(PageWriterTest, DrawerDrawsWhatTheBuilderNotedAndMakesNoFields) {
     EXPECT_NEAR(rok->a.x(), box.x() + page.szerokoscUrzadzenia(10), 1e-9);
 }
 
+// A paragraph is set in one glyph width, the one its longest line needs to fit; lines that
+// fit already keep the natural width.
+TEST_F(PageWriterTest, ParagraphSetsAllItsLinesInOneGlyphWidth) {
+    const QString longLine = QStringLiteral("Należy wpisać kwotę składek zapłaconych w roku podatkowym i podlegających");
+    const QString shortLine = QStringLiteral("odliczeniu.");
+    const struct {
+        double width;
+        bool narrowed;
+    } cases[] = {{600, true}, {1500, false}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        RecordingTarget target;
+        page.oPSForm = &target;
+        page.X = page.Y = 0;
+        PageWriter w(page, PageWriter::Mode::Draw);
+        w.paragraph({{{200, 600}, longLine}, {{200, 570}, shortLine}}, c.width, 36);
+        const auto texts = target.of(Op::Text);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].font.width, texts[1].font.width);
+        EXPECT_EQ(texts[0].font.width < page.wysokoscUrzadzenia(36) / 3, c.narrowed); // a third of the size
+        if (c.width > 0) {
+            EXPECT_LE(engine::measureWith(texts[0].font, longLine).width(), page.szerokoscUrzadzenia(c.width));
+        }
+    }
+}
+
 TEST_F(PageWriterTest, BuilderAndDrawerWalkTheSameCursor) {
     PageCursor built, drawn;
     auto walk = [](PageCursor& out) {

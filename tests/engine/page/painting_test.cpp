@@ -56,7 +56,7 @@ class Painting : public ::testing::Test {
             p->ustawPole(i, pagetest::textField({200, 2800 - 100.0 * i}, {300, 50}, QString::number(i * 11)));
         return p;
     }
-    engine::ImageTarget& bitmap() { return *engine::formBitmaps().oForm; }
+    engine::ImageTarget& bitmap() { return *engine::formBitmaps().oForm(); }
 
     FakeStrip strip{QSize(1000, 900)};
     int backgrounds = 0;
@@ -421,7 +421,7 @@ TEST_F(FieldDrawing, TotalsWindowCopiesItsWholeBitmap) {
     sum.ustawPole(1, pagetest::textField({100, 100}, {300, 50}, "5"));
     RecordingTarget pageSpace;
     sum.X = 7;
-    sum.RysujPole(engine::formBitmaps().oFormSum.get(), &pageSpace, {sum.XX, sum.YY}, {sum.wXX, sum.wYY}, 1,
+    sum.RysujPole(engine::formBitmaps().oFormSum(), &pageSpace, {sum.XX, sum.YY}, {sum.wXX, sum.wYY}, 1,
                   true, true);
     const auto copies = pageSpace.of(Op::Copy);
     ASSERT_EQ(copies.size(), 1u);

@@ -12,10 +12,12 @@
 #include "forms/engine/page/PageWriter.h"
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
+#include "frame/Program.h"
 #include "suite/Dialogs.h"
 #include "suite/Edition.h"
 
 #include <QList>
+#include <QTemporaryDir>
 #include <memory>
 #include <stdexcept>
 
@@ -145,6 +147,28 @@ struct Zestaw {
         suite::setDialogs(std::move(previous));
     }
     engine::FormularzDane& dane(int osoba = 1) const { return *set->ZnajdzFormularz(osoba, kKod); }
+};
+
+// The whole program started on a temporary folder, with the demonstration set open; the form
+// engine and the program are put back when it goes.
+struct ProgramZDemo {
+    QTemporaryDir katalog;
+    std::unique_ptr<frame::Program> program;
+    std::unique_ptr<Zestaw> zestaw;
+
+    ProgramZDemo() {
+        frame::Program::Setup setup;
+        setup.programFolder = katalog.path();
+        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
+        program->start({});
+        zestaw = std::make_unique<Zestaw>();
+    }
+    ~ProgramZDemo() {
+        engine::inicjujOknoFormularza({});
+        zestaw.reset();
+        program.reset();
+        engine::FORMULARZEINIT();
+    }
 };
 
 } // namespace demo

@@ -236,6 +236,37 @@ TEST_F(Wydruk, WholeSetPrintsInTheFixedOrderIntoOneDocument) {
     EXPECT_FALSE(engine::pageSession().WTrakcieDrukowania);
 }
 
+// Qt's warnings while a print runs.
+QStringList& ostrzezeniaQt() {
+    static QStringList o;
+    return o;
+}
+
+// A form printed alone and the whole set: the document carries its name from the start, and
+// Qt has nothing to warn about.
+TEST_F(Wydruk, DocumentIsNamedBeforeItsJobStarts) {
+    engine::FormularzZestawienie& z = *zestaw->set;
+    z.lPit37[1] = true;
+    z.StworzFormularz(1, QStringLiteral("PIT37"));
+    for (engine::FormularzDane* fd : z.WybierzWszystkie(std::nullopt, QStringLiteral("PIT37")))
+        fd->bUruchom = [](engine::FormularzDane&) { demo::UruchomDemo({0, {}, {}}); };
+    ostrzezeniaQt().clear();
+    const QtMessageHandler poprzedni = qInstallMessageHandler(
+        [](QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+            if (typ != QtDebugMsg && typ != QtInfoMsg) ostrzezeniaQt() << tekst;
+        });
+    drukujDo("forma.pdf");
+    zestaw->dialogs->fileNames.push_back(plik("zestaw.pdf"));
+    engine::DrukujWszystkieFormularze(z);
+    qInstallMessageHandler(poprzedni);
+    EXPECT_EQ(ostrzezeniaQt().join(u'|').toStdString(), "");
+    for (const char* nazwa : {"forma.pdf", "zestaw.pdf"}) {
+        SCOPED_TRACE(nazwa);
+        EXPECT_GT(stron(QString::fromLatin1(nazwa)), 0);
+        EXPECT_TRUE(popplerDaje({"pdfinfo", plik(QString::fromLatin1(nazwa))}).contains(QRegularExpression("Title: +\\S")));
+    }
+}
+
 TEST_F(Wydruk, APrintThatFailsMidwayPutsTheScreenBack) {
     engine::OknoFormularza& o = engine::oknoFormularza();
     const long kolor = o.FormSzary;

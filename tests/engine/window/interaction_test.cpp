@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <cmath>
 
 using engine::CPole;
@@ -630,6 +631,52 @@ TEST_F(Interakcja, DraggingMovesThePageWithThePointer) {
     k.naLewyPuszczony(start + QPointF(10, 10));
     k.naRuch(start + QPointF(30, 30));
     EXPECT_EQ(o.oScrH->value(), 5);
+}
+
+// The wheel and PageUp / PageDown scroll the shown page as its bar does; one more move at the
+// end of a page shows the next page from its top, at the start the previous one at its last
+// field, as Down and Up do.
+TEST_F(Interakcja, WheelAndPageKeysScrollThePageAndPassToTheNext) {
+    okno->resize(700, 500);
+    przetworzZdarzenia();
+    otworz();
+    engine::OknoFormularza& o = engine::oknoFormularza();
+    const auto kolko = [this](int kat) {
+        QWidget& k = *pasek().kontener(wybrana());
+        const QPointF p(100, 100);
+        QWheelEvent e(p, k.mapToGlobal(p), {}, {0, kat}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&k, &e);
+    };
+    const int max = o.oScrV->maximum();
+    const int krok = o.oScrV->pageStep();
+    ASSERT_GT(max, krok);
+    const int notch = int(std::lround(3 * strona(1).wysokoscUrzadzenia(36)));
+
+    kolko(-120); // a notch towards the user: down the page
+    EXPECT_EQ(o.oScrV->value(), notch);
+    EXPECT_DOUBLE_EQ(strona(1).Y, std::max(0.0, strona(1).wY - notch - krok));
+    kolko(-60);
+    kolko(-60); // two half notches of a fine wheel make one
+    EXPECT_EQ(o.oScrV->value(), 2 * notch);
+    kolko(120);
+    EXPECT_EQ(o.oScrV->value(), notch);
+    klawisz(Qt::Key_PageDown);
+    EXPECT_EQ(o.oScrV->value(), notch + krok);
+    klawisz(Qt::Key_PageUp);
+    EXPECT_EQ(o.oScrV->value(), notch);
+
+    for (int i = 0; i < 100 && o.oScrV->value() < max; ++i)
+        klawisz(Qt::Key_PageDown);
+    EXPECT_EQ(o.oScrV->value(), max);
+    EXPECT_EQ(wybrana(), 1);
+    kolko(-120); // past the foot of page 1
+    EXPECT_EQ(wybrana(), 2);
+    EXPECT_EQ(o.oScrV->value(), 0);
+    kolko(120); // before the top of page 2
+    EXPECT_EQ(wybrana(), 1);
+    EXPECT_EQ(strona(1).aktPole, 3);
+    EXPECT_GT(o.oScrV->value(), 0);
+    EXPECT_TRUE(komunikaty().empty());
 }
 
 TEST_F(Interakcja, FocusedFieldOutOfViewScrollsIntoIt) {

@@ -36,22 +36,22 @@ struct Annexes : pit36::UslugiPitZ,
     std::map<int, Decimal> pitD;                       // by kind
     int brRecomputed = 0;
 
-    QList<Decimal> OBLICZSUMYPITZ(int o, const QString&) override { return pitZ[o]; }
-    QList<Decimal> OBLICZSUMYPITB(int o, const QString&) override { return pitB[o]; }
-    void przeliczPitBR(int, const QString&) override { ++brRecomputed; }
-    Decimal ODLICZENIAPITBR(int o, const QString&) override { return brCosts[o]; }
+    QList<Decimal> OBLICZSUMYPITZ(engine::FormularzZestawienie&, int o, const QString&) override { return pitZ[o]; }
+    QList<Decimal> OBLICZSUMYPITB(engine::FormularzZestawienie&, int o, const QString&) override { return pitB[o]; }
+    void przeliczPitBR(engine::FormularzZestawienie&, int, const QString&) override { ++brRecomputed; }
+    Decimal ODLICZENIAPITBR(engine::FormularzZestawienie&, int o, const QString&) override { return brCosts[o]; }
     QList<Decimal> OBLICZSUMYPITDS(int o, const QString&) override { return pitDS[o]; }
-    int ILEPITZG(int o, int) override { return zgCopies[o]; }
-    Decimal KWOTA26PITZG(int o) override { return zgIncome[o]; }
+    int ILEPITZG(const engine::FormularzZestawienie&, int o, int) override { return zgCopies[o]; }
+    Decimal KWOTA26PITZG(const engine::FormularzZestawienie&, int o) override { return zgIncome[o]; }
     Decimal WARTOSCIPITM(int o, int co) override { return pitM[{o, co == 0 ? 0 : 1}]; }
-    Decimal ODLICZENIAPITO(int o, int rodzaj, const QString&) override {
+    Decimal ODLICZENIAPITO(engine::FormularzZestawienie&, int o, int rodzaj, const QString&) override {
         return pitO[{o, rodzaj == 0 ? 0 : 1}];
     }
     Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return pitD[rodzaj]; }
     bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
     void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {}
-    Decimal LIMITNADZIECIPOLICZPITO(int, const QString&) override { return 0; }
-    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int, const QString&) override { return 0; }
+    Decimal LIMITNADZIECIPOLICZPITO(engine::FormularzZestawienie&, int, const QString&) override { return 0; }
+    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(engine::FormularzZestawienie&, int, const QString&) override { return 0; }
 };
 
 // The open form's page fields, as far as the computation touches them.

@@ -166,6 +166,7 @@ TEST(Pit36Compute, ForeignIncomeFromPitZG) {
     env.annexes->zgCopies[1] = 1;
     env.annexes->zgIncome[1] = D("20000");
     auto z = env.set(1);
+    z->DodajFormularz(1, QStringLiteral("PITZG"));
     FormularzDane& fd = pit36Of(*z);
     fd.P(63, D("60000"));
     type(fd, 63, "60000.00");
@@ -352,6 +353,70 @@ TEST(Pit36Compute, AnnexCountsAndLossSources) {
         EXPECT_EQ(fd.Pole(453), money(c.pitM));
         EXPECT_EQ(fd.Pole(451), money("0"));
         EXPECT_EQ(fd.Pole(185, 4), QString::fromUtf8(c.sources));
+    }
+}
+
+// A return of one person keeps nothing of the spouse's part M, which would reach the
+// e-declaration.
+TEST(Pit36Compute, AReturnOfOnePersonClearsTheSpousesPartM) {
+    Env env;
+    auto z = env.set(1);
+    z->aDzieci = {engine::FormularzZestawienie::PustyWierszDzieci()}; // no tax room: 1,112.04 unused
+    FormularzDane& fd = pit36Of(*z);
+    fd.PSub(188, 2, D("2000"));
+    fd.P(347, D("300")); // left from a joint settlement
+    fd.P(349, D("200"));
+    fd.Oblicz();
+    ASSERT_EQ(fd.Pole(348), money("1112.04"));
+    EXPECT_EQ(fd.W(347), Decimal());
+    EXPECT_EQ(fd.W(349), Decimal());
+}
+
+// The foreign-tax credit entered in window 1 (foreign income 10,000, tax paid abroad) follows
+// the income and tax of the latest computation: the tax's share of the foreign income, the
+// foreign income counting no more than the income.
+TEST(Pit36Compute, ForeignTaxCreditStaysWithinItsLimit) {
+    struct Case {
+        const char* revenue; // 63, the only income
+        const char* paidAbroad;
+        const char* credit; // 227
+    };
+    const Case cases[] = {
+        {"100000", "5000", "1945.53"}, // tax 19,455.29 x 10,000 / 100,000
+        {"50000", "5000", "1665.34"},  // tax 8,326.70 x 10,000 / 50,000
+        {"50000", "1000", "1000.00"},  // below the limit: what was paid
+        {"5000", "5000", "0.00"},      // no tax
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.revenue);
+        Env env;
+        auto z = env.set(1);
+        FormularzDane& fd = pit36Of(*z);
+        fd.TSub(227, 2, QStringLiteral("10000.00"));
+        fd.TSub(227, 3, QString::fromLatin1(c.paidAbroad));
+        fd.TSub(227, 4, QString::fromLatin1(c.paidAbroad)); // as the window last left it
+        fd.TSub(227, 1, QString::fromLatin1(c.paidAbroad));
+        type(fd, 63, c.revenue);
+        EXPECT_EQ(fd.Pole(227), money(c.credit));
+        EXPECT_EQ(fd.Pole(227, 4), money(c.credit));
+        EXPECT_EQ(fd.W(229), fd.W(225) - D(c.credit));
+    }
+}
+
+// PIT/ZG copies count on PIT-36 unless marked for another return, as its e-declaration
+// attaches them.
+TEST(Pit36Compute, PitZGCopiesCountUnlessMarkedForAnotherReturn) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        Env env;
+        auto z = env.set(mode);
+        z->DodajFormularz(1, QStringLiteral("PITZG"))->cInfo = QStringLiteral("PIT36");
+        z->DodajFormularz(1, QStringLiteral("PITZG"))->cInfo = QStringLiteral("PIT38");
+        z->DodajFormularz(1, QStringLiteral("PITZG"));
+        if (mode == 2) z->DodajFormularz(2, QStringLiteral("PITZG"));
+        FormularzDane& fd = pit36Of(*z);
+        fd.Oblicz();
+        EXPECT_EQ(fd.Pole(455), money(mode == 2 ? "3" : "2"));
     }
 }
 

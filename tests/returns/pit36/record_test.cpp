@@ -2,6 +2,8 @@
 // format), by settlement mode, and the layout following a later change of the mode.
 #include "Pit36Fixture.h"
 
+#include "forms/engine/data/FormularzZestawienieEksport.h"
+
 #include <gtest/gtest.h>
 
 using engine::FormularzDane;
@@ -41,14 +43,14 @@ TEST(Pit36Record, SubFieldCountsByMode) {
         {1, 222, 2},  {1, 223, 1},  {2, 223, 2},  {1, 227, 4},  {1, 228, 1},  {2, 228, 4},  {1, 354, 1},
         {2, 354, 3},  {1, 356, 1},  {2, 356, 13}, {1, 10, 10},  {1, 185, 4},  {1, 441, 2},  {1, 63, 11},
         {1, 73, 1},   {1, 77, 11},  {1, 78, 1},   {1, 116, 1},  {1, 134, 11}, {1, 130, 1},  {1, 4, 0},
-        {1, 469, 0},  {1, 470, 0},  {1, 472, 0},  {1, 475, 0},  {1, 463, 2},  {1, 471, 1},  {1, 83, 11},  {1, 79, 1},  {1, 68, 11},  {1, 111, 11},
+        {1, 469, 0},  {1, 470, 0},  {1, 472, 0},  {1, 475, 0},  {1, 463, 2},  {1, 471, 1},  {1, 83, 11},  {1, 79, 1},  {1, 68, 11},  {1, 111, 11}, {1, 346, 2},  {2, 347, 2},  {3, 347, 2},
     };
     Env env;
     for (int mode : {1, 2, 3}) {
         auto z = env.set(mode);
         const FormularzDane& fd = pit36Of(*z);
         EXPECT_EQ(fd.LiczbaPol(), 475);
-        EXPECT_EQ(allSubFields(fd), mode == 2 ? 1511 : 1453) << "mode " << mode;
+        EXPECT_EQ(allSubFields(fd), mode == 2 ? 1513 : 1455) << "mode " << mode;
         for (const Case& c : cases) {
             if (c.mode == mode) {
                 EXPECT_EQ(fd.LiczbaSubPol(c.position), c.subFields) << "position " << c.position;
@@ -107,7 +109,7 @@ TEST(Pit36Record, ModeChangeMovesValuesIntoTheNewLayout) {
 
     z->nSklada = 2;
     fd.Oblicz();
-    ASSERT_EQ(allSubFields(fd), 1511);
+    ASSERT_EQ(allSubFields(fd), 1513);
     EXPECT_EQ(fd.Pole(188, 3), QStringLiteral("120.00"));
     EXPECT_EQ(placeOf(fd, 188, 3), (Place{1, 3, 3}));
     EXPECT_EQ(fd.Pole(188, 12), QStringLiteral("7.00"));
@@ -123,11 +125,47 @@ TEST(Pit36Record, ModeChangeMovesValuesIntoTheNewLayout) {
     fd.PSub(189, 4, D("50")); // spouse's third row: has no place on a return of one person
     z->nSklada = 1;
     fd.Oblicz();
-    ASSERT_EQ(allSubFields(fd), 1453);
+    ASSERT_EQ(allSubFields(fd), 1455);
     EXPECT_EQ(fd.Pole(188, 3), QStringLiteral("120.00"));
     EXPECT_EQ(fd.Pole(189, 2), QStringLiteral("5.00"));
     EXPECT_EQ(fd.Pole(227, 4), QStringLiteral("300.00"));
     EXPECT_EQ(placeOf(fd, 227, 4), (Place{1, 5, 1}));
+}
+
+// A set saved before 346 and 347 kept a typed contribution has no records of their second
+// sub-fields: every value it has lands in its place, and the typed ones read as not typed.
+TEST(Pit36Record, AStreamWithoutTheTypedContributionsReadsIntoItsPlaces) {
+    Env env;
+    auto z = env.set(2);
+    FormularzDane& fd = pit36Of(*z);
+    for (int n = 1; n <= fd.LiczbaPol(); ++n)
+        for (int k = 1; k <= fd.LiczbaSubPol(n); ++k)
+            fd.TSub(n, k, QStringLiteral("%1.%2").arg(n).arg(k));
+    engine::FormularzZestawienieEksport zapis;
+    fd.EksportujDo(zapis);
+    engine::FormularzZestawienieEksport stary; // the same stream without (346, 2) and (347, 2)
+    const suite::Value::Array& a = zapis.Dane();
+    int pominiete = 0;
+    for (qsizetype i = 0; i + 2 < a.size(); i += 3) {
+        const int n = int(a[i].toNumber().toInt()), k = int(a[i + 1].toNumber().toInt());
+        if ((n == 346 || n == 347) && k == 2) {
+            ++pominiete;
+            continue;
+        }
+        for (qsizetype j = i; j < i + 3; ++j)
+            stary.Zapisz(a[j]);
+    }
+    stary.Zapisz(0);
+    ASSERT_EQ(pominiete, 2);
+
+    auto odczyt = env.set(2);
+    FormularzDane& wczytany = pit36Of(*odczyt);
+    wczytany.ImportujZ(stary);
+    for (int n = 1; n <= fd.LiczbaPol(); ++n)
+        for (int k = 1; k <= fd.LiczbaSubPol(n); ++k) {
+            const bool nowe = (n == 346 || n == 347) && k == 2;
+            EXPECT_EQ(wczytany.Pole(n, k), nowe ? QString() : fd.Pole(n, k)) << n << "/" << k;
+        }
 }
 
 struct Windows : pit36::SumatoryPit36 {

@@ -23,11 +23,11 @@ struct PitO : pit37::UslugiPitO, engine::UslugiPitODlaUlgiNaDzieci {
     std::map<std::pair<int, int>, Decimal> odliczenia; // (person, kind)
     std::map<int, Decimal> limitUlgi;                  // tax room for the child relief, by person
     std::map<int, Decimal> wpisanaUlga;                // child relief deducted in the annex, by person
-    Decimal ODLICZENIAPITO(int osoba, int rodzaj, const QString&) override {
+    Decimal ODLICZENIAPITO(engine::FormularzZestawienie&, int osoba, int rodzaj, const QString&) override {
         return odliczenia[{osoba, rodzaj == 0 ? 0 : 1}];
     }
-    Decimal LIMITNADZIECIPOLICZPITO(int osoba, const QString&) override { return limitUlgi[osoba]; }
-    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(int osoba, const QString&) override { return wpisanaUlga[osoba]; }
+    Decimal LIMITNADZIECIPOLICZPITO(engine::FormularzZestawienie&, int osoba, const QString&) override { return limitUlgi[osoba]; }
+    Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(engine::FormularzZestawienie&, int osoba, const QString&) override { return wpisanaUlga[osoba]; }
 };
 
 struct PitD : pit37::UslugiPitD {

@@ -207,7 +207,7 @@ TEST(Pit37Compute, AnnexCountsAndPitDAttachment) {
         FormularzDane& fd = pit37Of(*z, c.person);
         fd.Oblicz();
         EXPECT_EQ(fd.Pole(137), QString::fromLatin1(c.count)) << c.mode << "/" << c.person;
-        EXPECT_EQ(fd.Pole(139), QStringLiteral("1"));
+        EXPECT_EQ(fd.Pole(139), QStringLiteral("0")) << "PIT-2K goes with a PIT/D only";
         EXPECT_EQ(fd.Pole(140), QStringLiteral("0"));
         EXPECT_EQ(env.pitd->dolaczenia, 1);
     }

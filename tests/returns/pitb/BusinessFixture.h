@@ -70,12 +70,12 @@ struct Env : testsupport::ScriptedEnv {
     }
 
     static QList<Decimal> pitB(int person, const char* zeznanie = "PIT36") {
-        return engine::session().oAktywneZestawienie->registry().service<zeznania::UslugiPitB>()->OBLICZSUMYPITB(
-            person, QString::fromLatin1(zeznanie));
+        FormularzZestawienie& z = *engine::session().oAktywneZestawienie;
+        return z.registry().service<zeznania::UslugiPitB>()->OBLICZSUMYPITB(z, person, QString::fromLatin1(zeznanie));
     }
     static Decimal pitBR(int person, const char* zeznanie = "PIT36") {
-        return engine::session().oAktywneZestawienie->registry().service<zeznania::UslugiPitBR>()->ODLICZENIAPITBR(
-            person, QString::fromLatin1(zeznanie));
+        FormularzZestawienie& z = *engine::session().oAktywneZestawienie;
+        return z.registry().service<zeznania::UslugiPitBR>()->ODLICZENIAPITBR(z, person, QString::fromLatin1(zeznanie));
     }
 };
 

@@ -53,6 +53,33 @@ TEST(PitOCompute, DonationRowsShareTheSixPercent) {
     EXPECT_EQ(o.Pole(34), QStringLiteral("600.00"));
 }
 
+// Row 1d (vocational education) is a donation of the same article: it shares the 6 % with
+// rows 1a to 1c and lowers what the later rows may take.
+TEST(PitOCompute, VocationalEducationDonationSharesTheSixPercent) {
+    struct Case {
+        const char* income; // PIT-37's 71
+        const char* row1a, *row1d, *row2;
+        const char* capped1d, *capped2, *total; // 17, 19, 34
+    };
+    const Case cases[] = {
+        {"10000", "500", "300", "0", "100.00", "0.00", "600.00"},
+        {"1000", "0", "50", "1000", "50.00", "950.00", "1000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.income);
+        Env env;
+        auto z = env.open(1);
+        glowne(*z).T(71, QString::fromLatin1(c.income));
+        FormularzDane& o = annex(*z);
+        o.T(11, QString::fromLatin1(c.row1a));
+        o.T(19, QString::fromLatin1(c.row2));
+        type(o, 17, c.row1d);
+        EXPECT_EQ(o.W(17), D(c.capped1d));
+        EXPECT_EQ(o.W(19), D(c.capped2));
+        EXPECT_EQ(o.Pole(34), QString::fromLatin1(c.total));
+    }
+}
+
 TEST(PitOCompute, InternetLimitSharedWithTheAnnexToAnotherReturn) {
     Env env;
     auto z = env.open(1);
@@ -97,9 +124,9 @@ TEST(PitOCompute, IkzeAboveItsLimitCountsUpToTheLimit) {
     auto z = pit37With50000(env);
     FormularzDane& o = annex(*z);
     type(o, 29, "6000");
-    EXPECT_EQ(o.W(29), D("5718"));
+    EXPECT_EQ(o.W(29), D("5718.48"));
     EXPECT_TRUE(shownContaining(env, "Kwota z poz.29 stanowiąca odliczenie z tytułu wysokości wpłat na IKZE "
-                                     "przekracza limit 5 718,00zł."));
+                                     "przekracza limit 5 718,48zł."));
 }
 
 TEST(PitOCompute, DeductionsAboveTheIncomeAreCutWithANote) {

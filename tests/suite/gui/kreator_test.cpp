@@ -123,6 +123,26 @@ TEST(Kreator, NextThatBuildsNothingStaysWithoutHistory) {
     EXPECT_EQ(k.oKrok()->id(), "Jedyny");
 }
 
+// What the window asks each time another step is shown: Back from the second step on, and
+// Next only once a choice is made.
+TEST(Kreator, BackAndNextAsEachStepIsShown) {
+    Pytania p;
+    QList<std::pair<bool, bool>> pokazane;
+    p.poZmianie = [&] {
+        if (p.otwarty()) pokazane << std::pair{p.mozeWstecz(), p.mozeDalej()};
+    };
+    EXPECT_FALSE(p.mozeDalej()); // the first question has no preset
+    p.wybierz(true);
+    EXPECT_TRUE(p.mozeDalej());
+    p.dalej(); // Dzieci, its preset answered
+    p.dalej(); // Koniec
+    p.wstecz();
+    EXPECT_EQ(pokazane, (QList<std::pair<bool, bool>>{{true, true}, {true, true}, {true, true}}));
+    EXPECT_EQ(p.oKrok()->id(), "Dzieci");
+    p.wstecz();
+    EXPECT_FALSE(p.mozeWstecz());
+}
+
 // The Qt window: the user picks the first choice and goes through to Finish.
 TEST(Kreator, QtWindowRunsTheStepsToFinish) {
     auto previous = suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());

@@ -58,3 +58,39 @@ TEST(QtDialogs, MessagesAreShownAsPlainText) {
         EXPECT_EQ(shown.format, Qt::PlainText) << c.name;
     }
 }
+
+// The notice is on screen, painted, as soon as it is asked for, and gone with its object.
+TEST(QtDialogs, WaitNoticeIsShownAtOnceAndGoesWithItsObject) {
+    const auto visibleNotices = [] {
+        QList<QLabel*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "oknoOczekiwania" && w->isVisible()) out << qobject_cast<QLabel*>(w);
+        return out;
+    };
+    suite::QtDialogs dialogs;
+    std::unique_ptr<suite::Notice> notice = dialogs.waitNotice(QStringLiteral("Otwieranie <b>zestawienia</b>..."));
+    const QList<QLabel*> shown = visibleNotices();
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_NE(shown[0], nullptr);
+    EXPECT_EQ(shown[0]->text(), "Otwieranie <b>zestawienia</b>...");
+    EXPECT_EQ(shown[0]->textFormat(), Qt::PlainText);
+    notice.reset();
+    EXPECT_TRUE(visibleNotices().isEmpty());
+}
+
+// The window a notice stands over may close while the notice is up.
+TEST(QtDialogs, WaitNoticeOutlivesTheWindowItStandsOver) {
+    auto over = std::make_unique<QWidget>();
+    over->resize(400, 300);
+    over->show();
+    QApplication::setActiveWindow(over.get());
+    suite::QtDialogs dialogs;
+    std::unique_ptr<suite::Notice> notice = dialogs.waitNotice(QStringLiteral("Sprawdzanie zmian..."));
+    over.reset();
+    QLabel* label = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "oknoOczekiwania") label = qobject_cast<QLabel*>(w);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    notice.reset();
+}

@@ -25,12 +25,11 @@ class Pit36Page : public ::testing::TestWithParam<int> {};
 TEST_P(Pit36Page, FieldsMatchTheRecordAndLieInTheirBoxes) {
     const int strona = GetParam();
     for (int nSklada : {1, 2}) {
-        const Built b = build(strona, {.wspolnie = nSklada == 2, .dodatkoweSumatory = true});
+        SCOPED_TRACE(testing::Message() << "strona " << strona << ", składa " << nSklada);
+        Built b = build(strona, {.wspolnie = nSklada == 2, .dodatkoweSumatory = true});
         EXPECT_EQ(b.page->ilPole, pit36::kPolStron[strona - 1]);
-        EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{}) << "strona " << strona;
-        EXPECT_EQ(testsupport::builtBindings(b),
-                  testsupport::recordBindings(pit36::registerPit36, QStringLiteral("PIT36"), strona, nSklada))
-            << "strona " << strona;
+        testsupport::expectMatchesRecord(
+            b, testsupport::recordBindings(pit36::registerPit36, QStringLiteral("PIT36"), strona, nSklada));
     }
 }
 

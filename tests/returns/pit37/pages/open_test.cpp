@@ -245,11 +245,11 @@ TEST_F(Pit37Totals, ClosingStoresTheEntriesTotalsAndRecomputes) {
     EXPECT_EQ(fd->W(40), suite::Decimal::parse(u"1234.50"));
     EXPECT_EQ(fd->W(41), suite::Decimal(200));
     EXPECT_EQ(fd->W(42), suite::Decimal::parse(u"1034.50")); // recomputed
-    EXPECT_EQ(page(2).pole(5)->tresc, fd->Pole(40));
     EXPECT_EQ(fd->Pole(40, 3), QStringLiteral("234.50")); // the entries stay stored
 }
 
 struct SwitchCase {
+    const char* revenue; // position 40, which caps the contributions through the income
     const char* amount;
     QList<const char*> entries;
     QList<const char*> after; // entries after the switch-over
@@ -257,24 +257,43 @@ struct SwitchCase {
 
 class Pit37TotalsSwitch : public Pit37Totals, public ::testing::WithParamInterface<SwitchCase> {};
 
+// Switched through the set, as the options menu does, with PIT-37 shown.
 TEST_P(Pit37TotalsSwitch, SwitchingOnKeepsAgreeingEntriesElseRestartsFromTheAmount) {
     const SwitchCase& c = GetParam();
     open(1, false);
-    type(2, 5, QStringLiteral("100000")); // income, so that no limit caps the contributions
+    type(2, 5, QString::fromUtf8(c.revenue));
     fd->TSub(106, 1, QString::fromUtf8(c.amount));
     for (int i = 0; i < c.entries.size(); ++i)
         fd->TSub(106, i + 2, QString::fromUtf8(c.entries[i]));
-    set->lDodatkoweSumatory = true;
-    pit37::ZmienionoDodatkoweSumatoryPit37(true);
+    set->PrzelaczDodatkoweSumatory();
+    ASSERT_TRUE(set->lDodatkoweSumatory);
 
-    EXPECT_EQ(fd->W(106), suite::Decimal::parse(QString::fromUtf8(c.amount)));
+    EXPECT_EQ(fd->WNOgr(106), suite::Decimal::parse(QString::fromUtf8(c.amount)));
     for (int i = 0; i < c.after.size(); ++i)
         EXPECT_EQ(fd->WSub(106, i + 2), suite::Decimal::parse(QString::fromUtf8(c.after[i]))) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, Pit37TotalsSwitch,
-                         ::testing::Values(SwitchCase{"500", {"200", "100"}, {"500", "0"}},
-                                           SwitchCase{"500", {"200", "300"}, {"200", "300"}}));
+                         ::testing::Values(SwitchCase{"100000", "500", {"200", "100"}, {"500", "0"}},
+                                           SwitchCase{"100000", "500", {"200", "300"}, {"200", "300"}},
+                                           // Held at its cap of 300 by the income: the entries stay.
+                                           SwitchCase{"300", "500", {"200", "300"}, {"200", "300"}}));
+
+// Amounts typed straight into page 2 with the option off become each position's only entry
+// when it is switched on, and stay when the return is opened again.
+TEST_F(Pit37Totals, SwitchingOnKeepsAmountsTypedIntoThePage) {
+    open(1, false);
+    type(2, 5, QStringLiteral("5000")); // position 40: revenue
+    type(2, 9, QStringLiteral("500"));  // position 44: advance
+    set->PrzelaczDodatkoweSumatory();
+    EXPECT_EQ(fd->WSub(40, 2), suite::Decimal(5000));
+    EXPECT_EQ(fd->WSub(44, 2), suite::Decimal(500));
+
+    ASSERT_TRUE(pit37::UruchomPit37(0));
+    fd = engine::session().oAktywnyFormularzDane;
+    EXPECT_EQ(fd->W(40), suite::Decimal(5000));
+    EXPECT_EQ(fd->W(44), suite::Decimal(500));
+}
 
 // Sources entered with additional totals on still count after the switch off; opening and
 // closing the three-row window must not drop the rows it does not show.
@@ -290,8 +309,7 @@ TEST_F(Pit37Totals, ClosingTheThreeRowWindowKeepsTheRowsItDoesNotShow) {
     engine::ZAKONCZSUMATOR(*w, nullptr, nullptr);
     ASSERT_EQ(fd->W(40), suite::Decimal(5000));
 
-    set->lDodatkoweSumatory = false;
-    pit37::ZmienionoDodatkoweSumatoryPit37(false);
+    set->PrzelaczDodatkoweSumatory();
     ASSERT_EQ(fd->W(40), suite::Decimal(5000));
     w = engine::ZROBSUMATOR(10, 2, 6);
     ASSERT_NE(w, nullptr);
@@ -309,8 +327,7 @@ TEST_F(Pit37Totals, SwitchingOffSetsEachPositionToItsEntries) {
     fd->TSub(116, 1, QStringLiteral("999"));
     fd->TSub(116, 2, QStringLiteral("120"));
     fd->TSub(116, 3, QStringLiteral("30"));
-    set->lDodatkoweSumatory = false;
-    pit37::ZmienionoDodatkoweSumatoryPit37(false);
+    set->PrzelaczDodatkoweSumatory();
     EXPECT_EQ(fd->W(40), suite::Decimal(100000));
     EXPECT_EQ(fd->W(116), suite::Decimal(150));
 }

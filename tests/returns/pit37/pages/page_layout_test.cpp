@@ -38,12 +38,11 @@ class Pit37Page : public ::testing::TestWithParam<PageCase> {};
 TEST_P(Pit37Page, FieldsMatchTheRecordAndLieInTheirBoxes) {
     const PageCase& c = GetParam();
     for (int nSklada : {1, 2}) {
-        const Built b = build(c, {.wspolnie = nSklada == 2, .dodatkoweSumatory = true});
+        SCOPED_TRACE(testing::Message() << "strona " << c.strona << ", składa " << nSklada);
+        Built b = build(c, {.wspolnie = nSklada == 2, .dodatkoweSumatory = true});
         EXPECT_EQ(b.page->ilPole, c.pola);
-        EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{}) << "strona " << c.strona;
-        EXPECT_EQ(testsupport::builtBindings(b),
-                  testsupport::recordBindings(pit37::registerPit37, QStringLiteral("PIT37"), c.strona, nSklada))
-            << "strona " << c.strona;
+        testsupport::expectMatchesRecord(
+            b, testsupport::recordBindings(pit37::registerPit37, QStringLiteral("PIT37"), c.strona, nSklada));
     }
 }
 
@@ -62,6 +61,18 @@ TEST(Pit37Page2, NotesNameEachPersonsOwnLowerPositions) {
                           "w art. 13 pkt 8 ustawy, w poz. 56 koszty", "których w poz.96 małżonek stosuje 50%",
                           "W poz.88 należy wykazać przychody, z"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+}
+
+// Footnote 3) is one paragraph: its short last line is set as narrow as the lines above it.
+TEST(Pit37Page3, FootnoteLinesShareOneGlyphWidth) {
+    Built b = build(kStrony[2], {});
+    std::vector<double> widths;
+    for (const auto& op : testsupport::drawnTextOps(b))
+        if (op.text.startsWith(QString::fromUtf8("Należy wpisać kwotę składek")) ||
+            op.text.startsWith(QString::fromUtf8("który zawarł związek małżeński")))
+            widths.push_back(op.font.width);
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_EQ(widths[0], widths[1]);
 }
 
 // What the settlement mode and the additional-totals switch decide: who may type a field and

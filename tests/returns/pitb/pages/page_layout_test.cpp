@@ -24,12 +24,11 @@ Built build(int strona) {
 
 TEST(PitBPages, FieldsMatchTheRecordAndLieInTheirBoxes) {
     for (int strona = 1; strona <= 2; ++strona) {
-        const Built b = build(strona);
+        SCOPED_TRACE(strona);
+        Built b = build(strona);
         EXPECT_EQ(b.page->ilPole, pitb::kPolStrony[strona - 1]);
-        EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{}) << "strona " << strona;
-        EXPECT_EQ(testsupport::builtBindings(b), testsupport::recordBindings(pitb::registerPitB, QStringLiteral("PITB"),
-                                                                              strona, 1, 1, QStringLiteral("PIT36")))
-            << "strona " << strona;
+        testsupport::expectMatchesRecord(
+            b, testsupport::recordBindings(pitb::registerPitB, QStringLiteral("PITB"), strona, 1, 1, QStringLiteral("PIT36")));
     }
 }
 

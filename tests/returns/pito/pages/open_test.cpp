@@ -88,6 +88,25 @@ TEST_F(PitOOpen, AReopeningPastTheLastCopyShowsTheLastAndAddsNothing) {
     EXPECT_EQ(shown().nZalacznikNr, 1);
 }
 
+// On copy 1 the deductions are typed, the totals and the number of children are computed.
+TEST_F(PitOOpen, ComputedTotalsStayReadOnlyOnCopyOne) {
+    openSet(2);
+    ASSERT_TRUE(pito::UruchomPitO(0, 2));
+    ASSERT_EQ(shown().nZalacznikNr, 1);
+    const auto pole = [&](int pozycja) {
+        const engine::FormularzDanePole* p = shown().Sub(pozycja, 1);
+        return p ? page(p->nStrona).pole(p->nPole) : nullptr;
+    };
+    for (int pozycja : {34, 35, 40, 48, 49}) {
+        ASSERT_NE(pole(pozycja), nullptr) << pozycja;
+        EXPECT_FALSE(pole(pozycja)->editable) << pozycja;
+    }
+    for (int pozycja : {11, 12, 29, 36, 43}) {
+        ASSERT_NE(pole(pozycja), nullptr) << pozycja;
+        EXPECT_TRUE(pole(pozycja)->editable) << pozycja;
+    }
+}
+
 TEST_F(PitOOpen, TypingIntoPageOneComputesAndReachesTheReturn) {
     openSet(1);
     set->ZnajdzFormularz(1, QStringLiteral("PIT37"))->T(40, QStringLiteral("50000.00"));

@@ -24,14 +24,14 @@ Built build(int strona, bool malzonek) {
 }
 
 TEST(PitOPages, FieldsMatchTheRecordAndLieInTheirBoxes) {
-    for (int strona = 1; strona <= 4; ++strona) {
-        const Built b = build(strona, true);
-        EXPECT_EQ(b.page->ilPole, pito::kPolStrony[strona - 1]);
-        EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{}) << "strona " << strona;
-        EXPECT_EQ(testsupport::builtBindings(b), testsupport::recordBindings(pito::registerPitO, QStringLiteral("PITO"),
-                                                                              strona, 1, 1, QStringLiteral("PIT37")))
-            << "strona " << strona;
-    }
+    for (int strona = 1; strona <= 4; ++strona)
+        for (bool malzonek : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "strona " << strona << ", małżonek " << malzonek);
+            Built b = build(strona, malzonek);
+            EXPECT_EQ(b.page->ilPole, pito::kPolStrony[strona - 1]);
+            testsupport::expectMatchesRecord(b, testsupport::recordBindings(pito::registerPitO, QStringLiteral("PITO"),
+                                                                            strona, 1, 1, QStringLiteral("PIT37")));
+        }
 }
 
 TEST(PitOPages, DrawsThePaperFormWithItsPageNumber) {

@@ -1,0 +1,37 @@
+#include "app/PolaczModuly.h"
+
+#include "document/Serializator.h"
+#include "edeclaration/gateway/PolaczenieZLista.h"
+#include "edeclaration/sending/PlanEDeklaracji.h"
+#include "frame/CommandLine.h"
+#include "frame/FrameContext.h"
+#include "frame/MainWindow.h"
+#include "frame/Polecenia.h"
+#include "suite/Edition.h"
+#include "wizards/Kreatory.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+void polaczModuly() {
+    frame::polecenia().ustaw(frame::Polecenie::EDeklaracje,
+                             [] { sending::otworzPlanEDeklaracji(frame::context().GOkno); });
+    wizards::polaczPolecenia();
+    // The import command comes with an import proper (importowanie::rejestrujImport...).
+    gateway::polaczZListaEDeklaracji([] {
+        const frame::FrameContext& c = frame::context();
+        gateway::OtoczenieWysylki o;
+        o.zapiszZestawienie = [] {
+            document::Serializator* s = frame::context().Serializator;
+            return s && s->Zapisz();
+        };
+        o.katalogProgramu = c.folders.KatalogProgramu;
+        // "-d" also offers the gateway's test environment.
+        const auto isFolder = [](const QString& a) { return QFileInfo(a).isDir(); };
+        o.diagnostyka = c.edition && frame::scanCommandLine(c.aParametry, isFolder, c.edition->frameBehaviour).trace;
+        return o;
+    });
+}
+
+} // namespace app

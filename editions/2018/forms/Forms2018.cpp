@@ -1,0 +1,9 @@
+#include "editions/2018/forms/Forms2018.h"
+
+#include "forms/engine/data/FormRegistry.h"
+
+namespace editions {
+
+void registerForms2018(engine::FormRegistry& registry) { engine::registerFormTables(registry); }
+
+} // namespace editions

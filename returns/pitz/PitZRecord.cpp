@@ -1,0 +1,42 @@
+#include "returns/pitz/PitZRecord.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/StronaRekordu.h"
+#include "returns/common/UslugiDzialalnosci.h"
+#include "returns/pitz/PitZCompute.h"
+
+namespace pitz {
+
+namespace {
+
+// The PIT/Z totals of the set being computed, for PIT-36 and PIT-36L, the PIT/B totals taken.
+class UslugiPitZZestawu : public zeznania::UslugiPitZ {
+  public:
+    QList<suite::Decimal> OBLICZSUMYPITZ(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) override {
+        return pitz::OBLICZSUMYPITZ(z, osoba, zeznanie);
+    }
+};
+
+} // namespace
+
+void InicjalizujFormularzDanePITZ(engine::FormularzDane& fd) {
+    fd.UstalLiczbePol(kPozycji);
+    zeznania::StronaRekordu(fd, 1).pola(1, 26);
+    zeznania::StronaRekordu(fd, 2).pola(27, 39);
+    fd.KorzystajZ(ObliczFormularzDanePITZ, [](engine::FormularzDane& f) {
+        engine::FormularzZestawienie* z = f.Zestawienie();
+        const OtwieraniePitZ* o = z ? z->registry().service<OtwieraniePitZ>() : nullptr;
+        if (o && o->UruchomPitZ)
+            o->UruchomPitZ(f.nSklada.value_or(1) - 1, f.cZalacznikDo == QStringLiteral("PIT36") ? 0 : 1);
+    });
+}
+
+void registerPitZ(engine::FormRegistry& registry) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITZ"))) d->declare = InicjalizujFormularzDanePITZ;
+    registry.provide<zeznania::UslugiPitZ>(std::make_shared<UslugiPitZZestawu>());
+}
+
+} // namespace pitz

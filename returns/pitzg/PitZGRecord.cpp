@@ -1,0 +1,59 @@
+#include "returns/pitzg/PitZGRecord.h"
+
+#include "forms/calculators/Kalkulatory.h"
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/StronaRekordu.h"
+#include "returns/pit36/Pit36Services.h"
+#include "returns/pitzg/PitZGCompute.h"
+#include "returns/pitzg/PitZGKopie.h"
+
+namespace pitzg {
+
+namespace {
+
+// PIT-36 asks about the set it computes; the calculators work on the open set's shown form.
+class UslugiPitZGZestawu : public pit36::UslugiPitZG, public calculators::UslugiPitZGDlaKalkulatorow {
+  public:
+    int ILEPITZG(const engine::FormularzZestawienie& z, int osoba, int rodzaj) override {
+        return pitzg::ILEPITZG(z, osoba, rodzaj);
+    }
+    suite::Decimal KWOTA26PITZG(const engine::FormularzZestawienie& z, int osoba) override {
+        return pitzg::KWOTA26PITZG(z, osoba);
+    }
+    std::array<suite::Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(int osoba, const QString& kod) override {
+        const engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
+        return z ? pitzg::POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(*z, osoba, kod) : std::array<suite::Decimal, 3>{};
+    }
+};
+
+} // namespace
+
+void InicjalizujFormularzDanePITZG(engine::FormularzDane& fd) {
+    fd.UstalLiczbePol(kPozycji);
+    // Page 1: the identifier box on fields 1 to 3, then positions 2 to 35 one field each.
+    zeznania::StronaRekordu(fd, 1).pole(1, 3).pola(2, 35);
+    // The calculator's revenue (its field 1), then its costs (field 2).
+    for (int pole = 1; pole <= 2; ++pole)
+        for (int n : {30, 32, 34})
+            fd.DodajPole(n, 1, pole, 2, kOknoDochoduZagranicznego);
+    zeznania::StronaRekordu(fd, 2).pola(36, 37);
+    for (int pole = 1; pole <= 2; ++pole)
+        fd.DodajPole(36, 1, pole, 2, kOknoDochoduZagranicznego);
+    fd.KorzystajZ(ObliczFormularzDanePITZG, [](engine::FormularzDane& f) {
+        engine::FormularzZestawienie* z = f.Zestawienie();
+        const OtwieraniePitZG* o = z ? z->registry().service<OtwieraniePitZG>() : nullptr;
+        if (o && o->UruchomPitZG) o->UruchomPitZG(f.nSklada.value_or(1) - 1, f.nZalacznikNr.value_or(1) - 1);
+    });
+}
+
+void registerPitZG(engine::FormRegistry& registry) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITZG"))) d->declare = InicjalizujFormularzDanePITZG;
+    auto uslugi = std::make_shared<UslugiPitZGZestawu>();
+    registry.provide<pit36::UslugiPitZG>(uslugi);
+    registry.provide<calculators::UslugiPitZGDlaKalkulatorow>(uslugi);
+}
+
+} // namespace pitzg

@@ -1,0 +1,227 @@
+// The forms as the program ships them (registerForms2019), not the tests' stand-ins: every main
+// return's record installs its hooks, the whole set prints each form once, the basic return
+// opens, a computation's new annex reaches the forms tree, and the annex's figures come from
+// the set being computed.
+#include "tests/support/GuiEnvironment.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/ProgramTest.h"
+
+#include "document/MenuFormularzy.h"
+#include "editions/2019/forms/Forms2019.h"
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/window/FormPrint.h"
+#include "forms/engine/window/FormWindow.h"
+#include "frame/FrameContext.h"
+#include "frame/MainWindow.h"
+#include "returns/pito/open/PitOOpener.h"
+
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShippedForms : public testsupport::ProgramTest {
+  protected:
+    void SetUp() override { uruchomProgram(editions::registerForms2019); }
+
+    // A set of mode `mode` whose taxpayer (and spouse, separately) files `kod`, made the open one.
+    std::shared_ptr<engine::FormularzZestawienie> zestawZ(int mode, const QString& kod) {
+        auto z = nowyZestaw(mode);
+        (kod == QLatin1String("PIT36") ? z->lPit36 : z->lPit37)[1] = true;
+        (kod == QLatin1String("PIT36") ? z->lPit36 : z->lPit37)[2] = mode == 3;
+        z->StworzFormularze();
+        return z;
+    }
+    const engine::FormularzDane* pokazany() const {
+        return engine::session().JestFormularz ? engine::session().oAktywnyFormularzDane : nullptr;
+    }
+    // The captions of the forms tree, depth first.
+    QStringList drzewo() const {
+        QStringList out;
+        const std::function<void(QTreeWidgetItem*)> zbierz = [&](QTreeWidgetItem* item) {
+            for (int i = 0; i < item->childCount(); ++i) {
+                out << item->child(i)->text(0);
+                zbierz(item->child(i));
+            }
+        };
+        zbierz(program->mainWindow()->menuFormularzy()->rootItem());
+        return out;
+    }
+};
+
+// Every main return the edition declares installs its compute, open and additional-totals
+// hooks, whatever the settlement mode it is declared in.
+TEST_F(ShippedForms, EveryMainReturnInstallsItsHooks) {
+    int zeznan = 0;
+    for (const engine::FormDef& d : program->registry().forms()) {
+        if (d.kind != engine::FormKind::MainReturn || !d.declare) continue;
+        ++zeznan;
+        for (int mode : {1, 2, 3}) {
+            SCOPED_TRACE(d.code.toStdString() + " mode " + std::to_string(mode));
+            auto z = nowyZestaw(mode);
+            engine::FormularzDane fd(z.get(), 1, d.code, std::nullopt, std::nullopt);
+            EXPECT_TRUE(fd.bOblicz);
+            EXPECT_TRUE(fd.bUruchom);
+            EXPECT_TRUE(fd.bZmienionoDodatkoweSumatory);
+        }
+    }
+    EXPECT_GE(zeznan, 2) << "PIT-36 and PIT-37 at least";
+}
+
+TEST_F(ShippedForms, TheBasicReturnOpensByItsRecord) {
+    for (const char* kod : {"PIT37", "PIT36"}) {
+        SCOPED_TRACE(kod);
+        auto z = zestawZ(1, QString::fromLatin1(kod));
+        engine::ZakonczenieFormularza();
+        z->UruchomPodstawowy();
+        ASSERT_NE(pokazany(), nullptr);
+        EXPECT_EQ(pokazany(), z->ZnajdzFormularz(1, QString::fromLatin1(kod)));
+    }
+}
+
+// A PIT-37 with a PIT/O, printed while the annex is shown: PIT-37's four pages, then the
+// annex's, each once; the return is shown again afterwards.
+TEST_F(ShippedForms, TheWholeSetPrintsEachFormOnceWhileAnotherIsShown) {
+    auto z = zestawZ(1, QStringLiteral("PIT37"));
+    ASSERT_TRUE(pito::UruchomPitO(0, 2));
+    ASSERT_EQ(pokazany()->cFormularz, QStringLiteral("PITO"));
+    const QString pdf = dir.filePath(QStringLiteral("zestaw.pdf"));
+    dialogs->fileNames.push_back(pdf);
+    engine::DrukujWszystkieFormularze(*z);
+
+    const QList<testsupport::Slowo> slowa = testsupport::slowaPdf(pdf);
+    ASSERT_EQ(testsupport::stronPdf(slowa), 8);
+    // Each sheet's foot names its form and its page of the form.
+    QStringList stopki;
+    for (const testsupport::Slowo& s : slowa)
+        if (s.y > 0.95 && s.tekst.contains(QLatin1Char('/')) && s.tekst.front().isDigit())
+            stopki << (testsupport::znajdz(slowa, s.strona, QStringLiteral("PIT-37"), s.y) ? QStringLiteral("PIT-37 ")
+                                                                                          : QStringLiteral("PIT/O ")) +
+                          s.tekst;
+    EXPECT_EQ(stopki, (QStringList{"PIT-37 1/4", "PIT-37 2/4", "PIT-37 3/4", "PIT-37 4/4", "PIT/O 1/4", "PIT/O 2/4",
+                                   "PIT/O 3/4", "PIT/O 4/4"}));
+    ASSERT_NE(pokazany(), nullptr);
+    EXPECT_EQ(pokazany(), z->ZnajdzFormularz(1, QStringLiteral("PIT37")));
+}
+
+// Ticking PIT-36's box 40 attaches a PIT/Z; the tree shows it, and loses it with the annex.
+TEST_F(ShippedForms, AnAnnexTheComputationAttachesReachesTheFormsTree) {
+    auto z = zestawZ(1, QStringLiteral("PIT36"));
+    frame::context().Serializator->stworzMenu();
+    ASSERT_TRUE(drzewo().contains(QStringLiteral("Pit-36")));
+    ASSERT_FALSE(drzewo().contains(QStringLiteral("Pit/Z")));
+    engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QStringLiteral("PIT36"));
+    fd.T(40, QStringLiteral("1"));
+    fd.Oblicz(40, 1);
+    ASSERT_TRUE(z->lPit36PitZ[1]);
+    EXPECT_TRUE(drzewo().contains(QStringLiteral("Pit/Z")));
+
+    fd.T(40, QStringLiteral("0"));
+    fd.Oblicz(40, 1);
+    ASSERT_FALSE(z->lPit36PitZ[1]);
+    EXPECT_FALSE(drzewo().contains(QStringLiteral("Pit/Z")));
+}
+
+// A set computed while another is the open one takes its own annexes' figures: PIT/O's
+// deduction into PIT-37's 108, PIT/B's revenue into PIT-36's business row (73).
+TEST_F(ShippedForms, AnnexFiguresComeFromTheSetComputed) {
+    struct Case {
+        const char* zeznanie, *zalacznik;
+        int pozycjaZalacznika, pozycjaZeznania;
+    };
+    const Case cases[] = {{"PIT37", "PITO", 19, 108}, {"PIT36", "PITB", 7, 73}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zeznanie);
+        const QString kod = QString::fromLatin1(c.zeznanie);
+        auto z = zestawZ(1, kod);
+        engine::FormularzDane* zalacznik = z->DodajFormularz(1, QString::fromLatin1(c.zalacznik), kod);
+        ASSERT_NE(zalacznik, nullptr);
+        engine::FormularzDane& zeznanie = *z->ZnajdzFormularz(1, kod);
+        zeznanie.T(kod == QLatin1String("PIT37") ? 40 : 63, QStringLiteral("50000"));
+        zalacznik->T(c.pozycjaZalacznika, QStringLiteral("700"));
+
+        auto inny = zestawZ(1, kod); // now the open set
+        ASSERT_NE(engine::session().oAktywneZestawienie, z);
+        z->ObliczWszystko();
+        EXPECT_EQ(zeznanie.W(c.pozycjaZeznania), suite::Decimal(700));
+        EXPECT_EQ(inny->ZnajdzFormularz(1, kod)->W(c.pozycjaZeznania), suite::Decimal());
+    }
+}
+
+// A contribution typed for the child relief's refund is kept beside the computed one and
+// bounds the refund; with the options menu's manual contributions on it replaces the 2,000
+// gathered from the return. One child, no tax: the whole relief of 1,112.04 is unused.
+TEST_F(ShippedForms, TypedChildReliefContributionsAreKept) {
+    struct Zeznanie {
+        const char* kod;
+        int wpisane, skladki, zwrot; // typed contributions, a contribution window, the refund
+    };
+    struct Case {
+        bool reczne;
+        const char* wpisane; // or nothing
+        const char* skladki, *zwrot;
+    };
+    const Zeznanie zeznania[] = {{"PIT37", 125, 106, 129}, {"PIT36", 346, 188, 350}};
+    const Case cases[] = {
+        {false, nullptr, "2000.00", "1112.04"},
+        {false, "800", "800.00", "800.00"},
+        {true, "800", "800.00", "800.00"},
+        {true, "1500", "1500.00", "1112.04"},
+    };
+    for (const Zeznanie& r : zeznania)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(r.kod) + (c.reczne ? " manual " : " gathered ") + (c.wpisane ? c.wpisane : "-"));
+            auto z = zestawZ(1, QString::fromLatin1(r.kod));
+            z->lReczneSkladkiUbezpieczenDlaOdliczenDzieci = c.reczne;
+            z->aDzieci = {engine::FormularzZestawienie::PustyWierszDzieci()};
+            engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QString::fromLatin1(r.kod));
+            fd.PSub(r.skladki, 2, suite::Decimal(2000));
+            fd.Oblicz();
+            if (c.wpisane) {
+                fd.T(r.wpisane, QString::fromLatin1(c.wpisane));
+                fd.Oblicz(r.wpisane, 1);
+            }
+            fd.Oblicz(); // a later computation of the whole form keeps it
+            EXPECT_EQ(fd.Pole(r.wpisane), QString::fromLatin1(c.skladki));
+            EXPECT_EQ(fd.Pole(r.zwrot), QString::fromLatin1(c.zwrot));
+        }
+}
+
+// PIT/D and PIT-2K count on the return they go with (nPitDGdzie 3 PIT-37, 2 PIT-36), and
+// outside a joint set only on the return of the person they belong to (nPitDKogo), as only
+// that return's e-declaration attaches them.
+TEST_F(ShippedForms, PitDCountsOnlyWhereItIsAttached) {
+    struct Zeznanie {
+        const char* kod;
+        int gdzie, pitD, pit2K; // its nPitDGdzie, its count positions
+    };
+    struct Case {
+        int mode, osoba;
+        bool tuGdzie; // nPitDGdzie names this return
+        int kogo;
+        bool liczy;
+    };
+    const Zeznanie zeznania[] = {{"PIT37", 3, 140, 139}, {"PIT36", 2, 451, 452}};
+    const Case cases[] = {{1, 1, true, 1, true},  {1, 1, false, 1, false}, {2, 1, true, 2, true},
+                          {3, 1, true, 2, false}, {3, 2, true, 2, true},   {3, 2, false, 2, false}};
+    for (const Zeznanie& r : zeznania)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << r.kod << " mode " << c.mode << " person " << c.osoba
+                                            << (c.tuGdzie ? " here" : " elsewhere") << " kogo " << c.kogo);
+            auto z = zestawZ(c.mode, QString::fromLatin1(r.kod));
+            z->lPitD = true;
+            z->lPit2K = true;
+            z->nPitDGdzie = c.tuGdzie ? r.gdzie : 5 - r.gdzie;
+            z->nPitDKogo = c.kogo;
+            engine::FormularzDane& fd = *z->ZnajdzFormularz(c.osoba, QString::fromLatin1(r.kod));
+            fd.Oblicz();
+            const QString liczba = c.liczy ? QStringLiteral("1") : QStringLiteral("0");
+            EXPECT_EQ(fd.Pole(r.pitD), liczba);
+            EXPECT_EQ(fd.Pole(r.pit2K), liczba);
+        }
+}
+
+} // namespace

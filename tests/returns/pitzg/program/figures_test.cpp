@@ -1,0 +1,117 @@
+// PIT/Z and PIT/ZG giving their figures to PIT-36, its e-declaration and the calculators in a
+// set built as the program builds it, on the edition's own registration.
+#include "tests/support/GuiEnvironment.h"
+#include "tests/support/ProgramTest.h"
+
+#include "edeclaration/EDeklaracja.h"
+#include "editions/2019/forms/Forms2019.h"
+#include "forms/calculators/Kalkulatory.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "tests/support/Values.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::FormularzDane;
+using suite::D;
+using suite::Decimal;
+
+class AnnexFigures : public testsupport::ProgramTest {
+  protected:
+    void SetUp() override { uruchomProgram(editions::registerForms2019); }
+    void openSet(int mode) {
+        set = nowyZestaw(mode);
+        set->lPit36[1] = true;
+        set->lPit36[2] = mode == 3;
+        set->StworzFormularze();
+    }
+    static void type(FormularzDane& fd, int n, const char* text, int sub = 1) {
+        fd.TSub(n, sub, QString::fromLatin1(text));
+        fd.Oblicz(n, sub);
+    }
+    FormularzDane& pit36() const { return *set->ZnajdzFormularz(1, QStringLiteral("PIT36")); }
+    FormularzDane& zgCopy(int person) {
+        FormularzDane* f = set->DodajFormularz(person, QStringLiteral("PITZG"));
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    QStringList annexPrefixes() {
+        set->StworzEDeklaracje(&pit36());
+        auto* e = dynamic_cast<edeclaration::EDeklaracja*>(set->ZnajdzEDeklaracje(&pit36()));
+        QStringList out;
+        if (e)
+            for (const auto& a : e->aZalaczniki)
+                out << a->cPrzedrostek;
+        return out;
+    }
+
+    std::shared_ptr<engine::FormularzZestawienie> set;
+};
+
+TEST_F(AnnexFigures, ExemptionBoxAttachesPitZAndItsTotalsFillTheBusinessRow) {
+    openSet(1);
+    type(pit36(), 40, "1");
+    ASSERT_TRUE(set->lPit36PitZ[1]);
+    FormularzDane* pz = set->ZnajdzFormularz(1, QStringLiteral("PITZ"), std::nullopt, QStringLiteral("PIT36"));
+    ASSERT_NE(pz, nullptr);
+    for (const auto& [n, v] : {std::pair{6, "1000"}, {7, "400"}, {14, "600"}, {15, "100"}})
+        type(*pz, n, v);
+    pit36().Oblicz();
+    const std::pair<int, const char*> row[] = {{73, "1000"}, {74, "400"}, {75, "100"}, {76, "0"}, {78, "500"}};
+    for (const auto& [n, v] : row)
+        EXPECT_EQ(pit36().W(n), D(v)) << n;
+
+    FormularzDane* b = set->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36"));
+    ASSERT_NE(b, nullptr);
+    type(*b, 7, "2000");
+    type(*b, 8, "500");
+    pit36().Oblicz();
+    const std::pair<int, const char*> totals[] = {{6, "2000"}, {7, "500"}, {8, "1500"}, {9, "0"}};
+    for (const auto& [n, v] : totals)
+        EXPECT_EQ(pz->W(n), D(v)) << n;
+    EXPECT_EQ(pit36().W(73), D("2000"));
+}
+
+TEST_F(AnnexFigures, ForeignIncomeReachesPitThirtySixAfterEachEdit) {
+    openSet(2);
+    FormularzDane& own = zgCopy(1);
+    type(own, 8, "1000.00");
+    EXPECT_EQ(pit36().W(222), D("1000.00"));
+    EXPECT_EQ(pit36().Pole(455), QStringLiteral("1"));
+    type(own, 8, "1200.00");
+    EXPECT_EQ(pit36().W(222), D("1200.00"));
+    type(zgCopy(2), 8, "300.00");
+    EXPECT_EQ(pit36().W(223), D("300.00"));
+    EXPECT_EQ(pit36().Pole(455), QStringLiteral("2"));
+}
+
+TEST_F(AnnexFigures, ACopyWithNothingEnteredCountsAndGoesOutWithPitThirtySix) {
+    openSet(1);
+    zgCopy(1);
+    FormularzDane& pit38 = zgCopy(1);
+    type(pit38, 33, "5.00");
+    pit36().Oblicz();
+    EXPECT_EQ(pit36().Pole(455), QStringLiteral("1"));
+    EXPECT_EQ(annexPrefixes(), QStringList{QStringLiteral("zg36")});
+}
+
+TEST_F(AnnexFigures, CalculatorsTakeTheForeignTaxOfThePersonsPitThirtyEightCopies) {
+    openSet(2);
+    FormularzDane& first = zgCopy(1);
+    type(first, 32, "1000.00", 2);
+    type(first, 32, "200.00", 3);
+    type(first, 33, "30.00");
+    FormularzDane& second = zgCopy(1);
+    type(second, 34, "500.00", 2);
+    type(second, 35, "20.00");
+    type(zgCopy(2), 33, "99.00");
+    type(zgCopy(1), 8, "1.00");
+    auto* calc = program->registry().service<calculators::UslugiPitZGDlaKalkulatorow>();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(1, QStringLiteral("PIT38")),
+              (std::array<Decimal, 3>{D("1500.00"), D("200.00"), D("50.00")}));
+}
+
+} // namespace
