@@ -83,6 +83,11 @@ TEST_F(DaneOsobowe, TheSpouseWithTheCopyBoxTakesTheTaxpayersAddressAndKeepsTheir
     wpisz(k, "Miejscowosc", QString::fromUtf8("Łódź"));
     pole<suite::POLEZWIJANE>(k, "Wojewodztwo")->ustawDana(QString::fromUtf8("łódzkie"));
     k.dalej();
+    // Back and on again: the taxpayer's page shows what was typed, not the set's data.
+    k.wstecz();
+    ASSERT_EQ(k.oKrok()->id(), "DanePodatnika");
+    EXPECT_EQ(pole<suite::POLETEKSTOWE>(k, "Ulica")->pobierzDana().toString(), QString::fromUtf8("Długa"));
+    k.dalej();
     wpisz(k, "Nazwisko", "Nowak");
     wpisz(k, "Ulica", "Inna"); // disabled and not read while the box is ticked
     k.dalej();

@@ -117,6 +117,15 @@ TEST_F(Opp, TypingNarrowsTheListWhateverTheCase) {
         QApplication::sendEvent(lista->widok(), &e);
     }
     EXPECT_EQ(lista->iloscWierszy(), 1);
+    // A search that finds nothing marks no organisation: Next writes no number.
+    QKeyEvent z(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("q"));
+    QApplication::sendEvent(lista->widok(), &z);
+    EXPECT_EQ(lista->iloscWierszy(), 0);
+    k.dalej();
+    EXPECT_EQ(k.oKrok()->id(), "WyborOPP");
+    EXPECT_EQ(formularz(1, "PIT37").Pole(132), "");
+    QKeyEvent bs(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(lista->widok(), &bs);
     k.dalej();
     EXPECT_EQ(formularz(1, "PIT37").Pole(132), "0000000777");
 }
