@@ -6,6 +6,7 @@
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
+#include "returns/common/KreatoryZeznan.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
@@ -44,6 +45,15 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitz::registerPitZ(registry);
     pitzg::registerPitZG(registry);
     edeclaration::registerPitZGEDeclarations(registry);
+    // The 1% request's positions of every return of the edition, also those whose pages come later.
+    registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
+        {QStringLiteral("PIT28"), {138, 139, 140}},
+        {QStringLiteral("PIT36"), {440, 441, 442}},
+        {QStringLiteral("PIT36L"), {146, 147, 148}},
+        {QStringLiteral("PIT37"), {132, 133, 134}},
+        {QStringLiteral("PIT38"), {62, 63, 64}},
+        {QStringLiteral("PIT39"), {48, 49, 50}},
+    }}));
 }
 
 } // namespace editions
