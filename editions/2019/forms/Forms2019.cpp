@@ -18,7 +18,9 @@
 #include "returns/pitb/open/PitBOpener.h"
 #include "returns/pitbr/PitBRRecord.h"
 #include "returns/pitz/PitZRecord.h"
+#include "returns/pitz/open/PitZOpener.h"
 #include "returns/pitzg/PitZGRecord.h"
+#include "returns/pitzg/open/PitZGOpener.h"
 
 namespace editions {
 
@@ -40,7 +42,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
     pitz::registerPitZ(registry);
+    pitz::registerPitZOpener(registry);
     pitzg::registerPitZG(registry);
+    pitzg::registerPitZGOpener(registry);
     edeclaration::registerPitZGEDeclarations(registry);
 }
 
