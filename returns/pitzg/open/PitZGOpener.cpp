@@ -1,5 +1,6 @@
 #include "returns/pitzg/open/PitZGOpener.h"
 
+#include "forms/calculators/Kalkulatory.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
@@ -59,6 +60,8 @@ void registerPitZGOpener(engine::FormRegistry& registry) {
     });
     registry.provide<OtwieraniePitZG>(std::make_shared<OtwieraniePitZG>(
         OtwieraniePitZG{[](int osoba, int kopia) { return UruchomPitZG(osoba, kopia); }}));
+    registry.provide<calculators::HakStronyPitZG>(std::make_shared<calculators::HakStronyPitZG>(
+        calculators::HakStronyPitZG{[](int strona, int pole) { ZMIANAPITZG(strona, pole, true); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 
