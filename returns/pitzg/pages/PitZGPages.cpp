@@ -9,6 +9,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/data/KopiePitZG.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/BudowaStrony.h"
 #include "returns/pitzg/PitZGRecord.h"
 
 namespace pitzg {
@@ -30,7 +31,8 @@ struct WierszC1 {
     bool kolumnaB;     // only the business row has a revenue
 };
 const WierszC1 kWierszeC1[] = {
-    {"1.", 1660, 1555, "Stosunek służbowy, stosunek pracy, praca", "nakładcza, spółdzielczy stosunek pracy", false},
+    {"1.", 1660, 1555, "Stosunek służbowy, stosunek pracy, praca", "nakładcza, spółdzielczy stosunek pracy",
+     false},
     {"2.", 1555, 1475, "Pozarolnicza działalność gospodarcza", "", true},
     {"3.", 1475, 1395, "Działalność wykonywana osobiście, o której mowa",
      "w art. 13 ustawy (w tym umowy o dzieło i zlecenia)", false},
@@ -115,16 +117,6 @@ void wiersze(PageWriter& w, PageCursor& k, double gora, std::initializer_list<Wi
     }
 }
 
-std::unique_ptr<engine::Formularz> zrob(int strona, engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                        const engine::PageFunction& pisz, engine::PageLayout* uklad,
-                                        void (*zmiana)(int, int, bool)) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony[strona - 1], 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, pisz);
-    if (uklad) *uklad = l;
-    p->Zmiana = [zmiana](int s, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) { zmiana(s, pole, false); };
-    return p;
-}
-
 } // namespace
 
 void RysujPitZG(PageWriter& w) {
@@ -134,7 +126,8 @@ void RysujPitZG(PageWriter& w) {
     sections::FORMULARZNIPPESEL_1(w, k);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/ZG"));
     w.text({175, 2515}, 1745, 60,
-           QStringLiteral("INFORMACJA O WYSOKOŚCI DOCHODÓW/PRZYCHODÓW Z ZAGRANICY I ZAPŁACONYM"), Align::Centre);
+           QStringLiteral("INFORMACJA O WYSOKOŚCI DOCHODÓW/PRZYCHODÓW Z ZAGRANICY I ZAPŁACONYM"),
+           Align::Centre);
     w.text({175, 2455}, 1745, 60, QStringLiteral("PODATKU"), Align::Centre);
     w.text({320, 2395}, 580, 60, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
     // The year comes from the set.
@@ -146,7 +139,8 @@ void RysujPitZG(PageWriter& w) {
     const char* const pouczenia[] = {
         "Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L, PIT-36LS, PIT-38 i PIT-39.",
         "Załącznik składa się odrębnie dla każdego zeznania.",
-        "Wypełniają podatnicy, którzy uzyskali dochody opodatkowane zgodnie z art. 27 ust. 8, 9, 9a, art. 30b ust. "
+        "Wypełniają podatnicy, którzy uzyskali dochody opodatkowane zgodnie z art. 27 ust. 8, 9, 9a, art. "
+        "30b ust. "
         "5a, 5b, art. 30c ust. 4, 5 lub",
         "art. 30e ust. 8 i 9 ustawy. Załącznik PIT/ZG składa się odrębnie dla każdego państwa uzyskania "
         "dochodu/przychodu. Małżonkowie, bez względu na sposób",
@@ -164,8 +158,10 @@ void RysujPitZG(PageWriter& w) {
     k.y = 2065;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     w.text({175, 1995}, 1745, 56, QStringLiteral("B. DODATKOWE INFORMACJE"));
-    w.positionBox({235, 1915}, {1400, 80}, k.caption(QStringLiteral(". Państwo uzyskania dochodu / przychodu")));
-    w.field(k, {{255, 1920}, {1360, 50}, {245, 1920}, {1380, 50}}, {.typ = 0, .dl = 200, .recordPosition = 6});
+    w.positionBox({235, 1915}, {1400, 80},
+                  k.caption(QStringLiteral(". Państwo uzyskania dochodu / przychodu")));
+    w.field(k, {{255, 1920}, {1360, 50}, {245, 1920}, {1380, 50}},
+            {.typ = 0, .dl = 200, .recordPosition = 6});
     // The code follows from the country.
     w.positionBox({1635, 1915}, {295, 80}, k.caption(QStringLiteral(". Kod kraju")));
     w.field(k, {{1800, 1920}, {100, 50}, {1640, 1920}, {285, 50}},
@@ -176,8 +172,9 @@ void RysujPitZG(PageWriter& w) {
     w.text({175, 1845}, 1745, 56,
            QStringLiteral("C. DOCHODY/PRZYCHODY Z ZAGRANICY I ZAPŁACONY PODATEK (po przeliczeniu na złote)"));
     w.line({165, 1845}, {1930, 1845});
-    w.text({175, 1795}, 1745, 55,
-           QStringLiteral("C.1. DOCHODY/PRZYCHODY I PODATEK ROZLICZANE W ZEZNANIU PODATKOWYM PIT-36 i PIT-36S"));
+    w.text(
+        {175, 1795}, 1745, 55,
+        QStringLiteral("C.1. DOCHODY/PRZYCHODY I PODATEK ROZLICZANE W ZEZNANIU PODATKOWYM PIT-36 i PIT-36S"));
     tabelaC1(w, k);
 
     w.line({165, 1075}, {1930, 1075});
@@ -187,7 +184,8 @@ void RysujPitZG(PageWriter& w) {
             {{"Dochód, o którym mowa w art. 30c ust. 4 i 5 ustawy", kOknoDochoduZagranicznego},
              {"Podatek zapłacony za granicą 1)", 0}});
     w.line({165, 865}, {1930, 865});
-    w.text({175, 815}, 1745, 55, QStringLiteral("C.3. DOCHODY I PODATEK ROZLICZANE W ZEZNANIU PODATKOWYM PIT-38"));
+    w.text({175, 815}, 1745, 55,
+           QStringLiteral("C.3. DOCHODY I PODATEK ROZLICZANE W ZEZNANIU PODATKOWYM PIT-38"));
     wiersze(w, k, 815,
             {{"Dochód, o którym mowa w art. 30b ust. 5a i 5b ustawy", kOknoDochoduZagranicznego},
              {"Podatek zapłacony za granicą od dochodów z poz. 32 1)", 0},
@@ -202,16 +200,19 @@ void RysujPitZG_2(PageWriter& w) {
     w.shade({165, 2525}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 36, 1};
     w.line({165, 2735}, {1930, 2735});
-    w.text({175, 2685}, 1745, 55, QStringLiteral("C.4. DOCHODY I PODATEK ROZLICZANE W ZEZNANIU PODATKOWYM PIT-39"));
+    w.text({175, 2685}, 1745, 55,
+           QStringLiteral("C.4. DOCHODY I PODATEK ROZLICZANE W ZEZNANIU PODATKOWYM PIT-39"));
     wiersze(w, k, 2685,
             {{"Dochód, o którym mowa w art. 30e ust. 8 i 9 ustawy", kOknoDochoduZagranicznego},
              {"Podatek zapłacony za granicą 1)", 0}});
     w.text({165, 2435}, 35, 36, QStringLiteral("1)"));
-    w.paragraph({{{200, 2435},
-                  QStringLiteral("Podatek zapłacony za granicą, bez uwzględnienia limitu, o którym mowa w art. 27 ust. 9 "
-                                 "i 9a, art. 30b ust. 5a, 5b, 5e i 5f, art. 30c ust. 4 i 5, ")},
-                 {{200, 2410}, QStringLiteral("art. 30e ust. 8 i 9 ustawy.")}},
-                1720, 36);
+    w.paragraph(
+        {{{200, 2435},
+          QStringLiteral(
+              "Podatek zapłacony za granicą, bez uwzględnienia limitu, o którym mowa w art. 27 ust. 9 "
+              "i 9a, art. 30b ust. 5a, 5b, 5e i 5f, art. 30c ust. 4 i 5, ")},
+         {{200, 2410}, QStringLiteral("art. 30e ust. 8 i 9 ustawy.")}},
+        1720, 36);
     sections::NUMERSTRONY(w, QStringLiteral("PIT/ZG"), 7, 2, kStron);
 }
 
@@ -245,7 +246,9 @@ void ZMIANAPITZG_CALOSC() {
     // The joint return is the taxpayer's.
     const int q = z->nSklada == 2 ? 1 : p;
     const QString& info = fd->cInfo;
-    const auto dlaZeznania = [&info](const char* kod) { return info.isEmpty() || info == QLatin1String(kod); };
+    const auto dlaZeznania = [&info](const char* kod) {
+        return info.isEmpty() || info == QLatin1String(kod);
+    };
     // A copy goes with PIT-36 unless it names another return (the rule the returns count by).
     bool pit36 = false;
     for (const engine::FormularzDane* k : sections::WSZYSTKIEPITZG(*z, p, 1))
@@ -266,12 +269,14 @@ void ZMIANAPITZG_CALOSC() {
 
 std::unique_ptr<engine::Formularz> ZrobPitZG(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              engine::PageLayout* uklad) {
-    return zrob(1, z, zz, RysujPitZG, uklad, ZMIANAPITZG);
+    return zeznania::zbudujStrone(kPolStrony[0], z, zz, RysujPitZG, uklad,
+                                  [](int s, int pole) { ZMIANAPITZG(s, pole); });
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitZG_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                engine::PageLayout* uklad) {
-    return zrob(2, z, zz, RysujPitZG_2, uklad, ZMIANAPITZG_2);
+    return zeznania::zbudujStrone(kPolStrony[1], z, zz, RysujPitZG_2, uklad,
+                                  [](int s, int pole) { ZMIANAPITZG_2(s, pole); });
 }
 
 } // namespace pitzg

@@ -20,8 +20,8 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -47,7 +47,8 @@ TEST_F(PitZOpen, AMissingAnnexOpensNothingAndTheFormBeforeStaysClosed) {
     openSet();
     ASSERT_TRUE(pitz::UruchomPitZ(0, 0));
     EXPECT_EQ(engine::oknoFormularza().TypFormularza, pitz::kTypPitZ);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(engine::GrupaZakladek::pasek().oFormularz)->text(), QStringLiteral("PIT/Z"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(engine::GrupaZakladek::pasek().oFormularz)->text(),
+              QStringLiteral("PIT/Z"));
     EXPECT_FALSE(pitz::UruchomPitZ(1, 0));
     EXPECT_FALSE(engine::session().JestFormularz);
     EXPECT_FALSE(set->lPit36PitZ[2]) << "the opener never attaches the annex";
@@ -64,8 +65,9 @@ TEST_F(PitZOpen, ThePartThatDoesNotApplyIsLocked) {
         SCOPED_TRACE(testing::Message() << c.gdzie << ", " << c.opcja);
         openSet();
         set->nPit36Opcja[1] = c.opcja;
-        engine::FormularzDane* pz = set->ZnajdzFormularz(1, QStringLiteral("PITZ"), std::nullopt,
-                                                         c.gdzie == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L"));
+        engine::FormularzDane* pz =
+            set->ZnajdzFormularz(1, QStringLiteral("PITZ"), std::nullopt,
+                                 c.gdzie == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L"));
         ASSERT_NE(pz, nullptr);
         pz->T(27, QStringLiteral("500.00"));
         pz->T(31, QStringLiteral("2018"));
@@ -80,7 +82,8 @@ TEST_F(PitZOpen, ThePartThatDoesNotApplyIsLocked) {
         if (c.czescB) {
             EXPECT_EQ(shown()->Pole(27), QStringLiteral("0.00"));
             EXPECT_EQ(page(2).pole(5)->tresc, QString()) << "the year is emptied";
-            EXPECT_EQ(page(2).pole(7)->TrescWidoczna(), QStringLiteral("0.00")) << "position 33 shows its zero";
+            EXPECT_EQ(page(2).pole(7)->TrescWidoczna(), QStringLiteral("0.00"))
+                << "position 33 shows its zero";
         } else {
             EXPECT_EQ(shown()->Pole(27), QStringLiteral("500.00"));
             EXPECT_EQ(page(2).pole(1)->tresc, QStringLiteral("500.00"));

@@ -119,7 +119,8 @@ TEST(PitZPages, TextsAsTheFormHasThemAndPageLabels) {
         EXPECT_TRUE(texts.contains(QStringLiteral("(8)"))) << "the form's version";
     }
     Built b = build(2);
-    EXPECT_EQ(testsupport::drawnTexts(b).count(QStringLiteral("zł,       gr")), 4) << "position 32 and 33 to 35";
+    EXPECT_EQ(testsupport::drawnTexts(b).count(QStringLiteral("zł,       gr")), 4)
+        << "position 32 and 33 to 35";
 }
 
 } // namespace

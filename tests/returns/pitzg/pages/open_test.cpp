@@ -63,7 +63,8 @@ class PitZGOpen : public testsupport::ProgramTest {
             EXPECT_TRUE(wszystkie || zadne) << "a section is switched as a whole";
             return wszystkie;
         };
-        std::initializer_list<int> c1 = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+        std::initializer_list<int> c1 = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                         20, 21, 22, 23, 24, 25, 26, 27, 28};
         return {otwarte(1, c1), otwarte(1, {32, 33}), otwarte(1, {34, 35, 36, 37}), otwarte(2, {1, 2})};
     }
 
@@ -74,12 +75,12 @@ TEST_F(PitZGOpen, ShowsTheCopyAskedForOrTheLastAndKeepsItForReopening) {
     openSet(2, 2);
     const struct {
         int osoba, kopia;
-        int nr;      // copy shown
-        int pamiec;  // copy kept for the person
+        int nr;     // copy shown
+        int pamiec; // copy kept for the person
     } cases[] = {
         {0, -3, 1, 0}, // below the first: the first
         {0, 1, 2, 1},
-        {1, 5, 2, 1},  // past the last: the last, nothing added
+        {1, 5, 2, 1}, // past the last: the last, nothing added
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.osoba << ", " << c.kopia);
@@ -156,17 +157,27 @@ TEST_F(PitZGOpen, SectionsFollowTheCopysReturnAndWhatThePersonFiles) {
         const char* opis;
         int mode, osoba;
         std::array<bool, 4> podatnik, malzonek; // files PIT-36, PIT-36L, PIT-38, PIT-39
-        int pozycja;                             // an amount typed before opening, 0 none
-        std::array<bool, 4> otwarte;             // C.1, C.2, C.3, C.4
+        int pozycja;                            // an amount typed before opening, 0 none
+        std::array<bool, 4> otwarte;            // C.1, C.2, C.3, C.4
     };
     const Case cases[] = {
         {"tied to PIT-38", 1, 0, {true, false, true, false}, {}, 33, {false, false, true, false}},
         {"tied to PIT-36", 1, 0, {true, true, true, true}, {}, 8, {true, false, false, false}},
         {"not tied, every return", 1, 0, {true, true, true, true}, {}, 0, {true, true, true, true}},
         {"not tied, only PIT-38", 1, 0, {false, false, true, false}, {}, 0, {false, false, true, false}},
-        {"joint, spouse's copy", 2, 1, {true, false, false, false}, {false, true, false, true}, 0,
+        {"joint, spouse's copy",
+         2,
+         1,
+         {true, false, false, false},
+         {false, true, false, true},
+         0,
          {true, true, false, true}},
-        {"joint, only the spouse files PIT-36", 2, 1, {false, false, false, false}, {true, false, false, false}, 0,
+        {"joint, only the spouse files PIT-36",
+         2,
+         1,
+         {false, false, false, false},
+         {true, false, false, false},
+         0,
          {false, false, false, false}},
     };
     for (const Case& c : cases) {
