@@ -120,26 +120,28 @@ void RysujPitZ(PageWriter& w) {
     w.text({235, k.y - 120}, 1685, 56, QStringLiteral("\"DZIAŁALNOŚCIĄ GOSPODARCZĄ\" 1)"));
     k.y -= 130;
 
-    w.line({165, k.y}, {1930, k.y});
-    tytul(w, k,
-          {"B.1. ŁĄCZNY PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁALNOŚCI GOSPODARCZEJ,",
-           "W TYM OBJĘTEJ ZWOLNIENIEM NA PODSTAWIE ART. 44 UST. 7A USTAWY (w zł i gr)"});
-    w.text({235, k.y - 30}, 1745, 36,
-           QStringLiteral("W poz. od 6 do 9 należy wpisać odpowiednio kwoty z części D załącznika PIT/B."));
-    k.y -= 30;
-    tabela(w, k, kKolumny4, 2, 5);
-    w.line({165, k.y}, {1930, k.y});
-    tytul(w, k,
-          {"B.2. PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁALNOŚCI GOSPODARCZEJ",
-           "NIEOBJĘTEJ ZWOLNIENIEM NA PODSTAWIE ART. 44 UST. 7A USTAWY (w zł i gr)"});
-    k.y -= 30;
-    tabela(w, k, kKolumny4, 2, 5);
-    w.line({165, k.y}, {1930, k.y});
-    tytul(w, k,
-          {"B.3. PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁALNOŚCI GOSPODARCZEJ",
-           "OBJĘTEJ ZWOLNIENIEM NA PODSTAWIE ART. 44 UST. 7A USTAWY (w zł i gr)"});
-    k.y -= 30;
-    tabela(w, k, kKolumny4, 2, 5);
+    // B.1 to B.3: a sub-part title, its note where it has one, and the four-column table.
+    const struct {
+        const char* tytul[2];
+        const char* uwaga;
+    } czesciB[] = {
+        {{"B.1. ŁĄCZNY PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁALNOŚCI GOSPODARCZEJ,",
+          "W TYM OBJĘTEJ ZWOLNIENIEM NA PODSTAWIE ART. 44 UST. 7A USTAWY (w zł i gr)"},
+         "W poz. od 6 do 9 należy wpisać odpowiednio kwoty z części D załącznika PIT/B."},
+        {{"B.2. PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁALNOŚCI GOSPODARCZEJ",
+          "NIEOBJĘTEJ ZWOLNIENIEM NA PODSTAWIE ART. 44 UST. 7A USTAWY (w zł i gr)"},
+         nullptr},
+        {{"B.3. PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁALNOŚCI GOSPODARCZEJ",
+          "OBJĘTEJ ZWOLNIENIEM NA PODSTAWIE ART. 44 UST. 7A USTAWY (w zł i gr)"},
+         nullptr},
+    };
+    for (const auto& c : czesciB) {
+        w.line({165, k.y}, {1930, k.y});
+        tytul(w, k, {c.tytul[0], c.tytul[1]});
+        if (c.uwaga) w.text({235, k.y - 30}, 1745, 36, u8(c.uwaga));
+        k.y -= 30;
+        tabela(w, k, kKolumny4, 2, 5);
+    }
 
     w.line({165, k.y}, {1930, k.y});
     w.text({175, k.y - 43}, 1745, 46,
