@@ -241,14 +241,26 @@ TEST_F(PitZGOpen, TheForeignIncomeWindowRecomputesThroughThePageOneHook) {
     EXPECT_EQ(sekcje(), (std::array<bool, 4>{false, false, false, true}));
 }
 
-// Opening writes the copy's identification into the set, as a change of position 1 does.
-TEST_F(PitZGOpen, OpeningFillsTheIdentificationBothWays) {
-    openSet(1);
-    set->aDaneOsobowe[1][3] = QStringLiteral("Nowak");
-    set->cRok = QStringLiteral("2019");
-    ASSERT_TRUE(pitzg::UruchomPitZG(0, 0));
-    EXPECT_EQ(page(1).pole(5)->tresc, QStringLiteral("Nowak"));
-    EXPECT_EQ(page(1).pole(4)->tresc, QStringLiteral("2019"));
+// Opening fills the pages from the set and then runs the computation as after a change of the
+// identifier, so an invalid NIP is reported at every opening, outside expert mode only.
+TEST_F(PitZGOpen, EveryOpeningFillsTheCopyAndChecksTheIdentifier) {
+    for (bool ekspert : {false, true}) {
+        SCOPED_TRACE(ekspert);
+        openSet(1);
+        set->lTrybEksperta = ekspert;
+        set->aDaneOsobowe[1][14] = QStringLiteral("0");
+        set->aDaneOsobowe[1][1] = QStringLiteral("1234567890");
+        set->aDaneOsobowe[1][3] = QStringLiteral("Nowak");
+        set->cRok = QStringLiteral("2019");
+        for (int otwarcie = 1; otwarcie <= 2; ++otwarcie) {
+            dialogs->shown.clear();
+            ASSERT_TRUE(pitzg::UruchomPitZG(0, 0));
+            EXPECT_EQ(page(1).pole(5)->tresc, QStringLiteral("Nowak"));
+            EXPECT_EQ(page(1).pole(4)->tresc, QStringLiteral("2019"));
+            EXPECT_EQ(page(1).pole(2)->tresc, QStringLiteral("1234567890"));
+            EXPECT_EQ(dialogs->shown.size(), ekspert ? 0u : 1u) << "opening " << otwarcie;
+        }
+    }
 }
 
 } // namespace
