@@ -132,8 +132,8 @@ TEST(DetachJoint, SpouseReturnShowsTheTaxpayersAndTheJointReturnTakesTheSpousesA
     EXPECT_EQ(d.opened, QList<Akcja>{akcja(13, 0)});
 }
 
-// The spouse's PIT/ZG copies naming the joint return and the spouse's PIT/D recorded with it
-// (taking PIT-2K along) leave with the joint return; a PIT/ZG naming no return stays.
+// The spouse's PIT/ZG copies of the joint return and the spouse's PIT/D recorded with it
+// (taking PIT-2K along) leave with the joint return; a PIT/ZG of another return stays.
 TEST(DetachJoint, JointReturnTakesTheSpousesForeignIncomeAndHousingAnnexes) {
     Detach d(2, [](FormularzZestawienie& z) {
         z.lPit36[1] = z.lPit38[1] = true;
@@ -145,6 +145,7 @@ TEST(DetachJoint, JointReturnTakesTheSpousesForeignIncomeAndHousingAnnexes) {
     const QList<engine::FormularzDane*> zg = d.set().WybierzWszystkie(2, QStringLiteral("PITZG"));
     ASSERT_EQ(zg.size(), 3);
     zg[0]->cInfo = zg[2]->cInfo = QStringLiteral("PIT36");
+    zg[1]->cInfo = QStringLiteral("PIT38");
     d.show(1, "PIT36");
     d.env.dialogs->answers = {suite::Answer::Yes};
     wizards::ODLACZFORMULARZ(d.s);
@@ -154,8 +155,37 @@ TEST(DetachJoint, JointReturnTakesTheSpousesForeignIncomeAndHousingAnnexes) {
         EXPECT_TRUE(asked.front().contains(QString::fromLatin1(named))) << named;
     EXPECT_EQ(d.forms(), (QStringList{"PIT38/1/0", "PITZG/2/1"}));
     EXPECT_EQ(d.set().nPitZG[2], 1);
+    EXPECT_EQ(zg[1]->cInfo, QStringLiteral("PIT38"));
     EXPECT_FALSE(d.set().lPitD || d.set().lPit2K);
     EXPECT_EQ(d.opened, QList<Akcja>{akcja(13, 0)});
+}
+
+// A PIT/ZG copy not marked for any return yet goes with PIT-36, as PIT-36 counts and sends it:
+// the question names it and it leaves, the person's own alone and the spouse's when joint.
+TEST(DetachReturn, TakesTheUnmarkedPitZGCopiesThatPitThirtySixCounts) {
+    const struct {
+        int mode, person; // whose copies
+    } cases[] = {{1, 1}, {2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Detach d(c.mode, [&c](FormularzZestawienie& z) {
+            z.lPit36[1] = z.lPit38[1] = true;
+            z.nPitZG[c.person] = 3;
+        });
+        const QList<engine::FormularzDane*> zg = d.set().WybierzWszystkie(c.person, QStringLiteral("PITZG"));
+        ASSERT_EQ(zg.size(), 3);
+        zg[1]->cInfo = QStringLiteral("PIT38");
+        d.show(1, "PIT36");
+        d.env.dialogs->answers = {suite::Answer::Yes};
+        wizards::ODLACZFORMULARZ(d.s);
+        const QStringList asked = d.env.shown();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked.front().endsWith(QStringLiteral("Razem z nim zostaną odłączone: PIT/ZG.")))
+            << asked.front().toStdString();
+        EXPECT_EQ(d.forms(), (QStringList{"PIT38/1/0", QStringLiteral("PITZG/%1/1").arg(c.person)}));
+        EXPECT_EQ(d.set().nPitZG[c.person], 1);
+        EXPECT_EQ(zg[1]->cInfo, QStringLiteral("PIT38"));
+    }
 }
 
 TEST(DetachCopies, ShowsTheCopyNowAtTheDetachedIndex) {
