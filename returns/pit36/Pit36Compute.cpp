@@ -56,6 +56,12 @@ constexpr zeznania::PozycjeZeznania kPozycje = {
     .kwota1Procent = 441,
     .kosztyPracy = kKosztyPracy,
     .koszty50 = kKoszty50,
+    .rok = 5,
+    .urzad = 9,
+    .cel = 10,
+    .pierwszaIdentyfikacji = 12,
+    .dataUrodzenia = 14,
+    .wspolne = true,
 };
 
 class ObliczeniePit36 : zeznania::ObliczenieZeznania {
