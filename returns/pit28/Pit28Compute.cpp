@@ -35,12 +35,7 @@ constexpr zeznania::PozycjeZeznania kPozycjePit28 = {
     .kwota1Procent = 139,
     .kosztyPracy = {},
     .koszty50 = {},
-    .rok = 4,
-    .urzad = 5,
-    .cel = 6,
-    .pierwszaIdentyfikacji = 7,
-    .dataUrodzenia = 9,
-    .wspolne = false,
+    .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 7, .dataUrodzenia = 9, .wspolne = false},
 };
 
 // The first position of each rate column's row (columns in the order of RYCZALTSTAWKI).
@@ -62,7 +57,7 @@ class ObliczeniePit28 : zeznania::ObliczenieZeznania {
     void wykonaj(bool oblicz) {
         osoby();
         if (!z_.lTrybEksperta && fd_.lUaktualniany) UZUPELNIJPIT28ZZALACZNIKOW(z_, fd_.nSklada.value_or(1));
-        if (zmieniona_ == poz_.cel) obsluzOrdZu();
+        if (zmieniona_ == poz_.id.cel) obsluzOrdZu();
         dataUrodzeniaZPesel();
         wymienIdentyfikacje(edytowanoIdentyfikacjePit28(zmieniona_), 157);
         celZlozenia();

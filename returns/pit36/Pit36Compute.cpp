@@ -56,12 +56,7 @@ constexpr zeznania::PozycjeZeznania kPozycje = {
     .kwota1Procent = 441,
     .kosztyPracy = kKosztyPracy,
     .koszty50 = kKoszty50,
-    .rok = 5,
-    .urzad = 9,
-    .cel = 10,
-    .pierwszaIdentyfikacji = 12,
-    .dataUrodzenia = 14,
-    .wspolne = true,
+    .id = zeznania::kIdentyfikacjaPit36i37,
 };
 
 class ObliczeniePit36 : zeznania::ObliczenieZeznania {

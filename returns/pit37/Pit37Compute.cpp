@@ -43,12 +43,7 @@ constexpr zeznania::PozycjeZeznania kPozycje = {
     .kwota1Procent = 133,
     .kosztyPracy = kKosztyPracy,
     .koszty50 = kKoszty50,
-    .rok = 5,
-    .urzad = 9,
-    .cel = 10,
-    .pierwszaIdentyfikacji = 12,
-    .dataUrodzenia = 14,
-    .wspolne = true,
+    .id = zeznania::kIdentyfikacjaPit36i37,
 };
 
 class ObliczeniePit37 : zeznania::ObliczenieZeznania {

@@ -10,6 +10,7 @@
 #include "returns/pit28/Pit28Services.h"
 #include "returns/pito/PitORecord.h"
 #include "tests/support/DeclaredForms.h"
+#include "tests/support/MainReturnTests.h"
 #include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"
 
@@ -28,20 +29,8 @@ struct PitO : pit28::UslugiPitO {
     }
 };
 
-struct PitD : pit28::UslugiPitD {
-    std::map<int, Decimal> odliczenia; // by kind
-    int dolaczenia = 0;                // calls of the attachment writer
-    Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return odliczenia[rodzaj]; }
-    bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
-    void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {
-        ++dolaczenia;
-    }
-};
-
-struct OrdZu : pit28::UslugiOrdZu {
-    QList<QString> wywolania; // purpose of filing at each call
-    void OBSLUZSKLADANIEORDZU(engine::FormularzDane& fd, int pozycja) override { wywolania << fd.Pole(pozycja); }
-};
+using PitD = testsupport::PitDStandIn;
+using OrdZu = testsupport::OrdZuStandIn;
 
 // The PIT-28/B annex: sums its copies' positions 36 to 41 and 42 to 47.
 struct Pit28B : pit28::UslugiPit28B {

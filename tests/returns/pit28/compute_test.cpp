@@ -19,15 +19,8 @@ using suite::Decimal;
 
 namespace pit28_compute_test {
 
-struct Entry {
-    int position;
-    const char* value;
-    int sub = 1;
-};
-struct Expect {
-    int position;
-    const char* text;
-};
+using testsupport::Entry;
+using testsupport::Expect;
 
 struct Figures {
     const char* name;

@@ -3,6 +3,7 @@
 #include "Pit28Fixture.h"
 
 #include "forms/engine/data/RecordStream.h"
+#include "returns/common/UslugiZeznan.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,20 @@ TEST(Pit28Record, InstallsTheComputeAndOpenHooks) {
         EXPECT_TRUE(fd.bUruchom) << mode;
         EXPECT_FALSE(fd.bZmienionoDodatkoweSumatory) << mode;
     }
+}
+
+// The open hook shows the return of the record's own person (counted from 0).
+TEST(Pit28Record, TheOpenHookOpensThePersonsReturn) {
+    Env env;
+    std::vector<int> otwarte;
+    zeznania::rejestrujOtwieraczZeznania(env.registry, QStringLiteral("PIT28"), [&](int osoba) {
+        otwarte.push_back(osoba);
+        return true;
+    });
+    auto z = env.set(3);
+    pit28Of(*z, 2).Uruchom();
+    pit28Of(*z, 1).Uruchom();
+    EXPECT_EQ(otwarte, (std::vector<int>{1, 0}));
 }
 
 // Every sub-field of a computed PIT-28, the hidden ones included, comes back from the saved
