@@ -78,7 +78,8 @@ TEST(Pit28Record, InstallsTheComputeAndOpenHooks) {
     }
 }
 
-// The open hook shows the return of the record's own person (counted from 0).
+// The open hook shows the return of the record's own person (counted from 0), also when the
+// set opens its basic return.
 TEST(Pit28Record, TheOpenHookOpensThePersonsReturn) {
     Env env;
     std::vector<int> otwarte;
@@ -89,7 +90,8 @@ TEST(Pit28Record, TheOpenHookOpensThePersonsReturn) {
     auto z = env.set(3);
     pit28Of(*z, 2).Uruchom();
     pit28Of(*z, 1).Uruchom();
-    EXPECT_EQ(otwarte, (std::vector<int>{1, 0}));
+    env.set(1)->UruchomPodstawowy(); // the taxpayer's PIT-28 is the set's basic return
+    EXPECT_EQ(otwarte, (std::vector<int>{1, 0, 0}));
 }
 
 // Every sub-field of a computed PIT-28, the hidden ones included, comes back from the saved
