@@ -75,7 +75,7 @@ TEST(EditionAttach, WhatTheYearLacksIsRefused) {
         {1, "PIT36", {}, {}, {}},
         {1, "PIT28A", {}, {"PIT28A 1 zal.1"}, {}},
         {1, "PIT28A", "PIT36", {"PIT28A 1 zal.2"}, {}}, // no return recorded
-        {1, "PIT2K", {}, {}, {}},                         // needs PIT/D first
+        {1, "PIT2K", {}, {}, {}},                       // needs PIT/D first
         {{}, "PITD", {}, {"PITD"}, {"PITD"}},
         {2, "PIT2K", {}, {"PIT2K"}, {"PIT2K"}},
         {2, "ORDZU", "PIT37", {}, {}}, // the spouse files no PIT-37
@@ -220,11 +220,8 @@ struct KeyCase {
 
 TEST(EditionRecord, IdentityKeysByCode) {
     const KeyCase cases[] = {
-        {"PIT28A", 2, 3, {}},
-        {"PITZ", 2, {}, "PIT36L"},
-        {"PIT2K", {}, {}, {}},
-        {"PITD", {}, {}, {}},
-        {"PITO", 2, 3, "PIT36L"},
+        {"PIT28A", 2, 3, {}}, {"PITZ", 2, {}, "PIT36L"}, {"PIT2K", {}, {}, {}},
+        {"PITD", {}, {}, {}}, {"PITO", 2, 3, "PIT36L"},
     };
     testset::Env env(false, false, y2018());
     auto z = env.set();
@@ -277,7 +274,8 @@ TEST(EditionNames, ExactCodesOfTheYear) {
     }
     auto z = a.set();
     z->StworzFormularz(1, QStringLiteral("PIT28A"), 2);
-    EXPECT_EQ(z->aFormularzDane.back()->PobierzNazweDeklaracjiPrzyjazna(), QString::fromUtf8("Pit-28/A załącznik nr 2"));
+    EXPECT_EQ(z->aFormularzDane.back()->PobierzNazweDeklaracjiPrzyjazna(),
+              QString::fromUtf8("Pit-28/A załącznik nr 2"));
     EXPECT_EQ(z->aFormularzDane.back()->PobierzNazweIDEDeklaracji(), "PIT28A 1 zal.2");
 }
 
