@@ -96,6 +96,7 @@ Program::Program(const suite::Edition& edition, Setup setup)
         setup_.forms(*registry_);
     else
         engine::registerFormTables(*registry_, edition_);
+    if (setup_.kreatory.doRejestru) setup_.kreatory.doRejestru(*registry_);
 }
 
 Program::~Program() {

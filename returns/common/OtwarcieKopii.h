@@ -9,6 +9,7 @@
 
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/DrawTarget.h"
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
@@ -41,6 +42,33 @@ struct OpisKopii {
     std::function<bool()> sprawdz;
     std::function<void()> zakoncz;
 };
+
+// An annex to PIT-36 (return 0) or PIT-36L (any other) in the annexes' greys, with no check of
+// its own; the set counts its copies in `pit36` and `pit36L`.
+inline std::shared_ptr<OpisKopii>
+opisZalacznikaPit36(const QString& kod, int typ, const QString& tytul, std::vector<engine::BudowniczyStrony> strony,
+                    engine::Osoby<int> engine::FormularzZestawienie::* pit36,
+                    engine::Osoby<int> engine::FormularzZestawienie::* pit36L,
+                    engine::Osoby<int> engine::OknoFormularza::* ktory,
+                    std::optional<int> engine::OknoFormularza::* doKtorego, std::function<void()> uzupelnij) {
+    auto o = std::make_shared<OpisKopii>();
+    o->kod = kod;
+    o->typ = typ;
+    o->tytul = tytul;
+    o->strony = std::move(strony);
+    o->szary = engine::kolorRGB(220, 220, 220);
+    o->ciemny = engine::kolorRGB(150, 150, 150);
+    o->kolor = engine::kolorRGB(220, 220, 220);
+    o->kopii = [pit36, pit36L](engine::FormularzZestawienie& z, int numer) -> engine::Osoby<int>& {
+        return numer == 0 ? z.*pit36 : z.*pit36L;
+    };
+    o->kodZeznania = [](int numer) { return numer == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L"); };
+    o->ktory = ktory;
+    o->doKtorego = doKtorego;
+    o->uzupelnij = std::move(uzupelnij);
+    o->sprawdz = [] { return true; };
+    return o;
+}
 
 // Shows copy `kopia` (from 0) of person `osoba`'s (0 the taxpayer, 1 the spouse) annex on return
 // `numer`. Past the last copy: one copy is added when `dodaj`, else the last is shown. False,

@@ -8,6 +8,7 @@
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
+#include "returns/common/KreatoryZeznan.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
@@ -19,6 +20,7 @@
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitb/open/PitBOpener.h"
 #include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitbr/open/PitBROpener.h"
 #include "returns/pitz/PitZRecord.h"
 #include "returns/pitzg/PitZGRecord.h"
 
@@ -41,9 +43,19 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitb::registerPitB(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
+    pitbr::registerPitBROpener(registry);
     pitz::registerPitZ(registry);
     pitzg::registerPitZG(registry);
     edeclaration::registerPitZGEDeclarations(registry);
+    // The 1% request's positions of every return of the edition, also those whose pages come later.
+    registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
+        {QStringLiteral("PIT28"), {138, 139, 140}},
+        {QStringLiteral("PIT36"), {440, 441, 442}},
+        {QStringLiteral("PIT36L"), {146, 147, 148}},
+        {QStringLiteral("PIT37"), {132, 133, 134}},
+        {QStringLiteral("PIT38"), {62, 63, 64}},
+        {QStringLiteral("PIT39"), {48, 49, 50}},
+    }}));
 }
 
 } // namespace editions
