@@ -22,7 +22,9 @@
 #include "returns/pitbr/PitBRRecord.h"
 #include "returns/pitbr/open/PitBROpener.h"
 #include "returns/pitz/PitZRecord.h"
+#include "returns/pitz/open/PitZOpener.h"
 #include "returns/pitzg/PitZGRecord.h"
+#include "returns/pitzg/open/PitZGOpener.h"
 
 namespace editions {
 
@@ -45,7 +47,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitbr::registerPitBR(registry);
     pitbr::registerPitBROpener(registry);
     pitz::registerPitZ(registry);
+    pitz::registerPitZOpener(registry);
     pitzg::registerPitZG(registry);
+    pitzg::registerPitZGOpener(registry);
     edeclaration::registerPitZGEDeclarations(registry);
     // The 1% request's positions of every return of the edition, also those whose pages come later.
     registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
