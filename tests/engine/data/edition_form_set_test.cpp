@@ -156,6 +156,22 @@ TEST_F(EditionDetach, PitDTakesPit2KAndTheLastPitBTakesPitBR) {
     EXPECT_EQ(ids(*z), (QStringList{"PIT36 1", "PIT36 2"}));
 }
 
+// No annex is left without its return: flags and counts go with the objects.
+TEST_F(EditionDetach, ReturnTakesItsAnnexes) {
+    z->nSklada = 3;
+    z->lPit37 = {true, true};
+    z->nPit37PitO = {2, 1};
+    z->lPit37OrdZU[1] = true;
+    z->StworzFormularze();
+
+    const QList<engine::FormKey> removed = z->OdlaczFormularz(1, QStringLiteral("PIT37"));
+    EXPECT_EQ(removed.size(), 4);
+    EXPECT_FALSE(z->lPit37[1] || z->lPit37OrdZU[1]);
+    EXPECT_EQ(z->nPit37PitO[1], 0);
+    EXPECT_EQ(z->nPit37PitO[2], 1);
+    EXPECT_EQ(ids(*z), (QStringList{"PIT37 2", "PITO 2 zal.1 do PIT37"}));
+}
+
 TEST(EditionCreate, Pit28ACopiesFollowPit28InTheOwnFormsStep) {
     struct Case {
         const char* name;
