@@ -1,5 +1,7 @@
 #include "editions/2019/forms/Forms2019.h"
 
+#include "editions/2019/Edition2019.h"
+
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
@@ -27,7 +29,7 @@
 namespace editions {
 
 void registerForms2019(engine::FormRegistry& registry) {
-    engine::registerFormTables(registry);
+    engine::registerFormTables(registry, edition2019());
     pit37::registerPit37(registry);
     pit37::registerPit37Opener(registry);
     pit37::registerPit37Totals(registry);
