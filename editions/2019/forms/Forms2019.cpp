@@ -9,6 +9,7 @@
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/pit28/Pit28Record.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
@@ -39,6 +40,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit36::registerPit36Totals(registry);
     edeclaration::registerPit37EDeclaration(registry);
     edeclaration::registerPit36EDeclaration(registry);
+    pit28::registerPit28(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
