@@ -17,6 +17,7 @@
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
 #include "returns/pito/PitORecord.h"
+#include "returns/pito/open/PitOOpener.h"
 #include "suite/gui/Kreator.h"
 #include "suite/gui/PolaKreatora.h"
 #include "tests/support/DeclaredForms.h"
@@ -151,6 +152,31 @@ class KreatorWProgramie : public testsupport::ProgramTest {
         frame::polecenia().ustaw(polecenie(), {});
         suite::setOknoKreatora(std::move(poprzednie));
         ProgramTest::TearDown();
+    }
+    // A fresh set's PIT/O shown on page `s`, which takes the keys.
+    void pokazPitO(int s = 1) {
+        otworzZestaw();
+        ASSERT_TRUE(pito::UruchomPitO(0, 2));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        if (s != 1) testsupport::pasekStron().ustawAktywna(testsupport::pasekStron().Zakladka(s));
+        zegar += 1;
+        testsupport::kliknij({5, 5});
+    }
+    // Field n of page s focused, then Enter or a double click (one click first: nothing yet).
+    void uruchomZPola(int n, int s, bool klawisz) {
+        const int przed = okno->uruchomien;
+        zaznacz(n, s);
+        ASSERT_EQ(strona(s).aktPole, n);
+        if (klawisz) {
+            testsupport::pisz(QStringLiteral("<N>"));
+        } else {
+            zegar += 1;
+            kliknijPole(n, s);
+            EXPECT_EQ(okno->uruchomien, przed) << "one click";
+            zegar += 0.125;
+            kliknijPole(n, s);
+        }
     }
     virtual frame::Polecenie polecenie() const = 0;
     virtual std::function<void()> kreator() const = 0;

@@ -357,9 +357,18 @@ TEST(PrzegladarkaDzieci, AFullPeselSetsTheBirthDate) {
         k->zwroc(1);
         EXPECT_EQ(item(b.wiersz(1), wdz::kPesel).toText().size(), std::min<qsizetype>(11, qstrlen(c.pesel)));
     }
+    // A date typed after the PESEL is the one kept; the date cell opens on the row's date.
     PrzegladarkaDzieci b;
-    b.UstawDana({child(QStringLiteral("Ala"))});
+    b.UstawDana({child(QStringLiteral("Ala"), {}, QStringLiteral("15230712345"), QDate(2015, 3, 7))});
     b.nPos = 1;
+    std::unique_ptr<suite::KomorkaKreatora> data(b.StworzKomorke(5, &b));
+    ASSERT_NE(data, nullptr);
+    auto& poleDaty = dynamic_cast<suite::POLEDATY&>(data->pole());
+    poleDaty.ustawDana(QStringLiteral("2015-03-07")); // what the table shows
+    EXPECT_EQ(poleDaty.edytor()->text(), QStringLiteral("07.03.2015"));
+    poleDaty.edytor()->setText(QStringLiteral("1.2.2016"));
+    data->zwroc(1);
+    EXPECT_EQ(item(b.wiersz(1), wdz::kDataUrodzenia).toDate(), QDate(2016, 2, 1));
     EXPECT_EQ(b.StworzKomorke(1, &b), nullptr) << "the row number is not edited";
     EXPECT_EQ(b.StworzKomorke(6, &b), nullptr);
 }
@@ -531,26 +540,10 @@ TEST_F(KreatorDzieciWProgramie, ThePitOChildFieldsStartTheWizardByKeyAndByDouble
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.nazwa);
-        otworzZestaw();
-        ASSERT_TRUE(pito::UruchomPitO(0, 2));
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        testsupport::pasekStron().ustawAktywna(testsupport::pasekStron().Zakladka(c.strona));
-        zegar += 1;
-        testsupport::kliknij({5, 5}); // the page takes the keys
+        pokazPitO(c.strona);
         const int przed = okno->uruchomien;
         dzieci(c.dzieci);
-        zaznacz(c.pole, c.strona);
-        ASSERT_EQ(strona(c.strona).aktPole, c.pole);
-        if (c.klawisz) {
-            testsupport::pisz(QStringLiteral("<N>"));
-        } else {
-            zegar += 1;
-            kliknijPole(c.pole, c.strona);
-            EXPECT_EQ(okno->uruchomien, przed) << "one click";
-            zegar += 0.125;
-            kliknijPole(c.pole, c.strona);
-        }
+        uruchomZPola(c.pole, c.strona, c.klawisz);
         EXPECT_EQ(okno->uruchomien, przed + 1);
         EXPECT_EQ(set->aDzieci.size(), c.dzieci);
         EXPECT_EQ(set->nPit37PitO[1], c.kopii);

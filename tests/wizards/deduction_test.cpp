@@ -360,26 +360,11 @@ TEST_F(KreatorInternetWProgramie, ThePitOInternetFieldStartsTheWizardByKeyAndByD
     } przypadki[] = {{"Enter", true, "300"}, {"double click", false, "450"}};
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.nazwa);
-        otworzZestaw();
-        ASSERT_TRUE(pito::UruchomPitO(0, 2));
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        zegar += 1;
-        testsupport::kliknij({5, 5}); // the page takes the keys
+        pokazPitO();
         const int przed = okno->uruchomien;
         okno->kwota = QString::fromLatin1(c.kwota);
         okno->ruchy = {Ruch::Dalej, Ruch::Dalej};
-        zaznacz(29); // position 25
-        ASSERT_EQ(strona(1).aktPole, 29);
-        if (c.klawisz) {
-            testsupport::pisz(QStringLiteral("<N>"));
-        } else {
-            zegar += 1;
-            kliknijPole(29);
-            EXPECT_EQ(okno->uruchomien, przed) << "one click";
-            zegar += 0.125;
-            kliknijPole(29);
-        }
+        uruchomZPola(29, 1, c.klawisz); // position 25
         EXPECT_EQ(okno->uruchomien, przed + 1);
         EXPECT_EQ(okno->kroki.mid(okno->kroki.size() - 2), (QStringList{"OdliczenieInternetu", "Koniec"}));
         EXPECT_EQ(set->nPit37PitO[1], 1);
