@@ -43,15 +43,19 @@ void ustawElement(Value& wiersz, int i, Value x, int e = 0) {
     wiersz = std::move(a);
 }
 
+// The cells reach their row through the browser when they act, never through a reference kept
+// from their making: the list may have been copied, and be detached, in between.
+
 // The PESEL cell: a full PESEL that names a real day gives the row its birth date.
 class KomorkaPeselu : public suite::KOMORKATEKSTOWA {
   public:
-    KomorkaPeselu(QWidget* rodzic, Value& wiersz) : suite::KOMORKATEKSTOWA(rodzic, 11, QStringLiteral("0123456789")) {
-        bZmiana = [&wiersz](suite::PoleKreatora& p) {
-            const QString pesel = p.pobierzDana().toString();
-            if (pesel.size() != 11 || !sections::peselMaIstniejacaDate(pesel)) return;
+    KomorkaPeselu(QWidget* rodzic, PrzegladarkaDzieci& p, int n)
+        : suite::KOMORKATEKSTOWA(rodzic, 11, QStringLiteral("0123456789")) {
+        bZmiana = [&p, n](suite::PoleKreatora& pole) {
+            const QString pesel = pole.pobierzDana().toString();
+            if (pesel.size() != 11 || !sections::peselMaIstniejacaDate(pesel) || n > p.iloscWierszy()) return;
             const QDate d = QDate::fromString(sections::ZROBDATEZPESELU(pesel), QStringLiteral("ddMMyyyy"));
-            if (d.isValid()) ustawElement(wiersz, w::kDataUrodzenia, d);
+            if (d.isValid()) ustawElement(p.wiersz(n), w::kDataUrodzenia, d);
         };
     }
 };
@@ -59,14 +63,17 @@ class KomorkaPeselu : public suite::KOMORKATEKSTOWA {
 // The date cell opens on the row's date, not on the text the table shows.
 class KomorkaDatyUrodzenia : public suite::KOMORKADATY {
   public:
-    KomorkaDatyUrodzenia(QWidget* rodzic, const Value& wiersz) : suite::KOMORKADATY(rodzic), wiersz_(wiersz) {}
+    KomorkaDatyUrodzenia(QWidget* rodzic, const PrzegladarkaDzieci& p, int n)
+        : suite::KOMORKADATY(rodzic), p_(p), n_(n) {}
     void ustawDana(const QVariant&) override {
-        const QDate d = element(wiersz_, w::kDataUrodzenia).toDate();
+        const QDate d =
+            n_ <= p_.iloscWierszy() ? element(p_.pobierzDana()[n_ - 1], w::kDataUrodzenia).toDate() : QDate();
         suite::KOMORKADATY::ustawDana(d.isValid() ? QVariant(d) : QVariant());
     }
 
   private:
-    const Value& wiersz_;
+    const PrzegladarkaDzieci& p_;
+    int n_;
 };
 
 QString nazwaMiesiaca(int p, int m) { return QStringLiteral("M%1_%2").arg(p).arg(m); }
@@ -116,12 +123,12 @@ suite::KomorkaKreatora* PrzegladarkaDzieci::StworzKomorke(int kolumna, QWidget* 
         return k;
     }
     case 4: {
-        auto* k = new KomorkaPeselu(rodzic, wiersz(n));
+        auto* k = new KomorkaPeselu(rodzic, *this, n);
         k->ustawZwrot(doElementu(w::kPesel));
         return k;
     }
     case 5: {
-        auto* k = new KomorkaDatyUrodzenia(rodzic, wiersz(n));
+        auto* k = new KomorkaDatyUrodzenia(rodzic, *this, n);
         k->ustawZwrot([this](int wiersz, const QVariant& v) {
             ustawElement(this->wiersz(wiersz), w::kDataUrodzenia, Value(v.toDate()));
         });
