@@ -18,7 +18,6 @@ using engine::FormularzZestawienie;
 namespace {
 
 const QString kMf = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/");
-const QString kEtd = kMf + QStringLiteral("2018/08/24/eD/DefinicjeTypy/");
 
 struct Annex {
     const char* code;
@@ -29,36 +28,16 @@ struct Annex {
 const Annex kPitB{"PITB", "zb36", "2020/01/14/eD/PITB36/", "PITB36(17)_v1-0E.xsd"};
 const Annex kPitBR{"PITBR", "zbr36", "2020/01/14/eD/PITBR36/", "PITBR36(4)_v1-0E.xsd"};
 
-// The real PIT-36, PIT/B and PIT/BR records and e-declarations, every other form plain positions.
-struct BusinessEnv : testsupport::ScriptedEnv {
+// The real PIT-36, PIT/B and PIT/BR records and e-declarations; other forms as the fixture has them.
+struct BusinessEnv : edecltest::Env {
     BusinessEnv() {
-        testsupport::declarePositions(registry);
         pit36::registerPit36(registry);
         pitb::registerPitB(registry);
         pitbr::registerPitBR(registry);
         edeclaration::registerPit36EDeclaration(registry);
         edeclaration::registerPitBEDeclaration(registry);
-        start();
-    }
-    QStringList failures() const {
-        QStringList out;
-        for (const auto& s : dialogs->shown)
-            if (s.kind == suite::ScriptedDialogs::Shown::Failure) out << s.text;
-        return out;
     }
 };
-
-// The detailed positions as "name=text", a group as "name{...}".
-QStringList flat(const suite::xml::Element& e) {
-    QStringList out;
-    for (const suite::xml::Element& c : e.children()) {
-        if (c.children().isEmpty())
-            out << c.localName() + u'=' + c.text();
-        else
-            out << c.localName() + u'{' + flat(c).join(u',') + u'}';
-    }
-    return out;
-}
 
 // One typed value: copy, position, sub-field, text.
 struct Input {
@@ -125,21 +104,12 @@ struct BusinessAnnexes : ::testing::Test {
         return {};
     }
     static QStringList positions(const suite::xml::Element& annex) {
-        return flat(annex.firstChild(QStringLiteral("PozycjeSzczegolowe")));
+        return edecltest::flatPositions(annex.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     }
     // The annex's own document with its prefixes declared, against its schema.
     static void expectValid(EDeklaracja& a, const Annex& ns) {
-        ASSERT_TRUE(a.oXMLDocument);
-        suite::xml::Element own = a.oXMLDocument->documentElement();
-        own.setAttribute(QStringLiteral("xmlns:") + QString::fromLatin1(ns.prefix), kMf + QString::fromLatin1(ns.path));
-        own.setAttribute(QStringLiteral("xmlns:etd"), kEtd);
-        suite::xml::resetRefusedUrls();
-        suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
-        QStringList errors;
-        EXPECT_TRUE(a.oXMLDocument->validate(edeclaration::KatalogSchematow() + u'/' + QString::fromLatin1(ns.schema),
-                                             &errors))
-            << ns.schema << ": " << errors.join(u'\n').toStdString();
-        EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+        edecltest::expectAnnexValid(a, QString::fromLatin1(ns.prefix), kMf + QString::fromLatin1(ns.path),
+                                    QString::fromLatin1(ns.schema));
     }
 };
 
