@@ -95,7 +95,8 @@ Program::Program(const suite::Edition& edition, Setup setup)
     if (setup_.forms)
         setup_.forms(*registry_);
     else
-        engine::registerFormTables(*registry_);
+        engine::registerFormTables(*registry_, edition_);
+    if (setup_.kreatory.doRejestru) setup_.kreatory.doRejestru(*registry_);
 }
 
 Program::~Program() {

@@ -7,4 +7,7 @@ namespace wizards {
 
 frame::Kreatory kreatory();
 
+// The ribbon's personal-data, tax-office and 1% commands.
+void polaczPolecenia();
+
 } // namespace wizards

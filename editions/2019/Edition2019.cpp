@@ -64,6 +64,16 @@ const suite::Edition& edition2019() {
         x.frameBehaviour.waitNotices = false;
         x.frameBehaviour.pageActivationNotice = false;
         x.frameBehaviour.scaledMinimumSize = true;
+        // DSF-1 with its ORD-ZU, PIT/O under PIT-36L as well, no PIT-28/A.
+        x.formSet.pit28A = false;
+        x.formSet.dsf1 = true;
+        x.formSet.pitOReturns = {"PIT36", "PIT36L", "PIT37", "PIT28"};
+        x.formSet.positions = {
+            {"PIT28", 157}, {"PIT28B", 48}, {"PIT2K", 38},  {"PIT36", 475}, {"PIT36L", 167},
+            {"PIT37", 151}, {"PIT38", 69},  {"PIT39", 55},  {"PITB", 34},   {"PITBR", 74},
+            {"PITMIT", 22}, {"PITDS", 28},  {"PITD", 35},   {"PITM", 53},   {"PITO", 60},
+            {"PITZG", 37},  {"PITZ", 39},   {"ORDZU", 13},  {"DSF1", 25},
+        };
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2019!");
         return x;
     }();

@@ -126,7 +126,7 @@ struct Zestaw {
     std::unique_ptr<suite::Dialogs> previous;
 
     explicit Zestaw(bool malzonek = false) {
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, edition);
         registry.add(definicja());
         auto d = std::make_unique<suite::ScriptedDialogs>();
         dialogs = d.get();
