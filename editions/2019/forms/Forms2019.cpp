@@ -10,6 +10,7 @@
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/pit28/Pit28Record.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
@@ -41,6 +42,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPit37EDeclaration(registry);
     edeclaration::registerPit36EDeclaration(registry);
     edeclaration::registerPitBEDeclaration(registry);
+    pit28::registerPit28(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
