@@ -4,6 +4,7 @@
 
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
+#include "edeclaration/pitb/EDeklaracjaPitB.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
@@ -40,6 +41,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit36::registerPit36Totals(registry);
     edeclaration::registerPit37EDeclaration(registry);
     edeclaration::registerPit36EDeclaration(registry);
+    edeclaration::registerPitBEDeclaration(registry);
     pit28::registerPit28(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
