@@ -179,7 +179,11 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
     DodajPozycje(QStringLiteral("P_463"), fd.PoleWszystkie(463));
     DodajPozycjeWybor2(QStringLiteral("P_453"), fd.W(453));
     DodajPozycjeWybor(QStringLiteral("P_454"), fd.W(454));
-    DodajPozycjeNaturalna(QStringLiteral("P_455"), Decimal(ile([&](int o) { return !pit36KopieZG(*z, o).isEmpty(); })));
+    // Every copy goes out as its own annex, so the count is of copies, as the return counts them.
+    int kopieZG = 0;
+    for (int o : handled)
+        if (z) kopieZG += int(pit36KopieZG(*z, o).size());
+    DodajPozycjeNaturalna(QStringLiteral("P_455"), Decimal(kopieZG));
     DodajPozycjeWybor2(QStringLiteral("P_457"), Decimal(ile([&](int o) { return z->nPit36PitMIT[o] > 0; })));
     DodajPozycjeWybor2(QStringLiteral("P_458"), fd.W(458));
     DodajPozycjeNaturalna(QStringLiteral("P_459"), fd.W(459));

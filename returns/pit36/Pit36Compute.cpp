@@ -170,9 +170,9 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         }
     }
 
+    // Without PIT-36 copies the figure is 0: a copy moved to another return takes its amount along.
     void dochodZagraniczny(UslugiPitZG& zg, int osoba, int pozycja) {
-        if (zg.ILEPITZG(z_, osoba, 1) == 0) return;
-        fd_.P(pozycja, zg.KWOTA26PITZG(z_, osoba));
+        fd_.P(pozycja, zg.ILEPITZG(z_, osoba, 1) == 0 ? Decimal() : zg.KWOTA26PITZG(z_, osoba));
         fd_.PSub(pozycja, 2, W(pozycja));
     }
 

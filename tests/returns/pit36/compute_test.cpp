@@ -176,6 +176,43 @@ TEST(Pit36Compute, ForeignIncomeFromPitZG) {
     EXPECT_EQ(fd.Pole(455), money("1"));
 }
 
+// A copy moved to another return takes its amount along: once a person has no PIT-36 copies
+// left, 222 (223 for the spouse of a joint return) falls to 0; in expert mode what was typed stays.
+TEST(Pit36Compute, ForeignIncomeLeavesWithTheLastCopy) {
+    struct Case {
+        bool expert;
+        const char* typed; // into 222 and 223 in expert mode
+        const char* left;
+    };
+    const Case cases[] = {{false, nullptr, "0.00"}, {true, "700.00", "700.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expert);
+        Env env;
+        env.annexes->zgCopies = {{1, 2}, {2, 1}};
+        env.annexes->zgIncome = {{1, D("20000")}, {2, D("5000")}};
+        auto z = env.set(2);
+        FormularzDane& fd = pit36Of(*z);
+        type(fd, 63, "60000.00");
+        ASSERT_EQ(fd.Pole(222), money("20000.00"));
+        ASSERT_EQ(fd.Pole(223), money("5000.00"));
+
+        env.annexes->zgCopies = {{1, 0}, {2, 0}};
+        env.annexes->zgIncome.clear();
+        z->lTrybEksperta = c.expert;
+        if (c.typed) {
+            type(fd, 222, c.typed);
+            type(fd, 223, c.typed);
+        }
+        type(fd, 63, "60000.00");
+        for (int n : {222, 223}) {
+            EXPECT_EQ(fd.Pole(n), money(c.left)) << n;
+            if (!c.expert) {
+                EXPECT_EQ(fd.Pole(n, 2), money(c.left)) << n << ": the window's cell too";
+            }
+        }
+    }
+}
+
 // Row 3 without annexes in the spouse's column of a return not filed jointly.
 TEST(Pit36Compute, BusinessRowSplitWithoutAnnex) {
     struct Case {
