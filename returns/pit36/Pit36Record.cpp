@@ -3,14 +3,13 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/PrzedeklarowanieRekordu.h"
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
 #include "forms/engine/data/FormSession.h"
 #include "returns/pit36/Pit36Compute.h"
 #include "returns/pit36/Pit36Services.h"
 
-#include <map>
-#include <tuple>
 
 namespace pit36 {
 
@@ -124,14 +123,6 @@ bool wspolnieWZestawieniu(const engine::FormularzDane& fd) {
     return fd.Zestawienie() && fd.Zestawienie()->nSklada == 2;
 }
 
-// Where a sub-field's value belongs whatever the layout: its position, its window (0 page
-// fields, -1 hidden values) and its place among the position's sub-fields of that window.
-using Miejsce = std::tuple<int, int, int>;
-
-struct Wartosc {
-    QString zawartosc, ograniczenie;
-};
-
 } // namespace
 
 void InicjalizujFormularzDanePIT36(engine::FormularzDane& fd) {
@@ -145,22 +136,7 @@ bool rekordWspolny(const engine::FormularzDane& fd) {
 bool DostosujRekordPIT36(engine::FormularzDane& fd) {
     const bool wspolnie = wspolnieWZestawieniu(fd);
     if (fd.LiczbaPol() != kPozycji || rekordWspolny(fd) == wspolnie) return false;
-    std::map<Miejsce, Wartosc> wartosci;
-    for (int n = 1; n <= fd.LiczbaPol(); ++n) {
-        std::map<int, int> kolejne;
-        for (const engine::FormularzDanePole& s : fd.aPole[n - 1])
-            wartosci[{n, s.nSumator, ++kolejne[s.nSumator]}] = {s.cZawartosc, s.cOgraniczenie};
-    }
-    deklaruj(fd, wspolnie);
-    for (int n = 1; n <= fd.LiczbaPol(); ++n) {
-        std::map<int, int> kolejne;
-        for (engine::FormularzDanePole& s : fd.aPole[n - 1]) {
-            auto it = wartosci.find({n, s.nSumator, ++kolejne[s.nSumator]});
-            if (it == wartosci.end()) continue;
-            s.cZawartosc = it->second.zawartosc;
-            s.cOgraniczenie = it->second.ograniczenie;
-        }
-    }
+    zeznania::przedeklarujZachowujac(fd, [&fd, wspolnie] { deklaruj(fd, wspolnie); });
     return true;
 }
 

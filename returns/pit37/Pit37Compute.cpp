@@ -1,4 +1,5 @@
 #include "returns/pit37/Pit37Compute.h"
+#include "returns/pit37/Pit37Record.h"
 
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -216,6 +217,8 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
 void ObliczFormularzDanePIT37(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
+    // The contribution windows follow the settlement mode, which may have changed since.
+    DostosujRekordPIT37(fd);
     ObliczeniePit37(fd, *z, zmieniona, sub).wykonaj(oblicz);
 }
 

@@ -121,3 +121,30 @@ TEST(Pit37Record, SavedSetReopensWithEveryPositionEqual) {
 }
 
 } // namespace pit37_record_test
+
+namespace pit37_record_test {
+
+// A set whose mode changed: the next computation declares the contribution windows for the new
+// mode, and the taxpayer's window rows keep their places both ways.
+TEST(Pit37Record, AModeChangeRedeclaresTheContributionWindows) {
+    const struct {
+        int from, to, spouseSubFields;
+    } cases[] = {{2, 3, 3}, {3, 2, 13}, {2, 1, 3}, {1, 2, 13}};
+    Env env;
+    for (const auto& c : cases) {
+        auto z = env.set(c.from);
+        FormularzDane& fd = pit37Of(*z);
+        fd.Sub(106, 2)->cZawartosc = QStringLiteral("100.00");
+        fd.Sub(116, 3)->cZawartosc = QStringLiteral("20.00");
+        z->nSklada = c.to;
+        z->ObliczWszystko();
+        EXPECT_EQ(fd.LiczbaSubPol(107), c.spouseSubFields) << c.from << " to " << c.to;
+        EXPECT_EQ(fd.LiczbaSubPol(117), c.spouseSubFields) << c.from << " to " << c.to;
+        EXPECT_EQ(fd.Pole(106, 2), "100.00") << c.from << " to " << c.to;
+        EXPECT_EQ(fd.Pole(116, 3), "20.00") << c.from << " to " << c.to;
+        EXPECT_EQ(fd.Sub(106, 2)->nSumator, 1);
+        EXPECT_FALSE(pit37::DostosujRekordPIT37(fd));
+    }
+}
+
+} // namespace pit37_record_test
