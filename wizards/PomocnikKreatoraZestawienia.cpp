@@ -79,7 +79,6 @@ void PomocnikKreatoraZestawienia::opcja(WierszSkladu* rodzic, const char* id, co
 }
 
 void PomocnikKreatoraZestawienia::DodajPit28(int osoba, WierszSkladu* rodzic) {
-    const Z& z = zestaw_;
     if (WierszSkladu* r = zeznanie(rodzic, "PIT28", "PIT-28", &Z::lPit28, osoba)) {
         kopie(r, "PIT28B", "PIT-28/B", &Z::nPit28Pit28B, osoba);
         kopie(r, "PITO", "PIT/O", &Z::nPit28PitO, osoba);

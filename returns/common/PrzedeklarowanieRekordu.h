@@ -2,6 +2,8 @@
 // keeping every value that has a place in the new one: a sub-field's place is its position,
 // its window (0 page fields, -1 hidden values) and its order among the position's sub-fields
 // of that window, so a window row stays the same row and a hidden value the same hidden value.
+// A window row kept aside (`FormularzDanePole::odlozony`: the spouse's rows on a return of one
+// person) has the place of that row in its window, so it comes back when the window does.
 #pragma once
 
 #include "forms/engine/data/FormularzDane.h"
@@ -12,8 +14,17 @@
 
 namespace zeznania {
 
+// Declares a position's `ile` rows of window `okno` set aside, after whatever it has.
+inline void odlozWiersze(engine::FormularzDane& fd, int pozycja, int okno, int ile) {
+    for (int k = 0; k < ile; ++k)
+        fd.DodajPole(pozycja, 1, 1, 2, engine::FormularzDanePole::odlozonyWiersz(okno));
+}
+
 inline void przedeklarujZachowujac(engine::FormularzDane& fd, const std::function<void()>& deklaruj) {
     using Miejsce = std::tuple<int, int, int>;
+    const auto okno = [](const engine::FormularzDanePole& s) {
+        return s.odlozony() ? engine::FormularzDanePole::odlozonyWiersz(0) - s.nSumator : s.nSumator;
+    };
     struct Wartosc {
         QString zawartosc, ograniczenie;
     };
@@ -21,13 +32,13 @@ inline void przedeklarujZachowujac(engine::FormularzDane& fd, const std::functio
     for (int n = 1; n <= fd.LiczbaPol(); ++n) {
         std::map<int, int> kolejne;
         for (const engine::FormularzDanePole& s : fd.aPole[n - 1])
-            wartosci[{n, s.nSumator, ++kolejne[s.nSumator]}] = {s.cZawartosc, s.cOgraniczenie};
+            wartosci[{n, okno(s), ++kolejne[okno(s)]}] = {s.cZawartosc, s.cOgraniczenie};
     }
     deklaruj();
     for (int n = 1; n <= fd.LiczbaPol(); ++n) {
         std::map<int, int> kolejne;
         for (engine::FormularzDanePole& s : fd.aPole[n - 1]) {
-            auto it = wartosci.find({n, s.nSumator, ++kolejne[s.nSumator]});
+            auto it = wartosci.find({n, okno(s), ++kolejne[okno(s)]});
             if (it == wartosci.end()) continue;
             s.cZawartosc = it->second.zawartosc;
             s.cOgraniczenie = it->second.ograniczenie;

@@ -89,6 +89,19 @@ void oknaZaleznychOdSposobu(engine::FormularzDane& fd, bool wspolnie) {
     }
 }
 
+// The cells the joint layout gives the spouse and the one-person layout does not.
+void odlozWierszeMalzonka(engine::FormularzDane& fd) {
+    using zeznania::odlozWiersze;
+    odlozWiersze(fd, 189, 3, kWierszySumatora);
+    odlozWiersze(fd, 191, 5, kWierszySumatora);
+    odlozWiersze(fd, 231, 4, kWierszySumatora);
+    odlozWiersze(fd, 233, 6, kWierszySumatora);
+    odlozWiersze(fd, 223, 2, 1);
+    odlozWiersze(fd, 228, 1, 3);
+    odlozWiersze(fd, 354, 97, 2);
+    odlozWiersze(fd, 356, 99, 12);
+}
+
 void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
     fd.UstalLiczbePol(kPozycji);
     StronaRekordu(fd, 1).pole(1, 3).pole(2, 3).pole(3).pola(5, 10).pole(11, 2).pola(12, 35);
@@ -116,6 +129,9 @@ void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
     // declared last, so that a set saved without them reads as before.
     fd.DodajPole(346, 1, 1, 2, kUkrytePole);
     fd.DodajPole(347, 1, 1, 2, kUkrytePole);
+    // On a return of one person the spouse's window rows are kept aside, so that a mode
+    // changed back finds them; declared last, so that a set saved without them reads as before.
+    if (!wspolnie) odlozWierszeMalzonka(fd);
     fd.KorzystajZ(ObliczFormularzDanePIT36, zeznania::otworzZeznanie, ZMIENIONODODATKOWESUMATORYPIT36);
 }
 
@@ -130,7 +146,9 @@ void InicjalizujFormularzDanePIT36(engine::FormularzDane& fd) {
 }
 
 bool rekordWspolny(const engine::FormularzDane& fd) {
-    return fd.LiczbaSubPol(189) > 1 + 3;
+    // The spouse's contributions (189) are a window of the joint layout only.
+    const engine::FormularzDanePole* wiersz = fd.Sub(189, 2);
+    return wiersz && wiersz->nSumator == 3;
 }
 
 bool DostosujRekordPIT36(engine::FormularzDane& fd) {

@@ -91,6 +91,11 @@ void deklarujPit37(engine::FormularzDane& fd, bool wspolnie) {
     oknaSkladek(fd, 106, 1, 3, wspolnie);
     oknaSkladek(fd, 116, 2, 4, wspolnie);
     ukrytePola(fd);
+    // On a return of one person the spouse's window rows are kept aside, so that a mode
+    // changed back finds them; declared last, so that a set saved without them reads as before.
+    if (!wspolnie)
+        for (const auto& [pozycja, okno] : {std::pair{107, 1}, {109, 3}, {117, 2}, {119, 4}})
+            zeznania::odlozWiersze(fd, pozycja, okno, kWierszySumatora);
     fd.KorzystajZ(ObliczFormularzDanePIT37, zeznania::otworzZeznanie, ZMIENIONODODATKOWESUMATORYPIT37);
 }
 
@@ -100,8 +105,9 @@ void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd) { deklarujPit37(fd
 
 bool DostosujRekordPIT37(engine::FormularzDane& fd) {
     const bool wspolnie = wspolnieWZestawieniuPit37(fd);
-    // The spouse's contributions (107) have window rows only in the joint layout.
-    const bool byloWspolnie = fd.LiczbaSubPol(107) > 1 + 2;
+    // The spouse's contributions (107) are a window of the joint layout only.
+    const engine::FormularzDanePole* wiersz = fd.Sub(107, 2);
+    const bool byloWspolnie = wiersz && wiersz->nSumator == 1;
     if (fd.LiczbaPol() != kPozycji || byloWspolnie == wspolnie) return false;
     zeznania::przedeklarujZachowujac(fd, [&fd, wspolnie] { deklarujPit37(fd, wspolnie); });
     return true;
