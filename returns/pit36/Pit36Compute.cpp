@@ -379,7 +379,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         fd_.P(224, suite::ZAOKRAGLIJ(indywidualnie ? W(221) : W(221) / 2, 0));
         fd_.P(225, suite::ZAOKRAGLIJ(POLICZPIT36PODATEK(fd_), 2));
         odliczenieZagraniczne();
-        fd_.NZero(229, suma({225, 226}) - suma({227, 228}));
+        fd_.NZero(229, suma({225, 226}) - W(227) - zKolumnyMalzonka(W(228)));
     }
 
     // The foreign-tax credit (227 and 228, window 1's columns) within its limit as the tax and

@@ -477,9 +477,16 @@ TEST(Pit36Compute, ASpousesFiguresStayAsideOnAReturnOfOnePerson) {
     fd.P(63 + 57, D("40000")); // spouse's employment
     fd.PSub(189, 2, D("1000")); // spouse's contribution rows
     fd.PSub(189, 3, D("500"));
+    fd.P(223, D("10000"));     // spouse's foreign income raising the rate
+    fd.P(228, D("100"));       // spouse's foreign tax credit
     fd.Oblicz();
     ASSERT_EQ(fd.Pole(193), "38500.00");
     ASSERT_EQ(fd.Pole(205), "98500.00");
+    // The taxpayer's return alone, as if the spouse had never been on it.
+    auto alone = env.set(3);
+    FormularzDane& own = pit36Of(*alone);
+    own.P(63, D("60000"));
+    own.Oblicz();
 
     const struct {
         int mode;
@@ -497,6 +504,12 @@ TEST(Pit36Compute, ASpousesFiguresStayAsideOnAReturnOfOnePerson) {
         EXPECT_EQ(fd.Pole(193), s.p193) << "mode " << s.mode;
         EXPECT_EQ(fd.Pole(205), s.p205) << "mode " << s.mode;
         EXPECT_EQ(fd.Pole(63 + 57), "40000.00") << "mode " << s.mode;
+        EXPECT_EQ(fd.Pole(223), "10000.00") << "mode " << s.mode;
+        const bool alone = s.mode != 2;
+        for (int n : {205, 221, 224, 225, 229, 236, 238})
+            EXPECT_TRUE(!alone || fd.Pole(n) == own.Pole(n))
+                << "mode " << s.mode << ", position " << n << ": " << fd.Pole(n).toStdString() << " against "
+                << own.Pole(n).toStdString();
         // The rows, found by their window wherever the layout keeps them.
         QStringList rows;
         for (int k = 2; k <= fd.LiczbaSubPol(189); ++k)
