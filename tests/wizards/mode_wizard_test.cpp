@@ -168,3 +168,61 @@ TEST(ModeWizard, WithoutASetNothingIsShown) {
 }
 
 } // namespace
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// In its Qt window: the warning's button finishes in name but leads on to the last step,
+// which offers no Back and closes the wizard.
+TEST(ModeWizardWindow, TheWarningLeadsOnAndTheLastStepHasNoBack) {
+    ModeChange m(1, 1);
+    auto qt = suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());
+    struct Page {
+        QString first, next;
+        bool back;
+    };
+    QList<Page> pages;
+    int moves = 0;
+    std::function<void()> step = [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        QPushButton *next = nullptr, *back = nullptr;
+        for (QPushButton* b : d->findChildren<QPushButton*>()) {
+            if (b->text() == "< &Wstecz") back = b;
+            if (b->text() == "&Dalej >" || b->text() == QString::fromUtf8("&Zakończ")) next = b;
+        }
+        const QList<QLabel*> labels = d->findChildren<QLabel*>();
+        if (!next || !back || labels.isEmpty() || ++moves > 5) {
+            d->reject();
+            return;
+        }
+        pages << Page{labels.first()->text(), next->text(), back->isEnabled()};
+        if (auto* list = d->findChild<QComboBox*>()) list->setCurrentText(mode(4));
+        next->click();
+        QTimer::singleShot(0, step);
+    };
+    QTimer::singleShot(0, step);
+    {
+        KreatorDodajUsunMalzonka k(m.s, m.set());
+        k.uruchom();
+        EXPECT_FALSE(k.anulowany());
+    }
+    suite::setOknoKreatora(std::move(qt));
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(pages[0].first, QString::fromUtf8("Proszę wybrać nowy sposób rozliczania."));
+    EXPECT_EQ(pages[0].next, "&Dalej >");
+    EXPECT_EQ(pages[1].first, QString::fromUtf8("Chcesz zmienić typ sposobu rozliczania z:"));
+    EXPECT_EQ(pages[1].next, QString::fromUtf8("&Zakończ"));
+    EXPECT_TRUE(pages[1].back);
+    EXPECT_EQ(pages[2].first, QString::fromUtf8("Zmieniono sposób rozliczania na:"));
+    EXPECT_FALSE(pages[2].back);
+    EXPECT_EQ(m.set().nSklada, 3);
+}
+
+} // namespace
