@@ -8,7 +8,7 @@
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
 #include "suite/Edition.h"
-#include "wizards/KreatorDodajUsunMalzonka.h"
+#include "wizards/Kreatory.h"
 
 #include <QFileInfo>
 
@@ -17,9 +17,7 @@ namespace app {
 void polaczModuly() {
     frame::polecenia().ustaw(frame::Polecenie::EDeklaracje,
                              [] { sending::otworzPlanEDeklaracji(frame::context().GOkno); });
-    frame::polecenia().ustaw(frame::Polecenie::ZmianaTypuRozliczenia, [] {
-        if (document::Serializator* s = frame::context().Serializator) wizards::ZMIANATYPUROZLICZENIA(*s);
-    });
+    wizards::polaczPolecenia();
     // The import command comes with an import proper (importowanie::rejestrujImport...).
     gateway::polaczZListaEDeklaracji([] {
         const frame::FrameContext& c = frame::context();

@@ -1,5 +1,5 @@
-// Joins the modules above the frame (e-declarations, import, the settlement-mode wizard) to the
-// frame's commands.
+// Joins the modules above the frame (e-declarations, import, the data wizards) to the frame's
+// commands.
 #pragma once
 
 namespace app {

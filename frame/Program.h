@@ -26,6 +26,8 @@ struct Kreatory {
     std::function<void(document::Serializator&)> nowyZestaw;
     std::function<void(document::Serializator&)> dolacz; // the attach button
     std::function<void(document::Serializator&)> odlacz; // the detach button
+    // Puts the wizards the form pages start into the registry, once the forms are in it.
+    std::function<void(engine::FormRegistry&)> doRejestru;
 };
 
 class Program {

@@ -48,6 +48,15 @@ std::unique_ptr<StanFormularzy> setStanFormularzy(std::unique_ptr<StanFormularzy
     return stary;
 }
 
+void pokazZapisane(const engine::FormularzDane& fd) {
+    if (engine::session().oAktywnyFormularzDane != &fd) return;
+    StanFormularzy& s = stanFormularzy();
+    s.uaktualnij();
+    if (!s.jestFormularz()) return;
+    for (int i = 1; i <= s.ileStron(); ++i)
+        if (s.wybrana(i)) s.pokaz(i);
+}
+
 KreatorF& KreatorF::OdswiezFormularz() {
     StanFormularzy& s = stanFormularzy();
     if (!s.jestZestawienie() || !s.jestDaneFormularza()) return *this;

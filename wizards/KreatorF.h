@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace engine {
+class FormularzDane;
+}
+
 namespace wizards {
 
 // What the refresh reads and does of the form engine; the engine's own state by default, so
@@ -32,6 +36,10 @@ class StanFormularzy {
 StanFormularzy& stanFormularzy();
 // Installs another state and returns the one before.
 std::unique_ptr<StanFormularzy> setStanFormularzy(std::unique_ptr<StanFormularzy> stan);
+
+// After a wizard wrote into `fd` itself: when it is the shown form's data, the pages take it up
+// and the selected page is redrawn.
+void pokazZapisane(const engine::FormularzDane& fd);
 
 class KreatorF : public suite::Kreator {
   public:

@@ -3,6 +3,7 @@
 #include "document/Serializator.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/gui/Scale.h"
+#include "wizards/KreatorOPP.h"
 #include "wizards/WidokSkladu.h"
 
 namespace wizards {
@@ -169,6 +170,8 @@ void OknoNowegoZestawu::stworzFormularze() {
     PomocnikKreatoraZestawienia::uporzadkuj(*zestaw_);
     zestaw_->StworzFormularze();
     zamknij();
+    // The organisation for the 1% request of every return of the new set.
+    KREATOROPP();
     serializator_.utworzonoZestaw();
 }
 

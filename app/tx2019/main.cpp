@@ -1,11 +1,21 @@
 #include "app/PolaczModuly.h"
 #include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
+#include "frame/Polecenia.h"
 #include "frame/Program.h"
+#include "wizards/KreatorDzieci.h"
+#include "wizards/KreatorInternet.h"
 #include "wizards/Kreatory.h"
+#include "wizards/KreatoryPitO.h"
 
 int main(int argc, char** argv) {
     app::polaczModuly();
-    return frame::runProgram(editions::edition2019(), argc, argv, editions::registerForms2019,
-                             wizards::kreatory());
+    // The deduction wizards write into this edition's PIT/O, so they are Tx2019's alone.
+    frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
+    frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
+    const auto formularze = [](engine::FormRegistry& r) {
+        editions::registerForms2019(r);
+        wizards::rejestrujKreatoryPitO(r);
+    };
+    return frame::runProgram(editions::edition2019(), argc, argv, formularze, wizards::kreatory());
 }

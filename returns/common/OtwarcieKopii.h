@@ -9,6 +9,7 @@
 
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/DrawTarget.h"
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
@@ -30,7 +31,8 @@ struct OpisKopii {
     std::vector<engine::BudowniczyStrony> strony;
     long szary = 0, ciemny = 0, kolor = 0;
     // The set's count of the person's copies on return `numer`, and the return's form code
-    // (empty for a number that names no return).
+    // (empty for a number that names no return). An annex counted per person alone (PIT/ZG)
+    // has no `kodZeznania` and no `doKtorego`.
     std::function<engine::Osoby<int>&(engine::FormularzZestawienie&, int numer)> kopii;
     std::function<QString(int numer)> kodZeznania;
     // The window's selectors of the shown copy: per person the copy from 0, and the return.
@@ -42,6 +44,33 @@ struct OpisKopii {
     std::function<void()> zakoncz;
 };
 
+// An annex to PIT-36 (return 0) or PIT-36L (any other) in the annexes' greys, with no check of
+// its own; the set counts its copies in `pit36` and `pit36L`.
+inline std::shared_ptr<OpisKopii>
+opisZalacznikaPit36(const QString& kod, int typ, const QString& tytul, std::vector<engine::BudowniczyStrony> strony,
+                    engine::Osoby<int> engine::FormularzZestawienie::* pit36,
+                    engine::Osoby<int> engine::FormularzZestawienie::* pit36L,
+                    engine::Osoby<int> engine::OknoFormularza::* ktory,
+                    std::optional<int> engine::OknoFormularza::* doKtorego, std::function<void()> uzupelnij) {
+    auto o = std::make_shared<OpisKopii>();
+    o->kod = kod;
+    o->typ = typ;
+    o->tytul = tytul;
+    o->strony = std::move(strony);
+    o->szary = engine::kolorRGB(220, 220, 220);
+    o->ciemny = engine::kolorRGB(150, 150, 150);
+    o->kolor = engine::kolorRGB(220, 220, 220);
+    o->kopii = [pit36, pit36L](engine::FormularzZestawienie& z, int numer) -> engine::Osoby<int>& {
+        return numer == 0 ? z.*pit36 : z.*pit36L;
+    };
+    o->kodZeznania = [](int numer) { return numer == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L"); };
+    o->ktory = ktory;
+    o->doKtorego = doKtorego;
+    o->uzupelnij = std::move(uzupelnij);
+    o->sprawdz = [] { return true; };
+    return o;
+}
+
 // Shows copy `kopia` (from 0) of person `osoba`'s (0 the taxpayer, 1 the spouse) annex on return
 // `numer`. Past the last copy: one copy is added when `dodaj`, else the last is shown. False,
 // with nothing shown, when the set is not ready or holds no such copy.
@@ -50,8 +79,11 @@ inline bool UruchomKopie(std::shared_ptr<const OpisKopii> opis, int osoba, int n
     engine::FormSession& s = engine::session();
     engine::FormularzZestawienie* z = s.oAktywneZestawienie.get();
     if (!z || !z->Zainicjalizowany()) return false;
-    const QString zeznanie = opis->kodZeznania(numer);
-    if (zeznanie.isEmpty()) return false;
+    std::optional<QString> zeznanie;
+    if (opis->kodZeznania) {
+        zeznanie = opis->kodZeznania(numer);
+        if (zeznanie->isEmpty()) return false;
+    }
     const int p = std::clamp(osoba + 1, 1, 2);
     engine::Osoby<int>& ile = opis->kopii(*z, numer);
     kopia = std::max(kopia, 0);
@@ -75,7 +107,7 @@ inline bool UruchomKopie(std::shared_ptr<const OpisKopii> opis, int osoba, int n
     if (opis->uzupelnij) o.wypelnij = [u = opis->uzupelnij](engine::FormularzDane&) { u(); };
     o.sprawdz = opis->sprawdz;
     engine::OknoFormularza& okno = engine::oknoFormularza();
-    okno.*(opis->doKtorego) = numer;
+    if (opis->doKtorego) okno.*(opis->doKtorego) = numer;
     (okno.*(opis->ktory))[p] = kopia;
     if (!engine::UruchomFormularz(o)) return false;
     if (opis->zakoncz) okno.ZakonczIZapiszForm = opis->zakoncz;

@@ -61,7 +61,8 @@ class ObliczeniePitBR {
     Decimal pierwszej(int n) const { return pierwsza_ ? pierwsza_->W(n) : Decimal(); }
 
     // Which fields of the open copy take input. What a closed field held is emptied, except in
-    // expert mode, where every field takes input and what is typed stays until a full run.
+    // expert mode, where every field takes input and what is typed stays until a full run. The
+    // sums take no input: a full run rewrites them, so what is typed there would be lost.
     void przelaczniki() {
         auto* edycja = z_.registry().service<zeznania::EdycjaPolOtwartegoFormularza>();
         const auto ustaw = [&](int n, int s, bool otwarte) {
@@ -77,13 +78,19 @@ class ObliczeniePitBR {
                 if (n == 12 || n == 52) otwarte = true;
                 if (n == 61) otwarte = status == 2;
             }
-            ustaw(n, 1, otwarte);
+            ustaw(n, 1, otwarte && !liczona(n));
             if (!otwarte && !z_.lTrybEksperta) fd_.T(n, QString());
         }
         const bool jednostki = pierwszej(61) == 1;
         for (int n = 63; n <= 72; ++n)
             for (int s = 1; s <= 3; ++s)
                 ustaw(n, s, jednostki);
+    }
+
+    static bool liczona(int n) {
+        for (int s : {31, 32, 37, 38, 39, 42, 43})
+            if (n == s) return true;
+        return false;
     }
 
     Decimal suma(std::initializer_list<int> pozycje) const {

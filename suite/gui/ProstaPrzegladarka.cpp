@@ -37,8 +37,11 @@ QString TXProstaPrzegladarka::domyslnaInformacja() {
 }
 
 TXProstaPrzegladarka::TXProstaPrzegladarka(QWidget* rodzic, const QString& tabela)
+    : TXProstaPrzegladarka(rodzic, OTWORZZBIOR() ? OTWORZZBIOR()(tabela) : nullptr) {}
+
+TXProstaPrzegladarka::TXProstaPrzegladarka(QWidget* rodzic, std::shared_ptr<Zbior> zbior)
     : PrzegladarkaKreatorBaza(rodzic) {
-    if (const OtwieranieZbioru& otworz = OTWORZZBIOR()) WorkSpace = otworz(tabela);
+    WorkSpace = std::move(zbior);
     QTableView* w = widok();
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -35,6 +35,8 @@ class TXProstaPrzegladarka : public PrzegladarkaKreatorBaza {
   public:
     // Opens the table; a table that cannot be opened gives an empty list.
     TXProstaPrzegladarka(QWidget* rodzic, const QString& tabela);
+    // Over rows the owner already holds (a dictionary that is no table file).
+    TXProstaPrzegladarka(QWidget* rodzic, std::shared_ptr<Zbior> zbior);
     ~TXProstaPrzegladarka() override;
 
     // The hints shown without a search: with the input focus and without it.
@@ -57,6 +59,8 @@ class TXProstaPrzegladarka : public PrzegladarkaKreatorBaza {
     void killInputFocus();
     // Ends a running search: the full list, the cursor left on the record found.
     void zniszczOknoWyszukiwania();
+    // Puts the cursor on a record (the first row when it is not listed) and reports it.
+    void ustawBiezacy(int rekord);
 
     int iloscWierszy() const override { return static_cast<int>(widoczne_.size()); }
 
@@ -87,7 +91,6 @@ class TXProstaPrzegladarka : public PrzegladarkaKreatorBaza {
     QFrame* ramkaNaglowka(const QColor* tlo, const QString& napis, QLabel** etykieta);
     // Lists the records that pass the current search text, or all of them.
     void filtruj(const QString& tekst);
-    void ustawBiezacy(int rekord);
     void oznaczony();
 
     std::vector<int> widoczne_;

@@ -21,6 +21,11 @@ class PrzegladarkaKreatorBaza::Model : public QAbstractTableModel {
         const Kolumna& k = p_.kolumny_[static_cast<size_t>(i.column())];
         if (rola == (k.obrazek ? Qt::DecorationRole : Qt::DisplayRole) || (!k.obrazek && rola == Qt::EditRole))
             return k.wartosc ? k.wartosc(i.row() + 1) : QVariant();
+        if ((rola == Qt::ForegroundRole || rola == Qt::BackgroundRole) && k.kolory) {
+            const auto [pierwszy, tlo] = k.kolory(i.row() + 1);
+            const QColor& c = rola == Qt::ForegroundRole ? pierwszy : tlo;
+            if (c.isValid()) return c;
+        }
         return {};
     }
     QVariant headerData(int s, Qt::Orientation o, int rola) const override {
@@ -99,6 +104,12 @@ void PrzegladarkaKreatorBaza::addColumn(std::function<QVariant(int)> wartosc, in
     odswiez();
     const int kol = static_cast<int>(kolumny_.size()) - 1;
     widok_->setColumnWidth(kol, widok_->fontMetrics().averageCharWidth() * szerokosc);
+}
+
+void PrzegladarkaKreatorBaza::ustawKolory(int kolumna, Kolory kolory) {
+    if (kolumna < 1 || kolumna > static_cast<int>(kolumny_.size())) return;
+    kolumny_[static_cast<size_t>(kolumna - 1)].kolory = std::move(kolory);
+    odswiez();
 }
 
 KomorkaKreatora* PrzegladarkaKreatorBaza::StworzKomorke(int, QWidget*) { return nullptr; }

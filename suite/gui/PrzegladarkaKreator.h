@@ -6,6 +6,7 @@
 #include "suite/gui/PolaKreatora.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <functional>
@@ -65,11 +66,16 @@ class PrzegladarkaKreatorBaza : public QWidget {
     // The editor for a cell of column `kolumna` (1-based) of the current row; none: read only.
     virtual KomorkaKreatora* StworzKomorke(int kolumna, QWidget* rodzic);
 
+    // A row's colours in a column: foreground and background, an invalid colour for the default.
+    using Kolory = std::function<std::pair<QColor, QColor>(int wiersz)>;
+    void ustawKolory(int kolumna, Kolory kolory);
+
     struct Kolumna {
         std::function<QVariant(int)> wartosc;
         int szerokosc;
         QString naglowek;
         bool obrazek;
+        Kolory kolory = {};
     };
     const std::vector<Kolumna>& kolumny() const { return kolumny_; }
 

@@ -3,6 +3,8 @@
 #include "document/MenuFormularzy.h"
 #include "document/Serializator.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "returns/common/KreatoryZeznan.h"
+#include "suite/gui/ProstaPrzegladarka.h"
 #include "wizards/OknoNowegoZestawu.h"
 #include "wizards/WidokSkladu.h"
 
@@ -83,7 +85,8 @@ TEST_P(NewSetWizard, ComposesTheSet) {
     n.script->ruchy = c.moves;
     n.s.Nowy();
 
-    EXPECT_EQ(n.script->kroki, c.steps);
+    // A set made goes on to the 1% organisation wizard, here without its table.
+    EXPECT_EQ(n.script->kroki, c.made ? c.steps + QStringList{"BrakOPP"} : c.steps);
     ASSERT_NE(n.set(), nullptr);
     EXPECT_EQ(n.set()->Zainicjalizowany(), c.made);
     EXPECT_EQ(n.set()->nSklada, c.nSklada);
@@ -155,6 +158,32 @@ const NewSetCase kNewSetCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Modes, NewSetWizard, ::testing::ValuesIn(kNewSetCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With organisations to offer, the 1% wizard runs over the forms just created; then the first
+// return is shown.
+TEST(NewSetOrganisation, TheNewSetsReturnsAreOfferedTheOrganisationAndFinishingGoesOn) {
+    struct JednaOrganizacja : suite::Zbior {
+        int iloscRekordow() const override { return 1; }
+        QVariant pole(int, const QString& n) const override {
+            return n == "NAZWA" ? QVariant("Fundacja") : n == "NR_KRS" ? QVariant("42") : QVariant();
+        }
+    };
+    const suite::OtwieranieZbioru poprzednie = suite::OTWORZZBIOR();
+    suite::OTWORZZBIOR() = [](const QString& n) {
+        return n == "OPP\\OPP" ? std::make_shared<JednaOrganizacja>() : std::shared_ptr<JednaOrganizacja>();
+    };
+    NewSet n;
+    n.env.registry.provide<zeznania::PozycjeOpp>(
+        std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{{"PIT37", {132, 133, 134}}}}));
+    n.rows = {{"PIT37"}};
+    n.script->ruchy = {P, N, P, N, N, N, N};
+    n.s.Nowy();
+    suite::OTWORZZBIOR() = poprzednie;
+    EXPECT_EQ(n.script->kroki, (QStringList{"PojedycznejOsoby", "SamotnieDziecko", kWybor, "WyborOPP", "Koniec"}));
+    ASSERT_NE(n.set(), nullptr);
+    EXPECT_EQ(n.set()->ZnajdzFormularz(1, "PIT37")->Pole(132), "0000000042");
+    EXPECT_FALSE(n.opened.isEmpty());
+}
 
 } // namespace
 

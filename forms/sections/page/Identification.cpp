@@ -25,14 +25,14 @@ struct PersonCell {
 };
 
 // A row of 80 under cursor.y, boxes left to right, one field in each.
-void personRow(PageWriter& w, PageCursor& k, const std::vector<PersonCell>& cells, bool editable) {
+void personRow(PageWriter& w, PageCursor& k, const std::vector<PersonCell>& cells, bool editable, int sub = 1) {
     const double t = k.y;
     for (const PersonCell& c : cells) {
         const int position = k.position;
         w.positionBox({c.boxX, t - 80}, {c.boxW, 80}, k.caption(QString::fromUtf8(c.label)));
         w.field(k,
                 detail::areas(c.fieldX, t - c.fieldDown, c.fieldW, c.fieldH, c.activeX, t - 75, c.activeW, 50),
-                {.typ = c.typ, .dl = c.dl, .editable = editable, .recordPosition = position});
+                {.typ = c.typ, .dl = c.dl, .editable = editable, .recordPosition = position, .recordSub = sub});
     }
     k.y = t - 80;
 }
@@ -102,9 +102,10 @@ void FORMULARZDANEADRESOWE(PageWriter& w, PageCursor& k, bool editable, AddressO
         {". Miejscowość", 235, 915, 255, 875, 245, 895},
         {". Kod pocztowy", 1150, 780, 1170, 740, 1160, 760, kTextType, 7},
     };
-    personRow(w, k, o.kraj ? withCountry : withoutCountry, editable);
-    personRow(w, k, street, editable);
-    personRow(w, k, o.aktualizacjaAdresu ? townWithUpdate : o.poczta ? townWithPostOffice : town, editable);
+    personRow(w, k, o.kraj ? withCountry : withoutCountry, editable, o.podpole);
+    personRow(w, k, street, editable, o.podpole);
+    personRow(w, k, o.aktualizacjaAdresu ? townWithUpdate : o.poczta ? townWithPostOffice : town, editable,
+              o.podpole);
 }
 
 } // namespace sections

@@ -43,12 +43,12 @@ void FORMULARZNIPPESEL_2(PageWriter& w, PageCursor& k, bool spouseEditable, cons
     FORMULARZNIPPESEL(w, k, spouseEditable, QStringLiteral("małżonka"));
 }
 
-void numerIStatusDokumentu(PageWriter& w, PageCursor& k, long ciemny) {
+void numerIStatusDokumentu(PageWriter& w, PageCursor& k, long ciemny, double wysokosc) {
     const double gora = kSectionsTop;
     const int numer = k.position;
-    w.shade({1265, gora - 160}, {1930, gora}, ciemny);
+    w.shade({1265, gora - wysokosc}, {1930, gora}, ciemny);
     w.text({1275, gora - 30}, 0, 36, k.caption(QStringLiteral(". Nr dokumentu")));
-    w.line({1701, gora - 160}, {1701, gora});
+    w.line({1701, gora - wysokosc}, {1701, gora});
     w.text({1711, gora - 30}, 0, 36, k.caption(QStringLiteral(". Status")));
     // The number is plain text in the box, never visited.
     w.field(k, {{1275, gora - 75}, {415, 50}, {0, 0}, {0, 0}},

@@ -81,9 +81,10 @@ void FORMULARZNIPPESEL_2_ZAL(PageWriter& w, PageCursor& k, bool spouseEditable);
 void FORMULARZNIPPESEL_2PODMIOTY(PageWriter& w, PageCursor& k, bool secondEditable);
 
 // The document-number and status box of a main return's page 1, right of the identifier boxes
-// from the top section edge, shaded `ciemny`: captioned cursor.position and the next; one
-// display-only field bound to the first, which the sent e-declaration fills. Leaves cursor.y.
-void numerIStatusDokumentu(PageWriter& w, PageCursor& k, long ciemny);
+// from the top section edge, `wysokosc` high and shaded `ciemny`: captioned cursor.position and
+// the next; one display-only field bound to the first, which the sent e-declaration fills.
+// Leaves cursor.y.
+void numerIStatusDokumentu(PageWriter& w, PageCursor& k, long ciemny, double wysokosc = 160);
 
 // Shows the NIP comb of the box whose choice is field `first` when the choice's value is 0,
 // else the PESEL comb; the other is switched off (type -2) and keeps its text.
@@ -111,6 +112,7 @@ struct AddressOptions {
     bool aktualizacjaAdresu = false; // post office and the address-update tick in the third row
     bool dwaWiersze = false;         // identification in two rows
     bool poczta = true;              // post office in the third row
+    int podpole = 1;                 // sub-field the fields show: a block repeated on one record
 };
 
 // Surname, first name and birth date in one row (80 high).

@@ -4,6 +4,7 @@
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/KreatoryZeznan.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 
 namespace pit36 {
@@ -138,7 +139,8 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
     k.y = 1640;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     w.shade({165, 460}, {1930, 1630}, okno.FormSzary);
-    sections::FORMULARZMIEJSCEICELZLOZENIA(w, k, QStringLiteral("A"));
+    sections::FORMULARZMIEJSCEICELZLOZENIA(w, k, QStringLiteral("A"), {},
+                                           zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorUS(); }));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
     w.text({175, 1250}, 1745, 56, QStringLiteral("B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));

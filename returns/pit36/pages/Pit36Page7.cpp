@@ -4,6 +4,7 @@
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/KreatoryZeznan.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36Rows.h"
 
@@ -158,7 +159,8 @@ void RysujPit36_7(PageWriter& w, UstawieniaStron u) {
 
     sections::FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, QStringLiteral("R"));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(w, k, QStringLiteral("S"), 238);
+    sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(
+        w, k, QStringLiteral("S"), 238, zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorOPP(); }));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, QStringLiteral("T"), QStringLiteral("S"), 441, true);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);

@@ -3,6 +3,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/KreatoryZeznan.h"
 #include "returns/pit37/pages/Pit37Pages.h"
 
 namespace pit37 {
@@ -150,7 +151,8 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
     k.y = 1675;
 
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZMIEJSCEICELZLOZENIA(w, k, QStringLiteral("A"));
+    sections::FORMULARZMIEJSCEICELZLOZENIA(w, k, QStringLiteral("A"), {},
+                                           zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorUS(); }));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));

@@ -4,6 +4,7 @@
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/KreatoryZeznan.h"
 #include "returns/pit37/pages/Pit37Pages.h"
 
 namespace pit37 {
@@ -205,7 +206,8 @@ void RysujPit37_4(PageWriter& w, UstawieniaStron) {
     sections::VIZORU(w);
     w.shade({165, 835}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, 132, 1};
-    sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(w, k, QStringLiteral("K"), 122);
+    sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(
+        w, k, QStringLiteral("K"), 122, zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorOPP(); }));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, QStringLiteral("L"), QStringLiteral("K"), 133);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);

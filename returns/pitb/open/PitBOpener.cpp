@@ -3,7 +3,6 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "forms/engine/page/DrawTarget.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormExchange.h"
 #include "returns/common/OtwarcieKopii.h"
@@ -16,26 +15,12 @@ namespace pitb {
 namespace {
 
 const std::shared_ptr<const zeznania::OpisKopii>& opisPitB() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = [] {
-        auto o = std::make_shared<zeznania::OpisKopii>();
-        o->kod = QStringLiteral("PITB");
-        o->typ = kTypPitB;
-        o->tytul = QStringLiteral("PIT/B");
-        o->strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitB(g, t); },
-                     [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitB_2(g, t); }};
-        o->szary = engine::kolorRGB(220, 220, 220);
-        o->ciemny = engine::kolorRGB(150, 150, 150);
-        o->kolor = engine::kolorRGB(220, 220, 220);
-        o->kopii = [](engine::FormularzZestawienie& z, int gdzie) -> engine::Osoby<int>& {
-            return gdzie == 0 ? z.nPit36PitB : z.nPit36LPitB;
-        };
-        o->kodZeznania = [](int gdzie) { return gdzie == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L"); };
-        o->ktory = &engine::OknoFormularza::KtorySkladaB;
-        o->doKtorego = &engine::OknoFormularza::DoKtoregoSkladaB;
-        o->uzupelnij = UZUPELNIJPITB;
-        o->sprawdz = [] { return true; };
-        return o;
-    }();
+    static const std::shared_ptr<const zeznania::OpisKopii> opis = zeznania::opisZalacznikaPit36(
+        QStringLiteral("PITB"), kTypPitB, QStringLiteral("PIT/B"),
+        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitB(g, t); },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitB_2(g, t); }},
+        &engine::FormularzZestawienie::nPit36PitB, &engine::FormularzZestawienie::nPit36LPitB,
+        &engine::OknoFormularza::KtorySkladaB, &engine::OknoFormularza::DoKtoregoSkladaB, UZUPELNIJPITB);
     return opis;
 }
 

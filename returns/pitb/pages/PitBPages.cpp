@@ -5,6 +5,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/StronaZalacznika.h"
 
 namespace pitb {
 
@@ -24,16 +25,6 @@ void przypis(PageWriter& w, double y, const char* znak, double znakW, double x, 
         w.text({x, y}, w_, 36, QString::fromUtf8(l));
         y -= 25;
     }
-}
-
-std::unique_ptr<engine::Formularz> zrob(int strona, engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                        const engine::PageFunction& pisz, engine::PageLayout* uklad,
-                                        void (*zmiana)(int, int)) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony[strona - 1], 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, pisz);
-    if (uklad) *uklad = l;
-    p->Zmiana = [zmiana](int s, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) { zmiana(s, pole); };
-    return p;
 }
 
 } // namespace
@@ -284,12 +275,12 @@ void ZmianaPitB_2(int strona, int pole) {
 
 std::unique_ptr<engine::Formularz> ZrobPitB(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                             engine::PageLayout* uklad) {
-    return zrob(1, z, zz, RysujPitB, uklad, ZmianaPitB);
+    return zeznania::zrobStrone(kPolStrony[0], z, zz, RysujPitB, uklad, ZmianaPitB);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitB_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                               engine::PageLayout* uklad) {
-    return zrob(2, z, zz, RysujPitB_2, uklad, ZmianaPitB_2);
+    return zeznania::zrobStrone(kPolStrony[1], z, zz, RysujPitB_2, uklad, ZmianaPitB_2);
 }
 
 } // namespace pitb

@@ -157,7 +157,7 @@ TEST(PitBRCompute, OpenCopyOneTakesInputAsItsStatusAllows) {
         std::vector<int> open, closed;
     };
     const Case cases[] = {
-        {"1", {6, 10, 11, 12, 31, 43, 48, 51, 52, 55, 58, 60}, {61, 62}},
+        {"1", {6, 10, 11, 12, 30, 44, 48, 51, 52, 55, 58, 60}, {61, 62}},
         {"2", {6, 12, 13, 47, 52, 55, 60, 61, 62}, {10, 11, 48, 49, 50, 51}},
     };
     for (const Case& c : cases) {

@@ -140,7 +140,7 @@ struct IdentifiersInRecord : ::testing::Test {
     std::unique_ptr<suite::Dialogs> previous;
 
     IdentifiersInRecord() {
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, edition);
         set = std::make_unique<engine::FormularzZestawienie>(edition, registry);
         fd = std::make_unique<engine::FormularzDane>(set.get(), 1, QStringLiteral("TEST"), std::nullopt, std::nullopt);
         fd->UstalLiczbePol(4);

@@ -2,6 +2,7 @@
 // panel moving between copies and adding one; the copies on PIT-36L apart; a reopening by
 // form type or by the record's open block never adds a copy; typing
 // computes through; both pages printed with the title where the paper form has it.
+#include "tests/support/CopyReopening.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
@@ -102,30 +103,15 @@ TEST_F(PitBOpen, AReopeningPastTheLastCopyShowsTheLastAndAddsNothing) {
     openSet(3);
     const pitb::OtwieraniePitB* blok = set->registry().service<pitb::OtwieraniePitB>();
     ASSERT_NE(blok, nullptr);
-    const struct {
-        const char* jak;
-        std::function<void()> otworz;
-    } cases[] = {
-        {"by type",
-         [] {
-             engine::OknoFormularza& o = engine::oknoFormularza();
-             o.TypFormularza = pitb::kTypPitB;
-             o.KtoSklada = 0;
-             o.DoKtoregoSkladaB = 0;
-             o.KtorySkladaB[1] = 4;
-             engine::UruchomFormularzAktualny();
-         }},
-        {"by the open block", [blok] { blok->UruchomPitB(0, 0, 4); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.jak);
-        engine::ZakonczenieFormularza();
-        c.otworz();
-        EXPECT_EQ(set->nPit36PitB[1], 3);
-        expectShown(1, "PIT36", 3);
-        EXPECT_EQ(panel(), QStringLiteral("3/3"));
-        EXPECT_EQ(engine::oknoFormularza().KtorySkladaB[1], 2) << "the copy kept for reopening is the one shown";
-    }
+    testsupport::reopenPastTheLast(
+        {pitb::kTypPitB, &engine::OknoFormularza::KtorySkladaB, &engine::OknoFormularza::DoKtoregoSkladaB, 0, 4,
+         blok->UruchomPitB},
+        [&] {
+            EXPECT_EQ(set->nPit36PitB[1], 3);
+            expectShown(1, "PIT36", 3);
+            EXPECT_EQ(panel(), QStringLiteral("3/3"));
+            EXPECT_EQ(engine::oknoFormularza().KtorySkladaB[1], 2) << "the copy kept for reopening is the one shown";
+        });
 }
 
 TEST_F(PitBOpen, APersonWithoutCopiesOpensNothing) {
