@@ -83,7 +83,12 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
     DodajPozycjeWybor(QStringLiteral("P_11"), fd.WSub(11, 1));
     dodajCzescC();
     DodajKwoty2(59, 62);
+    // A return of one person keeps a spouse's column from a joint settlement aside: it does
+    // not go out.
+    const engine::FormularzZestawienie* zestaw = fd.Zestawienie();
+    const bool wspolnie = zestaw && zestaw->nSklada == 2;
     for (int off : {0, 57}) {
+        if (off != 0 && !wspolnie) break;
         DodajKwoty2222C22(63 + off);
         DodajKwoty22C(70 + off);
         DodajKwoty2222C2(73 + off);
@@ -135,7 +140,7 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
     DodajKwoty2(239);
     DodajJednaKwote2Z(240, 241);
     dodajMiesiace(242);
-    dodajMiesiace(294);
+    if (wspolnie) dodajMiesiace(294);
     if (CzyJestJakasKwota(346, 350)) {
         DodajKwoty2(346, 349);
         DodajKwoty2(350, 350, true);
