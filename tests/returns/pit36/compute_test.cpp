@@ -514,7 +514,8 @@ TEST(Pit36Compute, ASpousesFiguresStayAsideOnAReturnOfOnePerson) {
     fd.P(63 + 57, D("40000")); // spouse's employment
     fd.PSub(189, 2, D("1000")); // spouse's contribution rows
     fd.PSub(189, 3, D("500"));
-    fd.P(223, D("10000"));     // spouse's foreign income raising the rate
+    env.annexes->zgCopies[2] = 1; // spouse's foreign income raising the rate
+    env.annexes->zgIncome[2] = D("10000");
     fd.P(228, D("100"));       // spouse's foreign tax credit
     fd.Oblicz();
     ASSERT_EQ(fd.Pole(193), "38500.00");
@@ -541,8 +542,8 @@ TEST(Pit36Compute, ASpousesFiguresStayAsideOnAReturnOfOnePerson) {
         EXPECT_EQ(fd.Pole(193), s.p193) << "mode " << s.mode;
         EXPECT_EQ(fd.Pole(205), s.p205) << "mode " << s.mode;
         EXPECT_EQ(fd.Pole(63 + 57), "40000.00") << "mode " << s.mode;
-        EXPECT_EQ(fd.Pole(223), "10000.00") << "mode " << s.mode;
         const bool alone = s.mode != 2;
+        if (!alone) EXPECT_EQ(fd.Pole(223), "10000.00") << "mode " << s.mode;
         for (int n : {205, 221, 224, 225, 229, 236, 238})
             EXPECT_TRUE(!alone || fd.Pole(n) == own.Pole(n))
                 << "mode " << s.mode << ", position " << n << ": " << fd.Pole(n).toStdString() << " against "
