@@ -359,14 +359,15 @@ TEST(Controller, WaitNoticesOfEachEdition) {
         const suite::Edition* edition;
         QStringList save, check, reopen;
         QList<int> noticesAtBoxes; // at the save dialog and the saved message
+        const char* proposed;
     };
     const QString saveAs = "S: Zapisz jako";
     const QString saving = "W: Zapis zestawienia...";
     const QString checking = "W: Sprawdzanie zmian...";
     const QString opening = "W: Otwieranie zestawienia...";
     const Row rows[] = {
-        {&editions::edition2018(), {saving, saveAs, saving, kSaved}, {checking}, {checking, opening}, {1, 1}},
-        {&editions::edition2019(), {saveAs, kSaved}, {}, {}, {0, 0}},
+        {&editions::edition2018(), {saving, saveAs, saving, kSaved}, {checking}, {checking, opening}, {1, 1}, "Zestawienie roczne 2018"},
+        {&editions::edition2019(), {saveAs, kSaved}, {}, {}, {0, 0}, "Zestawienie roczne 2019"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.edition->year);
@@ -378,6 +379,7 @@ TEST(Controller, WaitNoticesOfEachEdition) {
         ASSERT_TRUE(c.s.Zapisz());
         EXPECT_EQ(c.env.shown(), r.save);
         EXPECT_EQ(c.env.dialogs->noticesAtBoxes, r.noticesAtBoxes);
+        EXPECT_EQ(c.env.dialogs->suggestions, QStringList{r.proposed});
         EXPECT_FALSE(c.s.saZmiany());
         EXPECT_EQ(c.env.shown(), r.check);
         ASSERT_TRUE(c.s.Otworz(c.path("zestaw.pit")));
