@@ -4,11 +4,13 @@
 
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
+#include "edeclaration/pitb/EDeklaracjaPitB.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/pit28/Pit28Record.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
@@ -39,6 +41,8 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit36::registerPit36Totals(registry);
     edeclaration::registerPit37EDeclaration(registry);
     edeclaration::registerPit36EDeclaration(registry);
+    edeclaration::registerPitBEDeclaration(registry);
+    pit28::registerPit28(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);

@@ -34,18 +34,6 @@ struct PitOEnv : testsupport::ScriptedEnv {
     }
 };
 
-// The detailed positions as "name=text", a group as "name{...}".
-QStringList flat(const suite::xml::Element& e) {
-    QStringList out;
-    for (const suite::xml::Element& c : e.children()) {
-        if (c.children().isEmpty())
-            out << c.localName() + u'=' + c.text();
-        else
-            out << c.localName() + u'{' + flat(c).join(u',') + u'}';
-    }
-    return out;
-}
-
 struct PitOAnnex : ::testing::Test {
     PitOEnv env;
     std::unique_ptr<FormularzZestawienie> z = env.set();
@@ -75,7 +63,7 @@ struct PitOAnnex : ::testing::Test {
     }
     static EDeklaracja& attached(EDeklaracja& e) { return *e.aZalaczniki.front(); }
     static QStringList positions(EDeklaracja& a) {
-        return flat(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
+        return edecltest::flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     }
 };
 
@@ -151,7 +139,7 @@ TEST_F(PitOAnnex, EmptyAnnexWritesTheRequiredTotalsOnly) {
     EDeklaracja& b = attached(build());
     EXPECT_EQ(positions(b), (QStringList{"P_4=1", "P_34=0.00", "P_35=0.00", "P_48=0.00"}));
     const suite::xml::Element n = b.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek"));
-    EXPECT_EQ(flat(n), (QStringList{"KodFormularza=PIT/O", "WariantFormularza=24"}));
+    EXPECT_EQ(edecltest::flatPositions(n), (QStringList{"KodFormularza=PIT/O", "WariantFormularza=24"}));
     EXPECT_EQ(n.firstChild(QStringLiteral("KodFormularza")).attributes(),
               (QList<QPair<QString, QString>>{{"kodSystemowy", "PIT/OD (24)"}, {"wersjaSchemy", "1-0E"}}));
     EXPECT_FALSE(b.oXMLDeklaracja.firstChild(QStringLiteral("Podmiot2"))) << "the taxpayer alone";
