@@ -72,9 +72,11 @@ struct PageStyle {
     double onePercentSecondTitleWidth = 605;
     std::vector<Line> onePercentNote{
         {850, 105, 1070, 36,
-         QStringLiteral("Należy podać numer wpisu do Krajowego Rejestru Sądowego (numer KRS) organizacji wybranej")},
+         QStringLiteral(
+             "Należy podać numer wpisu do Krajowego Rejestru Sądowego (numer KRS) organizacji wybranej")},
         {235, 135, 1745, 36,
-         QStringLiteral("z wykazu prowadzonego na podstawie odrębnych przepisów oraz wysokość kwoty na jej rzecz.")}};
+         QStringLiteral(
+             "z wykazu prowadzonego na podstawie odrębnych przepisów oraz wysokość kwoty na jej rzecz.")}};
     // Supplementary information: both wordings' titles; the second wording's first note line.
     double supplementaryTitleSize = 56;
     double supplementaryNoteX = 860;

@@ -29,7 +29,8 @@ suite::PageStyle pageStyle2018() {
          QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, "
                         "KOMPUTEROWO LUB RĘCZNIE, DUŻYMI,")},
         {400, 2745, 1530, 31,
-         QStringLiteral("DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM. Składanie w wersji elektronicznej: "),
+         QStringLiteral(
+             "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM. Składanie w wersji elektronicznej: "),
          true}};
     p.footer = {.width = 350, .codeX = 70, .codeWidth = 90, .variantX = 170, .ruleX = 240, .pageX = 270};
     p.art45TitleSize = 55;
@@ -38,8 +39,9 @@ suite::PageStyle pageStyle2018() {
     p.onePercentSecondTitleWidth = 1685;
     p.onePercentNote = {
         {235, 123, 1745, 36,
-         QStringLiteral("Należy podać numer wpisu do Krajowego Rejestru Sądowego (Numer KRS) organizacji wybranej "
-                        "z wykazu prowadzonego przez")},
+         QStringLiteral(
+             "Należy podać numer wpisu do Krajowego Rejestru Sądowego (Numer KRS) organizacji wybranej "
+             "z wykazu prowadzonego przez")},
         {235, 150, 1745, 36,
          QStringLiteral("Ministra Rodziny, Pracy i Polityki Społecznej oraz wysokość kwoty na jej rzecz.")}};
     p.supplementaryTitleSize = 60;

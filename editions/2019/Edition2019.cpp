@@ -65,7 +65,8 @@ const suite::Edition& edition2019() {
         x.frameBehaviour.pageActivationNotice = false;
         x.frameBehaviour.scaledMinimumSize = true;
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2019!");
-        x.texts.peselDigitCount = QStringLiteral("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
+        x.texts.peselDigitCount =
+            QStringLiteral("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
         // The shared sections' own layout.
         x.pageStyle = suite::PageStyle{};
         return x;

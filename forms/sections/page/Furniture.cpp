@@ -13,7 +13,8 @@ QString detail::trimmedText(const QString& s) {
 }
 
 QString adresPortaluEDeklaracji() {
-    const QString adres = suite::Settings::ini(QStringLiteral("Bramka")).get(u"Bramka", u"AdresPortalu").trimmed();
+    const QString adres =
+        suite::Settings::ini(QStringLiteral("Bramka")).get(u"Bramka", u"AdresPortalu").trimmed();
     return adres.isEmpty() ? QStringLiteral("www.e-deklaracje.gov.pl") : adres;
 }
 
@@ -25,7 +26,8 @@ void VIZORU(PageWriter& w, const PageStyle& s) {
         w.text({l.x, l.y}, l.width, l.size, l.portalAddress ? l.text + adresPortaluEDeklaracji() : l.text);
 }
 
-void NUMERSTRONY(PageWriter& w, const PageStyle& s, const QString& formCode, int variant, int page, int pages) {
+void NUMERSTRONY(PageWriter& w, const PageStyle& s, const QString& formCode, int variant, int page,
+                 int pages) {
     const PageStyle::Footer& f = s.footer;
     const double x = page % 2 == 1 ? 1930 - f.width : 165;
     w.box({x, 200}, {x + f.width, 240});

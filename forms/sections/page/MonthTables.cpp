@@ -91,7 +91,8 @@ void NALEZNEZALICZKI(PageWriter& w, PageCursor& k, bool editable) {
     }
 }
 
-void FORMULARZINFORMACJEODOCHODACHART45UST3C(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter) {
+void FORMULARZINFORMACJEODOCHODACHART45UST3C(PageWriter& w, PageCursor& k, const PageStyle& s,
+                                             const QString& letter) {
     const double y0 = k.y;
     const int position = k.position;
     w.text({175, y0 - 55}, 1700, s.art45TitleSize,
@@ -111,7 +112,8 @@ void FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(PageWriter& w, PageCursor
     const int position = k.position;
     w.text({175, y0 - 55}, 1700, s.art45TitleSize,
            detail::trimmedText(letter) + QStringLiteral(". INFORMACJA O DOCHODACH (PRZYCHODACH)"));
-    w.text({235, y0 - 105}, 1645, s.art45TitleSize, QStringLiteral("WYKAZYWANYCH NA PODSTAWIE ART. 45 UST. 3c USTAWY"));
+    w.text({235, y0 - 105}, 1645, s.art45TitleSize,
+           QStringLiteral("WYKAZYWANYCH NA PODSTAWIE ART. 45 UST. 3c USTAWY"));
     const double y = y0 - 105;
     w.positionBox({235, y - 80}, {1695, 80}, k.caption(QStringLiteral(". Kwota dochodów (przychodów)")));
     w.text({1680, y - 75}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
@@ -131,8 +133,8 @@ struct CardChoice {
     double activeW;
 };
 
-void largeFamilyCard(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter, const QString& caption,
-                     std::initializer_list<CardChoice> choices) {
+void largeFamilyCard(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter,
+                     const QString& caption, std::initializer_list<CardChoice> choices) {
     const double y = k.y;
     const int position = k.position;
     w.text({175, y - 55}, 1745, s.largeFamilyTitleSize,
@@ -153,14 +155,16 @@ void largeFamilyCard(PageWriter& w, PageCursor& k, const PageStyle& s, const QSt
 } // namespace
 
 void FORMULARZKDR(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter) {
-    largeFamilyCard(w, k, s, letter, QStringLiteral(". Podatnik posiada ważną KDR"), {{"1. tak", 1090, 1060, 245, 1675}});
+    largeFamilyCard(w, k, s, letter, QStringLiteral(". Podatnik posiada ważną KDR"),
+                    {{"1. tak", 1090, 1060, 245, 1675}});
 }
 
 void FORMULARZKDRMALZENSTWO(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter) {
-    largeFamilyCard(w, k, s, letter,
-                    QStringLiteral(". Osoba posiadająca ważną KDR (kwadrat nr 2 można zaznaczyć wyłącznie w przypadku "
-                                   "zaznaczenia w poz. 6 kwadratu nr 2):"),
-                    {{"1. podatnik", 800, 770, 750, 350}, {"2. małżonek", 1200, 1170, 1150, 350}});
+    largeFamilyCard(
+        w, k, s, letter,
+        QStringLiteral(". Osoba posiadająca ważną KDR (kwadrat nr 2 można zaznaczyć wyłącznie w przypadku "
+                       "zaznaczenia w poz. 6 kwadratu nr 2):"),
+        {{"1. podatnik", 800, 770, 750, 350}, {"2. małżonek", 1200, 1170, 1150, 350}});
 }
 
 } // namespace sections

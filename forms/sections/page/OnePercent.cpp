@@ -75,8 +75,9 @@ void FORMULARZWNIOSEKOJEDNYMPROCENCIE(PageWriter& w, PageCursor& k, const PageSt
     k.y = y - 80;
 }
 
-void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter,
-                                        const QString& onePercentLetter, int amountPosition, bool enterprise) {
+void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const PageStyle& s,
+                                        const QString& letter, const QString& onePercentLetter,
+                                        int amountPosition, bool enterprise) {
     const double y0 = k.y;
     const int n = k.position;
     // The title shares its line with the note: it is narrowed to end where the note begins.

@@ -47,7 +47,8 @@ inline constexpr double kSectionsTop = 2735;
 void VIZORU(PageWriter& w, const PageStyle& s);
 // The page-number box at the bottom edge (right margin on odd pages, left on even ones): form
 // code, its variant in small type, page number out of the page count.
-void NUMERSTRONY(PageWriter& w, const PageStyle& s, const QString& formCode, int variant, int page, int pages);
+void NUMERSTRONY(PageWriter& w, const PageStyle& s, const QString& formCode, int variant, int page,
+                 int pages);
 // The e-filing portal's address the 2018-style banner names: setting "AdresPortalu" of the
 // "Bramka" store, or the published address.
 QString adresPortaluEDeklaracji();
@@ -143,14 +144,13 @@ void FORMULARZMIEJSCEICELZLOZENIA(PageWriter& w, PageCursor& k, const QString& l
 // The request to transfer 1%: KRS number and amount, whose caption names the tax position
 // `taxPosition`; 230 high. `krs` is the KRS field's action.
 void FORMULARZWNIOSEKOJEDNYMPROCENCIE(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter,
-                                      int taxPosition,
-                                      const FieldAction& krs = {});
+                                      int taxPosition, const FieldAction& krs = {});
 // Supplementary information as the returns have it: detailed purpose, consent tick, then
 // additional information; `onePercentLetter` and `amountPosition` name the 1% part and its
 // amount. 290 high with the enterprise wording, else 265.
-void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter,
-                                        const QString& onePercentLetter, int amountPosition = 0,
-                                        bool enterprise = false);
+void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const PageStyle& s,
+                                        const QString& letter, const QString& onePercentLetter,
+                                        int amountPosition = 0, bool enterprise = false);
 // The older layout: contact data, then detailed purpose and consent; 265 high. An amount
 // position of 0 selects the wording without it.
 void FORMULARZINFORMACJEUZUPELNIAJACE(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter,
@@ -179,7 +179,8 @@ void FORMULARZRAMKAZMIESIACAMI(PageWriter& w, PageCursor& k, const QString& rowL
 
 // Income under art. 45 ust. 3c: heading and amount box on one row (105 high), or the amount
 // box under the heading (185 high).
-void FORMULARZINFORMACJEODOCHODACHART45UST3C(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter);
+void FORMULARZINFORMACJEODOCHODACHART45UST3C(PageWriter& w, PageCursor& k, const PageStyle& s,
+                                             const QString& letter);
 void FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(PageWriter& w, PageCursor& k, const PageStyle& s,
                                                        const QString& letter);
 

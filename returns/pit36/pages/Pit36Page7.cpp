@@ -163,7 +163,8 @@ void RysujPit36_7(PageWriter& w, UstawieniaStron u) {
         w, k, u.styl(), QStringLiteral("S"), 238,
         zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorOPP(); }));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, u.styl(), QStringLiteral("T"), QStringLiteral("S"), 441, true);
+    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, u.styl(), QStringLiteral("T"), QStringLiteral("S"),
+                                                 441, true);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescU(w, k);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 7, kStron);

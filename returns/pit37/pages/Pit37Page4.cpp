@@ -210,7 +210,8 @@ void RysujPit37_4(PageWriter& w, UstawieniaStron u) {
         w, k, u.styl(), QStringLiteral("K"), 122,
         zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorOPP(); }));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, u.styl(), QStringLiteral("L"), QStringLiteral("K"), 133);
+    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, u.styl(), QStringLiteral("L"), QStringLiteral("K"),
+                                                 133);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescM(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);

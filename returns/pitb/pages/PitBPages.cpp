@@ -275,12 +275,14 @@ void ZmianaPitB_2(int strona, int pole) {
 
 std::unique_ptr<engine::Formularz> ZrobPitB(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[0], z, zz, [u](PageWriter& w) { RysujPitB(w, u); }, uklad, ZmianaPitB);
+    return zeznania::zrobStrone(
+        kPolStrony[0], z, zz, [u](PageWriter& w) { RysujPitB(w, u); }, uklad, ZmianaPitB);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitB_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                               zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[1], z, zz, [u](PageWriter& w) { RysujPitB_2(w, u); }, uklad, ZmianaPitB_2);
+    return zeznania::zrobStrone(
+        kPolStrony[1], z, zz, [u](PageWriter& w) { RysujPitB_2(w, u); }, uklad, ZmianaPitB_2);
 }
 
 } // namespace pitb

@@ -35,7 +35,8 @@ void RYSUJPITBSPOLKA(engine::PageWriter& w, engine::PageCursor& k, int n);
 std::unique_ptr<engine::Formularz> ZrobPitB(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPitB_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+                                              zeznania::UstawieniaStron u,
+                                              engine::PageLayout* uklad = nullptr);
 
 // Change hooks: the data takes the change of field `pole` and the page repaints.
 void ZmianaPitB(int strona, int pole);

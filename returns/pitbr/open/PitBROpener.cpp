@@ -18,10 +18,18 @@ namespace {
 const std::shared_ptr<const zeznania::OpisKopii>& opisPitBR() {
     static const std::shared_ptr<const zeznania::OpisKopii> opis = zeznania::opisZalacznikaPit36(
         QStringLiteral("PITBR"), kTypPitBR, QStringLiteral("PIT/BR"),
-        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR(g, t, zeznania::ustawieniaPrzyOtwarciu()); },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_2(g, t, zeznania::ustawieniaPrzyOtwarciu()); },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_3(g, t, zeznania::ustawieniaPrzyOtwarciu()); },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_4(g, t, zeznania::ustawieniaPrzyOtwarciu()); }},
+        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitBR(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitBR_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitBR_3(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitBR_4(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         }},
         &engine::FormularzZestawienie::nPit36PitBR, &engine::FormularzZestawienie::nPit36LPitBR,
         &engine::OknoFormularza::KtorySkladaBR, &engine::OknoFormularza::DoKtoregoSkladaBR, UZUPELNIJPITBR);
     return opis;

@@ -39,13 +39,17 @@ void RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(engine::PageWriter& w, engine::PageCursor&
 // Builders: the page with its fields, background and change blocks; `uklad` receives the
 // builder's notes when given.
 std::unique_ptr<engine::Formularz> ZrobPitBR(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+                                             zeznania::UstawieniaStron u,
+                                             engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPitBR_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+                                               zeznania::UstawieniaStron u,
+                                               engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPitBR_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+                                               zeznania::UstawieniaStron u,
+                                               engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPitBR_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+                                               zeznania::UstawieniaStron u,
+                                               engine::PageLayout* uklad = nullptr);
 
 // Change hooks: the data takes the change of field `pole` and the hook's own page repaints;
 // `wymus` takes the field without its checks and only marks the page for repainting.

@@ -47,14 +47,14 @@ void RYSUJPITO_DZIECKO(engine::PageWriter& w, engine::PageCursor& k, int n);
 
 // Builders: the page with its fields, background, change and focus blocks and field actions;
 // `uklad` receives the builder's notes when given.
-std::unique_ptr<engine::Formularz> ZrobPitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, UstawieniaStron u,
-                                            engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, UstawieniaStron u,
-                                              engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, UstawieniaStron u,
-                                              engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, UstawieniaStron u,
-                                              engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZrobPitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                            UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZrobPitO_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZrobPitO_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZrobPitO_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 
 // Change hooks of the pages (page number, field, whole page) and the closing note.
 void ZmianaPitO(int strona, int pole, bool calaStrona);

@@ -303,44 +303,49 @@ void RysujPitO_2(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), 24, 2, kStron);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, UstawieniaStron u,
-                                            engine::PageLayout* uklad) {
-    auto p = zrob(1, z, zz, [u](PageWriter& w) { RysujPitO(w, u); }, uklad, ZmianaPitO);
+std::unique_ptr<engine::Formularz> ZrobPitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                            UstawieniaStron u, engine::PageLayout* uklad) {
+    auto p = zrob(
+        1, z, zz, [u](PageWriter& w) { RysujPitO(w, u); }, uklad, ZmianaPitO);
     p->pole(29)->bWykonaj = akcjaKreatora(false);
     if (u.malzonek) p->pole(30)->bWykonaj = akcjaKreatora(false);
     return p;
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitO_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, UstawieniaStron u,
-                                              engine::PageLayout* uklad) {
-    auto p = zrob(2, z, zz, [u](PageWriter& w) { RysujPitO_2(w, u); }, uklad, ZmianaPitO_2);
+std::unique_ptr<engine::Formularz> ZrobPitO_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad) {
+    auto p = zrob(
+        2, z, zz, [u](PageWriter& w) { RysujPitO_2(w, u); }, uklad, ZmianaPitO_2);
     p->pole(5)->bWykonaj = akcjaKreatora(true);
     p->pole(6)->bWykonaj = akcjaKreatora(true);
     if (u.malzonek) p->pole(7)->bWykonaj = akcjaKreatora(true);
     return p;
 }
 
-static std::unique_ptr<engine::Formularz> zrobStrone(int strona, engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                     UstawieniaStron u, engine::PageLayout* uklad) {
+static std::unique_ptr<engine::Formularz> zrobStrone(int strona, engine::TXGrupaZakladek* z,
+                                                     engine::ZakladkaStrony* zz, UstawieniaStron u,
+                                                     engine::PageLayout* uklad) {
     if (strona == 3) {
-        auto p = zrob(3, z, zz, [u](PageWriter& w) { RysujPitO_3(w, u); }, uklad, ZmianaPitO_3);
+        auto p = zrob(
+            3, z, zz, [u](PageWriter& w) { RysujPitO_3(w, u); }, uklad, ZmianaPitO_3);
         for (int n = 11; n <= kPolStrony[2]; ++n)
             p->pole(n)->bWykonaj = akcjaKreatora(true);
         return p;
     }
-    auto p = zrob(4, z, zz, [u](PageWriter& w) { RysujPitO_4(w, u); }, uklad, ZmianaPitO_4);
+    auto p = zrob(
+        4, z, zz, [u](PageWriter& w) { RysujPitO_4(w, u); }, uklad, ZmianaPitO_4);
     for (int n = 1; n <= kPolStrony[3]; ++n)
         p->pole(n)->bWykonaj = akcjaKreatora(true);
     return p;
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitO_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, UstawieniaStron u,
-                                              engine::PageLayout* uklad) {
+std::unique_ptr<engine::Formularz> ZrobPitO_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad) {
     return zrobStrone(3, z, zz, u, uklad);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitO_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, UstawieniaStron u,
-                                              engine::PageLayout* uklad) {
+std::unique_ptr<engine::Formularz> ZrobPitO_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad) {
     return zrobStrone(4, z, zz, u, uklad);
 }
 

@@ -20,7 +20,8 @@ enum class Expect { Ok, Digits, Date, NoSuchDate, Checksum };
 QString expectedPesel(Expect e) {
     switch (e) {
     case Expect::Ok: return {};
-    case Expect::Digits: return editions::edition2019().texts.peselDigitCount;
+    case Expect::Digits:
+        return editions::edition2019().texts.peselDigitCount;
     case Expect::Date: return komunikatPeselData();
     case Expect::NoSuchDate: return komunikatPeselNieistniejacaData();
     case Expect::Checksum: return komunikatPeselSuma();
@@ -72,7 +73,8 @@ TEST(PeselCheck, EveryCenturyAndEveryFault) {
         {"   ", "", Expect::Ok},
     };
     for (const PeselCase& c : cases)
-        EXPECT_EQ(problemPesel(QString::fromLatin1(c.pesel), QString::fromLatin1(c.birth), editions::edition2019().texts),
+        EXPECT_EQ(problemPesel(QString::fromLatin1(c.pesel), QString::fromLatin1(c.birth),
+                               editions::edition2019().texts),
                   expectedPesel(c.expect))
             << c.pesel << " / " << c.birth;
 }
@@ -256,7 +258,8 @@ TEST(PeselCheckInEachEdition, DigitCountWordedByTheSetsEdition) {
     };
     const QString digits2018 =
         QStringLiteral("Wprowadzonony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
-    const QString digits2019 = QStringLiteral("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
+    const QString digits2019 =
+        QStringLiteral("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
     const Case cases[] = {
         {editions::edition2018(), "0532311234A", {digits2018}},
         {editions::edition2019(), "0532311234A", {digits2019}},
@@ -280,11 +283,13 @@ TEST(PeselCheckInEachEdition, MonthsTwentyOneToThirtyTwoAreTheTwoThousandsMonths
             SCOPED_TRACE(testing::Message() << e->year << " month " << month);
             RecordWithIdentifiers r(*e);
             r.fd->TSub(1, 3, peselBorn(2005, month));
-            r.fd->T(4, QStringLiteral("15") + QStringLiteral("%1").arg(month, 2, 10, QChar(u'0')) + QStringLiteral("2005"));
+            r.fd->T(4, QStringLiteral("15") + QStringLiteral("%1").arg(month, 2, 10, QChar(u'0')) +
+                           QStringLiteral("2005"));
             FORMULARZDANESPRAWDZPESEL(*r.fd, 4, 1, 1, 3);
             EXPECT_TRUE(r.shown().isEmpty()) << r.fd->Pole(1, 3).toStdString();
             // The same month in the 1900s is another birth date.
-            r.fd->T(4, QStringLiteral("15") + QStringLiteral("%1").arg(month, 2, 10, QChar(u'0')) + QStringLiteral("1905"));
+            r.fd->T(4, QStringLiteral("15") + QStringLiteral("%1").arg(month, 2, 10, QChar(u'0')) +
+                           QStringLiteral("1905"));
             FORMULARZDANESPRAWDZPESEL(*r.fd, 4, 1, 1, 3);
             EXPECT_EQ(r.shown(), QStringList{komunikatPeselData()});
         }

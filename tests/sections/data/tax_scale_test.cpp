@@ -30,42 +30,42 @@ void expectScale(const suite::TaxConstants::TaxScale& scale, std::initializer_li
 
 TEST(TaxScale2019, AtAndAroundEveryThreshold) {
     expectScale(editions::edition2019().tax.scale, {
-        {"-1000", "1420", "0"},
-        {"0", "1420", "0"},
-        {"5000", "1420", "0"},
-        {"7999.99", "1420", "0"},
-        {"8000", "1420", "0"},
-        {"8001", "1419.83", "0.3475"},
-        {"10000", "1071.32", "703.68"},
-        {"12999", "548.47", "1758.8525"},
-        {"13000", "548.30", "1759.20"},
-        {"13001", "548.30", "1759.3775"},
-        {"85527", "548.30", "14632.7425"},
-        {"85528", "548.30", "14632.92"},
-        {"85528.01", "548.30", "14632.9232"},
-        {"85529", "548.29", "14633.25"},
-        {"100000", "356.97", "19455.29"},
-        {"126999", "0.01", "28451.93"},
-        {"127000", "0", "28452.26"},
-        {"127001", "0", "28452.58"},
-        {"150000", "0", "35812.26"},
-    });
+                                                       {"-1000", "1420", "0"},
+                                                       {"0", "1420", "0"},
+                                                       {"5000", "1420", "0"},
+                                                       {"7999.99", "1420", "0"},
+                                                       {"8000", "1420", "0"},
+                                                       {"8001", "1419.83", "0.3475"},
+                                                       {"10000", "1071.32", "703.68"},
+                                                       {"12999", "548.47", "1758.8525"},
+                                                       {"13000", "548.30", "1759.20"},
+                                                       {"13001", "548.30", "1759.3775"},
+                                                       {"85527", "548.30", "14632.7425"},
+                                                       {"85528", "548.30", "14632.92"},
+                                                       {"85528.01", "548.30", "14632.9232"},
+                                                       {"85529", "548.29", "14633.25"},
+                                                       {"100000", "356.97", "19455.29"},
+                                                       {"126999", "0.01", "28451.93"},
+                                                       {"127000", "0", "28452.26"},
+                                                       {"127001", "0", "28452.58"},
+                                                       {"150000", "0", "35812.26"},
+                                                   });
 }
 
 TEST(TaxScale2018, AtAndAroundEveryThreshold) {
     expectScale(editions::edition2018().tax.scale, {
-        {"0", "1440", "0"},
-        {"5000", "1440", "0"},
-        {"8000", "1440", "0"},
-        {"8001", "1439.82", "0.36"},
-        {"10000", "1086.41", "713.59"},
-        {"13000", "556.02", "1783.98"},
-        {"85528", "556.02", "14839.02"},
-        {"85529", "556.01", "14839.35"},
-        {"100000", "361.99", "19664.09"},
-        {"127000", "0", "28666.08"},
-        {"150000", "0", "36026.08"},
-    });
+                                                       {"0", "1440", "0"},
+                                                       {"5000", "1440", "0"},
+                                                       {"8000", "1440", "0"},
+                                                       {"8001", "1439.82", "0.36"},
+                                                       {"10000", "1086.41", "713.59"},
+                                                       {"13000", "556.02", "1783.98"},
+                                                       {"85528", "556.02", "14839.02"},
+                                                       {"85529", "556.01", "14839.35"},
+                                                       {"100000", "361.99", "19664.09"},
+                                                       {"127000", "0", "28666.08"},
+                                                       {"150000", "0", "36026.08"},
+                                                   });
 }
 
 // The statute's figures in whole grosze (and ten-thousandths of a złoty for the tax), worked
@@ -101,10 +101,12 @@ TEST(TaxScale, EveryWholeZlotyOfBothTaperedBracketsAgreesWithTheExactStatute) {
         int wrong = 0;
         for (std::int64_t b = 8001; b <= 13000 && wrong < 5; ++b) {
             // full - fall * (B - 8000) / 5000, in grosze.
-            const std::int64_t reducing = roundedQuotient(e.reliefFull * 5000 - e.fallToMiddle * (b - 8000), 5000);
+            const std::int64_t reducing =
+                roundedQuotient(e.reliefFull * 5000 - e.fallToMiddle * (b - 8000), 5000);
             const std::int64_t tax = std::max<std::int64_t>(0, b * e.lowerRate - reducing * 100);
-            const bool ok = sections::kwotaZmniejszajaca(scale, Decimal(b)) == fromTenThousandths(reducing * 100) &&
-                            sections::OBLICZPODATEKWGSKALI(scale, Decimal(b)) == fromTenThousandths(tax);
+            const bool ok =
+                sections::kwotaZmniejszajaca(scale, Decimal(b)) == fromTenThousandths(reducing * 100) &&
+                sections::OBLICZPODATEKWGSKALI(scale, Decimal(b)) == fromTenThousandths(tax);
             EXPECT_TRUE(ok) << "base " << b;
             wrong += !ok;
         }
@@ -113,19 +115,21 @@ TEST(TaxScale, EveryWholeZlotyOfBothTaperedBracketsAgreesWithTheExactStatute) {
             const std::int64_t reducing =
                 roundedQuotient(e.reliefMiddle * 41472 - e.reliefMiddle * (b - 85528), 41472);
             const std::int64_t tax = (b - 85528) * 3200 + e.taxAtUpperFrom - reducing * 100;
-            const bool ok = sections::kwotaZmniejszajaca(scale, Decimal(b)) == fromTenThousandths(reducing * 100) &&
-                            sections::OBLICZPODATEKWGSKALI(scale, Decimal(b)) == fromTenThousandths(tax);
+            const bool ok =
+                sections::kwotaZmniejszajaca(scale, Decimal(b)) == fromTenThousandths(reducing * 100) &&
+                sections::OBLICZPODATEKWGSKALI(scale, Decimal(b)) == fromTenThousandths(tax);
             EXPECT_TRUE(ok) << "base " << b;
             wrong += !ok;
         }
     }
     // The base where dividing first lost a grosz.
-    EXPECT_EQ(sections::OBLICZPODATEKWGSKALI(editions::edition2019().tax.scale, Decimal(89162)), D("15843.84"));
+    EXPECT_EQ(sections::OBLICZPODATEKWGSKALI(editions::edition2019().tax.scale, Decimal(89162)),
+              D("15843.84"));
 }
 
 TEST(TaxScale, ConstantsHangTogether) {
     const std::pair<const suite::Edition&, const char*> editions[] = {{editions::edition2019(), "871.70"},
-                                                                     {editions::edition2018(), "883.98"}};
+                                                                      {editions::edition2018(), "883.98"}};
     for (const auto& [edition, fall] : editions) {
         SCOPED_TRACE(edition.year);
         const auto& s = edition.tax.scale;

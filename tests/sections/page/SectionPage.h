@@ -3,7 +3,6 @@
 // where both walks ended and every text drawn.
 #pragma once
 
-#include "tests/support/GuiEnvironment.h"
 #include "editions/2018/Edition2018.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormSession.h"
@@ -12,6 +11,7 @@
 #include "forms/engine/page/PageWriter.h"
 #include "forms/engine/page/RecordingTarget.h"
 #include "forms/sections/page/Sections.h"
+#include "tests/support/GuiEnvironment.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -21,7 +21,9 @@ TEST(PageNumber, OddPagesRightEvenPagesLeft) {
         {8, 8, "PIT-36", 165, "8/8"},
     };
     for (const PageNumberCase& c : cases) {
-        SectionPage p(0, {}, [&](PageWriter& w, PageCursor&) { NUMERSTRONY(w, editions::edition2019().pageStyle, c.code, 26, c.page, c.pages); });
+        SectionPage p(0, {}, [&](PageWriter& w, PageCursor&) {
+            NUMERSTRONY(w, editions::edition2019().pageStyle, c.code, 26, c.page, c.pages);
+        });
         SCOPED_TRACE(c.pageText);
         EXPECT_TRUE(hasBox(p.target, {c.x, 200}, {c.x + 400, 240}));
         EXPECT_TRUE(hasLine(p.target, {c.x + 290, 200}, {c.x + 290, 240}));
@@ -39,7 +41,9 @@ TEST(PageNumber, OddPagesRightEvenPagesLeft) {
 TEST(PageNumber, FormCodeEndsWhereTheVariantBegins) {
     for (const char* code : {"PIT-37", "PIT-28/B", "AVERYLONGFORMCODE-PIT-36L-XYZ"}) {
         SCOPED_TRACE(code);
-        SectionPage p(0, {}, [&](PageWriter& w, PageCursor&) { NUMERSTRONY(w, editions::edition2019().pageStyle, code, 16, 1, 2); });
+        SectionPage p(0, {}, [&](PageWriter& w, PageCursor&) {
+            NUMERSTRONY(w, editions::edition2019().pageStyle, code, 16, 1, 2);
+        });
         // Measure the code in the font it was drawn in.
         engine::RecordingTarget measure;
         const Op* drawn = nullptr;

@@ -60,7 +60,8 @@ void expectPlaced(const SectionPage& p, const Placed& e) {
     SCOPED_TRACE(e.text);
     const Op* drawn = textOp(p.target, text);
     ASSERT_NE(drawn, nullptr);
-    SectionPage reference(0, {}, [&](PageWriter& w, PageCursor&) { w.text(e.at, e.width, e.size, text, e.align); });
+    SectionPage reference(0, {},
+                          [&](PageWriter& w, PageCursor&) { w.text(e.at, e.width, e.size, text, e.align); });
     const Op* expected = textOp(reference.target, text);
     ASSERT_NE(expected, nullptr);
     EXPECT_EQ(drawn->a, expected->a);
@@ -105,21 +106,45 @@ TEST(PageStyle, SectionsPlaceAndSizeTheirTextsAsTheEditionSays) {
         FORMULARZKDRMALZENSTWO(w, k, s, "O");
     };
     const char* art45Second = "WYKAZYWANYCH NA PODSTAWIE ART. 45 UST. 3c USTAWY";
-    const char* krs2018a = "Należy podać numer wpisu do Krajowego Rejestru Sądowego (Numer KRS) organizacji wybranej z "
-                           "wykazu prowadzonego przez";
+    const char* krs2018a =
+        "Należy podać numer wpisu do Krajowego Rejestru Sądowego (Numer KRS) organizacji wybranej z "
+        "wykazu prowadzonego przez";
     const char* krs2018b = "Ministra Rodziny, Pracy i Polityki Społecznej oraz wysokość kwoty na jej rzecz.";
     const char* krs2019a =
         "Należy podać numer wpisu do Krajowego Rejestru Sądowego (numer KRS) organizacji wybranej";
     const char* krs2019b =
         "z wykazu prowadzonego na podstawie odrębnych przepisów oraz wysokość kwoty na jej rzecz.";
     const StyledCase cases[] = {
-        {"art. 45 ust. 3c, one line, 2018", style2018(), art45, 1, {1000, 439, 1}, {895, 440, 2},
-         {{"R. INFORMACJA O DOCHODACH (PRZYCHODACH)", {175, 945}, 1700, 55}, {art45Second, {235, 895}, 1645, 55}}},
-        {"art. 45 ust. 3c, one line, 2019", style2019(), art45, 1, {1000, 439, 1}, {895, 440, 2},
-         {{"R. INFORMACJA O DOCHODACH (PRZYCHODACH)", {175, 945}, 1700, 56}, {art45Second, {225, 895}, 1645, 56}}},
-        {"art. 45 ust. 3c, two lines, 2018", style2018(), art45TwoLines, 1, {1000, 131, 1}, {815, 132, 2},
-         {{"J. INFORMACJA O DOCHODACH (PRZYCHODACH)", {175, 945}, 1700, 55}, {art45Second, {235, 895}, 1645, 55}}},
-        {"1% request, 2018", style2018(), onePercent, 2, {1000, 120, 1}, {770, 122, 3},
+        {"art. 45 ust. 3c, one line, 2018",
+         style2018(),
+         art45,
+         1,
+         {1000, 439, 1},
+         {895, 440, 2},
+         {{"R. INFORMACJA O DOCHODACH (PRZYCHODACH)", {175, 945}, 1700, 55},
+          {art45Second, {235, 895}, 1645, 55}}},
+        {"art. 45 ust. 3c, one line, 2019",
+         style2019(),
+         art45,
+         1,
+         {1000, 439, 1},
+         {895, 440, 2},
+         {{"R. INFORMACJA O DOCHODACH (PRZYCHODACH)", {175, 945}, 1700, 56},
+          {art45Second, {225, 895}, 1645, 56}}},
+        {"art. 45 ust. 3c, two lines, 2018",
+         style2018(),
+         art45TwoLines,
+         1,
+         {1000, 131, 1},
+         {815, 132, 2},
+         {{"J. INFORMACJA O DOCHODACH (PRZYCHODACH)", {175, 945}, 1700, 55},
+          {art45Second, {235, 895}, 1645, 55}}},
+        {"1% request, 2018",
+         style2018(),
+         onePercent,
+         2,
+         {1000, 120, 1},
+         {770, 122, 3},
          {{"K. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI", {175, 945}, 1745, 60},
           {"POŻYTKU PUBLICZNEGO (OPP)", {235, 895}, 1685, 60},
           {krs2018a, {235, 877}, 1745, 36},
@@ -127,28 +152,79 @@ TEST(PageStyle, SectionsPlaceAndSizeTheirTextsAsTheEditionSays) {
           {"120. Numer KRS", {245, 820}, 590, 36},
           {"121.", {1640, 820}, 290, 36},
           {"Kwota z poz. 121 nie może przekroczyć 1% kwoty z poz. 113,", {845, 795}, 775, 36}}},
-        {"1% request, 2019", style2019(), onePercent, 2, {1000, 120, 1}, {770, 122, 3},
+        {"1% request, 2019",
+         style2019(),
+         onePercent,
+         2,
+         {1000, 120, 1},
+         {770, 122, 3},
          {{"K. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI", {175, 945}, 1745, 56},
           {"POŻYTKU PUBLICZNEGO (OPP)", {235, 895}, 605, 56},
           {krs2019a, {850, 895}, 1070, 36},
           {krs2019b, {235, 865}, 1745, 36}}},
-        {"supplementary information, 2018", style2018(), supplementary, 3, {1000, 122, 1}, {735, 125, 4},
+        {"supplementary information, 2018",
+         style2018(),
+         supplementary,
+         3,
+         {1000, 122, 1},
+         {735, 125, 4},
          {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 725, 60},
-          {"Podatnicy, którzy wypełnili część K, w poz. 122 mogą podać cel szczegółowy 1%,", {900, 945}, 1745, 36}}},
-        {"supplementary information, 2019", style2019(), supplementary, 3, {1000, 122, 1}, {735, 125, 4},
+          {"Podatnicy, którzy wypełnili część K, w poz. 122 mogą podać cel szczegółowy 1%,",
+           {900, 945},
+           1745,
+           36}}},
+        {"supplementary information, 2019",
+         style2019(),
+         supplementary,
+         3,
+         {1000, 122, 1},
+         {735, 125, 4},
          {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 1745, 56},
-          {"Podatnicy, którzy wypełnili część K, w poz. 122 mogą podać cel szczegółowy 1%,", {860, 945}, 1745, 36}}},
-        {"supplementary information, older wording with the amount, 2018", style2018(), supplementaryOlderAmount, 3,
-         {1000, 50, 1}, {735, 53, 4}, {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 705, 60}}},
-        {"supplementary information, enterprise wording, 2018", style2018(), supplementaryEnterprise, 3,
-         {1000, 442, 1}, {710, 445, 4}, {{"T. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 725, 60}}},
-        {"supplementary information, older wording, 2018", style2018(), supplementaryOlder, 3, {1000, 50, 1},
-         {735, 53, 4}, {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 1745, 60}}},
-        {"large-family card, 2018", style2018(), card, 1, {1000, 151, 1}, {840, 152, 2},
+          {"Podatnicy, którzy wypełnili część K, w poz. 122 mogą podać cel szczegółowy 1%,",
+           {860, 945},
+           1745,
+           36}}},
+        {"supplementary information, older wording with the amount, 2018",
+         style2018(),
+         supplementaryOlderAmount,
+         3,
+         {1000, 50, 1},
+         {735, 53, 4},
+         {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 705, 60}}},
+        {"supplementary information, enterprise wording, 2018",
+         style2018(),
+         supplementaryEnterprise,
+         3,
+         {1000, 442, 1},
+         {710, 445, 4},
+         {{"T. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 725, 60}}},
+        {"supplementary information, older wording, 2018",
+         style2018(),
+         supplementaryOlder,
+         3,
+         {1000, 50, 1},
+         {735, 53, 4},
+         {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 1745, 60}}},
+        {"large-family card, 2018",
+         style2018(),
+         card,
+         1,
+         {1000, 151, 1},
+         {840, 152, 2},
          {{"P. KARTA DUŻEJ RODZINY (KDR)", {175, 945}, 1745, 60}}},
-        {"large-family card, 2019", style2019(), card, 1, {1000, 151, 1}, {840, 152, 2},
+        {"large-family card, 2019",
+         style2019(),
+         card,
+         1,
+         {1000, 151, 1},
+         {840, 152, 2},
          {{"P. KARTA DUŻEJ RODZINY (KDR)", {175, 945}, 1745, 56}}},
-        {"large-family card, spouses, 2018", style2018(), cardSpouses, 2, {1000, 148, 1}, {840, 149, 3},
+        {"large-family card, spouses, 2018",
+         style2018(),
+         cardSpouses,
+         2,
+         {1000, 148, 1},
+         {840, 149, 3},
          {{"O. KARTA DUŻEJ RODZINY (KDR)", {175, 945}, 1745, 60}}},
     };
     for (const StyledCase& c : cases) {
@@ -205,14 +281,54 @@ struct FooterCase {
 // 2018: the box 350 wide, left on even pages, right on odd ones; the code right-aligned in 90.
 TEST(PageStyle, PageNumberBoxOfEachEdition) {
     const FooterCase cases[] = {
-        {"PIT-37 page 2 of 4, 2018", style2018(), "PIT-37", 25, 2, 4, 165, 515, 405,
-         {{"PIT-37", {235, 195}, 90, 50, Align::Right}, {"(25)", {335, 200}, 0, 30}, {"2/4", {435, 195}, 0, 50}}},
-        {"PIT-37 page 3 of 4, 2018", style2018(), "PIT-37", 25, 3, 4, 1580, 1930, 1820,
-         {{"PIT-37", {1650, 195}, 90, 50, Align::Right}, {"(25)", {1750, 200}, 0, 30}, {"3/4", {1850, 195}, 0, 50}}},
-        {"PIT-37 page 2 of 4, 2019", style2019(), "PIT-37", 26, 2, 4, 165, 565, 455,
-         {{"PIT-37", {185, 195}, 200, 50, Align::Right}, {"(26)", {385, 200}, 0, 30}, {"2/4", {485, 195}, 0, 50}}},
-        {"PIT-36 page 7 of 8, 2019", style2019(), "PIT-36", 27, 7, 8, 1530, 1930, 1820,
-         {{"PIT-36", {1550, 195}, 200, 50, Align::Right}, {"(27)", {1750, 200}, 0, 30}, {"7/8", {1850, 195}, 0, 50}}},
+        {"PIT-37 page 2 of 4, 2018",
+         style2018(),
+         "PIT-37",
+         25,
+         2,
+         4,
+         165,
+         515,
+         405,
+         {{"PIT-37", {235, 195}, 90, 50, Align::Right},
+          {"(25)", {335, 200}, 0, 30},
+          {"2/4", {435, 195}, 0, 50}}},
+        {"PIT-37 page 3 of 4, 2018",
+         style2018(),
+         "PIT-37",
+         25,
+         3,
+         4,
+         1580,
+         1930,
+         1820,
+         {{"PIT-37", {1650, 195}, 90, 50, Align::Right},
+          {"(25)", {1750, 200}, 0, 30},
+          {"3/4", {1850, 195}, 0, 50}}},
+        {"PIT-37 page 2 of 4, 2019",
+         style2019(),
+         "PIT-37",
+         26,
+         2,
+         4,
+         165,
+         565,
+         455,
+         {{"PIT-37", {185, 195}, 200, 50, Align::Right},
+          {"(26)", {385, 200}, 0, 30},
+          {"2/4", {485, 195}, 0, 50}}},
+        {"PIT-36 page 7 of 8, 2019",
+         style2019(),
+         "PIT-36",
+         27,
+         7,
+         8,
+         1530,
+         1930,
+         1820,
+         {{"PIT-36", {1550, 195}, 200, 50, Align::Right},
+          {"(27)", {1750, 200}, 0, 30},
+          {"7/8", {1850, 195}, 0, 50}}},
     };
     for (const FooterCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,19 +356,30 @@ TEST(PageStyle, BannerOfEachEdition) {
     const QByteArray second2018 = (line2018 + QStringLiteral("www.e-deklaracje.gov.pl")).toUtf8();
     const QByteArray secondSet = (line2018 + QStringLiteral("https://portal.example/e-dek")).toUtf8();
     const Case cases[] = {
-        {"2019", style2019(), nullptr,
+        {"2019",
+         style2019(),
+         nullptr,
          {{"POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI DRUKOWANYMI LITERAMI, "
            "CZARNYM LUB NIEBIESKIM KOLOREM.",
-           {365, 2770}, 1565, 30}},
+           {365, 2770},
+           1565,
+           30}},
          1},
-        {"2018, published portal", style2018(), nullptr,
+        {"2018, published portal",
+         style2018(),
+         nullptr,
          {{"POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO LUB "
            "RĘCZNIE, DUŻYMI,",
-           {400, 2770}, 1530, 31},
+           {400, 2770},
+           1530,
+           31},
           {second2018.constData(), {400, 2745}, 1530, 31}},
          2},
-        {"2018, portal from the store", style2018(), "https://portal.example/e-dek",
-         {{secondSet.constData(), {400, 2745}, 1530, 31}}, 2},
+        {"2018, portal from the store",
+         style2018(),
+         "https://portal.example/e-dek",
+         {{secondSet.constData(), {400, 2745}, 1530, 31}},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,7 +401,8 @@ TEST(PageStyle, BannerOfEachEdition) {
 // The 2018 banner and PIT-37 page 2's foot, printed: the words stand where the recording puts
 // them, the foot at the sheet's lower left.
 TEST(PageStyle, PrintedBannerAndFootOf2018) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
     SettingsFolder folder;
     testsupport::Built p = pageOf(0, {}, [](PageWriter& w, PageCursor&) {
         VIZORU(w, style2018());
@@ -302,13 +430,17 @@ TEST(PageStyle, PrintedBannerAndFootOf2018) {
     const struct {
         const char* drawn;
         const char* word;
-    } expected[] = {{"VIZORU", "VIZORU"}, {"PIT-37", "PIT-37"}, {"(25)", "(25)"}, {"2/4", "2/4"},
-                    {"POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO "
-                     "LUB RĘCZNIE, DUŻYMI,",
-                     "POLA"},
-                    {"DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM. Składanie w wersji elektronicznej: "
-                     "www.e-deklaracje.gov.pl",
-                     "DRUKOWANYMI"}};
+    } expected[] = {
+        {"VIZORU", "VIZORU"},
+        {"PIT-37", "PIT-37"},
+        {"(25)", "(25)"},
+        {"2/4", "2/4"},
+        {"POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO "
+         "LUB RĘCZNIE, DUŻYMI,",
+         "POLA"},
+        {"DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM. Składanie w wersji elektronicznej: "
+         "www.e-deklaracje.gov.pl",
+         "DRUKOWANYMI"}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.word);
         const Op* drawn = textOp(recorder, QString::fromUtf8(e.drawn));

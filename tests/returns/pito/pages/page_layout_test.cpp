@@ -4,10 +4,10 @@
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageLayoutCheck.h"
 
-#include "forms/engine/page/CPole.h"
-#include "forms/engine/page/Formularz.h"
 #include "editions/2018/Edition2018.h"
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/page/CPole.h"
+#include "forms/engine/page/Formularz.h"
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/pages/PitOPages.h"
@@ -24,7 +24,8 @@ using testsupport::Built;
 
 Built build(int strona, bool malzonek) {
     return testsupport::build([&](engine::PageLayout* l) {
-        return kStrony[strona - 1](nullptr, nullptr, {.malzonek = malzonek, .edycja = &editions::edition2019()}, l);
+        return kStrony[strona - 1](nullptr, nullptr,
+                                   {.malzonek = malzonek, .edycja = &editions::edition2019()}, l);
     });
 }
 
@@ -103,13 +104,16 @@ TEST(PitOPages, OpeningTakesTheSetsSpouseAndEdition) {
     };
     const Case cases[] = {
         {editions::edition2018(), 1, false, 1580,
-         "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, "
+         "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO LUB "
+         "RĘCZNIE, "
          "DUŻYMI,"},
         {editions::edition2018(), 3, true, 1580,
-         "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, "
+         "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO LUB "
+         "RĘCZNIE, "
          "DUŻYMI,"},
         {editions::edition2019(), 2, true, 1530,
-         "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI DRUKOWANYMI LITERAMI, CZARNYM "
+         "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI DRUKOWANYMI LITERAMI, "
+         "CZARNYM "
          "LUB NIEBIESKIM KOLOREM."},
     };
     for (const Case& c : cases) {
@@ -125,18 +129,21 @@ TEST(PitOPages, OpeningTakesTheSetsSpouseAndEdition) {
         EXPECT_EQ(u.malzonek, c.malzonek);
         EXPECT_EQ(u.wspolnie, c.nSklada == 2);
 
-        Built b = testsupport::build([&](engine::PageLayout* l) { return pito::ZrobPitO(nullptr, nullptr, u, l); });
+        Built b =
+            testsupport::build([&](engine::PageLayout* l) { return pito::ZrobPitO(nullptr, nullptr, u, l); });
         EXPECT_EQ(b.page->pole(16)->editable, c.malzonek) << "the spouse's first amount";
         bool box = false, banner = false;
         for (const auto& op : testsupport::drawnOps(b)) {
-            box = box || (op.kind == engine::RecordingTarget::Op::Box && op.a.x() == c.boxLeft * b.page->wX / 2100 &&
-                          op.a.y() == 200 * b.page->wY / 2950);
-            banner = banner || (op.kind == engine::RecordingTarget::Op::Text && op.text == QString::fromUtf8(c.banner));
+            box = box || (op.kind == engine::RecordingTarget::Op::Box &&
+                          op.a.x() == c.boxLeft * b.page->wX / 2100 && op.a.y() == 200 * b.page->wY / 2950);
+            banner = banner ||
+                     (op.kind == engine::RecordingTarget::Op::Text && op.text == QString::fromUtf8(c.banner));
         }
         EXPECT_TRUE(banner);
         EXPECT_TRUE(box);
-        testsupport::expectMatchesRecord(b, testsupport::recordBindings(pito::registerPitO, QStringLiteral("PITO"), 1,
-                                                                        1, 1, QStringLiteral("PIT37")));
+        testsupport::expectMatchesRecord(b, testsupport::recordBindings(pito::registerPitO,
+                                                                        QStringLiteral("PITO"), 1, 1, 1,
+                                                                        QStringLiteral("PIT37")));
     }
 }
 
