@@ -49,7 +49,7 @@ void VIZORU(PageWriter& w, const PageStyle& s);
 // code, its variant in small type, page number out of the page count.
 void NUMERSTRONY(PageWriter& w, const PageStyle& s, const QString& formCode, int variant, int page,
                  int pages);
-// The e-filing portal's address the 2018-style banner names: setting "AdresPortalu" of the
+// The e-filing portal's address a banner line may end with: setting "AdresPortalu" of the
 // "Bramka" store, or the published address.
 QString adresPortaluEDeklaracji();
 // Double rule at cursor.y; the cursor ends 10 lower.
