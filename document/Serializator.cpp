@@ -288,6 +288,7 @@ QString Serializator::wezNazwe() const {
 
 void Serializator::otworzFormularze() {
     engine::OknoFormularza& o = engine::oknoFormularza();
+    o.KtorySklada28A = {1, 1};
     o.KtorySklada28B = {1, 1};
     o.KtorySkladaB = {1, 1};
     const auto& z = aktywne();

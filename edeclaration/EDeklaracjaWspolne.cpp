@@ -29,6 +29,22 @@ bool ordZuMaUzasadnienie(const engine::FormularzDane* ordzu) {
     return false;
 }
 
+EDeklaracjaNaglowek& EDeklaracjaNaglowekZalacznika::Stworz() {
+    oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
+    oKodFormularza->Stworz(QString::fromLatin1(kod_), QString::fromLatin1(kodSystemowy_), {}, {},
+                           QStringLiteral("1-0E"));
+    cWariantFormularza = QString::fromLatin1(wariant_);
+    lCelZlozeniaWymagany = false;
+    return EDeklaracjaNaglowek::Stworz();
+}
+
+void identyfikatorBezPrzedrostka(EDeklaracjaPodmiot* podmiot) {
+    if (!podmiot || !podmiot->oOsoba) return;
+    podmiot->oOsoba->lDziedziczPrzedrostek = false;
+    podmiot->oOsoba->cPrzedrostek.clear();
+    podmiot->oOsoba->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
+}
+
 EDeklaracjaWspolne::EDeklaracjaWspolne(engine::FormularzDane* fd) : EDeklaracja(fd) {
     lMoznaPodpisacDanymi = true;
     lMoznaPodpisacEPUAP = false;

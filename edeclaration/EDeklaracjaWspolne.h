@@ -75,6 +75,23 @@ class EDeklaracjaWspolne : public EDeklaracja {
     void podmiot(bool malzonek, const QString& poz, const QString& wybor, bool zAdresem);
 };
 
+// The header of an annex without a purpose of filing: form code, system code, variant.
+class EDeklaracjaNaglowekZalacznika : public EDeklaracjaNaglowek {
+  public:
+    EDeklaracjaNaglowekZalacznika(const char* kod, const char* kodSystemowy, const char* wariant)
+        : kod_(kod), kodSystemowy_(kodSystemowy), wariant_(wariant) {}
+    EDeklaracjaNaglowek& Stworz() override;
+
+  private:
+    const char* kod_;
+    const char* kodSystemowy_;
+    const char* wariant_;
+};
+
+// An annex's subject written as the person's identifier alone: the subject's element takes the
+// annex's prefix, its children "etd:".
+void identyfikatorBezPrzedrostka(EDeklaracjaPodmiot* podmiot);
+
 // "P_" and the position number.
 QString nazwaPozycji(int n);
 

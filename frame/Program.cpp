@@ -73,6 +73,7 @@ bool otworzZDrzewa(const document::Akcja& a) {
     switch (a.typ) {
     case 4: o.DoKtoregoSkladaO = doKtorego, o.KtorySkladaO[p] = kopia; break;
     case 6: o.DoKtoregoSkladaB = doKtorego, o.KtorySkladaB[p] = kopia; break;
+    case 9: o.KtorySklada28A[p] = kopia; break;
     case 10: o.KtorySklada28B[p] = kopia; break;
     case 11: o.DoKtoregoSkladaZ = doKtorego; break;
     case 16: o.KtorySkladaZG[p] = kopia; break;
@@ -95,7 +96,7 @@ Program::Program(const suite::Edition& edition, Setup setup)
     if (setup_.forms)
         setup_.forms(*registry_);
     else
-        engine::registerFormTables(*registry_);
+        engine::registerFormTables(*registry_, edition_);
     if (setup_.kreatory.doRejestru) setup_.kreatory.doRejestru(*registry_);
 }
 
@@ -173,7 +174,8 @@ void Program::start(const QStringList& args) {
     };
     window_->create();
     engine::STWORZBITMAPYFORMULARZY();
-    engine::inicjujOknoFormularza({window_->drawingArea(), [w = window_.get()] { w->UaktualnijTlo(); }});
+    engine::inicjujOknoFormularza({window_->drawingArea(), [w = window_.get()] { w->UaktualnijTlo(); },
+                                   edition_.frameBehaviour.pageActivationNotice});
 
     filter_ = std::make_unique<ShortcutFilter>();
     qApp->installEventFilter(filter_.get());

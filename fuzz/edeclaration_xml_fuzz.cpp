@@ -4,6 +4,7 @@
 // and checks the document against the PIT-37 schema. The same bytes also go through the
 // layer's reader directly and, when they parse, are walked and written out again.
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
+#include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "suite/Dialogs.h"
 #include "suite/xml/Xml.h"
@@ -18,7 +19,7 @@ struct Fixture {
     engine::FormRegistry registry;
     Fixture() {
         suite::setDialogs(std::make_unique<suite::ScriptedDialogs>());
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, editions::edition2019());
         edeclaration::registerPit37EDeclaration(registry);
     }
 };

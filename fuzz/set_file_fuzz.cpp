@@ -19,7 +19,7 @@ struct SetFileFixture {
     engine::FormRegistry registry;
 
     SetFileFixture() {
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, edition);
         testsupport::declarePositions(registry);
     }
 };

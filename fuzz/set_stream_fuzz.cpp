@@ -19,7 +19,7 @@ struct Fixture {
     engine::FormRegistry registry;
 
     Fixture() {
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, edition);
         // One sub-field per position, so that field records land somewhere.
         testsupport::declarePositions(registry);
     }

@@ -5,7 +5,9 @@
 
 #include "suite/TaxConstants.h"
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace suite {
@@ -26,6 +28,15 @@ struct FrameBehaviour {
     // The main window's smallest size grows with the window scale; off: 800 by 600 device
     // pixels at every scale.
     bool scaledMinimumSize = true;
+};
+
+// Which forms the year's set knows. A form or a return the year lacks is never registered, so
+// the set refuses attaching it and never counts it.
+struct FormSet {
+    bool pit28A = false;     // the PIT-28/A annex of PIT-28 ("PIT28A")
+    bool dsf1 = true;        // the DSF-1 return ("DSF1") and an ORD-ZU to it
+    QStringList pitOReturns; // the returns a PIT/O joins, in the order the program lists them
+    QMap<QString, int> positions; // positions of each form's record, by form code
 };
 
 // The year's wordings.
@@ -95,6 +106,7 @@ struct Edition {
     int recordStreamVersion = 0;  // version of the set record stream this year writes
     TaxConstants tax;             // the year's rates, thresholds and limits
     FrameBehaviour frameBehaviour;
+    FormSet formSet;
     EditionTexts texts;
     PageStyle pageStyle;
 };

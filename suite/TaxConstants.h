@@ -50,6 +50,13 @@ struct IncomeDeductions {
     Decimal ikzeYearly;
 };
 
+// The lump-sum rates on registered revenue (ustawa o zryczałtowanym podatku dochodowym od
+// niektórych przychodów osiąganych przez osoby fizyczne, art. 12), in per cent, in the order
+// of the return's rate columns: 2.0, 3.0, 5.5, 8.5, 10, 12.5, 17, 20.
+struct LumpSumRates {
+    std::array<Decimal, 8> percent{};
+};
+
 struct TaxConstants {
     // One member struct per topic (tax scale, child relief, ...), added with the module
     // that first needs it.
@@ -57,6 +64,7 @@ struct TaxConstants {
     CostsOfRevenue costs;
     PublicBenefit publicBenefit;
     IncomeDeductions deductions;
+    LumpSumRates lumpSum;
 
     // The progressive scale with its reducing amounts. The reducing amount is full up to
     // reliefFullUpTo, falls evenly to reliefMiddle at reliefMiddleFrom, stays there up to

@@ -2,6 +2,7 @@
 
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/pito/pages/PitOPages.h"
+#include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorInternet.h"
 
 #include <memory>
@@ -13,8 +14,7 @@ namespace {
 class KreatoryOdliczen : public pito::KreatoryPitO {
   public:
     void KreatorInternet() override { KREATORINTERNET(); }
-    // The children wizard does not exist yet: the fields are only typed.
-    void KreatorDzieci() override {}
+    void KreatorDzieci() override { KREATORDZIECI(); }
 };
 
 } // namespace

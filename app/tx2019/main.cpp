@@ -3,6 +3,7 @@
 #include "editions/2019/forms/Forms2019.h"
 #include "frame/Polecenia.h"
 #include "frame/Program.h"
+#include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorInternet.h"
 #include "wizards/Kreatory.h"
 #include "wizards/KreatoryPitO.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     app::polaczModuly();
     // The deduction wizards write into this edition's PIT/O, so they are Tx2019's alone.
     frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
+    frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
     const auto formularze = [](engine::FormRegistry& r) {
         editions::registerForms2019(r);
         wizards::rejestrujKreatoryPitO(r);

@@ -26,7 +26,7 @@ struct LargestSet {
     QByteArray bytes;
 
     LargestSet() {
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, edition);
         testsupport::declarePositions(registry, [](int n) { return testsupport::FieldPlace{1 + n / 60, n % 60 + 1}; });
         auto& z = *(set = std::make_unique<FormularzZestawienie>(edition, registry));
         const auto most = [this](const char* code) { return registry.find(QString::fromLatin1(code))->maxCopies; };

@@ -23,7 +23,7 @@ struct JointSet {
 
     JointSet() {
         suite::setDialogs(std::make_unique<suite::ScriptedDialogs>());
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, edition);
         edecltest::declareForms(registry);
         set = std::make_unique<engine::FormularzZestawienie>(edition, registry);
         edecltest::composeSet(*set, 2, true);

@@ -1,6 +1,7 @@
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 
 #include "edeclaration/EDeklaracjaInterfejs.h"
+#include "edeclaration/pitb/EDeklaracjaPitB.h"
 #include "forms/sections/data/KopiePitZG.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
@@ -159,11 +160,13 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
             if (z && warunek(o)) ++n;
         return n;
     };
-    zalacznikiPitB_ = ile([&](int o) {
-        return z->nPit36PitB[o] > 0 && z->ZnajdzFormularz(o, QStringLiteral("PITB"), 1, QStringLiteral("PIT36"));
-    });
-    DodajPozycjeNaturalna(QStringLiteral("P_445"), Decimal(zalacznikiPitB_));
-    DodajPozycjeNaturalna(QStringLiteral("P_446"), Decimal(ile([&](int o) { return z->nPit36PitBR[o] > 0; })));
+    const auto dzialalnosc = [&](const char* kod) {
+        return Decimal(ile([&](int o) {
+            return kopiaDoZalaczenia(*z, o, QString::fromLatin1(kod), kDzialalnoscPit36) != nullptr;
+        }));
+    };
+    DodajPozycjeNaturalna(QStringLiteral("P_445"), dzialalnosc("PITB"));
+    DodajPozycjeNaturalna(QStringLiteral("P_446"), dzialalnosc("PITBR"));
     DodajPozycjeNaturalna(QStringLiteral("P_456"), fd.W(456));
     DodajPozycjeNaturalna(QStringLiteral("P_450"), fd.W(450));
     DodajPozycjeNaturalna(QStringLiteral("P_447"), Decimal(ile([&](int o) { return z->nPit36PitDS[o] > 0; })));
@@ -248,11 +251,7 @@ void EDeklaracjaPit36::dodajZalaczniki() {
     const int osoba = fd.nSklada.value_or(1);
     const QList<int> handled = osoby();
     const QString pit36 = QStringLiteral("PIT36");
-    for (int o : handled)
-        if (z->nPit36PitB[o] > 0) DodajJakoZalacznik(QStringLiteral("zb36"), z->ZnajdzFormularz(o, QStringLiteral("PITB"), 1, pit36), 1);
-    for (int o : handled)
-        if (z->nPit36PitBR[o] > 0)
-            DodajJakoZalacznik(QStringLiteral("zbr36"), z->ZnajdzFormularz(o, QStringLiteral("PITBR"), 1, pit36), 1);
+    dodajZalacznikiDzialalnosci(*this, handled, kDzialalnoscPit36);
     for (int o : handled)
         if (z->lPit36PitZ[o])
             DodajJakoZalacznik(QStringLiteral("z36"), z->ZnajdzFormularz(o, QStringLiteral("PITZ"), std::nullopt, pit36), 1);

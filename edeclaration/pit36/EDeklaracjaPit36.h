@@ -38,7 +38,6 @@ class EDeklaracjaPit36 : public EDeklaracjaZeznania {
     void dodajMiesiace(int poczatek);
     void dodajZalaczniki();
     void dodajRachunek();
-    int zalacznikiPitB_ = 0;
 };
 
 // Installs the PIT-36 e-declaration in the registry (the form's factory and the class used

@@ -12,24 +12,7 @@ namespace {
 
 constexpr int kZPit36 = 1;
 
-// The subject's identifier writes its own element and "etd:" children, not the annex prefix.
-void identyfikatorBezPrzedrostka(EDeklaracjaPodmiot* podmiot) {
-    if (!podmiot || !podmiot->oOsoba) return;
-    podmiot->oOsoba->lDziedziczPrzedrostek = false;
-    podmiot->oOsoba->cPrzedrostek.clear();
-    podmiot->oOsoba->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
-}
-
 } // namespace
-
-EDeklaracjaNaglowek& EDeklaracjaNaglowekZalacznika::Stworz() {
-    oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
-    oKodFormularza->Stworz(QString::fromLatin1(kod_), QString::fromLatin1(kodSystemowy_), {}, {},
-                           QStringLiteral("1-0E"));
-    cWariantFormularza = QString::fromLatin1(wariant_);
-    lCelZlozeniaWymagany = false;
-    return EDeklaracjaNaglowek::Stworz();
-}
 
 // --- PIT/ZG ----------------------------------------------------------------------------
 

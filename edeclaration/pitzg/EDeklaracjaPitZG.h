@@ -13,19 +13,6 @@ class FormRegistry;
 
 namespace edeclaration {
 
-// The header of an annex without a purpose of filing: form code, system code, variant.
-class EDeklaracjaNaglowekZalacznika : public EDeklaracjaNaglowek {
-  public:
-    EDeklaracjaNaglowekZalacznika(const char* kod, const char* kodSystemowy, const char* wariant)
-        : kod_(kod), kodSystemowy_(kodSystemowy), wariant_(wariant) {}
-    EDeklaracjaNaglowek& Stworz() override;
-
-  private:
-    const char* kod_;
-    const char* kodSystemowy_;
-    const char* wariant_;
-};
-
 class EDeklaracjaPitZG : public EDeklaracjaWspolne {
   public:
     explicit EDeklaracjaPitZG(engine::FormularzDane* fd = nullptr) : EDeklaracjaWspolne(fd) {}

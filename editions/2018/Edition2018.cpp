@@ -88,6 +88,17 @@ const suite::Edition& edition2018() {
         x.frameBehaviour.waitNotices = true;
         x.frameBehaviour.pageActivationNotice = true;
         x.frameBehaviour.scaledMinimumSize = false;
+        // PIT-28/A under PIT-28; no DSF-1, and PIT/O joins PIT-36, PIT-37 and PIT-28 only.
+        // The records follow the 2018 forms' position numbers.
+        x.formSet.pit28A = true;
+        x.formSet.dsf1 = false;
+        x.formSet.pitOReturns = {"PIT36", "PIT37", "PIT28"};
+        x.formSet.positions = {
+            {"PIT28", 156}, {"PIT28A", 24}, {"PIT28B", 102}, {"PIT2K", 38},  {"PIT36", 444},
+            {"PIT36L", 156}, {"PIT37", 142}, {"PIT38", 59},  {"PIT39", 55},  {"PITB", 57},
+            {"PITBR", 74},  {"PITMIT", 74}, {"PITDS", 31},   {"PITD", 35},   {"PITM", 53},
+            {"PITO", 60},   {"PITZG", 37},  {"PITZ", 36},    {"ORDZU", 13},
+        };
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2018!");
         x.texts.peselDigitCount =
             QStringLiteral("Wprowadzonony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");

@@ -56,6 +56,12 @@ const suite::Edition& edition2019() {
             x.tax.deductions.donationsPercentOfIncome = 6_dec;
             x.tax.deductions.internetYearly = 760_dec;
             x.tax.deductions.ikzeYearly = 5718.48_dec;
+            // Lump sum on registered revenue: art. 12 ust. 1 of the lump-sum act sets the rate by
+            // kind of revenue (20 % liberal professions, 17 % and 8.5 % services, 10 % real-estate
+            // trade, 5.5 % production and building, 3 % trade and catering, 2 % plant and animal
+            // products processed otherwise than industrially); rental is 8.5 % up to 100 000 zł
+            // and 12.5 % above (art. 12 ust. 1a).
+            x.tax.lumpSum.percent = {2.0_dec, 3.0_dec, 5.5_dec, 8.5_dec, 10_dec, 12.5_dec, 17_dec, 20_dec};
         }
         x.tax.scale = scale2019();
         // The behaviour the shared frame was built with.
@@ -64,6 +70,16 @@ const suite::Edition& edition2019() {
         x.frameBehaviour.waitNotices = false;
         x.frameBehaviour.pageActivationNotice = false;
         x.frameBehaviour.scaledMinimumSize = true;
+        // DSF-1 with its ORD-ZU, PIT/O under PIT-36L as well, no PIT-28/A.
+        x.formSet.pit28A = false;
+        x.formSet.dsf1 = true;
+        x.formSet.pitOReturns = {"PIT36", "PIT36L", "PIT37", "PIT28"};
+        x.formSet.positions = {
+            {"PIT28", 157}, {"PIT28B", 48}, {"PIT2K", 38},  {"PIT36", 475}, {"PIT36L", 167},
+            {"PIT37", 151}, {"PIT38", 69},  {"PIT39", 55},  {"PITB", 34},   {"PITBR", 74},
+            {"PITMIT", 22}, {"PITDS", 28},  {"PITD", 35},   {"PITM", 53},   {"PITO", 60},
+            {"PITZG", 37},  {"PITZ", 39},   {"ORDZU", 13},  {"DSF1", 25},
+        };
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2019!");
         x.texts.peselDigitCount =
             QStringLiteral("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");

@@ -4,7 +4,10 @@
 
 #include "forms/calculators/KalkulatorWspolne.h"
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/window/FormExchange.h"
 #include "forms/engine/page/Sumator.h"
 
 namespace calculators {
@@ -50,7 +53,15 @@ void ZMIANASUMATORDOCHODZAGRANICA(engine::Sumator& w, int pole) {
 void ZAKONCZSUMATORDOCHODZAGRANICA(engine::Sumator& w) {
     zapamietajDochod(w, pozycjaDochodu(w));
     // The annex's first page hook recomputes it, whichever page the window was on.
-    przeliczZeznanie(w, 1);
+    engine::FormularzDane* fd = dane();
+    const engine::FormularzZestawienie* z = fd ? fd->Zestawienie() : nullptr;
+    const HakStronyPitZG* hak = z ? z->registry().service<HakStronyPitZG>() : nullptr;
+    if (!hak || !hak->zmiana) {
+        przeliczZeznanie(w, 1);
+        return;
+    }
+    engine::DoFormularza(*fd);
+    hak->zmiana(w.nrglowny, 1);
 }
 
 void SUMATORDOCHODZAGRANICARYSUJ(engine::Sumator& w) {

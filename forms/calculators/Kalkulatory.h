@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -54,6 +55,13 @@ class UslugiPitZGDlaKalkulatorow {
     // Sums over the person's (1 or 2) PIT/ZG copies that go with the return `kod` ("PIT36L",
     // "PIT38", "PIT39"): revenue, costs, tax paid abroad.
     virtual std::array<suite::Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(int osoba, const QString& kod) = 0;
+};
+
+// The PIT/ZG first page's change hook, provided by the annex's pages: the foreign-income window
+// closes through it (a forced change of field `pole` on page `strona`), so that the sections
+// follow the return the copy now goes with. Without it the plain hook of page 1 runs.
+struct HakStronyPitZG {
+    std::function<void(int strona, int pole)> zmiana;
 };
 
 } // namespace calculators

@@ -21,6 +21,16 @@
 
 namespace zeznania {
 
+// Where a return keeps the filing person's identification.
+struct PozycjeIdentyfikacji {
+    int rok, urzad, cel;   // tax year, tax office, purpose of filing
+    int pierwsza;          // surname, then the eleven lines after it (name, birth date, address)
+    int dataUrodzenia;     // the filing person's birth date
+    bool wspolne;          // spouses settling jointly file this one return together
+};
+// PIT-37 and PIT-36 share their first page's layout.
+inline constexpr PozycjeIdentyfikacji kIdentyfikacjaPit36i37 = {5, 9, 10, 12, 14, true};
+
 // The positions (and annex codes) a return's shared steps work on.
 struct PozycjeZeznania {
     const char16_t* zeznanie;             // the return's code as the PIT/O annex knows it
@@ -31,6 +41,7 @@ struct PozycjeZeznania {
     int organizacja, kwota1Procent;       // the 1% organisation and amount
     std::span<const int> kosztyPracy;     // employment costs under the several-employments limit
     std::span<const int> koszty50;        // 50% costs under their yearly limit
+    PozycjeIdentyfikacji id;
 };
 
 class ObliczenieZeznania {
@@ -52,20 +63,20 @@ class ObliczenieZeznania {
 
     void osoby() {
         skladajacy_ = fd_.KtoSklada();
-        malzonek_ = z_.nSklada == 2 ? 3 - skladajacy_ : 0;
+        malzonek_ = poz_.id.wspolne && z_.nSklada == 2 ? 3 - skladajacy_ : 0;
         urzedowa_ = z_.nSklada == 2 ? 1 : skladajacy_;
     }
 
     void celZlozenia() {
-        if (fd_.Pole(10) != QLatin1String("2")) fd_.T(10, QStringLiteral("1"));
+        if (fd_.Pole(poz_.id.cel) != QLatin1String("2")) fd_.T(poz_.id.cel, QStringLiteral("1"));
     }
 
     void obsluzOrdZu() {
-        if (auto* ordzu = usluga<UslugiOrdZu>()) ordzu->OBSLUZSKLADANIEORDZU(fd_, 10);
+        if (auto* ordzu = usluga<UslugiOrdZu>()) ordzu->OBSLUZSKLADANIEORDZU(fd_, poz_.id.cel);
     }
 
     void dataUrodzeniaZPesel() {
-        if (zmieniona_ == 1 && sub_ == 3) sections::PRZEPISZDATEZPESELU(fd_, 1, 3, 14);
+        if (zmieniona_ == 1 && sub_ == 3) sections::PRZEPISZDATEZPESELU(fd_, 1, 3, poz_.id.dataUrodzenia);
         if (malzonek_ != 0 && zmieniona_ == 2 && sub_ == 3) sections::PRZEPISZDATEZPESELU(fd_, 2, 3, 26);
     }
 
@@ -78,15 +89,16 @@ class ObliczenieZeznania {
 
     // The identification exchanged with the set's personal data: read from the form when
     // `zFormularza` (a position of it was typed), written into it otherwise. The tax year, the
-    // tax office (position 9), the contact position; then each person's identifier (position
-    // 1 or 2, its kind, NIP and PESEL) and twelve address lines (from 12 or 24).
+    // tax office, the contact position; then each person's identifier (position 1 or 2, its
+    // kind, NIP and PESEL) and twelve lines of name, birth date and address (the spouse's of a
+    // joint return from 24).
     void wymienIdentyfikacje(bool zFormularza, int pozycjaKontaktu) {
         if (zFormularza) {
-            if (zmieniona_ == 1) dataZPeselu(1, 14);
+            if (zmieniona_ == 1) dataZPeselu(1, poz_.id.dataUrodzenia);
             if (malzonek_ != 0 && zmieniona_ == 2) dataZPeselu(2, 26);
-            z_.cRok = fd_.Pole(5);
+            z_.cRok = fd_.Pole(poz_.id.rok);
         } else {
-            fd_.T(5, z_.cRok);
+            fd_.T(poz_.id.rok, z_.cRok);
         }
         const auto wymien = [&](QString& dane, int pozycja, int sub) {
             if (zFormularza)
@@ -94,11 +106,11 @@ class ObliczenieZeznania {
             else
                 fd_.TSub(pozycja, sub, dane);
         };
-        wymien(z_.aDaneOsobowe[urzedowa_][2], 9, 1);
+        wymien(z_.aDaneOsobowe[urzedowa_][2], poz_.id.urzad, 1);
         wymien(z_.aDaneOsobowe[skladajacy_][26], pozycjaKontaktu, 1);
         constexpr int kDaneAdresu[] = {3, 4, 8, 24, 15, 16, 17, 18, 19, 20, 21, 22};
         for (const auto& [osoba, pozycjaId, pierwszaAdresu] :
-             {std::array{skladajacy_, 1, 12}, std::array{malzonek_, 2, 24}}) {
+             {std::array{skladajacy_, 1, poz_.id.pierwsza}, std::array{malzonek_, 2, 24}}) {
             if (osoba == 0) continue;
             auto& dane = z_.aDaneOsobowe[osoba];
             wymien(dane[14], pozycjaId, 1);
@@ -114,19 +126,20 @@ class ObliczenieZeznania {
         const bool nipMalzonka = fd_.WSub(2, 1) == 0, peselMalzonka = fd_.WSub(2, 1) == 1;
         if (zmieniona_ == 1 && nipPodatnika) sections::FORMULARZDANESPRAWDZNIP(fd_, 1, 2);
         if (zmieniona_ == 2 && nipMalzonka && malzonek_ != 0) sections::FORMULARZDANESPRAWDZNIP(fd_, 2, 2);
-        if ((zmieniona_ == 1 || zmieniona_ == 14) && peselPodatnika)
-            sections::FORMULARZDANESPRAWDZPESEL(fd_, 14, 1, 1, 3);
+        if ((zmieniona_ == 1 || zmieniona_ == poz_.id.dataUrodzenia) && peselPodatnika)
+            sections::FORMULARZDANESPRAWDZPESEL(fd_, poz_.id.dataUrodzenia, 1, 1, 3);
         if ((zmieniona_ == 2 || zmieniona_ == 26) && peselMalzonka && malzonek_ != 0)
             sections::FORMULARZDANESPRAWDZPESEL(fd_, 26, 2, 1, 3);
     }
 
     static QString flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
-    // PIT/D, and PIT-2K with it, go with one return: the one the set names, and outside a
-    // joint set the return of the person they belong to. Only that return counts them, as only
-    // its e-declaration attaches them.
+    // PIT/D, and PIT-2K with it, go with one return: the one the set names, and unless both
+    // spouses file that return together, the return of the person they belong to. Only that
+    // return counts them, as only its e-declaration attaches them.
     bool pitDZTymZeznaniem() const {
-        return z_.lPitD && z_.nPitDGdzie == poz_.gdziePitD && (z_.nSklada == 2 || z_.nPitDKogo == skladajacy_);
+        return z_.lPitD && z_.nPitDGdzie == poz_.gdziePitD &&
+               ((poz_.id.wspolne && z_.nSklada == 2) || z_.nPitDKogo == skladajacy_);
     }
 
     // An amount typed straight into the changed contribution field becomes the first row of

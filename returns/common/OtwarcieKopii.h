@@ -31,7 +31,8 @@ struct OpisKopii {
     std::vector<engine::BudowniczyStrony> strony;
     long szary = 0, ciemny = 0, kolor = 0;
     // The set's count of the person's copies on return `numer`, and the return's form code
-    // (empty for a number that names no return).
+    // (empty for a number that names no return). An annex counted per person alone (PIT/ZG)
+    // has no `kodZeznania` and no `doKtorego`.
     std::function<engine::Osoby<int>&(engine::FormularzZestawienie&, int numer)> kopii;
     std::function<QString(int numer)> kodZeznania;
     // The window's selectors of the shown copy: per person the copy from 0, and the return.
@@ -78,8 +79,11 @@ inline bool UruchomKopie(std::shared_ptr<const OpisKopii> opis, int osoba, int n
     engine::FormSession& s = engine::session();
     engine::FormularzZestawienie* z = s.oAktywneZestawienie.get();
     if (!z || !z->Zainicjalizowany()) return false;
-    const QString zeznanie = opis->kodZeznania(numer);
-    if (zeznanie.isEmpty()) return false;
+    std::optional<QString> zeznanie;
+    if (opis->kodZeznania) {
+        zeznanie = opis->kodZeznania(numer);
+        if (zeznanie->isEmpty()) return false;
+    }
     const int p = std::clamp(osoba + 1, 1, 2);
     engine::Osoby<int>& ile = opis->kopii(*z, numer);
     kopia = std::max(kopia, 0);
@@ -103,7 +107,7 @@ inline bool UruchomKopie(std::shared_ptr<const OpisKopii> opis, int osoba, int n
     if (opis->uzupelnij) o.wypelnij = [u = opis->uzupelnij](engine::FormularzDane&) { u(); };
     o.sprawdz = opis->sprawdz;
     engine::OknoFormularza& okno = engine::oknoFormularza();
-    okno.*(opis->doKtorego) = numer;
+    if (opis->doKtorego) okno.*(opis->doKtorego) = numer;
     (okno.*(opis->ktory))[p] = kopia;
     if (!engine::UruchomFormularz(o)) return false;
     if (opis->zakoncz) okno.ZakonczIZapiszForm = opis->zakoncz;

@@ -56,6 +56,7 @@ constexpr zeznania::PozycjeZeznania kPozycje = {
     .kwota1Procent = 441,
     .kosztyPracy = kKosztyPracy,
     .koszty50 = kKoszty50,
+    .id = zeznania::kIdentyfikacjaPit36i37,
 };
 
 class ObliczeniePit36 : zeznania::ObliczenieZeznania {

@@ -43,6 +43,7 @@ constexpr zeznania::PozycjeZeznania kPozycje = {
     .kwota1Procent = 133,
     .kosztyPracy = kKosztyPracy,
     .koszty50 = kKoszty50,
+    .id = zeznania::kIdentyfikacjaPit36i37,
 };
 
 class ObliczeniePit37 : zeznania::ObliczenieZeznania {

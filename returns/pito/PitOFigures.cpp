@@ -87,7 +87,7 @@ void PODLICZGLOWNYDLAPITO(FormularzZestawienie& z, int osoba, const QString& kod
     const ZeznaniePitO* zz = zeznanie(kod);
     if (!zz || osoba < 1 || osoba > 2 || !(z.*zz->sklada)[osoba]) return;
     if (kod == QLatin1String("PIT28"))
-        if (auto* pit28 = z.registry().service<UslugiPit28DlaPitO>()) pit28->UZUPELNIJPIT28ZZALACZNIKOW(osoba);
+        if (auto* pit28 = z.registry().service<UslugiPit28DlaPitO>()) pit28->UZUPELNIJPIT28ZZALACZNIKOW(z, osoba);
     FormularzDane* g = z.ZnajdzFormularz(osoba, kod);
     if (g && !otwarty(g)) g->Oblicz();
 }

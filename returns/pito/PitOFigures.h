@@ -19,11 +19,12 @@ class FormularzZestawienie;
 
 namespace pito {
 
-// What PIT-28 does before PIT/O recomputes it: its revenue from the attached PIT-28/B annexes.
+// What PIT-28 does before PIT/O recomputes it: its revenue from the attached PIT-28/B annexes,
+// for person `osoba` of set `z`.
 class UslugiPit28DlaPitO {
   public:
     virtual ~UslugiPit28DlaPitO() = default;
-    virtual void UZUPELNIJPIT28ZZALACZNIKOW(int osoba) = 0;
+    virtual void UZUPELNIJPIT28ZZALACZNIKOW(engine::FormularzZestawienie& z, int osoba) = 0;
 };
 
 // The person's PIT/O total of deductions from income (kind 0) or from tax (any other kind) on

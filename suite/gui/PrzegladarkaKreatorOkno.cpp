@@ -26,9 +26,11 @@ void PrzegladarkaKreatorOkno::init(QSize rozmiar, const QString& tytul) {
 
 QSize PrzegladarkaKreatorOkno::drawingAreaCurrentSize() const { return obszar_->size(); }
 
+void PrzegladarkaKreatorOkno::dodajElement(QWidget* element) { uklad_->addWidget(element); }
+
 PrzegladarkaKreatorOkno::WpisPola& PrzegladarkaKreatorOkno::dodajPole(PoleKreatora* pole, const QString& nazwa,
                                                                      std::function<void(PrzegladarkaKreatorOkno&)> zwrot) {
-    if (uklad_->indexOf(pole) < 0) uklad_->addWidget(pole);
+    if (!obszar_->isAncestorOf(pole)) uklad_->addWidget(pole);
     pole->installEventFilter(this);
     if (QWidget* e = pole->focusProxy()) e->installEventFilter(this);
     pola_.push_back({pole, nazwa, std::move(zwrot), {}, {}, {}, {}});

@@ -28,6 +28,9 @@ class PrzegladarkaKreatorOkno : public QDialog {
     // The parent of the window's fields.
     QWidget* drawingArea() const { return obszar_; }
     QSize drawingAreaCurrentSize() const;
+    // A widget of the window's own, such as one container for many fields, which dodajPole
+    // then leaves where they are.
+    void dodajElement(QWidget* element);
     WpisPola& dodajPole(PoleKreatora* pole, const QString& nazwa,
                         std::function<void(PrzegladarkaKreatorOkno&)> zwrot = {});
     WpisPola* znajdzPole(const QString& nazwa);

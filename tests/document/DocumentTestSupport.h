@@ -37,7 +37,7 @@ struct Env {
     std::unique_ptr<suite::Dialogs> previous;
 
     Env() {
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, edition);
         testsupport::declarePositions(registry);
         auto d = std::make_unique<Dialogs>();
         dialogs = d.get();

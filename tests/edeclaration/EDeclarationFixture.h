@@ -49,6 +49,35 @@ inline QString diffElements(const suite::xml::Element& a, const suite::xml::Elem
     return {};
 }
 
+// The positions under an element as "name=text", a group as "name{...}".
+inline QStringList flatPositions(const suite::xml::Element& e) {
+    QStringList out;
+    for (const suite::xml::Element& c : e.children()) {
+        if (c.children().isEmpty())
+            out << c.localName() + u'=' + c.text();
+        else
+            out << c.localName() + u'{' + flatPositions(c).join(u',') + u'}';
+    }
+    return out;
+}
+
+// An annex's own document (built without a parent), with its prefix and "etd:" declared as the
+// main document declares them, validated offline against the schema file `schema`.
+inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns,
+                             const QString& schema) {
+    ASSERT_TRUE(a.oXMLDocument);
+    suite::xml::Element own = a.oXMLDocument->documentElement();
+    own.setAttribute(QStringLiteral("xmlns:") + prefix, ns);
+    own.setAttribute(QStringLiteral("xmlns:etd"),
+                     QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/"));
+    suite::xml::resetRefusedUrls();
+    suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
+    QStringList errors;
+    EXPECT_TRUE(a.oXMLDocument->validate(edeclaration::KatalogSchematow() + u'/' + schema, &errors))
+        << schema.toStdString() << ": " << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+}
+
 // A file of the tests' data folder (golden documents, schemas for the XML layer's tests).
 inline QString dataPath(const QString& name) {
     return qEnvironmentVariable("TAXALON_TEST_DATA") + QStringLiteral("/edeclaration/") + name;

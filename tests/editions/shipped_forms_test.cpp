@@ -20,6 +20,7 @@
 
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -30,8 +31,11 @@ class ShippedForms : public testsupport::ProgramTest {
     // A set of mode `mode` whose taxpayer (and spouse, separately) files `kod`, made the open one.
     std::shared_ptr<engine::FormularzZestawienie> zestawZ(int mode, const QString& kod) {
         auto z = nowyZestaw(mode);
-        (kod == QLatin1String("PIT36") ? z->lPit36 : z->lPit37)[1] = true;
-        (kod == QLatin1String("PIT36") ? z->lPit36 : z->lPit37)[2] = mode == 3;
+        auto& sklada = kod == QLatin1String("PIT36")   ? z->lPit36
+                       : kod == QLatin1String("PIT28") ? z->lPit28
+                                                       : z->lPit37;
+        sklada[1] = true;
+        sklada[2] = mode == 3;
         z->StworzFormularze();
         return z;
     }
@@ -52,23 +56,27 @@ class ShippedForms : public testsupport::ProgramTest {
     }
 };
 
-// Every main return the edition declares installs its compute, open and additional-totals
-// hooks, whatever the settlement mode it is declared in.
+// Every main return the edition declares installs its compute and open hooks, and the
+// additional-totals hook when it keeps totals windows, whatever the settlement mode it is
+// declared in. A return missing from the table fails, so a new one states what it keeps.
 TEST_F(ShippedForms, EveryMainReturnInstallsItsHooks) {
-    int zeznan = 0;
+    const std::map<QString, bool> oknaSumatorow = {{"PIT37", true}, {"PIT36", true}, {"PIT28", false}};
+    QStringList zeznania;
     for (const engine::FormDef& d : program->registry().forms()) {
         if (d.kind != engine::FormKind::MainReturn || !d.declare) continue;
-        ++zeznan;
+        zeznania << d.code;
+        const auto okna = oknaSumatorow.find(d.code);
+        ASSERT_NE(okna, oknaSumatorow.end()) << d.code.toStdString() << " is missing from the table";
         for (int mode : {1, 2, 3}) {
             SCOPED_TRACE(d.code.toStdString() + " mode " + std::to_string(mode));
             auto z = nowyZestaw(mode);
             engine::FormularzDane fd(z.get(), 1, d.code, std::nullopt, std::nullopt);
             EXPECT_TRUE(fd.bOblicz);
             EXPECT_TRUE(fd.bUruchom);
-            EXPECT_TRUE(fd.bZmienionoDodatkoweSumatory);
+            EXPECT_EQ(bool(fd.bZmienionoDodatkoweSumatory), okna->second);
         }
     }
-    EXPECT_GE(zeznan, 2) << "PIT-36 and PIT-37 at least";
+    EXPECT_EQ(zeznania.size(), int(oknaSumatorow.size())) << zeznania.join(u' ').toStdString();
 }
 
 TEST_F(ShippedForms, TheBasicReturnOpensByItsRecord) {
@@ -126,13 +134,13 @@ TEST_F(ShippedForms, AnAnnexTheComputationAttachesReachesTheFormsTree) {
 }
 
 // A set computed while another is the open one takes its own annexes' figures: PIT/O's
-// deduction into PIT-37's 108, PIT/B's revenue into PIT-36's business row (73).
+// deduction into PIT-37's 108 and PIT-28's 75, PIT/B's revenue into PIT-36's business row (73).
 TEST_F(ShippedForms, AnnexFiguresComeFromTheSetComputed) {
     struct Case {
         const char* zeznanie, *zalacznik;
-        int pozycjaZalacznika, pozycjaZeznania;
+        int pozycjaZalacznika, pozycjaZeznania, przychod;
     };
-    const Case cases[] = {{"PIT37", "PITO", 19, 108}, {"PIT36", "PITB", 7, 73}};
+    const Case cases[] = {{"PIT37", "PITO", 19, 108, 40}, {"PIT36", "PITB", 7, 73, 63}, {"PIT28", "PITO", 19, 75, 19}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zeznanie);
         const QString kod = QString::fromLatin1(c.zeznanie);
@@ -140,7 +148,7 @@ TEST_F(ShippedForms, AnnexFiguresComeFromTheSetComputed) {
         engine::FormularzDane* zalacznik = z->DodajFormularz(1, QString::fromLatin1(c.zalacznik), kod);
         ASSERT_NE(zalacznik, nullptr);
         engine::FormularzDane& zeznanie = *z->ZnajdzFormularz(1, kod);
-        zeznanie.T(kod == QLatin1String("PIT37") ? 40 : 63, QStringLiteral("50000"));
+        zeznanie.T(c.przychod, QStringLiteral("50000"));
         zalacznik->T(c.pozycjaZalacznika, QStringLiteral("700"));
 
         auto inny = zestawZ(1, kod); // now the open set

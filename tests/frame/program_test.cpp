@@ -194,6 +194,29 @@ TEST_F(Program2018, StartsWithItsTitleFoldersAndOptions) {
     EXPECT_EQ(store.get(u"Drukowanie", u"DrukujWszystkie"), "tak");
 }
 
+// The set as the 2018 program ships it attaches PIT-28/A and refuses what the year lacks.
+TEST_F(Program2018, SetKnowsTheYearsForms) {
+    uruchomProgram(editions::registerForms2018);
+    auto z = nowyZestaw(1);
+    z->StworzFormularze();
+    EXPECT_NE(z->DodajFormularz(1, QStringLiteral("PIT28A")), nullptr);
+    EXPECT_EQ(z->DodajFormularz(1, QStringLiteral("DSF1")), nullptr);
+    EXPECT_EQ(z->DodajFormularz(1, QStringLiteral("PITO"), QStringLiteral("PIT36L")), nullptr);
+    EXPECT_EQ(z->nPit28Pit28A[1], 1);
+    EXPECT_EQ(z->aFormularzDane.size(), 1u);
+}
+
+// Without form modules the program still builds its edition's tables.
+TEST(Program, PlainTablesFollowTheEdition) {
+    for (const suite::Edition* e : {&editions::edition2018(), &editions::edition2019()}) {
+        Started s({}, *e);
+        const engine::FormRegistry& r = s.program->registry();
+        EXPECT_EQ(r.find(QStringLiteral("PIT28A")) != nullptr, e->formSet.pit28A) << e->year;
+        EXPECT_EQ(r.find(QStringLiteral("DSF1")) != nullptr, e->formSet.dsf1) << e->year;
+        EXPECT_EQ(r.find(QStringLiteral("PITO"))->returns, e->formSet.pitOReturns) << e->year;
+    }
+}
+
 TEST(Program, OptionsAreReadBeforeTheWindowExists) {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("Rdzen/TX2019/Ustawienia");

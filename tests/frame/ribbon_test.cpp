@@ -53,8 +53,8 @@ struct Frame {
         frame::Program::Setup setup;
         setup.programFolder = dir.path();
         setup.controller = std::move(controller);
-        setup.forms = [](engine::FormRegistry& r) {
-            engine::registerFormTables(r);
+        setup.forms = [&edition](engine::FormRegistry& r) {
+            engine::registerFormTables(r, edition);
             testsupport::declarePositions(r);
         };
         program = std::make_unique<frame::Program>(edition, std::move(setup));

@@ -38,7 +38,7 @@ inline std::map<int, Binding> recordBindings(void (*rejestruj)(engine::FormRegis
                                              std::optional<QString> cZalacznikDo = std::nullopt,
                                              const suite::Edition& edition = editions::edition2019()) {
     engine::FormRegistry registry;
-    engine::registerFormTables(registry);
+    engine::registerFormTables(registry, edition);
     rejestruj(registry);
     engine::FormularzZestawienie set(edition, registry);
     set.nSklada = nSklada;

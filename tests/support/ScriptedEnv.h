@@ -22,7 +22,7 @@ struct ScriptedEnv {
     std::unique_ptr<suite::Dialogs> previous;
 
     explicit ScriptedEnv(const suite::Edition& e = editions::edition2019()) : edition(e) {
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, edition);
     }
     ScriptedEnv(const ScriptedEnv&) = delete;
     ScriptedEnv& operator=(const ScriptedEnv&) = delete;

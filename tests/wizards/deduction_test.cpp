@@ -1,5 +1,6 @@
 // The deduction wizards' base and the internet wizard, played by a script over a set with the
 // real PIT/O and plain positions for the returns.
+#include "DeductionEnv.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageInput.h"
 #include "tests/support/ProgramTest.h"
@@ -39,88 +40,8 @@ using engine::FormularzZestawienie;
 using Ruch = suite::SkryptKreatora::Ruch;
 using suite::Decimal;
 
-// The script's window, which also reads each step as it opens: its lines, the items of a
-// drop-down (choosing `wybor` when set) and the amount field (typing `kwota` when set).
-class Okno : public suite::SkryptKreatora {
-  public:
-    std::map<QString, QStringList> linie;
-    QStringList pozycje;
-    int wybor = 0;
-    std::optional<QString> kwota;
-    QString wypelnienie;
-    int uruchomien = 0;
-
-    void pokaz(suite::Kreator& k) override {
-        ++uruchomien;
-        // The first step was built before the window opened.
-        const auto czytaj = [this, &k] {
-            const suite::KrokKreatora* krok = k.otwarty() ? k.oKrok() : nullptr;
-            if (!krok) return;
-            linie[krok->id()] = krok->linie();
-            if (auto* l = dynamic_cast<suite::POLEZWIJANE*>(krok->element())) {
-                pozycje.clear();
-                for (int i = 0; i < l->lista()->count(); ++i)
-                    pozycje << l->lista()->itemText(i);
-                EXPECT_EQ(l->indeks(), 1) << "item 1 comes chosen";
-                if (wybor) l->ustawDana(wybor);
-            }
-            if (auto* p = dynamic_cast<suite::POLEZLOTOWKI*>(krok->element())) {
-                wypelnienie = p->edytor()->text();
-                if (kwota) p->edytor()->setText(*kwota);
-            }
-        };
-        czytaj();
-        k.poZmianie = czytaj;
-        SkryptKreatora::pokaz(k);
-        k.poZmianie = nullptr;
-    }
-};
-
-struct Env : testsupport::ScriptedEnv {
-    Okno* okno = nullptr;
-    std::unique_ptr<suite::OknoKreatora> poprzednie;
-    int przebudowy = 0;
-
-    Env() {
-        testsupport::declarePositions(registry);
-        pito::registerPitO(registry);
-        start();
-        auto o = std::make_unique<Okno>();
-        okno = o.get();
-        poprzednie = suite::setOknoKreatora(std::move(o));
-    }
-    ~Env() {
-        suite::setOknoKreatora(std::move(poprzednie));
-        engine::session().oAktywneZestawienie.reset();
-    }
-
-    // A set of the mode whose persons file the returns named ("1:PIT28"), made the open one.
-    FormularzZestawienie& open(int mode, const QStringList& zeznania) {
-        std::shared_ptr<FormularzZestawienie> z = set();
-        z->nSklada = mode;
-        for (const QString& r : zeznania) {
-            const int osoba = r.section(u':', 0, 0).toInt();
-            const QString kod = r.section(u':', 1);
-            (kod == "PIT28"    ? z->lPit28
-             : kod == "PIT36"  ? z->lPit36
-             : kod == "PIT36L" ? z->lPit36L
-                               : z->lPit37)[osoba] = true;
-        }
-        z->StworzFormularze();
-        engine::session().oAktywneZestawienie = z;
-        return *z;
-    }
-    FormularzZestawienie& zestaw() const { return *engine::session().oAktywneZestawienie; }
-    QStringList nazwy(const QStringList& zeznania) const {
-        QStringList out;
-        for (const QString& r : zeznania)
-            out << zestaw().ZnajdzFormularz(r.section(u':', 0, 0).toInt(), r.section(u':', 1))->PobierzNazweDeklaracjiPrzyjazna();
-        return out;
-    }
-    template <class K> void przygotuj(K& k) {
-        k.przebudujDrzewo = [this] { ++przebudowy; };
-    }
-};
+using deduction_env::Env;
+using deduction_env::Okno;
 
 // A deduction of the base alone: its own step is one end page.
 class Odliczenie : public wizards::KreatorOdliczeniePitO {
@@ -402,61 +323,10 @@ TEST(KreatorInternet, TheSpousesDeductionLeavesTheTaxpayersPitOAlone) {
 
 // --- Started in the program ---
 
-// The program offscreen with its forms and the deduction wizards as Tx2019 installs them, its
-// internet command registered, the wizard played by the script.
-class KreatorInternetWProgramie : public testsupport::ProgramTest {
+class KreatorInternetWProgramie : public deduction_env::KreatorWProgramie {
   protected:
-    void SetUp() override {
-        uruchomProgram(
-            [](engine::FormRegistry& r) {
-                editions::registerForms2019(r);
-                wizards::rejestrujKreatoryPitO(r);
-            },
-            true);
-        frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
-        auto o = std::make_unique<Okno>();
-        okno = o.get();
-        poprzednie = suite::setOknoKreatora(std::move(o));
-        engine::oknoFormularza().zegar = [this] { return zegar; };
-        otworzZestaw();
-    }
-    // A taxpayer's PIT-37 with income for the deductions, made the open set.
-    void otworzZestaw() {
-        engine::ZakonczenieFormularza();
-        set = nowyZestaw(1);
-        set->lPit37[1] = true;
-        set->StworzFormularze();
-        set->ZnajdzFormularz(1, QStringLiteral("PIT37"))->T(40, QStringLiteral("50000.00"));
-        set->ObliczWszystko(1);
-    }
-    void TearDown() override {
-        frame::polecenia().ustaw(frame::Polecenie::Internet, {});
-        suite::setOknoKreatora(std::move(poprzednie));
-        ProgramTest::TearDown();
-    }
-    engine::Formularz& strona(int n) const { return *engine::session().F[n - 1]; }
-    void kliknijPole(int n) { testsupport::kliknij(testsupport::srodekPola(strona(1), *strona(1).pole(n))); }
-    // Focuses a field as the window does, scrolling it into view.
-    void zaznacz(int n) {
-        engine::TXGrupaZakladek* z = engine::session().ZFormularz;
-        engine::pageSession().obsluga->Zaznacz(strona(1), n, z, z->Wybrana(), false, std::nullopt, true);
-    }
-    QStringList drzewo() const {
-        QStringList out;
-        std::function<void(QTreeWidgetItem*)> zbierz = [&](QTreeWidgetItem* i) {
-            for (int c = 0; c < i->childCount(); ++c) {
-                out << i->child(c)->text(0);
-                zbierz(i->child(c));
-            }
-        };
-        zbierz(program->mainWindow()->menuFormularzy()->rootItem());
-        return out;
-    }
-
-    Okno* okno = nullptr;
-    std::unique_ptr<suite::OknoKreatora> poprzednie;
-    std::shared_ptr<engine::FormularzZestawienie> set;
-    double zegar = 100;
+    frame::Polecenie polecenie() const override { return frame::Polecenie::Internet; }
+    std::function<void()> kreator() const override { return wizards::KREATORINTERNET; }
 };
 
 TEST_F(KreatorInternetWProgramie, TheRibbonCommandAttachesThePitOAndTheTreeShowsIt) {
@@ -490,26 +360,11 @@ TEST_F(KreatorInternetWProgramie, ThePitOInternetFieldStartsTheWizardByKeyAndByD
     } przypadki[] = {{"Enter", true, "300"}, {"double click", false, "450"}};
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.nazwa);
-        otworzZestaw();
-        ASSERT_TRUE(pito::UruchomPitO(0, 2));
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        zegar += 1;
-        testsupport::kliknij({5, 5}); // the page takes the keys
+        pokazPitO();
         const int przed = okno->uruchomien;
         okno->kwota = QString::fromLatin1(c.kwota);
         okno->ruchy = {Ruch::Dalej, Ruch::Dalej};
-        zaznacz(29); // position 25
-        ASSERT_EQ(strona(1).aktPole, 29);
-        if (c.klawisz) {
-            testsupport::pisz(QStringLiteral("<N>"));
-        } else {
-            zegar += 1;
-            kliknijPole(29);
-            EXPECT_EQ(okno->uruchomien, przed) << "one click";
-            zegar += 0.125;
-            kliknijPole(29);
-        }
+        uruchomZPola(29, 1, c.klawisz); // position 25
         EXPECT_EQ(okno->uruchomien, przed + 1);
         EXPECT_EQ(okno->kroki.mid(okno->kroki.size() - 2), (QStringList{"OdliczenieInternetu", "Koniec"}));
         EXPECT_EQ(set->nPit37PitO[1], 1);

@@ -20,7 +20,7 @@ struct Fixture {
     engine::FormRegistry registry;
 
     Fixture() {
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, edition);
         // Sixty fields a page, so that the fields span several pages.
         testsupport::declarePositions(registry, [](int n) {
             return testsupport::FieldPlace{1 + n / 60, n % 60 + 1};

@@ -1,9 +1,11 @@
 #include "editions/2018/forms/Forms2018.h"
 
+#include "editions/2018/Edition2018.h"
+
 #include "forms/engine/data/FormRegistry.h"
 
 namespace editions {
 
-void registerForms2018(engine::FormRegistry& registry) { engine::registerFormTables(registry); }
+void registerForms2018(engine::FormRegistry& registry) { engine::registerFormTables(registry, edition2018()); }
 
 } // namespace editions

@@ -1,12 +1,16 @@
 #include "editions/2019/forms/Forms2019.h"
 
+#include "editions/2019/Edition2019.h"
+
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
+#include "edeclaration/pitb/EDeklaracjaPitB.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/pit28/Pit28Record.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
@@ -20,12 +24,14 @@
 #include "returns/pitbr/PitBRRecord.h"
 #include "returns/pitbr/open/PitBROpener.h"
 #include "returns/pitz/PitZRecord.h"
+#include "returns/pitz/open/PitZOpener.h"
 #include "returns/pitzg/PitZGRecord.h"
+#include "returns/pitzg/open/PitZGOpener.h"
 
 namespace editions {
 
 void registerForms2019(engine::FormRegistry& registry) {
-    engine::registerFormTables(registry);
+    engine::registerFormTables(registry, edition2019());
     pit37::registerPit37(registry);
     pit37::registerPit37Opener(registry);
     pit37::registerPit37Totals(registry);
@@ -35,6 +41,8 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit36::registerPit36Totals(registry);
     edeclaration::registerPit37EDeclaration(registry);
     edeclaration::registerPit36EDeclaration(registry);
+    edeclaration::registerPitBEDeclaration(registry);
+    pit28::registerPit28(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
@@ -43,7 +51,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitbr::registerPitBR(registry);
     pitbr::registerPitBROpener(registry);
     pitz::registerPitZ(registry);
+    pitz::registerPitZOpener(registry);
     pitzg::registerPitZG(registry);
+    pitzg::registerPitZGOpener(registry);
     edeclaration::registerPitZGEDeclarations(registry);
     // The 1% request's positions of every return of the edition, also those whose pages come later.
     registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{

@@ -1,6 +1,7 @@
 #include "forms/engine/data/FormRegistry.h"
 
 #include "forms/engine/data/EDeklaracja.h"
+#include "suite/Edition.h"
 
 namespace engine {
 
@@ -50,12 +51,15 @@ std::unique_ptr<EDeklaracja> FormRegistry::createEDeclaration(const QString& cla
     return nullptr;
 }
 
-void registerFormTables(FormRegistry& r) {
+void registerFormTables(FormRegistry& r, const suite::Edition& edition) {
     // Copies of one annex beyond this are refused when attaching and when reading a set, so
     // that every set the program writes can be read back and a damaged file cannot make the
     // reader create forms without end.
     constexpr int kMaxCopies = 100;
     const QStringList with36{"PIT36", "PIT36L"};
+    const suite::FormSet& set = edition.formSet;
+    QStringList ordZu{"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39"};
+    if (set.dsf1) ordZu << QStringLiteral("DSF1");
 
     struct Row {
         const char* code;
@@ -64,55 +68,37 @@ void registerFormTables(FormRegistry& r) {
         int type;
         FormKind kind;
         QStringList returns;
-        int positions;
         bool joint;
+        bool known = true; // the edition's set has the form
     };
     // In the order the form data matches the codes.
     const Row rows[] = {
-        {"PIT28", "Pit-28", "PIT-28", 8, FormKind::MainReturn, {}, 157, false},
-        {"PIT28B", "Pit-28/B", "PIT-28/B", 10, FormKind::CountedAnnexNoReturn, {"PIT28"}, 48, false},
-        {"PIT2K", "Pit-2K", "PIT-2K", 7, FormKind::OnePerSet, {}, 38, false},
-        {"PIT36", "Pit-36", "PIT-36", 1, FormKind::MainReturn, {}, 475, true},
-        {"PIT36L", "Pit-36L", "PIT-36L", 12, FormKind::MainReturn, {}, 167, false},
-        {"PIT37", "Pit-37", "PIT-37", 2, FormKind::MainReturn, {}, 151, true},
-        {"PIT38", "Pit-38", "PIT-38", 13, FormKind::MainReturn, {}, 69, false},
-        {"PIT39", "Pit-39", "PIT-39", 18, FormKind::MainReturn, {}, 55, false},
-        {"PITB", "Pit/B", "PIT/B", 6, FormKind::CountedAnnex, with36, 34, false},
-        {"PITBR", "Pit/BR", "PIT/BR", 20, FormKind::CountedAnnex, with36, 74, false},
-        {"PITMIT", "Pit/MIT", "PIT/MIT", 22, FormKind::CountedAnnex, with36, 22, false},
-        {"PITDS", "Pit/DS", "PIT/DS", 21, FormKind::CountedAnnex, with36, 28, false},
+        {"PIT28", "Pit-28", "PIT-28", 8, FormKind::MainReturn, {}, false},
+        {"PIT28A", "Pit-28/A", "PIT-28/A", 9, FormKind::CountedAnnexNoReturn, {"PIT28"}, false, set.pit28A},
+        {"PIT28B", "Pit-28/B", "PIT-28/B", 10, FormKind::CountedAnnexNoReturn, {"PIT28"}, false},
+        {"PIT2K", "Pit-2K", "PIT-2K", 7, FormKind::OnePerSet, {}, false},
+        {"PIT36", "Pit-36", "PIT-36", 1, FormKind::MainReturn, {}, true},
+        {"PIT36L", "Pit-36L", "PIT-36L", 12, FormKind::MainReturn, {}, false},
+        {"PIT37", "Pit-37", "PIT-37", 2, FormKind::MainReturn, {}, true},
+        {"PIT38", "Pit-38", "PIT-38", 13, FormKind::MainReturn, {}, false},
+        {"PIT39", "Pit-39", "PIT-39", 18, FormKind::MainReturn, {}, false},
+        {"PITB", "Pit/B", "PIT/B", 6, FormKind::CountedAnnex, with36, false},
+        {"PITBR", "Pit/BR", "PIT/BR", 20, FormKind::CountedAnnex, with36, false},
+        {"PITMIT", "Pit/MIT", "PIT/MIT", 22, FormKind::CountedAnnex, with36, false},
+        {"PITDS", "Pit/DS", "PIT/DS", 21, FormKind::CountedAnnex, with36, false},
         // PIT/D goes with the return that nPitDGdzie names: 1 PIT-28, 2 PIT-36, 3 PIT-37.
-        {"PITD", "Pit/D", "PIT/D", 3, FormKind::OnePerSet, {"PIT28", "PIT36", "PIT37"}, 35, false},
-        {"PITM", "Pit/M", "PIT/M", 5, FormKind::PersonAnnex, {}, 53, false},
-        {"PITO",
-         "Pit/O",
-         "PIT/O",
-         4,
-         FormKind::CountedAnnex,
-         {"PIT36", "PIT36L", "PIT37", "PIT28"},
-         60,
-         true},
+        {"PITD", "Pit/D", "PIT/D", 3, FormKind::OnePerSet, {"PIT28", "PIT36", "PIT37"}, false},
+        {"PITM", "Pit/M", "PIT/M", 5, FormKind::PersonAnnex, {}, false},
+        {"PITO", "Pit/O", "PIT/O", 4, FormKind::CountedAnnex, set.pitOReturns, true},
         // PIT/ZG records its return in cInfo, not as a key.
-        {"PITZG",
-         "Pit/ZG",
-         "PIT/ZG",
-         16,
-         FormKind::CountedAnnexNoReturn,
-         {"PIT36", "PIT36L", "PIT38", "PIT39"},
-         37,
+        {"PITZG", "Pit/ZG", "PIT/ZG", 16, FormKind::CountedAnnexNoReturn, {"PIT36", "PIT36L", "PIT38", "PIT39"},
          false},
-        {"PITZ", "Pit/Z", "PIT/Z", 11, FormKind::ReturnAnnex, with36, 39, false},
-        {"ORDZU",
-         "Ord-ZU",
-         "ORD-ZU",
-         19,
-         FormKind::ReturnAnnex,
-         {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "DSF1"},
-         13,
-         false},
-        {"DSF1", "DSF-1", "DSF-1", 23, FormKind::MainReturn, {}, 25, false},
+        {"PITZ", "Pit/Z", "PIT/Z", 11, FormKind::ReturnAnnex, with36, false},
+        {"ORDZU", "Ord-ZU", "ORD-ZU", 19, FormKind::ReturnAnnex, ordZu, false},
+        {"DSF1", "DSF-1", "DSF-1", 23, FormKind::MainReturn, {}, false, set.dsf1},
     };
     for (const Row& row : rows) {
+        if (!row.known) continue;
         FormDef d;
         d.code = QString::fromLatin1(row.code);
         d.friendlyName = QString::fromLatin1(row.friendly);
@@ -120,7 +106,7 @@ void registerFormTables(FormRegistry& r) {
         d.typeNumber = row.type;
         d.kind = row.kind;
         d.returns = row.returns;
-        d.positions = row.positions;
+        d.positions = set.positions.value(d.code, 0);
         d.jointWhenSpousesJoint = row.joint;
         d.returnBeforeDeclaration = d.code == QLatin1String("ORDZU");
         d.maxCopies = d.keepsCopyNumber() ? kMaxCopies : 0;

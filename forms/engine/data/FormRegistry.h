@@ -15,6 +15,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace suite {
+struct Edition;
+}
+
 namespace engine {
 
 class FormularzDane;
@@ -26,7 +30,7 @@ enum class FormKind {
     PersonAnnex,          // one per person, no return recorded: "PITM"
     ReturnAnnex,          // one per person and return: "PITZ", "ORDZU"
     CountedAnnex,         // copies 1..n per person and return: "PITB", "PITBR", "PITMIT", "PITDS", "PITO"
-    CountedAnnexNoReturn, // copies 1..n per person, no return recorded: "PIT28B", "PITZG"
+    CountedAnnexNoReturn, // copies 1..n per person, no return recorded: "PIT28A", "PIT28B", "PITZG"
     OnePerSet,            // one per set, no person: "PITD", "PIT2K"
 };
 
@@ -84,8 +88,9 @@ class FormRegistry {
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 };
 
-// Registers the forms of the set with their tables and the least declaration (the positions
-// only); each form module then installs its own declaration and e-declaration factory.
-void registerFormTables(FormRegistry& registry);
+// Registers the forms of the edition's set (its formSet) with their tables and the least
+// declaration (the positions only); each form module then installs its own declaration and
+// e-declaration factory.
+void registerFormTables(FormRegistry& registry, const suite::Edition& edition);
 
 } // namespace engine

@@ -41,7 +41,8 @@ const Licznik kLiczniki[] = {
     {"PITDS", "PIT36", &S::nPit36PitDS},   {"PITDS", "PIT36L", &S::nPit36LPitDS},
     {"PITO", "PIT36", &S::nPit36PitO},     {"PITO", "PIT36L", &S::nPit36LPitO},
     {"PITO", "PIT37", &S::nPit37PitO},     {"PITO", "PIT28", &S::nPit28PitO},
-    {"PIT28B", nullptr, &S::nPit28Pit28B}, {"PITZG", nullptr, &S::nPitZG},
+    {"PIT28A", nullptr, &S::nPit28Pit28A}, {"PIT28B", nullptr, &S::nPit28Pit28B},
+    {"PITZG", nullptr, &S::nPitZG},
 };
 
 struct Flaga {
@@ -146,7 +147,7 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
         *f = {};
     for (Osoby<int>* n : {&nPit36PitB, &nPit36LPitB, &nPit36PitBR, &nPit36LPitBR, &nPit36PitMIT,
                           &nPit36LPitMIT, &nPit36PitDS, &nPit36LPitDS, &nPit36PitO, &nPit36LPitO, &nPit37PitO,
-                          &nPit28PitO, &nPit28Pit28B, &nPit36Opcja, &nPitZG, &nPitZGGdzie})
+                          &nPit28PitO, &nPit28Pit28A, &nPit28Pit28B, &nPit36Opcja, &nPitZG, &nPitZGGdzie})
         *n = {};
     return *this;
 }
@@ -220,6 +221,7 @@ bool FormularzZestawienie::StworzFormularze() {
     }
     for (int p = 1; p <= wlasneDo; ++p) {
         if (lPit28[p]) jeden(p, "PIT28");
+        kopie(p, "PIT28A", nPit28Pit28A[p], nullptr);
         kopie(p, "PIT28B", nPit28Pit28B[p], nullptr);
         if (lPit36L[p]) jeden(p, "PIT36L");
         if (lPit38[p]) jeden(p, "PIT38");

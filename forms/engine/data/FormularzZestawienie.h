@@ -6,7 +6,9 @@
 // Flags and counts say what the set holds, aFormularzDane holds the objects; after
 // StworzFormularze only DodajFormularz and the detach methods change them, always together.
 // The year's texts (the year, the suggested-name texts, the record-stream version) come from
-// the edition, the forms' tables from the registry; both must outlive the set.
+// the edition, the forms' tables from the registry; both must outlive the set. The members are
+// those of every year; a form the year lacks is not in its registry, so its flag or count is
+// never set (PIT-28/A's nPit28Pit28A in 2019, DSF-1's and PIT/O under PIT-36L's in 2018).
 #pragma once
 
 #include "forms/engine/data/OneBased.h"
@@ -177,7 +179,7 @@ class FormularzZestawienie {
     Osoby<bool> lPit36PitZ, lPit36LPitZ;
     Osoby<int> nPit36PitO, nPit36LPitO, nPit37PitO, nPit28PitO;
     Osoby<bool> lPitM;
-    Osoby<int> nPit28Pit28B;
+    Osoby<int> nPit28Pit28A, nPit28Pit28B;
     Osoby<int> nPit36Opcja;
     Osoby<bool> lPit38, lPit39;
     Osoby<int> nPitZG, nPitZGGdzie;

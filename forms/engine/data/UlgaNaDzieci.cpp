@@ -26,6 +26,36 @@ bool DochodWLimicieDlaJednegoDziecka(const suite::ChildRelief& stale, SytuacjaRo
     return false;
 }
 
+Value SkopiujDziecko(const Value& wiersz) {
+    namespace i = wiersz_dziecka;
+    Value::Array a = wiersz.toArray();
+    const Value::Array nowy = FormularzZestawienie::PustyWierszDzieci().toArray();
+    while (a.size() < i::kElementow)
+        a.append(nowy[a.size()]);
+    Value& data = a[i::kDataUrodzenia - 1];
+    if (data.isText()) {
+        const QString t = suite::trimBlanks(data.toText());
+        data = t.size() < 8 ? Value()
+                            : Value(QDate(t.mid(4, 4).toInt(), t.mid(2, 2).toInt(), t.left(2).toInt()));
+    }
+    for (int n = i::kPrzyznanaPodatnikowi; n <= i::kOdliczonaMalzonkowi; ++n)
+        a[n - 1] = 0;
+    return a;
+}
+
+QString DataUrodzeniaDoZapisu(const Value& data) {
+    if (!data.isDate() || !data.toDate().isValid()) return QString();
+    return data.toDate().toString(QStringLiteral("ddMMyyyy"));
+}
+
+bool DzieckoKompletne(const Value& wiersz) {
+    namespace i = wiersz_dziecka;
+    const Value::Array& a = wiersz.toArray();
+    const auto tekst = [&](int n) { return n <= a.size() ? suite::trimBlanks(a[n - 1].toText()) : QString(); };
+    if (!tekst(i::kPesel).isEmpty()) return true;
+    return !tekst(i::kImie).isEmpty() && !tekst(i::kNazwisko).isEmpty() && !tekst(i::kDataUrodzenia).isEmpty();
+}
+
 // Named rather than anonymous, so that unity builds never meet these names twice.
 namespace ulga_dzieci {
 

@@ -12,7 +12,8 @@
 
 namespace suite {
 struct ChildRelief;
-}
+class Value;
+} // namespace suite
 
 namespace engine {
 
@@ -41,6 +42,16 @@ inline constexpr int kPrzyznanaPodatnikowi = 10, kPrzyznanaMalzonkowi = 11;
 inline constexpr int kOdliczonaPodatnikowi = 12, kOdliczonaMalzonkowi = 13;
 inline constexpr int kElementow = 13;
 } // namespace wiersz_dziecka
+
+// A child row as the children wizard edits it, from a row of the set: a copy of its own whose
+// birth date is a date (none when the stored text is shorter than eight characters), its
+// months and limits kept and its relief amounts (items 10 to 13) at 0.
+suite::Value SkopiujDziecko(const suite::Value& wiersz);
+// The birth date of an edited row as the set keeps it: eight digits DDMMYYYY, or "".
+QString DataUrodzeniaDoZapisu(const suite::Value& data);
+// A child can have the relief only when its row (as the set keeps it) has a PESEL, or else a
+// first name, a surname and a birth date.
+bool DzieckoKompletne(const suite::Value& wiersz);
 
 // Elements of aDzieciUZ (1-based; each a pair {taxpayer, spouse}).
 namespace dzieci_uz {

@@ -251,6 +251,8 @@ std::optional<ArgumentyOtwarcia> argumentyPonownegoOtwarcia(int typ) {
         return ArgumentyOtwarcia{P, o.DoKtoregoSkladaO, kopia(o.KtorySkladaO)};
     case 6:
         return ArgumentyOtwarcia{P, o.DoKtoregoSkladaB, kopia(o.KtorySkladaB)};
+    case 9:
+        return ArgumentyOtwarcia{P, {}, kopia(o.KtorySklada28A)};
     case 10:
         return ArgumentyOtwarcia{P, {}, kopia(o.KtorySklada28B)};
     case 11:

@@ -27,11 +27,13 @@ class PowierzchniaOkna;
 class Sumator;
 class SuwakFormularza;
 
-// What the form window needs of the main window: the area the strip and pages go in, and the
-// background refresh hook.
+// What the form window needs of the main window: the area the strip and pages go in, the
+// background refresh hook, and whether the edition shows a wait notice while a page is
+// activated.
 struct OknoGlowne {
     QWidget* drawingArea = nullptr;
     std::function<void()> UaktualnijTlo;
+    bool czekanieNaStrone = false;
 };
 
 // Arguments with which a form's opener is called again; what a form type does not use stays
@@ -66,8 +68,8 @@ struct OknoFormularza {
     std::unique_ptr<Sumator> sumator;
 
     // Per person, the copy index of the annex last opened.
-    Osoby<int> KtorySklada28B{1, 1}, KtorySkladaB{1, 1}, KtorySkladaBR{1, 1}, KtorySkladaDS{1, 1},
-        KtorySkladaMIT{1, 1}, KtorySkladaO{1, 1}, KtorySkladaZG{1, 1};
+    Osoby<int> KtorySklada28A{1, 1}, KtorySklada28B{1, 1}, KtorySkladaB{1, 1}, KtorySkladaBR{1, 1},
+        KtorySkladaDS{1, 1}, KtorySkladaMIT{1, 1}, KtorySkladaO{1, 1}, KtorySkladaZG{1, 1};
     // Main return of the annex last opened: 0 PIT-36, 1 PIT-36L.
     std::optional<int> DoKtoregoSkladaB, DoKtoregoSkladaBR, DoKtoregoSkladaDS, DoKtoregoSkladaMIT,
         DoKtoregoSkladaZ;

@@ -24,18 +24,22 @@ int px(double v) {
     return int(std::lround(v));
 }
 
+// The picture around the page, made for an area of this size.
+void tloObszaru(QSize size) {
+    QImage& tlo = pageSession().oBitmapBackground;
+    if (tlo.size() == size.expandedTo({1, 1})) return;
+    tlo = QImage(size.expandedTo({1, 1}), QImage::Format_RGB32);
+    tlo.fill(kolorTlaObszaru());
+}
+
 // The drawing space of the form area, sized to the strip's page area; null when no form
 // window is prepared.
 PowierzchniaOkna* powierzchnia(TXGrupaZakladek* strip) {
     PowierzchniaOkna* s = oknoFormularza().oPSForm.get();
     if (!s || pageSession().oPSForm != s) return nullptr;
     const QSize size = strip->RealSize();
-    if (s->rozmiar() != size) {
-        s->ustawRozmiar(size);
-        QImage tlo(size.expandedTo({1, 1}), QImage::Format_RGB32);
-        tlo.fill(kolorTlaObszaru());
-        pageSession().oBitmapBackground = tlo;
-    }
+    if (s->rozmiar() != size) s->ustawRozmiar(size);
+    tloObszaru(size);
     return s;
 }
 
@@ -89,6 +93,24 @@ void PowierzchniaOkna::copyImage(const QImage& source, const QRectF& from, const
 }
 
 // --- display -----------------------------------------------------------------------------
+
+void ObslugaOkna::pokazczekanie(TXGrupaZakladek* strip, ZakladkaStrony* tab) {
+    if (!oknoFormularza().GOkno.czekanieNaStrone || !strip) return;
+    powierzchnia(strip);
+    DrawTarget* cel = pageSession().oPSForm;
+    if (!cel) return;
+    // The area less the scroll bars is cleared to its picture; the page's drawing replaces the
+    // notice once it is ready.
+    const double t = SCROLLGRUBOSC();
+    const QSize area = strip->RealSize();
+    tloObszaru(area);
+    const QRectF wnetrze = rect(1, 1 + t, area.width() - t - 1, area.height() - 1);
+    cel->copyImage(pageSession().oBitmapBackground, wnetrze, wnetrze);
+    cel->setColors(kolor::Niebieski, kolor::Bialy);
+    cel->selectFont(FontSpec{QStringLiteral("Arial"), 18, 6, 238});
+    cel->drawText({6, 1 + t + 5}, QStringLiteral("Proszę chwilę poczekać..."));
+    if (auto* k = dynamic_cast<KontenerStrony*>(tab)) k->pokazTeraz();
+}
 
 void ObslugaOkna::pokaz(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab, bool full) {
     if (!strip || !tab || strip->Wybrana() != tab || !formBitmaps().made()) return;

@@ -51,7 +51,9 @@ QColor kolorTlaObszaru();
 // The window services of the form area that the pages call.
 class ObslugaOkna : public ObslugaStron {
   public:
-    void pokazczekanie(TXGrupaZakladek*, ZakladkaStrony*) override {}
+    // Where the edition asks for it: the form area cleared to its picture with "Proszę chwilę
+    // poczekać..." on it, shown at once, until the page activated next draws over it.
+    void pokazczekanie(TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
     void scrolle(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab) override;
     void scrolleustaw(Formularz& page) override;
     void pokaz(Formularz& page, TXGrupaZakladek* strip, ZakladkaStrony* tab, bool full) override;

@@ -80,7 +80,7 @@ void ObslugaOkna::Zaznacz(Formularz& page, int n, TXGrupaZakladek* strip, Zaklad
         QPointF c = pozycja.value_or(QPointF());
         if (!MyszkaKlik(page, c, f->typ != 0, strip, tab)) return;
         // The click opened the field's totals window, which has the focus now.
-        if (f->sumator > 0 && !f->blokujSumator) return;
+        if (page.AktSum) return;
     }
     // A zero amount is cleared so that the user types afresh; leaving untouched brings it back.
     f->wyczyszczonaTresc.reset();

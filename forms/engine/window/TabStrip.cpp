@@ -194,9 +194,16 @@ QPointF KontenerStrony::wGore(QPointF p) const {
     return {p.x(), height() - p.y()};
 }
 
+void KontenerStrony::pokazTeraz() {
+    if (maluje_ || !isVisible()) return;
+    bezStrony_ = true;
+    repaint();
+    bezStrony_ = false;
+}
+
 void KontenerStrony::paintEvent(QPaintEvent*) {
     maluje_ = true;
-    wywolaj(naRysowanie);
+    if (!bezStrony_) wywolaj(naRysowanie);
     maluje_ = false;
     QPainter p(this);
     PowierzchniaOkna* s = oknoFormularza().oPSForm.get();

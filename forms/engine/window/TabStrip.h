@@ -42,6 +42,9 @@ class KontenerStrony : public QWidget, public ZakladkaStrony {
     void odlacz();
     // Asks for a repaint; nothing while the container paints itself.
     void odswiez();
+    // Paints the form area's drawing space at once as it is, without the page drawn into it
+    // first, so that a notice drawn there is seen while the page is made.
+    void pokazTeraz();
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -61,6 +64,7 @@ class KontenerStrony : public QWidget, public ZakladkaStrony {
     // Position in the container with y upwards from its lower edge.
     QPointF wGore(QPointF p) const;
     bool maluje_ = false;
+    bool bezStrony_ = false;
     int kolko_ = 0; // wheel turn not yet a whole notch (high-resolution wheels and pads)
 };
 

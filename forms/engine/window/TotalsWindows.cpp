@@ -135,8 +135,9 @@ void otworzSumator(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
     Sumator* okno = ZROBSUMATOR(f->sumator, page.nr, page.aktPole);
     page.FormSum = okno;
     session().FSum = okno;
-    Odznacz(page, page.aktPole, Z, Zz);
+    // No window of that number: nothing opens and the field keeps the focus.
     if (!okno) return;
+    Odznacz(page, page.aktPole, Z, Zz);
     page.AktSum = true;
     okno->X = 0;
     okno->Y = 0;

@@ -4,6 +4,7 @@
 #include "../EDeclarationFixture.h"
 
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "editions/2018/Edition2018.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pito/PitORecord.h"
@@ -32,18 +33,6 @@ struct PitOEnv : testsupport::ScriptedEnv {
         start();
     }
 };
-
-// The detailed positions as "name=text", a group as "name{...}".
-QStringList flat(const suite::xml::Element& e) {
-    QStringList out;
-    for (const suite::xml::Element& c : e.children()) {
-        if (c.children().isEmpty())
-            out << c.localName() + u'=' + c.text();
-        else
-            out << c.localName() + u'{' + flat(c).join(u',') + u'}';
-    }
-    return out;
-}
 
 struct PitOAnnex : ::testing::Test {
     PitOEnv env;
@@ -74,7 +63,7 @@ struct PitOAnnex : ::testing::Test {
     }
     static EDeklaracja& attached(EDeklaracja& e) { return *e.aZalaczniki.front(); }
     static QStringList positions(EDeklaracja& a) {
-        return flat(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
+        return edecltest::flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     }
 };
 
@@ -150,7 +139,7 @@ TEST_F(PitOAnnex, EmptyAnnexWritesTheRequiredTotalsOnly) {
     EDeklaracja& b = attached(build());
     EXPECT_EQ(positions(b), (QStringList{"P_4=1", "P_34=0.00", "P_35=0.00", "P_48=0.00"}));
     const suite::xml::Element n = b.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek"));
-    EXPECT_EQ(flat(n), (QStringList{"KodFormularza=PIT/O", "WariantFormularza=24"}));
+    EXPECT_EQ(edecltest::flatPositions(n), (QStringList{"KodFormularza=PIT/O", "WariantFormularza=24"}));
     EXPECT_EQ(n.firstChild(QStringLiteral("KodFormularza")).attributes(),
               (QList<QPair<QString, QString>>{{"kodSystemowy", "PIT/OD (24)"}, {"wersjaSchemy", "1-0E"}}));
     EXPECT_FALSE(b.oXMLDeklaracja.firstChild(QStringLiteral("Podmiot2"))) << "the taxpayer alone";
@@ -265,6 +254,35 @@ TEST_F(PitOAnnex, PitThirtySixCarriesTheAnnexToo) {
     EXPECT_EQ(a.name(), QStringLiteral("zo3x:Zalacznik_PIT_O"));
     EXPECT_EQ(a.firstChild(QStringLiteral("PozycjeSzczegolowe")).firstChild(QStringLiteral("P_19")).text(),
               QStringLiteral("70.00"));
+}
+
+// The variant follows the return the copy joins, in every edition's set.
+TEST(PitOVariant, PitTwentyEightCopiesTakeTheirOwnClass) {
+    struct Case {
+        const suite::Edition& edition;
+        const char* ret;
+        const char* className;
+    };
+    const Case cases[] = {
+        {editions::edition2018(), "PIT28", "EDeklaracjaPitO28"},
+        {editions::edition2018(), "PIT36", "EDeklaracjaPitO3x"},
+        {editions::edition2018(), "PIT37", "EDeklaracjaPitO3x"},
+        {editions::edition2019(), "PIT28", "EDeklaracjaPitO28"},
+        {editions::edition2019(), "PIT36L", "EDeklaracjaPitO3x"},
+    };
+    for (const Case& c : cases) {
+        testsupport::ScriptedEnv env(c.edition);
+        testsupport::declarePositions(env.registry);
+        edeclaration::registerPitOEDeclaration(env.registry);
+        env.start();
+        auto z = env.set();
+        FormularzDane* o = z->DodajFormularz(1, QStringLiteral("PITO"), QString::fromLatin1(c.ret));
+        ASSERT_NE(o, nullptr) << c.edition.year << " " << c.ret;
+        std::unique_ptr<engine::EDeklaracja> made = o->StworzEDeklaracje();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->className(), c.className) << c.edition.year << " " << c.ret;
+        EXPECT_EQ(made->cNazwa, "Pit/O");
+    }
 }
 
 } // namespace

@@ -15,7 +15,6 @@ using engine::FormularzZestawienie;
 namespace {
 
 const QString kMf = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/");
-const QString kEtd = kMf + QStringLiteral("2018/08/24/eD/DefinicjeTypy/");
 
 // Prefix, namespace path and schema file of an annex under one return.
 struct Namespace {
@@ -40,13 +39,6 @@ struct AnnexEnv : edecltest::Env {
         edeclaration::registerPitZGEDeclarations(registry);
     }
 };
-
-QStringList flat(const suite::xml::Element& e) {
-    QStringList out;
-    for (const suite::xml::Element& c : e.children())
-        out << c.localName() + u'=' + c.text();
-    return out;
-}
 
 struct Annexes : ::testing::Test {
     AnnexEnv env;
@@ -90,21 +82,12 @@ struct Annexes : ::testing::Test {
         return a;
     }
     static QStringList positions(const EDeklaracja& a) {
-        return flat(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
+        return edecltest::flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     }
     // The annex's own document with its prefixes declared, against its schema.
     static void expectValid(EDeklaracja& a, const Namespace& ns) {
-        ASSERT_TRUE(a.oXMLDocument);
-        suite::xml::Element own = a.oXMLDocument->documentElement();
-        own.setAttribute(QStringLiteral("xmlns:") + QString::fromLatin1(ns.prefix), kMf + QString::fromLatin1(ns.path));
-        own.setAttribute(QStringLiteral("xmlns:etd"), kEtd);
-        suite::xml::resetRefusedUrls();
-        suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
-        QStringList errors;
-        EXPECT_TRUE(a.oXMLDocument->validate(edeclaration::KatalogSchematow() + u'/' + QString::fromLatin1(ns.schema),
-                                             &errors))
-            << ns.schema << ": " << errors.join(u'\n').toStdString();
-        EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+        edecltest::expectAnnexValid(a, QString::fromLatin1(ns.prefix), kMf + QString::fromLatin1(ns.path),
+                                    QString::fromLatin1(ns.schema));
     }
 };
 

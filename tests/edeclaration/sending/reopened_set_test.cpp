@@ -130,6 +130,57 @@ TEST_F(Wczytany, ModelComesBackAsBuilt) {
     }
 }
 
+// Each annex kind of a PIT-36 comes back in its own class, in its place, and writes what it
+// wrote when built (an annex of a class not registered for reading would be dropped).
+TEST_F(Wczytany, EveryAnnexOfAPitThirtySixComesBackInItsClass) {
+    edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                          QStringLiteral("80031512345"));
+    z->nSklada = 1;
+    z->lPit36[1] = true;
+    z->nPit36PitB[1] = 2;
+    z->nPit36PitBR[1] = 1;
+    z->lPit36PitZ[1] = true;
+    z->nPitZG[1] = 1;
+    z->nPit36PitO[1] = 1;
+    z->StworzFormularze();
+    engine::FormularzDane* f = z->ZnajdzFormularz(1, QStringLiteral("PIT36"));
+    for (const auto& [n, v] : {std::pair{5, "2019"}, {6, "1"}, {9, "Urząd Skarbowy w Bolesławcu"}, {10, "1"}})
+        f->T(n, QString::fromUtf8(v));
+    auto annex = [&](const char* kod, int nr = 1) {
+        return z->ZnajdzFormularz(1, QString::fromLatin1(kod), nr);
+    };
+    ASSERT_TRUE(annex("PITB", 2) && annex("PITBR") && annex("PITZ") && annex("PITZG") && annex("PITO"));
+    annex("PITB", 2)->TSub(11, 2, QStringLiteral("Nowak sp.k."));
+    annex("PITB", 2)->TSub(20, 2, QStringLiteral("10.00"));
+    annex("PITBR")->T(61, QStringLiteral("1"));
+    annex("PITBR")->TSub(63, 2, QStringLiteral("Instytut"));
+    annex("PITZ")->T(27, QStringLiteral("5.00"));
+    annex("PITZG")->T(6, QStringLiteral("Niemcy"));
+    z->StworzEDeklaracje(f);
+    Model* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(f));
+    ASSERT_NE(e, nullptr);
+    QStringList klasy;
+    for (const auto& a : e->aZalaczniki)
+        klasy << a->className() + u' ' + a->cPrzedrostek;
+    ASSERT_EQ(klasy, (QStringList{"EDeklaracjaPitB zb36", "EDeklaracjaPitBR zbr36", "EDeklaracjaPitZ z36",
+                                  "EDeklaracjaPitO3x zo3x", "EDeklaracjaPitZG zg36"}));
+
+    Model* w = wczytaj();
+    ASSERT_NE(w, nullptr);
+    QStringList wczytane;
+    for (const auto& a : w->aZalaczniki)
+        wczytane << a->className() + u' ' + a->cPrzedrostek;
+    EXPECT_EQ(wczytane, klasy);
+    EXPECT_EQ(w->Serializuj(), e->Serializuj());
+    ASSERT_TRUE(w->oXMLDocument);
+    auto zbudowany = suite::xml::Document::parse(e->cDokument.toUtf8());
+    auto napisany = suite::xml::Document::parse(w->oXMLDocument->save());
+    ASSERT_TRUE(zbudowany && napisany);
+    EXPECT_EQ(edecltest::diffElements(zbudowany->documentElement(), napisany->documentElement()), QString());
+    QString komunikat;
+    EXPECT_TRUE(w->SprawdzSchemat(true, &komunikat)) << komunikat.toStdString();
+}
+
 TEST_F(Wczytany, SigningComparesWithTheFormAsBuilt) {
     zbuduj({"PIT37", 1});
     Model* w = wczytaj();

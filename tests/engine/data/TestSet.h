@@ -1,4 +1,4 @@
-// Shared fixture of the form data tests: the 2019 edition's texts and a registry in which
+// Shared fixture of the form data tests: an edition's texts and set and a registry in which
 // every form declares one page field per position (position n on page 1, field n, two
 // decimals) and a second, window-less sub-field with no decimals on position 1, so that
 // contents can be written and read back everywhere.
@@ -50,9 +50,11 @@ inline void declareAll(engine::FormRegistry& r, bool withEDeclarations) {
                            [] { return std::make_unique<TestEDeklaracja>(); });
 }
 
-// Edition, registry and scripted dialogs for one test.
+// Edition (2019 unless given), registry and scripted dialogs for one test.
 struct Env : testsupport::ScriptedEnv {
-    explicit Env(bool declared = true, bool withEDeclarations = true) {
+    explicit Env(bool declared = true, bool withEDeclarations = true,
+                 const suite::Edition& e = editions::edition2019())
+        : ScriptedEnv(e) {
         if (declared) declareAll(registry, withEDeclarations);
         start();
     }

@@ -105,11 +105,12 @@ TEST_F(ChildRelief, WorkedExamples) {
     struct Case {
         const char* name;
         int mode;
-        Value child;
+        QList<Value> children;
         Decimal roomTaxpayer, roomSpouse;
         Decimal contribTaxpayer, contribSpouse; // position 106 row 1 of each person's PIT-37
         Decimal enteredTaxpayer, enteredSpouse;   // relief entered in PIT/O
-        Decimal taxpayerDeducted, spouseDeducted, unusedTaxpayer, unusedSpouse, refundTaxpayer, refundSpouse;
+        std::vector<std::pair<Decimal, Decimal>> deducted; // per child: taxpayer, spouse
+        Decimal unusedTaxpayer, unusedSpouse, refundTaxpayer, refundSpouse;
     };
     // Separately with no tax room: the child limit of 900 is allotted 600 / 300 by the
     // persons' own limits and is all unused.
@@ -124,14 +125,19 @@ TEST_F(ChildRelief, WorkedExamples) {
     setItem(carried, w::kLimitPodatnika, pair(0, D("300")));
     setItem(carried, w::kLimitMalzonka, pair(0, D("812.04")));
     const Case cases[] = {
-        {"separately, room on one side, unused relief on the other", 3, carried, D("2000"), 0, 0, 0, 0, 0,
-         D("300"), 0, D("300"), D("812.04"), 0, 0},
-        {"joint, months split, ample room", 2, child(months(1, 6), months(4, 12)), D("10000"), 0, 0, 0,
-         D("389.214"), D("722.826"), D("389.214"), D("722.826"), 0, 0, 0, 0},
-        {"separately, contributions 500 and 100", 3, separate, 0, 0, D("500"), D("100"), 0, 0, 0, 0,
+        {"separately, room on one side, unused relief on the other", 3, {carried}, D("2000"), 0, 0, 0, 0, 0,
+         {{D("300"), 0}}, D("300"), D("812.04"), 0, 0},
+        // Two children, the second one's limits the persons' own: the first pass splits by the
+        // rooms and leaves room and unused relief, so the second pass, with what each person left
+        // unused carried, moves child 1 to the taxpayer and the spouse's room to child 2.
+        {"separately, two children, the second pass redistributes", 3, {child(months(1, 12), months(1, 12)), carried},
+         D("1500"), D("100"), 0, 0, 0, 0, {{D("1112.04"), 0}, {D("300"), D("100")}}, D("1412.04"), D("812.04"), 0, 0},
+        {"joint, months split, ample room", 2, {child(months(1, 6), months(4, 12))}, D("10000"), 0, 0, 0,
+         D("389.214"), D("722.826"), {{D("389.214"), D("722.826")}}, 0, 0, 0, 0},
+        {"separately, contributions 500 and 100", 3, {separate}, 0, 0, D("500"), D("100"), 0, 0, {{0, 0}},
          D("600"), D("300"), D("400"), D("200")},
-        {"alone, room below the limit", 1, child(months(1, 12), months(1, 12)), D("500"), 0, D("2000"), 0,
-         D("500"), 0, D("500"), 0, D("612.04"), 0, D("612.04"), 0},
+        {"alone, room below the limit", 1, {child(months(1, 12), months(1, 12))}, D("500"), 0, D("2000"), 0,
+         D("500"), 0, {{D("500"), 0}}, D("612.04"), 0, D("612.04"), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,11 +147,13 @@ TEST_F(ChildRelief, WorkedExamples) {
         pito->wpisane = {{{1, "PIT37"}, c.enteredTaxpayer}, {{2, "PIT37"}, c.enteredSpouse}};
         pit37(1).PSub(106, 2, c.contribTaxpayer);
         if (c.mode == 3) pit37(2).PSub(116, 2, c.contribSpouse);
-        z->aDzieci = {c.child};
+        z->aDzieci = c.children;
         z->ObliczOdliczeniaDzieci();
-        const Value& row = z->aDzieci[0];
-        EXPECT_EQ(item(row, w::kOdliczonaPodatnikowi).toNumber(), c.taxpayerDeducted);
-        EXPECT_EQ(item(row, w::kOdliczonaMalzonkowi).toNumber(), c.spouseDeducted);
+        for (std::size_t i = 0; i < c.deducted.size(); ++i) {
+            const Value& row = z->aDzieci[qsizetype(i)];
+            EXPECT_EQ(item(row, w::kOdliczonaPodatnikowi).toNumber(), c.deducted[i].first) << "child " << i + 1;
+            EXPECT_EQ(item(row, w::kOdliczonaMalzonkowi).toNumber(), c.deducted[i].second) << "child " << i + 1;
+        }
         EXPECT_EQ(ofStructure(*z, uz::kNiewykorzystana, 1), c.unusedTaxpayer);
         EXPECT_EQ(ofStructure(*z, uz::kNiewykorzystana, 2), c.unusedSpouse);
         EXPECT_EQ(ofStructure(*z, uz::kZwrot, 1), c.refundTaxpayer);
@@ -391,6 +399,85 @@ TEST(ChildReliefLimits, OneChildIncomeLimits) {
     EXPECT_EQ(c.monthly[0] * 12, D("1112.04"));
     EXPECT_EQ(c.monthly[2] * 12, D("2000.04"));
     EXPECT_EQ(c.monthly[3] * 12, D("2700"));
+}
+
+// The birth date between the set's eight digits and the wizard's date, both ways.
+TEST(ChildRow, BirthDateBetweenStoredAndWorkingForm) {
+    struct Case {
+        Value stored;
+        QDate working; // invalid: no date
+        QString back;
+    };
+    const Case cases[] = {
+        {QStringLiteral("15032012"), QDate(2012, 3, 15), QStringLiteral("15032012")},
+        {QStringLiteral(" 07032015 "), QDate(2015, 3, 7), QStringLiteral("07032015")},
+        {QStringLiteral("2012"), QDate(), QString()},
+        {QString(), QDate(), QString()}, // a new row's
+        {QStringLiteral("31022012"), QDate(), QString()}, // eight digits that are no date
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toText().toStdString());
+        Value row = FormularzZestawienie::PustyWierszDzieci();
+        setItem(row, w::kDataUrodzenia, c.stored);
+        const Value working = item(engine::SkopiujDziecko(row), w::kDataUrodzenia);
+        if (c.working.isValid()) {
+            ASSERT_TRUE(working.isDate());
+            EXPECT_EQ(working.toDate(), c.working);
+        } else {
+            EXPECT_FALSE(working.toDate().isValid());
+        }
+        EXPECT_EQ(engine::DataUrodzeniaDoZapisu(working), c.back);
+    }
+    // A row whose date the wizard already holds as a date keeps it.
+    Value row = FormularzZestawienie::PustyWierszDzieci();
+    setItem(row, w::kDataUrodzenia, QDate(2015, 3, 7));
+    EXPECT_EQ(item(engine::SkopiujDziecko(row), w::kDataUrodzenia).toDate(), QDate(2015, 3, 7));
+}
+
+TEST(ChildRow, CopyKeepsMonthsAndActualLimitsAndResetsTheRelief) {
+    Value row = FormularzZestawienie::PustyWierszDzieci();
+    setItem(row, w::kImie, QStringLiteral("Ala"));
+    setItem(row, w::kMiesiaceMalzonka, months(3, 5));
+    setItem(row, w::kLimitDziecka, pair(D("1112.04"), D("900")));
+    setItem(row, w::kLimitMalzonka, pair(D("278.01"), Value()));
+    for (int i = w::kPrzyznanaPodatnikowi; i <= w::kOdliczonaMalzonkowi; ++i)
+        setItem(row, i, D("12.5"));
+    const Value source = row;
+    Value copy = engine::SkopiujDziecko(row);
+    EXPECT_EQ(item(copy, w::kImie).toText(), QStringLiteral("Ala"));
+    EXPECT_EQ(item(copy, w::kMiesiacePodatnika), months(1, 12));
+    EXPECT_EQ(item(copy, w::kMiesiaceMalzonka), months(3, 5));
+    EXPECT_EQ(item(copy, w::kLimitDziecka), pair(D("1112.04"), D("900")));
+    EXPECT_EQ(item(copy, w::kLimitMalzonka), pair(D("278.01"), Value()));
+    for (int i = w::kPrzyznanaPodatnikowi; i <= w::kOdliczonaMalzonkowi; ++i)
+        EXPECT_EQ(item(copy, i).toNumber(), 0) << i;
+    setItem(copy, w::kMiesiaceMalzonka, months(1, 1));
+    EXPECT_EQ(row, source); // the copy is the wizard's own
+    // A short row from a damaged file is completed.
+    EXPECT_EQ(engine::SkopiujDziecko(Value(Value::Array{QStringLiteral("Ola")})).toArray().size(), w::kElementow);
+}
+
+TEST(ChildRow, CompleteWithAPeselOrANameAndABirthDate) {
+    struct Case {
+        const char *first, *last, *pesel, *born;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"", "", "15231512345", "", true},
+        {"Ala", "Nowak", "", "", false},
+        {"Ala", "Nowak", "", "15032012", true},
+        {"Ala", "", "", "15032012", false},
+        {" ", "Nowak", "  ", "15032012", false},
+        {"", "", "", "", false},
+    };
+    for (const Case& c : cases) {
+        Value row = FormularzZestawienie::PustyWierszDzieci();
+        setItem(row, w::kImie, c.first);
+        setItem(row, w::kNazwisko, c.last);
+        setItem(row, w::kPesel, c.pesel);
+        setItem(row, w::kDataUrodzenia, c.born);
+        EXPECT_EQ(engine::DzieckoKompletne(row), c.complete) << c.first << "/" << c.last << "/" << c.pesel;
+    }
 }
 
 } // namespace child_relief_test

@@ -82,6 +82,7 @@ TEST(FieldEditing, KeysChangeTextAndCaretByFieldType) {
         {20, 3, "", 1, key::Right, "1", 1, SkutekEdycji::Wybor},
         {20, 3, "2", 1, key::Space, "-1", 1, SkutekEdycji::Wybor},
         {20, 3, "-1", 1, key::Right, "0", 1, SkutekEdycji::Wybor},
+        {20, 3, "-1", 1, key::Left, "3", 1, SkutekEdycji::Wybor},
         {21, 1, "x", 1, 'q', "x", 1, SkutekEdycji::WyborS21},
         {21, 1, "xy", 1, key::Right, "xy", 2, SkutekEdycji::Pole},
     };

@@ -106,6 +106,7 @@ TEST_F(PageModel, PageCheckCorrectsEveryFieldUnlessAFieldAwaitsFocus) {
     auto p = page();
     p->pole(1)->tresc = "12.5";
     p->pole(3)->tresc = "31042019";
+    p->pole(3)->editable = false; // checked all the same
     p->aktPoleP = 3;
     p->Sprawdz();
     EXPECT_EQ(p->pole(1)->tresc, "12.5");

@@ -342,6 +342,7 @@ TEST_F(FieldDrawing, FocusFrameColourAndCopyToTheWindow) {
         long colour;
     };
     for (const Case& c : {Case{true, false, 0, false, engine::kolor::Zielony},
+                          Case{true, true, 97, false, engine::kolor::Zielony},
                           Case{false, true, 97, false, engine::kolor::Czerwony},
                           Case{false, true, 97, true, engine::kolor::Cyjan},
                           Case{false, true, 0, false, engine::kolor::Cyjan},
@@ -360,6 +361,73 @@ TEST_F(FieldDrawing, FocusFrameColourAndCopyToTheWindow) {
             if (op.kind == Op::Box && op.mode == BoxMode::Outline && frame == -100) frame = fg;
         }
         EXPECT_EQ(frame, c.colour) << c.action << c.editable << c.sumator << c.blocked;
+    }
+}
+
+// The one-field redraw clears the content area of every type but the marks, unlike the
+// clearing step of the field drawing; hidden fields get their area and frame, no contents.
+TEST_F(FieldDrawing, OneFieldRedrawClearsEveryTypeButTheMarks) {
+    const struct {
+        int typ;
+        bool cleared; // a filled box over the content area
+        bool contents;
+    } cases[] = {{21, true, true}, {-2, true, false}, {-5, true, false}, {3, true, true},
+                 {20, false, true}, {22, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typ);
+        auto p = pageWith(pagetest::textField({200, 1000}, {300, 50}, "1", c.typ, 3));
+        p->X = 0; // as the redraw draws on the bitmap
+        p->Y = 0;
+        drawn.clear();
+        p->RysujPole(&bitmap(), nullptr, {0, 0}, {1000, 900}, 1, true);
+        bool cleared = false;
+        for (const Op& op : drawn.of(Op::Box))
+            cleared |= op.mode == BoxMode::Filled && op.a == p->doUrzadzenia({200, 1000}) &&
+                       op.b == p->doUrzadzenia({499, 1049});
+        EXPECT_EQ(cleared, c.cleared);
+        const auto outlines = std::count_if(drawn.ops.begin(), drawn.ops.end(), [&](const Op& op) {
+            return op.kind == Op::Box && op.mode == BoxMode::Outline && op.a == p->doUrzadzenia({190, 990});
+        });
+        EXPECT_GE(outlines, 1); // the focus frame
+        if (!c.contents) {
+            EXPECT_TRUE(drawn.of(Op::Text).empty());
+            EXPECT_EQ(drawn.of(Op::Box).size(), 2u);
+        }
+    }
+}
+
+// A choice or mark field drawn in cells is drawn as the same choice or mark.
+TEST_F(FieldDrawing, ChoicesAndMarksIgnoreCells) {
+    const auto opis = [this] {
+        QStringList o;
+        for (const Op& op : drawn.ops)
+            o << QStringLiteral("%1 %2,%3 %4,%5 %6 %7")
+                     .arg(op.kind)
+                     .arg(op.a.x())
+                     .arg(op.a.y())
+                     .arg(op.b.x())
+                     .arg(op.b.y())
+                     .arg(int(op.mode))
+                     .arg(op.text);
+        return o;
+    };
+    for (int typ : {20, 21, 22, 23}) {
+        SCOPED_TRACE(typ);
+        QStringList bez;
+        for (bool pola : {false, true}) {
+            auto field = pagetest::textField({200, 1000}, {300, 50}, "2", typ, typ == 20 ? 3 : 1);
+            field->pola = pola;
+            field->aNiepotrzebneSkreslic = QStringList{"tak", "nie"};
+            auto p = pageWith(std::move(field));
+            drawn.clear();
+            p->RysujPoleEx(1, false, false);
+            if (!pola) {
+                bez = opis();
+                ASSERT_FALSE(bez.isEmpty());
+            } else {
+                EXPECT_EQ(opis(), bez);
+            }
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include <QList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -126,7 +127,7 @@ struct Zestaw {
     std::unique_ptr<suite::Dialogs> previous;
 
     explicit Zestaw(bool malzonek = false) {
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, edition);
         registry.add(definicja());
         auto d = std::make_unique<suite::ScriptedDialogs>();
         dialogs = d.get();
@@ -149,19 +150,21 @@ struct Zestaw {
     engine::FormularzDane& dane(int osoba = 1) const { return *set->ZnajdzFormularz(osoba, kKod); }
 };
 
-// The whole program started on a temporary folder, with the demonstration set open; the form
-// engine and the program are put back when it goes.
+// The whole program of an edition with its forms started on a temporary folder, with the
+// demonstration set open; the form engine and the program are put back when it goes.
 struct ProgramZDemo {
     QTemporaryDir katalog;
     std::unique_ptr<frame::Program> program;
     std::unique_ptr<Zestaw> zestaw;
 
-    ProgramZDemo() {
+    explicit ProgramZDemo(const suite::Edition& edition = editions::edition2019(),
+                          std::function<void(engine::FormRegistry&)> formularze = {}, bool malzonek = false) {
         frame::Program::Setup setup;
         setup.programFolder = katalog.path();
-        program = std::make_unique<frame::Program>(editions::edition2019(), std::move(setup));
+        setup.forms = std::move(formularze);
+        program = std::make_unique<frame::Program>(edition, std::move(setup));
         program->start({});
-        zestaw = std::make_unique<Zestaw>();
+        zestaw = std::make_unique<Zestaw>(malzonek);
     }
     ~ProgramZDemo() {
         engine::inicjujOknoFormularza({});

@@ -3,9 +3,11 @@
 #include "tests/support/GuiEnvironment.h"
 
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/page/FormBitmaps.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/PageSession.h"
 #include "forms/engine/page/PainterTargets.h"
+#include "forms/engine/page/RecordingTarget.h"
 #include "forms/engine/page/SuwakFormularza.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/PageDisplay.h"
@@ -139,6 +141,7 @@ TEST_F(FormWindow, ReopeningCallsTheLastTypesOpenerWithTheLastPersonAndAnnex) {
     o.DoKtoregoSkladaZ = 1;
     o.DoKtoregoSkladaO = 3;
     o.DoKtoregoSkladaOrdZU = 5;
+    o.KtorySklada28A = {1, 11};
     o.KtorySklada28B = {1, 4};
     o.KtorySkladaB = {1, 5};
     o.KtorySkladaBR = {1, 6};
@@ -150,7 +153,8 @@ TEST_F(FormWindow, ReopeningCallsTheLastTypesOpenerWithTheLastPersonAndAnnex) {
     using A = engine::ArgumentyOtwarcia;
     const std::map<int, A> rows{
         {1, {1, {}, {}}},  {2, {1, {}, {}}},  {3, {}},           {4, {1, 3, 9}},    {5, {1, {}, {}}},
-        {6, {1, 1, 5}},    {7, {1, {}, {}}},  {8, {1, {}, {}}},  {10, {1, {}, 4}},  {11, {1, 1, {}}},
+        {6, {1, 1, 5}},    {7, {1, {}, {}}},  {8, {1, {}, {}}},  {9, {1, {}, 11}},  {10, {1, {}, 4}},
+        {11, {1, 1, {}}},
         {12, {1, {}, {}}}, {13, {1, {}, {}}}, {16, {1, {}, 10}}, {18, {1, {}, {}}}, {19, {1, 5, {}}},
         {20, {1, 0, 6}},   {21, {1, 1, 7}},   {22, {1, 0, 8}},   {23, {1, {}, {}}},
     };
@@ -169,7 +173,7 @@ TEST_F(FormWindow, ReopeningCallsTheLastTypesOpenerWithTheLastPersonAndAnnex) {
 
     engine::UruchomFormularzAktualny(); // nothing opened since start-up
     EXPECT_TRUE(opened.empty());
-    o.TypFormularza = 9; // names no form
+    o.TypFormularza = 14; // names no form
     engine::UruchomFormularzAktualny();
     EXPECT_TRUE(opened.empty());
     o.TypFormularza = 22;
@@ -180,6 +184,53 @@ TEST_F(FormWindow, ReopeningCallsTheLastTypesOpenerWithTheLastPersonAndAnnex) {
 
     for (int typ = 0; typ <= 24; ++typ)
         engine::rejestrujOtwieracz(typ, {});
+}
+
+// Where the edition asks for it, activating a page first clears the form area less its scroll
+// bars to the area's picture and writes the wait notice on it.
+TEST_F(FormWindow, PageActivationDrawsTheWaitNoticeWhereTheEditionAsks) {
+    using Op = engine::RecordingTarget::Op;
+    engine::STWORZBITMAPYFORMULARZY();
+    for (const bool naStrone : {true, false}) {
+        SCOPED_TRACE(naStrone);
+        engine::inicjujOknoFormularza({&area, {}, naStrone});
+        engine::INICJALIZACJAFORMULARZA();
+        engine::TWORZGRUPEZAKLADEK();
+        engine::GrupaZakladek& strip = *engine::oknoFormularza().grupa;
+        strip.dodaj(QStringLiteral("1"));
+        std::vector<std::unique_ptr<engine::Formularz>> pages;
+        pages.push_back(std::make_unique<engine::Formularz>(1, 2100, 2950, 800, 1123, &strip, strip.Zakladka(1)));
+        pages[0]->nr = 1;
+        engine::Formularz& page = *pages[0];
+        engine::ustawStrony(std::move(pages));
+        engine::RecordingTarget window;
+        engine::pageSession().oPSForm = &window;
+        page.Aktywuj(&strip, strip.Zakladka(1));
+        if (!naStrone) {
+            EXPECT_TRUE(window.ops.empty());
+            continue;
+        }
+        const double t = engine::SCROLLGRUBOSC();
+        const QSize area = strip.RealSize();
+        ASSERT_EQ(window.ops.size(), 4u);
+        const QRectF inside(QPointF(1, 1 + t), QPointF(area.width() - t - 1, area.height() - 1));
+        EXPECT_EQ(window.ops[0].kind, Op::Copy);
+        EXPECT_EQ(window.ops[0].from, inside);
+        EXPECT_EQ(window.ops[0].to, inside);
+        EXPECT_EQ(window.ops[1].kind, Op::Colors);
+        EXPECT_EQ(window.ops[1].foreground, engine::kolor::Niebieski);
+        EXPECT_EQ(window.ops[1].background, engine::kolor::Bialy);
+        EXPECT_EQ(window.ops[2].kind, Op::Font);
+        EXPECT_EQ(window.ops[2].font.height, 18);
+        EXPECT_EQ(window.ops[2].font.width, 6);
+        EXPECT_EQ(window.ops[3].kind, Op::Text);
+        EXPECT_EQ(window.ops[3].a, QPointF(6, t + 6));
+        EXPECT_EQ(window.ops[3].text, QString::fromUtf8("Proszę chwilę poczekać..."));
+        // The picture copied is the area's own, of the area's size.
+        EXPECT_EQ(engine::pageSession().oBitmapBackground.size(), area);
+    }
+    engine::pageSession().oPSForm = nullptr;
+    engine::formBitmaps().zwolnij();
 }
 
 } // namespace

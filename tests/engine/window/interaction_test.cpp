@@ -779,4 +779,137 @@ TEST_F(Interakcja, RedrawingTheShownFormRunsEveryPagesChangeBlock) {
         strona(n).Zmiana = engine::blokZmiany(n);
 }
 
+
+// A window builder that has none for number 42, as a form without that window.
+std::unique_ptr<engine::Sumator> zrobSumatorDemoBez42(int numer, int strona, int pole) {
+    return numer == 42 ? nullptr : zrobSumatorDemo(numer, strona, pole);
+}
+
+// The key moves the focus first, then acts on the field it reached; a field whose window
+// number has no window built keeps the focus and opens nothing, by key or by click.
+TEST_F(Interakcja, KeysThatMoveThenActOnTheFieldReached) {
+    engine::rejestrujSumatory(demo::kTyp, {zrobSumatorDemoBez42, zakonczSumatorDemo});
+    int akcji = 0;
+    const struct {
+        const char* nazwa;
+        std::function<void(Formularz&)> przygotuj; // with field 1 focused
+        std::function<void()> wykonaj;
+        int pole;   // focused afterwards on the page
+        bool okno;  // a totals window is open
+        int akcje;
+    } przypadki[] = {
+        {"Enter onto a field with a window opens it", [](Formularz& p) { p.pole(2)->sumator = 5; },
+         [] { testsupport::pisz("<N>"); }, 0, true, 0},
+        {"Tab onto the same field does not", [](Formularz& p) { p.pole(2)->sumator = 5; },
+         [] { testsupport::pisz("<T>"); }, 2, false, 0},
+        {"Enter on a field with an action runs it and stays",
+         [&akcji](Formularz& p) { p.pole(1)->bWykonaj = [&akcji] { ++akcji; }; },
+         [] { testsupport::pisz("<N>"); }, 1, false, 1},
+        {"a decimal key in a boxed whole number moves on",
+         [](Formularz& p) {
+             p.pole(1)->typ = 1;
+             p.pole(1)->pola = true;
+         },
+         [] { testsupport::pisz("."); }, 2, false, 0},
+        {"Enter on a field whose number has no window", [](Formularz& p) { p.pole(1)->sumator = 42; },
+         [] { testsupport::pisz("<N>"); }, 1, false, 0},
+        {"typing on it", [](Formularz& p) { p.pole(1)->sumator = 42; }, [] { testsupport::pisz("7"); }, 1, false,
+         0},
+        {"a click on it",
+         [](Formularz& p) {
+             p.pole(1)->sumator = 42;
+             engine::Odznacz(p, 1, engine::session().ZFormularz, engine::session().ZFormularz->Wybrana());
+         },
+         [this] { kliknijPole(1); }, 1, false, 0},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        otworz();
+        pisz("<T>");
+        ASSERT_EQ(strona(1).aktPole, 1);
+        akcji = 0;
+        c.przygotuj(strona(1));
+        zegar += 1;
+        c.wykonaj();
+        EXPECT_EQ(strona(1).AktSum, c.okno);
+        EXPECT_EQ(engine::session().FSum != nullptr, c.okno);
+        EXPECT_EQ(strona(1).aktPole, c.pole);
+        EXPECT_EQ(akcji, c.akcje);
+        EXPECT_TRUE(komunikaty().empty());
+    }
+}
+
+// A click on the focused field, handed over as the page's mouse handler does: where each
+// choice and mark reacts, where the caret goes in boxes, and which clicks count as double.
+TEST_F(Interakcja, ClickOnTheFocusedFieldByWhereItFalls) {
+    otworz();
+    Formularz& p = strona(1);
+    engine::TXGrupaZakladek* Z = engine::session().ZFormularz;
+    CPole& f = *p.pole(1);
+    p.aktPole = 1;
+    p.Zmiana = nullptr; // the marks are no amounts for the form's record
+    const double P1 = f.pos.x() * p.wX / p.pX - p.X;
+    const double P2 = f.pos.y() * p.wY / p.pY - p.Y;
+    const double S1 = f.size.width() * p.wX / p.pX;
+    const double S2 = f.size.height() * p.wY / p.pY;
+    ASSERT_GT(S1 / 4, 2.5 * S2); // room between the choices' areas
+    const struct {
+        int typ;
+        const char* przed;
+        QPointF klik;
+        const char* po;
+    } przypadki[] = {
+        {20, "2", {P1 + S1 / 2, P2}, "-1"},             // the chosen option clears the choice
+        {20, "2", {P1 + S1 + 2.5 * S2, P2 + 3 * S2}, "3"}, // corner of option 3's area
+        {20, "2", {P1 + S1 / 4, P2}, "2"},              // between the areas
+        {20, "2", {P1 + S1, P2 - 2 * S2 - 0.5}, "2"},   // under option 3's area
+        {22, "", {P1, P2}, "1"},
+        {22, "0", {P1 - 2.5 * S2, P2 - 2 * S2}, "1"},
+        {22, "1", {P1 + 2.5 * S2, P2 + 3 * S2}, "0"},
+        {22, "0", {P1 - 2.5 * S2 - 0.5, P2}, "0"},
+        {22, "0", {P1 + 2.5 * S2 + 0.5, P2}, "0"},
+        {22, "0", {P1, P2 + 3 * S2 + 0.5}, "0"},
+        {22, "0", {P1, P2 - 2 * S2 - 0.5}, "0"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(testing::Message() << c.typ << " '" << c.przed << "' at " << c.klik.x() - P1 << ", "
+                                        << c.klik.y() - P2);
+        f.typ = c.typ;
+        f.dl = 3;
+        f.tresc = QString::fromUtf8(c.przed);
+        zegar += 1;
+        QPointF k = c.klik;
+        EXPECT_TRUE(engine::MyszkaKlik(p, k, false, Z, Z->Wybrana()));
+        EXPECT_EQ(f.tresc, QString::fromUtf8(c.po));
+    }
+
+    // Five boxes over 100 pixels: 30 pixels in is the second box, never past the text's end.
+    f.typ = 3;
+    f.pola = true;
+    f.dl = 5;
+    f.size.setWidth(100 * p.pX / p.wX);
+    for (const auto& [tresc, kursor] : {std::pair{"123", 2}, std::pair{"", 1}}) {
+        f.tresc = QString::fromUtf8(tresc);
+        zegar += 1;
+        QPointF k(P1 + 30, P2 + S2 / 2);
+        engine::MyszkaKlik(p, k, false, Z, Z->Wybrana());
+        EXPECT_EQ(p.PoleKursor, kursor) << "'" << tresc << "'";
+    }
+
+    // Two calls within 0.3 seconds run the action once, three run it twice; the day's turn
+    // makes none.
+    int akcji = 0;
+    f.bWykonaj = [&akcji] { ++akcji; };
+    const struct {
+        double czas;
+        int akcji;
+    } kliki[] = {{1000, 0}, {1000.125, 1}, {1000.25, 2}, {1001, 2}, {86399.875, 2}, {0.0625, 2}, {0.25, 3}};
+    for (const auto& k : kliki) {
+        zegar = k.czas;
+        QPointF punkt(P1 + 1, P2 + 1);
+        engine::MyszkaKlik(p, punkt, false, Z, Z->Wybrana());
+        EXPECT_EQ(akcji, k.akcji) << k.czas;
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pit37/Pit37Services.h"
 #include "tests/support/DeclaredForms.h"
+#include "tests/support/MainReturnTests.h"
 #include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"
 
@@ -30,20 +31,8 @@ struct PitO : pit37::UslugiPitO, engine::UslugiPitODlaUlgiNaDzieci {
     Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(engine::FormularzZestawienie&, int osoba, const QString&) override { return wpisanaUlga[osoba]; }
 };
 
-struct PitD : pit37::UslugiPitD {
-    std::map<int, Decimal> odliczenia; // by kind
-    int dolaczenia = 0;                // calls of the attachment writer
-    Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return odliczenia[rodzaj]; }
-    bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
-    void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {
-        ++dolaczenia;
-    }
-};
-
-struct OrdZu : pit37::UslugiOrdZu {
-    QList<QString> wywolania; // purpose of filing at each call
-    void OBSLUZSKLADANIEORDZU(engine::FormularzDane& fd, int pozycja) override { wywolania << fd.Pole(pozycja); }
-};
+using PitD = testsupport::PitDStandIn;
+using OrdZu = testsupport::OrdZuStandIn;
 
 struct Env : testsupport::ScriptedEnv {
     std::shared_ptr<PitO> pito = std::make_shared<PitO>();

@@ -17,15 +17,8 @@ using suite::Value;
 
 namespace pit37_compute_test {
 
-struct Entry {
-    int position;
-    const char* value;
-    int sub = 1;
-};
-struct Expect {
-    int position;
-    const char* text;
-};
+using testsupport::Entry;
+using testsupport::Expect;
 
 struct Figures {
     const char* name;

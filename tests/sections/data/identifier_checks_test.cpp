@@ -146,7 +146,7 @@ struct RecordWithIdentifiers {
     std::unique_ptr<suite::Dialogs> previous;
 
     explicit RecordWithIdentifiers(const suite::Edition& e = editions::edition2019()) : edition(e) {
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, edition);
         set = std::make_unique<engine::FormularzZestawienie>(edition, registry);
         fd = std::make_unique<engine::FormularzDane>(set.get(), 1, QStringLiteral("TEST"), std::nullopt, std::nullopt);
         fd->UstalLiczbePol(4);

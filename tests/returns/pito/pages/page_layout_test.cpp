@@ -119,7 +119,7 @@ TEST(PitOPages, OpeningTakesTheSetsSpouseAndEdition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.edition.year << ", składa " << c.nSklada);
         engine::FormRegistry registry;
-        engine::registerFormTables(registry);
+        engine::registerFormTables(registry, c.edition);
         auto set = std::make_shared<engine::FormularzZestawienie>(c.edition, registry);
         set->nSklada = c.nSklada;
         engine::session().oAktywneZestawienie = set;

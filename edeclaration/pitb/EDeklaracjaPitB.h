@@ -1,0 +1,67 @@
+// The business annexes PIT/B (17) and PIT/BR (4) inside a PIT-36 or PIT-36L e-declaration. The
+// return attaches copy 1 of each person's annex, which stands for all the person's copies on
+// that return: PIT/B gathers their partnerships and part B, PIT/BR their research units.
+// Under PIT-36 (creation parameter 1) the annex carries its subject, the person identified by
+// NIP; under PIT-36L (2) it carries none.
+#pragma once
+
+#include "edeclaration/EDeklaracjaWspolne.h"
+
+namespace engine {
+class FormRegistry;
+class FormularzZestawienie;
+} // namespace engine
+
+namespace edeclaration {
+
+class EDeklaracjaPitB : public EDeklaracjaWspolne {
+  public:
+    explicit EDeklaracjaPitB(engine::FormularzDane* fd = nullptr) : EDeklaracjaWspolne(fd) {}
+    QString className() const override { return QStringLiteral("EDeklaracjaPitB"); }
+
+    EDeklaracja& Stworz() override;
+    suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
+    // The annex adds no rows to the preview, not even its subject.
+    void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) override {}
+
+  private:
+    void spolki(const QList<engine::FormularzDane*>& kopie);
+};
+
+class EDeklaracjaPitBR : public EDeklaracjaWspolne {
+  public:
+    explicit EDeklaracjaPitBR(engine::FormularzDane* fd = nullptr) : EDeklaracjaWspolne(fd) {}
+    QString className() const override { return QStringLiteral("EDeklaracjaPitBR"); }
+
+    EDeklaracja& Stworz() override;
+    suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
+    void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) override {}
+
+  private:
+    void jednostki(const QList<engine::FormularzDane*>& kopie);
+};
+
+// How a main return attaches its business annexes: its code in the set, the annexes' element
+// prefixes and the creation parameter.
+struct ZalacznikiDzialalnosci {
+    const char* zeznanie;
+    const char* przedrostekPitB;
+    const char* przedrostekPitBR;
+    int parametr;
+};
+inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36{"PIT36", "zb36", "zbr36", 1};
+inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36L{"PIT36L", "zb36l", "zbr36l", 2};
+
+// Copy 1 of the person's annex ("PITB" or "PITBR") on the return, when the set counts copies
+// of it there and holds that copy; null otherwise.
+engine::FormularzDane* kopiaDoZalaczenia(const engine::FormularzZestawienie& z, int osoba, const QString& kod,
+                                         const ZalacznikiDzialalnosci& zeznanie);
+// Attaches copy 1 of each handled person's PIT/B, then of each one's PIT/BR, in the persons'
+// order; what it attaches is what `kopiaDoZalaczenia` finds, so a return counts the same.
+void dodajZalacznikiDzialalnosci(EDeklaracjaWspolne& e, const QList<int>& osoby,
+                                 const ZalacznikiDzialalnosci& zeznanie);
+
+// Installs both annexes' e-declarations ("PITB", "PITBR") and their classes for reading.
+void registerPitBEDeclaration(engine::FormRegistry& registry);
+
+} // namespace edeclaration

@@ -1,0 +1,49 @@
+// The two pages of the PIT/ZG (7) annex, each one writing function that walks down the page as
+// the paper form has it: run once it builds the page's fields, run by the background block it
+// draws the paper form. Every copy shows the same pages; which sections take input is the
+// opener's business. Field slots follow the PIT/ZG record's page bindings.
+#pragma once
+
+#include "forms/engine/page/PageWriter.h"
+#include "returns/common/UstawieniaStron.h"
+
+#include <memory>
+
+namespace engine {
+class Formularz;
+class TXGrupaZakladek;
+class ZakladkaStrony;
+} // namespace engine
+
+namespace pitzg {
+
+inline constexpr int kStron = 2;
+inline constexpr int kPolStrony[kStron] = {37, 2};
+
+// Page fields of each section's amounts, by the return the section is settled in.
+inline constexpr int kPierwszePoleC1 = 10, kOstatniePoleC1 = 28; // page 1, PIT-36
+inline constexpr int kPolaC2[] = {32, 33};                       // page 1, PIT-36L
+inline constexpr int kPolaC3[] = {34, 35, 36, 37};               // page 1, PIT-38
+inline constexpr int kPolaC4[] = {1, 2};                         // page 2, PIT-39
+
+void RysujPitZG(engine::PageWriter& w, zeznania::UstawieniaStron u);
+void RysujPitZG_2(engine::PageWriter& w, zeznania::UstawieniaStron u);
+
+// Builders: the page with its fields, background and change blocks; `uklad` receives the
+// builder's notes when given.
+std::unique_ptr<engine::Formularz> ZrobPitZG(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                             zeznania::UstawieniaStron u,
+                                             engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZrobPitZG_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               zeznania::UstawieniaStron u,
+                                               engine::PageLayout* uklad = nullptr);
+
+// Change hooks. Page 1's takes a change of field `pole` on page `strona`, whichever page that
+// is (the foreign-income calculator reports through it), switches the sections and repaints
+// page 1; page 2's repaints page 2. `wymus` takes the field as changed whatever its text.
+void ZMIANAPITZG(int strona, int pole, bool wymus = false);
+void ZMIANAPITZG_2(int strona, int pole, bool wymus = false);
+// Opens the shown copy's sections whose return the copy may go with and the person files.
+void ZMIANAPITZG_CALOSC();
+
+} // namespace pitzg

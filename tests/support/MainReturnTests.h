@@ -1,0 +1,42 @@
+// What the tests of the main returns share: stand-ins for the PIT/D and ORD-ZU annexes that
+// answer what a test sets, and the rows of their figure tables.
+#pragma once
+
+#include "forms/engine/data/FormularzDane.h"
+#include "returns/common/UslugiZeznan.h"
+#include "suite/Decimal.h"
+
+#include <QList>
+#include <QString>
+#include <map>
+
+namespace testsupport {
+
+struct PitDStandIn : zeznania::UslugiPitD {
+    std::map<int, suite::Decimal> odliczenia; // by kind
+    int dolaczenia = 0;                       // calls of the attachment writer
+    suite::Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return odliczenia[rodzaj]; }
+    bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
+    void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {
+        ++dolaczenia;
+    }
+};
+
+struct OrdZuStandIn : zeznania::UslugiOrdZu {
+    QList<QString> wywolania; // purpose of filing at each call
+    void OBSLUZSKLADANIEORDZU(engine::FormularzDane& fd, int pozycja) override { wywolania << fd.Pole(pozycja); }
+};
+
+// A value typed into a position (or one of its sub-fields).
+struct Entry {
+    int position;
+    const char* value;
+    int sub = 1;
+};
+// The text a position is expected to hold.
+struct Expect {
+    int position;
+    const char* text;
+};
+
+} // namespace testsupport
