@@ -48,6 +48,7 @@ void fillPit28(FormularzDane& f) {
 struct Pit28 : ::testing::Test {
     Pit28Env env;
     std::unique_ptr<FormularzZestawienie> z = env.set();
+    int pitOCopies = 1;
 
     // A set (1 alone, 2 jointly, 3 separately) with the person's PIT-28 and, when asked, its
     // PIT/O, the PIT/D with PIT-2K going with it, PIT-28/B copies and an ORD-ZU.
@@ -60,7 +61,7 @@ struct Pit28 : ::testing::Test {
                                   QStringLiteral("82041512346"));
         z->lPit28[person] = true;
         if (annexes) {
-            z->nPit28PitO[person] = 1;
+            z->nPit28PitO[person] = pitOCopies;
             z->lPitD = true;
             z->lPit2K = true;
             z->nPitDKogo = person;
@@ -333,6 +334,14 @@ TEST_F(Pit28, AnnexesInOrderOnlyThoseThatGoWithThisReturn) {
         EXPECT_EQ(attached.front(), copies[0]) << c.what;
         EXPECT_EQ(attached.back(), copies.back()) << c.what;
     }
+}
+
+TEST_F(Pit28, OnlyTheFirstPitOCopyIsAttached) {
+    pitOCopies = 2;
+    compose(1, true);
+    EDeklaracjaPit28& e = build();
+    EXPECT_EQ(annexPrefixes(e).count(QStringLiteral("zo28")), 1);
+    EXPECT_EQ(e.aZalaczniki[0]->oFD, z->ZnajdzFormularz(1, QStringLiteral("PITO"), 1));
 }
 
 TEST_F(Pit28, PreviewRowsAndKeptAmounts) {
