@@ -162,6 +162,29 @@ TEST_F(ShippedForms, AnnexFiguresComeFromTheSetComputed) {
     }
 }
 
+// PIT-36L with the program's own PIT/B and PIT/ZG: section D takes the PIT/B totals plus the
+// foreign business income, and 50 credits the tax paid abroad up to its share of the tax.
+TEST_F(ShippedForms, Pit36LTakesItsBusinessAndForeignAnnexes) {
+    auto z = zestawZ(1, QStringLiteral("PIT36L"));
+    engine::FormularzDane* b = z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36L"));
+    engine::FormularzDane* zg = z->DodajFormularz(1, QStringLiteral("PITZG"));
+    ASSERT_TRUE(b && zg);
+    b->T(7, QStringLiteral("9000"));
+    zg->TSub(30, 2, QStringLiteral("1500"));
+    zg->TSub(30, 3, QStringLiteral("500"));
+    zg->T(31, QStringLiteral("300"));
+    zg->Oblicz();
+    z->ObliczWszystko();
+    const engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QStringLiteral("PIT36L"));
+    EXPECT_EQ(fd.Pole(20), QStringLiteral("10500.00"));
+    EXPECT_EQ(fd.Pole(21), QStringLiteral("500.00"));
+    EXPECT_EQ(fd.Pole(22), QStringLiteral("10000.00"));
+    EXPECT_EQ(fd.Pole(48), QStringLiteral("1900.00"));
+    EXPECT_EQ(fd.Pole(50), QStringLiteral("190.00"));
+    EXPECT_EQ(fd.Pole(153), QStringLiteral("1"));
+    EXPECT_EQ(fd.Pole(151), QStringLiteral("1"));
+}
+
 // A contribution typed for the child relief's refund is kept beside the computed one and
 // bounds the refund; with the options menu's manual contributions on it replaces the 2,000
 // gathered from the return. One child, no tax: the whole relief of 1,112.04 is unused.
