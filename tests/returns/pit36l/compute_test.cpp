@@ -16,19 +16,10 @@ using suite::D;
 using suite::Decimal;
 using testsupport::Entry;
 using testsupport::Expect;
+using testsupport::check;
+using testsupport::enter;
 
 namespace pit36l_compute_test {
-
-void enter(FormularzDane& fd, const std::vector<Entry>& entries) {
-    for (const Entry& e : entries)
-        fd.TSub(e.position, e.sub, QString::fromUtf8(e.value));
-    fd.Oblicz();
-}
-
-void check(const FormularzDane& fd, const std::vector<Expect>& expected) {
-    for (const Expect& e : expected)
-        EXPECT_EQ(fd.Pole(e.position), QString::fromUtf8(e.text)) << "position " << e.position;
-}
 
 // A full recompute of a return without annexes.
 TEST(Pit36LCompute, WorkedFigures) {
