@@ -4,10 +4,10 @@
 // is the credit itself.
 #pragma once
 
-#include "forms/calculators/Kalkulatory.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/UslugiDzialalnosci.h"
 #include "suite/Decimal.h"
 
 #include <algorithm>
@@ -25,10 +25,11 @@ struct PozycjeLimituZagranicznego {
 
 enum WierszLimitu { kDochodZagranica = 2, kDochodLacznie, kPodatekZagranica, kLimit, kPrzysluguje };
 
-// The person's PIT/ZG revenue, costs and tax paid abroad on the return; zeros without the annex.
+// The person's PIT/ZG revenue, costs and tax paid abroad on the return, in set `z` (not
+// necessarily the open one); zeros without the annex.
 inline std::array<suite::Decimal, 3> sumyPitZG(const engine::FormularzZestawienie& z, int osoba, const char16_t* kod) {
-    if (auto* zg = z.registry().service<calculators::UslugiPitZGDlaKalkulatorow>())
-        return zg->POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(osoba, QString::fromUtf16(kod));
+    if (auto* zg = z.registry().service<UslugiPitZG>())
+        return zg->POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(z, osoba, QString::fromUtf16(kod));
     return {};
 }
 

@@ -12,6 +12,7 @@ class FormularzZestawienie;
 
 #include <QList>
 #include <QString>
+#include <array>
 
 namespace zeznania {
 
@@ -59,6 +60,12 @@ class UslugiPitZG {
     virtual int ILEPITZG(const engine::FormularzZestawienie& z, int osoba, int rodzaj) = 0;
     // The foreign income that raises the rate, summed over the person's copies.
     virtual suite::Decimal KWOTA26PITZG(const engine::FormularzZestawienie& z, int osoba) = 0;
+    // Revenue, costs and tax paid abroad over the person's copies that go with the return
+    // `zeznanie` ("PIT36L", "PIT38", "PIT39"); zeros for a return that takes none.
+    virtual std::array<suite::Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(const engine::FormularzZestawienie&,
+                                                                              int, const QString&) {
+        return {};
+    }
 };
 
 } // namespace zeznania

@@ -163,7 +163,8 @@ TEST_F(ShippedForms, AnnexFiguresComeFromTheSetComputed) {
 }
 
 // PIT-36L with the program's own PIT/B and PIT/ZG: section D takes the PIT/B totals plus the
-// foreign business income, and 50 credits the tax paid abroad up to its share of the tax.
+// foreign business income, and 50 credits the tax paid abroad up to its share of the tax, also
+// while another set is the open one.
 TEST_F(ShippedForms, Pit36LTakesItsBusinessAndForeignAnnexes) {
     auto z = zestawZ(1, QStringLiteral("PIT36L"));
     engine::FormularzDane* b = z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36L"));
@@ -174,6 +175,8 @@ TEST_F(ShippedForms, Pit36LTakesItsBusinessAndForeignAnnexes) {
     zg->TSub(30, 3, QStringLiteral("500"));
     zg->T(31, QStringLiteral("300"));
     zg->Oblicz();
+    auto inny = zestawZ(1, QStringLiteral("PIT36L")); // now the open set
+    ASSERT_NE(engine::session().oAktywneZestawienie, z);
     z->ObliczWszystko();
     const engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QStringLiteral("PIT36L"));
     EXPECT_EQ(fd.Pole(20), QStringLiteral("10500.00"));

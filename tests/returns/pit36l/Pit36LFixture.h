@@ -3,7 +3,6 @@
 // test sets, with a forms tree that counts its rebuilds.
 #pragma once
 
-#include "forms/calculators/Kalkulatory.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
@@ -30,7 +29,6 @@ struct Annexes : zeznania::UslugiPitZ,
                  zeznania::UslugiPitDS,
                  zeznania::UslugiPitZG,
                  zeznania::UslugiPitO,
-                 calculators::UslugiPitZGDlaKalkulatorow,
                  zeznania::DrzewoFormularzy {
     std::map<int, QList<Decimal>> pitZ, pitB, pitDS; // totals by person
     std::map<std::pair<int, int>, int> zgCopies;     // (person, kind)
@@ -49,7 +47,8 @@ struct Annexes : zeznania::UslugiPitZ,
     QList<Decimal> OBLICZSUMYPITDS(int o, const QString&) override { return pitDS[o]; }
     int ILEPITZG(const engine::FormularzZestawienie&, int o, int rodzaj) override { return zgCopies[{o, rodzaj}]; }
     Decimal KWOTA26PITZG(const engine::FormularzZestawienie&, int) override { return 0; }
-    std::array<Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(int o, const QString& kod) override {
+    std::array<Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(const engine::FormularzZestawienie&, int o,
+                                                              const QString& kod) override {
         return kod == QLatin1String("PIT36L") ? zg[o] : std::array<Decimal, 3>{};
     }
     Decimal ODLICZENIAPITO(engine::FormularzZestawienie&, int o, int rodzaj, const QString&) override {
@@ -71,7 +70,6 @@ struct Env : testsupport::ScriptedEnv {
         registry.provide<zeznania::UslugiPitBR>(annexes);
         registry.provide<zeznania::UslugiPitDS>(annexes);
         registry.provide<zeznania::UslugiPitZG>(annexes);
-        registry.provide<calculators::UslugiPitZGDlaKalkulatorow>(annexes);
         registry.provide<zeznania::DrzewoFormularzy>(annexes);
         registry.provide<zeznania::UslugiOrdZu>(ordzu);
         if (prawdziwyPitO)
