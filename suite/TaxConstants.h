@@ -57,6 +57,12 @@ struct LumpSumRates {
     std::array<Decimal, 8> percent{};
 };
 
+// The flat rate on business income a taxpayer chose to pay it on (ustawa o PDOF, art. 30c
+// ust. 1), in per cent.
+struct FlatRate {
+    Decimal percent;
+};
+
 struct TaxConstants {
     // One member struct per topic (tax scale, child relief, ...), added with the module
     // that first needs it.
@@ -65,6 +71,7 @@ struct TaxConstants {
     PublicBenefit publicBenefit;
     IncomeDeductions deductions;
     LumpSumRates lumpSum;
+    FlatRate flatRate;
 
     // The progressive scale with its reducing amounts. The reducing amount is full up to
     // reliefFullUpTo, falls evenly to reliefMiddle at reliefMiddleFrom, stays there up to

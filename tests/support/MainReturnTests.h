@@ -8,7 +8,9 @@
 
 #include <QList>
 #include <QString>
+#include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace testsupport {
 
@@ -38,5 +40,17 @@ struct Expect {
     int position;
     const char* text;
 };
+
+// Types the entries and recomputes the whole form.
+inline void enter(engine::FormularzDane& fd, const std::vector<Entry>& entries) {
+    for (const Entry& e : entries)
+        fd.TSub(e.position, e.sub, QString::fromUtf8(e.value));
+    fd.Oblicz();
+}
+
+inline void check(const engine::FormularzDane& fd, const std::vector<Expect>& expected) {
+    for (const Expect& e : expected)
+        EXPECT_EQ(fd.Pole(e.position), QString::fromUtf8(e.text)) << "position " << e.position;
+}
 
 } // namespace testsupport

@@ -15,6 +15,7 @@
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
+#include "returns/pit36l/Pit36LRecord.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
@@ -45,6 +46,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPitBEDeclaration(registry);
     pit28::registerPit28(registry);
     edeclaration::registerPit28EDeclaration(registry);
+    pit36l::registerPit36L(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
