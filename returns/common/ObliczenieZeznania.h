@@ -199,7 +199,7 @@ class ObliczenieZeznania {
 
     suite::Decimal odliczeniaPitD(int osoba, int rodzaj) const {
         auto* pitd = usluga<UslugiPitD>();
-        return pitd ? pitd->ODLICZENIAPITD(osoba, rodzaj, poz_.rodzajDlaPitD) : suite::Decimal();
+        return pitd ? pitd->ODLICZENIAPITD(z_, osoba, rodzaj, poz_.rodzajDlaPitD) : suite::Decimal();
     }
 
     // A contribution typed for the child relief's refund (positions `pozycje`, the taxpayer's
