@@ -3,6 +3,7 @@
 // return is handed.
 #include "returns/pitd/PitDCompute.h"
 #include "tests/returns/pitd/PitDFixture.h"
+#include "forms/sections/data/IdentifierChecks.h"
 #include "tests/support/MainReturnTests.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,44 @@ TEST(PitDCompute, IdentificationIsExchangedWithThePersonsOfTheColumns) {
     sam->aDaneOsobowe[2][3] = QStringLiteral("Kowalska");
     jeden.Oblicz();
     EXPECT_EQ(jeden.Pole(7), QStringLiteral("zostaje")) << "alone there is no spouse column";
+}
+
+// A typed identifier is checked in its own column; the spouse's only where there is one.
+TEST(PitDCompute, IdentifierChecksPerColumn) {
+    struct Case {
+        const char* name;
+        int mode;
+        int pozycja, sub;
+        const char *rodzaj, *tekst;
+        bool komunikat;
+    };
+    const Case cases[] = {
+        {"the taxpayer's NIP, too short", 1, 1, 2, "0", "123", true},
+        {"the taxpayer's valid NIP", 1, 1, 2, "0", "1234563218", false},
+        {"the spouse's NIP, too short", 3, 2, 2, "0", "123", true},
+        {"a spouse's NIP with no spouse", 1, 2, 2, "0", "123", false},
+        {"the taxpayer's PESEL, bad checksum", 1, 1, 3, "1", "85010112346", true},
+        {"the spouse's valid PESEL", 3, 2, 3, "1", "85010112345", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env;
+        auto z = env.open(c.mode, {.t37 = true, .s37 = c.mode == 3});
+        FormularzDane& fd = pitD(*z);
+        fd.TSub(c.pozycja, 1, QString::fromLatin1(c.rodzaj));
+        type(fd, c.pozycja, c.tekst, c.sub);
+        const QString tekst = QString::fromLatin1(c.tekst);
+        const QString problem = c.sub == 2 ? sections::problemNip(tekst)
+                                           : sections::problemPesel(tekst, fd.Pole(c.pozycja == 1 ? 6 : 9));
+        if (c.komunikat) {
+            ASSERT_EQ(env.dialogs->shown.size(), 1u);
+            EXPECT_FALSE(problem.isEmpty());
+            EXPECT_EQ(env.dialogs->shown[0].text, problem);
+        } else {
+            EXPECT_TRUE(env.dialogs->shown.empty());
+        }
+        EXPECT_EQ(fd.Pole(c.pozycja, c.sub), tekst) << "the typed identifier stays";
+    }
 }
 
 TEST(PitDCompute, WithoutThePitDNoReturnGetsADeduction) {

@@ -90,6 +90,19 @@ TEST_F(PitDInTheProgram, FiguresReachTheReturns) {
     }
 }
 
+// The return on screen is left to its own next computation.
+TEST_F(PitDInTheProgram, RecomputingTheReturnsSkipsTheOpenOne) {
+    auto z = zestaw(3, {.t37 = true, .s37 = true}, 1, 3);
+    type(pitD(*z), 10, "1000.00");
+    type(pitD(*z), 15, "400.00");
+    FormularzDane& otwarty = zeznanie(*z, "PIT37", 1);
+    engine::session().oAktywnyFormularzDane = &otwarty;
+    pitd::PODLICZDLAPITD(*z);
+    engine::session().oAktywnyFormularzDane = nullptr;
+    EXPECT_EQ(otwarty.WNOgr(110), D("0"));
+    EXPECT_EQ(zeznanie(*z, "PIT37", 2).WNOgr(110), D("600"));
+}
+
 // A joint PIT-37 whose PIT/D goes with the taxpayer's PIT-28 neither counts nor attaches it,
 // and names where it is.
 TEST_F(PitDInTheProgram, JointPit37WithThePitDOnPit28) {
