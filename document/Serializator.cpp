@@ -13,6 +13,7 @@
 #include "suite/Trace.h"
 
 #include <exception>
+#include <optional>
 
 namespace document {
 
@@ -44,6 +45,17 @@ bool zestawOtwarty() {
     const auto& z = aktywne();
     return z && z->Zainicjalizowany();
 }
+
+// The edition's wait notice for a scope; none for a controller without an edition.
+class Oczekiwanie {
+  public:
+    Oczekiwanie(const suite::Edition* edition, const QString& text) {
+        if (edition) scope_.emplace(*edition, text);
+    }
+
+  private:
+    std::optional<suite::WaitNoticeScope> scope_;
+};
 
 } // namespace
 
@@ -171,6 +183,7 @@ bool Serializator::Otworz(const QString& fileName) {
 
 std::unique_ptr<Serializator::Wczytany> Serializator::deserializuj(const QString& plik) {
     if (!edition_ || !registry_) return {};
+    const Oczekiwanie czekaj(edition_, QStringLiteral("Otwieranie zestawienia..."));
     const OdczytPliku odczyt = czytajPlikZestawu(plik);
     if (!odczyt.ok()) {
         // The trace names no file: file names often carry the taxpayer's name.
@@ -217,13 +230,18 @@ bool Serializator::ZapiszJako(std::optional<QString> propozycja) {
     QString p = propozycja ? *propozycja : cPlik_ ? *cPlik_ : oDane_.Nazwa;
     if (p.trimmed().isEmpty()) p = aktywne()->SugerowanaNazwa();
     if (p.trimmed().isEmpty() && edition_) p = edition_->defaultSetName;
-    const QString plik = suite::dialogs().saveFileName(QStringLiteral("Zapisz jako"), p, QStringLiteral("pit"),
-                                                       filtryPlikuZestawu());
+    QString plik;
+    {
+        const Oczekiwanie czekaj(edition_, QStringLiteral("Zapis zestawienia..."));
+        plik = suite::dialogs().saveFileName(QStringLiteral("Zapisz jako"), p, QStringLiteral("pit"),
+                                             filtryPlikuZestawu());
+    }
     if (plik.isEmpty()) return false;
     return serializuj(plik);
 }
 
 bool Serializator::serializuj(const QString& plik) {
+    const Oczekiwanie czekaj(edition_, QStringLiteral("Zapis zestawienia..."));
     ZestawFormularzy naglowek = oDane_;
     naglowek.dataModyfikacji = dzisTekst();
     naglowek.Plik = plik;
@@ -249,6 +267,7 @@ bool Serializator::saZmiany() const {
     if (!cPlik_) return true;
     const auto& z = aktywne();
     if (!z) return false;
+    const Oczekiwanie czekaj(edition_, QStringLiteral("Sprawdzanie zmian..."));
     const OdczytPliku odczyt = czytajPlikZestawu(*cPlik_);
     if (!odczyt.ok()) return true;
     if (odczyt.zawartosc.naglowek.Ciag() != oDane_.Ciag()) return true;

@@ -57,7 +57,7 @@ Decimal EDeklaracjaWspolne::w(int n) const {
 QString EDeklaracjaWspolne::tekstPozycji(int n) const {
     if (!oFD) return {};
     QString t;
-    for (int s = 1; s <= oFD->LiczbaSubPol(n); ++s)
+    for (int s = 1; s <= oFD->LiczbaSubPolWUzyciu(n); ++s)
         t = suite::trimBlanks(suite::trimBlanks(t) + u' ' + suite::trimBlanks(oFD->Pole(n, s)));
     return t;
 }

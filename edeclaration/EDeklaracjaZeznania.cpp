@@ -10,14 +10,14 @@ namespace edeclaration {
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekZeznania::Stworz() {
     oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
-    oKodFormularza->Stworz(QString::fromLatin1(opis_.kod), QString::fromLatin1(opis_.nazwa), QStringLiteral("PIT"),
+    oKodFormularza->Stworz(QString::fromLatin1(opis_.kod), QString::fromLatin1(opis_.nazwa), QString::fromLatin1(opis_.kodPodatku),
                            QStringLiteral("Z"), QString::fromLatin1(opis_.schemat));
     cWariantFormularza = QString::fromLatin1(opis_.wariant);
     lCelZlozeniaWymagany = true;
-    cCelZlozenia = oFD ? oFD->Pole(10) : QString();
-    cCelZlozeniaPoz = QStringLiteral("P_10");
-    cRok = oFD ? oFD->Pole(5) : QString();
-    cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD ? oFD->Pole(9) : QString());
+    cCelZlozenia = oFD ? oFD->Pole(opis_.pozycjaCelu) : QString();
+    cCelZlozeniaPoz = nazwaPozycji(opis_.pozycjaCelu);
+    cRok = oFD ? oFD->Pole(opis_.pozycjaRoku) : QString();
+    cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD ? oFD->Pole(opis_.pozycjaUrzedu) : QString());
     return EDeklaracjaNaglowek::Stworz();
 }
 
@@ -77,7 +77,7 @@ void EDeklaracjaZeznania::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& o) {
 void EDeklaracjaZeznania::UzupelnijNumerReferencyjny(engine::FormularzZestawienie& zestawienie) {
     engine::FormularzDane* fd = zestawienie.ZnajdzFormularzEDeklaracji(cNazwaID);
     if (!fd) return;
-    fd->T(3, oWysylka.cGS_RefID);
+    fd->T(opisZeznania().pozycjaNumeru, oWysylka.cGS_RefID);
     if (engine::FormularzDane* otwarty = engine::session().oAktywnyFormularzDane) {
         engine::UaktualnijFormularz(*otwarty);
         OdrysujBiezacyFormularz();

@@ -10,16 +10,22 @@
 
 namespace edeclaration {
 
-// What tells one annual return's header from another's.
+// What tells one annual return's header from another's: the form's codes and the record's
+// positions of purpose, year and office, and of the gateway's reference number.
 struct OpisNaglowkaZeznania {
     const char* kod;      // "PIT-37"
     const char* nazwa;    // "PIT-37 (26)"
     const char* schemat;  // schema version, "2-0E"
     const char* wariant;  // "26"
+    const char* kodPodatku = "PIT";
+    int pozycjaCelu = 10;
+    int pozycjaRoku = 5;
+    int pozycjaUrzedu = 9;
+    int pozycjaNumeru = 3;
 };
 
-// The header of an annual return: form code, variant, purpose of filing (10), year (5) and
-// tax office (9) from the return's record.
+// The header of an annual return: form code, variant, purpose of filing, year and tax office
+// from the return's record.
 class EDeklaracjaNaglowekZeznania : public EDeklaracjaNaglowek {
   public:
     EDeklaracjaNaglowekZeznania(engine::FormularzDane* fd, const OpisNaglowkaZeznania& opis)
@@ -38,7 +44,7 @@ class EDeklaracjaZeznania : public EDeklaracjaWspolne {
 
     suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
     void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
-    // Writes the reference number of the sending into position 3 of the form in the set.
+    // Writes the reference number of the sending into the return's reference position.
     void UzupelnijNumerReferencyjny(engine::FormularzZestawienie& zestawienie) override;
 
     // Amounts for the list, formatted for display; empty when not set.
@@ -54,6 +60,8 @@ class EDeklaracjaZeznania : public EDeklaracjaWspolne {
     virtual const QList<QPair<QString, QString>>& przestrzenie() const = 0;
     // The header when it is this return's own; null otherwise.
     virtual const EDeklaracjaNaglowek* naglowekZeznania() const = 0;
+    // The return's codes and positions, as its header uses them.
+    virtual const OpisNaglowkaZeznania& opisZeznania() const = 0;
 
     QList<QPair<QString, QString>> dodatkowePola() const override;
     void ustawDodatkowePole(const QString& nazwa, const QString& wartosc) override;

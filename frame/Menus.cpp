@@ -138,6 +138,9 @@ void Okno::Opcje(QWidget* przycisk) {
     if (!polecenia().dostepne(Polecenie::ZmianaTypuRozliczenia)) {
         malzonek->setEnabled(false);
         malzonek->setToolTip(niedostepnePolecenie());
+    } else {
+        // The mode belongs to a set whose forms exist.
+        malzonek->setEnabled(z && z->Zainicjalizowany());
     }
     m->addSeparator();
     pozycja(*m, QStringLiteral("Skalowanie"), [this] { OpcjeSkali(); });

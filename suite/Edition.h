@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace suite {
 
@@ -41,6 +42,57 @@ struct FormSet {
 // The year's wordings.
 struct EditionTexts {
     QString welcome; // first line of the welcome window
+    QString peselDigitCount; // a PESEL that is not eleven digits
+};
+
+// The year's look of the sections many form pages share, in page units (y upwards; sizes are
+// text box heights). Left as it stands, it is the layout the sections were first drawn with.
+struct PageStyle {
+    // One line of text: at (x, y), or `y` below a section's top where a section says so.
+    struct Line {
+        double x = 0;
+        double y = 0;
+        double width = 0;
+        double size = 36;
+        QString text;
+        // Followed by the address of the e-filing portal (setting "AdresPortalu" of the
+        // "Bramka" store).
+        bool portalAddress = false;
+    };
+    // The banner's filling instruction above the rule.
+    std::vector<Line> bannerInstruction{
+        {365, 2770, 1565, 30,
+         QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI "
+                        "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.")}};
+    // The page-number box: its width, and from its left edge the form code right-aligned in
+    // `codeWidth` from `codeX`, the variant, the rule and the page text.
+    struct Footer {
+        double width = 400;
+        double codeX = 20;
+        double codeWidth = 200;
+        double variantX = 220;
+        double ruleX = 290;
+        double pageX = 320;
+    } footer;
+    // Income under art. 45 ust. 3c: both layouts' titles; the one-line layout's second line.
+    double art45TitleSize = 56;
+    double art45SecondLineX = 225;
+    // The 1% request: title size, the width of its second title line and the note on the KRS
+    // number, its lines placed below the section's top.
+    double onePercentTitleSize = 56;
+    double onePercentSecondTitleWidth = 605;
+    std::vector<Line> onePercentNote{
+        {850, 105, 1070, 36,
+         QStringLiteral(
+             "Należy podać numer wpisu do Krajowego Rejestru Sądowego (numer KRS) organizacji wybranej")},
+        {235, 135, 1745, 36,
+         QStringLiteral(
+             "z wykazu prowadzonego na podstawie odrębnych przepisów oraz wysokość kwoty na jej rzecz.")}};
+    // Supplementary information: both wordings' titles; the second wording's first note line.
+    double supplementaryTitleSize = 56;
+    double supplementaryNoteX = 860;
+    // The large-family card's title.
+    double largeFamilyTitleSize = 56;
 };
 
 struct Edition {
@@ -56,6 +108,7 @@ struct Edition {
     FrameBehaviour frameBehaviour;
     FormSet formSet;
     EditionTexts texts;
+    PageStyle pageStyle;
 };
 
 } // namespace suite

@@ -1,10 +1,12 @@
 #include "wizards/Kreatory.h"
 
+#include "frame/FrameContext.h"
 #include "frame/Polecenia.h"
 #include "returns/common/KreatoryZeznan.h"
 #include "wizards/DolaczFormularz.h"
 #include "wizards/KreatorDO.h"
 #include "wizards/KreatorDS.h"
+#include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/KreatorOPP.h"
 #include "wizards/KreatorUS.h"
 #include "wizards/OdlaczFormularz.h"
@@ -39,6 +41,9 @@ void polaczPolecenia() {
     p.ustaw(frame::Polecenie::DaneOsobowe, [] { KREATORDO(); });
     p.ustaw(frame::Polecenie::UrzedySkarbowe, [] { KREATORUS(); });
     p.ustaw(frame::Polecenie::WybierzOpp, [] { KREATOROPP(); });
+    p.ustaw(frame::Polecenie::ZmianaTypuRozliczenia, [] {
+        if (document::Serializator* s = frame::context().Serializator) ZMIANATYPUROZLICZENIA(*s);
+    });
 }
 
 } // namespace wizards

@@ -7,7 +7,8 @@ namespace wizards {
 
 frame::Kreatory kreatory();
 
-// The ribbon's personal-data, tax-office and 1% commands.
+// The ribbon's personal-data, tax-office and 1% commands and the options menu's settlement-mode
+// change.
 void polaczPolecenia();
 
 } // namespace wizards

@@ -5,6 +5,7 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/data/KopiePitZG.h"
 #include "suite/Dialogs.h"
 
 namespace wizards {
@@ -63,7 +64,7 @@ QString tytul(const FormularzZestawienie& z, const QString& kod) {
 }
 
 // In the joint mode the spouse's annexes recorded against the joint return go with it too: those
-// naming it as their return, the PIT/ZG copies naming it in their text, and the PIT/D the set
+// naming it as their return, the PIT/ZG copies the one copy rule gives it, and the PIT/D the set
 // records for the spouse with that return (PIT-2K follows PIT/D).
 QList<const FormularzDane*> zalacznikiMalzonka(const FormularzZestawienie& z, const FormularzDane& fd) {
     QList<const FormularzDane*> out;
@@ -72,9 +73,10 @@ QList<const FormularzDane*> zalacznikiMalzonka(const FormularzZestawienie& z, co
     const engine::FormDef* pitD = z.registry().find(QStringLiteral("PITD"));
     const bool pitDMalzonka = z.lPitD && z.nPitDKogo == 2 && pitD && z.nPitDGdzie >= 1 &&
                               z.nPitDGdzie <= pitD->returns.size() && pitD->returns[z.nPitDGdzie - 1] == kod;
+    const int rodzajZG = engine::rodzajKopiiPitZG(kod);
+    const QList<FormularzDane*> zg = rodzajZG ? engine::WSZYSTKIEPITZG(z, 2, rodzajZG) : QList<FormularzDane*>();
     for (const auto& f : z.aFormularzDane) {
-        const bool zg = f->nSklada == 2 && f->cFormularz == QLatin1String("PITZG") && f->cInfo == kod;
-        if ((f->nSklada == 2 && f->cZalacznikDo == kod) || zg ||
+        if ((f->nSklada == 2 && f->cZalacznikDo == kod) || zg.contains(f.get()) ||
             (pitDMalzonka && f->cFormularz == QLatin1String("PITD")))
             out << f.get();
     }

@@ -4,6 +4,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/gui/Scale.h"
 #include "wizards/KreatorOPP.h"
+#include "wizards/WidokSkladu.h"
 
 namespace wizards {
 
@@ -117,7 +118,6 @@ void OknoNowegoZestawu::zaawansowanyWyborFormularzy() {
         }
     }
     PomocnikKreatoraZestawienia::uporzadkuj(z);
-    pomocnik_->Uaktualnij();
     auto* widok = new WidokSkladu(*pomocnik_);
     widok->setMinimumSize(suite::scaledSize({520, 353}));
     nowyKrok()
@@ -125,6 +125,7 @@ void OknoNowegoZestawu::zaawansowanyWyborFormularzy() {
         .ustawObecny([this] { zaawansowanyWyborFormularzy(); })
         .dodajLinie(QStringLiteral("Wybierz formularze"))
         .dodajElement(widok)
+        .dodajPole(widok)
         .utworz()
         .ustawDalej([this](std::optional<bool>) { koniec(); });
     widok->setFocus();
@@ -138,7 +139,8 @@ bool OknoNowegoZestawu::wybranoZeznanie(const engine::FormularzZestawienie& z) {
     switch (z.nSklada) {
     case 1: return glowne(1);
     case 2:
-        return z.lPit36[1] || z.lPit37[1] || z.lPit28[1] || z.lPit36L[1] ||
+        // The joint settlement has no PIT-36L.
+        return z.lPit36[1] || z.lPit37[1] || z.lPit28[1] ||
                ((z.lPit38[1] || z.lPit39[1]) && (z.lPit38[2] || z.lPit39[2]));
     // Each spouse files a return of their own: a set without the taxpayer's would show none.
     case 3: return glowne(1) && glowne(2);

@@ -1,12 +1,14 @@
-// The set-composition tree of the new-set wizard: rows for the settlement mode, the joint
-// basis, the single-parent option and, per person, the main returns; choosing a row changes
-// the set and the rows are built again from it. The rows are plain data, so the wizard is
-// driven in tests without a window; WidokSkladu shows them.
+// The set-composition rows of the new-set wizard: the settlement mode with its option, the
+// persons, and each person's returns and annexes. Every row carries an action over the set;
+// after an action the rows are built again from the set, and while building they correct the
+// set's placement members so that they name a return that is filed. The rows are plain data,
+// so tests drive them without a window; WidokSkladu shows them.
 #pragma once
 
+#include "forms/engine/data/OneBased.h"
+
 #include <QString>
-#include <QTreeWidget>
-#include <optional>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -15,45 +17,67 @@ class FormularzZestawienie;
 
 namespace wizards {
 
+struct WierszSkladu {
+    using Akcja = std::function<void(engine::FormularzZestawienie&)>;
+
+    // Unique among the children of one parent only ("PITO" recurs under several returns).
+    QString cID;
+    QString cTresc;
+    // Shown in brackets after the caption; "dodaj" and "usuń" are kept as nothing, the icon
+    // telling the state.
+    QString cTooltip;
+    int nIkona = 0;
+    Akcja bWykonaj; // none for the person nodes
+    std::vector<WierszSkladu> aDzieci;
+
+    WierszSkladu(QString id, QString tresc, QString tooltip, int ikona, Akcja akcja);
+    // The caption with the tooltip in brackets when there is one.
+    QString podpis() const;
+};
+
 class PomocnikKreatoraZestawienia {
   public:
-    struct Wiersz {
-        QString klucz;                   // "sklada", "opcja", "samotnie", "PIT37/1", ...
-        QString tekst;
-        int poziom = 0;                  // 0 heading, 1 a choice under it
-        std::optional<bool> zaznaczony;  // a tick box, none for headings
-    };
-
     explicit PomocnikKreatoraZestawienia(engine::FormularzZestawienie& zestaw) : zestaw_(zestaw) {}
 
-    // Rows from the set's current choices.
-    void Uaktualnij();
-    const std::vector<Wiersz>& wiersze() const { return wiersze_; }
-    // Runs the row's action; false for an unknown key or a heading.
-    bool wybierz(const QString& klucz);
+    // Builds the rows again from the set (correcting its placement members on the way).
+    void UaktualnijWiersze();
+    const std::vector<WierszSkladu>& wiersze() const { return wiersze_; }
+    // The row at an id path such as "PODATNIK/PIT37/PITO"; null when there is none.
+    const WierszSkladu* wiersz(const QString& sciezka) const;
+    // Runs the action of the row at the path and builds the rows again; false when there is
+    // no such row or it has no action.
+    bool wybierz(const QString& sciezka);
 
-    // Clears the returns the set's mode does not file, so that its flags name only forms it
-    // will create.
+    engine::FormularzZestawienie& zestaw() const { return zestaw_; }
+
+    // Clears what the set's mode does not file (returns the rows do not offer the person, and
+    // annexes of a return that is not filed), so that its members name only forms it will create.
     static void uporzadkuj(engine::FormularzZestawienie& z);
 
   private:
+    using Lista = std::vector<WierszSkladu>;
+    WierszSkladu& nowyWiersz(WierszSkladu* rodzic, const QString& id, const QString& tresc, const QString& tooltip,
+                             int ikona, WierszSkladu::Akcja akcja);
+    using FlagiOsob = engine::Osoby<bool> engine::FormularzZestawienie::*;
+    using LicznikiOsob = engine::Osoby<int> engine::FormularzZestawienie::*;
+    // A return row; the row when the return is filed (its annexes go under it).
+    WierszSkladu* zeznanie(WierszSkladu* rodzic, const char* id, const char* tresc, FlagiOsob flaga, int osoba);
+    // An annex row counted in copies; removing it also clears `razem`, the annex that goes with it.
+    void kopie(WierszSkladu* rodzic, const char* id, const char* tresc, LicznikiOsob licznik, int osoba,
+               LicznikiOsob razem = nullptr);
+    void flaga(WierszSkladu* rodzic, const char* id, const char* tresc, FlagiOsob f, int osoba);
+    void opcja(WierszSkladu* rodzic, const char* id, const QString& tresc, WierszSkladu::Akcja akcja);
+    void DodajPit28(int osoba, WierszSkladu* rodzic);
+    void DodajPit3637(int osoba, WierszSkladu* rodzic, bool wspolnie);
+    void DodajPit36L(int osoba, WierszSkladu* rodzic);
+    void DodajPit38(int osoba, WierszSkladu* rodzic);
+    void DodajPit39(int osoba, WierszSkladu* rodzic);
+    void DodajDsf1(int osoba, WierszSkladu* rodzic);
+    void DodajPitD(WierszSkladu* rodzic);
+    void DodajPitZG(int osoba, WierszSkladu* rodzic);
+
     engine::FormularzZestawienie& zestaw_;
-    std::vector<Wiersz> wiersze_;
-};
-
-// The rows in a tree view: a click or Space on a row chooses it.
-class WidokSkladu : public QTreeWidget {
-  public:
-    explicit WidokSkladu(PomocnikKreatoraZestawienia& pomocnik, QWidget* parent = nullptr);
-    void odswiez();
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
-  private:
-    void wybierzElement(QTreeWidgetItem* item);
-    PomocnikKreatoraZestawienia& pomocnik_;
-    bool wypelnianie_ = false;
+    Lista wiersze_;
 };
 
 } // namespace wizards

@@ -83,7 +83,12 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
     DodajPozycjeWybor(QStringLiteral("P_11"), fd.WSub(11, 1));
     dodajCzescC();
     DodajKwoty2(59, 62);
+    // A return of one person keeps a spouse's column from a joint settlement aside: it does
+    // not go out.
+    const engine::FormularzZestawienie* zestaw = fd.Zestawienie();
+    const bool wspolnie = zestaw && zestaw->nSklada == 2;
     for (int off : {0, 57}) {
+        if (off != 0 && !wspolnie) break;
         DodajKwoty2222C22(63 + off);
         DodajKwoty22C(70 + off);
         DodajKwoty2222C2(73 + off);
@@ -135,7 +140,7 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
     DodajKwoty2(239);
     DodajJednaKwote2Z(240, 241);
     dodajMiesiace(242);
-    dodajMiesiace(294);
+    if (wspolnie) dodajMiesiace(294);
     if (CzyJestJakasKwota(346, 350)) {
         DodajKwoty2(346, 349);
         DodajKwoty2(350, 350, true);
@@ -179,7 +184,11 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
     DodajPozycje(QStringLiteral("P_463"), fd.PoleWszystkie(463));
     DodajPozycjeWybor2(QStringLiteral("P_453"), fd.W(453));
     DodajPozycjeWybor(QStringLiteral("P_454"), fd.W(454));
-    DodajPozycjeNaturalna(QStringLiteral("P_455"), Decimal(ile([&](int o) { return !pit36KopieZG(*z, o).isEmpty(); })));
+    // Every copy goes out as its own annex, so the count is of copies, as the return counts them.
+    int kopieZG = 0;
+    for (int o : handled)
+        if (z) kopieZG += int(pit36KopieZG(*z, o).size());
+    DodajPozycjeNaturalna(QStringLiteral("P_455"), Decimal(kopieZG));
     DodajPozycjeWybor2(QStringLiteral("P_457"), Decimal(ile([&](int o) { return z->nPit36PitMIT[o] > 0; })));
     DodajPozycjeWybor2(QStringLiteral("P_458"), fd.W(458));
     DodajPozycjeNaturalna(QStringLiteral("P_459"), fd.W(459));

@@ -13,8 +13,8 @@ namespace edeclaration {
 
 class EDeklaracjaNaglowekPit36 : public EDeklaracjaNaglowekZeznania {
   public:
-    explicit EDeklaracjaNaglowekPit36(engine::FormularzDane* fd)
-        : EDeklaracjaNaglowekZeznania(fd, {"PIT-36", "PIT-36 (27)", "1-1E", "27"}) {}
+    static constexpr OpisNaglowkaZeznania kOpis{"PIT-36", "PIT-36 (27)", "1-1E", "27"};
+    explicit EDeklaracjaNaglowekPit36(engine::FormularzDane* fd) : EDeklaracjaNaglowekZeznania(fd, kOpis) {}
 };
 
 class EDeklaracjaPit36 : public EDeklaracjaZeznania {
@@ -31,6 +31,7 @@ class EDeklaracjaPit36 : public EDeklaracjaZeznania {
   protected:
     const QList<QPair<QString, QString>>& przestrzenie() const override;
     const EDeklaracjaNaglowek* naglowekZeznania() const override;
+    const OpisNaglowkaZeznania& opisZeznania() const override { return EDeklaracjaNaglowekPit36::kOpis; }
 
   private:
     QList<int> osoby() const;

@@ -53,7 +53,12 @@ EDeklaracja& EDeklaracjaPit37::Stworz() {
     DodajPozycjeWybor(QStringLiteral("P_8"), fd.W(8));
     DodajPozycjeWybor(QStringLiteral("P_11"), fd.WSub(11, 1));
     DodajKwoty2(36, 39);
+    // A return of one person keeps a spouse's column from a joint settlement aside: it does
+    // not go out.
+    const engine::FormularzZestawienie* zestaw = fd.Zestawienie();
+    const bool wspolnie = zestaw && zestaw->nSklada == 2;
     for (int off : {0, 33}) {
+        if (off != 0 && !wspolnie) break;
         DodajKwoty2222C22(40 + off);
         DodajKwoty22C(47 + off);
         DodajKwoty2222C22(50 + off);

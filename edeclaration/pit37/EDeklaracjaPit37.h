@@ -13,8 +13,8 @@ namespace edeclaration {
 
 class EDeklaracjaNaglowekPit37 : public EDeklaracjaNaglowekZeznania {
   public:
-    explicit EDeklaracjaNaglowekPit37(engine::FormularzDane* fd)
-        : EDeklaracjaNaglowekZeznania(fd, {"PIT-37", "PIT-37 (26)", "2-0E", "26"}) {}
+    static constexpr OpisNaglowkaZeznania kOpis{"PIT-37", "PIT-37 (26)", "2-0E", "26"};
+    explicit EDeklaracjaNaglowekPit37(engine::FormularzDane* fd) : EDeklaracjaNaglowekZeznania(fd, kOpis) {}
 };
 
 class EDeklaracjaPit37 : public EDeklaracjaZeznania {
@@ -31,6 +31,7 @@ class EDeklaracjaPit37 : public EDeklaracjaZeznania {
   protected:
     const QList<QPair<QString, QString>>& przestrzenie() const override;
     const EDeklaracjaNaglowek* naglowekZeznania() const override;
+    const OpisNaglowkaZeznania& opisZeznania() const override { return EDeklaracjaNaglowekPit37::kOpis; }
 
   private:
     void dodajZalaczniki();

@@ -2,6 +2,56 @@
 
 namespace editions {
 
+namespace {
+
+// The scale of 2018: art. 27 ust. 1 and 1a ustawy o podatku dochodowym od osób fizycznych in
+// its wording for 2018 (Dz. U. z 2018 r. poz. 1509).
+suite::TaxConstants::TaxScale scale2018() {
+    using namespace suite::literals;
+    suite::TaxConstants::TaxScale s;
+    s.lowerRate = 18_dec;            // art. 27 ust. 1, skala: 18% minus kwota zmniejszająca
+    s.upperRate = 32_dec;            // art. 27 ust. 1, skala: 32% nadwyżki ponad 85 528 zł
+    s.upperFrom = 85528_dec;         // art. 27 ust. 1, skala: próg
+    s.taxAtUpperFrom = 15395.04_dec; // art. 27 ust. 1, skala: 15 395 zł 04 gr
+    s.reliefFull = 1440_dec;         // art. 27 ust. 1a pkt 1: do 8000 zł
+    s.reliefFullUpTo = 8000_dec;     // art. 27 ust. 1a pkt 1
+    s.reliefMiddle = 556.02_dec;     // art. 27 ust. 1a pkt 3: 13 000 - 85 528 zł (pkt 2 tapers to it)
+    s.reliefMiddleFrom = 13000_dec;  // art. 27 ust. 1a pkt 2
+    s.reliefEndsAt = 127000_dec;     // art. 27 ust. 1a pkt 4 and 5: none above 127 000 zł
+    return s;
+}
+
+// The 2018 paper forms' look of the shared sections.
+suite::PageStyle pageStyle2018() {
+    suite::PageStyle p;
+    p.bannerInstruction = {
+        {400, 2770, 1530, 31,
+         QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, "
+                        "KOMPUTEROWO LUB RĘCZNIE, DUŻYMI,")},
+        {400, 2745, 1530, 31,
+         QStringLiteral(
+             "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM. Składanie w wersji elektronicznej: "),
+         true}};
+    p.footer = {.width = 350, .codeX = 70, .codeWidth = 90, .variantX = 170, .ruleX = 240, .pageX = 270};
+    p.art45TitleSize = 55;
+    p.art45SecondLineX = 235;
+    p.onePercentTitleSize = 60;
+    p.onePercentSecondTitleWidth = 1685;
+    p.onePercentNote = {
+        {235, 123, 1745, 36,
+         QStringLiteral(
+             "Należy podać numer wpisu do Krajowego Rejestru Sądowego (Numer KRS) organizacji wybranej "
+             "z wykazu prowadzonego przez")},
+        {235, 150, 1745, 36,
+         QStringLiteral("Ministra Rodziny, Pracy i Polityki Społecznej oraz wysokość kwoty na jej rzecz.")}};
+    p.supplementaryTitleSize = 60;
+    p.supplementaryNoteX = 900;
+    p.largeFamilyTitleSize = 60;
+    return p;
+}
+
+} // namespace
+
 const suite::Edition& edition2018() {
     static const suite::Edition e = [] {
         suite::Edition x;
@@ -30,6 +80,7 @@ const suite::Edition& edition2018() {
             // 1% for a public-benefit organisation: art. 45c ust. 1.
             x.tax.publicBenefit.percentOfTax = 1_dec;
         }
+        x.tax.scale = scale2018();
         // No two-argument command line, the form's keys before the shortcuts, wait notices
         // while set files are read and written, and an unscaled smallest window.
         x.frameBehaviour.programFolderArgument = false;
@@ -49,6 +100,9 @@ const suite::Edition& edition2018() {
             {"PITO", 60},   {"PITZG", 37},  {"PITZ", 36},    {"ORDZU", 13},
         };
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2018!");
+        x.texts.peselDigitCount =
+            QStringLiteral("Wprowadzonony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
+        x.pageStyle = pageStyle2018();
         return x;
     }();
     return e;

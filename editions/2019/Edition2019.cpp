@@ -83,6 +83,10 @@ const suite::Edition& edition2019() {
             {"PITZG", 37},  {"PITZ", 39},   {"ORDZU", 13},  {"DSF1", 25},
         };
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2019!");
+        x.texts.peselDigitCount =
+            QStringLiteral("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
+        // The shared sections' own layout.
+        x.pageStyle = suite::PageStyle{};
         return x;
     }();
     return e;

@@ -54,7 +54,7 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPITX1(int, int, int pole) {
     const std::optional<int> P = pozycjaX1(pole);
     // Where the return keeps no entries (PIT-36's spouse outside a joint settlement) the window
     // would write a sum of nothing over the typed amount.
-    if (!fd || !P || fd->LiczbaSubPol(*P) < 3) return nullptr;
+    if (!fd || !P || fd->LiczbaSubPolWUzyciu(*P) < 3) return nullptr;
     // The window covers the main field: 80 below its bottom, 250 high.
     const std::optional<double> glowne = gornaKrawedz(*fd, *P);
     const double y = glowne ? *glowne - 80 : 250;

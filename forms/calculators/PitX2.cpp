@@ -97,7 +97,7 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPITX2(int, int, int pole) {
     const std::optional<UstawieniaX2> u = ustawieniaX2(pole);
     // Where the return keeps no entries (PIT-36's spouse outside a joint settlement) the window
     // would write a sum of nothing over the typed amounts.
-    if (!fd || !u || fd->LiczbaSubPol(u->P) < 13) return nullptr;
+    if (!fd || !u || fd->LiczbaSubPolWUzyciu(u->P) < 13) return nullptr;
     // The window lies so that its rows of the clicked kind come beside the main field.
     const std::optional<double> glowne = gornaKrawedz(*fd, u->P);
     const double y = glowne ? *glowne - 80 - (4 - u->wiersz) * 80.0 : 250;

@@ -151,7 +151,7 @@ class ObliczenieZeznania {
     // null unless the form is the one open.
     void sumaWierszy(int n, PolaOtwartegoFormularza* pola, bool dodatkoweSumatory) {
         suite::Decimal s;
-        for (int k = 2; k <= fd_.LiczbaSubPol(n); ++k)
+        for (int k = 2; k <= fd_.LiczbaSubPolWUzyciu(n); ++k)
             s += fd_.WSub(n, k);
         fd_.P(n, s);
         if (const engine::FormularzDanePole* pole = fd_.Sub(n, 1); pola && pole)

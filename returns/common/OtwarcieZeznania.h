@@ -17,10 +17,13 @@
 
 namespace zeznania {
 
-// Fixed at opening: a change of either takes effect when the form is opened again.
+// Fixed at opening: a change of either switch takes effect when the form is opened again.
 inline UstawieniaStron ustawieniaPrzyOtwarciu() {
     const engine::FormularzZestawienie* set = engine::session().oAktywneZestawienie.get();
-    return {.wspolnie = set && set->nSklada == 2, .dodatkoweSumatory = set && set->lDodatkoweSumatory};
+    return {.wspolnie = set && set->nSklada == 2,
+            .malzonek = set && set->nSklada != 1,
+            .dodatkoweSumatory = set && set->lDodatkoweSumatory,
+            .edycja = set ? &set->edition() : nullptr};
 }
 
 // Person `nOsoba`'s return `kod` (the joint one when settling jointly) in the grey shades every

@@ -2,6 +2,8 @@
 // the return's page builders.
 #pragma once
 
+#include "suite/Edition.h"
+
 #include <memory>
 
 namespace engine {
@@ -13,11 +15,20 @@ struct PageLayout;
 
 namespace zeznania {
 
-// Spouses settling jointly, and the set's switch that gives the income tables their totals
-// windows.
+// Spouses settling jointly, a spouse in the set at all (jointly or separately: the annexes'
+// spouse columns), the set's switch that gives the income tables their totals windows, and the
+// set's edition, whose page style the shared sections draw in.
 struct UstawieniaStron {
     bool wspolnie = false;
+    bool malzonek = false;
     bool dodatkoweSumatory = false;
+    const suite::Edition* edycja = nullptr;
+
+    // The edition's page style; without an edition the sections' own layout.
+    const suite::PageStyle& styl() const {
+        static const suite::PageStyle wlasny;
+        return edycja ? edycja->pageStyle : wlasny;
+    }
 };
 
 // A page with its fields and blocks; `uklad` receives the builder's notes when given.

@@ -170,9 +170,9 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         }
     }
 
+    // Without PIT-36 copies the figure is 0: a copy moved to another return takes its amount along.
     void dochodZagraniczny(UslugiPitZG& zg, int osoba, int pozycja) {
-        if (zg.ILEPITZG(z_, osoba, 1) == 0) return;
-        fd_.P(pozycja, zg.KWOTA26PITZG(z_, osoba));
+        fd_.P(pozycja, zg.ILEPITZG(z_, osoba, 1) == 0 ? Decimal() : zg.KWOTA26PITZG(z_, osoba));
         fd_.PSub(pozycja, 2, W(pozycja));
     }
 
@@ -350,9 +350,13 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         fd_.TSub(185, 4, suite::trimBlanks(razem));
     }
 
+    // The spouse's column counts only on the spouses' joint return; on a return of one person
+    // its figures stay as they were, counted nowhere.
+    Decimal zKolumnyMalzonka(Decimal v) const { return liczbaOsob_ == 2 ? v : Decimal(); }
+
     void odliczeniaOdDochodu() {
         czescF(W(118) + W(177), 0);
-        czescF(W(175) + W(178), 1);
+        czescF(zKolumnyMalzonka(W(175) + W(178)), 1);
         zrodlaStrat();
         fd_.P(194, odliczeniaPitO(urzedowa_, 0));
         fd_.P(195, odliczeniaPitO(malzonek_, 0));
@@ -376,7 +380,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         fd_.P(224, suite::ZAOKRAGLIJ(indywidualnie ? W(221) : W(221) / 2, 0));
         fd_.P(225, suite::ZAOKRAGLIJ(POLICZPIT36PODATEK(fd_), 2));
         odliczenieZagraniczne();
-        fd_.NZero(229, suma({225, 226}) - suma({227, 228}));
+        fd_.NZero(229, suma({225, 226}) - W(227) - zKolumnyMalzonka(W(228)));
     }
 
     // The foreign-tax credit (227 and 228, window 1's columns) within its limit as the tax and
@@ -385,7 +389,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     // in the window.
     void odliczenieZagraniczne() {
         const int kolumn = fd_.Zestawienie()->nSklada == 2 ? 2 : 1;
-        const Decimal lacznie = suma({118, 175, 177, 178});
+        const Decimal lacznie = suma({118, 177}) + zKolumnyMalzonka(suma({175, 178}));
         for (int c = 0; c < kolumn; ++c) {
             const int p = 227 + c;
             if (suite::trimBlanks(fd_.Pole(p, 2)).isEmpty() && suite::trimBlanks(fd_.Pole(p, 3)).isEmpty()) continue;
@@ -414,7 +418,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
 
     void podatekNaleznyIZaliczki() {
         fd_.P(238, suite::ZAOKRAGLIJ(W(236) - W(237), 0));
-        fd_.P(239, suma({119, 176, 179, 180}));
+        fd_.P(239, suma({119, 179}) + zKolumnyMalzonka(suma({176, 180})));
         const Decimal d = W(238) - W(239);
         fd_.NZero(240, d);
         fd_.NZero(241, -d);
@@ -448,7 +452,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     }
 
     void doZaplatyLubNadplata() {
-        fd_.NZero(352, W(279) + W(331) - W(238));
+        fd_.NZero(352, W(279) + zKolumnyMalzonka(W(331)) - W(238));
         fd_.P(353, suite::ZAOKRAGLIJ(W(353), 0));
         fd_.P(354, suite::ZAOKRAGLIJ(W(354), 0));
         fd_.Ogr(357, W(355));

@@ -3,14 +3,13 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/PrzedeklarowanieRekordu.h"
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
 #include "forms/engine/data/FormSession.h"
 #include "returns/pit36/Pit36Compute.h"
 #include "returns/pit36/Pit36Services.h"
 
-#include <map>
-#include <tuple>
 
 namespace pit36 {
 
@@ -90,6 +89,19 @@ void oknaZaleznychOdSposobu(engine::FormularzDane& fd, bool wspolnie) {
     }
 }
 
+// The cells the joint layout gives the spouse and the one-person layout does not.
+void odlozWierszeMalzonka(engine::FormularzDane& fd) {
+    using zeznania::odlozWiersze;
+    odlozWiersze(fd, 189, 3, kWierszySumatora);
+    odlozWiersze(fd, 191, 5, kWierszySumatora);
+    odlozWiersze(fd, 231, 4, kWierszySumatora);
+    odlozWiersze(fd, 233, 6, kWierszySumatora);
+    odlozWiersze(fd, 223, 2, 1);
+    odlozWiersze(fd, 228, 1, 3);
+    odlozWiersze(fd, 354, 97, 2);
+    odlozWiersze(fd, 356, 99, 12);
+}
+
 void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
     fd.UstalLiczbePol(kPozycji);
     StronaRekordu(fd, 1).pole(1, 3).pole(2, 3).pole(3).pola(5, 10).pole(11, 2).pola(12, 35);
@@ -117,20 +129,15 @@ void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
     // declared last, so that a set saved without them reads as before.
     fd.DodajPole(346, 1, 1, 2, kUkrytePole);
     fd.DodajPole(347, 1, 1, 2, kUkrytePole);
+    // On a return of one person the spouse's window rows are kept aside, so that a mode
+    // changed back finds them; declared last, so that a set saved without them reads as before.
+    if (!wspolnie) odlozWierszeMalzonka(fd);
     fd.KorzystajZ(ObliczFormularzDanePIT36, zeznania::otworzZeznanie, ZMIENIONODODATKOWESUMATORYPIT36);
 }
 
 bool wspolnieWZestawieniu(const engine::FormularzDane& fd) {
     return fd.Zestawienie() && fd.Zestawienie()->nSklada == 2;
 }
-
-// Where a sub-field's value belongs whatever the layout: its position, its window (0 page
-// fields, -1 hidden values) and its place among the position's sub-fields of that window.
-using Miejsce = std::tuple<int, int, int>;
-
-struct Wartosc {
-    QString zawartosc, ograniczenie;
-};
 
 } // namespace
 
@@ -139,28 +146,15 @@ void InicjalizujFormularzDanePIT36(engine::FormularzDane& fd) {
 }
 
 bool rekordWspolny(const engine::FormularzDane& fd) {
-    return fd.LiczbaSubPol(189) > 1 + 3;
+    // The spouse's contributions (189) are a window of the joint layout only.
+    const engine::FormularzDanePole* wiersz = fd.Sub(189, 2);
+    return wiersz && wiersz->nSumator == 3;
 }
 
 bool DostosujRekordPIT36(engine::FormularzDane& fd) {
     const bool wspolnie = wspolnieWZestawieniu(fd);
     if (fd.LiczbaPol() != kPozycji || rekordWspolny(fd) == wspolnie) return false;
-    std::map<Miejsce, Wartosc> wartosci;
-    for (int n = 1; n <= fd.LiczbaPol(); ++n) {
-        std::map<int, int> kolejne;
-        for (const engine::FormularzDanePole& s : fd.aPole[n - 1])
-            wartosci[{n, s.nSumator, ++kolejne[s.nSumator]}] = {s.cZawartosc, s.cOgraniczenie};
-    }
-    deklaruj(fd, wspolnie);
-    for (int n = 1; n <= fd.LiczbaPol(); ++n) {
-        std::map<int, int> kolejne;
-        for (engine::FormularzDanePole& s : fd.aPole[n - 1]) {
-            auto it = wartosci.find({n, s.nSumator, ++kolejne[s.nSumator]});
-            if (it == wartosci.end()) continue;
-            s.cZawartosc = it->second.zawartosc;
-            s.cOgraniczenie = it->second.ograniczenie;
-        }
-    }
+    zeznania::przedeklarujZachowujac(fd, [&fd, wspolnie] { deklaruj(fd, wspolnie); });
     return true;
 }
 

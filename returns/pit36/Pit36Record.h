@@ -23,8 +23,9 @@ bool rekordWspolny(const engine::FormularzDane& fd);
 
 // Re-declares the record when the set's settlement mode no longer matches the one it was
 // declared for, moving every value into its place in the new layout (a window row stays the
-// same row, a hidden value the same hidden value). A spouse's window rows have no place on a
-// return of one person and are dropped then. True when the layout changed.
+// same row, a hidden value the same hidden value). On a return of one person the spouse's
+// window rows are kept aside, counted nowhere, until the spouses settle jointly again. True
+// when the layout changed.
 bool DostosujRekordPIT36(engine::FormularzDane& fd);
 
 // The set's additional-totals option switched: re-totals the windows of the PIT-36 on screen

@@ -12,7 +12,8 @@ suite::Decimal POLICZPIT36PODATEK(const engine::FormularzDane& fd) {
     if (!z) return {};
     const auto& skala = z->edition().tax.scale;
     const bool indywidualnie = fd.Pole(6) == QLatin1String("1");
-    const suite::Decimal zagraniczny = fd.W(222) + fd.W(223);
+    // The spouse's foreign income (223) counts only on the spouses' joint return.
+    const suite::Decimal zagraniczny = fd.W(222) + (z->nSklada == 2 ? fd.W(223) : suite::Decimal());
     suite::Decimal podstawa = fd.W(224);
     suite::Decimal lacznie;
     if (zagraniczny > 0) {

@@ -1,4 +1,5 @@
 #include "returns/pit37/Pit37Compute.h"
+#include "returns/pit37/Pit37Record.h"
 
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -131,16 +132,22 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
 
     // --- Deductions and tax ---
 
+    // The spouse's column counts only on the spouses' joint return; on a return of one person
+    // its figures stay as they were, counted nowhere.
+    Decimal zKolumnyMalzonka(Decimal v) const { return malzonek_ != 0 ? v : Decimal(); }
+
     void odliczeniaOdDochodu() {
+        const Decimal dochodMalzonka = zKolumnyMalzonka(W(104));
+        const Decimal dochod = W(71) + dochodMalzonka;
         fd_.Ogr(106, W(71));
-        fd_.Ogr(107, W(104));
+        fd_.Ogr(107, dochodMalzonka);
         fd_.P(108, odliczeniaPitO(skladajacy_, 0));
         fd_.P(109, odliczeniaPitO(malzonek_, 0));
         fd_.Ogr(108, W(71) - W(106));
-        fd_.Ogr(109, W(104) - W(107));
+        fd_.Ogr(109, dochodMalzonka - W(107));
         fd_.P(110, odliczeniaPitD(skladajacy_, 0));
-        fd_.Ogr(110, suma({71, 104}) - suma({106, 107, 108, 109}));
-        fd_.P(111, suma({71, 104}) - suma({106, 107, 108, 109, 110}));
+        fd_.Ogr(110, dochod - suma({106, 107, 108, 109}));
+        fd_.P(111, dochod - suma({106, 107, 108, 109, 110}));
         fd_.P(112, odliczeniaPitD(skladajacy_, 1));
         fd_.Ogr(112, W(111));
     }
@@ -181,7 +188,7 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
     // --- Result, child relief refund, 1% ---
 
     void doZaplatyLubNadplata() {
-        const Decimal d = W(122) - (W(72) + W(105));
+        const Decimal d = W(122) - (W(72) + zKolumnyMalzonka(W(105)));
         fd_.NZero(123, d);
         fd_.NZero(124, -d);
     }
@@ -217,6 +224,8 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
 void ObliczFormularzDanePIT37(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
+    // The contribution windows follow the settlement mode, which may have changed since.
+    DostosujRekordPIT37(fd);
     ObliczeniePit37(fd, *z, zmieniona, sub).wykonaj(oblicz);
 }
 

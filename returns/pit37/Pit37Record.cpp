@@ -3,6 +3,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/PrzedeklarowanieRekordu.h"
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit37/Pit37Compute.h"
@@ -75,10 +76,11 @@ void ukrytePola(engine::FormularzDane& fd) {
     ukryte(fd, 126);
 }
 
-} // namespace
+bool wspolnieWZestawieniuPit37(const engine::FormularzDane& fd) {
+    return fd.Zestawienie() && fd.Zestawienie()->nSklada == 2;
+}
 
-void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd) {
-    const bool wspolnie = fd.Zestawienie() && fd.Zestawienie()->nSklada == 2;
+void deklarujPit37(engine::FormularzDane& fd, bool wspolnie) {
     fd.UstalLiczbePol(kPozycji);
     strona1(fd);
     zeznania::DODAJPOLAUZASADNIENIADLAORDZU(fd, 10);
@@ -89,7 +91,26 @@ void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd) {
     oknaSkladek(fd, 106, 1, 3, wspolnie);
     oknaSkladek(fd, 116, 2, 4, wspolnie);
     ukrytePola(fd);
+    // On a return of one person the spouse's window rows are kept aside, so that a mode
+    // changed back finds them; declared last, so that a set saved without them reads as before.
+    if (!wspolnie)
+        for (const auto& [pozycja, okno] : {std::pair{107, 1}, {109, 3}, {117, 2}, {119, 4}})
+            zeznania::odlozWiersze(fd, pozycja, okno, kWierszySumatora);
     fd.KorzystajZ(ObliczFormularzDanePIT37, zeznania::otworzZeznanie, ZMIENIONODODATKOWESUMATORYPIT37);
+}
+
+} // namespace
+
+void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd) { deklarujPit37(fd, wspolnieWZestawieniuPit37(fd)); }
+
+bool DostosujRekordPIT37(engine::FormularzDane& fd) {
+    const bool wspolnie = wspolnieWZestawieniuPit37(fd);
+    // The spouse's contributions (107) are a window of the joint layout only.
+    const engine::FormularzDanePole* wiersz = fd.Sub(107, 2);
+    const bool byloWspolnie = wiersz && wiersz->nSumator == 1;
+    if (fd.LiczbaPol() != kPozycji || byloWspolnie == wspolnie) return false;
+    zeznania::przedeklarujZachowujac(fd, [&fd, wspolnie] { deklarujPit37(fd, wspolnie); });
+    return true;
 }
 
 void ZMIENIONODODATKOWESUMATORYPIT37(engine::FormularzDane& fd, bool wartosc) {

@@ -17,6 +17,10 @@ inline constexpr int kWierszySumatora = 10; // rows of every totals window of th
 // the windows of the spouse's contribution positions.
 void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd);
 
+// Re-declares the record when the set's settlement mode no longer matches the one it was
+// declared for, keeping every value that has a place in the new layout. True when it changed.
+bool DostosujRekordPIT37(engine::FormularzDane& fd);
+
 // The totals windows of the PIT-37 on screen, which live with the pages.
 class SumatoryPit37 {
   public:

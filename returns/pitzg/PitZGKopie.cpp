@@ -19,12 +19,12 @@ QList<FormularzDane*> WSZYSTKIEPITZG(const FormularzZestawienie& z, int osoba, i
 }
 
 int ILEPITZG(const FormularzZestawienie& z, int osoba, int rodzaj) {
-    return int(WSZYSTKIEPITZG(z, osoba, rodzaj).size());
+    return int(pitzg::WSZYSTKIEPITZG(z, osoba, rodzaj).size());
 }
 
 Decimal KWOTA26PITZG(const FormularzZestawienie& z, int osoba) {
     Decimal suma;
-    for (const FormularzDane* f : WSZYSTKIEPITZG(z, osoba, kPit36))
+    for (const FormularzDane* f : pitzg::WSZYSTKIEPITZG(z, osoba, kPit36))
         suma += f->W(27);
     return suma;
 }
@@ -46,7 +46,7 @@ std::array<Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(const FormularzZesta
     std::array<Decimal, 3> suma{};
     for (const Wiersze& w : kWiersze) {
         if (kod != QLatin1String(w.kod)) continue;
-        for (const FormularzDane* f : WSZYSTKIEPITZG(z, osoba, w.rodzaj)) {
+        for (const FormularzDane* f : pitzg::WSZYSTKIEPITZG(z, osoba, w.rodzaj)) {
             for (int k = 0; k < w.ile; ++k) {
                 const auto [dochod, podatek] = w.dochodIPodatek[std::size_t(k)];
                 suma[0] += f->WSub(dochod, 2);

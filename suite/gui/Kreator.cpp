@@ -176,7 +176,9 @@ void Kreator::dalej() {
         throw;
     }
     if (!ostatni && krok_.get() == k && historia_.size() == wHistorii) historia_.pop_back();
-    if (ostatni) zamknij();
+    // A final step whose block built another step goes on to it (a warning marked final before
+    // the step that writes); otherwise it ends the wizard.
+    if (ostatni && krok_.get() == k) zamknij();
     stare_.clear();
 }
 

@@ -61,7 +61,8 @@ class KrokKreatora {
     KrokKreatora& dodajElement(QWidget* element);
     // Next runs the block with the step's answer (true for the first choice, none without one).
     KrokKreatora& ustawDalej(std::function<void(std::optional<bool>)> dalej);
-    // The last step: its button finishes the wizard after its block.
+    // The last step: its button finishes the wizard after its block, unless the block built
+    // another step, which is then shown.
     KrokKreatora& ustawKoniec();
     // Back is not offered on this step: a final page after its data were written, where going
     // back and on again would write them twice. May follow utworz.

@@ -89,7 +89,7 @@ TEST_F(PitX1, TheSameTextAgainStoresNothing) {
 // calculator, so an amount typed there (expert mode) is never overwritten by an empty sum.
 TEST_F(PitX1, TheSpousesPositionsWithoutEntriesOpenNothingAndKeepTheirAmounts) {
     otworzPit36(1);
-    ASSERT_EQ(dane().LiczbaSubPol(354), 1);
+    ASSERT_EQ(dane().LiczbaSubPolWUzyciu(354), 1);
     const std::pair<int, const char*> wpisane[] = {{354, "7.00"}, {356, "50.00"}, {358, "20.00"}};
     for (const auto& [pozycja, kwota] : wpisane)
         dane().TSub(pozycja, 1, QString::fromLatin1(kwota));

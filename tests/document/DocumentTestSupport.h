@@ -19,24 +19,35 @@
 
 namespace doctest {
 
-// Scripted dialogs that also keep the file names offered in the save dialog.
+// Scripted dialogs that also keep the file names offered in the save dialog, and the wait
+// notices open while the save dialog and each message were shown.
 class Dialogs : public suite::ScriptedDialogs {
   public:
     QString saveFileName(const QString& title, const QString& suggested, const QString& suffix,
                          const QStringList& filters) override {
         suggestions << suggested;
+        noticesAtBoxes << openNotices();
         return ScriptedDialogs::saveFileName(title, suggested, suffix, filters);
     }
+    void information(const QString& text, const QString& title = {}) override {
+        noticesAtBoxes << openNotices();
+        ScriptedDialogs::information(text, title);
+    }
+    void failure(const QString& text, const QString& title = {}) override {
+        noticesAtBoxes << openNotices();
+        ScriptedDialogs::failure(text, title);
+    }
     QStringList suggestions;
+    QList<int> noticesAtBoxes;
 };
 
 struct Env {
-    suite::Edition edition = editions::edition2019();
+    suite::Edition edition;
     engine::FormRegistry registry;
     Dialogs* dialogs = nullptr;
     std::unique_ptr<suite::Dialogs> previous;
 
-    Env() {
+    explicit Env(const suite::Edition& e = editions::edition2019()) : edition(e) {
         engine::registerFormTables(registry, edition);
         testsupport::declarePositions(registry);
         auto d = std::make_unique<Dialogs>();
@@ -65,7 +76,7 @@ struct Env {
     QStringList shown() {
         QStringList out;
         for (const auto& s : dialogs->shown) {
-            static const char* kinds[] = {"I", "F", "Q", "O", "S"};
+            static const char* kinds[] = {"I", "F", "Q", "O", "S", "P", "W"};
             out << QString::fromLatin1(kinds[s.kind]) + ": " + s.text;
         }
         dialogs->shown.clear();

@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "editions/2018/Edition2018.h"
 
 #include "document/MenuFormularzy.h"
 #include "document/Serializator.h"
@@ -35,7 +36,7 @@ struct Controller {
         z.nPit37PitO[1] = 1;
     };
 
-    Controller() {
+    explicit Controller(const suite::Edition& e = editions::edition2019()) : env(e) {
         s.polaczOkno({[this](const QString& t) { title = t; }, &tree, {}});
         s.uruchom = [this](const Akcja& a) {
             opened << a.typ;
@@ -312,16 +313,18 @@ struct FirstReturnCase {
 class ControllerFirstReturn : public ::testing::TestWithParam<FirstReturnCase> {};
 
 TEST_P(ControllerFirstReturn, IsShownAfterOpening) {
-    Controller c;
-    c.sklad = [&](FormularzZestawienie& z) {
-        z.nSklada = GetParam().nSklada;
-        GetParam().sklad(z);
-    };
-    c.newSaved("zestaw.pit");
-    ASSERT_TRUE(c.s.Zamknij());
-    c.opened.clear();
-    ASSERT_TRUE(c.s.Otworz(c.path("zestaw.pit")));
-    EXPECT_EQ(c.opened, QList<int>{GetParam().typ});
+    for (const suite::Edition* e : {&editions::edition2019(), &editions::edition2018()}) {
+        Controller c(*e);
+        c.sklad = [&](FormularzZestawienie& z) {
+            z.nSklada = GetParam().nSklada;
+            GetParam().sklad(z);
+        };
+        c.newSaved("zestaw.pit");
+        ASSERT_TRUE(c.s.Zamknij());
+        c.opened.clear();
+        ASSERT_TRUE(c.s.Otworz(c.path("zestaw.pit")));
+        EXPECT_EQ(c.opened, QList<int>{GetParam().typ}) << e->year;
+    }
 }
 
 const FirstReturnCase kFirstReturns[] = {
@@ -348,6 +351,92 @@ TEST(Controller, TreeActionsRunOnlyWhileTheSetIsActive) {
     c.s.wlacz(true);
     c.tree.setCurrentItem(pitO);
     EXPECT_EQ(c.opened, QList<int>{4});
+}
+
+// Saving, checking for changes and opening, with the wait notices each edition shows.
+TEST(Controller, WaitNoticesOfEachEdition) {
+    struct Row {
+        const suite::Edition* edition;
+        QStringList save, check, reopen;
+        QList<int> noticesAtBoxes; // at the save dialog and the saved message
+        const char* proposed;
+    };
+    const QString saveAs = "S: Zapisz jako";
+    const QString saving = "W: Zapis zestawienia...";
+    const QString checking = "W: Sprawdzanie zmian...";
+    const QString opening = "W: Otwieranie zestawienia...";
+    const Row rows[] = {
+        {&editions::edition2018(), {saving, saveAs, saving, kSaved}, {checking}, {checking, opening}, {1, 1}, "Zestawienie roczne 2018"},
+        {&editions::edition2019(), {saveAs, kSaved}, {}, {}, {0, 0}, "Zestawienie roczne 2019"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.edition->year);
+        Controller c(*r.edition);
+        c.s.Nowy();
+        EXPECT_TRUE(c.s.saZmiany());
+        EXPECT_TRUE(c.env.shown().isEmpty()) << "a set never saved is changed without reading anything";
+        c.env.dialogs->fileNames.push_back(c.path("zestaw.pit"));
+        ASSERT_TRUE(c.s.Zapisz());
+        EXPECT_EQ(c.env.shown(), r.save);
+        EXPECT_EQ(c.env.dialogs->noticesAtBoxes, r.noticesAtBoxes);
+        EXPECT_EQ(c.env.dialogs->suggestions, QStringList{r.proposed});
+        EXPECT_FALSE(c.s.saZmiany());
+        EXPECT_EQ(c.env.shown(), r.check);
+        ASSERT_TRUE(c.s.Otworz(c.path("zestaw.pit")));
+        EXPECT_EQ(c.env.shown(), r.reopen);
+        EXPECT_EQ(c.env.dialogs->openNotices(), 0);
+
+        // A file of the newer edition: its failure is shown while the notice is up.
+        ASSERT_TRUE(document::zapiszPlikZestawu(c.path("nowszy.pit"),
+                                                fileWithRecords({"Wersja", r.edition->recordStreamVersion + 1})));
+        c.env.dialogs->noticesAtBoxes.clear();
+        EXPECT_FALSE(c.s.Otworz(c.path("nowszy.pit")));
+        EXPECT_EQ(c.env.dialogs->noticesAtBoxes, QList<int>{r.noticesAtBoxes[0]});
+        EXPECT_EQ(c.env.dialogs->openNotices(), 0);
+    }
+}
+
+// The change check as the 2018 program makes it, against the file as changed by each row.
+TEST(Controller, ChangeCheckAgainstTheFile) {
+    struct Row {
+        const char* name;
+        std::function<void(const Controller&)> change;
+        bool changed;
+    };
+    const auto rewrite = [](const Controller& c, const std::function<void(document::ZawartoscPliku&)>& f) {
+        document::OdczytPliku read = document::czytajPlikZestawu(c.path("zestaw.pit"));
+        ASSERT_TRUE(read.ok());
+        f(read.zawartosc);
+        ASSERT_TRUE(document::zapiszPlikZestawu(
+            c.path("zestaw.pit"), document::zakodujPlikZestawu(read.zawartosc.naglowek, read.zawartosc.rekordy)));
+    };
+    const Row rows[] = {
+        {"identical", [](const Controller&) {}, false},
+        {"header date",
+         [&](const Controller& c) { rewrite(c, [](auto& z) { z.naglowek.dataModyfikacji = "20200409"; }); }, true},
+        {"last record",
+         [&](const Controller& c) {
+             rewrite(c, [](auto& z) { z.rekordy.back() = suite::Value(QStringLiteral("inne")); });
+         },
+         true},
+        {"one record less", [&](const Controller& c) { rewrite(c, [](auto& z) { z.rekordy.removeLast(); }); }, true},
+        {"unreadable",
+         [](const Controller& c) {
+             QFile f(c.path("zestaw.pit"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("nie zestaw");
+         },
+         true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Controller c(editions::edition2018());
+        c.newSaved("zestaw.pit");
+        r.change(c);
+        EXPECT_EQ(c.s.saZmiany(), r.changed);
+        EXPECT_EQ(c.env.shown(), QStringList{"W: Sprawdzanie zmian..."});
+        EXPECT_EQ(c.env.dialogs->openNotices(), 0);
+    }
 }
 
 TEST(Controller, WithoutASetNothingIsSavedOrPrinted) {

@@ -1,6 +1,7 @@
 // Forms for the e-declaration tests and benchmarks: the real PIT-37 record with its
 // e-declaration, every other form holding its contents in one field per position (ORD-ZU with
-// its justification rows), and small annex e-declarations for PIT/O, PIT/D, PIT-2K and ORD-ZU.
+// its justification rows), and small annex e-declarations for the annexes whose modules do
+// not write their own.
 #pragma once
 
 #include "edeclaration/EDeklaracjaWspolne.h"
@@ -61,7 +62,8 @@ inline void declareForms(engine::FormRegistry& r) {
                            Annex{"PITB", "Zalacznik_PIT_B", "PIT/B", true}, Annex{"PITBR", "Zalacznik_PIT_BR", "PIT/BR", true},
                            Annex{"PITZ", "Zalacznik_PIT_Z", "PIT/Z", true}, Annex{"PITDS", "Zalacznik_PIT_DS", "PIT/DS", true},
                            Annex{"PITM", "Zalacznik_PIT_M", "PIT/M", true}, Annex{"PITZG", "Zalacznik_PIT_ZG", "PIT/ZG", true},
-                           Annex{"PITMIT", "Zalacznik_PIT_MIT", "PIT/MIT", true}}) {
+                           Annex{"PITMIT", "Zalacznik_PIT_MIT", "PIT/MIT", true},
+                           Annex{"PIT28B", "Zalacznik_PIT-28B", "PIT-28/B", true}}) {
         const QString element = QString::fromLatin1(a.element), kod = QString::fromLatin1(a.formCode);
         const bool subjects = a.subjects;
         r.find(QString::fromLatin1(a.code))->eDeclaration = [element, kod, subjects](engine::FormularzDane& fd) {

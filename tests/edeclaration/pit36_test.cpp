@@ -167,7 +167,8 @@ TEST_F(Pit36, AnnexesInOrderAndCountsOfWhatIsAttached) {
     EXPECT_EQ(e.aZalaczniki[1]->oFD->nSklada, 2);
     // Two PIT/B attached: the count says 2, not "1".
     EXPECT_EQ(value(e, "P_445"), QStringLiteral("2"));
-    EXPECT_EQ(value(e, "P_455"), QStringLiteral("1"));
+    // Each PIT/ZG that goes out is counted, two copies of one person twice.
+    EXPECT_EQ(value(e, "P_455"), QStringLiteral("3"));
     EXPECT_EQ(value(e, "P_446"), QStringLiteral("1"));
 }
 

@@ -283,3 +283,23 @@ TEST_F(Pit37, SavedSetReadsBackAValidDocument) {
 }
 
 } // namespace
+
+namespace {
+
+// A joint return whose set became one person's: the spouse's column stays in the record but
+// does not go out with the taxpayer's return.
+TEST_F(Pit37, TheSpousesColumnGoesOutOnlyOnAJointReturn) {
+    compose(2, false);
+    ASSERT_TRUE(has(build(), QStringLiteral("P_73")));
+    for (int mode : {3, 1}) {
+        z->nSklada = mode;
+        EDeklaracjaPit37& e = build();
+        for (const QString& p : positions(e)) {
+            const int n = p.section(u'=', 0, 0).mid(2).toInt();
+            EXPECT_FALSE(n >= 73 && n <= 105) << "mode " << mode << ": " << p.toStdString();
+        }
+        EXPECT_EQ(form()->Pole(73), QStringLiteral("30000.00")) << "mode " << mode;
+    }
+}
+
+} // namespace

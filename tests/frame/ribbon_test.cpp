@@ -220,6 +220,26 @@ TEST(Menus, OptionsWithoutASetChangeNothing) {
     EXPECT_EQ(engine::session().oAktywneZestawienie, nullptr);
 }
 
+// With its wizard registered, the spouse change belongs to a set whose forms exist.
+TEST(Menus, SpouseChangeNeedsAnInitialisedSet) {
+    Frame f;
+    int runs = 0;
+    frame::polecenia().ustaw(frame::Polecenie::ZmianaTypuRozliczenia, [&] { ++runs; });
+    const QString item = QString::fromUtf8("Zmiana typu rozliczenia (dodaj/usuń małżonka)");
+    QMenu* m = f.menu("Opcje");
+    EXPECT_FALSE(entry(m, item.toUtf8().constData())->isEnabled());
+    m->close();
+    f.controller().nowyPustyZestaw();
+    m = f.menu("Opcje");
+    EXPECT_FALSE(entry(m, item.toUtf8().constData())->isEnabled());
+    m->close();
+    f.openSet();
+    m = f.menu("Opcje");
+    EXPECT_TRUE(entry(m, item.toUtf8().constData())->isEnabled());
+    choose(m, item.toUtf8().constData());
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(Menus, ExpertModeIsTickedFromTheSet) {
     Frame f;
     engine::FormularzZestawienie& z = f.openSet();

@@ -132,30 +132,48 @@ TEST(DetachJoint, SpouseReturnShowsTheTaxpayersAndTheJointReturnTakesTheSpousesA
     EXPECT_EQ(d.opened, QList<Akcja>{akcja(13, 0)});
 }
 
-// The spouse's PIT/ZG copies naming the joint return and the spouse's PIT/D recorded with it
-// (taking PIT-2K along) leave with the joint return; a PIT/ZG naming no return stays.
-TEST(DetachJoint, JointReturnTakesTheSpousesForeignIncomeAndHousingAnnexes) {
-    Detach d(2, [](FormularzZestawienie& z) {
-        z.lPit36[1] = z.lPit38[1] = true;
-        z.nPitZG[2] = 3;
-        z.lPitD = z.lPit2K = true;
-        z.nPitDKogo = 2;
-        z.nPitDGdzie = 2; // PIT-36
-    });
-    const QList<engine::FormularzDane*> zg = d.set().WybierzWszystkie(2, QStringLiteral("PITZG"));
-    ASSERT_EQ(zg.size(), 3);
-    zg[0]->cInfo = zg[2]->cInfo = QStringLiteral("PIT36");
-    d.show(1, "PIT36");
-    d.env.dialogs->answers = {suite::Answer::Yes};
-    wizards::ODLACZFORMULARZ(d.s);
-    const QStringList asked = d.env.shown();
-    ASSERT_EQ(asked.size(), 1);
-    for (const char* named : {"PIT/ZG", "PIT/D", "PIT-2K"})
-        EXPECT_TRUE(asked.front().contains(QString::fromLatin1(named))) << named;
-    EXPECT_EQ(d.forms(), (QStringList{"PIT38/1/0", "PITZG/2/1"}));
-    EXPECT_EQ(d.set().nPitZG[2], 1);
-    EXPECT_FALSE(d.set().lPitD || d.set().lPit2K);
-    EXPECT_EQ(d.opened, QList<Akcja>{akcja(13, 0)});
+// PIT-36 takes the PIT/ZG copies it counts and sends (those marked for it and those not marked
+// for any return yet), the person's own alone and the spouse's when joint, with the spouse's
+// PIT/D recorded with the joint return (PIT-2K along); the question names them. A copy of
+// another return stays.
+TEST(DetachReturn, TakesThePitZGCopiesAndPitDThatGoWithIt) {
+    const struct {
+        int mode, person; // whose copies
+        const char* marked; // cInfo of copies 1 and 3; copy 2 is PIT-38's
+        bool pitD;          // the person's PIT/D recorded with PIT-36
+        const char* named;
+    } cases[] = {
+        {1, 1, "", false, "PIT/ZG"},
+        {2, 2, "", false, "PIT/ZG"},
+        {2, 2, "PIT36", true, "PIT/D, PIT-2K, PIT/ZG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " '" << c.marked << "'");
+        Detach d(c.mode, [&c](FormularzZestawienie& z) {
+            z.lPit36[1] = z.lPit38[1] = true;
+            z.nPitZG[c.person] = 3;
+            z.lPitD = z.lPit2K = c.pitD;
+            z.nPitDKogo = c.person;
+            z.nPitDGdzie = 2; // PIT-36
+        });
+        const QList<engine::FormularzDane*> zg = d.set().WybierzWszystkie(c.person, QStringLiteral("PITZG"));
+        ASSERT_EQ(zg.size(), 3);
+        zg[0]->cInfo = zg[2]->cInfo = QString::fromLatin1(c.marked);
+        zg[1]->cInfo = QStringLiteral("PIT38");
+        d.show(1, "PIT36");
+        d.env.dialogs->answers = {suite::Answer::Yes};
+        wizards::ODLACZFORMULARZ(d.s);
+        const QStringList asked = d.env.shown();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked.front().endsWith(QString::fromUtf8("Razem z nim zostaną odłączone: ") +
+                                           QString::fromLatin1(c.named) + u'.'))
+            << asked.front().toStdString();
+        EXPECT_EQ(d.forms(), (QStringList{"PIT38/1/0", QStringLiteral("PITZG/%1/1").arg(c.person)}));
+        EXPECT_EQ(d.set().nPitZG[c.person], 1);
+        EXPECT_EQ(zg[1]->cInfo, QStringLiteral("PIT38"));
+        EXPECT_FALSE(d.set().lPitD || d.set().lPit2K);
+        EXPECT_EQ(d.opened, QList<Akcja>{akcja(13, 0)});
+    }
 }
 
 TEST(DetachCopies, ShowsTheCopyNowAtTheDetachedIndex) {

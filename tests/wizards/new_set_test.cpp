@@ -6,6 +6,7 @@
 #include "returns/common/KreatoryZeznan.h"
 #include "suite/gui/ProstaPrzegladarka.h"
 #include "wizards/OknoNowegoZestawu.h"
+#include "wizards/WidokSkladu.h"
 
 #include <gtest/gtest.h>
 
@@ -106,43 +107,53 @@ TEST_P(NewSetWizard, ComposesTheSet) {
 const Ruch P = Ruch::Pierwszy, D = Ruch::Drugi, N = Ruch::Dalej, B = Ruch::Wstecz;
 
 const NewSetCase kNewSetCases[] = {
-    {"SingleParent", {P, N, P, N, N}, {{"PIT37/1"}}, {"PojedycznejOsoby", "SamotnieDziecko", "zaawansowanyWyborFormularzy"},
+    {"SingleParent", {P, N, P, N, N}, {{"PIT37"}}, {"PojedycznejOsoby", "SamotnieDziecko", "zaawansowanyWyborFormularzy"},
      true, 1, 1, true, {"PIT37/1"}},
-    {"SingleKeepsPreset", {P, N, N, N}, {{"PIT36/1", "PIT38/1"}},
+    {"SingleKeepsPreset", {P, N, N, N}, {{"PIT36", "PIT38"}},
      {"PojedycznejOsoby", "SamotnieDziecko", "zaawansowanyWyborFormularzy"}, true, 1, 1, false,
      {"PIT36/1", "PIT38/1"}},
-    {"JointWidow", {D, N, P, N, D, N, N}, {{"PIT37/1", "PIT38/2"}},
+    {"JointWidow", {D, N, P, N, D, N, N}, {{"PIT37", "MALZONEK/PIT38"}},
      {"PojedycznejOsoby", "Wspolnie", "WspolnieJak", "zaawansowanyWyborFormularzy"}, true, 2, 2, false,
      {"PIT37/1", "PIT38/2"}},
-    {"JointOnRequest", {D, N, P, N, P, N, N}, {{"PIT36/1"}},
+    {"JointOnRequest", {D, N, P, N, P, N, N}, {{"PIT36"}},
      {"PojedycznejOsoby", "Wspolnie", "WspolnieJak", "zaawansowanyWyborFormularzy"}, true, 2, 1, false,
      {"PIT36/1"}},
-    {"JointBothCapitalReturns", {D, N, P, N, P, N, N}, {{"PIT38/1", "PIT39/2"}},
+    {"JointBothCapitalReturns", {D, N, P, N, P, N, N}, {{"PODATNIK/PIT38", "MALZONEK/PIT39"}},
      {"PojedycznejOsoby", "Wspolnie", "WspolnieJak", "zaawansowanyWyborFormularzy"}, true, 2, 1, false,
      {"PIT38/1", "PIT39/2"}},
-    {"JointCapitalReturnOfOneSpouseOnly", {D, N, P, N, P, N, N}, {{"PIT38/1"}},
+    {"JointCapitalReturnOfOneSpouseOnly", {D, N, P, N, P, N, N}, {{"PODATNIK/PIT38"}},
      {"PojedycznejOsoby", "Wspolnie", "WspolnieJak", "zaawansowanyWyborFormularzy", "Koniec"}, false, 2, 1,
      false, {}},
-    {"Separate", {D, N, D, N, N}, {{"PIT37/1", "PIT36L/2"}},
+    {"Separate", {D, N, D, N, N}, {{"PODATNIK/PIT37", "MALZONEK/PIT36L"}},
      {"PojedycznejOsoby", "Wspolnie", "zaawansowanyWyborFormularzy"}, true, 3, 1, false,
      {"PIT37/1", "PIT36L/2"}},
-    {"SeparateTaxpayerOnlyIsRefused", {D, N, D, N, N}, {{"PIT37/1"}},
+    {"SeparateTaxpayerOnlyIsRefused", {D, N, D, N, N}, {{"PODATNIK/PIT37"}},
      {"PojedycznejOsoby", "Wspolnie", "zaawansowanyWyborFormularzy", "Koniec"}, false, 3, 1, false, {}},
     // The original accepted the spouse's return alone; the set then had no taxpayer's return.
-    {"SeparateSpouseOnlyIsRefused", {D, N, D, N, N}, {{"PIT37/2"}},
+    {"SeparateSpouseOnlyIsRefused", {D, N, D, N, N}, {{"MALZONEK/PIT37"}},
      {"PojedycznejOsoby", "Wspolnie", "zaawansowanyWyborFormularzy", "Koniec"}, false, 3, 1, false, {}},
     {"NothingTickedEndsWithoutASet", {P, N, N, N, N}, {{}},
      {"PojedycznejOsoby", "SamotnieDziecko", "zaawansowanyWyborFormularzy", "Koniec"}, false, 1, 1, false, {}},
     // Back from the refusal, a return ticked, Next: the set is made once.
-    {"BackFromTheRefusal", {P, N, N, N, B, N}, {{}, {"PIT37/1"}},
+    {"BackFromTheRefusal", {P, N, N, N, B, N}, {{}, {"PIT37"}},
      {"PojedycznejOsoby", "SamotnieDziecko", "zaawansowanyWyborFormularzy", "Koniec", "zaawansowanyWyborFormularzy"},
      true, 1, 1, false, {"PIT37/1"}},
     // Coming back to the questions and choosing otherwise: the answers win over the tree.
-    {"AnswersChangedOnTheWayBack", {D, N, D, N, B, B, P, N, P, N, N}, {{"PIT37/1"}, {}},
+    {"AnswersChangedOnTheWayBack", {D, N, D, N, B, B, P, N, P, N, N}, {{"PODATNIK/PIT37"}, {}},
      {"PojedycznejOsoby", "Wspolnie", "zaawansowanyWyborFormularzy", "Wspolnie", "PojedycznejOsoby",
       "SamotnieDziecko", "zaawansowanyWyborFormularzy"},
      true, 1, 1, true, {"PIT37/1"}},
     {"NoChoiceStays", {N, Ruch::Anuluj}, {{}}, {"PojedycznejOsoby"}, false, 1, 1, false, {}},
+    // The annexes ticked in the tree are created with their returns.
+    {"AnnexesTickedAreCreated", {P, N, N, N}, {{"PIT36", "PIT36/PITB", "PIT36/PITO", "PITD", "PITZG"}},
+     {"PojedycznejOsoby", "SamotnieDziecko", "zaawansowanyWyborFormularzy"}, true, 1, 1, false,
+     {"PITD/0", "PIT36/1", "PITO/1", "PITB/1", "PITZG/1"}},
+    {"JointSpouseAnnexUnderTheJointReturn", {D, N, P, N, P, N, N}, {{"PIT36", "PIT36/MALZONEK/PITB"}},
+     {"PojedycznejOsoby", "Wspolnie", "WspolnieJak", "zaawansowanyWyborFormularzy"}, true, 2, 1, false,
+     {"PIT36/1", "PITB/2"}},
+    // A return taken off again leaves no annex of it behind.
+    {"AnnexOfAReturnTakenOffIsNotCreated", {P, N, N, N}, {{"PIT37", "PIT28", "PIT28/PIT28B", "PIT28"}},
+     {"PojedycznejOsoby", "SamotnieDziecko", "zaawansowanyWyborFormularzy"}, true, 1, 1, false, {"PIT37/1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, NewSetWizard, ::testing::ValuesIn(kNewSetCases),
@@ -164,7 +175,7 @@ TEST(NewSetOrganisation, TheNewSetsReturnsAreOfferedTheOrganisationAndFinishingG
     NewSet n;
     n.env.registry.provide<zeznania::PozycjeOpp>(
         std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{{"PIT37", {132, 133, 134}}}}));
-    n.rows = {{"PIT37/1"}};
+    n.rows = {{"PIT37"}};
     n.script->ruchy = {P, N, P, N, N, N, N};
     n.s.Nowy();
     suite::OTWORZZBIOR() = poprzednie;
@@ -172,28 +183,6 @@ TEST(NewSetOrganisation, TheNewSetsReturnsAreOfferedTheOrganisationAndFinishingG
     ASSERT_NE(n.set(), nullptr);
     EXPECT_EQ(n.set()->ZnajdzFormularz(1, "PIT37")->Pole(132), "0000000042");
     EXPECT_FALSE(n.opened.isEmpty());
-}
-
-TEST(NewSetComposition, ModeChangeDropsWhatTheModeDoesNotFile) {
-    doctest::Env env;
-    FormularzZestawienie z(env.edition, env.registry);
-    wizards::PomocnikKreatoraZestawienia p(z);
-    z.nSklada = 3;
-    p.Uaktualnij();
-    ASSERT_TRUE(p.wybierz("PIT37/2"));
-    ASSERT_TRUE(p.wybierz("PIT28/2"));
-    ASSERT_TRUE(p.wybierz("PIT38/2"));
-    // Separate -> single: the spouse's returns go, so the flags name only forms the set makes.
-    ASSERT_TRUE(p.wybierz("sklada"));
-    EXPECT_EQ(z.nSklada, 1);
-    EXPECT_FALSE(z.lPit37[2] || z.lPit28[2] || z.lPit38[2]);
-    EXPECT_FALSE(p.wybierz("PIT38/2"));
-    // Single -> joint: the spouse's PIT-37 is the joint one and is not offered.
-    ASSERT_TRUE(p.wybierz("sklada"));
-    EXPECT_EQ(z.nSklada, 2);
-    EXPECT_FALSE(p.wybierz("PIT37/2"));
-    EXPECT_TRUE(p.wybierz("PIT38/2"));
-    EXPECT_TRUE(z.lPit38[2]);
 }
 
 } // namespace
@@ -238,7 +227,10 @@ TEST(NewSetWindow, ButtonsFollowTheAnswersAndTheTreeHasItsSize) {
             return;
         }
         kroki << Krok{wstecz->isEnabled(), naprzod->isEnabled()};
-        if (auto* w = d->findChild<wizards::WidokSkladu*>()) {
+        wizards::WidokSkladu* w = nullptr;
+        for (QWidget* c : d->findChildren<QWidget*>())
+            if (!w) w = dynamic_cast<wizards::WidokSkladu*>(c);
+        if (w) {
             drzewo = w->size();
             okno = d->size();
             d->reject();

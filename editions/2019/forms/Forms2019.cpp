@@ -2,6 +2,7 @@
 
 #include "editions/2019/Edition2019.h"
 
+#include "edeclaration/pit28/EDeklaracjaPit28.h"
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "edeclaration/pitb/EDeklaracjaPitB.h"
@@ -44,6 +45,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPit36EDeclaration(registry);
     edeclaration::registerPitBEDeclaration(registry);
     pit28::registerPit28(registry);
+    edeclaration::registerPit28EDeclaration(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);

@@ -82,6 +82,13 @@ int FormularzDane::LiczbaSubPol(int n) const {
     return n >= 1 && n <= LiczbaPol() ? int(aPole[n - 1].size()) : 0;
 }
 
+int FormularzDane::LiczbaSubPolWUzyciu(int n) const {
+    int ile = LiczbaSubPol(n);
+    while (ile > 0 && aPole[n - 1][ile - 1].odlozony())
+        --ile;
+    return ile;
+}
+
 FormularzDanePole* FormularzDane::Sub(int n, int s) {
     if (n < 1 || n > LiczbaPol()) return nullptr;
     QList<FormularzDanePole>& subs = aPole[n - 1];

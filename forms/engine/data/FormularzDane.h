@@ -38,6 +38,11 @@ struct FormularzDanePole {
     QString cOgraniczenie; // cap, empty for none
     int nIlMPPrzecinku;    // decimals of a number written here
     int nSumator;          // 0 page field, k > 0 totals window k, negative no window
+
+    // A row of window k kept aside (window number -100 - k; a spouse's rows on a return of one
+    // person): no page or window shows it and no total counts it. Such rows come last.
+    static constexpr int odlozonyWiersz(int okno) { return -100 - okno; }
+    bool odlozony() const { return nSumator <= odlozonyWiersz(0); }
 };
 
 class FormularzDane {
@@ -64,6 +69,8 @@ class FormularzDane {
     // Shape.
     int LiczbaPol() const { return int(aPole.size()); }
     int LiczbaSubPol(int n) const;
+    // The sub-fields in use: all but the window rows kept aside, which follow them.
+    int LiczbaSubPolWUzyciu(int n) const;
     // The sub-field (n, s), or null when it was not declared.
     FormularzDanePole* Sub(int n, int s = 1);
     const FormularzDanePole* Sub(int n, int s = 1) const;

@@ -4,6 +4,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/KopiePitZG.h"
 #include "suite/Text.h"
 #include "suite/Edition.h"
 
@@ -407,11 +408,9 @@ void FormularzZestawienie::odlaczZalacznikiZeznania(int os, const QString& zezna
         }
     }
 
-    // PIT/ZG names its return in cInfo; a copy with an empty cInfo belongs to none yet and stays.
-    QList<FormularzDane*> zg;
-    for (const auto& f : aFormularzDane)
-        if (f->nSklada == os && f->cFormularz == QLatin1String("PITZG") && f->cInfo == zeznanieKod)
-            zg.append(f.get());
+    // PIT/ZG copies leave with the return the one rule gives them to, unmarked ones with PIT-36.
+    const int rodzajZG = rodzajKopiiPitZG(zeznanieKod);
+    const QList<FormularzDane*> zg = rodzajZG ? WSZYSTKIEPITZG(*this, os, rodzajZG) : QList<FormularzDane*>();
     if (!zg.isEmpty()) {
         const FormKey k = klucz(*zg.first());
         for (const FormularzDane* f : zg)

@@ -201,6 +201,7 @@ class FormularzZestawienie {
     void odlaczZalacznikiZeznania(int osoba, const QString& zeznanie, QList<FormKey>& usuniete);
     void czytajWczesnyUklad(const suite::Value::Array& a);
     void czytajBlokOsoby(FormularzZestawienieEksport& lista, int wersja, int osoba);
+    void zapiszBlokOsoby(FormularzZestawienieEksport& lista, int wersja, int osoba) const;
     void czytajFormularze(FormularzZestawienieEksport& lista, int wersja);
 
     const suite::Edition* edition_;

@@ -1,5 +1,6 @@
-// The set record stream: Eksportuj writes format version 20, Importuj reads it and every
-// older version back to the early layout without a version record.
+// The set record stream: Eksportuj writes the edition's format version (18 or 20), Importuj
+// reads it and every older version back to the early layout without a version record. The
+// person block's version rules below serve both directions.
 //
 // A record whose value is a list (the parts of an information form, a child row, the child
 // relief figures) is a text: the list's CBOR form (suite/ValueCodec.h) in base64, so the
@@ -106,22 +107,69 @@ int WERSJANADUZA(int v, const suite::Edition& edition) {
     return std::min(klasaWersji(v), klasaWersji(edition.recordStreamVersion));
 }
 
+// --- The person block's records by version ---
+
+namespace {
+// PIT/O under PIT-36L came with version 19, DSF-1 with 20; the PIT-28/A count left with 19.
+bool zPit36LPitO(int v) { return v >= 19; }
+bool zDsf1(int v) { return v >= 20; }
+bool zPit28Pit28A(int v) { return v <= 18; }
+// Records of earlier editions that no version after 17 (or 10) carries; written as false.
+int pominietePoPitZ(int v) { return v <= 17 ? 3 : 0; }
+int pominietePoPitM(int v) { return v >= 8 && v <= 10 ? 1 : 0; }
+int pominietePoPit39(int v) { return v <= 17 ? 2 : 0; }
+} // namespace
+
 // --- Writing ---
 
-Value::Array FormularzZestawienie::Eksportuj() const {
-    // The whole length up front: records are large values and the list would copy them on
-    // every growth.
-    qsizetype ile = 139 + 10 + qsizetype(aEDeklaracje.size()) + 4 * (aPit11[1].size() + aPit11[2].size()) +
-                    aDzieci.size();
-    for (const auto& fd : aFormularzDane) {
-        ile += 6;
-        for (const auto& subs : fd->aPole)
-            ile += 3 * subs.size();
+// Editions write version 3 or later (the early single PIT/O count is read only).
+void FormularzZestawienie::zapiszBlokOsoby(FormularzZestawienieEksport& l, int v, int p) const {
+    Q_ASSERT(v >= 3);
+    const auto puste = [&l](int ile) {
+        for (int i = 0; i < ile; ++i)
+            l.Zapisz(false);
+    };
+    for (const Osoby<bool>* f : {&lPit28, &lPit36, &lPit36L, &lPit37})
+        l.Zapisz((*f)[p]);
+    l.Zapisz(nPit36PitB[p]);
+    l.Zapisz(nPit36LPitB[p]);
+    if (v >= 13)
+        for (const Osoby<int>* n : {&nPit36PitBR, &nPit36LPitBR, &nPit36PitDS, &nPit36LPitDS})
+            l.Zapisz((*n)[p]);
+    if (v >= 16) {
+        l.Zapisz(nPit36PitMIT[p]);
+        l.Zapisz(nPit36LPitMIT[p]);
     }
+    l.Zapisz(lPit36PitZ[p]);
+    l.Zapisz(lPit36LPitZ[p]);
+    puste(pominietePoPitZ(v));
+    l.Zapisz(nPit36PitO[p]);
+    if (zPit36LPitO(v)) l.Zapisz(nPit36LPitO[p]);
+    l.Zapisz(nPit37PitO[p]);
+    l.Zapisz(nPit28PitO[p]);
+    l.Zapisz(lPitM[p]);
+    puste(pominietePoPitM(v));
+    if (zPit28Pit28A(v)) l.Zapisz(nPit28Pit28A[p]);
+    l.Zapisz(nPit28Pit28B[p]);
+    l.Zapisz(nPit36Opcja[p]);
+    l.Zapisz(lPit38[p]);
+    if (v >= 2) l.Zapisz(lPit39[p]);
+    if (zDsf1(v)) l.Zapisz(lDsf1[p]);
+    puste(pominietePoPit39(v));
+    l.Zapisz(nPitZG[p]);
+    l.Zapisz(nPitZGGdzie[p]);
+    if (v >= 4)
+        for (const Osoby<bool>* f :
+             {&lPit28OrdZU, &lPit36OrdZU, &lPit36LOrdZU, &lPit37OrdZU, &lPit38OrdZU, &lPit39OrdZU})
+            l.Zapisz((*f)[p]);
+    if (zDsf1(v)) l.Zapisz(lDsf1OrdZU[p]);
+}
+
+Value::Array FormularzZestawienie::Eksportuj() const {
+    const int v = edition_->recordStreamVersion;
     FormularzZestawienieEksport l;
-    l.Dane().reserve(ile);
     l.Zapisz(kWersja);
-    l.Zapisz(edition_->recordStreamVersion);
+    l.Zapisz(v);
     l.Zapisz(cRok);
     l.Zapisz(lTrybEksperta);
     l.Zapisz(lDodatkoweSumatory);
@@ -136,28 +184,19 @@ Value::Array FormularzZestawienie::Eksportuj() const {
     l.Zapisz(nPitDKogo);
     l.Zapisz(nPitDGdzie);
     l.Zapisz(lPit2K);
-    for (int p = 1; p <= 2; ++p) {
-        for (const Osoby<bool>* f : {&lPit28, &lPit36, &lPit36L, &lPit37})
-            l.Zapisz((*f)[p]);
-        for (const Osoby<int>* n : {&nPit36PitB, &nPit36LPitB, &nPit36PitBR, &nPit36LPitBR, &nPit36PitDS,
-                                    &nPit36LPitDS, &nPit36PitMIT, &nPit36LPitMIT})
-            l.Zapisz((*n)[p]);
-        l.Zapisz(lPit36PitZ[p]);
-        l.Zapisz(lPit36LPitZ[p]);
-        for (const Osoby<int>* n : {&nPit36PitO, &nPit36LPitO, &nPit37PitO, &nPit28PitO})
-            l.Zapisz((*n)[p]);
-        l.Zapisz(lPitM[p]);
-        l.Zapisz(nPit28Pit28B[p]);
-        l.Zapisz(nPit36Opcja[p]);
-        l.Zapisz(lPit38[p]);
-        l.Zapisz(lPit39[p]);
-        l.Zapisz(lDsf1[p]);
-        l.Zapisz(nPitZG[p]);
-        l.Zapisz(nPitZGGdzie[p]);
-        for (const Osoby<bool>* f : {&lPit28OrdZU, &lPit36OrdZU, &lPit36LOrdZU, &lPit37OrdZU, &lPit38OrdZU,
-                                     &lPit39OrdZU, &lDsf1OrdZU})
-            l.Zapisz((*f)[p]);
+    zapiszBlokOsoby(l, v, 1);
+    zapiszBlokOsoby(l, v, 2);
+
+    // The body's whole length up front: records are large values and the list would copy them
+    // on every growth.
+    qsizetype ile = l.Dane().size() + 10 + qsizetype(aEDeklaracje.size()) +
+                    4 * (aPit11[1].size() + aPit11[2].size()) + aDzieci.size();
+    for (const auto& fd : aFormularzDane) {
+        ile += 6;
+        for (const auto& subs : fd->aPole)
+            ile += 3 * subs.size();
     }
+    l.Dane().reserve(ile);
     for (const auto& fd : aFormularzDane) {
         l.Zapisz(fd->nSklada ? Value(*fd->nSklada) : Value());
         l.Zapisz(fd->cFormularz);
@@ -249,7 +288,7 @@ void FormularzZestawienie::czytajBlokOsoby(FormularzZestawienieEksport& l, int v
     }
     lPit36PitZ[p] = l.CzytajL();
     lPit36LPitZ[p] = l.CzytajL();
-    if (v <= 17) pomin(3);
+    pomin(pominietePoPitZ(v));
     if (v < 3) {
         // One count and the return it went with: 0 PIT-36, 1 PIT-37, 2 PIT-28.
         const int ile = kopie("PITO");
@@ -261,26 +300,27 @@ void FormularzZestawienie::czytajBlokOsoby(FormularzZestawienieEksport& l, int v
         else if (gdzie == 2)
             nPit28PitO[p] = ile;
         nPit36LPitO[p] = 0;
-    } else if (v <= 18) {
-        nPit36PitO[p] = kopie("PITO");
-        nPit37PitO[p] = kopie("PITO");
-        nPit28PitO[p] = kopie("PITO");
-        nPit36LPitO[p] = 0;
     } else {
         nPit36PitO[p] = kopie("PITO");
-        nPit36LPitO[p] = kopie("PITO");
+        nPit36LPitO[p] = zPit36LPitO(v) ? kopie("PITO") : 0;
         nPit37PitO[p] = kopie("PITO");
         nPit28PitO[p] = kopie("PITO");
     }
     lPitM[p] = l.CzytajL();
-    if (v >= 8 && v <= 10) pomin(1);
-    if (v <= 18) pomin(1); // the PIT-28/A count of earlier editions
+    pomin(pominietePoPitM(v));
+    if (zPit28Pit28A(v)) {
+        // Kept where this edition's set has PIT-28/A, else read past.
+        if (registry_->find(QStringLiteral("PIT28A")))
+            nPit28Pit28A[p] = kopie("PIT28A");
+        else
+            pomin(1);
+    }
     nPit28Pit28B[p] = kopie("PIT28B");
     nPit36Opcja[p] = opcja();
     lPit38[p] = l.CzytajL();
     if (v >= 2) lPit39[p] = l.CzytajL();
-    lDsf1[p] = v >= 20 ? l.CzytajL() : false;
-    if (v <= 17) pomin(2);
+    lDsf1[p] = zDsf1(v) ? l.CzytajL() : false;
+    pomin(pominietePoPit39(v));
     nPitZG[p] = kopie("PITZG");
     nPitZGGdzie[p] = opcja();
     if (v >= 4) {
@@ -292,7 +332,7 @@ void FormularzZestawienie::czytajBlokOsoby(FormularzZestawienieEksport& l, int v
              {&lPit28OrdZU, &lPit36OrdZU, &lPit36LOrdZU, &lPit37OrdZU, &lPit38OrdZU, &lPit39OrdZU})
             (*f)[p] = false;
     }
-    lDsf1OrdZU[p] = v >= 20 ? l.CzytajL() : false;
+    lDsf1OrdZU[p] = zDsf1(v) ? l.CzytajL() : false;
 }
 
 void FormularzZestawienie::czytajFormularze(FormularzZestawienieEksport& l, int v) {
@@ -486,6 +526,7 @@ void FormularzZestawienie::czytajWczesnyUklad(const Value::Array& a) {
         lPit36PitZ[p] = tak(b + 5);
         lPit36LPitZ[p] = tak(b + 6);
         lPitM[p] = tak(b + 9);
+        if (registry_->find(QStringLiteral("PIT28A"))) nPit28Pit28A[p] = liczba(b + 10, "PIT28A");
         nPit28Pit28B[p] = liczba(b + 11, "PIT28B");
         nPit36Opcja[p] = tak(b + 12) ? 1 : 0;
         lPit38[p] = tak(b + 13);

@@ -373,7 +373,7 @@ class Obliczenie {
 
     static Decimal wartosciOdDrugiej(const FormularzDane& fd, int n) {
         Decimal suma;
-        for (int k = 2; k <= fd.LiczbaSubPol(n); ++k)
+        for (int k = 2; k <= fd.LiczbaSubPolWUzyciu(n); ++k)
             suma += fd.WSub(n, k);
         return suma;
     }

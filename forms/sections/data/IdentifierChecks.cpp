@@ -2,6 +2,7 @@
 
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Edition.h"
 #include "suite/UtilKit.h"
 
 #include <QDate>
@@ -68,9 +69,6 @@ PeselDate peselDate(const QString& pesel) {
 
 } // namespace
 
-QString komunikatPesel11Cyfr() {
-    return identifierMessage("Wprowadzony numer PESEL jest nieprawidłowy.", "Wymagane 11 cyfr.");
-}
 QString komunikatPeselData() {
     return identifierMessage("Wprowadzony numer PESEL jest nieprawidłowy.",
                              "Wprowadzona data urodzenia różni się od daty wynikającej z numeru PESEL.");
@@ -104,12 +102,12 @@ bool peselMaIstniejacaDate(const QString& pesel) {
     return QDate(d.year, d.month, d.day).isValid();
 }
 
-QString problemPesel(const QString& pesel, const QString& dataUrodzenia) {
+QString problemPesel(const QString& pesel, const QString& dataUrodzenia, const suite::EditionTexts& teksty) {
     const QString p = suite::StrTrim(pesel);
     const QString d = suite::StrTrim(dataUrodzenia);
     if (p.isEmpty()) return {};
     // Eleven digits and nothing more: a longer text is no PESEL either.
-    if (!allDigits(p, 11)) return komunikatPesel11Cyfr();
+    if (!allDigits(p, 11)) return teksty.peselDigitCount;
     if (!peselMaIstniejacaDate(p)) return komunikatPeselNieistniejacaData();
     // The whole date with its century, so that every century's PESEL can match.
     if (d.size() == 8 && d != ZROBDATEZPESELU(p)) return komunikatPeselData();
@@ -139,7 +137,10 @@ QString problemNip(const QString& nip) {
 
 void FORMULARZDANESPRAWDZPESEL(const engine::FormularzDane& fd, int pozycjaData, int pozycjaPesel, int subData,
                                int subPesel) {
-    const QString problem = problemPesel(fd.Pole(pozycjaPesel, subPesel), fd.Pole(pozycjaData, subData));
+    const engine::FormularzZestawienie* z = fd.Zestawienie();
+    if (!z) return;
+    const QString problem =
+        problemPesel(fd.Pole(pozycjaPesel, subPesel), fd.Pole(pozycjaData, subData), z->edition().texts);
     if (!problem.isEmpty()) suite::POWIADOMIENIE(problem);
 }
 

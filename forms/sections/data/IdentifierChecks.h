@@ -8,11 +8,14 @@
 namespace engine {
 class FormularzDane;
 }
+namespace suite {
+struct EditionTexts;
+}
 
 namespace sections {
 
-// Message texts: first line, an empty line, second line.
-QString komunikatPesel11Cyfr();
+// Message texts: first line, an empty line, second line. The PESEL's digit count is worded by
+// the edition (`EditionTexts::peselDigitCount`).
 QString komunikatPeselData();
 QString komunikatPeselNieistniejacaData();
 QString komunikatPeselSuma();
@@ -20,9 +23,9 @@ QString komunikatNip10Cyfr();
 QString komunikatNipSuma();
 
 // What is wrong with a PESEL and the birth date (DDMMYYYY) entered beside it: the message,
-// or "" when nothing is. An empty PESEL is not checked; a birth date that is not 8
-// characters long is not compared.
-QString problemPesel(const QString& pesel, const QString& dataUrodzenia);
+// or "" when nothing is, in the wording of `teksty` where the edition words it. An empty
+// PESEL is not checked; a birth date that is not 8 characters long is not compared.
+QString problemPesel(const QString& pesel, const QString& dataUrodzenia, const suite::EditionTexts& teksty);
 // What is wrong with a NIP (dashes allowed): the message, or "" when nothing is; an empty
 // NIP is not checked.
 QString problemNip(const QString& nip);
@@ -35,7 +38,8 @@ QString ZROBDATEZPESELU(const QString& pesel);
 bool peselMaIstniejacaDate(const QString& pesel);
 
 // Checks the PESEL of (pozycjaPesel, subPesel) against the birth date of (pozycjaData,
-// subData); shows at most one message.
+// subData); shows at most one message, worded by the edition of the form's set. A form
+// without a set is not checked.
 void FORMULARZDANESPRAWDZPESEL(const engine::FormularzDane& fd, int pozycjaData, int pozycjaPesel,
                                int subData = 1, int subPesel = 1);
 // Checks the NIP of (pozycjaNip, subNip); shows at most one message.

@@ -1,6 +1,7 @@
 #include "forms/sections/page/SectionFields.h"
 #include "forms/sections/page/Sections.h"
 
+#include "suite/Settings.h"
 #include "suite/UtilKit.h"
 
 namespace sections {
@@ -11,22 +12,29 @@ QString detail::trimmedText(const QString& s) {
     return suite::StrTrim(s);
 }
 
-void VIZORU(PageWriter& w) {
-    w.line({165, 2740}, {1930, 2740});
-    w.text({165, 2740}, 0, 65, QStringLiteral("VIZORU"));
-    // Narrowed to end with the rule below it: the paper's edge is not printed.
-    w.text({365, 2770}, 1565, 30,
-           QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI "
-                          "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM."));
+QString adresPortaluEDeklaracji() {
+    const QString adres =
+        suite::Settings::ini(QStringLiteral("Bramka")).get(u"Bramka", u"AdresPortalu").trimmed();
+    return adres.isEmpty() ? QStringLiteral("www.e-deklaracje.gov.pl") : adres;
 }
 
-void NUMERSTRONY(PageWriter& w, const QString& formCode, int variant, int page, int pages) {
-    const double x = page % 2 == 1 ? 1530 : 165;
-    w.box({x, 200}, {x + 400, 240});
-    w.text({x + 20, 195}, 200, 50, suite::StrTrim(formCode), Align::Right);
-    w.text({x + 220, 200}, 0, 30, QStringLiteral("(") + suite::StrTrim(variant) + QStringLiteral(")"));
-    w.line({x + 290, 200}, {x + 290, 240});
-    w.text({x + 320, 195}, 0, 50, suite::StrTrim(page) + QStringLiteral("/") + suite::StrTrim(pages));
+void VIZORU(PageWriter& w, const PageStyle& s) {
+    w.line({165, 2740}, {1930, 2740});
+    w.text({165, 2740}, 0, 65, QStringLiteral("VIZORU"));
+    // Each line ends by the rule's end at the latest: the paper's edge is not printed.
+    for (const PageStyle::Line& l : s.bannerInstruction)
+        w.text({l.x, l.y}, l.width, l.size, l.portalAddress ? l.text + adresPortaluEDeklaracji() : l.text);
+}
+
+void NUMERSTRONY(PageWriter& w, const PageStyle& s, const QString& formCode, int variant, int page,
+                 int pages) {
+    const PageStyle::Footer& f = s.footer;
+    const double x = page % 2 == 1 ? 1930 - f.width : 165;
+    w.box({x, 200}, {x + f.width, 240});
+    w.text({x + f.codeX, 195}, f.codeWidth, 50, suite::StrTrim(formCode), Align::Right);
+    w.text({x + f.variantX, 200}, 0, 30, QStringLiteral("(") + suite::StrTrim(variant) + QStringLiteral(")"));
+    w.line({x + f.ruleX, 200}, {x + f.ruleX, 240});
+    w.text({x + f.pageX, 195}, 0, 50, suite::StrTrim(page) + QStringLiteral("/") + suite::StrTrim(pages));
 }
 
 void FORMULARZWYSWIETLSEPARATORSEKCJI(PageWriter& w, PageCursor& k) {

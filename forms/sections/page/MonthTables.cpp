@@ -91,12 +91,14 @@ void NALEZNEZALICZKI(PageWriter& w, PageCursor& k, bool editable) {
     }
 }
 
-void FORMULARZINFORMACJEODOCHODACHART45UST3C(PageWriter& w, PageCursor& k, const QString& letter) {
+void FORMULARZINFORMACJEODOCHODACHART45UST3C(PageWriter& w, PageCursor& k, const PageStyle& s,
+                                             const QString& letter) {
     const double y0 = k.y;
     const int position = k.position;
-    w.text({175, y0 - 55}, 1700, 56,
+    w.text({175, y0 - 55}, 1700, s.art45TitleSize,
            detail::trimmedText(letter) + QStringLiteral(". INFORMACJA O DOCHODACH (PRZYCHODACH)"));
-    w.text({225, y0 - 105}, 1645, 56, QStringLiteral("WYKAZYWANYCH NA PODSTAWIE ART. 45 UST. 3c USTAWY"));
+    w.text({s.art45SecondLineX, y0 - 105}, 1645, s.art45TitleSize,
+           QStringLiteral("WYKAZYWANYCH NA PODSTAWIE ART. 45 UST. 3c USTAWY"));
     w.positionBox({1480, y0 - 105}, {450, 105}, k.caption(QStringLiteral(". Kwota dochodów (przychodów)")));
     w.text({1680, y0 - 55}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
     w.field(k, areas(1500, y0 - 98, 410, 50, 1490, y0 - 98, 430, 50),
@@ -104,12 +106,14 @@ void FORMULARZINFORMACJEODOCHODACHART45UST3C(PageWriter& w, PageCursor& k, const
     k.y = y0 - 105;
 }
 
-void FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(PageWriter& w, PageCursor& k, const QString& letter) {
+void FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(PageWriter& w, PageCursor& k, const PageStyle& s,
+                                                       const QString& letter) {
     const double y0 = k.y;
     const int position = k.position;
-    w.text({175, y0 - 55}, 1700, 56,
+    w.text({175, y0 - 55}, 1700, s.art45TitleSize,
            detail::trimmedText(letter) + QStringLiteral(". INFORMACJA O DOCHODACH (PRZYCHODACH)"));
-    w.text({235, y0 - 105}, 1645, 56, QStringLiteral("WYKAZYWANYCH NA PODSTAWIE ART. 45 UST. 3c USTAWY"));
+    w.text({235, y0 - 105}, 1645, s.art45TitleSize,
+           QStringLiteral("WYKAZYWANYCH NA PODSTAWIE ART. 45 UST. 3c USTAWY"));
     const double y = y0 - 105;
     w.positionBox({235, y - 80}, {1695, 80}, k.caption(QStringLiteral(". Kwota dochodów (przychodów)")));
     w.text({1680, y - 75}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
@@ -129,11 +133,12 @@ struct CardChoice {
     double activeW;
 };
 
-void largeFamilyCard(PageWriter& w, PageCursor& k, const QString& letter, const QString& caption,
-                     std::initializer_list<CardChoice> choices) {
+void largeFamilyCard(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter,
+                     const QString& caption, std::initializer_list<CardChoice> choices) {
     const double y = k.y;
     const int position = k.position;
-    w.text({175, y - 55}, 1745, 56, detail::trimmedText(letter) + QStringLiteral(". KARTA DUŻEJ RODZINY (KDR)"));
+    w.text({175, y - 55}, 1745, s.largeFamilyTitleSize,
+           detail::trimmedText(letter) + QStringLiteral(". KARTA DUŻEJ RODZINY (KDR)"));
     w.text({235, y - 80}, 1745, 36,
            QStringLiteral("Wypełnienie poz. ") + QString::number(position) + QStringLiteral(" nie jest obowiązkowe."));
     const double r = y - 80;
@@ -149,15 +154,17 @@ void largeFamilyCard(PageWriter& w, PageCursor& k, const QString& letter, const 
 
 } // namespace
 
-void FORMULARZKDR(PageWriter& w, PageCursor& k, const QString& letter) {
-    largeFamilyCard(w, k, letter, QStringLiteral(". Podatnik posiada ważną KDR"), {{"1. tak", 1090, 1060, 245, 1675}});
+void FORMULARZKDR(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter) {
+    largeFamilyCard(w, k, s, letter, QStringLiteral(". Podatnik posiada ważną KDR"),
+                    {{"1. tak", 1090, 1060, 245, 1675}});
 }
 
-void FORMULARZKDRMALZENSTWO(PageWriter& w, PageCursor& k, const QString& letter) {
-    largeFamilyCard(w, k, letter,
-                    QStringLiteral(". Osoba posiadająca ważną KDR (kwadrat nr 2 można zaznaczyć wyłącznie w przypadku "
-                                   "zaznaczenia w poz. 6 kwadratu nr 2):"),
-                    {{"1. podatnik", 800, 770, 750, 350}, {"2. małżonek", 1200, 1170, 1150, 350}});
+void FORMULARZKDRMALZENSTWO(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter) {
+    largeFamilyCard(
+        w, k, s, letter,
+        QStringLiteral(". Osoba posiadająca ważną KDR (kwadrat nr 2 można zaznaczyć wyłącznie w przypadku "
+                       "zaznaczenia w poz. 6 kwadratu nr 2):"),
+        {{"1. podatnik", 800, 770, 750, 350}, {"2. małżonek", 1200, 1170, 1150, 350}});
 }
 
 } // namespace sections

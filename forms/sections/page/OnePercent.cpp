@@ -40,19 +40,18 @@ void fullWidthText(PageWriter& w, PageCursor& k) {
 
 } // namespace
 
-void FORMULARZWNIOSEKOJEDNYMPROCENCIE(PageWriter& w, PageCursor& k, const QString& letter, int taxPosition,
-                                      const FieldAction& krs) {
+void FORMULARZWNIOSEKOJEDNYMPROCENCIE(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter,
+                                      int taxPosition, const FieldAction& krs) {
     const double y0 = k.y;
-    w.text({175, y0 - 55}, 1745, 56,
+    w.text({175, y0 - 55}, 1745, s.onePercentTitleSize,
            detail::trimmedText(letter) +
                QStringLiteral(". WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI"));
-    // The heading's second line and the instruction beside it share a line: each is narrowed
-    // to its part of it, the instruction to the form's right edge.
-    w.text({235, y0 - 105}, 605, 56, QStringLiteral("POŻYTKU PUBLICZNEGO (OPP)"));
-    w.text({850, y0 - 105}, 1070, 36,
-           QStringLiteral("Należy podać numer wpisu do Krajowego Rejestru Sądowego (numer KRS) organizacji wybranej"));
-    w.text({235, y0 - 135}, 1745, 36,
-           QStringLiteral("z wykazu prowadzonego na podstawie odrębnych przepisów oraz wysokość kwoty na jej rzecz."));
+    // Where the note on the KRS number shares the heading's second line, each is narrowed to
+    // its part of it.
+    w.text({235, y0 - 105}, s.onePercentSecondTitleWidth, s.onePercentTitleSize,
+           QStringLiteral("POŻYTKU PUBLICZNEGO (OPP)"));
+    for (const PageStyle::Line& l : s.onePercentNote)
+        w.text({l.x, y0 - l.y}, l.width, l.size, l.text);
     const double y = y0 - 150;
 
     const int krsPosition = k.position;
@@ -76,12 +75,15 @@ void FORMULARZWNIOSEKOJEDNYMPROCENCIE(PageWriter& w, PageCursor& k, const QStrin
     k.y = y - 80;
 }
 
-void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const QString& letter,
-                                        const QString& onePercentLetter, int amountPosition, bool enterprise) {
+void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const PageStyle& s,
+                                        const QString& letter, const QString& onePercentLetter,
+                                        int amountPosition, bool enterprise) {
     const double y0 = k.y;
     const int n = k.position;
-    w.text({175, y0 - 55}, 1745, 56, detail::trimmedText(letter) + QStringLiteral(". INFORMACJE UZUPEŁNIAJĄCE"));
-    w.text({860, y0 - 55}, 1745, 36,
+    // The title shares its line with the note: it is narrowed to end where the note begins.
+    w.text({175, y0 - 55}, s.supplementaryNoteX - 175, s.supplementaryTitleSize,
+           detail::trimmedText(letter) + QStringLiteral(". INFORMACJE UZUPEŁNIAJĄCE"));
+    w.text({s.supplementaryNoteX, y0 - 55}, 1745, 36,
            QStringLiteral("Podatnicy, którzy wypełnili część %1, w poz. %2 mogą podać cel szczegółowy 1%,")
                .arg(detail::trimmedText(onePercentLetter), numberInText(n)));
     if (enterprise) {
@@ -111,10 +113,13 @@ void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const QStr
     fullWidthText(w, k);
 }
 
-void FORMULARZINFORMACJEUZUPELNIAJACE(PageWriter& w, PageCursor& k, const QString& letter, int amountPosition) {
+void FORMULARZINFORMACJEUZUPELNIAJACE(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter,
+                                      int amountPosition) {
     const double y0 = k.y;
     const int n = k.position;
-    w.text({175, y0 - 55}, 1745, 56, detail::trimmedText(letter) + QStringLiteral(". INFORMACJE UZUPEŁNIAJĄCE"));
+    // With the amount's wording the title shares its line with the note and ends where it begins.
+    w.text({175, y0 - 55}, amountPosition != 0 ? 880 - 175 : 1745, s.supplementaryTitleSize,
+           detail::trimmedText(letter) + QStringLiteral(". INFORMACJE UZUPEŁNIAJĄCE"));
     if (amountPosition != 0) {
         w.text({880, y0 - 55}, 1745, 36,
                QStringLiteral("W poz. %1 można podać m.in. dane ułatwiające kontakt z podatnikiem, w poz. %2 cel")

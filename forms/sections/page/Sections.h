@@ -9,10 +9,12 @@
 // cursor.position, puts its fields into the slots from cursor.field on, binds each field to
 // the position its box is captioned with, and leaves all three past the section. It stands
 // for the drawer (FORMULARZWYSWIETL...) and the field adder (FORMULARZDODAJPOLA...) pair,
-// whose walks it joins.
+// whose walks it joins. Sections whose look differs between the years take the edition's
+// `suite::PageStyle`.
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
+#include "suite/Edition.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +32,7 @@ namespace sections {
 
 using engine::PageCursor;
 using engine::PageWriter;
+using suite::PageStyle;
 
 // An action started from a field (Enter or a double click): the wizards that fill the tax
 // office or the public-benefit organisation. Empty: the field is only typed.
@@ -41,10 +44,14 @@ using FieldAction = std::function<void()>;
 inline constexpr double kSectionsTop = 2735;
 
 // The banner along the top edge: the first thing every page draws.
-void VIZORU(PageWriter& w);
+void VIZORU(PageWriter& w, const PageStyle& s);
 // The page-number box at the bottom edge (right margin on odd pages, left on even ones): form
 // code, its variant in small type, page number out of the page count.
-void NUMERSTRONY(PageWriter& w, const QString& formCode, int variant, int page, int pages);
+void NUMERSTRONY(PageWriter& w, const PageStyle& s, const QString& formCode, int variant, int page,
+                 int pages);
+// The e-filing portal's address a banner line may end with: setting "AdresPortalu" of the
+// "Bramka" store, or the published address.
+QString adresPortaluEDeklaracji();
 // Double rule at cursor.y; the cursor ends 10 lower.
 void FORMULARZWYSWIETLSEPARATORSEKCJI(PageWriter& w, PageCursor& k);
 // Layout aid: writes the number y under the height it names, at the right margin.
@@ -136,17 +143,17 @@ void FORMULARZMIEJSCEICELZLOZENIA(PageWriter& w, PageCursor& k, const QString& l
 
 // The request to transfer 1%: KRS number and amount, whose caption names the tax position
 // `taxPosition`; 230 high. `krs` is the KRS field's action.
-void FORMULARZWNIOSEKOJEDNYMPROCENCIE(PageWriter& w, PageCursor& k, const QString& letter, int taxPosition,
-                                      const FieldAction& krs = {});
+void FORMULARZWNIOSEKOJEDNYMPROCENCIE(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter,
+                                      int taxPosition, const FieldAction& krs = {});
 // Supplementary information as the returns have it: detailed purpose, consent tick, then
 // additional information; `onePercentLetter` and `amountPosition` name the 1% part and its
 // amount. 290 high with the enterprise wording, else 265.
-void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const QString& letter,
-                                        const QString& onePercentLetter, int amountPosition = 0,
-                                        bool enterprise = false);
+void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const PageStyle& s,
+                                        const QString& letter, const QString& onePercentLetter,
+                                        int amountPosition = 0, bool enterprise = false);
 // The older layout: contact data, then detailed purpose and consent; 265 high. An amount
 // position of 0 selects the wording without it.
-void FORMULARZINFORMACJEUZUPELNIAJACE(PageWriter& w, PageCursor& k, const QString& letter,
+void FORMULARZINFORMACJEUZUPELNIAJACE(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter,
                                       int amountPosition = 0);
 
 // --- revenue exempt under art. 21 ust. 1 pkt 148 ----------------------------------------------
@@ -172,8 +179,10 @@ void FORMULARZRAMKAZMIESIACAMI(PageWriter& w, PageCursor& k, const QString& rowL
 
 // Income under art. 45 ust. 3c: heading and amount box on one row (105 high), or the amount
 // box under the heading (185 high).
-void FORMULARZINFORMACJEODOCHODACHART45UST3C(PageWriter& w, PageCursor& k, const QString& letter);
-void FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(PageWriter& w, PageCursor& k, const QString& letter);
+void FORMULARZINFORMACJEODOCHODACHART45UST3C(PageWriter& w, PageCursor& k, const PageStyle& s,
+                                             const QString& letter);
+void FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(PageWriter& w, PageCursor& k, const PageStyle& s,
+                                                       const QString& letter);
 
 // The due-advances table: months I-VI, then VII-XII with a display-only "Razem" column, four
 // rows each; 52 positions, 700 high. `editable` applies to the months.
@@ -181,7 +190,7 @@ void NALEZNEZALICZKI(PageWriter& w, PageCursor& k, bool editable = true);
 
 // The large-family card: one tick ("1. tak"), or the taxpayer's and the spouse's ticks as
 // sub-fields 1 and 2 of one position; 160 high.
-void FORMULARZKDR(PageWriter& w, PageCursor& k, const QString& letter);
-void FORMULARZKDRMALZENSTWO(PageWriter& w, PageCursor& k, const QString& letter);
+void FORMULARZKDR(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter);
+void FORMULARZKDRMALZENSTWO(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter);
 
 } // namespace sections

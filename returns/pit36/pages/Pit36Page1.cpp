@@ -87,7 +87,7 @@ constexpr sections::AddressOptions kAdres{
 
 void RysujPit36(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
     sections::FORMULARZNIPPESEL_2(w, k, u.wspolnie);
     sections::numerIStatusDokumentu(w, k, okno.FormCiemny);
@@ -157,7 +157,7 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
         k.y -= 45;
         sections::FORMULARZDANEIDENTYFIKACYJNE(w, k, true, kAdres);
     }
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 1, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 1, kStron);
 }
 
 void ZmianaPit36(int strona, int pole, bool wymus) {

@@ -63,7 +63,7 @@ void wierszC(PageWriter& w, PageCursor& k, const QStringList& tekst, bool wspoln
 
 void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 250}, {1930, 2735}, okno.FormSzary);
     PageCursor k{2735, 36, 1};
     // The heading is narrowed to end before the hint on its line.
@@ -122,7 +122,7 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     w.text({175, 1640}, 1745, 56, QStringLiteral("E. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW"));
     k.y = 1645;
     TABELAPIT36(w, k, u, 1, 1, 9);
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 2, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 2, kStron);
 }
 
 void ZmianaPit36_2(int strona, int pole, bool wymus) {

@@ -29,7 +29,7 @@ QList<wiersze::Wiersz> czescE3() {
 } // namespace
 
 void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 340}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, 111, 1};
     TABELAPIT36(w, k, u, 1, 10);
@@ -105,7 +105,7 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
            {80, QStringLiteral("Od sumy kwot z poz. 175 i 178 należy odjąć sumę kwot z poz. 182, 184, 187 i "
                                "189 (małżonek).")}},
           {{.editable = false}, {.kolumna = Kolumna::Malzonek, .editable = false}}}});
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 3, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 3, kStron);
 }
 
 void ZmianaPit36_3(int strona, int pole, bool wymus) {

@@ -169,7 +169,7 @@ QList<Wiersz> czescJ(bool ws) {
 } // namespace
 
 void RysujPit36_4(PageWriter& w, UstawieniaStron u) {
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 365}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, 194, 1};
 
@@ -207,7 +207,7 @@ void RysujPit36_4(PageWriter& w, UstawieniaStron u) {
     sections::jednostkiKolumnOsob(w, k.y - 30);
     k.y -= 30;
     wiersze::wiersze(w, k, czescJ(u.wspolnie));
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 4, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 4, kStron);
 }
 
 void ZmianaPit36_4(int strona, int pole, bool wymus) {

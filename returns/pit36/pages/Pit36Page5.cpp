@@ -82,7 +82,7 @@ QList<Wiersz> czescK() {
 } // namespace
 
 void RysujPit36_5(PageWriter& w, UstawieniaStron u) {
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 455}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, 234, 1};
     wiersze::wiersze(w, k, czescJ());
@@ -113,7 +113,7 @@ void RysujPit36_5(PageWriter& w, UstawieniaStron u) {
         k.y -= 40;
         sections::NALEZNEZALICZKI(w, k, i == 1 || u.wspolnie);
     }
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 5, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 5, kStron);
 }
 
 } // namespace pit36

@@ -121,7 +121,7 @@ QList<Wiersz> czescN(bool ws) {
 } // namespace
 
 void RysujPit36_6(PageWriter& w, UstawieniaStron u) {
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 380}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, 346, 1};
 
@@ -172,7 +172,7 @@ void RysujPit36_6(PageWriter& w, UstawieniaStron u) {
     k.y -= 45;
     sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota odsetek"), wiersze::kMiesiace);
     w.line({165, k.y}, {1930, k.y});
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 6, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 6, kStron);
 }
 
 bool USTAWPOLADZIECIPIT36() {

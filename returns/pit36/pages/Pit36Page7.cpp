@@ -128,7 +128,7 @@ void czescU(PageWriter& w, PageCursor& k) {
 } // namespace
 
 void RysujPit36_7(PageWriter& w, UstawieniaStron u) {
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 485}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, 403, 1};
 
@@ -157,15 +157,17 @@ void RysujPit36_7(PageWriter& w, UstawieniaStron u) {
         if (i == 0) w.line({165, k.y}, {1930, k.y});
     }
 
-    sections::FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, QStringLiteral("R"));
+    sections::FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, u.styl(), QStringLiteral("R"));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(
-        w, k, QStringLiteral("S"), 238, zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorOPP(); }));
+        w, k, u.styl(), QStringLiteral("S"), 238,
+        zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorOPP(); }));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, QStringLiteral("T"), QStringLiteral("S"), 441, true);
+    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, u.styl(), QStringLiteral("T"), QStringLiteral("S"),
+                                                 441, true);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescU(w, k);
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 7, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 7, kStron);
 }
 
 void ZmianaPit36_7(int strona, int pole, bool wymus) {

@@ -217,17 +217,17 @@ void objasnieniaIPouczenia(PageWriter& w, double y) {
 
 } // namespace
 
-void RysujPit36_8(PageWriter& w, UstawieniaStron) {
-    sections::VIZORU(w);
+void RysujPit36_8(PageWriter& w, UstawieniaStron u) {
+    sections::VIZORU(w, u.styl());
     w.shade({165, 1830}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, 464, 1};
     czescV(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZKDRMALZENSTWO(w, k, QStringLiteral("W"));
+    sections::FORMULARZKDRMALZENSTWO(w, k, u.styl(), QStringLiteral("W"));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescX(w, k);
     objasnieniaIPouczenia(w, k.y);
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-36"), 27, 8, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 8, kStron);
 }
 
 void ZmianaPit36_8(int strona, int pole, bool wymus) {

@@ -190,10 +190,12 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
             nowaKomorka(*w, 5, c, kx, 350, fd->Pole(p, 4), kTypKomorki, -1, false);
         }
     } else if (numer == 2) {
+        // The PIT/ZG copies give these figures on every computation, none leaving 0; only expert
+        // mode, which types into any field, keeps what is typed here.
         tytulyWierszy = {QStringLiteral("Dochód osiągnięty za granicą")};
         for (int c = 1; c <= o->kolumny; ++c)
             nowaKomorka(*w, 1, c, 950 + 350.0 * (c - 1), 350, fd->Pole(o->pierwsza + c - 1, 2), kTypKomorki, -1,
-                        true);
+                        false);
     } else if (numer == 7) {
         for (int r = 1; r <= wiersze; ++r) {
             const double ry = 60.0 * (wiersze - r) + 5;
@@ -313,12 +315,12 @@ void PODSUMUJSUMATORPIT36(int numer, bool flaga, std::optional<bool> tryb) {
     for (int c = 1; c <= o->kolumny; ++c) {
         const int p = o->pierwsza + c - 1;
         suite::Decimal suma;
-        for (int sub = 2; sub <= fd->LiczbaSubPol(p); ++sub)
+        for (int sub = 2; sub <= fd->LiczbaSubPolWUzyciu(p); ++sub)
             suma += fd->WSub(p, sub);
         // The amount as typed, not as capped: a contribution held at its cap keeps its entries.
         const suite::Decimal wlasna = fd->WNOgrSub(p, 1);
         if (tryb && flaga && suma != wlasna) {
-            for (int sub = 3; sub <= fd->LiczbaSubPol(p); ++sub)
+            for (int sub = 3; sub <= fd->LiczbaSubPolWUzyciu(p); ++sub)
                 fd->PSub(p, sub, suite::Decimal());
             fd->PSub(p, 2, wlasna);
         } else {

@@ -58,7 +58,7 @@ void ZmianaPit37(int strona, int pole) {
 
 void RysujPit37(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
     sections::FORMULARZNIPPESEL_2(w, k, u.wspolnie);
     k.y = sections::kSectionsTop;
@@ -183,7 +183,7 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
            QStringLiteral("W przypadku zaznaczenia w poz. 11 kwadratu nr 2 korektę składa się wraz z "
                           "uzasadnieniem przyczyny korekty."));
     k.y -= 35;
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-37"), 26, 1, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-37"), 26, 1, kStron);
 }
 
 std::unique_ptr<engine::Formularz> ZROBPIT37(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -203,7 +203,7 @@ void czescD(PageWriter& w, PageCursor& k, UstawieniaStron u, int osoba) {
 } // namespace
 
 void RysujPit37_2(PageWriter& w, UstawieniaStron u) {
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 515}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     w.text({175, 2675}, 1700, 56,
            QStringLiteral("C. PRZYCHODY ZWOLNIONE OD PODATKU NA PODSTAWIE ART. 21 UST. 1 PKT 148"));
@@ -215,7 +215,7 @@ void RysujPit37_2(PageWriter& w, UstawieniaStron u) {
     w.text({175, 2340}, 1700, 56, QStringLiteral("D. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW"));
     czescD(w, k, u, 1);
     czescD(w, k, u, 2);
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-37"), 26, 2, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-37"), 26, 2, kStron);
 }
 
 std::unique_ptr<engine::Formularz> ZROBPIT37_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

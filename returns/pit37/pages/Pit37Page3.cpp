@@ -222,7 +222,7 @@ void ZmianaPit37_3(int strona, int pole) {
 } // namespace
 
 void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 630}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, 106, 1};
 
@@ -260,7 +260,7 @@ void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
     wiersze3(w, k, czescI(), u.wspolnie);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
-    sections::FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(w, k, QStringLiteral("J"));
+    sections::FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(w, k, u.styl(), QStringLiteral("J"));
     k.y -= 40;
     w.text({165, k.y - 30}, 1765, 36, QStringLiteral("3)"));
     // One paragraph, narrowed to the form's right edge.
@@ -268,7 +268,7 @@ void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
     for (int i = 0; i < 5; ++i)
         przypis.append({{200, k.y - 30 - 30.0 * i}, QString::fromUtf8(kPrzypis3[i])});
     w.paragraph(przypis, 1720, 36);
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-37"), 26, 3, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-37"), 26, 3, kStron);
 }
 
 bool USTAWPOLADZIECIPIT37() {

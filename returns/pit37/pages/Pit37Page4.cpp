@@ -202,24 +202,26 @@ void ZmianaPit37_4(int strona, int pole) {
 
 } // namespace
 
-void RysujPit37_4(PageWriter& w, UstawieniaStron) {
-    sections::VIZORU(w);
+void RysujPit37_4(PageWriter& w, UstawieniaStron u) {
+    sections::VIZORU(w, u.styl());
     w.shade({165, 835}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, 132, 1};
     sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(
-        w, k, QStringLiteral("K"), 122, zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorOPP(); }));
+        w, k, u.styl(), QStringLiteral("K"), 122,
+        zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorOPP(); }));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, QStringLiteral("L"), QStringLiteral("K"), 133);
+    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, u.styl(), QStringLiteral("L"), QStringLiteral("K"),
+                                                 133);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescM(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescN(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZKDRMALZENSTWO(w, k, QStringLiteral("O"));
+    sections::FORMULARZKDRMALZENSTWO(w, k, u.styl(), QStringLiteral("O"));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescP(w, k);
     uwagi(w);
-    sections::NUMERSTRONY(w, QStringLiteral("PIT-37"), 26, 4, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-37"), 26, 4, kStron);
 }
 
 std::unique_ptr<engine::Formularz> ZROBPIT37_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -148,12 +148,12 @@ void PODSUMUJSUMATORPIT37(int n, bool wartosc, bool przelaczenie) {
     for (int c = 1; c <= o->kolumny; ++c) {
         const int p = o->pierwsza + c - 1;
         suite::Decimal suma;
-        for (int sub = 2; sub <= fd->LiczbaSubPol(p); ++sub)
+        for (int sub = 2; sub <= fd->LiczbaSubPolWUzyciu(p); ++sub)
             suma = suma + fd->WSub(p, sub);
         // The amount as typed, not as capped: a contribution held at its cap keeps its entries.
         const suite::Decimal wlasna = fd->WNOgrSub(p, 1);
         if (przelaczenie && wartosc && wlasna != suma) {
-            for (int sub = 3; sub <= fd->LiczbaSubPol(p); ++sub)
+            for (int sub = 3; sub <= fd->LiczbaSubPolWUzyciu(p); ++sub)
                 fd->PSub(p, sub, suite::Decimal());
             fd->PSub(p, 2, wlasna);
         } else {

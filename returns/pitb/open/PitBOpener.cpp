@@ -6,6 +6,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormExchange.h"
 #include "returns/common/OtwarcieKopii.h"
+#include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitb/pages/PitBPages.h"
@@ -17,8 +18,12 @@ namespace {
 const std::shared_ptr<const zeznania::OpisKopii>& opisPitB() {
     static const std::shared_ptr<const zeznania::OpisKopii> opis = zeznania::opisZalacznikaPit36(
         QStringLiteral("PITB"), kTypPitB, QStringLiteral("PIT/B"),
-        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitB(g, t); },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitB_2(g, t); }},
+        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitB(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitB_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         }},
         &engine::FormularzZestawienie::nPit36PitB, &engine::FormularzZestawienie::nPit36LPitB,
         &engine::OknoFormularza::KtorySkladaB, &engine::OknoFormularza::DoKtoregoSkladaB, UZUPELNIJPITB);
     return opis;

@@ -77,9 +77,9 @@ void RYSUJPITBSPOLKA(PageWriter& w, PageCursor& k, int n) {
     k.y = y - kWysokoscSpolki;
 }
 
-void RysujPitB(PageWriter& w) {
+void RysujPitB(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
     w.positionBox({165, 2655}, {1100, 80}, k.caption(QStringLiteral(". Identyfikator podatkowy NIP podatnika")));
     w.field(k, {{185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}},
@@ -154,12 +154,12 @@ void RysujPitB(PageWriter& w) {
              "  stratę w roku podatkowym,",
              "- z działalności gospodarczej prowadzonej za granicą, o których mowa w art. 27 ust. 8 ustawy,",
              "- które wykazuje w załączniku PIT/IP."});
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/B"), 17, 1, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/B"), 17, 1, kStron);
 }
 
-void RysujPitB_2(PageWriter& w) {
+void RysujPitB_2(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 1150}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 22, 1};
     w.text({175, 2675}, 1745, 56,
@@ -262,7 +262,7 @@ void RysujPitB_2(PageWriter& w) {
             {"Jeżeli podatnik jest wspólnikiem kilku spółek, informacje dotyczące wszystkich spółek może wykazać "
              "w jednym załączniku lub w kolejnych składanych załącznikach",
              "PIT/B."});
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/B"), 17, 2, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/B"), 17, 2, kStron);
 }
 
 void ZmianaPitB(int strona, int pole) {
@@ -274,13 +274,15 @@ void ZmianaPitB_2(int strona, int pole) {
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitB(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[0], z, zz, RysujPitB, uklad, ZmianaPitB);
+                                            zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony[0], z, zz, [u](PageWriter& w) { RysujPitB(w, u); }, uklad, ZmianaPitB);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitB_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[1], z, zz, RysujPitB_2, uklad, ZmianaPitB_2);
+                                              zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony[1], z, zz, [u](PageWriter& w) { RysujPitB_2(w, u); }, uklad, ZmianaPitB_2);
 }
 
 } // namespace pitb

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
+#include "returns/common/UstawieniaStron.h"
 
 #include <memory>
 
@@ -20,9 +21,9 @@ inline constexpr int kStron = 2;
 inline constexpr int kPolStrony[kStron] = {32, 13};
 inline constexpr double kWysokoscSpolki = 470;
 
-// The drawing and building walk of each page.
-void RysujPitB(engine::PageWriter& w);
-void RysujPitB_2(engine::PageWriter& w);
+// The drawing and building walk of each page, in the style of the settings' edition.
+void RysujPitB(engine::PageWriter& w, zeznania::UstawieniaStron u);
+void RysujPitB_2(engine::PageWriter& w, zeznania::UstawieniaStron u);
 
 // Partnership block n at cursor.y (fields from cursor.field, bound to sub-field n of positions
 // 11 to 21): captions numbered 11 to 21 whatever the cursor's position; the cursor ends
@@ -32,8 +33,9 @@ void RYSUJPITBSPOLKA(engine::PageWriter& w, engine::PageCursor& k, int n);
 // Builders: the page with its fields, background and change blocks; `uklad` receives the
 // builder's notes when given.
 std::unique_ptr<engine::Formularz> ZrobPitB(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            engine::PageLayout* uklad = nullptr);
+                                            zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPitB_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              zeznania::UstawieniaStron u,
                                               engine::PageLayout* uklad = nullptr);
 
 // Change hooks: the data takes the change of field `pole` and the page repaints.

@@ -6,6 +6,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormExchange.h"
 #include "returns/common/OtwarcieKopii.h"
+#include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pitbr/PitBRRecord.h"
 #include "returns/pitbr/pages/PitBRPages.h"
@@ -17,10 +18,18 @@ namespace {
 const std::shared_ptr<const zeznania::OpisKopii>& opisPitBR() {
     static const std::shared_ptr<const zeznania::OpisKopii> opis = zeznania::opisZalacznikaPit36(
         QStringLiteral("PITBR"), kTypPitBR, QStringLiteral("PIT/BR"),
-        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR(g, t); },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_2(g, t); },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_3(g, t); },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitBR_4(g, t); }},
+        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitBR(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitBR_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitBR_3(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitBR_4(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         }},
         &engine::FormularzZestawienie::nPit36PitBR, &engine::FormularzZestawienie::nPit36LPitBR,
         &engine::OknoFormularza::KtorySkladaBR, &engine::OknoFormularza::DoKtoregoSkladaBR, UZUPELNIJPITBR);
     return opis;

@@ -26,28 +26,32 @@ void ZmianaPitBR_4(int strona, int pole) {
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitBR(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             engine::PageLayout* uklad) {
-    auto p = zeznania::zrobStrone(kPolStrony[0], z, zz, RysujPitBR, uklad,
-                                  [](int s, int pole) { ZmianaPitBR(s, pole); });
+                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    auto p = zeznania::zrobStrone(
+        kPolStrony[0], z, zz, [u](engine::PageWriter& w) { RysujPitBR(w, u); }, uklad,
+        [](int s, int pole) { ZmianaPitBR(s, pole); });
     // The document number is cleared in the office box's own colour: it paints nothing over it.
     if (engine::CPole* nr = p->pole(2)) nr->kolorTla = engine::oknoFormularza().FormCiemny;
     return p;
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitBR_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[1], z, zz, RysujPitBR_2, uklad,
-                                [](int s, int pole) { ZmianaPitBR_2(s, pole); });
+                                               zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony[1], z, zz, [u](engine::PageWriter& w) { RysujPitBR_2(w, u); }, uklad,
+        [](int s, int pole) { ZmianaPitBR_2(s, pole); });
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitBR_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[2], z, zz, RysujPitBR_3, uklad, ZmianaPitBR_3);
+                                               zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony[2], z, zz, [u](engine::PageWriter& w) { RysujPitBR_3(w, u); }, uklad, ZmianaPitBR_3);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitBR_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[3], z, zz, RysujPitBR_4, uklad, ZmianaPitBR_4);
+                                               zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony[3], z, zz, [u](engine::PageWriter& w) { RysujPitBR_4(w, u); }, uklad, ZmianaPitBR_4);
 }
 
 } // namespace pitbr

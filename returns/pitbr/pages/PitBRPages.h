@@ -9,6 +9,7 @@
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
+#include "returns/common/UstawieniaStron.h"
 
 #include <memory>
 
@@ -24,11 +25,11 @@ inline constexpr int kStron = 4;
 inline constexpr int kPolStrony[kStron] = {31, 19, 21, 20};
 inline constexpr double kWysokoscJednostki = 480;
 
-// The drawing and building walk of each page.
-void RysujPitBR(engine::PageWriter& w);
-void RysujPitBR_2(engine::PageWriter& w);
-void RysujPitBR_3(engine::PageWriter& w);
-void RysujPitBR_4(engine::PageWriter& w);
+// The drawing and building walk of each page, in the style of the settings' edition.
+void RysujPitBR(engine::PageWriter& w, zeznania::UstawieniaStron u);
+void RysujPitBR_2(engine::PageWriter& w, zeznania::UstawieniaStron u);
+void RysujPitBR_3(engine::PageWriter& w, zeznania::UstawieniaStron u);
+void RysujPitBR_4(engine::PageWriter& w, zeznania::UstawieniaStron u);
 
 // Research unit `jednostka` (1 to 3) at cursor.y, fields from cursor.field, bound to sub-field
 // `jednostka` of positions 63 to 72: captions numbered 63 to 72 whatever the cursor's position;
@@ -38,12 +39,16 @@ void RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(engine::PageWriter& w, engine::PageCursor&
 // Builders: the page with its fields, background and change blocks; `uklad` receives the
 // builder's notes when given.
 std::unique_ptr<engine::Formularz> ZrobPitBR(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                             zeznania::UstawieniaStron u,
                                              engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPitBR_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               zeznania::UstawieniaStron u,
                                                engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPitBR_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               zeznania::UstawieniaStron u,
                                                engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPitBR_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               zeznania::UstawieniaStron u,
                                                engine::PageLayout* uklad = nullptr);
 
 // Change hooks: the data takes the change of field `pole` and the hook's own page repaints;

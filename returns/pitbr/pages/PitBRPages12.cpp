@@ -83,9 +83,9 @@ void jednostki(PageWriter& w, double y) {
 
 } // namespace
 
-void RysujPitBR(PageWriter& w) {
+void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
     w.positionBox({165, 2655}, {1100, 80}, k.caption(QStringLiteral(". Identyfikator podatkowy NIP podatnika")));
     w.field(k, {{185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}},
@@ -181,12 +181,12 @@ void RysujPitBR(PageWriter& w) {
                     {.typ = 3, .dl = -1, .editable = r < 9, .recordPosition = poz});
         }
     }
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/BR"), 4, 1, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), 4, 1, kStron);
 }
 
-void RysujPitBR_2(PageWriter& w) {
+void RysujPitBR_2(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 280}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 33, 1};
     const auto naglowek = [&](std::initializer_list<const char*> linie) {
@@ -299,7 +299,7 @@ void RysujPitBR_2(PageWriter& w) {
          {{30, "Kwota odliczeń z tytułu uzyskania i utrzymania patentu, prawa ochronnego"},
           {55, "na wzór użytkowy, prawa z rejestracji wzoru przemysłowego"}}},
     });
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/BR"), 4, 2, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), 4, 2, kStron);
 }
 
 } // namespace pitbr

@@ -119,9 +119,9 @@ void RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(PageWriter& w, PageCursor& k, int jednostk
     k.y = y - kWysokoscJednostki;
 }
 
-void RysujPitBR_3(PageWriter& w) {
+void RysujPitBR_3(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 675}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 52, 1};
     const char* const czescD[] = {"D. DANE SPÓŁKI NIEBĘDĄCEJ OSOBĄ PRAWNĄ (POSIADAJĄCEJ STATUS CENTRUM",
@@ -189,12 +189,12 @@ void RysujPitBR_3(PageWriter& w) {
     w.text({235, 1155}, 1705, 36, QStringLiteral("Wypełniają podatnicy, którzy zaznaczyli poz. 61."));
     k.y = 1155;
     RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(w, k, 1);
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/BR"), 4, 3, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), 4, 3, kStron);
 }
 
-void RysujPitBR_4(PageWriter& w) {
+void RysujPitBR_4(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 1775}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 63, 1};
     RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(w, k, 2);
@@ -211,7 +211,7 @@ void RysujPitBR_4(PageWriter& w) {
         }
         y -= 10;
     }
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/BR"), 4, 4, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), 4, 4, kStron);
 }
 
 } // namespace pitbr

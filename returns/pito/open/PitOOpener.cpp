@@ -13,6 +13,7 @@
 #include "forms/engine/window/TabStrip.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/OtwarcieKopii.h"
+#include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pito/PitOFigures.h"
 #include "returns/pito/PitORecord.h"
@@ -140,7 +141,7 @@ bool UruchomPitO(int osoba, int numer, int kopia, bool dodaj) {
     }
     if (numer < 0 || numer > 4) numer = 0;
     suite::trace(QStringLiteral("MEMVAR->oAktywneZestawienie:nSklada = ") + QString::number(z->nSklada));
-    const bool malzonek = z->nSklada != 1;
+    const UstawieniaStron u = zeznania::ustawieniaPrzyOtwarciu();
     auto o = std::make_shared<zeznania::OpisKopii>();
     o->kod = QStringLiteral("PITO");
     o->typ = kTypPitO;
@@ -148,11 +149,11 @@ bool UruchomPitO(int osoba, int numer, int kopia, bool dodaj) {
     o->szary = engine::kolorRGB(220, 220, 220);
     o->ciemny = engine::kolorRGB(150, 150, 150);
     o->kolor = engine::kolorRGB(220, 220, 220);
-    using Zrob = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*, engine::ZakladkaStrony*, bool,
-                                                        engine::PageLayout*);
+    using Zrob = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*, engine::ZakladkaStrony*,
+                                                        UstawieniaStron, engine::PageLayout*);
     for (Zrob zrob : {&ZrobPitO, &ZrobPitO_2, &ZrobPitO_3, &ZrobPitO_4})
-        o->strony.push_back([zrob, malzonek](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-            return zrob(g, t, malzonek, nullptr);
+        o->strony.push_back([zrob, u](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+            return zrob(g, t, u, nullptr);
         });
     o->kopii = kopieZeznania;
     o->kodZeznania = kodZeznania;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
+#include "returns/common/UstawieniaStron.h"
 
 #include <memory>
 
@@ -30,11 +31,14 @@ class KreatoryPitO {
     virtual void KreatorDzieci() = 0;
 };
 
-// The drawing and building walk of each page; `malzonek`: the spouse's fields can be edited.
-void RysujPitO(engine::PageWriter& w, bool malzonek);
-void RysujPitO_2(engine::PageWriter& w, bool malzonek);
-void RysujPitO_3(engine::PageWriter& w, bool malzonek);
-void RysujPitO_4(engine::PageWriter& w, bool malzonek);
+using UstawieniaStron = zeznania::UstawieniaStron;
+
+// The drawing and building walk of each page; the spouse's fields can be edited where
+// `u.malzonek`.
+void RysujPitO(engine::PageWriter& w, UstawieniaStron u);
+void RysujPitO_2(engine::PageWriter& w, UstawieniaStron u);
+void RysujPitO_3(engine::PageWriter& w, UstawieniaStron u);
+void RysujPitO_4(engine::PageWriter& w, UstawieniaStron u);
 
 // Donee block n at cursor.y (fields from cursor.field, bound to position 49 + n) and child
 // block n (position 54 + n); each lowers the cursor by its height.
@@ -43,14 +47,14 @@ void RYSUJPITO_DZIECKO(engine::PageWriter& w, engine::PageCursor& k, int n);
 
 // Builders: the page with its fields, background, change and focus blocks and field actions;
 // `uklad` receives the builder's notes when given.
-std::unique_ptr<engine::Formularz> ZrobPitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, bool malzonek,
-                                            engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, bool malzonek,
-                                              engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, bool malzonek,
-                                              engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, bool malzonek,
-                                              engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZrobPitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                            UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZrobPitO_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZrobPitO_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZrobPitO_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 
 // Change hooks of the pages (page number, field, whole page) and the closing note.
 void ZmianaPitO(int strona, int pole, bool calaStrona);

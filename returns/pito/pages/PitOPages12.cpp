@@ -123,9 +123,10 @@ std::function<void()> akcjaKreatora(bool dzieci) {
 
 } // namespace
 
-void RysujPitO(PageWriter& w, bool malzonek) {
+void RysujPitO(PageWriter& w, UstawieniaStron u) {
+    const bool malzonek = u.malzonek;
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
     sections::FORMULARZNIPPESEL_2_ZAL(w, k, malzonek);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/O"));
@@ -241,12 +242,13 @@ void RysujPitO(PageWriter& w, bool malzonek) {
             QStringLiteral("wymienione w wierszu od 1 do 7 części B, odpowiednio wiersz piaty w część C wypełnia się, "
                            "jeżeli obowiązujące przepisy przewidują dokonanie"),
             QStringLiteral("odliczeń od podatku z tytułów innych niż wymienione w wierszu od 1 do 4 części C")});
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/O"), 24, 1, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), 24, 1, kStron);
 }
 
-void RysujPitO_2(PageWriter& w, bool malzonek) {
+void RysujPitO_2(PageWriter& w, UstawieniaStron u) {
+    const bool malzonek = u.malzonek;
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 885}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 36, 1};
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("C. ODLICZENIA OD PODATKU"));
@@ -298,48 +300,53 @@ void RysujPitO_2(PageWriter& w, bool malzonek) {
             QStringLiteral("należy wypełnić kolejny(e) załącznik(i) PIT/O, wykazując w nim(nich) jedynie "
                            "identyfikator podatkowy (poz. 1 lub 2 ), numer załącznika (poz. 4)"),
             QStringLiteral("oraz brakujące dane.")});
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/O"), 24, 2, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), 24, 2, kStron);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, bool malzonek,
-                                            engine::PageLayout* uklad) {
-    auto p = zrob(1, z, zz, [malzonek](PageWriter& w) { RysujPitO(w, malzonek); }, uklad, ZmianaPitO);
+std::unique_ptr<engine::Formularz> ZrobPitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                            UstawieniaStron u, engine::PageLayout* uklad) {
+    auto p = zrob(
+        1, z, zz, [u](PageWriter& w) { RysujPitO(w, u); }, uklad, ZmianaPitO);
     p->pole(29)->bWykonaj = akcjaKreatora(false);
-    if (malzonek) p->pole(30)->bWykonaj = akcjaKreatora(false);
+    if (u.malzonek) p->pole(30)->bWykonaj = akcjaKreatora(false);
     return p;
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitO_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, bool malzonek,
-                                              engine::PageLayout* uklad) {
-    auto p = zrob(2, z, zz, [malzonek](PageWriter& w) { RysujPitO_2(w, malzonek); }, uklad, ZmianaPitO_2);
+std::unique_ptr<engine::Formularz> ZrobPitO_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad) {
+    auto p = zrob(
+        2, z, zz, [u](PageWriter& w) { RysujPitO_2(w, u); }, uklad, ZmianaPitO_2);
     p->pole(5)->bWykonaj = akcjaKreatora(true);
     p->pole(6)->bWykonaj = akcjaKreatora(true);
-    if (malzonek) p->pole(7)->bWykonaj = akcjaKreatora(true);
+    if (u.malzonek) p->pole(7)->bWykonaj = akcjaKreatora(true);
     return p;
 }
 
-static std::unique_ptr<engine::Formularz> zrobStrone(int strona, engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              bool malzonek, engine::PageLayout* uklad) {
+static std::unique_ptr<engine::Formularz> zrobStrone(int strona, engine::TXGrupaZakladek* z,
+                                                     engine::ZakladkaStrony* zz, UstawieniaStron u,
+                                                     engine::PageLayout* uklad) {
     if (strona == 3) {
-        auto p = zrob(3, z, zz, [malzonek](PageWriter& w) { RysujPitO_3(w, malzonek); }, uklad, ZmianaPitO_3);
+        auto p = zrob(
+            3, z, zz, [u](PageWriter& w) { RysujPitO_3(w, u); }, uklad, ZmianaPitO_3);
         for (int n = 11; n <= kPolStrony[2]; ++n)
             p->pole(n)->bWykonaj = akcjaKreatora(true);
         return p;
     }
-    auto p = zrob(4, z, zz, [malzonek](PageWriter& w) { RysujPitO_4(w, malzonek); }, uklad, ZmianaPitO_4);
+    auto p = zrob(
+        4, z, zz, [u](PageWriter& w) { RysujPitO_4(w, u); }, uklad, ZmianaPitO_4);
     for (int n = 1; n <= kPolStrony[3]; ++n)
         p->pole(n)->bWykonaj = akcjaKreatora(true);
     return p;
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitO_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, bool malzonek,
-                                              engine::PageLayout* uklad) {
-    return zrobStrone(3, z, zz, malzonek, uklad);
+std::unique_ptr<engine::Formularz> ZrobPitO_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad) {
+    return zrobStrone(3, z, zz, u, uklad);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitO_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz, bool malzonek,
-                                              engine::PageLayout* uklad) {
-    return zrobStrone(4, z, zz, malzonek, uklad);
+std::unique_ptr<engine::Formularz> ZrobPitO_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad) {
+    return zrobStrone(4, z, zz, u, uklad);
 }
 
 } // namespace pito

@@ -106,8 +106,9 @@ void RYSUJPITO_DZIECKO(PageWriter& w, PageCursor& k, int n) {
     k.y -= kWysokoscDziecka;
 }
 
-void RysujPitO_3(PageWriter& w, bool malzonek) {
-    sections::VIZORU(w);
+void RysujPitO_3(PageWriter& w, UstawieniaStron u) {
+    const bool malzonek = u.malzonek;
+    sections::VIZORU(w, u.styl());
     w.shade({165, 715}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{sections::kSectionsTop, 1, 1};
     RYSUJPITO_OBDAROWANY(w, k, 4, malzonek);
@@ -124,11 +125,11 @@ void RysujPitO_3(PageWriter& w, bool malzonek) {
     k.y -= 30;
     for (int n = 1; n <= 3; ++n)
         RYSUJPITO_DZIECKO(w, k, n);
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/O"), 24, 3, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), 24, 3, kStron);
 }
 
-void RysujPitO_4(PageWriter& w, bool) {
-    sections::VIZORU(w);
+void RysujPitO_4(PageWriter& w, UstawieniaStron u) {
+    sections::VIZORU(w, u.styl());
     w.shade({165, 1505}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{sections::kSectionsTop, 1, 1};
     for (int n = 4; n <= 6; ++n)
@@ -151,7 +152,7 @@ void RysujPitO_4(PageWriter& w, bool) {
         "w związku małżeńskim."};
     for (int i = 0; i < 3; ++i)
         w.text({200, y - 30 - 25.0 * i}, 1720, 36, QString::fromUtf8(linie[i]));
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/O"), 24, 4, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), 24, 4, kStron);
 }
 
 } // namespace pito

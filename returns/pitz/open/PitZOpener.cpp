@@ -10,6 +10,7 @@
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
+#include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pitz/PitZCompute.h"
 #include "returns/pitz/PitZRecord.h"
@@ -40,8 +41,12 @@ bool UruchomPitZ(int osoba, int gdzie) {
     o.cZalacznikDo = gdzie == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L");
     o.typ = kTypPitZ;
     o.tytul = QStringLiteral("PIT/Z");
-    o.strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitZ(g, t); },
-                [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitZ_2(g, t); }};
+    o.strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+                    return ZrobPitZ(g, t, zeznania::ustawieniaPrzyOtwarciu());
+                },
+                [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+                    return ZrobPitZ_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
+                }};
     o.szary = engine::kolorRGB(220, 220, 220);
     o.ciemny = engine::kolorRGB(150, 150, 150);
     o.kolor = engine::kolorRGB(220, 220, 220);

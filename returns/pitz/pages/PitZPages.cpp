@@ -79,9 +79,9 @@ void wiersz(PageWriter& w, PageCursor& k, const WierszOpisany& r, double koniec,
 
 } // namespace
 
-void RysujPitZ(PageWriter& w) {
+void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
     w.positionBox({165, 2655}, {1100, 80},
                   k.caption(QStringLiteral(". Identyfikator podatkowy NIP podatnika")));
@@ -183,12 +183,12 @@ void RysujPitZ(PageWriter& w) {
                        "130-133 i 135 zeznania PIT-36."));
     k.y -= 30;
     tabela(w, k, kKolumny5, 0, 5);
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/Z"), 8, 1, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/Z"), 8, 1, kStron);
 }
 
-void RysujPitZ_2(PageWriter& w) {
+void RysujPitZ_2(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 1750}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 27, 1};
     w.text({175, k.y - 60}, 1745, 56,
@@ -289,7 +289,7 @@ void RysujPitZ_2(PageWriter& w) {
         }
         k.y -= o.linie.size() > 1 ? 25 : 40;
     }
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/Z"), 8, 2, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/Z"), 8, 2, kStron);
 }
 
 void ZmianaPitZ(int strona, int pole) {
@@ -301,13 +301,15 @@ void ZmianaPitZ_2(int strona, int pole) {
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitZ(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[0], z, zz, RysujPitZ, uklad, ZmianaPitZ);
+                                            zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony[0], z, zz, [u](engine::PageWriter& w) { RysujPitZ(w, u); }, uklad, ZmianaPitZ);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitZ_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[1], z, zz, RysujPitZ_2, uklad, ZmianaPitZ_2);
+                                              zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony[1], z, zz, [u](engine::PageWriter& w) { RysujPitZ_2(w, u); }, uklad, ZmianaPitZ_2);
 }
 
 } // namespace pitz

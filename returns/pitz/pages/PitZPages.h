@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
+#include "returns/common/UstawieniaStron.h"
 
 #include <memory>
 
@@ -18,14 +19,15 @@ namespace pitz {
 inline constexpr int kStron = 2;
 inline constexpr int kPolStrony[kStron] = {26, 13};
 
-void RysujPitZ(engine::PageWriter& w);
-void RysujPitZ_2(engine::PageWriter& w);
+void RysujPitZ(engine::PageWriter& w, zeznania::UstawieniaStron u);
+void RysujPitZ_2(engine::PageWriter& w, zeznania::UstawieniaStron u);
 
 // Builders: the page with its fields, background and change blocks; `uklad` receives the
 // builder's notes when given.
 std::unique_ptr<engine::Formularz> ZrobPitZ(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            engine::PageLayout* uklad = nullptr);
+                                            zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPitZ_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              zeznania::UstawieniaStron u,
                                               engine::PageLayout* uklad = nullptr);
 
 // Change hooks: the data takes the change of field `pole` and the hook's own page repaints.

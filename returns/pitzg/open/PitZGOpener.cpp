@@ -9,6 +9,7 @@
 #include "forms/engine/window/FormExchange.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/OtwarcieKopii.h"
+#include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pitzg/PitZGRecord.h"
 #include "returns/pitzg/pages/PitZGPages.h"
@@ -23,8 +24,12 @@ const std::shared_ptr<const zeznania::OpisKopii>& opisPitZG() {
         o->kod = QStringLiteral("PITZG");
         o->typ = kTypPitZG;
         o->tytul = QStringLiteral("PIT/ZG");
-        o->strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitZG(g, t); },
-                     [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) { return ZrobPitZG_2(g, t); }};
+        o->strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+                         return ZrobPitZG(g, t, zeznania::ustawieniaPrzyOtwarciu());
+                     },
+                     [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+                         return ZrobPitZG_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
+                     }};
         o->szary = engine::kolorRGB(220, 220, 220);
         o->ciemny = engine::kolorRGB(150, 150, 150);
         o->kolor = engine::kolorRGB(220, 220, 220);

@@ -119,9 +119,9 @@ void wiersze(PageWriter& w, PageCursor& k, double gora, std::initializer_list<Wi
 
 } // namespace
 
-void RysujPitZG(PageWriter& w) {
+void RysujPitZG(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
     sections::FORMULARZNIPPESEL_1(w, k);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/ZG"));
@@ -191,12 +191,12 @@ void RysujPitZG(PageWriter& w) {
              {"Podatek zapłacony za granicą od dochodów z poz. 32 1)", 0},
              {"Dochód, o którym mowa w art. 30b ust. 5e i 5f ustawy", kOknoDochoduZagranicznego},
              {"Podatek zapłacony za granicą od dochodów z poz. 34 1)", 0}});
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/ZG"), 7, 1, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/ZG"), 7, 1, kStron);
 }
 
-void RysujPitZG_2(PageWriter& w) {
+void RysujPitZG_2(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w);
+    sections::VIZORU(w, u.styl());
     w.shade({165, 2525}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 36, 1};
     w.line({165, 2735}, {1930, 2735});
@@ -213,7 +213,7 @@ void RysujPitZG_2(PageWriter& w) {
               "i 9a, art. 30b ust. 5a, 5b, 5e i 5f, art. 30c ust. 4 i 5, ")},
          {{200, 2410}, QStringLiteral("art. 30e ust. 8 i 9 ustawy.")}},
         1720, 36);
-    sections::NUMERSTRONY(w, QStringLiteral("PIT/ZG"), 7, 2, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/ZG"), 7, 2, kStron);
 }
 
 void ZMIANAPITZG(int strona, int pole, bool wymus) {
@@ -268,15 +268,17 @@ void ZMIANAPITZG_CALOSC() {
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitZG(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[0], z, zz, RysujPitZG, uklad,
-                                  [](int s, int pole) { ZMIANAPITZG(s, pole); });
+                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony[0], z, zz, [u](engine::PageWriter& w) { RysujPitZG(w, u); }, uklad,
+        [](int s, int pole) { ZMIANAPITZG(s, pole); });
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitZG_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(kPolStrony[1], z, zz, RysujPitZG_2, uklad,
-                                  [](int s, int pole) { ZMIANAPITZG_2(s, pole); });
+                                               zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony[1], z, zz, [u](engine::PageWriter& w) { RysujPitZG_2(w, u); }, uklad,
+        [](int s, int pole) { ZMIANAPITZG_2(s, pole); });
 }
 
 } // namespace pitzg

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
+#include "returns/common/UstawieniaStron.h"
 
 #include <memory>
 
@@ -25,14 +26,16 @@ inline constexpr int kPolaC2[] = {32, 33};                       // page 1, PIT-
 inline constexpr int kPolaC3[] = {34, 35, 36, 37};               // page 1, PIT-38
 inline constexpr int kPolaC4[] = {1, 2};                         // page 2, PIT-39
 
-void RysujPitZG(engine::PageWriter& w);
-void RysujPitZG_2(engine::PageWriter& w);
+void RysujPitZG(engine::PageWriter& w, zeznania::UstawieniaStron u);
+void RysujPitZG_2(engine::PageWriter& w, zeznania::UstawieniaStron u);
 
 // Builders: the page with its fields, background and change blocks; `uklad` receives the
 // builder's notes when given.
 std::unique_ptr<engine::Formularz> ZrobPitZG(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                             zeznania::UstawieniaStron u,
                                              engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPitZG_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               zeznania::UstawieniaStron u,
                                                engine::PageLayout* uklad = nullptr);
 
 // Change hooks. Page 1's takes a change of field `pole` on page `strona`, whichever page that

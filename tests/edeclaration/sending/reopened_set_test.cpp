@@ -42,7 +42,7 @@ QStringList podglad(Model& e) {
 }
 
 struct Zestaw {
-    const char* zeznanie; // "PIT37" or "PIT36"
+    const char* zeznanie; // "PIT37", "PIT36" or "PIT28"
     int tryb;
 };
 
@@ -62,6 +62,9 @@ struct Wczytany : ::testing::Test {
         if (kod == QLatin1String("PIT37")) {
             z->lPit37[1] = true;
             z->nPit37PitO[1] = 1;
+        } else if (kod == QLatin1String("PIT28")) {
+            z->lPit28[1] = true;
+            z->nPit28PitO[1] = 1;
         } else {
             z->lPit36[1] = true;
             z->nPit36PitO[1] = 1;
@@ -70,6 +73,10 @@ struct Wczytany : ::testing::Test {
         engine::FormularzDane* f = z->ZnajdzFormularz(1, kod);
         if (kod == QLatin1String("PIT37")) {
             edecltest::fillReturn(*f, s.tryb == 2);
+        } else if (kod == QLatin1String("PIT28")) {
+            f->T(4, QStringLiteral("2019"));
+            f->T(5, QStringLiteral("Urząd Skarbowy w Bolesławcu"));
+            f->TSub(6, 1, QStringLiteral("1"));
         } else {
             f->T(5, QStringLiteral("2019"));
             f->T(9, QStringLiteral("Urząd Skarbowy w Bolesławcu"));
@@ -93,7 +100,7 @@ struct Wczytany : ::testing::Test {
     }
 };
 
-const Zestaw kZestawy[] = {{"PIT37", 1}, {"PIT37", 2}, {"PIT36", 1}};
+const Zestaw kZestawy[] = {{"PIT37", 1}, {"PIT37", 2}, {"PIT36", 1}, {"PIT28", 1}};
 
 TEST_F(Wczytany, ModelComesBackAsBuilt) {
     for (const Zestaw& s : kZestawy) {
@@ -124,7 +131,7 @@ TEST_F(Wczytany, ModelComesBackAsBuilt) {
         ASSERT_EQ(bool(w->oPodmiot2), bool(e.oPodmiot2));
         QString komunikat;
         EXPECT_EQ(w->SprawdzSchemat(true, &komunikat), e.SprawdzSchemat(true)) << komunikat.toStdString();
-        if (s.zeznanie == std::string("PIT37")) {
+        if (s.zeznanie != std::string("PIT36")) {
             EXPECT_TRUE(w->SprawdzSchemat(true));
         }
     }

@@ -227,8 +227,9 @@ TEST_F(Detach, MainReturnTakesItsAnnexesOnly) {
     expectInStep();
 }
 
-// PIT/ZG names its return in cInfo, PIT/D in the set's nPitDKogo and nPitDGdzie: they leave
-// with that return of that person only.
+// PIT/ZG copies leave with the return the one copy rule gives them to (cInfo naming PIT-36L,
+// PIT-38 or PIT-39, else PIT-36, unmarked ones included), PIT/D with the return the set records
+// in nPitDKogo and nPitDGdzie: each with that return of that person only.
 TEST_F(Detach, MainReturnTakesThePitZGAndPitDThatNameIt) {
     struct Case {
         int person;
@@ -245,9 +246,10 @@ TEST_F(Detach, MainReturnTakesThePitZGAndPitDThatNameIt) {
          {"PIT36"},
          1,
          2,
-         {"PIT36 1", "PITZG 1 zal.1", "PITZG 1 zal.4", "PITD", "PIT2K"},
-         {"PIT38", ""},
+         {"PIT36 1", "PITZG 1 zal.1", "PITZG 1 zal.3", "PITZG 1 zal.4", "PITD", "PIT2K"},
+         {"PIT38"},
          {"PIT36"}},
+        {1, "PIT36", {"PIT39", "PIT37"}, {""}, 1, 1, {"PIT36 1", "PITZG 1 zal.2"}, {"PIT39"}, {""}},
         {1, "PIT36", {}, {}, 2, 2, {"PIT36 1"}, {}, {}}, // the other person's PIT/D
         {2,
          "PIT36",
@@ -258,7 +260,8 @@ TEST_F(Detach, MainReturnTakesThePitZGAndPitDThatNameIt) {
          {"PIT36 2", "PITZG 2 zal.1", "PITD", "PIT2K"},
          {"PIT36"},
          {}},
-        {1, "PIT37", {"PIT36"}, {}, 1, 3, {"PIT37 1", "PITD", "PIT2K"}, {"PIT36"}, {}},
+        // PIT-37 takes no copy, not even one naming it.
+        {1, "PIT37", {"PIT37", ""}, {}, 1, 3, {"PIT37 1", "PITD", "PIT2K"}, {"PIT37", ""}, {}},
         {1, "PIT36", {}, {}, 1, 3, {"PIT36 1"}, {}, {}}, // PIT/D goes with PIT-37
         {1,
          "PIT38",

@@ -37,8 +37,12 @@ std::unique_ptr<FormularzZestawienie> richSet(const testset::Env& env, int mode)
     z->lPitD = z->lPit2K = true;
     z->nPitDKogo = 2;
     z->nPitDGdzie = 3;
+    // Each year's own forms only: DSF-1 and PIT/O under PIT-36L in 2019, PIT-28/A in 2018.
+    const bool dsf1 = env.edition.formSet.dsf1;
     for (int p = 1; p <= 2; ++p) {
-        z->lPit28[p] = z->lPit36[p] = z->lPit36L[p] = z->lPit38[p] = z->lPit39[p] = z->lDsf1[p] = true;
+        z->lPit28[p] = z->lPit36[p] = z->lPit36L[p] = z->lPit38[p] = z->lPit39[p] = true;
+        z->lDsf1[p] = z->lDsf1OrdZU[p] = dsf1;
+        z->nPit28Pit28A[p] = env.edition.formSet.pit28A ? 2 : 0;
         z->lPit37[p] = p == 2;
         z->nPit36PitB[p] = 2;
         z->nPit36LPitB[p] = z->nPit36PitBR[p] = z->nPit36LPitBR[p] = z->nPit36PitMIT[p] =
@@ -46,13 +50,14 @@ std::unique_ptr<FormularzZestawienie> richSet(const testset::Env& env, int mode)
         z->nPit36PitDS[p] = z->nPit36LPitDS[p] = 1;
         z->lPit36PitZ[p] = z->lPit36LPitZ[p] = z->lPitM[p] = true;
         z->nPit36PitO[p] = 2;
-        z->nPit36LPitO[p] = z->nPit37PitO[p] = z->nPit28PitO[p] = 1;
+        z->nPit36LPitO[p] = dsf1 ? 1 : 0;
+        z->nPit37PitO[p] = z->nPit28PitO[p] = 1;
         z->nPit28Pit28B[p] = 2;
         z->nPit36Opcja[p] = p;
         z->nPitZG[p] = 2;
         z->nPitZGGdzie[p] = 1;
         z->lPit28OrdZU[p] = z->lPit36OrdZU[p] = z->lPit36LOrdZU[p] = z->lPit37OrdZU[p] = true;
-        z->lPit38OrdZU[p] = z->lPit39OrdZU[p] = z->lDsf1OrdZU[p] = true;
+        z->lPit38OrdZU[p] = z->lPit39OrdZU[p] = true;
     }
     z->StworzFormularze();
     int k = 0;
@@ -107,38 +112,115 @@ void writeSeed(const QString& name, const Value::Array& stream) {
 
 // --- Version 20 ---
 
-TEST(SetStream, RoundTripOfEveryModeIsExact) {
-    for (int mode = 1; mode <= 3; ++mode) {
-        testset::Env env;
-        auto source = richSet(env, mode);
-        const Value::Array stream = source->Eksportuj();
-        EXPECT_EQ(source->Eksportuj(), stream) << "the same set gives the same stream";
-        if (mode == 1) writeSeed(QStringLiteral("v20.cbor"), stream);
+// PIT-28/A forms of a set, in list order.
+QList<const FormularzDane*> pit28A(const FormularzZestawienie& z) {
+    QList<const FormularzDane*> out;
+    for (const auto& fd : z.aFormularzDane)
+        if (fd->cFormularz == QLatin1String("PIT28A")) out << fd.get();
+    return out;
+}
 
-        const auto decoded = engine::decodeRecordStream(engine::encodeRecordStream(stream));
-        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
-        bool ok = false;
-        auto copy = imported(env, decoded.value, &ok);
-        ASSERT_TRUE(ok);
-        EXPECT_EQ(copy->cInfoImportowania, "Wczytano zestawienie.");
-        EXPECT_FALSE(copy->lWczytanyZStarszychLat);
-        EXPECT_TRUE(copy->Zainicjalizowany());
-        EXPECT_EQ(copy->aFormularzDane.size(), source->aFormularzDane.size());
-        EXPECT_EQ(copy->aDaneOsobowe, source->aDaneOsobowe);
-        EXPECT_EQ(copy->aPit11[1], source->aPit11[1]);
-        EXPECT_EQ(copy->aPit11[2], source->aPit11[2]);
-        EXPECT_EQ(copy->aDzieci, source->aDzieci);
-        EXPECT_EQ(copy->aDzieciUZ, source->aDzieciUZ);
-        ASSERT_EQ(copy->aEDeklaracje.size(), source->aEDeklaracje.size());
-        EXPECT_EQ(copy->aEDeklaracje[0]->className(), "TestEDeklaracja");
-        EXPECT_EQ(copy->aEDeklaracje[0]->cDokument, source->aEDeklaracje[0]->cDokument);
-        EXPECT_EQ(copy->aEDeklaracje[0]->oWysylka, source->aEDeklaracje[0]->oWysylka);
-        EXPECT_TRUE(copy->aEDeklaracje[0]->lWykrytoZmiane);
-        const Value::Array again = copy->Eksportuj();
-        ASSERT_EQ(again.size(), stream.size());
-        for (qsizetype i = 0; i < stream.size(); ++i)
-            ASSERT_EQ(again[i], stream[i]) << "record " << i;
-        EXPECT_EQ(engine::encodeRecordStream(copy->Eksportuj()), engine::encodeRecordStream(stream));
+TEST(SetStream, RoundTripOfEveryModeIsExact) {
+    for (const auto& [edition, version] :
+         {std::pair{&editions::edition2019(), 20}, std::pair{&editions::edition2018(), 18}}) {
+        for (int mode = 1; mode <= 3; ++mode) {
+            SCOPED_TRACE(version);
+            SCOPED_TRACE(mode);
+            testset::Env env(true, true, *edition);
+            auto source = richSet(env, mode);
+            const Value::Array stream = source->Eksportuj();
+            EXPECT_EQ(stream[1], Value(version));
+            EXPECT_EQ(source->Eksportuj(), stream) << "the same set gives the same stream";
+            if (mode == 1) writeSeed(QStringLiteral("v%1.cbor").arg(version), stream);
+
+            const auto decoded = engine::decodeRecordStream(engine::encodeRecordStream(stream));
+            ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+            bool ok = false;
+            auto copy = imported(env, decoded.value, &ok);
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(copy->cInfoImportowania, "Wczytano zestawienie.");
+            EXPECT_FALSE(copy->lWczytanyZStarszychLat);
+            EXPECT_TRUE(copy->Zainicjalizowany());
+            EXPECT_EQ(copy->aFormularzDane.size(), source->aFormularzDane.size());
+            EXPECT_EQ(copy->aDaneOsobowe, source->aDaneOsobowe);
+            EXPECT_EQ(copy->aPit11[1], source->aPit11[1]);
+            EXPECT_EQ(copy->aPit11[2], source->aPit11[2]);
+            EXPECT_EQ(copy->aDzieci, source->aDzieci);
+            EXPECT_EQ(copy->aDzieciUZ, source->aDzieciUZ);
+            EXPECT_EQ(copy->nPit28Pit28A, source->nPit28Pit28A);
+            const auto copies = pit28A(*copy);
+            ASSERT_EQ(copies.size(), pit28A(*source).size());
+            for (qsizetype i = 0; i < copies.size(); ++i)
+                EXPECT_EQ(copies[i]->Pole(1), pit28A(*source)[i]->Pole(1)) << "PIT-28/A copy " << i;
+            ASSERT_EQ(copy->aEDeklaracje.size(), source->aEDeklaracje.size());
+            EXPECT_EQ(copy->aEDeklaracje[0]->className(), "TestEDeklaracja");
+            EXPECT_EQ(copy->aEDeklaracje[0]->cDokument, source->aEDeklaracje[0]->cDokument);
+            EXPECT_EQ(copy->aEDeklaracje[0]->oWysylka, source->aEDeklaracje[0]->oWysylka);
+            EXPECT_TRUE(copy->aEDeklaracje[0]->lWykrytoZmiane);
+            const Value::Array again = copy->Eksportuj();
+            ASSERT_EQ(again.size(), stream.size());
+            for (qsizetype i = 0; i < stream.size(); ++i)
+                ASSERT_EQ(again[i], stream[i]) << "record " << i;
+            EXPECT_EQ(engine::encodeRecordStream(copy->Eksportuj()), engine::encodeRecordStream(stream));
+        }
+    }
+    testset::Env env(true, true, editions::edition2018());
+    EXPECT_EQ(pit28A(*richSet(env, 3)).size(), 4) << "the 2018 set carries two PIT-28/A per person";
+}
+
+TEST(SetStream, EmptySetWritesTheHeaderOfItsEditionsVersion) {
+    struct Row {
+        const suite::Edition* edition;
+        int version, header;
+        const char* year;
+    };
+    for (const Row& r : {Row{&editions::edition2018(), 18, 135, "2018"}, Row{&editions::edition2019(), 20, 139, "2019"}}) {
+        SCOPED_TRACE(r.version);
+        testset::Env env(true, true, *r.edition);
+        auto z = env.set();
+        const Value::Array s = z->Eksportuj();
+        ASSERT_EQ(s.size(), r.header + 10);
+        EXPECT_EQ(s.mid(0, 3), (Value::Array{"Wersja", r.version, r.year}));
+        EXPECT_EQ(s.mid(r.header),
+                  (Value::Array{"Koniec FD", "E-Deklaracje", "Koniec E-Deklaracji", "@ Pity-11 Podatnika",
+                                "@ Pity-11 Małżonka", "@ Koniec Pitów-11", "@ Dzieci", 0, "@ DzieciUZ",
+                                s.back()}));
+        EXPECT_TRUE(s.back().isText());
+    }
+}
+
+TEST(SetStream, PersonBlockOfEachVersion) {
+    // Every count its own number, to see which record holds which member.
+    const auto numbered = [](FormularzZestawienie& z) {
+        for (int p = 1; p <= 2; ++p) {
+            const int b = 10 * p;
+            z.nPit36PitO[p] = b + 1;
+            z.nPit36LPitO[p] = b + 2;
+            z.nPit37PitO[p] = b + 3;
+            z.nPit28PitO[p] = b + 4;
+            z.nPit28Pit28A[p] = b + 5;
+            z.nPit28Pit28B[p] = b + 6;
+            z.lPitM[p] = z.lPit39[p] = z.lDsf1[p] = z.lDsf1OrdZU[p] = true;
+        }
+    };
+    struct Row {
+        const suite::Edition* edition;
+        int block;
+        Value::Array fromPitO; // records 15 on of the taxpayer's block, to the PIT/ZG count
+        Value::Array tail;     // the last three records of the spouse's block
+    };
+    const Row rows[] = {
+        {&editions::edition2018(), 31, {11, 13, 14, true, 15, 16, 0, false, true, 0}, {false, false, false}},
+        {&editions::edition2019(), 33, {11, 12, 13, 14, true, 16, 0, false, true, true, 0}, {false, false, true}},
+    };
+    for (const Row& r : rows) {
+        testset::Env env(true, true, *r.edition);
+        auto z = env.set();
+        numbered(*z);
+        const Value::Array s = z->Eksportuj();
+        EXPECT_EQ(s.mid(73 + 14, r.fromPitO.size()), r.fromPitO) << r.block;
+        EXPECT_EQ(s.mid(73 + 2 * r.block - 3, 3), r.tail) << r.block;
+        EXPECT_EQ(s[73 + 2 * r.block], Value("Koniec FD")) << r.block;
     }
 }
 
@@ -275,7 +357,7 @@ Value::Array olderStream(const FormularzZestawienie& z, int v, const char* year 
             s << z.nPit36PitO[p] << z.nPit36LPitO[p] << z.nPit37PitO[p] << z.nPit28PitO[p];
         s << z.lPitM[p];
         if (v >= 8 && v <= 10) s << true;
-        if (v <= 18) s << 7; // PIT-28/A copies
+        if (v <= 18) s << z.nPit28Pit28A[p];
         s << z.nPit28Pit28B[p] << z.nPit36Opcja[p] << z.lPit38[p];
         if (v >= 2) s << z.lPit39[p];
         if (v >= 20) s << z.lDsf1[p];
@@ -331,10 +413,13 @@ TEST(OlderVersions, EachVersionReadsWhatItHas) {
         testset::Env env;
         auto source = richSet(env, 3);
         // PIT/O of earlier versions goes with PIT-37 alone; PIT/D's return as they knew it.
-        for (int p = 1; p <= 2; ++p)
+        // PIT-28/A copies, which this edition's set has no place for.
+        for (int p = 1; p <= 2; ++p) {
             source->nPit36PitO[p] = source->nPit36LPitO[p] = source->nPit28PitO[p] = 0;
+            source->nPit28Pit28A[p] = 7;
+        }
         const Value::Array s = olderStream(*source, v);
-        if (v == 2 || v == 9 || v == 18) writeSeed(QStringLiteral("v%1.cbor").arg(v), s);
+        if (v == 2 || v == 9) writeSeed(QStringLiteral("v%1.cbor").arg(v), s);
         bool ok = false;
         auto z = imported(env, s, &ok);
         ASSERT_TRUE(ok);
@@ -354,6 +439,7 @@ TEST(OlderVersions, EachVersionReadsWhatItHas) {
             EXPECT_EQ(z->nPit36PitMIT[p], v >= 16 ? 1 : 0);
             EXPECT_EQ(z->nPit37PitO[p], 1);
             EXPECT_TRUE(z->lPitM[p]) << "read in step after the dropped records";
+            EXPECT_EQ(z->nPit28Pit28A[p], 0) << "read past";
             EXPECT_EQ(z->nPit28Pit28B[p], 2);
             EXPECT_EQ(z->nPit36Opcja[p], p);
             EXPECT_TRUE(z->lPit38[p]);
@@ -459,6 +545,100 @@ TEST(OlderVersions, StreamEndingInsideTheFormsOfAnEarlyVersionLeavesTheRestEmpty
     auto z = imported(env, s, &ok);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(z->aEDeklaracje.empty() && z->aPit11[1].isEmpty() && z->aDzieci.isEmpty());
+}
+
+// --- Reading under the 2018 edition ---
+
+TEST(Reading2018, EachVersionByTheRulesOfItsYear) {
+    struct Row {
+        int version;
+        const char* year;
+        bool read, earlier, valuesKept;
+    };
+    const Row rows[] = {
+        {20, "2019", false, false, false}, {19, "2019", false, false, false},
+        {18, "2018", true, false, true},   {18, "2017", true, true, true},
+        {17, "2018", true, false, true},   {16, "2018", true, false, true},
+        {15, "2018", true, true, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.version);
+        SCOPED_TRACE(r.year);
+        testset::Env env(true, true, editions::edition2018());
+        auto source = richSet(env, 3);
+        bool ok = !r.read;
+        auto z = imported(env, olderStream(*source, r.version, r.year), &ok);
+        ASSERT_EQ(ok, r.read);
+        if (!r.read) {
+            EXPECT_EQ(z->cInfoImportowania, "Próba wczytania zestawienia z nowszej wersji programu.");
+            EXPECT_FALSE(z->Zainicjalizowany());
+            EXPECT_EQ(z->nSklada, 1);
+            EXPECT_EQ(z->aDaneOsobowe[1][1], "");
+            EXPECT_EQ(z->nPit28Pit28A[1], 0);
+            continue;
+        }
+        EXPECT_EQ(z->lWczytanyZStarszychLat, r.earlier);
+        EXPECT_EQ(z->cInfoImportowania, r.earlier ? QString::fromUtf8(kOlderYears) : "Wczytano zestawienie.");
+        EXPECT_EQ(z->cRok, "2018");
+        EXPECT_EQ(z->aDaneOsobowe[2][30], r.version >= 16 ? source->aDaneOsobowe[2][30] : "");
+        for (int p = 1; p <= 2; ++p) {
+            // The discarded records of 16 and 17 must not shift what follows them.
+            EXPECT_EQ(z->nPit36PitO[p], 2);
+            EXPECT_EQ(z->nPit28PitO[p], 1);
+            EXPECT_TRUE(z->lPitM[p]);
+            EXPECT_EQ(z->nPit28Pit28A[p], 2);
+            EXPECT_EQ(z->nPit28Pit28B[p], 2);
+            EXPECT_EQ(z->nPitZGGdzie[p], 1);
+            EXPECT_TRUE(z->lPit39OrdZU[p]);
+        }
+        const auto copies = pit28A(*z);
+        ASSERT_EQ(copies.size(), 4);
+        EXPECT_EQ(copies[3]->Pole(1), r.valuesKept ? pit28A(*source)[3]->Pole(1) : "");
+        const FormularzDane* pit37 = z->ZnajdzFormularz(2, QStringLiteral("PIT37"));
+        ASSERT_NE(pit37, nullptr);
+        EXPECT_EQ(pit37->Pole(4), r.valuesKept ? source->ZnajdzFormularz(2, QStringLiteral("PIT37"))->Pole(4) : "");
+        ASSERT_EQ(z->aPit11[2].size(), 1);
+        EXPECT_EQ(z->aPit11[2][0].kwoty, source->aPit11[2][0].kwoty);
+        EXPECT_EQ(z->aDzieci, source->aDzieci);
+    }
+}
+
+TEST(Reading2018, Version3HasNoEndOfFormsAndNothingAfterThem) {
+    testset::Env env(true, true, editions::edition2018());
+    auto source = richSet(env, 2);
+    bool ok = false;
+    auto z = imported(env, olderStream(*source, 3, "2018"), &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(z->lWczytanyZStarszychLat);
+    EXPECT_TRUE(z->aEDeklaracje.empty());
+    EXPECT_TRUE(z->aPit11[1].isEmpty() && z->aPit11[2].isEmpty());
+    EXPECT_TRUE(z->aDzieci.isEmpty());
+    EXPECT_EQ(z->nPit28Pit28A[1], 2);
+    EXPECT_EQ(pit28A(*z).size(), 4);
+}
+
+TEST(Reading2018, EarlyLayoutKeepsThePit28ACount) {
+    for (const auto& [edition, copies] :
+         {std::pair{&editions::edition2018(), 2}, std::pair{&editions::edition2019(), 0}}) {
+        testset::Env env(true, true, *edition);
+        Value::Array a(99, Value(QString()));
+        a[0] = Value("stary format");
+        a[1] = Value("2");
+        for (int b : {10, 30}) {
+            a[b] = Value("1");          // element b + 1: PIT-28
+            a[b + 9] = Value(" 2 ");    // element b + 10: PIT-28/A copies
+        }
+        bool ok = false;
+        auto z = imported(env, a, &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(z->cInfoImportowania, "Wczytano starszą wersję.");
+        EXPECT_EQ(z->cRok, QString::number(edition->year));
+        EXPECT_EQ(z->nPit28Pit28A[1], copies);
+        EXPECT_EQ(z->nPit28Pit28A[2], copies);
+        EXPECT_EQ(pit28A(*z).size(), 2 * copies);
+        for (const auto& fd : z->aFormularzDane)
+            EXPECT_EQ(fd->Pole(1), "") << fd->cFormularz.toStdString();
+    }
 }
 
 // --- Early layout ---

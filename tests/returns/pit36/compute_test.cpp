@@ -176,6 +176,43 @@ TEST(Pit36Compute, ForeignIncomeFromPitZG) {
     EXPECT_EQ(fd.Pole(455), money("1"));
 }
 
+// A copy moved to another return takes its amount along: once a person has no PIT-36 copies
+// left, 222 (223 for the spouse of a joint return) falls to 0; in expert mode what was typed stays.
+TEST(Pit36Compute, ForeignIncomeLeavesWithTheLastCopy) {
+    struct Case {
+        bool expert;
+        const char* typed; // into 222 and 223 in expert mode
+        const char* left;
+    };
+    const Case cases[] = {{false, nullptr, "0.00"}, {true, "700.00", "700.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expert);
+        Env env;
+        env.annexes->zgCopies = {{1, 2}, {2, 1}};
+        env.annexes->zgIncome = {{1, D("20000")}, {2, D("5000")}};
+        auto z = env.set(2);
+        FormularzDane& fd = pit36Of(*z);
+        type(fd, 63, "60000.00");
+        ASSERT_EQ(fd.Pole(222), money("20000.00"));
+        ASSERT_EQ(fd.Pole(223), money("5000.00"));
+
+        env.annexes->zgCopies = {{1, 0}, {2, 0}};
+        env.annexes->zgIncome.clear();
+        z->lTrybEksperta = c.expert;
+        if (c.typed) {
+            type(fd, 222, c.typed);
+            type(fd, 223, c.typed);
+        }
+        type(fd, 63, "60000.00");
+        for (int n : {222, 223}) {
+            EXPECT_EQ(fd.Pole(n), money(c.left)) << n;
+            if (!c.expert) {
+                EXPECT_EQ(fd.Pole(n, 2), money(c.left)) << n << ": the window's cell too";
+            }
+        }
+    }
+}
+
 // Row 3 without annexes in the spouse's column of a return not filed jointly.
 TEST(Pit36Compute, BusinessRowSplitWithoutAnnex) {
     struct Case {
@@ -461,6 +498,65 @@ TEST(Pit36Compute, FocusShowsTheFirstThreeRows) {
     z->lDodatkoweSumatory = true;
     EXPECT_EQ(pit36::tekstPolaSumowanegoPIT36(fd, f->nStrona, f->nPole), std::nullopt);
     engine::session().oAktywneZestawienie.reset();
+}
+
+} // namespace pit36_compute_test
+
+namespace pit36_compute_test {
+
+// A joint return switched to separate settlement and back: on the taxpayer's own return the
+// spouse's column and contribution rows count nowhere, and they come back as they were.
+TEST(Pit36Compute, ASpousesFiguresStayAsideOnAReturnOfOnePerson) {
+    Env env;
+    auto z = env.set(2);
+    FormularzDane& fd = pit36Of(*z);
+    fd.P(63, D("60000"));      // taxpayer's employment
+    fd.P(63 + 57, D("40000")); // spouse's employment
+    fd.PSub(189, 2, D("1000")); // spouse's contribution rows
+    fd.PSub(189, 3, D("500"));
+    env.annexes->zgCopies[2] = 1; // spouse's foreign income raising the rate
+    env.annexes->zgIncome[2] = D("10000");
+    fd.P(228, D("100"));       // spouse's foreign tax credit
+    fd.Oblicz();
+    ASSERT_EQ(fd.Pole(193), "38500.00");
+    ASSERT_EQ(fd.Pole(205), "98500.00");
+    // The taxpayer's return alone, as if the spouse had never been on it.
+    auto alone = env.set(3);
+    FormularzDane& own = pit36Of(*alone);
+    own.P(63, D("60000"));
+    own.Oblicz();
+
+    const struct {
+        int mode;
+        const char *p189, *p193, *p205, *row1, *row2;
+    } steps[] = {
+        {3, "0.00", "0.00", "60000.00", "1000.00", "500.00"},
+        {2, "1500.00", "38500.00", "98500.00", "1000.00", "500.00"},
+        {1, "0.00", "0.00", "60000.00", "1000.00", "500.00"},
+        {2, "1500.00", "38500.00", "98500.00", "1000.00", "500.00"},
+    };
+    for (const auto& s : steps) {
+        z->nSklada = s.mode;
+        fd.Oblicz();
+        EXPECT_EQ(fd.Pole(189), s.p189) << "mode " << s.mode;
+        EXPECT_EQ(fd.Pole(193), s.p193) << "mode " << s.mode;
+        EXPECT_EQ(fd.Pole(205), s.p205) << "mode " << s.mode;
+        EXPECT_EQ(fd.Pole(63 + 57), "40000.00") << "mode " << s.mode;
+        const bool alone = s.mode != 2;
+        if (!alone) EXPECT_EQ(fd.Pole(223), "10000.00") << "mode " << s.mode;
+        for (int n : {205, 221, 224, 225, 229, 236, 238})
+            EXPECT_TRUE(!alone || fd.Pole(n) == own.Pole(n))
+                << "mode " << s.mode << ", position " << n << ": " << fd.Pole(n).toStdString() << " against "
+                << own.Pole(n).toStdString();
+        // The rows, found by their window wherever the layout keeps them.
+        QStringList rows;
+        for (int k = 2; k <= fd.LiczbaSubPol(189); ++k)
+            if (const auto* cell = fd.Sub(189, k); cell->nSumator == 3 || cell->nSumator == -103)
+                rows << fd.Pole(189, k);
+        ASSERT_EQ(rows.size(), 10) << "mode " << s.mode;
+        EXPECT_EQ(rows[0], s.row1) << "mode " << s.mode;
+        EXPECT_EQ(rows[1], s.row2) << "mode " << s.mode;
+    }
 }
 
 } // namespace pit36_compute_test

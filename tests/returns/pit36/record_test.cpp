@@ -38,10 +38,11 @@ TEST(Pit36Record, SubFieldCountsByMode) {
         int subFields;
     };
     const Case cases[] = {
-        {1, 188, 14}, {1, 189, 4},  {1, 190, 14}, {1, 191, 4},  {1, 230, 14}, {1, 231, 4},  {1, 232, 14},
-        {1, 233, 4},  {3, 189, 4},  {2, 188, 14}, {2, 189, 14}, {2, 191, 14}, {2, 231, 14}, {2, 233, 14},
-        {1, 222, 2},  {1, 223, 1},  {2, 223, 2},  {1, 227, 4},  {1, 228, 1},  {2, 228, 4},  {1, 354, 1},
-        {2, 354, 3},  {1, 356, 1},  {2, 356, 13}, {1, 10, 10},  {1, 185, 4},  {1, 441, 2},  {1, 63, 11},
+        // The spouse's window rows are kept aside on a return of one person: the same counts.
+        {1, 188, 14}, {1, 189, 14}, {1, 190, 14}, {1, 191, 14}, {1, 230, 14}, {1, 231, 14}, {1, 232, 14},
+        {1, 233, 14}, {3, 189, 14}, {2, 188, 14}, {2, 189, 14}, {2, 191, 14}, {2, 231, 14}, {2, 233, 14},
+        {1, 222, 2},  {1, 223, 2},  {2, 223, 2},  {1, 227, 4},  {1, 228, 4},  {2, 228, 4},  {1, 354, 3},
+        {2, 354, 3},  {1, 356, 13}, {2, 356, 13}, {1, 10, 10},  {1, 185, 4},  {1, 441, 2},  {1, 63, 11},
         {1, 73, 1},   {1, 77, 11},  {1, 78, 1},   {1, 116, 1},  {1, 134, 11}, {1, 130, 1},  {1, 4, 0},
         {1, 469, 0},  {1, 470, 0},  {1, 472, 0},  {1, 475, 0},  {1, 463, 2},  {1, 471, 1},  {1, 83, 11},  {1, 79, 1},  {1, 68, 11},  {1, 111, 11}, {1, 346, 2},  {2, 347, 2},  {3, 347, 2},
     };
@@ -50,7 +51,7 @@ TEST(Pit36Record, SubFieldCountsByMode) {
         auto z = env.set(mode);
         const FormularzDane& fd = pit36Of(*z);
         EXPECT_EQ(fd.LiczbaPol(), 475);
-        EXPECT_EQ(allSubFields(fd), mode == 2 ? 1513 : 1455) << "mode " << mode;
+        EXPECT_EQ(allSubFields(fd), 1513) << "mode " << mode;
         for (const Case& c : cases) {
             if (c.mode == mode) {
                 EXPECT_EQ(fd.LiczbaSubPol(c.position), c.subFields) << "position " << c.position;
@@ -122,14 +123,23 @@ TEST(Pit36Record, ModeChangeMovesValuesIntoTheNewLayout) {
     EXPECT_EQ(fd.Pole(189), QStringLiteral("5.00"));
     EXPECT_EQ(fd.Pole(63), QStringLiteral("1000.00"));
 
-    fd.PSub(189, 4, D("50")); // spouse's third row: has no place on a return of one person
+    fd.PSub(189, 4, D("50")); // spouse's third row: kept aside on a return of one person
     z->nSklada = 1;
     fd.Oblicz();
-    ASSERT_EQ(allSubFields(fd), 1455);
+    ASSERT_EQ(allSubFields(fd), 1513);
     EXPECT_EQ(fd.Pole(188, 3), QStringLiteral("120.00"));
     EXPECT_EQ(fd.Pole(189, 2), QStringLiteral("5.00"));
     EXPECT_EQ(fd.Pole(227, 4), QStringLiteral("300.00"));
     EXPECT_EQ(placeOf(fd, 227, 4), (Place{1, 5, 1}));
+    EXPECT_EQ(fd.Pole(189, 7), QStringLiteral("50.00")); // third of the rows kept aside
+    EXPECT_EQ(placeOf(fd, 189, 7).window, -103);
+    EXPECT_EQ(fd.Pole(189), QStringLiteral("5.00")); // counted nowhere
+
+    z->nSklada = 2;
+    fd.Oblicz();
+    EXPECT_EQ(fd.Pole(189, 4), QStringLiteral("50.00"));
+    EXPECT_EQ(placeOf(fd, 189, 4).window, 3);
+    EXPECT_EQ(fd.Pole(189), QStringLiteral("55.00"));
 }
 
 // A set saved before 346 and 347 kept a typed contribution has no records of their second

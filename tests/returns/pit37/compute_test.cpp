@@ -367,3 +367,42 @@ TEST(Pit37Compute, ExpertModeLeavesAmountsAsTyped) {
 }
 
 } // namespace pit37_compute_test
+
+namespace pit37_compute_test {
+
+// A joint return switched to separate settlement and back: on the taxpayer's own return the
+// spouse's column and contribution rows count nowhere, and they come back as they were.
+TEST(Pit37Compute, ASpousesFiguresStayAsideOnAReturnOfOnePerson) {
+    Env env;
+    auto z = env.set(2);
+    FormularzDane& fd = pit37Of(*z);
+    fd.P(40, D("60000"));      // taxpayer's employment
+    fd.P(40 + 33, D("40000")); // spouse's employment
+    fd.PSub(107, 2, D("1000")); // spouse's social contribution rows
+    fd.PSub(107, 3, D("500"));
+    fd.PSub(117, 2, D("300"));  // spouse's health contribution row
+    fd.Oblicz();
+    const struct {
+        int mode;
+        const char *p107, *p111, *p117;
+    } steps[] = {
+        {2, "1500.00", "98500.00", "300.00"},
+        {3, "0.00", "60000.00", "0.00"},
+        {2, "1500.00", "98500.00", "300.00"},
+        {1, "0.00", "60000.00", "0.00"},
+        {2, "1500.00", "98500.00", "300.00"},
+    };
+    for (const auto& s : steps) {
+        z->nSklada = s.mode;
+        fd.Oblicz();
+        EXPECT_EQ(fd.Pole(107), s.p107) << "mode " << s.mode;
+        EXPECT_EQ(fd.Pole(111), s.p111) << "mode " << s.mode;
+        EXPECT_EQ(fd.Pole(117), s.p117) << "mode " << s.mode;
+        EXPECT_EQ(fd.Pole(40 + 33), "40000.00") << "mode " << s.mode;
+    }
+    EXPECT_EQ(fd.Pole(107, 2), "1000.00");
+    EXPECT_EQ(fd.Pole(107, 3), "500.00");
+    EXPECT_EQ(fd.Pole(117, 2), "300.00");
+}
+
+} // namespace pit37_compute_test

@@ -30,8 +30,9 @@ TEST(Pit37Record, SubFieldCountsByMode) {
         int subFields;
     };
     const Case cases[] = {
-        {1, 106, 13}, {1, 107, 3},  {1, 108, 11}, {1, 109, 1},  {1, 116, 13}, {1, 117, 3},  {1, 118, 11},
-        {1, 119, 1},  {3, 106, 13}, {3, 107, 3},  {2, 106, 13}, {2, 107, 13}, {2, 108, 11}, {2, 109, 11},
+        // The spouse's window rows are kept aside on a return of one person: the same counts.
+        {1, 106, 13}, {1, 107, 13}, {1, 108, 11}, {1, 109, 11}, {1, 116, 13}, {1, 117, 13}, {1, 118, 11},
+        {1, 119, 11}, {3, 106, 13}, {3, 107, 13}, {2, 106, 13}, {2, 107, 13}, {2, 108, 11}, {2, 109, 11},
         {2, 117, 13}, {1, 40, 11},  {1, 44, 11},  {1, 73, 11},  {1, 10, 10},  {1, 1, 3},    {1, 11, 2},
         {1, 55, 1},   {1, 56, 1},   {1, 88, 1},   {1, 89, 1},   {1, 125, 2},  {1, 133, 2},  {1, 143, 2},
         {1, 147, 2},  {1, 4, 0},    {1, 149, 0},  {1, 150, 0},  {1, 151, 1},
@@ -118,6 +119,36 @@ TEST(Pit37Record, SavedSetReopensWithEveryPositionEqual) {
             EXPECT_EQ(back.Pole(n, s), fd.Pole(n, s)) << "position " << n << " sub-field " << s;
     }
     EXPECT_EQ(back.Pole(113), QStringLiteral("14850.00")); // computed before saving, not empty
+}
+
+} // namespace pit37_record_test
+
+namespace pit37_record_test {
+
+// A set whose mode changed: the next computation declares the contribution windows for the new
+// mode. On a return of one person the spouse's rows are kept aside, counted nowhere, and come
+// back into their window when the spouses settle jointly again.
+TEST(Pit37Record, AModeChangeRedeclaresTheContributionWindows) {
+    const struct {
+        int from, to;
+    } cases[] = {{2, 3}, {3, 2}, {2, 1}, {1, 2}};
+    Env env;
+    for (const auto& c : cases) {
+        auto z = env.set(c.from);
+        FormularzDane& fd = pit37Of(*z);
+        fd.Sub(106, 2)->cZawartosc = QStringLiteral("100.00");
+        fd.Sub(116, 3)->cZawartosc = QStringLiteral("20.00");
+        z->nSklada = c.to;
+        z->ObliczWszystko();
+        // Jointly the spouse's rows follow the page field; alone, after the hidden stores.
+        const bool joint = c.to == 2;
+        EXPECT_EQ(fd.Sub(107, joint ? 2 : 13)->nSumator, joint ? 1 : -101) << c.from << " to " << c.to;
+        EXPECT_EQ(fd.Sub(117, joint ? 2 : 13)->nSumator, joint ? 2 : -102) << c.from << " to " << c.to;
+        EXPECT_EQ(fd.Pole(106, 2), "100.00") << c.from << " to " << c.to;
+        EXPECT_EQ(fd.Pole(116, 3), "20.00") << c.from << " to " << c.to;
+        EXPECT_EQ(fd.Sub(106, 2)->nSumator, 1);
+        EXPECT_FALSE(pit37::DostosujRekordPIT37(fd));
+    }
 }
 
 } // namespace pit37_record_test

@@ -1,5 +1,6 @@
 // PESEL and NIP checks and the birth date from a PESEL: the texts alone, table-driven, and
 // the form-data calls with the one message they show.
+#include "editions/2018/Edition2018.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -19,7 +20,8 @@ enum class Expect { Ok, Digits, Date, NoSuchDate, Checksum };
 QString expectedPesel(Expect e) {
     switch (e) {
     case Expect::Ok: return {};
-    case Expect::Digits: return komunikatPesel11Cyfr();
+    case Expect::Digits:
+        return editions::edition2019().texts.peselDigitCount;
     case Expect::Date: return komunikatPeselData();
     case Expect::NoSuchDate: return komunikatPeselNieistniejacaData();
     case Expect::Checksum: return komunikatPeselSuma();
@@ -71,7 +73,9 @@ TEST(PeselCheck, EveryCenturyAndEveryFault) {
         {"   ", "", Expect::Ok},
     };
     for (const PeselCase& c : cases)
-        EXPECT_EQ(problemPesel(QString::fromLatin1(c.pesel), QString::fromLatin1(c.birth)), expectedPesel(c.expect))
+        EXPECT_EQ(problemPesel(QString::fromLatin1(c.pesel), QString::fromLatin1(c.birth),
+                               editions::edition2019().texts),
+                  expectedPesel(c.expect))
             << c.pesel << " / " << c.birth;
 }
 
@@ -109,8 +113,10 @@ TEST(IdentifierMessages, ExactTexts) {
     EXPECT_EQ(komunikatNipSuma(),
               QStringLiteral("Wprowadzony numer NIP jest nieprawidłowy.\r\n\r\nNieprawidłowa suma kontrolna."));
     EXPECT_EQ(komunikatNip10Cyfr(), QStringLiteral("Wprowadzony NIP jest nieprawidłowy.\r\n\r\nWymagane 10 cyfr."));
-    EXPECT_EQ(komunikatPesel11Cyfr(),
+    EXPECT_EQ(editions::edition2019().texts.peselDigitCount,
               QStringLiteral("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr."));
+    EXPECT_EQ(editions::edition2018().texts.peselDigitCount,
+              QStringLiteral("Wprowadzonony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr."));
     EXPECT_EQ(komunikatPeselData(),
               QStringLiteral("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\nWprowadzona data urodzenia "
                              "różni się od daty wynikającej z numeru PESEL."));
@@ -131,15 +137,15 @@ TEST(BirthDateFromPesel, CenturyFromTheMonthField) {
 
 // A record with the PESEL and NIP as sub-fields 3 and 2 of position 1 and the birth date in
 // position 4, as the returns hold them.
-struct IdentifiersInRecord : ::testing::Test {
-    suite::Edition edition = editions::edition2019();
+struct RecordWithIdentifiers {
+    suite::Edition edition;
     engine::FormRegistry registry;
     std::unique_ptr<engine::FormularzZestawienie> set;
     std::unique_ptr<engine::FormularzDane> fd;
     suite::ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<suite::Dialogs> previous;
 
-    IdentifiersInRecord() {
+    explicit RecordWithIdentifiers(const suite::Edition& e = editions::edition2019()) : edition(e) {
         engine::registerFormTables(registry, edition);
         set = std::make_unique<engine::FormularzZestawienie>(edition, registry);
         fd = std::make_unique<engine::FormularzDane>(set.get(), 1, QStringLiteral("TEST"), std::nullopt, std::nullopt);
@@ -150,7 +156,7 @@ struct IdentifiersInRecord : ::testing::Test {
         dialogs = d.get();
         previous = suite::setDialogs(std::move(d));
     }
-    ~IdentifiersInRecord() override { suite::setDialogs(std::move(previous)); }
+    ~RecordWithIdentifiers() { suite::setDialogs(std::move(previous)); }
 
     QStringList shown() const {
         QStringList out;
@@ -161,6 +167,8 @@ struct IdentifiersInRecord : ::testing::Test {
         return out;
     }
 };
+
+struct IdentifiersInRecord : ::testing::Test, RecordWithIdentifiers {};
 
 TEST_F(IdentifiersInRecord, ChecksShowOneMessageAndChangeNothing) {
     fd->TSub(1, 2, QStringLiteral("123-456-78-90"));
@@ -223,6 +231,68 @@ TEST_F(IdentifiersInRecord, IdentifierInUseFromPersonalData) {
     set->aDaneOsobowe[2][14] = QStringLiteral("0");
     EXPECT_EQ(NIPLUBPESEL(*fd, 2), QStringLiteral("9999999999"));
     EXPECT_EQ(NIPLUBPESEL(*fd, 3), QString());
+}
+
+} // namespace
+
+namespace {
+
+// A PESEL born on the 15th of `month` in `year` (1900s or 2000s) with its check digit.
+QString peselBorn(int year, int month) {
+    const int m = year >= 2000 ? month + 20 : month;
+    QString p = QStringLiteral("%1%2").arg(year % 100, 2, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0')) +
+                QStringLiteral("150123");
+    static constexpr int weights[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    int sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum += weights[i] * (p[i].unicode() - u'0');
+    return p + QString::number((10 - sum % 10) % 10);
+}
+
+// The check as a form shows it: worded by the edition of the form's set.
+TEST(PeselCheckInEachEdition, DigitCountWordedByTheSetsEdition) {
+    struct Case {
+        const suite::Edition& edition;
+        const char* pesel;
+        QStringList shown;
+    };
+    const QString digits2018 =
+        QStringLiteral("Wprowadzonony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
+    const QString digits2019 =
+        QStringLiteral("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
+    const Case cases[] = {
+        {editions::edition2018(), "0532311234A", {digits2018}},
+        {editions::edition2019(), "0532311234A", {digits2019}},
+        {editions::edition2018(), "053231123", {digits2018}},
+        {editions::edition2018(), "", {}},
+        {editions::edition2019(), "", {}},
+        {editions::edition2018(), "05323112341", {komunikatPeselSuma()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.edition.year << " " << c.pesel);
+        RecordWithIdentifiers r(c.edition);
+        r.fd->TSub(1, 3, QString::fromLatin1(c.pesel));
+        FORMULARZDANESPRAWDZPESEL(*r.fd, 4, 1, 1, 3);
+        EXPECT_EQ(r.shown(), c.shown);
+    }
+}
+
+TEST(PeselCheckInEachEdition, MonthsTwentyOneToThirtyTwoAreTheTwoThousandsMonths) {
+    for (const suite::Edition* e : {&editions::edition2018(), &editions::edition2019()})
+        for (int month = 1; month <= 12; ++month) {
+            SCOPED_TRACE(testing::Message() << e->year << " month " << month);
+            RecordWithIdentifiers r(*e);
+            r.fd->TSub(1, 3, peselBorn(2005, month));
+            r.fd->T(4, QStringLiteral("15") + QStringLiteral("%1").arg(month, 2, 10, QChar(u'0')) +
+                           QStringLiteral("2005"));
+            FORMULARZDANESPRAWDZPESEL(*r.fd, 4, 1, 1, 3);
+            EXPECT_TRUE(r.shown().isEmpty()) << r.fd->Pole(1, 3).toStdString();
+            // The same month in the 1900s is another birth date.
+            r.fd->T(4, QStringLiteral("15") + QStringLiteral("%1").arg(month, 2, 10, QChar(u'0')) +
+                           QStringLiteral("1905"));
+            FORMULARZDANESPRAWDZPESEL(*r.fd, 4, 1, 1, 3);
+            EXPECT_EQ(r.shown(), QStringList{komunikatPeselData()});
+        }
 }
 
 } // namespace

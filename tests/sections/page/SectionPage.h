@@ -3,13 +3,15 @@
 // where both walks ended and every text drawn.
 #pragma once
 
-#include "tests/support/GuiEnvironment.h"
+#include "editions/2018/Edition2018.h"
+#include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/PageSession.h"
 #include "forms/engine/page/PageWriter.h"
 #include "forms/engine/page/RecordingTarget.h"
 #include "forms/sections/page/Sections.h"
+#include "tests/support/GuiEnvironment.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -51,6 +53,25 @@ struct SectionPage {
         return out;
     }
 };
+
+// The text drawn with exactly `text`, or null.
+inline const engine::RecordingTarget::Op* textOp(const engine::RecordingTarget& t, const QString& text) {
+    for (const auto& op : t.ops)
+        if (op.kind == engine::RecordingTarget::Op::Text && op.text == text) return &op;
+    return nullptr;
+}
+
+inline bool hasLine(const engine::RecordingTarget& t, QPointF a, QPointF b) {
+    for (const auto& op : t.ops)
+        if (op.kind == engine::RecordingTarget::Op::Line && op.a == a && op.b == b) return true;
+    return false;
+}
+
+inline bool hasBox(const engine::RecordingTarget& t, QPointF a, QPointF b) {
+    for (const auto& op : t.ops)
+        if (op.kind == engine::RecordingTarget::Op::Box && op.a == a && op.b == b) return true;
+    return false;
+}
 
 // Positions first .. first + count - 1, sub-field 1 each.
 inline std::vector<std::pair<int, int>> run(int first, int count) {

@@ -7,25 +7,6 @@ using Op = engine::RecordingTarget::Op;
 
 namespace {
 
-// The text drawn with exactly `text`, or null.
-const Op* textOp(const engine::RecordingTarget& t, const QString& text) {
-    for (const Op& op : t.ops)
-        if (op.kind == Op::Text && op.text == text) return &op;
-    return nullptr;
-}
-
-bool hasLine(const engine::RecordingTarget& t, QPointF a, QPointF b) {
-    for (const Op& op : t.ops)
-        if (op.kind == Op::Line && op.a == a && op.b == b) return true;
-    return false;
-}
-
-bool hasBox(const engine::RecordingTarget& t, QPointF a, QPointF b) {
-    for (const Op& op : t.ops)
-        if (op.kind == Op::Box && op.a == a && op.b == b) return true;
-    return false;
-}
-
 struct PageNumberCase {
     int page;
     int pages;
@@ -40,7 +21,9 @@ TEST(PageNumber, OddPagesRightEvenPagesLeft) {
         {8, 8, "PIT-36", 165, "8/8"},
     };
     for (const PageNumberCase& c : cases) {
-        SectionPage p(0, {}, [&](PageWriter& w, PageCursor&) { NUMERSTRONY(w, c.code, 26, c.page, c.pages); });
+        SectionPage p(0, {}, [&](PageWriter& w, PageCursor&) {
+            NUMERSTRONY(w, editions::edition2019().pageStyle, c.code, 26, c.page, c.pages);
+        });
         SCOPED_TRACE(c.pageText);
         EXPECT_TRUE(hasBox(p.target, {c.x, 200}, {c.x + 400, 240}));
         EXPECT_TRUE(hasLine(p.target, {c.x + 290, 200}, {c.x + 290, 240}));
@@ -58,7 +41,9 @@ TEST(PageNumber, OddPagesRightEvenPagesLeft) {
 TEST(PageNumber, FormCodeEndsWhereTheVariantBegins) {
     for (const char* code : {"PIT-37", "PIT-28/B", "AVERYLONGFORMCODE-PIT-36L-XYZ"}) {
         SCOPED_TRACE(code);
-        SectionPage p(0, {}, [&](PageWriter& w, PageCursor&) { NUMERSTRONY(w, code, 16, 1, 2); });
+        SectionPage p(0, {}, [&](PageWriter& w, PageCursor&) {
+            NUMERSTRONY(w, editions::edition2019().pageStyle, code, 16, 1, 2);
+        });
         // Measure the code in the font it was drawn in.
         engine::RecordingTarget measure;
         const Op* drawn = nullptr;
@@ -77,7 +62,7 @@ TEST(PageNumber, FormCodeEndsWhereTheVariantBegins) {
 }
 
 TEST(Banner, RuleVizoruAndInstruction) {
-    SectionPage p(0, {}, [](PageWriter& w, PageCursor&) { VIZORU(w); });
+    SectionPage p(0, {}, [](PageWriter& w, PageCursor&) { VIZORU(w, editions::edition2019().pageStyle); });
     EXPECT_TRUE(hasLine(p.target, {165, 2740}, {1930, 2740}));
     ASSERT_NE(textOp(p.target, "VIZORU"), nullptr);
     EXPECT_NE(textOp(p.target, "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI "

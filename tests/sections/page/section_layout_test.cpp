@@ -10,6 +10,12 @@ using Bindings = std::vector<std::pair<int, int>>;
 
 namespace {
 
+// The page style the cases are drawn in; most sections do not look at it.
+const PageStyle* currentStyle = &editions::edition2019().pageStyle;
+const PageStyle& style() {
+    return *currentStyle;
+}
+
 struct SectionCase {
     const char* name;
     Write write;
@@ -73,12 +79,14 @@ const std::vector<SectionCase>& sectionCases() {
          {{4, 1}, {5, 1}},
          {"A. MIEJSCE SKŁADANIA DEKLARACJI", "4. Urząd skarbowy, do którego jest adresowana deklaracja 1)",
           "1. złożenie informacji", "2. korekta informacji"}},
-        {"1% request", [](PageWriter& w, PageCursor& k) { FORMULARZWNIOSEKOJEDNYMPROCENCIE(w, k, " K ", 122); },
+        {"1% request",
+         [](PageWriter& w, PageCursor& k) { FORMULARZWNIOSEKOJEDNYMPROCENCIE(w, k, style(), " K ", 122); },
          132, 230, 2, run(132, 2),
          {"K. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI", "132. Numer KRS", "133.",
           "Kwota z poz. 133 nie może przekroczyć 1% kwoty z poz. 122,", "zł,  gr"}},
         {"supplementary information",
-         [](PageWriter& w, PageCursor& k) { FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, "L", " K ", 133); }, 134, 265,
+         [](PageWriter& w, PageCursor& k) { FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, style(), "L", " K ", 133); },
+         134, 265,
          3, run(134, 3),
          {"L. INFORMACJE UZUPEŁNIAJĄCE",
           "Podatnicy, którzy wypełnili część K, w poz. 134 mogą podać cel szczegółowy 1%,",
@@ -86,12 +94,16 @@ const std::vector<SectionCase>& sectionCases() {
           "(telefon, e-mail).",
           "134. Cel szczegółowy 1%", "135. Wyrażam zgodę", "136."}},
         {"supplementary information, enterprise wording",
-         [](PageWriter& w, PageCursor& k) { FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, "T", "S", 441, true); }, 442,
+         [](PageWriter& w, PageCursor& k) {
+             FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, style(), "T", "S", 441, true);
+         },
+         442,
          290, 3, run(442, 3),
          {"w spadku - danych tego przedsiębiorstwa, wraz z informacją o kwocie z poz. 441. W poz. 444 można podać "
           "dodatkowe informacje,"}},
         {"supplementary information, older layout",
-         [](PageWriter& w, PageCursor& k) { FORMULARZINFORMACJEUZUPELNIAJACE(w, k, "L", 0); }, 50, 265, 3, run(50, 3),
+         [](PageWriter& w, PageCursor& k) { FORMULARZINFORMACJEUZUPELNIAJACE(w, k, style(), "L", 0); }, 50, 265, 3,
+         run(50, 3),
          {"50.", "51.", "52. Wyrażam zgodę"}},
         {"twelve months", [](PageWriter& w, PageCursor& k) { FORMULARZRAMKAZMIESIACAMI(w, k, "Kwota podatku"); },
          367, 220, 12, run(367, 12),
@@ -103,54 +115,64 @@ const std::vector<SectionCase>& sectionCases() {
          },
          415, 260, 12, run(415, 12), {"III / I kwartał", "VI / II kwartał", "IX / III kwartał", "XII / IV kwartał"}},
         {"art. 45 ust. 3c, one line",
-         [](PageWriter& w, PageCursor& k) { FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, " R "); }, 439, 105, 1,
+         [](PageWriter& w, PageCursor& k) { FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, style(), " R "); }, 439,
+         105, 1,
          run(439, 1), {"R. INFORMACJA O DOCHODACH (PRZYCHODACH)", "439. Kwota dochodów (przychodów)"}},
         {"art. 45 ust. 3c, two lines",
-         [](PageWriter& w, PageCursor& k) { FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(w, k, "J"); }, 131,
+         [](PageWriter& w, PageCursor& k) {
+             FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(w, k, style(), "J");
+         },
+         131,
          185, 1, run(131, 1),
          {"WYKAZYWANYCH NA PODSTAWIE ART. 45 UST. 3c USTAWY", "131. Kwota dochodów (przychodów)"}},
         {"due advances", [](PageWriter& w, PageCursor& k) { NALEZNEZALICZKI(w, k); }, 60, 700, 52, run(60, 52),
          {"Razem", "Należny podatek,", "w art. 30g ustawy", "Zapłacona zaliczka", "60.", "90.", "111."}},
-        {"large-family card", [](PageWriter& w, PageCursor& k) { FORMULARZKDR(w, k, " P "); }, 151, 160, 1,
+        {"large-family card", [](PageWriter& w, PageCursor& k) { FORMULARZKDR(w, k, style(), " P "); }, 151, 160, 1,
          {{151, 1}},
          {"P. KARTA DUŻEJ RODZINY (KDR)", "Wypełnienie poz. 151 nie jest obowiązkowe.",
           "151. Podatnik posiada ważną KDR", "1. tak"}},
-        {"large-family card, spouses", [](PageWriter& w, PageCursor& k) { FORMULARZKDRMALZENSTWO(w, k, "O"); }, 148,
+        {"large-family card, spouses",
+         [](PageWriter& w, PageCursor& k) { FORMULARZKDRMALZENSTWO(w, k, style(), "O"); }, 148,
          160, 1, {{148, 1}, {148, 2}}, {"1. podatnik", "2. małżonek"}},
     };
     return cases;
 }
 
+// In either edition's style: the styles move texts and size them, never fields or the walk.
 TEST(SectionLayout, FieldsInTheirBoxesBoundToTheirPositions) {
-    for (const SectionCase& c : sectionCases()) {
-        SCOPED_TRACE(c.name);
-        const engine::PageCursor start{2000, c.firstPosition, 1};
-        SectionPage p(int(c.bindings.size()), start, c.write);
-        EXPECT_TRUE(p.problems().isEmpty()) << p.problems().join("; ").toStdString();
-        EXPECT_EQ(p.bindings(), c.bindings);
-        EXPECT_EQ(p.built.y, start.y - c.height);
-        EXPECT_EQ(p.built.position, c.firstPosition + c.positions);
-        EXPECT_EQ(p.built.field, 1 + int(c.bindings.size()));
-        EXPECT_EQ(p.drawn.y, p.built.y);
-        EXPECT_EQ(p.drawn.position, p.built.position);
-        EXPECT_EQ(p.drawn.field, p.built.field);
-        const QStringList drawn = p.texts();
-        for (const QString& t : c.texts)
-            EXPECT_TRUE(drawn.contains(t)) << t.toStdString();
+    for (const suite::Edition* e : {&editions::edition2019(), &editions::edition2018()}) {
+        currentStyle = &e->pageStyle;
+        for (const SectionCase& c : sectionCases()) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << e->year);
+            const engine::PageCursor start{2000, c.firstPosition, 1};
+            SectionPage p(int(c.bindings.size()), start, c.write);
+            EXPECT_TRUE(p.problems().isEmpty()) << p.problems().join("; ").toStdString();
+            EXPECT_EQ(p.bindings(), c.bindings);
+            EXPECT_EQ(p.built.y, start.y - c.height);
+            EXPECT_EQ(p.built.position, c.firstPosition + c.positions);
+            EXPECT_EQ(p.built.field, 1 + int(c.bindings.size()));
+            EXPECT_EQ(p.drawn.y, p.built.y);
+            EXPECT_EQ(p.drawn.position, p.built.position);
+            EXPECT_EQ(p.drawn.field, p.built.field);
+            const QStringList drawn = p.texts();
+            for (const QString& t : c.texts)
+                EXPECT_TRUE(drawn.contains(t)) << t.toStdString();
+        }
     }
+    currentStyle = &editions::edition2019().pageStyle;
 }
 
 // Sections follow one another on a page without a gap and keep counting.
 TEST(SectionLayout, SectionsChainOnOnePage) {
     SectionPage p(6 + 4 + 24, {kSectionsTop, 1, 1}, [](PageWriter& w, PageCursor& k) {
-        VIZORU(w);
+        VIZORU(w, style());
         FORMULARZNIPPESEL_2(w, k, true);
         FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
         FORMULARZMIEJSCEICELZLOZENIA(w, k, "A");
         FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
         FORMULARZDANEIDENTYFIKACYJNE(w, k, true, {.kraj = true, .poczta = false});
         FORMULARZDANEIDENTYFIKACYJNE(w, k, false, {.kraj = true, .poczta = false});
-        NUMERSTRONY(w, "PIT-37", 26, 1, 4);
+        NUMERSTRONY(w, style(), "PIT-37", 26, 1, 4);
     });
     EXPECT_TRUE(p.problems().isEmpty()) << p.problems().join("; ").toStdString();
     EXPECT_EQ(p.built.y, kSectionsTop - 160 - 10 - 310 - 10 - 320 - 320);
@@ -172,7 +194,7 @@ TEST(SectionFields, TypesLengthsAndStartingContents) {
 
     int started = 0;
     SectionPage withWizard(2, {2000, 132, 1}, [&](PageWriter& w, PageCursor& k) {
-        FORMULARZWNIOSEKOJEDNYMPROCENCIE(w, k, "K", 122, [&] { ++started; });
+        FORMULARZWNIOSEKOJEDNYMPROCENCIE(w, k, style(), "K", 122, [&] { ++started; });
     });
     ASSERT_TRUE(withWizard.page->pole(1)->bWykonaj);
     withWizard.page->pole(1)->bWykonaj();

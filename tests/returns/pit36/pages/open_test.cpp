@@ -312,6 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{1, false, 3, 3, 78, 1, 3, 1, {true}},       // contributions, three rows
         WindowCase{2, true, 3, 3, 79, 2, 10, 2, {true, true}}, // the spouse's column
         WindowCase{2, false, 1, 4, 35, 2, 5, 2, {true, true}}, // foreign tax from 228
+        WindowCase{2, false, 2, 4, 30, 2, 1, 2, {false, false}}, // foreign income from 223: PIT/ZG's
         WindowCase{1, false, 7, 3, 75, 1, 1, 1, {true}}));     // sources of losses
 
 TEST_F(Pit36Totals, IncomeAndLossAreDerivedRowByRow) {

@@ -16,6 +16,7 @@ using testsupport::Built;
 using testsupport::drawnTexts;
 
 Built build(int strona, pit36::UstawieniaStron u) {
+    if (!u.edycja) u.edycja = &editions::edition2019();
     return testsupport::build(
         [&](engine::PageLayout* l) { return pit36::kBudowniczowie[strona - 1](nullptr, nullptr, u, l); });
 }

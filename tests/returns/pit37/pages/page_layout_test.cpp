@@ -30,6 +30,7 @@ using testsupport::Built;
 using testsupport::drawnTexts;
 
 Built build(const PageCase& c, pit37::UstawieniaStron u) {
+    if (!u.edycja) u.edycja = &editions::edition2019();
     return testsupport::build([&](engine::PageLayout* l) { return c.zrob(nullptr, nullptr, u, l); });
 }
 

@@ -18,7 +18,8 @@ using testsupport::Built;
 
 Built build(int strona) {
     return testsupport::build([&](engine::PageLayout* l) {
-        return strona == 1 ? pitb::ZrobPitB(nullptr, nullptr, l) : pitb::ZrobPitB_2(nullptr, nullptr, l);
+        return strona == 1 ? pitb::ZrobPitB(nullptr, nullptr, {.edycja = &editions::edition2019()}, l)
+                           : pitb::ZrobPitB_2(nullptr, nullptr, {.edycja = &editions::edition2019()}, l);
     });
 }
 

@@ -22,13 +22,13 @@ Built build(int strona) {
     return testsupport::build([&](engine::PageLayout* l) {
         switch (strona) {
         case 1:
-            return pitbr::ZrobPitBR(nullptr, nullptr, l);
+            return pitbr::ZrobPitBR(nullptr, nullptr, {.edycja = &editions::edition2019()}, l);
         case 2:
-            return pitbr::ZrobPitBR_2(nullptr, nullptr, l);
+            return pitbr::ZrobPitBR_2(nullptr, nullptr, {.edycja = &editions::edition2019()}, l);
         case 3:
-            return pitbr::ZrobPitBR_3(nullptr, nullptr, l);
+            return pitbr::ZrobPitBR_3(nullptr, nullptr, {.edycja = &editions::edition2019()}, l);
         default:
-            return pitbr::ZrobPitBR_4(nullptr, nullptr, l);
+            return pitbr::ZrobPitBR_4(nullptr, nullptr, {.edycja = &editions::edition2019()}, l);
         }
     });
 }

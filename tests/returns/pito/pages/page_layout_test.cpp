@@ -4,8 +4,11 @@
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageLayoutCheck.h"
 
+#include "editions/2018/Edition2018.h"
+#include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
+#include "returns/common/OtwarcieZeznania.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/pages/PitOPages.h"
 
@@ -13,14 +16,17 @@
 
 namespace {
 
-using Builder = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*, engine::ZakladkaStrony*, bool,
-                                                       engine::PageLayout*);
+using Builder = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*, engine::ZakladkaStrony*,
+                                                       pito::UstawieniaStron, engine::PageLayout*);
 const Builder kStrony[] = {pito::ZrobPitO, pito::ZrobPitO_2, pito::ZrobPitO_3, pito::ZrobPitO_4};
 
 using testsupport::Built;
 
 Built build(int strona, bool malzonek) {
-    return testsupport::build([&](engine::PageLayout* l) { return kStrony[strona - 1](nullptr, nullptr, malzonek, l); });
+    return testsupport::build([&](engine::PageLayout* l) {
+        return kStrony[strona - 1](nullptr, nullptr,
+                                   {.malzonek = malzonek, .edycja = &editions::edition2019()}, l);
+    });
 }
 
 TEST(PitOPages, FieldsMatchTheRecordAndLieInTheirBoxes) {
@@ -83,6 +89,61 @@ TEST(PitOPages, ColumnHeadsStandSideBySide) {
         SCOPED_TRACE(s.strona);
         Built b = build(s.strona, false);
         testsupport::expectColumnHeads(b, s.glowki, s.jednostki);
+    }
+}
+
+// At opening the pages take the open set's spouse and edition: the spouse's columns in a joint
+// and a separate settlement, the banner and page-number box in the edition's style.
+TEST(PitOPages, OpeningTakesTheSetsSpouseAndEdition) {
+    struct Case {
+        const suite::Edition& edition;
+        int nSklada;
+        bool malzonek;
+        double boxLeft; // page 1 is odd: its number stands on the right
+        const char* banner;
+    };
+    const Case cases[] = {
+        {editions::edition2018(), 1, false, 1580,
+         "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO LUB "
+         "RĘCZNIE, "
+         "DUŻYMI,"},
+        {editions::edition2018(), 3, true, 1580,
+         "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO LUB "
+         "RĘCZNIE, "
+         "DUŻYMI,"},
+        {editions::edition2019(), 2, true, 1530,
+         "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI DRUKOWANYMI LITERAMI, "
+         "CZARNYM "
+         "LUB NIEBIESKIM KOLOREM."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.edition.year << ", składa " << c.nSklada);
+        engine::FormRegistry registry;
+        engine::registerFormTables(registry, c.edition);
+        auto set = std::make_shared<engine::FormularzZestawienie>(c.edition, registry);
+        set->nSklada = c.nSklada;
+        engine::session().oAktywneZestawienie = set;
+        const pito::UstawieniaStron u = zeznania::ustawieniaPrzyOtwarciu();
+        engine::session().oAktywneZestawienie.reset();
+        EXPECT_EQ(u.edycja, &c.edition);
+        EXPECT_EQ(u.malzonek, c.malzonek);
+        EXPECT_EQ(u.wspolnie, c.nSklada == 2);
+
+        Built b =
+            testsupport::build([&](engine::PageLayout* l) { return pito::ZrobPitO(nullptr, nullptr, u, l); });
+        EXPECT_EQ(b.page->pole(16)->editable, c.malzonek) << "the spouse's first amount";
+        bool box = false, banner = false;
+        for (const auto& op : testsupport::drawnOps(b)) {
+            box = box || (op.kind == engine::RecordingTarget::Op::Box &&
+                          op.a.x() == c.boxLeft * b.page->wX / 2100 && op.a.y() == 200 * b.page->wY / 2950);
+            banner = banner ||
+                     (op.kind == engine::RecordingTarget::Op::Text && op.text == QString::fromUtf8(c.banner));
+        }
+        EXPECT_TRUE(banner);
+        EXPECT_TRUE(box);
+        testsupport::expectMatchesRecord(b, testsupport::recordBindings(pito::registerPitO,
+                                                                        QStringLiteral("PITO"), 1, 1, 1,
+                                                                        QStringLiteral("PIT37")));
     }
 }
 

@@ -18,8 +18,10 @@ using testsupport::Binding;
 using testsupport::Built;
 
 Built build(int strona) {
+    const zeznania::UstawieniaStron u{.edycja = &editions::edition2019()};
     return testsupport::build([&](engine::PageLayout* l) {
-        return strona == 1 ? pitzg::ZrobPitZG(nullptr, nullptr, l) : pitzg::ZrobPitZG_2(nullptr, nullptr, l);
+        return strona == 1 ? pitzg::ZrobPitZG(nullptr, nullptr, u, l)
+                           : pitzg::ZrobPitZG_2(nullptr, nullptr, u, l);
     });
 }
 

@@ -37,11 +37,15 @@ class AnnexFigures : public testsupport::ProgramTest {
         EXPECT_NE(f, nullptr);
         return *f;
     }
-    QStringList annexPrefixes() {
+    edeclaration::EDeklaracja* eDeclaration() {
         set->StworzEDeklaracje(&pit36());
         auto* e = dynamic_cast<edeclaration::EDeklaracja*>(set->ZnajdzEDeklaracje(&pit36()));
+        EXPECT_NE(e, nullptr);
+        return e;
+    }
+    QStringList annexPrefixes() {
         QStringList out;
-        if (e)
+        if (auto* e = eDeclaration())
             for (const auto& a : e->aZalaczniki)
                 out << a->cPrzedrostek;
         return out;
@@ -85,6 +89,54 @@ TEST_F(AnnexFigures, ForeignIncomeReachesPitThirtySixAfterEachEdit) {
     type(zgCopy(2), 8, "300.00");
     EXPECT_EQ(pit36().W(223), D("300.00"));
     EXPECT_EQ(pit36().Pole(455), QStringLiteral("2"));
+}
+
+// PIT-36 keeps no foreign income from a copy that no longer goes with it: the copy detached, or
+// its amounts moved to PIT-38's row in one computation; for either person of a joint return.
+TEST_F(AnnexFigures, ForeignIncomeLeavesPitThirtySixWithTheLastCopy) {
+    const struct {
+        int person;
+        bool detach; // else moved to PIT-38
+    } cases[] = {{1, true}, {2, true}, {1, false}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.person << (c.detach ? " detached" : " moved"));
+        openSet(2);
+        const int position = c.person == 1 ? 222 : 223;
+        FormularzDane& copy = zgCopy(c.person);
+        type(copy, 8, "1000.00");
+        ASSERT_EQ(pit36().W(position), D("1000.00"));
+        if (c.detach) {
+            ASSERT_EQ(set->OdlaczFormularzWskazany(&copy).size(), 1);
+            pit36().Oblicz();
+        } else {
+            copy.T(8, QString());
+            type(copy, 33, "5.00");
+            ASSERT_EQ(copy.cInfo, QStringLiteral("PIT38"));
+        }
+        EXPECT_EQ(pit36().W(position), D("0"));
+        EXPECT_EQ(pit36().WSub(position, 2), D("0"));
+        EXPECT_EQ(pit36().Pole(455), QStringLiteral("0"));
+    }
+}
+
+// Position 455 is the number of PIT/ZG annexes: two copies of one person count twice, on the
+// return and in its e-declaration alike, and both go out.
+TEST_F(AnnexFigures, TwoCopiesOfOnePersonCountTwiceOnTheReturnAndInItsEDeclaration) {
+    openSet(1);
+    type(zgCopy(1), 8, "1000.00");
+    type(zgCopy(1), 8, "500.00");
+    EXPECT_EQ(pit36().W(222), D("1500.00"));
+    EXPECT_EQ(pit36().Pole(455), QStringLiteral("2"));
+    edeclaration::EDeklaracja* e = eDeclaration();
+    ASSERT_NE(e, nullptr);
+    QStringList prefixes;
+    for (const auto& a : e->aZalaczniki)
+        prefixes << a->cPrzedrostek;
+    EXPECT_EQ(prefixes, (QStringList{"zg36", "zg36"}));
+    EXPECT_EQ(e->oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe"))
+                  .firstChild(QStringLiteral("P_455"))
+                  .text(),
+              QStringLiteral("2"));
 }
 
 TEST_F(AnnexFigures, ACopyWithNothingEnteredCountsAndGoesOutWithPitThirtySix) {
