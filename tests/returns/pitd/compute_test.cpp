@@ -193,7 +193,7 @@ TEST(PitDCompute, IdentifierChecksPerColumn) {
         type(fd, c.pozycja, c.tekst, c.sub);
         const QString tekst = QString::fromLatin1(c.tekst);
         const QString problem = c.sub == 2 ? sections::problemNip(tekst)
-                                           : sections::problemPesel(tekst, fd.Pole(c.pozycja == 1 ? 6 : 9));
+                                           : sections::problemPesel(tekst, fd.Pole(c.pozycja == 1 ? 6 : 9), z->edition().texts);
         if (c.komunikat) {
             ASSERT_EQ(env.dialogs->shown.size(), 1u);
             EXPECT_FALSE(problem.isEmpty());
