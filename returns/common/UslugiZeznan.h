@@ -2,9 +2,8 @@
 // the forms tree and the open form's page fields. Each is a small interface that the
 // neighbouring module provides through the registry (FormRegistry::provide); a missing one
 // answers nothing: no deductions, no annex attached, no page flags.
-//
-// The annex modules do not exist yet; when they land these interfaces move beside the
-// modules that offer them, unchanged.
+// PIT/O and PIT/D provide theirs (returns/pito, returns/pitd); ORD-ZU's module does not
+// exist yet.
 #pragma once
 
 #include "document/DrzewoFormularzy.h"
