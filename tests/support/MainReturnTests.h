@@ -17,7 +17,7 @@ namespace testsupport {
 struct PitDStandIn : zeznania::UslugiPitD {
     std::map<int, suite::Decimal> odliczenia; // by kind
     int dolaczenia = 0;                       // calls of the attachment writer
-    suite::Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return odliczenia[rodzaj]; }
+    suite::Decimal ODLICZENIAPITD(engine::FormularzZestawienie&, int, int rodzaj, int) override { return odliczenia[rodzaj]; }
     bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
     void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {
         ++dolaczenia;

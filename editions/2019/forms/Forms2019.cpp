@@ -17,6 +17,7 @@
 #include "returns/pit36/totals/Pit36Totals.h"
 #include "returns/pit36l/Pit36LRecord.h"
 #include "returns/pit37/Pit37Record.h"
+#include "returns/pitd/PitDRecord.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 #include "returns/pito/PitORecord.h"
@@ -50,6 +51,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
+    pitd::registerPitD(registry);
     pitb::registerPitB(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
