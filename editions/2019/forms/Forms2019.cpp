@@ -11,6 +11,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/pit28/Pit28Record.h"
+#include "returns/pit28/open/Pit28Opener.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
@@ -43,6 +44,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPit36EDeclaration(registry);
     edeclaration::registerPitBEDeclaration(registry);
     pit28::registerPit28(registry);
+    pit28::registerPit28Opener(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);

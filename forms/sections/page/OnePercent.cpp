@@ -80,7 +80,8 @@ void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const QStr
                                         const QString& onePercentLetter, int amountPosition, bool enterprise) {
     const double y0 = k.y;
     const int n = k.position;
-    w.text({175, y0 - 55}, 1745, 56, detail::trimmedText(letter) + QStringLiteral(". INFORMACJE UZUPEŁNIAJĄCE"));
+    // The heading ends where the note beside it begins.
+    w.text({175, y0 - 55}, 675, 56, detail::trimmedText(letter) + QStringLiteral(". INFORMACJE UZUPEŁNIAJĄCE"));
     w.text({860, y0 - 55}, 1745, 36,
            QStringLiteral("Podatnicy, którzy wypełnili część %1, w poz. %2 mogą podać cel szczegółowy 1%,")
                .arg(detail::trimmedText(onePercentLetter), numberInText(n)));
