@@ -196,6 +196,42 @@ INSTANTIATE_TEST_SUITE_P(Identifiers, Pit28Check,
                                            CheckCase{1, "5260001246", "", false},
                                            CheckCase{1, "", "85010112345", false}, CheckCase{2, "", "", true}));
 
+// Printing asks once, in the Part's words, when both identifiers are blank, in a joint set too;
+// answering no prints nothing.
+struct QuestionCase {
+    int mode;
+    const char* nip;
+    bool pyta;
+};
+
+class Pit28PrintQuestion : public Pit28Open, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(Pit28PrintQuestion, AskedOnlyWithoutIdentifiers) {
+    const QuestionCase& c = GetParam();
+    openSet(c.mode);
+    ASSERT_TRUE(pit28::UruchomPit28(0));
+    type(1, 2, QString::fromUtf8(c.nip));
+    dialogs->answers.push_back(suite::Answer::No);
+    const QString pdf = dir.filePath(QStringLiteral("pytanie.pdf"));
+    dialogs->fileNames.push_back(pdf);
+    engine::DRUKUJFORMULARZ();
+    QStringList pytania;
+    for (const auto& s : dialogs->shown)
+        if (s.kind == suite::ScriptedDialogs::Shown::Question) pytania << s.text;
+    if (c.pyta) {
+        EXPECT_EQ(pytania, QStringList{QStringLiteral("Żadne pole w poz.1 formularza PIT-28 nie zostało wypełnione. "
+                                                      "Czy na pewno chcesz wydrukować wybrany formularz?")});
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+    } else {
+        EXPECT_TRUE(pytania.isEmpty()) << pytania.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(QFileInfo::exists(pdf));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Pit28PrintQuestion,
+                         ::testing::Values(QuestionCase{1, "", true}, QuestionCase{2, " ", true},
+                                           QuestionCase{2, "5260001246", false}));
+
 using testsupport::Slowo;
 using testsupport::znajdz;
 
