@@ -161,28 +161,15 @@ void czescR(PageWriter& w, PageCursor& k) {
                           "Podaje się rachunek, którego posiadaczem"));
     w.text({235, k.y - 125}, 1695, 36, QStringLiteral("(współposiadaczem) jest podatnik."));
     k.y -= 125;
-    const QString podpisy[] = {
+    sections::wierszRachunku(
+        w, k,
         QStringLiteral(". Posiadacz rachunku (należy wskazać imię i nazwisko posiadacza, a w przyp., gdy jest to rk "
-                       "wspólny - imiona i nazwiska wszyst. współposiadaczy)"),
-        QStringLiteral(". Kraj siedziby banku (oddziału) (uzupełnić wyłącznie, gdy wskazano rachunek zagraniczny)")};
-    for (const QString& podpis : podpisy) {
-        const int poz = k.position;
-        w.positionBox({235, k.y - 80}, {1695, 80}, k.caption(podpis));
-        w.field(k, {{255, k.y - 73}, {1655, 50}, {245, k.y - 73}, {1675, 50}},
-                {.typ = 0, .dl = 400, .editable = true, .recordPosition = poz});
-        k.y -= 80;
-    }
-    const int rachunek = k.position;
-    w.positionBox(
-        {235, k.y - 80}, {1695, 80},
-        k.caption(QStringLiteral(". Pełny numer rachunku (w przypadku rachunku zagranicznego należy podać kod SWIFT)")));
-    w.text({245, k.y - 80}, 1735, 36, QStringLiteral("1. Numer IBAN:"));
-    w.text({1245, k.y - 80}, 745, 36, QStringLiteral("2. Kod SWIFT:"));
-    w.field(k, {{435, k.y - 73}, {790, 50}, {425, k.y - 73}, {810, 50}},
-            {.typ = 0, .dl = 400, .editable = true, .recordPosition = rachunek, .recordSub = 1});
-    w.field(k, {{1435, k.y - 73}, {475, 50}, {1425, k.y - 73}, {495, 50}},
-            {.typ = 0, .dl = 400, .editable = true, .recordPosition = rachunek, .recordSub = 2});
-    k.y -= 80;
+                       "wspólny - imiona i nazwiska wszyst. współposiadaczy)"));
+    sections::wierszRachunku(
+        w, k,
+        QStringLiteral(". Kraj siedziby banku (oddziału) (uzupełnić wyłącznie, gdy wskazano rachunek zagraniczny)"));
+    sections::numerRachunku(
+        w, k, QStringLiteral(". Pełny numer rachunku (w przypadku rachunku zagranicznego należy podać kod SWIFT)"));
 }
 
 void ZmianaPit28_4(int strona, int pole) {
