@@ -5,6 +5,8 @@
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
 
+#include "document/FormsTree.h"
+#include "document/Serializator.h"
 #include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
@@ -14,6 +16,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
+#include "frame/FrameContext.h"
 #include "returns/pit28/open/Pit28Opener.h"
 #include "returns/pit28/pages/Pit28Pages.h"
 #include "suite/Dialogs.h"
@@ -82,6 +85,28 @@ TEST_F(Pit28Open, EachSpouseOpensTheirOwnReturn) {
             EXPECT_EQ(engine::session().oAktywnyFormularzDane,
                       set->ZnajdzFormularz(osoba + 1, QStringLiteral("PIT28")));
         }
+    }
+}
+
+// Each spouse's PIT-28 node of the forms tree opens that spouse's return, in a joint set too.
+TEST_F(Pit28Open, EachTreeNodeOpensItsPersonsReturn) {
+    for (int mode : {2, 3}) {
+        SCOPED_TRACE(mode);
+        openSet(mode, true);
+        std::vector<document::Akcja> akcje;
+        const std::function<void(const document::Wezel&)> zbierz = [&](const document::Wezel& w) {
+            if (w.akcja && w.akcja->typ == pit28::kTypPit28) akcje.push_back(*w.akcja);
+            for (const document::Wezel& d : w.dzieci) zbierz(d);
+        };
+        zbierz(document::strukturaDrzewa(*set));
+        ASSERT_EQ(akcje.size(), 2u);
+        for (const document::Akcja& a : akcje) {
+            const int osoba = a.argumenty.osoba.value_or(0);
+            ASSERT_TRUE(frame::context().Serializator->uruchom(a));
+            EXPECT_EQ(engine::session().oAktywnyFormularzDane,
+                      set->ZnajdzFormularz(osoba + 1, QStringLiteral("PIT28")));
+        }
+        EXPECT_NE(akcje[0].argumenty.osoba, akcje[1].argumenty.osoba);
     }
 }
 
