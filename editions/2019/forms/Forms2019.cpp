@@ -12,6 +12,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/pit28/Pit28Record.h"
+#include "returns/pit28/open/Pit28Opener.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
@@ -46,6 +47,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPit36EDeclaration(registry);
     edeclaration::registerPitBEDeclaration(registry);
     pit28::registerPit28(registry);
+    pit28::registerPit28Opener(registry);
     edeclaration::registerPit28EDeclaration(registry);
     pit36l::registerPit36L(registry);
     pito::registerPitO(registry);
