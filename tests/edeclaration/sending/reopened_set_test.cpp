@@ -239,4 +239,34 @@ TEST_F(Wczytany, RecordSavedWithoutItsModelStillReads) {
         << "a model known only from the document is not saved as the model";
 }
 
+// A PIT-37 correction's ORD-ZU comes back in its class, last, and writes the same annex.
+TEST_F(Wczytany, TheJustificationOfACorrectionComesBackLast) {
+    edecltest::composeSet(*z, 1, false);
+    engine::FormularzDane* f = z->ZnajdzFormularz(1, QStringLiteral("PIT37"));
+    f->T(10, QStringLiteral("2"));
+    f->Oblicz(10);
+    engine::FormularzDane* o = z->ZnajdzFormularz(1, QStringLiteral("ORDZU"));
+    ASSERT_NE(o, nullptr);
+    o->TSub(13, 2, QStringLiteral("Pominięty przychód."));
+    z->StworzEDeklaracje(f);
+    Model* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(f));
+    ASSERT_NE(e, nullptr);
+    ASSERT_FALSE(e->aZalaczniki.empty());
+    EXPECT_EQ(e->aZalaczniki.back()->className() + u' ' + e->aZalaczniki.back()->cPrzedrostek,
+              QStringLiteral("EDeklaracjaOrdZU zzu"));
+
+    Model* w = wczytaj();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->aZalaczniki.size(), e->aZalaczniki.size());
+    EXPECT_EQ(w->aZalaczniki.back()->className(), QStringLiteral("EDeklaracjaOrdZU"));
+    EXPECT_EQ(w->aZalaczniki.back()->oGlownaEDeklaracja, w);
+    EXPECT_EQ(w->Serializuj(), e->Serializuj());
+    ASSERT_TRUE(w->oXMLDocument);
+    auto zbudowany = suite::xml::Document::parse(e->cDokument.toUtf8());
+    auto napisany = suite::xml::Document::parse(w->oXMLDocument->save());
+    ASSERT_TRUE(zbudowany && napisany);
+    EXPECT_EQ(edecltest::diffElements(zbudowany->documentElement(), napisany->documentElement()), QString());
+}
+
+
 } // namespace
