@@ -19,6 +19,7 @@
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 #include "returns/ordzu/OrdZuRecord.h"
+#include "returns/ordzu/open/OrdZuOpener.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/open/PitOOpener.h"
 #include "returns/pitb/PitBRecord.h"
@@ -58,6 +59,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitzg::registerPitZGOpener(registry);
     edeclaration::registerPitZGEDeclarations(registry);
     ordzu::registerOrdZu(registry);
+    ordzu::registerOrdZuOpener(registry);
     edeclaration::registerOrdZuEDeclaration(registry);
     // The 1% request's positions of every return of the edition, also those whose pages come later.
     registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
