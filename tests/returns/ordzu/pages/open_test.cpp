@@ -43,12 +43,18 @@ TEST_F(OrdZuOpen, AJointReturnsAnnexIsTheTaxpayers) {
 
 TEST_F(OrdZuOpen, ASpousesOwnAnnexOpensFromItsFormData) {
     const Zwrot& pit38 = kZwroty[4];
-    zestaw(2, pit38, 3);
-    FormularzDane& o = skoryguj(pit38, 2);
-    o.Uruchom();
-    EXPECT_EQ(pokazany(), &o);
-    EXPECT_EQ(engine::oknoFormularza().KtoSklada, 1);
-    EXPECT_EQ(engine::oknoFormularza().DoKtoregoSkladaOrdZU, std::optional<int>(5));
+    // Jointly the taxpayer is kept as the second subject; apart nothing typed there is kept.
+    for (const auto& [mode, drugiWpisywany] : {std::pair{2, true}, std::pair{3, false}}) {
+        SCOPED_TRACE(mode);
+        zestaw(mode, pit38, 3);
+        FormularzDane& o = skoryguj(pit38, 2);
+        o.Uruchom();
+        ASSERT_EQ(pokazany(), &o);
+        EXPECT_EQ(engine::oknoFormularza().KtoSklada, 1);
+        EXPECT_EQ(engine::oknoFormularza().DoKtoregoSkladaOrdZU, std::optional<int>(5));
+        for (int pole : {4, 5, 6, 11, 12, 13, 14})
+            EXPECT_EQ(strona().pole(pole)->editable, drugiWpisywany) << pole;
+    }
 }
 
 TEST_F(OrdZuOpen, AMissingAnnexOpensNothingAndTheFormBeforeIsClosed) {

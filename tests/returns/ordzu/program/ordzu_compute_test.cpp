@@ -141,4 +141,16 @@ TEST_F(OrdZuCompute, OneEditedLineCopiesAllNineBlanksIncluded) {
     }
 }
 
+TEST_F(OrdZuCompute, AnAnnexOfNoKnownReturnKeepsItsLines) {
+    zestaw(1, kPit37);
+    set->StworzFormularz(1, QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("PIT99"));
+    FormularzDane* o = set->ZnajdzFormularz(1, QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("PIT99"));
+    ASSERT_NE(o, nullptr);
+    o->TSub(13, 2, QStringLiteral("zostaje"));
+    o->Oblicz();
+    EXPECT_EQ(o->Pole(13, 2), QStringLiteral("zostaje"));
+    o->Oblicz(13, 2);
+    EXPECT_EQ(glowne(kPit37)->Pole(10, 3), QString()) << "no other return takes the lines";
+}
+
 } // namespace
