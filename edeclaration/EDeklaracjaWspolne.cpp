@@ -32,7 +32,7 @@ bool ordZuMaUzasadnienie(const engine::FormularzDane* ordzu) {
 EDeklaracjaNaglowek& EDeklaracjaNaglowekZalacznika::Stworz() {
     oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
     oKodFormularza->Stworz(QString::fromLatin1(kod_), QString::fromLatin1(kodSystemowy_), {}, {},
-                           QStringLiteral("1-0E"));
+                           QString::fromLatin1(wersjaSchemy_));
     cWariantFormularza = QString::fromLatin1(wariant_);
     lCelZlozeniaWymagany = false;
     return EDeklaracjaNaglowek::Stworz();

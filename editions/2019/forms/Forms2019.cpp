@@ -4,6 +4,7 @@
 
 #include "edeclaration/pit28/EDeklaracjaPit28.h"
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "edeclaration/ordzu/EDeklaracjaOrdZU.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "edeclaration/pitb/EDeklaracjaPitB.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
@@ -21,6 +22,8 @@
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
+#include "returns/ordzu/OrdZuRecord.h"
+#include "returns/ordzu/open/OrdZuOpener.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/open/PitOOpener.h"
 #include "returns/pitb/PitBRecord.h"
@@ -63,6 +66,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitzg::registerPitZG(registry);
     pitzg::registerPitZGOpener(registry);
     edeclaration::registerPitZGEDeclarations(registry);
+    ordzu::registerOrdZu(registry);
+    ordzu::registerOrdZuOpener(registry);
+    edeclaration::registerOrdZuEDeclaration(registry);
     // The 1% request's positions of every return of the edition, also those whose pages come later.
     registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
         {QStringLiteral("PIT28"), {138, 139, 140}},
