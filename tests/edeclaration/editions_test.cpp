@@ -12,9 +12,9 @@ using suite::xml::Element;
 
 namespace {
 
-Decimal num(const char* s) {
-    return *Decimal::parse(QString::fromLatin1(s));
-}
+using edecltest::Written;
+
+const auto num = edecltest::dec;
 
 // An edition's environment with a set of that edition open.
 struct Opened {
@@ -22,23 +22,8 @@ struct Opened {
     explicit Opened(const suite::Edition& e) : env(e) { engine::session().oAktywneZestawienie = env.set(); }
 };
 
-struct Positions {
-    QString xml;
-    QStringList messages;
-    QStringList notes;
-};
-
-Positions write(Opened& o, const std::function<void(EDeklaracja&)>& add) {
-    o.env.dialogs->shown.clear();
-    EDeklaracja e;
-    add(e);
-    e.StworzXML();
-    Positions w;
-    for (const Element& c : e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")).children())
-        w.xml += c.name() + u'=' + c.text() + u';';
-    w.messages = o.env.failures();
-    w.notes = e.aUwagi;
-    return w;
+Written write(Opened& o, const std::function<void(EDeklaracja&)>& add) {
+    return edecltest::write(o.env, add);
 }
 
 const suite::Edition& byYear(int year) {
@@ -95,7 +80,7 @@ TEST(EditionPositions, FormattingIsSharedAndOnlyTheMessagesDiffer) {
     for (int year : {2018, 2019}) {
         Opened o(byYear(year));
         for (const Case& c : cases) {
-            const Positions w = write(o, c.add);
+            const Written w = write(o, c.add);
             EXPECT_EQ(w.xml, c.xml) << year << ' ' << c.what;
             EXPECT_EQ(w.messages, year == 2018 ? c.messages2018 : c.messages2019) << year << ' ' << c.what;
             EXPECT_EQ(w.notes, year == 2018 ? c.notes2018 : c.notes2019) << year << ' ' << c.what;
