@@ -226,7 +226,11 @@ void EDeklaracjaWspolne::WymaganaTresc(int pozycja, const QString& uwaga) {
 }
 
 void EDeklaracjaWspolne::WymaganaTresc(const QString& tekst, const QString& uwaga) {
-    if (suite::trimBlanks(tekst).isEmpty()) DodajUwage(uwaga);
+    if (!suite::trimBlanks(tekst).isEmpty()) return;
+    if (politykaEDeklaracji(this).requiredNoteOnce)
+        DodajUwage(uwaga);
+    else
+        oGlownaEDeklaracja->aUwagi << uwaga;
 }
 
 void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(int pozycja, const QString& uwaga) {

@@ -103,6 +103,12 @@ const suite::Edition& edition2018() {
         x.texts.peselDigitCount =
             QStringLiteral("Wprowadzonony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
         x.pageStyle = pageStyle2018();
+        x.eDeclPolicy = {.schemaCheck = false,
+                         .roundingMessage = false,
+                         .emptyRequiredNote = false,
+                         .plausibleCentury = false,
+                         .requiredNoteOnce = false,
+                         .changedMark = QStringLiteral(" (wykryto zmianę)")};
         return x;
     }();
     return e;
