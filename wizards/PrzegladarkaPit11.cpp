@@ -31,6 +31,10 @@ bool maZwolniony(int w) { return w <= 3 || w == 8; }
 bool maDrugaLinie(int w) { return w <= 2 || w == 7; }
 
 QLabel* napis(const char* tekst) { return new QLabel(QString::fromUtf8(tekst)); }
+QLabel* napisSkladki(int j) {
+    return new QLabel(QStringLiteral("Składki na ubezpieczenie ") +
+                      (j == 1 ? QStringLiteral("społeczne") : QStringLiteral("zdrowotne")));
+}
 
 } // namespace
 
@@ -165,9 +169,7 @@ PrzegladarkaPit11Zrodla::PrzegladarkaPit11Zrodla(const QString& opis, Value& dan
         }
     }
     for (int j = 1; j <= 2; ++j, ++linia) {
-        s->addWidget(new QLabel(QStringLiteral("Składki na ubezpieczenie ") +
-                                (j == 1 ? QStringLiteral("społeczne") : QStringLiteral("zdrowotne"))),
-                     linia, 0);
+        s->addWidget(napisSkladki(j), linia, 0);
         s->addWidget(dodaj(2, j, 1), linia, 1);
         s->addWidget(napis("w tym zagraniczne"), linia, 3);
         s->addWidget(dodaj(2, j, 2), linia, 5);
@@ -224,9 +226,7 @@ PrzegladarkaPit40A11AZrodla::PrzegladarkaPit40A11AZrodla(const QString& opis, Va
         siatka.append({idPola(1, w, 1), idPola(1, w, 2)});
     }
     for (int j = 1; j <= 2; ++j) {
-        s->addWidget(new QLabel(QStringLiteral("Składki na ubezpieczenie ") +
-                                (j == 1 ? QStringLiteral("społeczne") : QStringLiteral("zdrowotne"))),
-                     5 + j, 0);
+        s->addWidget(napisSkladki(j), 5 + j, 0);
         s->addWidget(dodaj(2, j, 1), 5 + j, 1);
         siatka.append({idPola(2, j, 1), {}});
     }
