@@ -12,6 +12,7 @@
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/PozycjePit11.h"
 #include "returns/pit28/Pit28Record.h"
 #include "returns/pit28/open/Pit28Opener.h"
 #include "returns/pit36/Pit36Record.h"
@@ -36,6 +37,28 @@
 #include "returns/pitzg/open/PitZGOpener.h"
 
 namespace editions {
+
+zeznania::PozycjePit11 pozycjePit11Edycji2019() {
+    zeznania::PozycjePit11Zeznania pit36;
+    pit36.zrodla[0] = {63, 64, 0, 0, 67, 68, 69};
+    pit36.zrodla[2] = {70, 0, 0, 0, 72, 0, 0};
+    pit36.zrodla[3] = {84, 85, 0, 0, 88, 89, 90};
+    pit36.zrodla[6] = {96, 97, 0, 0, 100, 101, 102};
+    pit36.zrodla[7] = {111, 112, 0, 0, 115, 0, 0};
+    pit36.skladki = {{{188, 190}, {230, 232}}};
+    pit36.zwolnione = {59, 61};
+    pit36.przesuniecieZrodel = pit36::kPrzesuniecieMalzonka;
+    zeznania::PozycjePit11Zeznania pit37;
+    pit37.zrodla[0] = {40, 41, 0, 0, 44, 45, 46};
+    pit37.zrodla[2] = {47, 0, 0, 0, 49, 0, 0};
+    pit37.zrodla[3] = {50, 51, 0, 0, 54, 55, 56};
+    pit37.zrodla[6] = {57, 58, 0, 0, 61, 62, 63};
+    pit37.zrodla[7] = {64, 65, 0, 0, 68, 0, 0};
+    pit37.skladki = {{{106, 0}, {116, 0}}}; // no place for contributions paid abroad
+    pit37.zwolnione = {36, 38};
+    pit37.przesuniecieZrodel = 33;
+    return {{{QStringLiteral("PIT36"), pit36}, {QStringLiteral("PIT37"), pit37}}};
+}
 
 void registerForms2019(engine::FormRegistry& registry) {
     engine::registerFormTables(registry, edition2019());
@@ -78,6 +101,7 @@ void registerForms2019(engine::FormRegistry& registry) {
         {QStringLiteral("PIT38"), {62, 63, 64}},
         {QStringLiteral("PIT39"), {48, 49, 50}},
     }}));
+    registry.provide<zeznania::PozycjePit11>(std::make_shared<zeznania::PozycjePit11>(pozycjePit11Edycji2019()));
 }
 
 } // namespace editions
