@@ -12,10 +12,13 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/pit28/Pit28Record.h"
+#include "returns/pit28/open/Pit28Opener.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
+#include "returns/pit36l/Pit36LRecord.h"
 #include "returns/pit37/Pit37Record.h"
+#include "returns/pitd/PitDRecord.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 #include "returns/pito/PitORecord.h"
@@ -44,10 +47,13 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPit36EDeclaration(registry);
     edeclaration::registerPitBEDeclaration(registry);
     pit28::registerPit28(registry);
+    pit28::registerPit28Opener(registry);
     edeclaration::registerPit28EDeclaration(registry);
+    pit36l::registerPit36L(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
+    pitd::registerPitD(registry);
     pitb::registerPitB(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
