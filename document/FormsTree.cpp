@@ -13,7 +13,7 @@ namespace {
 // Form type numbers of the openers.
 enum Typ : int {
     kPit36 = 1, kPit37 = 2, kPitD = 3, kPitO = 4, kPitM = 5, kPitB = 6, kPit2K = 7, kPit28 = 8,
-    kPit28B = 10, kPitZ = 11, kPit36L = 12, kPit38 = 13, kPitZG = 16, kPit39 = 18, kOrdZU = 19,
+    kPit28A = 9, kPit28B = 10, kPitZ = 11, kPit36L = 12, kPit38 = 13, kPitZG = 16, kPit39 = 18, kOrdZU = 19,
     kPitBR = 20, kPitDS = 21, kPitMIT = 22, kDsf1 = 23,
 };
 
@@ -92,6 +92,8 @@ const Zalacznik MIT36L{"Pit/MIT", 5, kPitMIT, 1, 0, "PITMIT", "10", [](const For
 const Zalacznik DS36L{"Pit/DS", 5, kPitDS, 1, 0, "PITDS", "10", [](const FormularzZestawienie& z, int p) { return z.nPit36LPitDS[p] > 0; }};
 const Zalacznik Z36L{"Pit/Z", 5, kPitZ, 1, {}, "PITZ", "1", [](const FormularzZestawienie& z, int p) { return z.lPit36LPitZ[p]; }};
 const Zalacznik ORD36L{"Ord-ZU", 5, kOrdZU, 3, {}, "ORDZU", "_36L", [](const FormularzZestawienie& z, int p) { return z.lPit36LOrdZU[p]; }};
+// Copies show only in a year whose set counts them.
+const Zalacznik A28{"Pit-28/A", 5, kPit28A, {}, 0, "PIT28A", "0", [](const FormularzZestawienie& z, int p) { return z.nPit28Pit28A[p] > 0; }};
 const Zalacznik B28{"Pit-28/B", 5, kPit28B, {}, 0, "PIT28B", "0", [](const FormularzZestawienie& z, int p) { return z.nPit28Pit28B[p] > 0; }};
 const Zalacznik O28{"Pit/O", 4, kPitO, 3, {}, "PITO", "3", [](const FormularzZestawienie& z, int p) { return z.nPit28PitO[p] > 0; }};
 const Zalacznik ORD28{"Ord-ZU", 4, kOrdZU, 1, {}, "ORDZU", "_28", [](const FormularzZestawienie& z, int p) { return z.lPit28OrdZU[p]; }};
@@ -126,7 +128,7 @@ const Zeznanie& pit36L() {
     return r;
 }
 const Zeznanie& pit28() {
-    static const Zeznanie r{"Pit-28", kPit28, "PIT28", [](const FormularzZestawienie& z, int p) { return z.lPit28[p]; }, {B28, O28, ORD28}};
+    static const Zeznanie r{"Pit-28", kPit28, "PIT28", [](const FormularzZestawienie& z, int p) { return z.lPit28[p]; }, {A28, B28, O28, ORD28}};
     return r;
 }
 

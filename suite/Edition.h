@@ -39,10 +39,26 @@ struct FormSet {
     QMap<QString, int> positions; // positions of each form's record, by form code
 };
 
+// The joint settlement's wordings in the new-set window and the set-composition rows, and how
+// those rows show what activating them does. Left as it stands, it is the widows' wording with
+// only "zmień" shown.
+struct SetCompositionTexts {
+    // The question's second line and its second answer ("&" marks the hot key).
+    QString jointQuestionSecondLine = QStringLiteral(" ustawy czy też w sposób przewidziany dla wdów i wdowców.");
+    QString jointSecondAnswer = QStringLiteral("w sposób przewidziany dla wdów i wdowców");
+    // The composition row's two joint options.
+    QString jointOnRequest = QStringLiteral("Zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy.");
+    QString jointSecondOption = QStringLiteral("W sposób przewidziany dla wdów i wdowców.");
+    // Every row shows its action word ("dodaj", "usuń", "zmień") in brackets; off: only "zmień",
+    // the icon telling whether a form is in.
+    bool everyActionWord = false;
+};
+
 // The year's wordings.
 struct EditionTexts {
     QString welcome; // first line of the welcome window
     QString peselDigitCount; // a PESEL that is not eleven digits
+    SetCompositionTexts setComposition;
 };
 
 // The year's look of the sections many form pages share, in page units (y upwards; sizes are

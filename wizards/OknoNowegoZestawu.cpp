@@ -2,6 +2,7 @@
 
 #include "document/Serializator.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Edition.h"
 #include "suite/gui/Scale.h"
 #include "wizards/KreatorOPP.h"
 #include "wizards/WidokSkladu.h"
@@ -74,7 +75,7 @@ void OknoNowegoZestawu::wspolnie() {
 void OknoNowegoZestawu::wspolnieJak() {
     static const char* const kLinie[] = {
         "Czy rozliczacie się wspólnie z małżonkiem zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2",
-        " ustawy czy też w sposób przewidziany dla wdów i wdowców.",
+        nullptr, // the year's second line
         "",
         "Jeśli istnieje wspólność majątkowa i pozostawaliście w związku małżeńskim przez cały rok",
         "podatkowy, rozliczacie się zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy.",
@@ -91,11 +92,13 @@ void OknoNowegoZestawu::wspolnieJak() {
         "   Gospodarczego albo w Szwajcarii, prosimy o zwrócenie uwagi na art. 6 ust. 3a Ustawy.",
         "",
     };
+    const suite::SetCompositionTexts teksty =
+        zestaw_ ? zestaw_->edition().texts.setComposition : suite::SetCompositionTexts{};
     suite::KrokKreatora& k = nowyKrok().ustawID(kWspolnieJak).ustawObecny([this] { wspolnieJak(); });
     for (const char* l : kLinie)
-        k.dodajLinie(QString::fromUtf8(l));
+        k.dodajLinie(l ? QString::fromUtf8(l) : teksty.jointQuestionSecondLine);
     k.dodajTakNie(QString::fromUtf8("zgodnie z wnioskiem, o którym mowa w art. &6 ust. 2 ustawy"),
-                  QString::fromUtf8("w sposób przewidziany dla wdów i wdowców"))
+                  teksty.jointSecondAnswer, Qt::Key_6, Qt::Key_A)
         .utworz()
         .ustawDalej([this](std::optional<bool> a) {
             if (!a) return;

@@ -1,6 +1,8 @@
 #include "wizards/PomocnikKreatoraZestawienia.h"
 
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Edition.h"
 
 namespace wizards {
 
@@ -29,8 +31,8 @@ QString u(const char* tekst) { return QString::fromUtf8(tekst); }
 } // namespace
 
 WierszSkladu::WierszSkladu(QString id, QString tresc, QString tooltip, int ikona, Akcja akcja)
-    : cID(std::move(id)), cTresc(std::move(tresc)), cTooltip(tooltip == kDodaj || tooltip == kUsun ? QString() : tooltip),
-      nIkona(ikona), bWykonaj(std::move(akcja)) {}
+    : cID(std::move(id)), cTresc(std::move(tresc)), cTooltip(std::move(tooltip)), nIkona(ikona),
+      bWykonaj(std::move(akcja)) {}
 
 QString WierszSkladu::podpis() const {
     const QString t = cTooltip.trimmed();
@@ -42,7 +44,8 @@ WierszSkladu& PomocnikKreatoraZestawienia::nowyWiersz(WierszSkladu* rodzic, cons
     // A reference into a list holds only until a sibling of the row (or of a row above it) is
     // added: every builder finishes a row's children before adding its next sibling.
     Lista& lista = rodzic ? rodzic->aDzieci : wiersze_;
-    lista.emplace_back(id, tresc, tooltip, ikona, std::move(akcja));
+    const bool slowo = zestaw_.edition().texts.setComposition.everyActionWord || (tooltip != kDodaj && tooltip != kUsun);
+    lista.emplace_back(id, tresc, slowo ? tooltip : QString(), ikona, std::move(akcja));
     return lista.back();
 }
 
@@ -80,6 +83,7 @@ void PomocnikKreatoraZestawienia::opcja(WierszSkladu* rodzic, const char* id, co
 
 void PomocnikKreatoraZestawienia::DodajPit28(int osoba, WierszSkladu* rodzic) {
     if (WierszSkladu* r = zeznanie(rodzic, "PIT28", "PIT-28", &Z::lPit28, osoba)) {
+        if (znany("PIT28A")) kopie(r, "PIT28A", "PIT-28/A", &Z::nPit28Pit28A, osoba);
         kopie(r, "PIT28B", "PIT-28/B", &Z::nPit28Pit28B, osoba);
         kopie(r, "PITO", "PIT/O", &Z::nPit28PitO, osoba);
     }
@@ -91,7 +95,7 @@ void PomocnikKreatoraZestawienia::DodajPit36L(int osoba, WierszSkladu* rodzic) {
         kopie(r, "PITB", "PIT/B", &Z::nPit36LPitB, osoba, &Z::nPit36LPitBR);
         if (z.nPit36LPitB[osoba] > 0) kopie(r, "PITBR", "PIT/BR", &Z::nPit36LPitBR, osoba);
         kopie(r, "PITMIT", "PIT/MIT", &Z::nPit36LPitMIT, osoba);
-        kopie(r, "PITO", "PIT/O", &Z::nPit36LPitO, osoba);
+        if (dolacza("PITO", "PIT36L")) kopie(r, "PITO", "PIT/O", &Z::nPit36LPitO, osoba);
         kopie(r, "PITDS", "PIT/DS", &Z::nPit36LPitDS, osoba);
         flaga(r, "PITZ", "PIT/Z", &Z::lPit36LPitZ, osoba);
     }
@@ -106,7 +110,7 @@ void PomocnikKreatoraZestawienia::DodajPit39(int osoba, WierszSkladu* rodzic) {
 }
 
 void PomocnikKreatoraZestawienia::DodajDsf1(int osoba, WierszSkladu* rodzic) {
-    zeznanie(rodzic, "DSF1", "DSF-1", &Z::lDsf1, osoba);
+    if (znany("DSF1")) zeznanie(rodzic, "DSF1", "DSF-1", &Z::lDsf1, osoba);
 }
 
 void PomocnikKreatoraZestawienia::DodajPit3637(int osoba, WierszSkladu* rodzic, bool wspolnie) {
@@ -241,9 +245,8 @@ void PomocnikKreatoraZestawienia::UaktualnijWiersze() {
                    kZmien, kIkonaOpcja, [samotnie](Z& s) { s.lWychowujeSamotnieDzieci = !samotnie; });
     } else if (z.nSklada == 2) {
         const bool naWniosek = z.nOpcjaWspolnegoRozliczania == 1;
-        nowyWiersz(&tryb, QStringLiteral("WSPOLNIEJAK"),
-                   naWniosek ? u("Zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy.")
-                             : u("W sposób przewidziany dla wdów i wdowców."),
+        const suite::SetCompositionTexts& teksty = z.edition().texts.setComposition;
+        nowyWiersz(&tryb, QStringLiteral("WSPOLNIEJAK"), naWniosek ? teksty.jointOnRequest : teksty.jointSecondOption,
                    kZmien, kIkonaOpcja, [naWniosek](Z& s) { s.nOpcjaWspolnegoRozliczania = naWniosek ? 2 : 1; });
     }
 
@@ -290,6 +293,15 @@ void PomocnikKreatoraZestawienia::UaktualnijWiersze() {
         DodajPitD(nullptr);
         break;
     }
+}
+
+bool PomocnikKreatoraZestawienia::znany(const char* kod) const {
+    return zestaw_.registry().find(QString::fromLatin1(kod)) != nullptr;
+}
+
+bool PomocnikKreatoraZestawienia::dolacza(const char* zalacznik, const char* doZeznania) const {
+    const engine::FormDef* f = zestaw_.registry().find(QString::fromLatin1(zalacznik));
+    return f && f->returns.contains(QString::fromLatin1(doZeznania));
 }
 
 const WierszSkladu* PomocnikKreatoraZestawienia::wiersz(const QString& sciezka) const {
@@ -339,7 +351,7 @@ void PomocnikKreatoraZestawienia::uporzadkuj(Z& z) {
     for (int osoba = 1; osoba <= 2; ++osoba) {
         // A joint PIT-36 holds both persons' annexes in the taxpayer's element of lPit36.
         const bool pit36 = z.lPit36[osoba] || (wspolnie && z.lPit36[1]);
-        if (!z.lPit28[osoba]) z.nPit28Pit28B[osoba] = z.nPit28PitO[osoba] = 0;
+        if (!z.lPit28[osoba]) z.nPit28Pit28A[osoba] = z.nPit28Pit28B[osoba] = z.nPit28PitO[osoba] = 0;
         if (!pit36) {
             z.nPit36PitB[osoba] = z.nPit36PitBR[osoba] = z.nPit36PitMIT[osoba] = z.nPit36PitDS[osoba] = 0;
             z.lPit36PitZ[osoba] = z.lPitM[osoba] = false;

@@ -23,8 +23,8 @@ struct WierszSkladu {
     // Unique among the children of one parent only ("PITO" recurs under several returns).
     QString cID;
     QString cTresc;
-    // Shown in brackets after the caption; "dodaj" and "usuń" are kept as nothing, the icon
-    // telling the state.
+    // Shown in brackets after the caption; where the edition shows only "zmień", "dodaj" and
+    // "usuń" are kept as nothing, the icon telling the state.
     QString cTooltip;
     int nIkona = 0;
     Akcja bWykonaj; // none for the person nodes
@@ -67,6 +67,9 @@ class PomocnikKreatoraZestawienia {
                LicznikiOsob razem = nullptr);
     void flaga(WierszSkladu* rodzic, const char* id, const char* tresc, FlagiOsob f, int osoba);
     void opcja(WierszSkladu* rodzic, const char* id, const QString& tresc, WierszSkladu::Akcja akcja);
+    // A form the set's registry lacks gets no row; an annex no row under a return it does not join.
+    bool znany(const char* kod) const;
+    bool dolacza(const char* zalacznik, const char* doZeznania) const;
     void DodajPit28(int osoba, WierszSkladu* rodzic);
     void DodajPit3637(int osoba, WierszSkladu* rodzic, bool wspolnie);
     void DodajPit36L(int osoba, WierszSkladu* rodzic);

@@ -102,6 +102,15 @@ const suite::Edition& edition2018() {
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2018!");
         x.texts.peselDigitCount =
             QStringLiteral("Wprowadzonony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
+        // The second joint settlement is the request of art. 6a ust. 1; every composition row
+        // names its action.
+        x.texts.setComposition.jointQuestionSecondLine =
+            QStringLiteral(" ustawy czy też zgodnie z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy.");
+        x.texts.setComposition.jointSecondAnswer =
+            QStringLiteral("zgodnie z wnioskiem, o którym mowa w art. 6&a ust. 1 ustawy");
+        x.texts.setComposition.jointSecondOption =
+            QStringLiteral("Zgodnie z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy.");
+        x.texts.setComposition.everyActionWord = true;
         x.pageStyle = pageStyle2018();
         x.eDeclPolicy = {.schemaCheck = false,
                          .roundingMessage = false,

@@ -1,9 +1,11 @@
 #include "DocumentTestSupport.h"
 
 #include "document/FormsTree.h"
+#include "editions/2018/Edition2018.h"
 #include "document/MenuFormularzy.h"
 #include "forms/engine/data/FormularzDane.h"
 
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -21,13 +23,14 @@ struct TreeCase {
     int nSklada;
     std::function<void(FormularzZestawienie&)> sklad;
     QStringList expected;
+    const suite::Edition* edition = nullptr; // none: 2019
 };
 
 class TreeContent : public ::testing::TestWithParam<TreeCase> {};
 
 TEST_P(TreeContent, ShowsTheSetsForms) {
-    doctest::Env env;
     const TreeCase& c = GetParam();
+    doctest::Env env(c.edition ? *c.edition : editions::edition2019());
     const auto z = env.set(c.nSklada, c.sklad);
     EXPECT_EQ(doctest::linesOf(document::strukturaDrzewa(*z)), c.expected);
 }
@@ -116,6 +119,66 @@ const TreeCase kTreeCases[] = {
      },
      {"Podatnik [3]", "  Pit-36L [3]", "    Pit-36L [4] PIT36L0 -> 12(0)", "    Pit/O [5] PITO010 -> 4(0,4,0)",
       "Małżonek [3]", "  Pit-36 [3]", "    Pit-36 [4] PIT361 -> 1(1)", "    Pit/B [5] PITB100 -> 6(1,0,0)"}},
+    // A set of the year with PIT-28/A.
+    {"Y2018AlonePit37", 1, [](FormularzZestawienie& z) { z.lPit37[1] = true; }, {"Pit-37 [4] PIT370 -> 2(0)"},
+     &editions::edition2018()},
+    {"Y2018AlonePit36WithPitBAndPitO", 1,
+     [](FormularzZestawienie& z) {
+         z.lPit36[1] = true;
+         z.nPit36PitB[1] = z.nPit36PitO[1] = 1;
+     },
+     {"Pit-36 [3]", "  Pit-36 [4] PIT360 -> 1(0)", "  Pit/B [5] PITB000 -> 6(0,0,0)", "  Pit/O [4] PITO01 -> 4(0,1)"},
+     &editions::edition2018()},
+    // Three copies, one node opening the first; PIT-28/A alone makes PIT-28 a group.
+    {"Y2018AlonePit28WithThreePit28A", 1,
+     [](FormularzZestawienie& z) {
+         z.lPit28[1] = true;
+         z.nPit28Pit28A[1] = 3;
+     },
+     {"Pit-28 [3]", "  Pit-28 [4] PIT280 -> 8(0)", "  Pit-28/A [5] PIT28A00 -> 9(0,0)"}, &editions::edition2018()},
+    {"Y2018Pit28AComesBeforePit28B", 1,
+     [](FormularzZestawienie& z) {
+         z.lPit28[1] = true;
+         z.nPit28Pit28A[1] = z.nPit28Pit28B[1] = z.nPit28PitO[1] = 1;
+     },
+     {"Pit-28 [3]", "  Pit-28 [4] PIT280 -> 8(0)", "  Pit-28/A [5] PIT28A00 -> 9(0,0)",
+      "  Pit-28/B [5] PIT28B00 -> 10(0,0)", "  Pit/O [4] PITO03 -> 4(0,3)"},
+     &editions::edition2018()},
+    {"Y2018JointSpousesPitBOnly", 2,
+     [](FormularzZestawienie& z) {
+         z.lPit36[1] = true;
+         z.nPit36PitB[2] = 1;
+     },
+     {"Pit-36 [3]", "  Pit-36 [4] PIT360 -> 1(0)", "  Pit/B [3]", "    Małżonek [7] PITB100 -> 6(1,0,0)"},
+     &editions::edition2018()},
+    {"Y2018SeparateSpousesPit28A", 3,
+     [](FormularzZestawienie& z) {
+         z.lPit37[1] = z.lPit28[2] = true;
+         z.nPit28Pit28A[2] = 1;
+     },
+     {"Podatnik [3]", "  Pit-37 [4] PIT370 -> 2(0)", "Małżonek [3]", "  Pit-28 [3]", "    Pit-28 [4] PIT281 -> 8(1)",
+      "    Pit-28/A [5] PIT28A10 -> 9(1,0)"},
+     &editions::edition2018()},
+    {"Y2018SeparateSpousesPit36Annexes", 3,
+     [](FormularzZestawienie& z) {
+         z.lPit37[1] = z.lPit36[2] = true;
+         z.nPit36PitB[2] = z.nPit36PitBR[2] = z.nPit36PitMIT[2] = 1;
+     },
+     {"Podatnik [3]", "  Pit-37 [4] PIT370 -> 2(0)", "Małżonek [3]", "  Pit-36 [3]", "    Pit-36 [4] PIT361 -> 1(1)",
+      "    Pit/B [5] PITB100 -> 6(1,0,0)", "    Pit/BR [5] PITBR100 -> 20(1,0,0)",
+      "    Pit/MIT [5] PITMIT100 -> 22(1,0,0)"},
+     &editions::edition2018()},
+    {"Y2018SeparateSpousesPit37OrdZu", 3,
+     [](FormularzZestawienie& z) {
+         z.lPit37[1] = z.lPit37[2] = true;
+         z.lPit37OrdZU[2] = true;
+     },
+     {"Podatnik [3]", "  Pit-37 [4] PIT370 -> 2(0)", "Małżonek [3]", "  Pit-37 [3]", "    Pit-37 [4] PIT371 -> 2(1)",
+      "    Ord-ZU [5] ORDZU1_37 -> 19(1,4)"},
+     &editions::edition2018()},
+    {"Y2018Pit2KWithoutPitD", 1,
+     [](FormularzZestawienie& z) { z.lPit37[1] = z.lPit2K = true; }, {"Pit-37 [4] PIT370 -> 2(0)"},
+     &editions::edition2018()},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TreeContent, ::testing::ValuesIn(kTreeCases),
@@ -146,20 +209,26 @@ void collectCalls(const Wezel& w, std::set<Call>& out) {
 }
 
 TEST(TreeNodes, EveryFormOfAFullSetHasANodeInEveryLayout) {
+    for (const suite::Edition* e : {&editions::edition2019(), &editions::edition2018()})
     for (int mode : {1, 2, 3}) {
-        doctest::Env env;
-        const auto z = env.set(mode, [](FormularzZestawienie& s) {
+        doctest::Env env(*e);
+        // Only what the year's set counts: a year lacking a form never has it set.
+        const suite::FormSet& rok = e->formSet;
+        const auto z = env.set(mode, [&rok](FormularzZestawienie& s) {
             s.lPitD = s.lPit2K = true;
             for (int p = 1; p <= 2; ++p) {
                 s.lPit28[p] = s.lPit36[p] = s.lPit36L[p] = s.lPit38[p] = s.lPit39[p] = true;
-                s.lDsf1[p] = s.lPitM[p] = s.lPit36PitZ[p] = s.lPit36LPitZ[p] = true;
+                s.lPitM[p] = s.lPit36PitZ[p] = s.lPit36LPitZ[p] = true;
                 for (engine::Osoby<int>* n : {&s.nPit36PitB, &s.nPit36LPitB, &s.nPit36PitBR, &s.nPit36LPitBR,
                                               &s.nPit36PitMIT, &s.nPit36LPitMIT, &s.nPit36PitDS, &s.nPit36LPitDS,
-                                              &s.nPit36PitO, &s.nPit36LPitO, &s.nPit28PitO, &s.nPit28Pit28B, &s.nPitZG})
+                                              &s.nPit36PitO, &s.nPit28PitO, &s.nPit28Pit28B, &s.nPitZG})
                     (*n)[p] = 2;
                 for (engine::Osoby<bool>* f : {&s.lPit28OrdZU, &s.lPit36OrdZU, &s.lPit36LOrdZU, &s.lPit38OrdZU,
-                                               &s.lPit39OrdZU, &s.lDsf1OrdZU})
+                                               &s.lPit39OrdZU})
                     (*f)[p] = true;
+                s.lDsf1[p] = s.lDsf1OrdZU[p] = rok.dsf1;
+                s.nPit36LPitO[p] = rok.pitOReturns.contains("PIT36L") ? 2 : 0;
+                s.nPit28Pit28A[p] = rok.pit28A ? 2 : 0;
             }
         });
         std::set<Call> calls;
@@ -171,7 +240,7 @@ TEST(TreeNodes, EveryFormOfAFullSetHasANodeInEveryLayout) {
             const QString ret = fd->cZalacznikDo.value_or(QString());
             const Call want{env.registry.find(fd->cFormularz)->typeNumber, perSet ? 0 : person - 1,
                             mainReturnArgument(fd->cFormularz, ret)};
-            EXPECT_TRUE(calls.count(want)) << "mode " << mode << ": " << fd->cFormularz.toStdString() << " of person "
+            EXPECT_TRUE(calls.count(want)) << e->year << " mode " << mode << ": " << fd->cFormularz.toStdString() << " of person "
                                            << person << " for " << ret.toStdString();
         }
     }
@@ -274,6 +343,30 @@ TEST(FormsTreeView, MarkingRunsOnlyFormItemsAndOnlyWhileOn) {
     EXPECT_TRUE(v.opened.isEmpty());
     v.tree.setCurrentItem(v.top(0)->child(0));
     EXPECT_EQ(v.opened, QList<int>{13});
+}
+
+// A rebuild of an unchanged set of the year with PIT-28/A leaves every item in place.
+TEST(FormsTreeView, RebuildingAnUnchangedSetKeepsEveryItem) {
+    doctest::Env env(editions::edition2018());
+    const auto z = env.set(1, [](FormularzZestawienie& s) {
+        s.lPit28[1] = s.lPit37[1] = true;
+        s.nPit28Pit28A[1] = 2;
+        s.nPit37PitO[1] = 1;
+    });
+    TreeView v;
+    v.sync(document::strukturaDrzewa(*z));
+    std::vector<QTreeWidgetItem*> before;
+    for (QTreeWidgetItemIterator it(&v.tree); *it; ++it)
+        before.push_back(*it);
+    ASSERT_EQ(before.size(), 6u);
+    v.sync(document::strukturaDrzewa(*z));
+    std::vector<QTreeWidgetItem*> after;
+    for (QTreeWidgetItemIterator it(&v.tree); *it; ++it)
+        after.push_back(*it);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(v.top(1)->child(1)->text(0), "Pit-28/A");
+    v.tree.setCurrentItem(v.top(1)->child(1));
+    EXPECT_EQ(v.opened, QList<int>{9});
 }
 
 TEST(FormsTreeView, EmptyingRemovesEveryItemAndRepaints) {

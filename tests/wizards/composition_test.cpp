@@ -1,5 +1,6 @@
 #include "tests/document/DocumentTestSupport.h"
 
+#include "editions/2018/Edition2018.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "wizards/PomocnikKreatoraZestawienia.h"
 #include "wizards/WidokSkladu.h"
@@ -172,6 +173,96 @@ const RowsCase kRowsCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sets, CompositionRows, ::testing::ValuesIn(kRowsCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What each year's rows offer and how they name their actions.
+struct YearRows {
+    const suite::Edition* edition;
+    QStringList fresh;  // a fresh set's top-level rows, as shown
+    QStringList pit28;  // under a filed PIT-28
+    QStringList pit36L; // ids under a filed PIT-36L
+    QString jointOnRequest, jointSecond;
+};
+
+QStringList captions(const std::vector<WierszSkladu>& wiersze) {
+    QStringList out;
+    for (const WierszSkladu& w : wiersze)
+        out << w.podpis();
+    return out;
+}
+
+class CompositionYears : public ::testing::TestWithParam<YearRows> {};
+
+TEST_P(CompositionYears, OfferTheYearsFormsAndWords) {
+    const YearRows& c = GetParam();
+    doctest::Env env(*c.edition);
+    FormularzZestawienie z(env.edition, env.registry);
+    PomocnikKreatoraZestawienia p(z);
+    p.UaktualnijWiersze();
+    EXPECT_EQ(captions(p.wiersze()), c.fresh);
+    EXPECT_EQ(p.wiersz("SKLADA/SAMOTNIEDZIECI")->podpis(),
+              QString::fromUtf8("Osoba nie wychowująca samotnie dzieci [zmień]"));
+
+    z.lPit28[1] = z.lPit36L[1] = true;
+    p.UaktualnijWiersze();
+    EXPECT_EQ(captions(p.wiersz("PIT28")->aDzieci), c.pit28);
+    EXPECT_EQ(ids(p.wiersz("PIT36L")->aDzieci), c.pit36L);
+    // An annex the year knows is counted by its row.
+    const QString first = p.wiersz("PIT28")->aDzieci.front().cID;
+    ASSERT_TRUE(p.wybierz("PIT28/" + first));
+    EXPECT_EQ(z.nPit28Pit28A[1], c.edition->formSet.pit28A ? 1 : 0);
+    EXPECT_EQ(z.nPit28Pit28B[1], c.edition->formSet.pit28A ? 0 : 1);
+
+    // PIT/ZG between PIT-36L and PIT-38: the option row and its one click.
+    z.lPit38[1] = true;
+    z.nPitZG[1] = 1;
+    p.UaktualnijWiersze();
+    EXPECT_EQ(p.wiersz("PITZG/PITZGGDZIE")->podpis(), QString::fromUtf8("Preferuj dołączanie do PIT-36L [zmień]"));
+    ASSERT_TRUE(p.wybierz("PITZG/PITZGGDZIE"));
+    EXPECT_EQ(p.wiersz("PITZG/PITZGGDZIE")->podpis(), QString::fromUtf8("Preferuj dołączanie do PIT-38 [zmień]"));
+
+    // The joint options; three clicks on the mode row come back to one person.
+    ASSERT_TRUE(p.wybierz("SKLADA"));
+    EXPECT_EQ(p.wiersz("SKLADA/WSPOLNIEJAK")->podpis(), c.jointOnRequest);
+    ASSERT_TRUE(p.wybierz("SKLADA/WSPOLNIEJAK"));
+    EXPECT_EQ(z.nOpcjaWspolnegoRozliczania, 2);
+    EXPECT_EQ(p.wiersz("SKLADA/WSPOLNIEJAK")->podpis(), c.jointSecond);
+    ASSERT_TRUE(p.wybierz("SKLADA"));
+    ASSERT_TRUE(p.wybierz("SKLADA"));
+    EXPECT_EQ(z.nSklada, 1);
+    EXPECT_EQ(p.wiersze().front().podpis(), QString::fromUtf8("Zestawienie składane przez jedną osobę [zmień]"));
+}
+
+const YearRows kYearRows[] = {
+    {&editions::edition2018(),
+     {QString::fromUtf8("Zestawienie składane przez jedną osobę [zmień]"),
+      "PIT-28 [dodaj]", "PIT-36 [dodaj]",
+      "PIT-37 [dodaj]", "PIT-36L [dodaj]", "PIT-38 [dodaj]", "PIT-39 [dodaj]"},
+     {"PIT-28/A [dodaj]", "PIT-28/B [dodaj]", "PIT/O [dodaj]"},
+     {"PITB", "PITMIT", "PITDS", "PITZ"},
+     QString::fromUtf8("Zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy. [zmień]"),
+     QString::fromUtf8("Zgodnie z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy. [zmień]")},
+    {&editions::edition2019(),
+     {QString::fromUtf8("Zestawienie składane przez jedną osobę [zmień]"),
+      "PIT-28", "PIT-36", "PIT-37", "PIT-36L",
+      "PIT-38", "PIT-39", "DSF-1"},
+     {"PIT-28/B", "PIT/O"},
+     {"PITB", "PITMIT", "PITO", "PITDS", "PITZ"},
+     QString::fromUtf8("Zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy. [zmień]"),
+     QString::fromUtf8("W sposób przewidziany dla wdów i wdowców. [zmień]")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sets, CompositionYears, ::testing::ValuesIn(kYearRows),
+                         [](const auto& info) { return "Y" + std::to_string(info.param.edition->year); });
+
+// A return taken off takes its PIT-28/A copies with it before the forms are made.
+TEST(CompositionTidy, Pit28AGoesWithItsReturn) {
+    doctest::Env env(editions::edition2018());
+    FormularzZestawienie z(env.edition, env.registry);
+    z.lPit37[1] = true;
+    z.nPit28Pit28A[1] = 1;
+    PomocnikKreatoraZestawienia::uporzadkuj(z);
+    EXPECT_EQ(z.nPit28Pit28A[1], 0);
+}
 
 // Joint spouses file no PIT-36L and PIT-28 only in the taxpayer's element: what the set was
 // given before is cleared before the forms are made, with the annexes of returns not filed.

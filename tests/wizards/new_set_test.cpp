@@ -1,6 +1,7 @@
 #include "tests/document/DocumentTestSupport.h"
 
 #include "document/MenuFormularzy.h"
+#include "editions/2018/Edition2018.h"
 #include "document/Serializator.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "returns/common/KreatoryZeznan.h"
@@ -30,8 +31,10 @@ struct NewSet {
     suite::SkryptKreatora* script = nullptr;
     std::unique_ptr<suite::OknoKreatora> previous;
     QList<QStringList> rows;
+    // Every step as it is shown.
+    std::function<void(const suite::KrokKreatora&)> shown;
 
-    NewSet() {
+    explicit NewSet(const suite::Edition& edition = editions::edition2019()) : env(edition) {
         auto sk = std::make_unique<suite::SkryptKreatora>();
         script = sk.get();
         previous = suite::setOknoKreatora(std::move(sk));
@@ -45,6 +48,7 @@ struct NewSet {
         s.kreatorNowegoZestawu = [this](document::Serializator& c) {
             wizards::NOWYZESTAW(c, [this](OknoNowegoZestawu& k) {
                 k.poZmianie = [this, &k] {
+                    if (k.otwarty() && k.oKrok() && shown) shown(*k.oKrok());
                     if (!k.otwarty() || !k.oKrok() || k.oKrok()->id() != kWybor || !k.pomocnik()) return;
                     if (rows.isEmpty()) return;
                     for (const QString& r : rows.takeFirst()) {
@@ -76,11 +80,8 @@ struct NewSetCase {
     QStringList forms;
 };
 
-class NewSetWizard : public ::testing::TestWithParam<NewSetCase> {};
-
-TEST_P(NewSetWizard, ComposesTheSet) {
-    const NewSetCase& c = GetParam();
-    NewSet n;
+void composes(const NewSetCase& c, const suite::Edition& edition) {
+    NewSet n(edition);
     n.rows = c.rows;
     n.script->ruchy = c.moves;
     n.s.Nowy();
@@ -103,6 +104,10 @@ TEST_P(NewSetWizard, ComposesTheSet) {
         EXPECT_FALSE(n.buttons.contains(true));
     }
 }
+
+class NewSetWizard : public ::testing::TestWithParam<NewSetCase> {};
+
+TEST_P(NewSetWizard, ComposesTheSet) { composes(GetParam(), editions::edition2019()); }
 
 const Ruch P = Ruch::Pierwszy, D = Ruch::Drugi, N = Ruch::Dalej, B = Ruch::Wstecz;
 
@@ -158,6 +163,74 @@ const NewSetCase kNewSetCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Modes, NewSetWizard, ::testing::ValuesIn(kNewSetCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The same window over the set of the year with PIT-28/A and without DSF-1.
+class NewSetWizardYear2018 : public ::testing::TestWithParam<NewSetCase> {};
+
+TEST_P(NewSetWizardYear2018, ComposesTheSet) { composes(GetParam(), editions::edition2018()); }
+
+const QStringList kJointSteps{"PojedycznejOsoby", "Wspolnie", "WspolnieJak", kWybor};
+
+const NewSetCase kNewSetCases2018[] = {
+    {"OnePersonWithPit38Only", {P, N, N, N}, {{"PIT38"}}, {"PojedycznejOsoby", "SamotnieDziecko", kWybor}, true, 1, 1,
+     false, {"PIT38/1"}},
+    {"NothingTickedEndsWithoutASet", {P, N, N, N, N}, {{}}, {"PojedycznejOsoby", "SamotnieDziecko", kWybor, "Koniec"},
+     false, 1, 1, false, {}},
+    {"BackFromTheRefusal", {P, N, N, N, B, N}, {{}, {"PIT37"}},
+     {"PojedycznejOsoby", "SamotnieDziecko", kWybor, "Koniec", kWybor}, true, 1, 1, false, {"PIT37/1"}},
+    // The second answer is the request of art. 6a ust. 1.
+    {"JointPit37", {D, N, P, N, D, N, N}, {{"PIT37", "PODATNIK/PIT38"}}, kJointSteps, true, 2, 2, false,
+     {"PIT37/1", "PIT38/1"}},
+    {"JointEachSpouseACapitalReturn", {D, N, P, N, P, N, N}, {{"PODATNIK/PIT39", "MALZONEK/PIT38"}}, kJointSteps, true,
+     2, 1, false, {"PIT39/1", "PIT38/2"}},
+    {"Pit28WithPit28A", {P, N, N, N}, {{"PIT28", "PIT28/PIT28A"}}, {"PojedycznejOsoby", "SamotnieDziecko", kWybor},
+     true, 1, 1, false, {"PIT28/1", "PIT28A/1"}},
+    {"Pit28ATakenOffWithItsReturn", {P, N, N, N}, {{"PIT37", "PIT28", "PIT28/PIT28A", "PIT28"}},
+     {"PojedycznejOsoby", "SamotnieDziecko", kWybor}, true, 1, 1, false, {"PIT37/1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, NewSetWizardYear2018, ::testing::ValuesIn(kNewSetCases2018),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The joint question in each year's words; lines other than the second are the same.
+TEST(NewSetJointQuestion, SpeaksTheYearsWording) {
+    struct Seen {
+        QStringList lines;
+        QString first, second;
+        int keyFirst = 0, keySecond = 0;
+    };
+    const auto seen = [](const suite::Edition& e) {
+        NewSet n(e);
+        Seen out;
+        n.shown = [&out](const suite::KrokKreatora& k) {
+            if (k.id() != "WspolnieJak") return;
+            out = {k.linie(), k.pierwszy(), k.drugi(), k.klawiszPierwszy(), k.klawiszDrugi()};
+        };
+        n.script->ruchy = {D, N, P, N, Ruch::Anuluj};
+        n.s.Nowy();
+        return out;
+    };
+    const Seen y2018 = seen(editions::edition2018());
+    const Seen y2019 = seen(editions::edition2019());
+    ASSERT_EQ(y2018.lines.size(), 17);
+    ASSERT_EQ(y2019.lines.size(), 17);
+    EXPECT_EQ(y2018.lines[1], QString::fromUtf8(" ustawy czy też zgodnie z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy."));
+    EXPECT_EQ(y2019.lines[1], QString::fromUtf8(" ustawy czy też w sposób przewidziany dla wdów i wdowców."));
+    for (int i : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})
+        EXPECT_EQ(y2018.lines[i], y2019.lines[i]) << i;
+    EXPECT_EQ(y2018.lines[0],
+              QString::fromUtf8("Czy rozliczacie się wspólnie z małżonkiem zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2"));
+    EXPECT_EQ(y2018.lines[15],
+              QString::fromUtf8("   Gospodarczego albo w Szwajcarii, prosimy o zwrócenie uwagi na art. 6 ust. 3a Ustawy."));
+    EXPECT_TRUE(y2018.lines[16].isEmpty());
+    for (const Seen* s : {&y2018, &y2019}) {
+        EXPECT_EQ(s->first, QString::fromUtf8("zgodnie z wnioskiem, o którym mowa w art. &6 ust. 2 ustawy"));
+        EXPECT_EQ(s->keyFirst, Qt::Key_6);
+        EXPECT_EQ(s->keySecond, Qt::Key_A);
+    }
+    EXPECT_EQ(y2018.second, QString::fromUtf8("zgodnie z wnioskiem, o którym mowa w art. 6&a ust. 1 ustawy"));
+    EXPECT_EQ(y2019.second, QString::fromUtf8("w sposób przewidziany dla wdów i wdowców"));
+}
 
 // With organisations to offer, the 1% wizard runs over the forms just created; then the first
 // return is shown.
