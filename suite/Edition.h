@@ -43,6 +43,7 @@ struct FormSet {
 struct EditionTexts {
     QString welcome; // first line of the welcome window
     QString peselDigitCount; // a PESEL that is not eleven digits
+    QString pit36ForeignTaxNote; // second line of the note in PIT-36's first totals window
 };
 
 // The year's look of the sections many form pages share, in page units (y upwards; sizes are
@@ -95,6 +96,28 @@ struct PageStyle {
     double largeFamilyTitleSize = 56;
 };
 
+// Where the side calculators write on each return and what their pages name there. Every
+// form they serve has its whole entry; a form without one opens none of them.
+struct CalculatorRefs {
+    struct Form {
+        int x1Position = 0;       // PIT/X1 fills it
+        int x1SpouseField = 0;    // the page field that opens PIT/X1 on x1SpousePosition; 0: none
+        int x1SpousePosition = 0;
+        int x2Position = 0;       // PIT/X2 fills it (PIT-36: the taxpayer's; the spouse's is next)
+        int x2_98Position = 0;    // PIT/X2_98 fills it; 0: it does not open
+        int hookPage = 0;         // whose change hook recomputes the return after PIT/X1 or PIT/X2
+        QString x1Reference;      // what PIT/X1's captions end with
+    };
+    QMap<int, Form> forms;        // by form type
+    QString x1DefaultReference;   // the captions' end on any other form
+    QString x1NoteThirdLine;      // third line of PIT/X1's note on rounding
+};
+
+// The year's form positions the shared code refers to.
+struct CrossRefs {
+    CalculatorRefs calculators;
+};
+
 struct Edition {
     int year = 0;                 // tax year the returns are for
     QString programTitle;         // window title and program name, e.g. "Taxalon 2019"
@@ -109,6 +132,7 @@ struct Edition {
     FormSet formSet;
     EditionTexts texts;
     PageStyle pageStyle;
+    CrossRefs crossRefs;
 };
 
 } // namespace suite
