@@ -7,6 +7,7 @@
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
 #include "forms/calculators/Calculators.h"
+#include "forms/calculators/KalkulatorWspolne.h"
 #include "forms/engine/page/RecordingTarget.h"
 
 namespace kalkulatory {
@@ -57,15 +58,14 @@ const Rok kLata[] = {
      "z objaśnieniami formularza PIT-36, sekcje E i I"},
 };
 
-class WEdycji : public Kalkulatory, public ::testing::WithParamInterface<Rok> {
+// The stand-in PIT-36, PIT-36L and PIT/ZG of one person in a joint settlement (which keeps the
+// spouse's entries) on the edition's registry.
+class Zastepcze : public Kalkulatory {
   protected:
-    WEdycji() { edition = GetParam().edycja(); }
-
-    void SetUp() override {
-        const Rok& r = GetParam();
+    void przygotuj(void (*formy)(engine::FormRegistry&)) {
         uruchomProgram(
-            [&r](engine::FormRegistry& reg) {
-                r.formy(reg);
+            [formy](engine::FormRegistry& reg) {
+                formy(reg);
                 reg.find(QStringLiteral("PIT36"))->declare = [](engine::FormularzDane& fd) {
                     deklaruj(fd, 360, {330, 331, 353, 354}, {332, 333, 355, 356});
                 };
@@ -75,13 +75,19 @@ class WEdycji : public Kalkulatory, public ::testing::WithParamInterface<Rok> {
                 reg.find(QStringLiteral("PITZG"))->declare = deklarujPitZG;
             },
             true);
-        set = nowyZestaw(2); // a joint settlement keeps the spouse's entries
+        set = nowyZestaw(2);
         set->lPit36[1] = true;
         set->StworzFormularze();
         set->StworzFormularz(1, QStringLiteral("PIT36L"));
         set->StworzFormularz(1, QStringLiteral("PITZG"), 1);
         obliczenia() = 0;
     }
+};
+
+class WEdycji : public Zastepcze, public ::testing::WithParamInterface<Rok> {
+  protected:
+    WEdycji() { edition = GetParam().edycja(); }
+    void SetUp() override { przygotuj(GetParam().formy); }
 
     // The texts a window of number `numer` over the shown form draws as its background.
     QStringList tlo(int numer) {
@@ -171,6 +177,66 @@ TEST_P(WEdycji, Pit36FirstWindowNoteInTheYearsWording) {
 
 INSTANTIATE_TEST_SUITE_P(Years, WEdycji, ::testing::ValuesIn(kLata),
                          [](const ::testing::TestParamInfo<Rok>& i) { return std::string(i.param.nazwa); });
+
+// A form window whose module gives no change routine: the frame totals the changed field's
+// column in the row below the grid.
+struct KolumnaCase {
+    const char* nazwa;
+    QList<int> typy; // the columns' kinds
+    QList<std::pair<int, const char*>> wpisy; // typed before the change
+    int pole;                                 // the changed field
+    bool zmieniony;                           // its text differs from the one handled before
+    bool przerysujPo;                         // the repaint flag after the change (set before it)
+    QStringList sumy;                         // the two totals
+};
+
+class KolumnaSumatora : public Zastepcze, public ::testing::WithParamInterface<KolumnaCase> {
+  protected:
+    KolumnaSumatora() { edition = editions::edition2018(); }
+    void SetUp() override {
+        przygotuj(editions::registerForms2018);
+        // Two columns, two rows and the totals row, as a 2018 form module builds it.
+        engine::rejestrujSumatory(kTypPit36L, {[](int, int, int) {
+                                                   engine::nazwySumatora().sumatortypy = GetParam().typy;
+                                                   auto w = std::make_unique<engine::Sumator>(
+                                                       2, 2100, 2950, 800, 1123, 100, 100, 3, 0, 1000, 300);
+                                                   w->ilM = 2;
+                                                   for (int n = 1; n <= 6; ++n)
+                                                       calculators::wspolne::poleKwoty(*w, n, 400 + 250.0 * ((n - 1) % 2),
+                                                                                       200 - 60.0 * ((n - 1) / 2), 200,
+                                                                                       QString());
+                                                   return w;
+                                               },
+                                               [](engine::Sumator&) {}});
+    }
+    void TearDown() override { engine::rejestrujSumatory(kTypPit36L, {}); }
+};
+
+TEST_P(KolumnaSumatora, SumsTheChangedFieldsColumnByItsKind) {
+    const KolumnaCase& c = GetParam();
+    otworz(QStringLiteral("PIT36L"), kTypPit36L, 1, {{{1, 1}, 1}});
+    engine::Sumator* w = otworzOkno(1, 1);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Zmiana);
+    for (const auto& [n, tekst] : c.wpisy)
+        w->pole(n)->tresc = w->pole(n)->poptresc = QString::fromUtf8(tekst);
+    if (c.pole > 0 && c.zmieniony) w->pole(c.pole)->poptresc = QStringLiteral("?");
+    w->przerysuj = true;
+    w->Zmiana(w->nr, c.pole, nullptr, nullptr);
+    EXPECT_EQ(w->przerysuj, c.przerysujPo);
+    EXPECT_EQ((QStringList{w->pole(5)->tresc, w->pole(6)->tresc}), c.sumy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KolumnaSumatora,
+    ::testing::Values(
+        KolumnaCase{"FieldZeroChangesNothing", {1, 1}, {{1, "5"}}, 0, true, true, {"", ""}},
+        KolumnaCase{"UnchangedFieldWritesNoTotal", {1, 1}, {{1, "5"}}, 1, false, false, {"", ""}},
+        KolumnaCase{"LastColumnByItsOwnDecimals", {1, 1}, {{2, "1.5"}, {4, "2.25"}}, 4, true, true, {"", "3.75"}},
+        KolumnaCase{"KindZeroColumnGetsNoTotal", {0, 1}, {{1, "5"}, {3, "2"}}, 3, true, false, {"", ""}},
+        KolumnaCase{"KindThreeTwoDecimals", {3, 1}, {{1, "5"}, {3, "2.5"}}, 3, true, true, {"7.50", ""}},
+        KolumnaCase{"OtherKindsKeepTheSumsDecimals", {2, 1}, {{1, "5"}, {3, "2.5"}}, 1, true, true, {"7.5", ""}}),
+    [](const ::testing::TestParamInfo<KolumnaCase>& i) { return std::string(i.param.nazwa); });
 
 } // namespace
 } // namespace kalkulatory
