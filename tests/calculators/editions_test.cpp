@@ -209,7 +209,10 @@ class KolumnaSumatora : public Zastepcze, public ::testing::WithParamInterface<K
                                                },
                                                [](engine::Sumator&) {}});
     }
-    void TearDown() override { engine::rejestrujSumatory(kTypPit36L, {}); }
+    void TearDown() override {
+        engine::rejestrujSumatory(kTypPit36L, {});
+        Zastepcze::TearDown();
+    }
 };
 
 TEST_P(KolumnaSumatora, SumsTheChangedFieldsColumnByItsKind) {
@@ -225,6 +228,7 @@ TEST_P(KolumnaSumatora, SumsTheChangedFieldsColumnByItsKind) {
     w->Zmiana(w->nr, c.pole, nullptr, nullptr);
     EXPECT_EQ(w->przerysuj, c.przerysujPo);
     EXPECT_EQ((QStringList{w->pole(5)->tresc, w->pole(6)->tresc}), c.sumy);
+    zamknij();
 }
 
 INSTANTIATE_TEST_SUITE_P(
