@@ -2,6 +2,9 @@
 
 #include "edeclaration/EDeklaracjaInterfejs.h"
 #include "edeclaration/ZapisModelu.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/Dialogs.h"
 #include "suite/ProgramData.h"
 #include "suite/Rounding.h"
@@ -88,6 +91,14 @@ void UstawKatalogSchematow(const QString& katalog) {
     katalogSchematowZmienny() = katalog;
 }
 
+const suite::EDeclPolicy& politykaEDeklaracji(const EDeklaracja* e) {
+    static const suite::EDeclPolicy dzisiejsza;
+    for (const EDeklaracja* d : {e ? static_cast<const EDeklaracja*>(e->oGlownaEDeklaracja) : nullptr, e})
+        if (d && d->oFD && d->oFD->Zestawienie()) return d->oFD->Zestawienie()->edition().eDeclPolicy;
+    if (const auto& z = engine::session().oAktywneZestawienie) return z->edition().eDeclPolicy;
+    return dzisiejsza;
+}
+
 EDeklaracja::EDeklaracja(engine::FormularzDane* fd) : engine::EDeklaracja(fd) {
     dDataUtworzenia = QDate::currentDate();
     cCzasUtworzenia = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
@@ -171,8 +182,7 @@ QString EDeklaracja::PobierzNazweDoListy() const {
     QString r = cNazwaPelna;
     const QString status = oWysylka.PobierzStatusDoListy();
     if (!status.isEmpty()) r = u'(' + status + QStringLiteral(") ") + r;
-    if (lWykrytoZmiane)
-        r += QStringLiteral(" (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)");
+    if (lWykrytoZmiane) r += politykaEDeklaracji(this).changedMark;
     if (!aUwagi.isEmpty()) r += QStringLiteral(" (UWAGI)");
     return r;
 }
@@ -472,7 +482,7 @@ EDeklaracja& EDeklaracja::ZamknijZbiornik() {
 }
 
 EDeklaracja& EDeklaracja::DodajPozycje(const QString& cNazwa, const QString& cWartosc, bool lObowiazkowe) {
-    if (lObowiazkowe && suite::trimBlanks(cWartosc).isEmpty())
+    if (lObowiazkowe && suite::trimBlanks(cWartosc).isEmpty() && politykaEDeklaracji(this).emptyRequiredNote)
         oGlownaEDeklaracja->aUwagi << QStringLiteral("Brak wartości w polu ") + cNazwa;
     aPozycje->push_back(std::make_unique<EDeklaracjaPozycja>(cNazwa, cWartosc, lObowiazkowe));
     return *this;
@@ -495,7 +505,8 @@ EDeklaracja& EDeklaracja::DodajPozycjeRok(const QString& cNazwa, Decimal n, bool
 }
 
 EDeklaracja& EDeklaracja::DodajPozycjeKwoteC(const QString& cNazwa, Decimal n, bool lObowiazkowe) {
-    if ((!n.isZero() || lObowiazkowe) && suite::ZAOKRAGLIJ(n, 0) != suite::ZAOKRAGLIJ(n, 2))
+    if ((!n.isZero() || lObowiazkowe) && suite::ZAOKRAGLIJ(n, 0) != suite::ZAOKRAGLIJ(n, 2) &&
+        politykaEDeklaracji(this).roundingMessage)
         suite::NIEPOWODZENIE(QStringLiteral("Wartość pola ") + cNazwa + u'=' + suite::StrTrim(n) +
                              QStringLiteral(" jest zaokrąglone do liczby całkowitej. Deklaracja może zawierać błędy."));
     return dodajLiczbe(cNazwa, n, lObowiazkowe, 0);

@@ -19,6 +19,7 @@
 #include "edeclaration/Elementy.h"
 #include "forms/engine/data/EDeklaracja.h"
 #include "suite/Decimal.h"
+#include "suite/Edition.h"
 
 #include <QDate>
 #include <QString>
@@ -172,5 +173,9 @@ std::unique_ptr<EDeklaracja> modelEDeklaracji(std::unique_ptr<engine::EDeklaracj
 // until another is set. The catalog beside the common schemas is used for validation.
 QString KatalogSchematow();
 void UstawKatalogSchematow(const QString& katalog);
+
+// The e-declaration rules of the edition `e` belongs to: of its main return's form's set, else
+// of the open set; today's rules when neither is known.
+const suite::EDeclPolicy& politykaEDeklaracji(const EDeklaracja* e = nullptr);
 
 } // namespace edeclaration

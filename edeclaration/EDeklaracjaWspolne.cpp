@@ -32,7 +32,7 @@ bool ordZuMaUzasadnienie(const engine::FormularzDane* ordzu) {
 EDeklaracjaNaglowek& EDeklaracjaNaglowekZalacznika::Stworz() {
     oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
     oKodFormularza->Stworz(QString::fromLatin1(kod_), QString::fromLatin1(kodSystemowy_), {}, {},
-                           QStringLiteral("1-0E"));
+                           QString::fromLatin1(wersjaSchemy_));
     cWariantFormularza = QString::fromLatin1(wariant_);
     lCelZlozeniaWymagany = false;
     return EDeklaracjaNaglowek::Stworz();
@@ -226,7 +226,11 @@ void EDeklaracjaWspolne::WymaganaTresc(int pozycja, const QString& uwaga) {
 }
 
 void EDeklaracjaWspolne::WymaganaTresc(const QString& tekst, const QString& uwaga) {
-    if (suite::trimBlanks(tekst).isEmpty()) DodajUwage(uwaga);
+    if (!suite::trimBlanks(tekst).isEmpty()) return;
+    if (politykaEDeklaracji(this).requiredNoteOnce)
+        DodajUwage(uwaga);
+    else
+        oGlownaEDeklaracja->aUwagi << uwaga;
 }
 
 void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(int pozycja, const QString& uwaga) {

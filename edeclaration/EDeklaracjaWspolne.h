@@ -78,14 +78,16 @@ class EDeklaracjaWspolne : public EDeklaracja {
 // The header of an annex without a purpose of filing: form code, system code, variant.
 class EDeklaracjaNaglowekZalacznika : public EDeklaracjaNaglowek {
   public:
-    EDeklaracjaNaglowekZalacznika(const char* kod, const char* kodSystemowy, const char* wariant)
-        : kod_(kod), kodSystemowy_(kodSystemowy), wariant_(wariant) {}
+    EDeklaracjaNaglowekZalacznika(const char* kod, const char* kodSystemowy, const char* wariant,
+                                  const char* wersjaSchemy = "1-0E")
+        : kod_(kod), kodSystemowy_(kodSystemowy), wariant_(wariant), wersjaSchemy_(wersjaSchemy) {}
     EDeklaracjaNaglowek& Stworz() override;
 
   private:
     const char* kod_;
     const char* kodSystemowy_;
     const char* wariant_;
+    const char* wersjaSchemy_;
 };
 
 // An annex's subject written as the person's identifier alone: the subject's element takes the

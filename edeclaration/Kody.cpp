@@ -66,8 +66,9 @@ QString EDeklaracja::PrzygotujDate(const QString& cData) {
 
 bool EDeklaracja::SprawdzDate(const QString& cData) {
     const QString t = suite::trimBlanks(cData);
-    if (t.size() != 10 || (t[0] != u'1' && t[0] != u'2') || t[4] != u'-' || t[7] != u'-') return false;
-    return kodySameCyfry(t.mid(1, 3)) && kodySameCyfry(t.mid(5, 2)) && kodySameCyfry(t.mid(8, 2));
+    if (t.size() != 10 || t[4] != u'-' || t[7] != u'-') return false;
+    if (politykaEDeklaracji().plausibleCentury && t[0] != u'1' && t[0] != u'2') return false;
+    return kodySameCyfry(t.left(4)) && kodySameCyfry(t.mid(5, 2)) && kodySameCyfry(t.mid(8, 2));
 }
 
 void EDeklaracja::UpewnijSieZeSaSlowniki() {

@@ -96,6 +96,23 @@ struct PageStyle {
     double largeFamilyTitleSize = 56;
 };
 
+// How the year's e-declarations are built and checked.
+struct EDeclPolicy {
+    // Documents are checked against their form's schema.
+    bool schemaCheck = true;
+    // A whole-złoty position given groszy says it was rounded.
+    bool roundingMessage = true;
+    // A required position left empty adds a note.
+    bool emptyRequiredNote = true;
+    // A date's year starts with 1 or 2; off: with any digit.
+    bool plausibleCentury = true;
+    // A required-content note stands once; off: it is added each time it is asked for.
+    bool requiredNoteOnce = true;
+    // Appended to a listed e-declaration whose form changed after it was built.
+    QString changedMark =
+        QStringLiteral(" (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)");
+};
+
 // Where the side calculators write on each return and what their pages name there. Every
 // form they serve has its whole entry; a form without one opens none of them.
 struct CalculatorRefs {
@@ -132,6 +149,7 @@ struct Edition {
     FormSet formSet;
     EditionTexts texts;
     PageStyle pageStyle;
+    EDeclPolicy eDeclPolicy;
     CrossRefs crossRefs;
 };
 

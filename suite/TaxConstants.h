@@ -57,6 +57,19 @@ struct LumpSumRates {
     std::array<Decimal, 8> percent{};
 };
 
+// The flat rate on business income a taxpayer chose to pay it on (ustawa o PDOF, art. 30c
+// ust. 1), in per cent.
+struct FlatRate {
+    Decimal percent;
+};
+
+// The housing-savings tax deduction still open to those who saved in a building society before
+// 2002 (ustawa o PDOF in its wording of 31 December 2001, art. 27a ust. 1 pkt 3, kept by art. 7
+// ust. 1 of the amending act of 9 November 2000): the year's limit of the deduction.
+struct HousingDeductions {
+    Decimal savingsYearly;
+};
+
 struct TaxConstants {
     // One member struct per topic (tax scale, child relief, ...), added with the module
     // that first needs it.
@@ -65,6 +78,8 @@ struct TaxConstants {
     PublicBenefit publicBenefit;
     IncomeDeductions deductions;
     LumpSumRates lumpSum;
+    FlatRate flatRate;
+    HousingDeductions housing;
 
     // The progressive scale with its reducing amounts. The reducing amount is full up to
     // reliefFullUpTo, falls evenly to reliefMiddle at reliefMiddleFrom, stays there up to

@@ -5,6 +5,7 @@
 #include "frame/Program.h"
 #include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorInternet.h"
+#include "wizards/KreatorPit11.h"
 #include "wizards/Kreatory.h"
 #include "wizards/KreatoryPitO.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     // The deduction wizards write into this edition's PIT/O, so they are Tx2019's alone.
     frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
     frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
+    // The sums go to positions only this edition gives (registerForms2019).
+    frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
     const auto formularze = [](engine::FormRegistry& r) {
         editions::registerForms2019(r);
         wizards::rejestrujKreatoryPitO(r);

@@ -27,7 +27,7 @@ struct Zestaw {
         editions::registerForms2019(registry);
     }
 
-    // The joint set with the taxpayer's return, a PIT/D with it and four children;
+    // The joint set with the taxpayer's return, a PIT/D with amounts and four children;
     // `zalaczniki` ticks the annexes on it.
     template <class Flagi, class F>
     engine::FormularzDane& wspolne(Flagi engine::FormularzZestawienie::*zeznanie, const QString& kod,
@@ -40,6 +40,13 @@ struct Zestaw {
         z->nPitDKogo = 1;
         z->StworzFormularze();
         z->UstalLiczbeDzieci(4);
+        // The housing deductions the return takes from the PIT/D on every computation.
+        if (engine::FormularzDane* d = z->ZnajdzFormularz(std::nullopt, QStringLiteral("PITD"))) {
+            d->P(10, 1200); // interest
+            d->P(18, 2000); // housing expenses
+            d->P(27, 900);  // housing savings
+            d->Oblicz();
+        }
         return *z->ZnajdzFormularz(1, kod);
     }
 

@@ -122,6 +122,12 @@ const suite::Edition& edition2018() {
         x.texts.pit36ForeignTaxNote =
             QStringLiteral("z objaśnieniami formularza PIT-36, sekcje D i H (dostępne poprzez menu Pomoc)");
         x.pageStyle = pageStyle2018();
+        x.eDeclPolicy = {.schemaCheck = false,
+                         .roundingMessage = false,
+                         .emptyRequiredNote = false,
+                         .plausibleCentury = false,
+                         .requiredNoteOnce = false,
+                         .changedMark = QStringLiteral(" (wykryto zmianę)")};
         x.crossRefs = crossRefs2018();
         return x;
     }();

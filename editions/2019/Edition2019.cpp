@@ -72,12 +72,16 @@ const suite::Edition& edition2019() {
             x.tax.deductions.donationsPercentOfIncome = 6_dec;
             x.tax.deductions.internetYearly = 760_dec;
             x.tax.deductions.ikzeYearly = 5718.48_dec;
+            // Housing savings: the limit announced for 2019 (30 % of the savings, at most this).
+            x.tax.housing.savingsYearly = 11340_dec;
             // Lump sum on registered revenue: art. 12 ust. 1 of the lump-sum act sets the rate by
             // kind of revenue (20 % liberal professions, 17 % and 8.5 % services, 10 % real-estate
             // trade, 5.5 % production and building, 3 % trade and catering, 2 % plant and animal
             // products processed otherwise than industrially); rental is 8.5 % up to 100 000 zł
             // and 12.5 % above (art. 12 ust. 1a).
             x.tax.lumpSum.percent = {2.0_dec, 3.0_dec, 5.5_dec, 8.5_dec, 10_dec, 12.5_dec, 17_dec, 20_dec};
+            // Flat-rate tax on business income: art. 30c ust. 1.
+            x.tax.flatRate.percent = 19_dec;
         }
         x.tax.scale = scale2019();
         // The behaviour the shared frame was built with.

@@ -9,6 +9,7 @@
 #include "forms/sections/data/IdentifierChecks.h"
 #include "returns/common/KomunikatyKosztow.h"
 #include "returns/common/UslugiZeznan.h"
+#include "returns/common/WymianaDanychOsoby.h"
 #include "suite/Dialogs.h"
 #include "suite/Edition.h"
 #include "suite/Rounding.h"
@@ -80,12 +81,7 @@ class ObliczenieZeznania {
         if (malzonek_ != 0 && zmieniona_ == 2 && sub_ == 3) sections::PRZEPISZDATEZPESELU(fd_, 2, 3, 26);
     }
 
-    // The birth date of a PESEL typed with the PESEL kind chosen, over the entered one.
-    void dataZPeselu(int pozycjaId, int pozycjaDaty) {
-        const QString pesel = suite::trimBlanks(fd_.Pole(pozycjaId, 3));
-        if (fd_.WSub(pozycjaId, 1) == 1 && !pesel.isEmpty() && sections::peselMaIstniejacaDate(pesel))
-            fd_.T(pozycjaDaty, sections::ZROBDATEZPESELU(pesel));
-    }
+    void dataZPeselu(int pozycjaId, int pozycjaDaty) { dataUrodzeniaZPeselu(fd_, pozycjaId, pozycjaDaty); }
 
     // The identification exchanged with the set's personal data: read from the form when
     // `zFormularza` (a position of it was typed), written into it otherwise. The tax year, the
@@ -199,7 +195,7 @@ class ObliczenieZeznania {
 
     suite::Decimal odliczeniaPitD(int osoba, int rodzaj) const {
         auto* pitd = usluga<UslugiPitD>();
-        return pitd ? pitd->ODLICZENIAPITD(osoba, rodzaj, poz_.rodzajDlaPitD) : suite::Decimal();
+        return pitd ? pitd->ODLICZENIAPITD(z_, osoba, rodzaj, poz_.rodzajDlaPitD) : suite::Decimal();
     }
 
     // A contribution typed for the child relief's refund (positions `pozycje`, the taxpayer's

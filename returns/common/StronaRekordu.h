@@ -14,7 +14,12 @@ class StronaRekordu {
     // Position `pozycja` on the next `razy` fields, one sub-field each.
     StronaRekordu& pole(int pozycja, int razy = 1) {
         for (int i = 0; i < razy; ++i)
-            fd_.DodajPole(pozycja, strona_, pole_++);
+            fd_.DodajPole(pozycja, strona_, pole_++, miejsc_);
+        return *this;
+    }
+    // Decimals of the fields declared from here on (2 until set).
+    StronaRekordu& miejsc(int ile) {
+        miejsc_ = ile;
         return *this;
     }
     // Positions `od` to `doPozycji` in turn, each on `razy` fields.
@@ -35,6 +40,7 @@ class StronaRekordu {
     engine::FormularzDane& fd_;
     int strona_;
     int pole_ = 1;
+    int miejsc_ = 2;
 };
 
 } // namespace zeznania

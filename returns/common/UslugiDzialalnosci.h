@@ -1,5 +1,5 @@
 // What the main returns with business income (PIT-36, PIT-36L) and PIT/Z ask of the business
-// annexes: each annex module provides its own interface through the registry (the registry
+// annexes (PIT/Z, PIT/B, PIT/BR, PIT/DS, PIT/ZG): each annex module provides its own interface through the registry (the registry
 // keeps one provider per interface); a missing one answers zeros. Each answers for the set it
 // is asked about.
 #pragma once
@@ -12,6 +12,7 @@ class FormularzZestawienie;
 
 #include <QList>
 #include <QString>
+#include <array>
 
 namespace zeznania {
 
@@ -40,6 +41,31 @@ class UslugiPitBR {
     virtual void przeliczPitBR(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) = 0;
     // The deduction of the person's first copy, through its cap; 0 without one and for person 0.
     virtual suite::Decimal ODLICZENIAPITBR(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) = 0;
+};
+
+// PIT/DS: the special branches of agricultural production.
+class UslugiPitDS {
+  public:
+    virtual ~UslugiPitDS() = default;
+    // Revenue, costs, income and loss over the person's copies (four numbers).
+    virtual QList<suite::Decimal> OBLICZSUMYPITDS(int osoba, const QString& zeznanie) = 0;
+};
+
+// PIT/ZG: foreign income, one copy per country.
+class UslugiPitZG {
+  public:
+    virtual ~UslugiPitZG() = default;
+    // Copies of the person's PIT/ZG; kind 1 counts those that go with PIT-36 or PIT-37, kind 2
+    // those that go with PIT-36L.
+    virtual int ILEPITZG(const engine::FormularzZestawienie& z, int osoba, int rodzaj) = 0;
+    // The foreign income that raises the rate, summed over the person's copies.
+    virtual suite::Decimal KWOTA26PITZG(const engine::FormularzZestawienie& z, int osoba) = 0;
+    // Revenue, costs and tax paid abroad over the person's copies that go with the return
+    // `zeznanie` ("PIT36L", "PIT38", "PIT39"); zeros for a return that takes none.
+    virtual std::array<suite::Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(const engine::FormularzZestawienie&,
+                                                                              int, const QString&) {
+        return {};
+    }
 };
 
 } // namespace zeznania

@@ -2,9 +2,8 @@
 // the forms tree and the open form's page fields. Each is a small interface that the
 // neighbouring module provides through the registry (FormRegistry::provide); a missing one
 // answers nothing: no deductions, no annex attached, no page flags.
-//
-// The annex modules do not exist yet; when they land these interfaces move beside the
-// modules that offer them, unchanged.
+// PIT/O and PIT/D provide theirs (returns/pito, returns/pitd); ORD-ZU's module does not
+// exist yet.
 #pragma once
 
 #include "document/DrzewoFormularzy.h"
@@ -35,9 +34,10 @@ class UslugiPitO {
 class UslugiPitD {
   public:
     virtual ~UslugiPitD() = default;
-    // Kind 0 interest relief (B.1), 1 housing deductions from income (B.3), 2 from tax (C.2);
-    // return kind 2 PIT-28, any other PIT-36 or PIT-37.
-    virtual suite::Decimal ODLICZENIAPITD(int osoba, int rodzaj, int rodzajZeznania) = 0;
+    // Kind 0 interest relief (B.1), 1 housing deductions from income (B.3), 2 from tax (C.2)
+    // of set `z`; return kind 2 PIT-28, any other PIT-36 or PIT-37; 0 without a side for it.
+    virtual suite::Decimal ODLICZENIAPITD(engine::FormularzZestawienie& z, int osoba, int rodzaj,
+                                          int rodzajZeznania) = 0;
     // Follows a change of the whose-return or form-code position; true when the annex moved
     // to another return (the forms tree must be rebuilt).
     virtual bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane& fd, int osoba, int zmieniona,

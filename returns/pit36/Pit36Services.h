@@ -1,6 +1,6 @@
-// What the PIT-36 computation asks of the annexes only it takes in (PIT/DS, PIT/ZG, PIT/M),
-// besides the services every main return shares and those of the business annexes (PIT/Z,
-// PIT/B, PIT/BR). Each comes through the registry; a missing one answers zeros and no copies.
+// What the PIT-36 computation asks of the annex only it takes in (PIT/M), besides the services
+// every main return shares and those of the business annexes (PIT/Z, PIT/B, PIT/BR, PIT/DS,
+// PIT/ZG). Each comes through the registry; a missing one answers zeros and no copies.
 #pragma once
 
 #include "returns/common/UslugiDzialalnosci.h"
@@ -19,26 +19,10 @@ using zeznania::UslugiOrdZu;
 using zeznania::UslugiPitB;
 using zeznania::UslugiPitBR;
 using zeznania::UslugiPitD;
+using zeznania::UslugiPitDS;
 using zeznania::UslugiPitO;
 using zeznania::UslugiPitZ;
-
-// PIT/DS: the special branches of agricultural production.
-class UslugiPitDS {
-  public:
-    virtual ~UslugiPitDS() = default;
-    // Revenue, costs, income and loss over the person's copies (four numbers).
-    virtual QList<suite::Decimal> OBLICZSUMYPITDS(int osoba, const QString& zeznanie) = 0;
-};
-
-// PIT/ZG: foreign income, one copy per country.
-class UslugiPitZG {
-  public:
-    virtual ~UslugiPitZG() = default;
-    // Copies of the person's PIT/ZG; kind 1 counts those that go with PIT-36 or PIT-37.
-    virtual int ILEPITZG(const engine::FormularzZestawienie& z, int osoba, int rodzaj) = 0;
-    // The foreign income that raises the rate, summed over the person's copies.
-    virtual suite::Decimal KWOTA26PITZG(const engine::FormularzZestawienie& z, int osoba) = 0;
-};
+using zeznania::UslugiPitZG;
 
 // PIT/M: income of minor children.
 class UslugiPitM {

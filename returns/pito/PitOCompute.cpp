@@ -7,6 +7,7 @@
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "forms/sections/data/IdentifierChecks.h"
 #include "returns/common/UslugiZeznan.h"
+#include "returns/common/WymianaDanychOsoby.h"
 #include "returns/pito/PitOFigures.h"
 #include "returns/pito/PitORecord.h"
 #include "suite/Edition.h"
@@ -115,12 +116,7 @@ class ObliczeniePitO {
         if (z_.nSklada != 1 && zmieniona_ == 2 && sub_ == 3) sections::PRZEPISZDATEZPESELU(fd_, 2, 3, 10);
     }
 
-    // The birth date of a PESEL typed with the PESEL kind chosen, over the entered one.
-    void dataZPeselu(int pozycjaId, int pozycjaDaty) {
-        const QString pesel = suite::trimBlanks(fd_.Pole(pozycjaId, 3));
-        if (fd_.WSub(pozycjaId, 1) == 1 && !pesel.isEmpty() && sections::peselMaIstniejacaDate(pesel))
-            fd_.T(pozycjaDaty, sections::ZROBDATEZPESELU(pesel));
-    }
+    void dataZPeselu(int pozycjaId, int pozycjaDaty) { zeznania::dataUrodzeniaZPeselu(fd_, pozycjaId, pozycjaDaty); }
 
     // Typed identification goes into the set's personal data; otherwise the set's comes in.
     void wymienIdentyfikacje() {

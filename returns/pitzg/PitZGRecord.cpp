@@ -14,7 +14,7 @@ namespace pitzg {
 
 namespace {
 
-// PIT-36 asks about the set it computes; the calculators work on the open set's shown form.
+// The returns ask about the set they compute; the calculators work on the open set's shown form.
 class UslugiPitZGZestawu : public pit36::UslugiPitZG, public calculators::UslugiPitZGDlaKalkulatorow {
   public:
     int ILEPITZG(const engine::FormularzZestawienie& z, int osoba, int rodzaj) override {
@@ -22,6 +22,10 @@ class UslugiPitZGZestawu : public pit36::UslugiPitZG, public calculators::Uslugi
     }
     suite::Decimal KWOTA26PITZG(const engine::FormularzZestawienie& z, int osoba) override {
         return pitzg::KWOTA26PITZG(z, osoba);
+    }
+    std::array<suite::Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(const engine::FormularzZestawienie& z, int osoba,
+                                                                      const QString& kod) override {
+        return pitzg::POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(z, osoba, kod);
     }
     std::array<suite::Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(int osoba, const QString& kod) override {
         const engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();

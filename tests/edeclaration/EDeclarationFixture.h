@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EDeclarationForms.h"
+#include "edeclaration/EDeklaracja.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
@@ -15,6 +16,7 @@
 #include "tests/support/Values.h"
 
 #include <QFile>
+#include <functional>
 #include <QSaveFile>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,31 @@ struct Env : testsupport::ScriptedEnv {
         return out;
     }
 };
+
+inline suite::Decimal dec(const char* s) {
+    return *suite::Decimal::parse(QString::fromLatin1(s));
+}
+
+// What position adders write into PozycjeSzczegolowe ("" for nothing), with the messages they
+// show and the notes they leave.
+struct Written {
+    QString xml;
+    QStringList messages;
+    QStringList notes;
+};
+
+inline Written write(Env& env, const std::function<void(edeclaration::EDeklaracja&)>& add) {
+    env.dialogs->shown.clear();
+    edeclaration::EDeklaracja e;
+    add(e);
+    e.StworzXML();
+    Written w;
+    for (const suite::xml::Element& c : e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")).children())
+        w.xml += c.name() + u'=' + c.text() + u';';
+    w.messages = env.failures();
+    w.notes = e.aUwagi;
+    return w;
+}
 
 // Compares two elements and their subtrees: namespace, local name, attributes in order and the
 // text of leaf elements. Returns the first difference, empty when equal.

@@ -14,32 +14,13 @@ using suite::xml::Element;
 
 namespace {
 
-Decimal dec(const char* s) {
-    return *Decimal::parse(QString::fromLatin1(s));
-}
-
-// What one adder writes into PozycjeSzczegolowe ("" for nothing), with the messages it shows.
-struct Written {
-    QString xml;
-    QStringList messages;
-    QStringList notes;
-};
+using edecltest::dec;
+using edecltest::Written;
 
 struct Model : ::testing::Test {
     edecltest::Env env;
 
-    Written write(const std::function<void(EDeklaracja&)>& add) {
-        env.dialogs->shown.clear();
-        EDeklaracja e;
-        add(e);
-        e.StworzXML();
-        Written w;
-        for (const Element& c : e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")).children())
-            w.xml += c.name() + u'=' + c.text() + u';';
-        w.messages = env.failures();
-        w.notes = e.aUwagi;
-        return w;
-    }
+    Written write(const std::function<void(EDeklaracja&)>& add) { return edecltest::write(env, add); }
 };
 
 TEST_F(Model, ValueNormalisations) {

@@ -31,9 +31,10 @@ class ShippedForms : public testsupport::ProgramTest {
     // A set of mode `mode` whose taxpayer (and spouse, separately) files `kod`, made the open one.
     std::shared_ptr<engine::FormularzZestawienie> zestawZ(int mode, const QString& kod) {
         auto z = nowyZestaw(mode);
-        auto& sklada = kod == QLatin1String("PIT36")   ? z->lPit36
-                       : kod == QLatin1String("PIT28") ? z->lPit28
-                                                       : z->lPit37;
+        auto& sklada = kod == QLatin1String("PIT36")    ? z->lPit36
+                       : kod == QLatin1String("PIT36L") ? z->lPit36L
+                       : kod == QLatin1String("PIT28")  ? z->lPit28
+                                                        : z->lPit37;
         sklada[1] = true;
         sklada[2] = mode == 3;
         z->StworzFormularze();
@@ -60,7 +61,7 @@ class ShippedForms : public testsupport::ProgramTest {
 // additional-totals hook when it keeps totals windows, whatever the settlement mode it is
 // declared in. A return missing from the table fails, so a new one states what it keeps.
 TEST_F(ShippedForms, EveryMainReturnInstallsItsHooks) {
-    const std::map<QString, bool> oknaSumatorow = {{"PIT37", true}, {"PIT36", true}, {"PIT28", false}};
+    const std::map<QString, bool> oknaSumatorow = {{"PIT37", true}, {"PIT36", true}, {"PIT28", false}, {"PIT36L", false}};
     QStringList zeznania;
     for (const engine::FormDef& d : program->registry().forms()) {
         if (d.kind != engine::FormKind::MainReturn || !d.declare) continue;
@@ -80,7 +81,7 @@ TEST_F(ShippedForms, EveryMainReturnInstallsItsHooks) {
 }
 
 TEST_F(ShippedForms, TheBasicReturnOpensByItsRecord) {
-    for (const char* kod : {"PIT37", "PIT36"}) {
+    for (const char* kod : {"PIT37", "PIT36", "PIT28"}) {
         SCOPED_TRACE(kod);
         auto z = zestawZ(1, QString::fromLatin1(kod));
         engine::ZakonczenieFormularza();
@@ -134,13 +135,15 @@ TEST_F(ShippedForms, AnAnnexTheComputationAttachesReachesTheFormsTree) {
 }
 
 // A set computed while another is the open one takes its own annexes' figures: PIT/O's
-// deduction into PIT-37's 108 and PIT-28's 75, PIT/B's revenue into PIT-36's business row (73).
+// deduction into PIT-37's 108, PIT-28's 75 and PIT-36L's 35, PIT/B's revenue into PIT-36's
+// business row (73) and PIT-36L's 20.
 TEST_F(ShippedForms, AnnexFiguresComeFromTheSetComputed) {
     struct Case {
         const char* zeznanie, *zalacznik;
         int pozycjaZalacznika, pozycjaZeznania, przychod;
     };
-    const Case cases[] = {{"PIT37", "PITO", 19, 108, 40}, {"PIT36", "PITB", 7, 73, 63}, {"PIT28", "PITO", 19, 75, 19}};
+    const Case cases[] = {{"PIT37", "PITO", 19, 108, 40}, {"PIT36", "PITB", 7, 73, 63}, {"PIT28", "PITO", 19, 75, 19},
+                          {"PIT36L", "PITO", 19, 35, 20},   {"PIT36L", "PITB", 7, 20, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zeznanie);
         const QString kod = QString::fromLatin1(c.zeznanie);
@@ -157,6 +160,32 @@ TEST_F(ShippedForms, AnnexFiguresComeFromTheSetComputed) {
         EXPECT_EQ(zeznanie.W(c.pozycjaZeznania), suite::Decimal(700));
         EXPECT_EQ(inny->ZnajdzFormularz(1, kod)->W(c.pozycjaZeznania), suite::Decimal());
     }
+}
+
+// PIT-36L with the program's own PIT/B and PIT/ZG: section D takes the PIT/B totals plus the
+// foreign business income, and 50 credits the tax paid abroad up to its share of the tax, also
+// while another set is the open one.
+TEST_F(ShippedForms, Pit36LTakesItsBusinessAndForeignAnnexes) {
+    auto z = zestawZ(1, QStringLiteral("PIT36L"));
+    engine::FormularzDane* b = z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36L"));
+    engine::FormularzDane* zg = z->DodajFormularz(1, QStringLiteral("PITZG"));
+    ASSERT_TRUE(b && zg);
+    b->T(7, QStringLiteral("9000"));
+    zg->TSub(30, 2, QStringLiteral("1500"));
+    zg->TSub(30, 3, QStringLiteral("500"));
+    zg->T(31, QStringLiteral("300"));
+    zg->Oblicz();
+    auto inny = zestawZ(1, QStringLiteral("PIT36L")); // now the open set
+    ASSERT_NE(engine::session().oAktywneZestawienie, z);
+    z->ObliczWszystko();
+    const engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QStringLiteral("PIT36L"));
+    EXPECT_EQ(fd.Pole(20), QStringLiteral("10500.00"));
+    EXPECT_EQ(fd.Pole(21), QStringLiteral("500.00"));
+    EXPECT_EQ(fd.Pole(22), QStringLiteral("10000.00"));
+    EXPECT_EQ(fd.Pole(48), QStringLiteral("1900.00"));
+    EXPECT_EQ(fd.Pole(50), QStringLiteral("190.00"));
+    EXPECT_EQ(fd.Pole(153), QStringLiteral("1"));
+    EXPECT_EQ(fd.Pole(151), QStringLiteral("1"));
 }
 
 // A contribution typed for the child relief's refund is kept beside the computed one and

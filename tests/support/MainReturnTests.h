@@ -8,14 +8,16 @@
 
 #include <QList>
 #include <QString>
+#include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace testsupport {
 
 struct PitDStandIn : zeznania::UslugiPitD {
     std::map<int, suite::Decimal> odliczenia; // by kind
     int dolaczenia = 0;                       // calls of the attachment writer
-    suite::Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return odliczenia[rodzaj]; }
+    suite::Decimal ODLICZENIAPITD(engine::FormularzZestawienie&, int, int rodzaj, int) override { return odliczenia[rodzaj]; }
     bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
     void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {
         ++dolaczenia;
@@ -38,5 +40,17 @@ struct Expect {
     int position;
     const char* text;
 };
+
+// Types the entries and recomputes the whole form.
+inline void enter(engine::FormularzDane& fd, const std::vector<Entry>& entries) {
+    for (const Entry& e : entries)
+        fd.TSub(e.position, e.sub, QString::fromUtf8(e.value));
+    fd.Oblicz();
+}
+
+inline void check(const engine::FormularzDane& fd, const std::vector<Expect>& expected) {
+    for (const Expect& e : expected)
+        EXPECT_EQ(fd.Pole(e.position), QString::fromUtf8(e.text)) << "position " << e.position;
+}
 
 } // namespace testsupport

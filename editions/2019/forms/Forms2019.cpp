@@ -4,6 +4,7 @@
 
 #include "edeclaration/pit28/EDeklaracjaPit28.h"
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "edeclaration/ordzu/EDeklaracjaOrdZU.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "edeclaration/pitb/EDeklaracjaPitB.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
@@ -11,13 +12,19 @@
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/PozycjePit11.h"
 #include "returns/pit28/Pit28Record.h"
+#include "returns/pit28/open/Pit28Opener.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
+#include "returns/pit36l/Pit36LRecord.h"
 #include "returns/pit37/Pit37Record.h"
+#include "returns/pitd/PitDRecord.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
+#include "returns/ordzu/OrdZuRecord.h"
+#include "returns/ordzu/open/OrdZuOpener.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/open/PitOOpener.h"
 #include "returns/pitb/PitBRecord.h"
@@ -30,6 +37,28 @@
 #include "returns/pitzg/open/PitZGOpener.h"
 
 namespace editions {
+
+zeznania::PozycjePit11 pozycjePit11Edycji2019() {
+    zeznania::PozycjePit11Zeznania pit36;
+    pit36.zrodla[0] = {63, 64, 0, 0, 67, 68, 69};
+    pit36.zrodla[2] = {70, 0, 0, 0, 72, 0, 0};
+    pit36.zrodla[3] = {84, 85, 0, 0, 88, 89, 90};
+    pit36.zrodla[6] = {96, 97, 0, 0, 100, 101, 102};
+    pit36.zrodla[7] = {111, 112, 0, 0, 115, 0, 0};
+    pit36.skladki = {{{188, 190}, {230, 232}}};
+    pit36.zwolnione = {59, 61};
+    pit36.przesuniecieZrodel = pit36::kPrzesuniecieMalzonka;
+    zeznania::PozycjePit11Zeznania pit37;
+    pit37.zrodla[0] = {40, 41, 0, 0, 44, 45, 46};
+    pit37.zrodla[2] = {47, 0, 0, 0, 49, 0, 0};
+    pit37.zrodla[3] = {50, 51, 0, 0, 54, 55, 56};
+    pit37.zrodla[6] = {57, 58, 0, 0, 61, 62, 63};
+    pit37.zrodla[7] = {64, 65, 0, 0, 68, 0, 0};
+    pit37.skladki = {{{106, 0}, {116, 0}}}; // no place for contributions paid abroad
+    pit37.zwolnione = {36, 38};
+    pit37.przesuniecieZrodel = 33;
+    return {{{QStringLiteral("PIT36"), pit36}, {QStringLiteral("PIT37"), pit37}}};
+}
 
 void registerForms2019(engine::FormRegistry& registry) {
     engine::registerFormTables(registry, edition2019());
@@ -44,10 +73,13 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPit36EDeclaration(registry);
     edeclaration::registerPitBEDeclaration(registry);
     pit28::registerPit28(registry);
+    pit28::registerPit28Opener(registry);
     edeclaration::registerPit28EDeclaration(registry);
+    pit36l::registerPit36L(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
+    pitd::registerPitD(registry);
     pitb::registerPitB(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
@@ -57,6 +89,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitzg::registerPitZG(registry);
     pitzg::registerPitZGOpener(registry);
     edeclaration::registerPitZGEDeclarations(registry);
+    ordzu::registerOrdZu(registry);
+    ordzu::registerOrdZuOpener(registry);
+    edeclaration::registerOrdZuEDeclaration(registry);
     // The 1% request's positions of every return of the edition, also those whose pages come later.
     registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
         {QStringLiteral("PIT28"), {138, 139, 140}},
@@ -66,6 +101,7 @@ void registerForms2019(engine::FormRegistry& registry) {
         {QStringLiteral("PIT38"), {62, 63, 64}},
         {QStringLiteral("PIT39"), {48, 49, 50}},
     }}));
+    registry.provide<zeznania::PozycjePit11>(std::make_shared<zeznania::PozycjePit11>(pozycjePit11Edycji2019()));
 }
 
 } // namespace editions

@@ -2,6 +2,8 @@
 // and opener, registered explicitly.
 #pragma once
 
+#include "returns/common/PozycjePit11.h"
+
 namespace engine {
 class FormRegistry;
 }
@@ -9,5 +11,7 @@ class FormRegistry;
 namespace editions {
 
 void registerForms2019(engine::FormRegistry& registry);
+// Where the PIT-11 wizard writes its sums in this edition's PIT-36 and PIT-37.
+zeznania::PozycjePit11 pozycjePit11Edycji2019();
 
 } // namespace editions

@@ -193,4 +193,12 @@ void NALEZNEZALICZKI(PageWriter& w, PageCursor& k, bool editable = true);
 void FORMULARZKDR(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter);
 void FORMULARZKDRMALZENSTWO(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter);
 
+// --- refund account ---------------------------------------------------------------------------
+
+// A row of the refund account's part (80 high, x 235 to 1930) captioned with the next position
+// and `caption`, holding one text field.
+void wierszRachunku(PageWriter& w, PageCursor& k, const QString& caption);
+// The account number row: IBAN and SWIFT as sub-fields 1 and 2 of the next position.
+void numerRachunku(PageWriter& w, PageCursor& k, const QString& caption);
+
 } // namespace sections

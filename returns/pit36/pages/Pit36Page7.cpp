@@ -5,6 +5,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36Rows.h"
 
@@ -175,13 +176,7 @@ void ZmianaPit36_7(int strona, int pole, bool wymus) {
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd) return;
     // The amount as typed is kept apart: the computation caps position 441 itself.
-    const engine::FormularzDanePole* kwota = fd->Sub(441, 1);
-    if (strona == 7 && kwota && fd->Sub(441, 2) && pole == kwota->nPole)
-        if (engine::Formularz* p = s.F.value(6); p && p->pole(pole)) {
-            const engine::CPole* f = p->pole(pole);
-            const QString widoczna = f->TrescWidoczna();
-            if (widoczna != f->poptresc) fd->TSub(441, 2, widoczna.trimmed());
-        }
+    zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, 441);
     if (!engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
     if (engine::Formularz* p7 = s.F.value(6)) p7->PrzerysujPola(wymus, pole);
 }

@@ -108,15 +108,6 @@ constexpr const char* kPouczenia[] = {
     "przewidziana w Kodeksie karnym skarbowym.",
 };
 
-// A text row of part V: its box across the form with one text field.
-void wierszTekstowy(PageWriter& w, PageCursor& k, const QString& podpis) {
-    const int poz = k.position;
-    w.positionBox({235, k.y - 80}, {1695, 80}, k.caption(podpis));
-    w.field(k, {{255, k.y - 73}, {1655, 50}, {245, k.y - 73}, {1675, 50}},
-            {.typ = 0, .dl = 400, .editable = true, .recordPosition = poz});
-    k.y -= 80;
-}
-
 void czescV(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 55}, 1745, 55, QStringLiteral("V. RACHUNEK OSOBISTY WŁAŚCIWY DO ZWROTU NADPŁATY"));
     const char* uwagi[] = {
@@ -153,26 +144,16 @@ void czescV(PageWriter& w, PageCursor& k) {
         w.field(k, {{770.0 + 400 * i, k.y - 60}, {20, 20}, {750.0 + 400 * i, k.y - 75}, {350, 50}},
                 {.typ = 22, .dl = -1, .editable = true, .recordPosition = osoba, .recordSub = i + 1});
     k.y -= 80;
-    wierszTekstowy(
+    sections::wierszRachunku(
         w, k,
         QStringLiteral(". Posiadacz rachunku (należy wskazać imię i nazwisko posiadacza, gdy jest to rk "
                        "wspólny - imiona i nazwiska wszystkich współposiadaczy):"));
-    wierszTekstowy(
+    sections::wierszRachunku(
         w, k,
         QStringLiteral(". Kraj siedziby banku (oddziału) (uzupełnić wyłącznie, gdy wskazano rachunek "
                        "zagraniczny)"));
-    const int rachunek = k.position;
-    w.positionBox({235, k.y - 80}, {1695, 80},
-                  k.caption(QStringLiteral(
-                      ". Pełny numer rachunku (w przypadku rachunku zagranicznego należy podać kod "
-                      "SWIFT)")));
-    w.text({245, k.y - 80}, 1735, 36, QStringLiteral("1. Numer IBAN:"));
-    w.text({1245, k.y - 80}, 745, 36, QStringLiteral("2. Kod SWIFT:"));
-    w.field(k, {{435, k.y - 73}, {790, 50}, {425, k.y - 73}, {810, 50}},
-            {.typ = 0, .dl = 400, .editable = true, .recordPosition = rachunek, .recordSub = 1});
-    w.field(k, {{1435, k.y - 73}, {475, 50}, {1425, k.y - 73}, {495, 50}},
-            {.typ = 0, .dl = 400, .editable = true, .recordPosition = rachunek, .recordSub = 2});
-    k.y -= 80;
+    sections::numerRachunku(
+        w, k, QStringLiteral(". Pełny numer rachunku (w przypadku rachunku zagranicznego należy podać kod SWIFT)"));
 }
 
 void czescX(PageWriter& w, PageCursor& k) {

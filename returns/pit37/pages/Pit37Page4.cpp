@@ -5,6 +5,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit37/pages/Pit37Pages.h"
 
 namespace pit37 {
@@ -183,19 +184,11 @@ void uwagi(PageWriter& w) {
            1765);
 }
 
-// Keeps the 1% amount as shown in the hidden second sub-field of position 133 before the
-// change is read, so that the computation sees it.
 void ZmianaPit37_4(int strona, int pole) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd) return;
-    if (strona == 4 && fd->aPole.size() >= 133 && fd->aPole[132].size() >= 2 && pole == fd->aPole[132][0].nPole) {
-        if (engine::Formularz* p = s.F.value(strona - 1); p && p->pole(pole)) {
-            const engine::CPole* f = p->pole(pole);
-            const QString widoczna = f->TrescWidoczna();
-            if (widoczna != f->poptresc) fd->aPole[132][1].cZawartosc = widoczna.trimmed();
-        }
-    }
+    zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, 133);
     if (!engine::ZmianaWFormularzu(*fd, strona, pole)) return;
     if (engine::Formularz* p4 = s.F.value(3)) p4->PrzerysujPola(false, pole);
 }

@@ -41,6 +41,16 @@ QStringList podglad(Model& e) {
     return out;
 }
 
+// How the document written anew from the read model `w` differs from the one built as `e`;
+// empty when it is the same.
+QString roznicaDokumentu(const Model& e, const Model& w) {
+    if (!w.oXMLDocument) return QStringLiteral("no document written");
+    auto zbudowany = suite::xml::Document::parse(e.cDokument.toUtf8());
+    auto napisany = suite::xml::Document::parse(w.oXMLDocument->save());
+    if (!zbudowany || !napisany) return QStringLiteral("a document does not parse");
+    return edecltest::diffElements(zbudowany->documentElement(), napisany->documentElement());
+}
+
 struct Zestaw {
     const char* zeznanie; // "PIT37", "PIT36" or "PIT28"
     int tryb;
@@ -114,11 +124,7 @@ TEST_F(Wczytany, ModelComesBackAsBuilt) {
         EXPECT_EQ(w->className(), e.className());
         EXPECT_EQ(w->Serializuj(), e.Serializuj()) << "saved again, it is the same record";
         // The document written anew from the read model is the one built.
-        ASSERT_TRUE(w->oXMLDocument);
-        auto zbudowany = suite::xml::Document::parse(e.cDokument.toUtf8());
-        auto napisany = suite::xml::Document::parse(w->oXMLDocument->save());
-        ASSERT_TRUE(zbudowany && napisany);
-        EXPECT_EQ(edecltest::diffElements(zbudowany->documentElement(), napisany->documentElement()), QString());
+        EXPECT_EQ(roznicaDokumentu(e, *w), QString());
         EXPECT_EQ(podglad(*w), wiersze);
         EXPECT_GE(wiersze.size(), s.tryb == 2 ? 20 : 14) << wiersze.join(u'\n').toStdString();
         EXPECT_EQ(w->dDataUtworzenia, QDate(2020, 4, 1));
@@ -179,11 +185,7 @@ TEST_F(Wczytany, EveryAnnexOfAPitThirtySixComesBackInItsClass) {
         wczytane << a->className() + u' ' + a->cPrzedrostek;
     EXPECT_EQ(wczytane, klasy);
     EXPECT_EQ(w->Serializuj(), e->Serializuj());
-    ASSERT_TRUE(w->oXMLDocument);
-    auto zbudowany = suite::xml::Document::parse(e->cDokument.toUtf8());
-    auto napisany = suite::xml::Document::parse(w->oXMLDocument->save());
-    ASSERT_TRUE(zbudowany && napisany);
-    EXPECT_EQ(edecltest::diffElements(zbudowany->documentElement(), napisany->documentElement()), QString());
+    EXPECT_EQ(roznicaDokumentu(*e, *w), QString());
     QString komunikat;
     EXPECT_TRUE(w->SprawdzSchemat(true, &komunikat)) << komunikat.toStdString();
 }
@@ -245,5 +247,31 @@ TEST_F(Wczytany, RecordSavedWithoutItsModelStillReads) {
     EXPECT_FALSE(m->Serializuj().contains(QLatin1String("oModel")))
         << "a model known only from the document is not saved as the model";
 }
+
+// A PIT-37 correction's ORD-ZU comes back in its class, last, and writes the same annex.
+TEST_F(Wczytany, TheJustificationOfACorrectionComesBackLast) {
+    edecltest::composeSet(*z, 1, false);
+    engine::FormularzDane* f = z->ZnajdzFormularz(1, QStringLiteral("PIT37"));
+    f->T(10, QStringLiteral("2"));
+    f->Oblicz(10);
+    engine::FormularzDane* o = z->ZnajdzFormularz(1, QStringLiteral("ORDZU"));
+    ASSERT_NE(o, nullptr);
+    o->TSub(13, 2, QStringLiteral("Pominięty przychód."));
+    z->StworzEDeklaracje(f);
+    Model* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(f));
+    ASSERT_NE(e, nullptr);
+    ASSERT_FALSE(e->aZalaczniki.empty());
+    EXPECT_EQ(e->aZalaczniki.back()->className() + u' ' + e->aZalaczniki.back()->cPrzedrostek,
+              QStringLiteral("EDeklaracjaOrdZU zzu"));
+
+    Model* w = wczytaj();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->aZalaczniki.size(), e->aZalaczniki.size());
+    EXPECT_EQ(w->aZalaczniki.back()->className(), QStringLiteral("EDeklaracjaOrdZU"));
+    EXPECT_EQ(w->aZalaczniki.back()->oGlownaEDeklaracja, w);
+    EXPECT_EQ(w->Serializuj(), e->Serializuj());
+    EXPECT_EQ(roznicaDokumentu(*e, *w), QString());
+}
+
 
 } // namespace

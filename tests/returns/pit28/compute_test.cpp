@@ -21,6 +21,8 @@ namespace pit28_compute_test {
 
 using testsupport::Entry;
 using testsupport::Expect;
+using testsupport::check;
+using testsupport::enter;
 
 struct Figures {
     const char* name;
@@ -28,17 +30,6 @@ struct Figures {
     std::vector<Expect> expected;
     Decimal pitoFromRevenue, pitoFromLumpSum;
 };
-
-void enter(FormularzDane& fd, const std::vector<Entry>& entries) {
-    for (const Entry& e : entries)
-        fd.TSub(e.position, e.sub, QString::fromUtf8(e.value));
-    fd.Oblicz();
-}
-
-void check(const FormularzDane& fd, const std::vector<Expect>& expected) {
-    for (const Expect& e : expected)
-        EXPECT_EQ(fd.Pole(e.position), QString::fromUtf8(e.text)) << "position " << e.position;
-}
 
 TEST(Pit28Compute, WorkedFigures) {
     const Figures cases[] = {

@@ -47,7 +47,7 @@ struct Annexes : pit36::UslugiPitZ,
     Decimal ODLICZENIAPITO(engine::FormularzZestawienie&, int o, int rodzaj, const QString&) override {
         return pitO[{o, rodzaj == 0 ? 0 : 1}];
     }
-    Decimal ODLICZENIAPITD(int, int rodzaj, int) override { return pitD[rodzaj]; }
+    Decimal ODLICZENIAPITD(engine::FormularzZestawienie&, int, int rodzaj, int) override { return pitD[rodzaj]; }
     bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
     void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {}
     Decimal LIMITNADZIECIPOLICZPITO(engine::FormularzZestawienie&, int, const QString&) override { return 0; }

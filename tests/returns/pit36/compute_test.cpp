@@ -543,7 +543,9 @@ TEST(Pit36Compute, ASpousesFiguresStayAsideOnAReturnOfOnePerson) {
         EXPECT_EQ(fd.Pole(205), s.p205) << "mode " << s.mode;
         EXPECT_EQ(fd.Pole(63 + 57), "40000.00") << "mode " << s.mode;
         const bool alone = s.mode != 2;
-        if (!alone) EXPECT_EQ(fd.Pole(223), "10000.00") << "mode " << s.mode;
+        if (!alone) {
+            EXPECT_EQ(fd.Pole(223), "10000.00") << "mode " << s.mode;
+        }
         for (int n : {205, 221, 224, 225, 229, 236, 238})
             EXPECT_TRUE(!alone || fd.Pole(n) == own.Pole(n))
                 << "mode " << s.mode << ", position " << n << ": " << fd.Pole(n).toStdString() << " against "

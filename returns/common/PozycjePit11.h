@@ -1,0 +1,33 @@
+// Where the information forms' (PIT-11, PIT-40A/11A) sums go in each main return of an edition.
+// The edition puts the table in the registry; the PIT-11 wizard names no return's positions.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <map>
+
+namespace zeznania {
+
+struct PozycjePit11Zeznania {
+    // By income-source row (1 work, 3 foreign pensions, 4 personal activity, 7 copyright,
+    // 8 other sources; the merged rows 2, 5, 6 have none) and column (revenue, costs, income,
+    // exempt, advance, second-line revenue, second-line costs); 0: not written.
+    std::array<std::array<int, 7>, 8> zrodla{};
+    // Social and health contributions: {amount, of which abroad}; written to sub-field 3.
+    std::array<std::array<int, 2>, 2> skladki{};
+    // Exempt revenue: employment, contracts of mandate.
+    std::array<int, 2> zwolnione{};
+    // Added to the positions above for the spouse's columns of a joint return.
+    int przesuniecieZrodel = 0;
+    int przesuniecieSkladek = 1;
+};
+
+struct PozycjePit11 {
+    std::map<QString, PozycjePit11Zeznania> formularze;
+    const PozycjePit11Zeznania* dla(const QString& kod) const {
+        const auto it = formularze.find(kod);
+        return it == formularze.end() ? nullptr : &it->second;
+    }
+};
+
+} // namespace zeznania

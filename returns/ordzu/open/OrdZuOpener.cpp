@@ -1,0 +1,63 @@
+#include "returns/ordzu/open/OrdZuOpener.h"
+
+#include "returns/common/OtwarcieZeznania.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/DrawTarget.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/ordzu/OrdZuRecord.h"
+#include "returns/ordzu/pages/OrdZuPage.h"
+
+namespace ordzu {
+
+bool UruchomOrdZU(int osoba, int kod) {
+    engine::FormSession& s = engine::session();
+    engine::OknoFormularza& okno = engine::oknoFormularza();
+    const bool wspolnie = s.oAktywneZestawienie && s.oAktywneZestawienie->nSklada == 2;
+    if (kod == 0) kod = okno.DoKtoregoSkladaOrdZU.value_or(0);
+    if (wspolnie && (kod == 2 || kod == 4)) osoba = 0;
+    okno.DoKtoregoSkladaOrdZU = kod;
+    const Zeznanie* zeznanie = zeznanieKodu(kod);
+    engine::OpisFormularza o;
+    o.osoba = osoba;
+    o.kod = QStringLiteral("ORDZU");
+    o.cZalacznikDo = zeznanie ? QString::fromLatin1(zeznanie->formularz) : QString();
+    o.typ = kTypOrdZu;
+    o.tytul = QStringLiteral("ORD-ZU");
+    // Only spouses settling jointly have a second subject that is kept.
+    o.strony = {[wspolnie](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+        zeznania::UstawieniaStron u = zeznania::ustawieniaPrzyOtwarciu();
+        u.wspolnie = wspolnie;
+        return ZrobOrdZU(g, t, u);
+    }};
+    o.szary = engine::kolorRGB(220, 220, 220);
+    o.ciemny = engine::kolorRGB(150, 150, 150);
+    o.kolor = engine::kolorRGB(220, 220, 220);
+    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJORDZU(); };
+    // ORD-ZU has nothing to check.
+    o.sprawdz = [] { return true; };
+    return engine::UruchomFormularz(o);
+}
+
+void UZUPELNIJORDZU() {
+    engine::FormSession& s = engine::session();
+    if (!s.oAktywnyFormularzDane) return;
+    engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
+    if (engine::Formularz* p = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2PODMIOTY(*p);
+}
+
+void registerOrdZuOpener(engine::FormRegistry& registry) {
+    engine::rejestrujOtwieracz(kTypOrdZu, [](const engine::ArgumentyOtwarcia& a) {
+        return UruchomOrdZU(a.osoba.value_or(0), a.doKtorego.value_or(0));
+    });
+    registry.provide<OtwieranieOrdZu>(std::make_shared<OtwieranieOrdZu>(OtwieranieOrdZu{UruchomOrdZU}));
+}
+
+} // namespace ordzu

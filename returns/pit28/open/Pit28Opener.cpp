@@ -1,0 +1,54 @@
+#include "returns/pit28/open/Pit28Opener.h"
+
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormPrint.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/common/OtwarcieZeznania.h"
+#include "returns/common/PolaNaEkranie.h"
+#include "returns/common/UslugiZeznan.h"
+#include "returns/pit28/pages/Pit28Pages.h"
+
+namespace pit28 {
+
+bool UruchomPit28(int nOsoba) {
+    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZROBPIT28, ZROBPIT28_2, ZROBPIT28_3,
+                                                                     ZROBPIT28_4, ZROBPIT28_5};
+    engine::OpisFormularza o =
+        zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT28"), kTypPit28,
+                               QStringLiteral("PIT-28"), engine::kolorRGB(220, 220, 220), kStrony);
+    // Each spouse files their own PIT-28, so a joint set opens the person asked.
+    o.osoba = nOsoba;
+    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT28(); };
+    o.sprawdz = [] {
+        SprawdzFormularzPit28();
+        return true;
+    };
+    return engine::UruchomFormularz(o);
+}
+
+void UZUPELNIJPIT28() {
+    engine::FormSession& s = engine::session();
+    if (!s.oAktywnyFormularzDane) return;
+    engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
+    if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_1(*p1);
+    ZMIANAPIT28(1, 1, true);
+    USTAWCZESCLPIT28();
+}
+
+void SprawdzFormularzPit28() {
+    sections::SPRAWDZFORMULARZNIPPESEL_2(engine::session().F.value(0), QStringLiteral("PIT-28"), false,
+                                         engine::FormularzPoprawny());
+}
+
+void registerPit28Opener(engine::FormRegistry& registry) {
+    engine::rejestrujOtwieracz(kTypPit28, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit28(a.osoba.value_or(0)); });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT28"), UruchomPit28);
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+}
+
+} // namespace pit28

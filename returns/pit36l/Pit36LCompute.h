@@ -1,0 +1,28 @@
+// The PIT-36L computation: the compute hook of the record, run after every change on a page
+// (with the changed position and sub-field) and with position 0 for a full recompute.
+#pragma once
+
+namespace engine {
+class FormularzDane;
+}
+
+namespace pit36l {
+
+inline constexpr int kPodatekZagranica = 50; // the foreign-tax credit, its worksheet rows after it
+
+// Keeps the purpose of filing, the ORD-ZU annex and the identification in step; takes in the
+// business annexes' totals on a full recompute; then, unless `oblicz` is false (expert mode),
+// follows box 12 with the PIT/Z, computes sections D to K and the 1% and counts the annexes.
+void ObliczFormularzDanePIT36L(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
+
+// The foreign-tax worksheet and the credit in 50.
+void OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(engine::FormularzDane& fd);
+
+// Business revenue, costs, income and loss (20 to 23) come from the annexes: the pages keep
+// those fields read-only.
+bool dzialalnoscZZalacznikow(const engine::FormularzDane& fd);
+
+// The year 12a takes entry only with box 12 ticked.
+bool rok12aEdytowalny(const engine::FormularzDane& fd);
+
+} // namespace pit36l
