@@ -59,6 +59,7 @@ struct EditionTexts {
     QString welcome; // first line of the welcome window
     QString peselDigitCount; // a PESEL that is not eleven digits
     SetCompositionTexts setComposition;
+    QString pit36ForeignTaxNote; // second line of the note in PIT-36's first totals window
 };
 
 // The year's look of the sections many form pages share, in page units (y upwards; sizes are
@@ -128,6 +129,28 @@ struct EDeclPolicy {
         QStringLiteral(" (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)");
 };
 
+// Where the side calculators write on each return and what their pages name there. Every
+// form they serve has its whole entry; a form without one opens none of them.
+struct CalculatorRefs {
+    struct Form {
+        int x1Position = 0;       // PIT/X1 fills it
+        int x1SpouseField = 0;    // the page field that opens PIT/X1 on x1SpousePosition; 0: none
+        int x1SpousePosition = 0;
+        int x2Position = 0;       // PIT/X2 fills it (PIT-36: the taxpayer's; the spouse's is next)
+        int x2_98Position = 0;    // PIT/X2_98 fills it; 0: it does not open
+        int hookPage = 0;         // whose change hook recomputes the return after PIT/X1 or PIT/X2
+        QString x1Reference;      // what PIT/X1's captions end with
+    };
+    QMap<int, Form> forms;        // by form type
+    QString x1DefaultReference;   // the captions' end on any other form
+    QString x1NoteThirdLine;      // third line of PIT/X1's note on rounding
+};
+
+// The year's form positions the shared code refers to.
+struct CrossRefs {
+    CalculatorRefs calculators;
+};
+
 struct Edition {
     int year = 0;                 // tax year the returns are for
     QString programTitle;         // window title and program name, e.g. "Taxalon 2019"
@@ -143,6 +166,7 @@ struct Edition {
     EditionTexts texts;
     PageStyle pageStyle;
     EDeclPolicy eDeclPolicy;
+    CrossRefs crossRefs;
 };
 
 } // namespace suite

@@ -50,6 +50,23 @@ suite::PageStyle pageStyle2018() {
     return p;
 }
 
+// Positions of the 2018 forms the side calculators fill, by form type.
+suite::CrossRefs crossRefs2018() {
+    suite::CrossRefs r;
+    suite::CalculatorRefs& c = r.calculators;
+    c.forms = {
+        {1, {330, 28, 331, 332, 0, 4, QStringLiteral("wykazanego w poz. 332-335 oraz w części N")}},
+        {12, {110, 0, 0, 111, 0, 2, QStringLiteral("wykazanego w poz. 110-111 oraz w części L")}},
+        {13, {33, 0, 0, 34, 31, 2, QStringLiteral("wykazanego w poz. 34-35 oraz w części F")}},
+        {18, {30, 0, 0, 31, 0, 2, QStringLiteral("wykazanego w poz. 31-33 oraz w części F")}},
+    };
+    c.x1DefaultReference = QStringLiteral("wykazanego w poz. 201-206 oraz w części L");
+    // As the 2018 page has it: a leading blank and two before "do".
+    c.x1NoteThirdLine =
+        QStringLiteral(" mowa w art.30a ust. 1pkt 1-3 ustawy, kwotę należy zaokrąglić  do pełnych groszy w górę.");
+    return r;
+}
+
 } // namespace
 
 const suite::Edition& edition2018() {
@@ -111,6 +128,8 @@ const suite::Edition& edition2018() {
         x.texts.setComposition.jointSecondOption =
             QStringLiteral("Zgodnie z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy.");
         x.texts.setComposition.everyActionWord = true;
+        x.texts.pit36ForeignTaxNote =
+            QStringLiteral("z objaśnieniami formularza PIT-36, sekcje D i H (dostępne poprzez menu Pomoc)");
         x.pageStyle = pageStyle2018();
         x.eDeclPolicy = {.schemaCheck = false,
                          .roundingMessage = false,
@@ -118,6 +137,7 @@ const suite::Edition& edition2018() {
                          .plausibleCentury = false,
                          .requiredNoteOnce = false,
                          .changedMark = QStringLiteral(" (wykryto zmianę)")};
+        x.crossRefs = crossRefs2018();
         return x;
     }();
     return e;

@@ -22,6 +22,22 @@ suite::TaxConstants::TaxScale scale2019() {
     return s;
 }
 
+// Positions of the 2019 forms the side calculators fill, by form type.
+suite::CrossRefs crossRefs2019() {
+    suite::CrossRefs r;
+    suite::CalculatorRefs& c = r.calculators;
+    c.forms = {
+        {1, {353, 9, 354, 355, 0, 4, QStringLiteral("wykazanego w poz. 332-335 oraz w części N")}},
+        {12, {114, 0, 0, 115, 0, 2, QStringLiteral("wykazanego w części K")}},
+        {13, {44, 0, 0, 45, 32, 2, QStringLiteral("wykazanego w poz. 34-35 oraz w części F")}},
+        {18, {30, 0, 0, 31, 0, 2, QStringLiteral("wykazanego w poz. 31-33 oraz w części F")}},
+    };
+    c.x1DefaultReference = QStringLiteral("wykazanego w poz. 201-206 oraz w części L");
+    c.x1NoteThirdLine =
+        QStringLiteral("mowa w art.30a ust. 1pkt 1-3 ustawy, kwotę należy zaokrąglić do pełnych groszy w górę.");
+    return r;
+}
+
 } // namespace
 
 const suite::Edition& edition2019() {
@@ -87,6 +103,8 @@ const suite::Edition& edition2019() {
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2019!");
         x.texts.peselDigitCount =
             QStringLiteral("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\nWymagane 11 cyfr.");
+        x.texts.pit36ForeignTaxNote = QStringLiteral("z objaśnieniami formularza PIT-36, sekcje E i I");
+        x.crossRefs = crossRefs2019();
         // The shared sections' own layout.
         x.pageStyle = suite::PageStyle{};
         return x;

@@ -35,7 +35,7 @@ void ukladA(engine::Sumator& w) {
 QStringList uwagiUkladuB(int typ, int numer) {
     if (typ == kPit36 && numer == 1)
         return {QStringLiteral("W przypadku uzyskania dochodów zza granicy, proszę zapoznać się"),
-                QStringLiteral("z objaśnieniami formularza PIT-36, sekcje E i I"),
+                edycja() ? edycja()->texts.pit36ForeignTaxNote : QString(),
                 QStringLiteral("wyjaśniającymi sposób odliczania podatku zapłaconego za granicą.")};
     if (typ == kPit36 && numer == 2)
         return {QStringLiteral("Dochody osiągnięte za granicą, o które zwiększona jest podstawa obliczenia"),

@@ -3,6 +3,7 @@
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormOpener.h"
@@ -16,6 +17,20 @@ int typFormularza() {
 
 engine::FormularzDane* dane() {
     return engine::session().oAktywnyFormularzDane;
+}
+
+const suite::Edition* edycja() {
+    const engine::FormularzDane* fd = dane();
+    const engine::FormularzZestawienie* set = fd ? fd->Zestawienie() : nullptr;
+    return set ? &set->edition() : nullptr;
+}
+
+const suite::CalculatorRefs::Form* odnosniki() {
+    const suite::Edition* e = edycja();
+    if (!e) return nullptr;
+    const auto& formy = e->crossRefs.calculators.forms;
+    const auto it = formy.constFind(typFormularza());
+    return it == formy.constEnd() ? nullptr : &*it;
 }
 
 std::unique_ptr<engine::Sumator> okno(int pol, double x, double y, double szerokosc, double wysokosc) {
@@ -74,13 +89,8 @@ void przeliczZeznanie(const engine::Sumator& w, int stronaHaka, int pole) {
 }
 
 int stronaHakaZeznania() {
-    switch (typFormularza()) {
-    case kPit36: return 4;
-    case kPit36L:
-    case kPit38:
-    case kPit39: return 2;
-    default: return 0;
-    }
+    const suite::CalculatorRefs::Form* f = odnosniki();
+    return f ? f->hookPage : 0;
 }
 
 } // namespace calculators::wspolne

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "suite/Decimal.h"
+#include "suite/Edition.h"
 
 #include <QString>
 #include <memory>
@@ -25,6 +26,11 @@ inline constexpr int kPit36 = 1, kPit37 = 2, kPitD = 3, kPit36L = 12, kPit38 = 1
 // The shown form's type (0 when none) and its data (null when none).
 int typFormularza();
 engine::FormularzDane* dane();
+
+// The edition of the shown form's set; none when no form is shown.
+const suite::Edition* edycja();
+// The shown form's entry in its edition's calculator table; none for a form they do not serve.
+const suite::CalculatorRefs::Form* odnosniki();
 
 // A calculator window of `pol` fields in one row of the engine's grid, left edge `x` and
 // bottom edge `y`, `szerokosc` × `wysokosc`, page units; its background is the frame's.

@@ -16,26 +16,18 @@ namespace {
 
 using namespace wspolne;
 
-// Position P of the shown form; the spouse's on PIT-36 when opened from field 9 of page 6.
+// Position P of the shown form; the spouse's on PIT-36 when opened from the spouse's field.
 std::optional<int> pozycjaX1(int pole) {
-    switch (typFormularza()) {
-    case kPit36: return pole == 9 ? 354 : 353;
-    case kPit36L: return 114;
-    case kPit38: return 44;
-    case kPit39: return 30;
-    default: return std::nullopt;
-    }
+    const suite::CalculatorRefs::Form* f = odnosniki();
+    if (!f || f->x1Position <= 0) return std::nullopt;
+    return f->x1SpouseField > 0 && pole == f->x1SpouseField ? f->x1SpousePosition : f->x1Position;
 }
 
 // The form text closing both rows' captions.
 QString tekstFormularzaX1() {
-    switch (typFormularza()) {
-    case kPit36: return QStringLiteral("wykazanego w poz. 332-335 oraz w części N");
-    case kPit36L: return QStringLiteral("wykazanego w części K");
-    case kPit38: return QStringLiteral("wykazanego w poz. 34-35 oraz w części F");
-    case kPit39: return QStringLiteral("wykazanego w poz. 31-33 oraz w części F");
-    default: return {};
-    }
+    if (const suite::CalculatorRefs::Form* f = odnosniki(); f && !f->x1Reference.isEmpty()) return f->x1Reference;
+    const suite::Edition* e = edycja();
+    return e ? e->crossRefs.calculators.x1DefaultReference : QString();
 }
 
 } // namespace
@@ -84,8 +76,8 @@ void SUMATORPITX1RYSUJ(engine::Sumator& w) {
             QStringLiteral("Uwaga! Zgodnie z art.63 par. 1a ustawy z dnia 29 sierpnia 1997 r. Ordynacja podatkowa (Dz.U."));
     w.Tekst({10, 192}, 1080, 36,
             QStringLiteral("z 2012 r., poz. 749 z późn. zm.) w przypadku zryczałtowanego podatku dochodowego, o którym"));
-    w.Tekst({10, 165}, 1080, 36,
-            QStringLiteral("mowa w art.30a ust. 1pkt 1-3 ustawy, kwotę należy zaokrąglić do pełnych groszy w górę."));
+    const suite::Edition* e = edycja();
+    w.Tekst({10, 165}, 1080, 36, e ? e->crossRefs.calculators.x1NoteThirdLine : QString());
     w.Prost({1100, 160}, {1360, 250});
     w.Tekst({1110, 220}, 240, 36, QStringLiteral("Zryczałtowany"), false, true);
     w.Tekst({1110, 192}, 240, 36, QStringLiteral("podatek"), false, true);

@@ -31,21 +31,18 @@ std::optional<UstawieniaX2> ustawieniaX2(int f) {
         const engine::FormularzDanePole* p = fd->Sub(pozycja, 1);
         return p ? p->nPole : 0;
     };
+    const suite::CalculatorRefs::Form* forma = odnosniki();
+    if (!forma || forma->x2Position <= 0) return std::nullopt;
     UstawieniaX2 u;
-    switch (typFormularza()) {
-    case kPit36: {
+    if (typFormularza() == kPit36) {
         // The taxpayer's and the spouse's fields lie side by side in each row.
-        const int n = pole(355);
+        const int n = pole(forma->x2Position);
         u.K = 2;
-        u.P = f == n || f == n + 2 || f == n + 4 ? 355 : 356;
+        u.P = f == n || f == n + 2 || f == n + 4 ? forma->x2Position : forma->x2Position + 1;
         u.wiersz = f <= n + 1 ? 1 : f <= n + 3 ? 2 : 3;
         return u;
     }
-    case kPit36L: u.P = 115; break;
-    case kPit38: u.P = 45; break;
-    case kPit39: u.P = 31; break;
-    default: return std::nullopt;
-    }
+    u.P = forma->x2Position;
     const int n = pole(u.P);
     u.K = 1;
     u.wiersz = f <= n ? 1 : f <= n + 1 ? 2 : 3;

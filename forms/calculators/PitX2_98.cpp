@@ -21,15 +21,17 @@ namespace {
 using namespace wspolne;
 
 struct UstawieniaX2_98 {
-    int P = 32;
+    int P = 0;
     int K = 1;
     int start = 4; // the tax paid abroad on the limited revenue, or (6) on the unlimited
 };
 
 // Known for PIT-38 alone; no other form places or feeds it.
 std::optional<UstawieniaX2_98> ustawieniaX2_98(int f) {
-    if (typFormularza() != kPit38) return std::nullopt;
+    const suite::CalculatorRefs::Form* forma = odnosniki();
+    if (typFormularza() != kPit38 || !forma || forma->x2_98Position <= 0) return std::nullopt;
     UstawieniaX2_98 u;
+    u.P = forma->x2_98Position;
     u.start = f <= 32 ? 4 : 6;
     return u;
 }

@@ -2,10 +2,14 @@
 
 #include "editions/2018/Edition2018.h"
 
+#include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 
 namespace editions {
 
-void registerForms2018(engine::FormRegistry& registry) { engine::registerFormTables(registry, edition2018()); }
+void registerForms2018(engine::FormRegistry& registry) {
+    engine::registerFormTables(registry, edition2018());
+    calculators::registerCalculators();
+}
 
 } // namespace editions

@@ -71,10 +71,9 @@ Sumator* ZROBSUMATOR(int numer, int strona, int pole) {
     if (!s || !s->zrob) return nullptr;
     // Copies: building may register windows of its own.
     const auto zrob = s->zrob;
-    const bool zmiana = bool(s->zmiana);
     std::unique_ptr<Sumator> okno = zrob(numer, strona, pole);
     if (!okno) return nullptr;
-    if (zmiana && !okno->Zmiana)
+    if (!okno->Zmiana)
         okno->Zmiana = [raw = okno.get()](int, int c, TXGrupaZakladek*, ZakladkaStrony*) { ZMIANASUMATOR(*raw, c); };
     okno->TypSum = numer;
     okno->wejsciowe = pole;
@@ -92,7 +91,26 @@ void ZMIANASUMATOR(Sumator& okno, int pole) {
     if (const SumatoryFormularza* s = obslugaSumatora(okno.TypSum); s && s->zmiana) {
         const auto zmiana = s->zmiana;
         zmiana(okno, pole);
+        return;
     }
+    if (pole <= 0) return;
+    okno.przerysuj = false;
+    CPole* f = okno.pole(pole);
+    if (!f || f->tresc == f->poptresc) return;
+    f->poptresc = f->tresc;
+    if (okno.ilSum <= 0) return;
+    const int k = pole % okno.ilSum == 0 ? okno.ilSum : pole % okno.ilSum;
+    const int typ = nazwySumatora().sumatortypy.value(k - 1);
+    if (typ <= 0) return;
+    suite::Decimal suma;
+    for (int m = 1; m <= okno.ilM; ++m)
+        suma += okno.W((m - 1) * okno.ilSum + k);
+    // The totals row exists where the module built the window with a field row more than ilM.
+    const int n = okno.ilM * okno.ilSum + k;
+    if (CPole* total = n <= okno.ilPole ? okno.pole(n) : nullptr)
+        total->tresc = typ == 3 ? suma.toText(2) : suma.toShortText();
+    okno.PrzerysujPola(true, pole, true);
+    okno.przerysuj = true;
 }
 
 int ZAKONCZSUMATOR(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony*) {

@@ -62,7 +62,9 @@ bool sumatorOtwieralny(const CPole& f);
 // Builds totals window `numer` over field `pole` of page `strona` (its number, from 1) and
 // makes it FSum; null when the shown form has none of that number.
 Sumator* ZROBSUMATOR(int numer, int strona, int pole);
-// A field of the open window changed: handed to the module that built it.
+// A field of the window changed: the module's change routine, or, when its module has none, the
+// field's column summed into the total row below the grid (columns of kind 0 have no total,
+// kind 3 shows two decimals, any other the sum's own).
 void ZMIANASUMATOR(Sumator& okno, int pole);
 // Closes the window: a refused field goes back to its previous text, the results are written
 // back, the page is shown without the window. Returns the page field it was opened from
