@@ -6,8 +6,10 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/data/KopiePitZG.h"
 #include "forms/sections/data/IdentifierChecks.h"
 #include "returns/common/KomunikatyKosztow.h"
+#include "returns/common/LimitPodatkuZagranicznego.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/common/WymianaDanychOsoby.h"
 #include "suite/Dialogs.h"
@@ -38,7 +40,7 @@ struct PozycjeZeznania {
     int rodzajDlaPitD;                    // the return's kind as the PIT/D annex knows it
     int gdziePitD;                        // the set's nPitDGdzie when PIT/D goes with this return
     int czyjePitD, kodPitD, malzonekPitD; // the PIT/D attachment positions
-    int podatekNalezny;                   // the tax the 1% is counted from
+    std::span<const int> podatekNalezny;  // the taxes the 1% is counted from
     int organizacja, kwota1Procent;       // the 1% organisation and amount
     std::span<const int> kosztyPracy;     // employment costs under the several-employments limit
     std::span<const int> koszty50;        // 50% costs under their yearly limit
@@ -217,7 +219,10 @@ class ObliczenieZeznania {
 
     void jedenProcent() {
         const int kwota = poz_.kwota1Procent;
-        const suite::Decimal limit = W(poz_.podatekNalezny) * stale_.publicBenefit.percentOfTax / 100;
+        suite::Decimal podatek;
+        for (int n : poz_.podatekNalezny)
+            podatek += W(n);
+        const suite::Decimal limit = podatek * stale_.publicBenefit.percentOfTax / 100;
         if (suite::trimBlanks(fd_.Pole(poz_.organizacja)).isEmpty())
             fd_.P(kwota, 0);
         else if (fd_.Pole(kwota, 2).isEmpty())
@@ -226,6 +231,21 @@ class ObliczenieZeznania {
             fd_.P(kwota, fd_.WSub(kwota, 2));
         fd_.Ogr(kwota, limit);
         fd_.P(kwota, suite::ZAOKRAGLIJWDOL(W(kwota), 1));
+    }
+
+    // The revenue and costs of the person's PIT/ZG copies that go with this return, into
+    // sub-field `sub` of positions `przychod` and `koszty`.
+    void kwotyPitZG(int przychod, int koszty, int sub) {
+        const auto [p, k, podatek] = sumyPitZG(z_, skladajacy_, poz_.zeznanie);
+        fd_.PSub(przychod, sub, p);
+        fd_.PSub(koszty, sub, k);
+    }
+
+    // The number of the person's PIT/ZG copies that go with this return, as text.
+    QString liczbaPitZG() const {
+        auto* zg = usluga<UslugiPitZG>();
+        const int rodzaj = engine::rodzajKopiiPitZG(QString::fromUtf16(poz_.zeznanie));
+        return QString::number(zg ? zg->ILEPITZG(z_, skladajacy_, rodzaj) : 0);
     }
 
     // The forms tree is rebuilt once, after every step, when an annex came or went.

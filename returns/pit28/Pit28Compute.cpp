@@ -23,6 +23,7 @@ bool edytowanoIdentyfikacjePit28(int n) {
     return n == 1 || n == 4 || n == 5 || (n >= 7 && n <= 18) || n == 157;
 }
 
+constexpr int kPodatekNalezny[] = {118};
 constexpr zeznania::PozycjeZeznania kPozycjePit28 = {
     .zeznanie = u"PIT28",
     .rodzajDlaPitD = 2,
@@ -30,7 +31,7 @@ constexpr zeznania::PozycjeZeznania kPozycjePit28 = {
     .czyjePitD = 147,
     .kodPitD = 148,
     .malzonekPitD = 149,
-    .podatekNalezny = 118,
+    .podatekNalezny = kPodatekNalezny,
     .organizacja = 138,
     .kwota1Procent = 139,
     .kosztyPracy = {},

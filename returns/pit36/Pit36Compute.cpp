@@ -44,6 +44,7 @@ bool jestPozycjaSkladek(int n) {
 constexpr int kKosztyPracy[] = {64, 64 + kM};
 constexpr int kKoszty50[] = {69, 102, 69 + kM, 102 + kM};
 
+constexpr int kPodatekNalezny[] = {238};
 constexpr zeznania::PozycjeZeznania kPozycje = {
     .zeznanie = u"PIT36",
     .rodzajDlaPitD = 0,
@@ -51,7 +52,7 @@ constexpr zeznania::PozycjeZeznania kPozycje = {
     .czyjePitD = 461,
     .kodPitD = 462,
     .malzonekPitD = 463,
-    .podatekNalezny = 238,
+    .podatekNalezny = kPodatekNalezny,
     .organizacja = 440,
     .kwota1Procent = 441,
     .kosztyPracy = kKosztyPracy,

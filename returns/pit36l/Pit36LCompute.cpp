@@ -22,6 +22,7 @@ const QString kPitZ = QStringLiteral("PITZ");
 constexpr int kRodzajPitZG = 2; // PIT/ZG copies that go with PIT-36L
 constexpr int kPozycjaKontaktu = 167;
 
+constexpr int kPodatekNalezny[] = {56};
 constexpr zeznania::PozycjeZeznania kPozycjePit36L = {
     .zeznanie = u"PIT36L",
     .rodzajDlaPitD = 0,
@@ -29,7 +30,7 @@ constexpr zeznania::PozycjeZeznania kPozycjePit36L = {
     .czyjePitD = 0,
     .kodPitD = 0,
     .malzonekPitD = 0,
-    .podatekNalezny = 56,
+    .podatekNalezny = kPodatekNalezny,
     .organizacja = 146,
     .kwota1Procent = 147,
     .kosztyPracy = {},

@@ -32,6 +32,7 @@ bool jestPozycjaIdentyfikacji(int n) {
 constexpr int kKosztyPracy[] = {41, 74};
 constexpr int kKoszty50[] = {46, 56, 63, 79, 89, 96};
 
+constexpr int kPodatekNalezny[] = {122};
 constexpr zeznania::PozycjeZeznania kPozycje = {
     .zeznanie = u"PIT37",
     .rodzajDlaPitD = 1,
@@ -39,7 +40,7 @@ constexpr zeznania::PozycjeZeznania kPozycje = {
     .czyjePitD = 141,
     .kodPitD = 142,
     .malzonekPitD = 143,
-    .podatekNalezny = 122,
+    .podatekNalezny = kPodatekNalezny,
     .organizacja = 132,
     .kwota1Procent = 133,
     .kosztyPracy = kKosztyPracy,

@@ -20,6 +20,7 @@
 
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <map>
 
 namespace {
@@ -34,6 +35,7 @@ class ShippedForms : public testsupport::ProgramTest {
         auto& sklada = kod == QLatin1String("PIT36")    ? z->lPit36
                        : kod == QLatin1String("PIT36L") ? z->lPit36L
                        : kod == QLatin1String("PIT28")  ? z->lPit28
+                       : kod == QLatin1String("PIT38")  ? z->lPit38
                                                         : z->lPit37;
         sklada[1] = true;
         sklada[2] = mode == 3;
@@ -61,7 +63,7 @@ class ShippedForms : public testsupport::ProgramTest {
 // additional-totals hook when it keeps totals windows, whatever the settlement mode it is
 // declared in. A return missing from the table fails, so a new one states what it keeps.
 TEST_F(ShippedForms, EveryMainReturnInstallsItsHooks) {
-    const std::map<QString, bool> oknaSumatorow = {{"PIT37", true}, {"PIT36", true}, {"PIT28", false}, {"PIT36L", false}};
+    const std::map<QString, bool> oknaSumatorow = {{"PIT37", true}, {"PIT36", true}, {"PIT28", false}, {"PIT36L", false}, {"PIT38", false}};
     QStringList zeznania;
     for (const engine::FormDef& d : program->registry().forms()) {
         if (d.kind != engine::FormKind::MainReturn || !d.declare) continue;
@@ -186,6 +188,28 @@ TEST_F(ShippedForms, Pit36LTakesItsBusinessAndForeignAnnexes) {
     EXPECT_EQ(fd.Pole(50), QStringLiteral("190.00"));
     EXPECT_EQ(fd.Pole(153), QStringLiteral("1"));
     EXPECT_EQ(fd.Pole(151), QStringLiteral("1"));
+}
+
+// PIT-38 takes the revenue and costs of its own PIT/ZG copies only (not those of PIT-36L) and
+// counts them, also while another set is the open one.
+TEST_F(ShippedForms, Pit38TakesItsOwnForeignAnnexes) {
+    auto z = zestawZ(1, QStringLiteral("PIT38"));
+    engine::FormularzDane* wlasny = z->DodajFormularz(1, QStringLiteral("PITZG"));
+    engine::FormularzDane* pit36l = z->DodajFormularz(1, QStringLiteral("PITZG"));
+    ASSERT_TRUE(wlasny && pit36l);
+    for (auto [zg, wiersz, przychod] : {std::tuple{wlasny, 32, "5000"}, std::tuple{pit36l, 30, "700"}}) {
+        zg->TSub(wiersz, 2, QString::fromLatin1(przychod));
+        zg->TSub(wiersz, 3, QStringLiteral("1000"));
+        zg->Oblicz();
+    }
+    auto inny = zestawZ(1, QStringLiteral("PIT38")); // now the open set
+    ASSERT_NE(engine::session().oAktywneZestawienie, z);
+    z->ObliczWszystko();
+    const engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QStringLiteral("PIT38"));
+    EXPECT_EQ(fd.Pole(22, 3), QStringLiteral("5000.00"));
+    EXPECT_EQ(fd.Pole(23, 3), QStringLiteral("1000.00"));
+    EXPECT_EQ(fd.Pole(26), QStringLiteral("4000.00"));
+    EXPECT_EQ(fd.Pole(67), QStringLiteral("1"));
 }
 
 // A contribution typed for the child relief's refund is kept beside the computed one and

@@ -19,6 +19,7 @@
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
 #include "returns/pit36l/Pit36LRecord.h"
+#include "returns/pit38/Pit38Record.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pit37/open/Pit37Opener.h"
@@ -76,6 +77,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit28::registerPit28Opener(registry);
     edeclaration::registerPit28EDeclaration(registry);
     pit36l::registerPit36L(registry);
+    pit38::registerPit38(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
