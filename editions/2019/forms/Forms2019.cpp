@@ -18,6 +18,7 @@
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
 #include "returns/pit36l/Pit36LRecord.h"
+#include "returns/pit36l/open/Pit36LOpener.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pit37/open/Pit37Opener.h"
@@ -53,6 +54,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit28::registerPit28Opener(registry);
     edeclaration::registerPit28EDeclaration(registry);
     pit36l::registerPit36L(registry);
+    pit36l::registerPit36LOpener(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
