@@ -22,7 +22,7 @@ struct PageCase {
     int pola;
 };
 
-const PageCase kStrony[] = {{1, pit36l::ZrobPit36L, 35}};
+const PageCase kStrony[] = {{1, pit36l::ZrobPit36L, 35}, {2, pit36l::ZrobPit36L_2, 25}};
 
 using testsupport::Built;
 using testsupport::drawnTexts;
@@ -69,6 +69,9 @@ const BindingCase kWiazania[] = {
     {1, 21, 20, 1},
     {1, 25, 24, 1},
     {1, 35, 34, 1},
+    {2, 1, 35, 1},
+    {2, 16, 50, 1},
+    {2, 25, 59, 1},
 };
 
 class Pit36LBinding : public ::testing::TestWithParam<BindingCase> {};
@@ -93,6 +96,25 @@ TEST(Pit36LPage1, TypedFieldsAreTheUsers) {
     }
     for (int n = 11; n <= 19; ++n)
         EXPECT_EQ(b.page->pole(n)->tresc, QStringLiteral("0")) << n;
+}
+
+// Page 2: who types a field, which zeros show, whole złoty, and the worksheet on 50.
+TEST(Pit36LPage2, FieldsAsThePaperFormHasThem) {
+    Built b = build(kStrony[1]);
+    const QList<int> wpisywane{38, 39, 40, 41, 42, 43, 44, 45, 49, 50, 52, 53};
+    const QList<int> zera{51, 58, 59};
+    for (int n = 1; n <= 25; ++n) {
+        const engine::CPole* f = b.page->pole(n);
+        const int poz = 34 + n;
+        EXPECT_EQ(f->editable, wpisywane.contains(poz)) << poz;
+        EXPECT_EQ(f->zerowpis, zera.contains(poz)) << poz;
+        EXPECT_EQ(f->typ, poz == 47 || poz == 56 ? 1 : 3) << poz;
+        EXPECT_EQ(f->sumator, poz == 50 ? 1 : 0) << poz;
+    }
+    const QStringList t = drawnTexts(b);
+    for (const char* s : {"35.", "59.", "G. OBLICZENIE PODATKU", "I. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(t.contains(QStringLiteral("60.")));
 }
 
 // The captions follow the shared parts A and B: part C starts at 11, D at 20, E at 30, and the
