@@ -22,7 +22,8 @@ struct PageCase {
     int pola;
 };
 
-const PageCase kStrony[] = {{1, pit36l::ZrobPit36L, 35}, {2, pit36l::ZrobPit36L_2, 25}};
+const PageCase kStrony[] = {{1, pit36l::ZrobPit36L, 35}, {2, pit36l::ZrobPit36L_2, 25},
+                            {3, pit36l::ZrobPit36L_3, 85}};
 
 using testsupport::Built;
 using testsupport::drawnTexts;
@@ -72,6 +73,9 @@ const BindingCase kWiazania[] = {
     {2, 1, 35, 1},
     {2, 16, 50, 1},
     {2, 25, 59, 1},
+    {3, 1, 60, 1},
+    {3, 55, 114, 1},
+    {3, 85, 144, 1},
 };
 
 class Pit36LBinding : public ::testing::TestWithParam<BindingCase> {};
@@ -115,6 +119,22 @@ TEST(Pit36LPage2, FieldsAsThePaperFormHasThem) {
     for (const char* s : {"35.", "59.", "G. OBLICZENIE PODATKU", "I. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
     EXPECT_FALSE(t.contains(QStringLiteral("60.")));
+}
+
+// Page 3: the year totals and part K's results are computed; 114 opens PIT/X1's window and
+// 115 and 116 PIT/X2's.
+TEST(Pit36LPage3, FieldsAsThePaperFormHasThem) {
+    Built b = build(kStrony[2]);
+    const QList<int> liczone{90, 97, 104, 111, 113, 117, 118, 119, 120};
+    const QList<int> zera{112, 113, 117, 118, 119, 120};
+    for (int n = 1; n <= 85; ++n) {
+        const engine::CPole* f = b.page->pole(n);
+        const int poz = 59 + n;
+        EXPECT_EQ(f->editable, !liczone.contains(poz)) << poz;
+        EXPECT_EQ(f->zerowpis, zera.contains(poz)) << poz;
+        EXPECT_EQ(f->typ, poz == 112 ? 1 : 3) << poz;
+        EXPECT_EQ(f->sumator, poz == 114 ? 97 : poz == 115 || poz == 116 ? 99 : 0) << poz;
+    }
 }
 
 // The captions follow the shared parts A and B: part C starts at 11, D at 20, E at 30, and the
