@@ -16,7 +16,7 @@
 namespace pit36l {
 
 bool UruchomPit36L(int nOsoba) {
-    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit36L, ZrobPit36L_2, ZrobPit36L_3};
+    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit36L, ZrobPit36L_2, ZrobPit36L_3, ZrobPit36L_4};
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT36L"), kTypPit36L,
                                QStringLiteral("PIT-36L"), engine::kolorRGB(250, 250, 120), kStrony);

@@ -92,6 +92,35 @@ TEST_F(Pit36LOpen, YearTwelveAFollowsTheTick) {
     EXPECT_EQ(dane().W(24), suite::Decimal(1200));
 }
 
+// The 1% as typed reaches sub-field 2 of 147 before the recompute; an unchanged field or
+// another field leaves it.
+TEST_F(Pit36LOpen, KeepsTheTypedOnePercent) {
+    openSet(1);
+    ASSERT_TRUE(pit36l::UruchomPit36L(0));
+    ASSERT_EQ(engine::session().F.size(), 4);
+    engine::FormularzDane& fd = dane();
+    type(1, 21, QStringLiteral("100000")); // business revenue, so 1% of the tax may go
+    type(4, 2, QStringLiteral("0000012345"));
+    type(4, 3, QStringLiteral(" 25.00 "));
+    EXPECT_EQ(fd.Sub(147, 2)->cZawartosc, QStringLiteral("25.00"));
+    fd.TSub(147, 2, QStringLiteral("7.00"));
+    page(4).pole(3)->tresc = page(4).pole(3)->poptresc;
+    page(4).Zmiana(4, 3, nullptr, nullptr);
+    EXPECT_EQ(fd.Sub(147, 2)->cZawartosc, QStringLiteral("7.00"));
+    type(4, 4, QStringLiteral("cel"));
+    EXPECT_EQ(fd.Sub(147, 2)->cZawartosc, QStringLiteral("7.00"));
+}
+
+// Advances typed into part J are summed into the year totals on the same page.
+TEST_F(Pit36LOpen, TypedAdvancesReachTheYearTotals) {
+    openSet(1);
+    ASSERT_TRUE(pit36l::UruchomPit36L(0));
+    type(3, 1, QStringLiteral("100"));  // 60, due advance in January
+    type(3, 25, QStringLiteral("50")); // 84, due advance in July
+    EXPECT_EQ(dane().W(90), suite::Decimal(150));
+    EXPECT_EQ(page(3).pole(31)->tresc, dane().Pole(90));
+}
+
 struct CheckCase {
     const char* nip;
     bool pyta;

@@ -23,7 +23,8 @@ struct PageCase {
 };
 
 const PageCase kStrony[] = {{1, pit36l::ZrobPit36L, 35}, {2, pit36l::ZrobPit36L_2, 25},
-                            {3, pit36l::ZrobPit36L_3, 85}};
+                            {3, pit36l::ZrobPit36L_3, 85},
+                            {4, pit36l::ZrobPit36L_4, 24}};
 
 using testsupport::Built;
 using testsupport::drawnTexts;
@@ -76,6 +77,10 @@ const BindingCase kWiazania[] = {
     {3, 1, 60, 1},
     {3, 55, 114, 1},
     {3, 85, 144, 1},
+    {4, 20, 164, 1}, // IBAN
+    {4, 21, 164, 2}, // SWIFT
+    {4, 22, 165, 1},
+    {4, 24, 167, 1},
 };
 
 class Pit36LBinding : public ::testing::TestWithParam<BindingCase> {};
@@ -135,6 +140,25 @@ TEST(Pit36LPage3, FieldsAsThePaperFormHasThem) {
         EXPECT_EQ(f->typ, poz == 112 ? 1 : 3) << poz;
         EXPECT_EQ(f->sumator, poz == 114 ? 97 : poz == 115 || poz == 116 ? 99 : 0) << poz;
     }
+}
+
+// Page 4: the annex grid reads 151 to 161, read-only, its last cells narrowed to the panel.
+TEST(Pit36LPage4, AnnexGridCountsAreReadOnly) {
+    Built b = build(kStrony[3]);
+    for (int n = 7; n <= 17; ++n)
+        EXPECT_FALSE(b.page->pole(n)->editable) << n;
+    EXPECT_TRUE(b.page->pole(3)->editable);
+    const QStringList t = drawnTexts(b);
+    for (const char* s : {"151.PIT/B", "156.PIT/Z", "161.Sprawozdanie o realizacji uznanej metody"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    ASSERT_GT(b.layout.boxes.size(), 0u);
+    const auto szerokosc = [&](int pole) {
+        for (const engine::PageLayout::Field& f : b.layout.fields)
+            if (f.slot == pole) return b.layout.boxes.at(f.box).width();
+        return 0.0;
+    };
+    EXPECT_NEAR(szerokosc(12), 280, 0.5);
+    EXPECT_NEAR(szerokosc(17), 563, 0.5);
 }
 
 // The captions follow the shared parts A and B: part C starts at 11, D at 20, E at 30, and the
