@@ -83,7 +83,7 @@ TEST_F(ShippedForms, EveryMainReturnInstallsItsHooks) {
 }
 
 TEST_F(ShippedForms, TheBasicReturnOpensByItsRecord) {
-    for (const char* kod : {"PIT37", "PIT36", "PIT28"}) {
+    for (const char* kod : {"PIT37", "PIT36", "PIT28", "PIT36L"}) {
         SCOPED_TRACE(kod);
         auto z = zestawZ(1, QString::fromLatin1(kod));
         engine::ZakonczenieFormularza();

@@ -19,6 +19,7 @@
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
 #include "returns/pit36l/Pit36LRecord.h"
+#include "returns/pit36l/open/Pit36LOpener.h"
 #include "returns/pit38/Pit38Record.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
@@ -77,6 +78,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit28::registerPit28Opener(registry);
     edeclaration::registerPit28EDeclaration(registry);
     pit36l::registerPit36L(registry);
+    pit36l::registerPit36LOpener(registry);
     pit38::registerPit38(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);

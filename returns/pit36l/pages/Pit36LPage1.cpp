@@ -1,0 +1,234 @@
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/CPole.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/common/KreatoryZeznan.h"
+#include "returns/pit36l/Pit36LCompute.h"
+#include "returns/pit36l/pages/Pit36LPages.h"
+
+namespace pit36l {
+
+using engine::Align;
+using engine::PageCursor;
+using engine::PageWriter;
+
+namespace {
+
+// Part C's declarations: the row's first text line and the lines under it.
+const QList<QStringList>& informacjeC() {
+    static const QList<QStringList> w{
+        {QStringLiteral("podatnik dokonał korekty cen transferowych, o której mowa w art. 23q ustawy")},
+        {QStringLiteral("podatnik korzystał w jednym z pięciu lat poprzedzających rok wykazany w poz. 4 ze"),
+         QStringLiteral("zwolnienia na podstawie art. 44 ust. 7a ustawy i w roku podatkowym wykazanym w poz. 4 "
+                        "dokonuje doliczenia"),
+         QStringLiteral("na podstawie art. 44 ust. 7f ustawy.")},
+        {QStringLiteral("podatnik występuje o zwrot niewykorzystanego odliczenia na podstawie art. 26ea ustawy")},
+        {QStringLiteral("podatnik wybrał metodę ustalania daty powstawania przychodów na podstawie art. 14 ust. 1j "
+                        "ustawy")},
+        {QStringLiteral("podatnik wybrał metodę ustalania różnić kursowych, o której mowa w art. 14b ust. 2 ustawy")},
+        {QStringLiteral("podatnik rezygnuje ze stosowania metody ustalania różnic kursowych, o której mowa w art. "
+                        "14b ust. 2 ustawy")},
+        {QStringLiteral("podatnik wybrał prowadzenie ksiąg rachunkowych na podstawie art. 24a ust 5 ustawy")},
+        {QStringLiteral("podatnik wybrał kwartalny sposób wpłacania zaliczek na podstawie art 44 ust. 3h ustawy")},
+        {QStringLiteral("podatnik wybrał wpłacanie zaliczek w formie uproszczonej na podstawie art. 44 ust. 6b "
+                        "ustawy")},
+    };
+    return w;
+}
+
+constexpr int kPole12a = 20;
+
+void czescC(PageWriter& w, PageCursor& k) {
+    w.text({175, 1740}, 1745, 56, QStringLiteral("C. INFORMACJE DODATKOWE"));
+    w.text({835, 1740}, 1085, 36, QStringLiteral("(należy zaznaczyć właściwe kwadraty):"));
+    w.shade({235, 1320}, {1930, 1745}, 0);
+    double y = 1700;
+    const int pierwsza = k.position;
+    for (const QStringList& linie : informacjeC()) {
+        const int poz = k.position;
+        w.text({255, y}, 60, 36, k.caption());
+        w.area({240, y + 5}, {360, y + 45});
+        w.field(k, {{325, y + 15}, {20, 20}, {245, y + 10}, {110, 30}},
+                {.tresc = QStringLiteral("0"), .typ = 22, .dl = 3, .recordPosition = poz});
+        for (int i = 0; i < linie.size(); ++i)
+            w.text({365, y - 25 * i}, 1235, 36, linie[i]);
+        y -= 40 + (linie.size() > 1 ? 50 : 0);
+    }
+    // 12a stands beside the rows but is typed after them.
+    w.positionBox({1605, 1320}, {325, 425}, QStringLiteral("12a. Rok"));
+    const QStringList uwagi{QStringLiteral("Poz. 12a wypełniają"),   QStringLiteral("podatnicy, którzy"),
+                            QStringLiteral("zaznaczyli kwadrat"),    QStringLiteral("w poz. 12"),
+                            QStringLiteral("(podać rok, w którym"),  QStringLiteral("podatnik korzystał ze"),
+                            QStringLiteral("zwolnienia na podstawie"), QStringLiteral("art. 44 ust. 7a ustawy)")};
+    for (int i = 0; i < uwagi.size(); ++i)
+        w.text({1625, 1685 - 20.0 * i}, 295, 36, uwagi[i]);
+    w.field(k, {{1620, 1335}, {260, 50}, {1610, 1335}, {280, 50}},
+            {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = pierwsza + 1, .recordSub = 2});
+    k.y = 1320;
+}
+
+// Part D: revenue, costs, income and loss come from the annexes; the advance due is typed.
+void czescD(PageWriter& w, PageCursor& k) {
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    w.text({175, 1260}, 1700, 60, QStringLiteral("D. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW"));
+    static constexpr double kKrawedzie[] = {235, 680, 930, 1180, 1430, 1680, 1930};
+    const QList<QStringList> naglowki{{QStringLiteral("Źródło przychodów")},
+                                      {QStringLiteral("Przychód")},
+                                      {QStringLiteral("Koszty uzyskania"), QStringLiteral("przychodów")},
+                                      {QStringLiteral("Dochód 3)"), QStringLiteral("(b-c)")},
+                                      {QStringLiteral("Strata 3)"), QStringLiteral("(c-b)")},
+                                      {QStringLiteral("Należna zaliczka")}};
+    for (int c = 0; c < 6; ++c) {
+        const double x0 = kKrawedzie[c], szer = kKrawedzie[c + 1] - x0;
+        w.box({x0, 1165}, {x0 + szer, 1265});
+        if (naglowki[c].size() == 1) {
+            w.text({x0, 1215}, szer, 36, naglowki[c][0], Align::Centre);
+        } else {
+            w.text({x0, 1227}, szer, 36, naglowki[c][0], Align::Centre);
+            w.text({x0, 1202}, szer, 36, naglowki[c][1], Align::Centre);
+        }
+        if (c >= 1) w.text({x0, 1165}, 230, 36, c == 5 ? QStringLiteral("     zł") : QStringLiteral("zł,  gr"),
+                           Align::Right);
+    }
+    for (int c = 0; c < 6; ++c) {
+        const double x0 = kKrawedzie[c], szer = kKrawedzie[c + 1] - x0;
+        w.box({x0, 1135}, {x0 + szer, 1165});
+        w.text({x0, 1135}, szer, 36, QString(QChar(u'a' + c)), Align::Centre);
+    }
+    const struct {
+        double dol;
+        QString nr, l1, l2;
+    } wiersze[] = {{1055, QStringLiteral("1."), QStringLiteral("Pozarolnicza działalność"), QStringLiteral("gospodarcza")},
+                   {975, QStringLiteral("2."), QStringLiteral("Działy specjalne"), QStringLiteral("produkcji rolnej")}};
+    for (const auto& r : wiersze) {
+        w.box({235, r.dol}, {680, r.dol + 80});
+        w.text({240, r.dol + 50}, 25, 36, r.nr);
+        w.text({265, r.dol + 50}, 390, 36, r.l1);
+        w.text({265, r.dol + 25}, 390, 36, r.l2);
+        for (int c = 1; c <= 5; ++c) {
+            const double x0 = kKrawedzie[c];
+            const bool zaliczka = c == 5;
+            const int poz = k.position;
+            w.positionBox({x0, r.dol}, {250, 80}, k.caption());
+            w.field(k, {{x0 + 20, r.dol + 7}, {210, 50}, {x0 + 10, r.dol + 7}, {230, 50}},
+                    {.typ = zaliczka ? 1 : 3, .editable = zaliczka, .recordPosition = poz});
+        }
+    }
+    k.y = 975;
+}
+
+// Part E's first rows: exempt income, past losses, social-insurance contributions.
+void czescE(PageWriter& w, PageCursor& k) {
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    w.text({175, 915}, 1700, 50, QStringLiteral("E. ODLICZENIE DOCHODU ZWOLNIONEGO,STRAT,SKŁADEK NA UBEZPIECZENIA"));
+    w.text({175, 875}, 1700, 50, QStringLiteral("SPOŁECZNE I KOSZTÓW KWALIFIKOWANYCH ORAZ INNE ODLICZENIA"));
+    w.text({235, 855}, 1400, 36,
+           QStringLiteral("Suma kwot z poz. 30, 32, 33, i 35 nie może przekroczyć sumy kwot z poz. 22 i 27."));
+    w.text({1680, 855}, 230, 36, QStringLiteral(" zł, gr"), Align::Right);
+    const auto kwota = [&](double dol) {
+        w.framed(k, {1430, dol}, {500, 80}, QStringLiteral("."), {});
+    };
+    w.box({235, 775}, {1430, 855});
+    w.text({245, 825}, 1175, 36,
+           QStringLiteral("Dochód zwolniony od podatku - na podstawie art. 21 ust. 1 pkt 63b ustawy"));
+    kwota(775);
+    w.framed(k, {235, 695}, {1195, 80}, QStringLiteral(". Straty z lat ubiegłych (wymienić źródła):"),
+             {.typ = 0, .dl = 100});
+    kwota(695);
+    w.box({235, 615}, {1430, 695});
+    w.text({245, 665}, 1175, 36, QStringLiteral("Składki na ubezpieczenia społeczne"));
+    kwota(615);
+    w.box({265, 535}, {1430, 615});
+    w.text({275, 585}, 1145, 36, QStringLiteral("w tym zagraniczne, o których mowa w art. 26 ust. 1 pkt 2a ustawy"));
+    kwota(535);
+    k.y = 535;
+}
+
+} // namespace
+
+void RysujPit36L(PageWriter& w, UstawieniaStron u) {
+    const engine::OknoFormularza& okno = engine::oknoFormularza();
+    sections::VIZORU(w, u.styl());
+    PageCursor k{sections::kSectionsTop, 1, 1};
+    w.positionBox({165, 2655}, {1100, 80}, k.caption(QStringLiteral(". Identyfikator podatkowy NIP podatnika")));
+    w.field(k, {{185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}},
+            {.typ = 2, .dl = 13, .pola = true, .recordPosition = 1});
+    sections::numerIStatusDokumentu(w, k, okno.FormCiemny, 80);
+
+    w.shade({165, 2295}, {1930, 2655}, okno.FormKolor);
+    w.text({175, 2585}, 0, 70, QStringLiteral("PIT-36L"));
+    // Centred right of the form's name, which it would overprint across the full width.
+    w.text({480, 2605}, 1450, 36,
+           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
+                          "informacyjną dostępną w urzędach."),
+           Align::Centre);
+    w.text({165, 2525}, 1765, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"),
+           Align::Centre);
+    w.text({300, 2475}, 580, 50, QStringLiteral("W ROKU"), Align::Right);
+    const int rok = k.position;
+    w.positionBox({900, 2445}, {400, 80}, k.caption(QStringLiteral(". Rok")));
+    w.field(k, {{1020, 2450}, {260, 50}, {910, 2450}, {380, 50}},
+            {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
+    w.paragraph({{{175, 2415},
+                  QStringLiteral("Formularz jest przeznaczony dla podatników prowadzących pozarolniczą działalność "
+                                 "gospodarczą lub działy specjalne produkcji, do których ma")},
+                 {{175, 2385},
+                  QStringLiteral("zastosowanie art. 30c ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
+                                 "fizycznych (Dz.U. z 2019 r. poz. 1387, z późn. zm.), zwanej dalej")},
+                 {{175, 2355}, QStringLiteral("\"ustawą\".")}},
+                1745, 36);
+
+    w.shade({165, 535}, {1930, 2355}, okno.FormSzary);
+    w.text({175, 2320}, 225, 36, QStringLiteral("Podstawa prawna:"));
+    w.text({400, 2320}, 1530, 36, QStringLiteral("Art. 45 ust. 1a pkt 2 ustawy."));
+    w.text({175, 2290}, 225, 36, QStringLiteral("Termin składania:"));
+    w.text({400, 2290}, 1520, 36,
+           QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z "
+                          "zastrzeżeniem art. 45 ust. 7 ustawy."));
+    w.text({175, 2260}, 225, 36, QStringLiteral("Miejsce składania:"));
+    w.text({400, 2260}, 1520, 36, QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\"."));
+
+    k.y = 2255;
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZMIEJSCEICELZLOZENIA(w, k, QStringLiteral("A"), {},
+                                           zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorUS(); }));
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    w.text({175, 1875}, 1745, 56, QStringLiteral("B. DANE IDENTYFIKACYJNE"));
+    k.y = 1880;
+    sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k, true);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    czescC(w, k);
+    czescD(w, k);
+    czescE(w, k);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36L"), kWariant, 1, kStron);
+}
+
+void ZmianaPit36L(int strona, int pole, bool wymus) {
+    engine::FormSession& s = engine::session();
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd || !engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
+    if (engine::Formularz* p1 = s.F.value(0)) {
+        // The computation decides who may type these; the page follows it.
+        if (dzialalnoscZZalacznikow(*fd))
+            for (int n = 21; n <= 24; ++n)
+                if (engine::CPole* f = p1->pole(n)) f->editable = false;
+        if (engine::CPole* f = p1->pole(kPole12a)) f->editable = rok12aEdytowalny(*fd);
+        p1->PrzerysujPola(wymus, pole);
+    }
+}
+
+std::unique_ptr<engine::Formularz> ZrobPit36L(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                              UstawieniaStron u, engine::PageLayout* uklad) {
+    auto p = std::make_unique<engine::Formularz>(kPolStrony1, 2100, 2950, 800, 1123, z, zz);
+    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit36L(w, u); });
+    if (uklad) *uklad = l;
+    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
+        ZmianaPit36L(strona, pole);
+    };
+    return p;
+}
+
+} // namespace pit36l
