@@ -12,6 +12,7 @@
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/dsf1/Dsf1Record.h"
 #include "returns/pit28/Pit28Record.h"
 #include "returns/pit28/open/Pit28Opener.h"
 #include "returns/pit36/Pit36Record.h"
@@ -69,6 +70,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     ordzu::registerOrdZu(registry);
     ordzu::registerOrdZuOpener(registry);
     edeclaration::registerOrdZuEDeclaration(registry);
+    dsf1::registerDsf1(registry);
     // The 1% request's positions of every return of the edition, also those whose pages come later.
     registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
         {QStringLiteral("PIT28"), {138, 139, 140}},
