@@ -13,6 +13,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/dsf1/Dsf1Record.h"
+#include "returns/dsf1/open/Dsf1Opener.h"
 #include "returns/pit28/Pit28Record.h"
 #include "returns/pit28/open/Pit28Opener.h"
 #include "returns/pit36/Pit36Record.h"
@@ -71,6 +72,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     ordzu::registerOrdZuOpener(registry);
     edeclaration::registerOrdZuEDeclaration(registry);
     dsf1::registerDsf1(registry);
+    dsf1::registerDsf1Opener(registry);
     // The 1% request's positions of every return of the edition, also those whose pages come later.
     registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
         {QStringLiteral("PIT28"), {138, 139, 140}},
