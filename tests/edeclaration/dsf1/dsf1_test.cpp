@@ -72,6 +72,12 @@ TEST_F(Dsf1, DocumentMatchesGolden) {
     ASSERT_TRUE(e.oXMLDocument);
     EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QStringLiteral("dsf1.xml")));
     EXPECT_TRUE(e.aUwagi.isEmpty()) << e.aUwagi.join(u'|').toStdString();
+
+    suite::xml::resetRefusedUrls();
+    QString message;
+    EXPECT_TRUE(e.SprawdzSchemat(true, &message)) << message.toStdString();
+    EXPECT_EQ(message, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\nDSF-1(1)_v1-0E.xsd"));
+    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
 }
 
 TEST_F(Dsf1, AmountsLeftOutAtZero) {
