@@ -149,7 +149,10 @@ void RysujDsf1(PageWriter& w, zeznania::UstawieniaStron u) {
            QStringLiteral("Jeżeli obowiązek składania deklaracji podlega wykonaniu w terminie do dnia 30 kwietnia "
                           "2020 r., w sumie dochodów uwzględnia się dochody uzyskanie od dnia"),
            QStringLiteral("1 stycznia 2019 r. wykazywane w PIT-36, PIT-36L, PIT-37, PIT-38, PIT-CFC oraz PIT-40A, "
-                          "których termin złożenia upływa w okresie od dnia 1 stycznia 2019 r. do")});
+                          "których termin złożenia upływa w okresie od dnia 1 stycznia 2019 r. do"),
+           QStringLiteral("dnia 30 kwietnia 2020 r. Dochody z rocznego obliczenia podatku PIT-40A uwzględnia się, "
+                          "jeżeli podatek wynikający z tego rozliczenia jest podatkiem należnym,"),
+           QStringLiteral("o którym mowa w art. 34 ust. 9 ustawy.")});
     y -= 45;
     w.text({165, y - 30}, 1765, 36, QStringLiteral("Pouczenia"), Align::Centre);
     y -= 55;

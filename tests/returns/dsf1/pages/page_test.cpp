@@ -57,7 +57,8 @@ TEST(Dsf1Page, DrawsItsTexts) {
     Built b = buildDsf1();
     const QString all = testsupport::drawnTexts(b).join(QLatin1Char('\n'));
     for (const char* t : {"poz 1387", "uzyskanie", "1)", "3)", "DSF-1", "1/1", "Pouczenia",
-                          "D. PODPIS SKŁADAJĄCEGO/PEŁNOMOCNIKA", "27. Imię i nazwisko oraz podpis pełnomocnika"})
+                          "D. PODPIS SKŁADAJĄCEGO/PEŁNOMOCNIKA", "27. Imię i nazwisko oraz podpis pełnomocnika",
+                          "o którym mowa w art. 34 ust. 9 ustawy.", "karnym skarbowym."})
         EXPECT_TRUE(all.contains(QString::fromUtf8(t))) << t;
 }
 
