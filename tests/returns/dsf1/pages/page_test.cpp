@@ -53,6 +53,21 @@ TEST(Dsf1Page, FieldsTakingInput) {
     EXPECT_EQ(b.page->pole(27)->pos.y(), 860);
 }
 
+// Each amount lies in its position's caption box: 18's spans (1430, 1410) to (1930, 1490), 25's
+// (1430, 850) to (1930, 930).
+TEST(Dsf1Page, AmountsLieInTheirBoxes) {
+    Built b = buildDsf1();
+    const struct {
+        int pole;
+        QRectF ramka;
+    } cases[] = {{20, QRectF(1430, 1410, 500, 80)}, {27, QRectF(1430, 850, 500, 80)}};
+    for (const auto& c : cases) {
+        const auto& f = b.layout.fields.at(std::size_t(c.pole - 1));
+        ASSERT_GE(f.box, 0) << c.pole;
+        EXPECT_EQ(b.layout.boxes.at(std::size_t(f.box)), c.ramka) << c.pole;
+    }
+}
+
 TEST(Dsf1Page, DrawsItsTexts) {
     Built b = buildDsf1();
     const QString all = testsupport::drawnTexts(b).join(QLatin1Char('\n'));
