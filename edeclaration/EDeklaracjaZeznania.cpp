@@ -63,13 +63,14 @@ void EDeklaracjaZeznania::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& o) {
             .DodajPole(180, 300, ZdekodujKodUrzedu(n->cKodUrzedu), SprawdzKodUrzedu(n->cKodUrzedu));
     }
     EDeklaracja::WypelnijWierszeIntefejsu(o);
+    const OpisyKwot opisy = opisyKwot();
     const std::pair<const QString*, const char*> kwoty[] = {
-        {&cWyliczonyPodatek, "Wyliczony podatek"},
-        {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
-        {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"},
+        {&cWyliczonyPodatek, opisy[0]},
+        {&cKwotaPodatku, opisy[1]},
+        {&cNadwyzkaPodatku, opisy[2]},
     };
     for (const auto& [tekst, opis] : kwoty) {
-        if (tekst->isEmpty()) continue;
+        if (tekst->isEmpty() || !opis) continue;
         o.NowyWierszPola().DodajOpis(20, QString::fromUtf8(opis)).DodajPole(420, 120, *tekst);
     }
 }

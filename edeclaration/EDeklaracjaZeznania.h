@@ -8,6 +8,8 @@
 
 #include <QPair>
 
+#include <array>
+
 namespace edeclaration {
 
 // What tells one annual return's header from another's: the form's codes and the record's
@@ -62,6 +64,13 @@ class EDeklaracjaZeznania : public EDeklaracjaWspolne {
     virtual const EDeklaracjaNaglowek* naglowekZeznania() const = 0;
     // The return's codes and positions, as its header uses them.
     virtual const OpisNaglowkaZeznania& opisZeznania() const = 0;
+
+    // The preview's captions of the computed tax, the amount to pay and the excess.
+    using OpisyKwot = std::array<const char*, 3>;
+    virtual OpisyKwot opisyKwot() const {
+        return {"Wyliczony podatek", "Kwota podatku podlegająca wpłacie do urzędu skarbowego",
+                "Nadwyżka podatku naliczonego nad należnym"};
+    }
 
     QList<QPair<QString, QString>> dodatkowePola() const override;
     void ustawDodatkowePole(const QString& nazwa, const QString& wartosc) override;

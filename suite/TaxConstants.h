@@ -63,6 +63,13 @@ struct FlatRate {
     Decimal percent;
 };
 
+// The solidarity levy (ustawa o PDOF, art. 30h): its rate in per cent of the income above the
+// threshold.
+struct SolidarityLevy {
+    Decimal threshold;
+    Decimal percent;
+};
+
 // The housing-savings tax deduction still open to those who saved in a building society before
 // 2002 (ustawa o PDOF in its wording of 31 December 2001, art. 27a ust. 1 pkt 3, kept by art. 7
 // ust. 1 of the amending act of 9 November 2000): the year's limit of the deduction.
@@ -80,6 +87,7 @@ struct TaxConstants {
     LumpSumRates lumpSum;
     FlatRate flatRate;
     HousingDeductions housing;
+    SolidarityLevy solidarityLevy;
 
     // The progressive scale with its reducing amounts. The reducing amount is full up to
     // reliefFullUpTo, falls evenly to reliefMiddle at reliefMiddleFrom, stays there up to

@@ -82,6 +82,9 @@ const suite::Edition& edition2019() {
             x.tax.lumpSum.percent = {2.0_dec, 3.0_dec, 5.5_dec, 8.5_dec, 10_dec, 12.5_dec, 17_dec, 20_dec};
             // Flat-rate tax on business income: art. 30c ust. 1.
             x.tax.flatRate.percent = 19_dec;
+            // Solidarity levy: art. 30h ust. 1 (4 %) and ust. 2 (of the income above 1 000 000 zł).
+            x.tax.solidarityLevy.threshold = 1000000_dec;
+            x.tax.solidarityLevy.percent = 4_dec;
         }
         x.tax.scale = scale2019();
         // The behaviour the shared frame was built with.

@@ -87,7 +87,7 @@ class ObliczenieZeznania {
 
     // The identification exchanged with the set's personal data: read from the form when
     // `zFormularza` (a position of it was typed), written into it otherwise. The tax year, the
-    // tax office, the contact position; then each person's identifier (position 1 or 2, its
+    // tax office, the contact position (0 for a return without one); then each person's identifier (position 1 or 2, its
     // kind, NIP and PESEL) and twelve lines of name, birth date and address (the spouse's of a
     // joint return from 24).
     void wymienIdentyfikacje(bool zFormularza, int pozycjaKontaktu) {
@@ -105,7 +105,7 @@ class ObliczenieZeznania {
                 fd_.TSub(pozycja, sub, dane);
         };
         wymien(z_.aDaneOsobowe[urzedowa_][2], poz_.id.urzad, 1);
-        wymien(z_.aDaneOsobowe[skladajacy_][26], pozycjaKontaktu, 1);
+        if (pozycjaKontaktu != 0) wymien(z_.aDaneOsobowe[skladajacy_][26], pozycjaKontaktu, 1);
         constexpr int kDaneAdresu[] = {3, 4, 8, 24, 15, 16, 17, 18, 19, 20, 21, 22};
         for (const auto& [osoba, pozycjaId, pierwszaAdresu] :
              {std::array{skladajacy_, 1, poz_.id.pierwsza}, std::array{malzonek_, 2, 24}}) {

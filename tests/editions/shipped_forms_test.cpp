@@ -63,7 +63,8 @@ class ShippedForms : public testsupport::ProgramTest {
 // additional-totals hook when it keeps totals windows, whatever the settlement mode it is
 // declared in. A return missing from the table fails, so a new one states what it keeps.
 TEST_F(ShippedForms, EveryMainReturnInstallsItsHooks) {
-    const std::map<QString, bool> oknaSumatorow = {{"PIT37", true}, {"PIT36", true}, {"PIT28", false}, {"PIT36L", false}, {"PIT38", false}};
+    const std::map<QString, bool> oknaSumatorow = {{"PIT37", true},  {"PIT36", true},  {"PIT28", false},
+                                                   {"PIT36L", false}, {"PIT38", false}, {"DSF1", false}};
     QStringList zeznania;
     for (const engine::FormDef& d : program->registry().forms()) {
         if (d.kind != engine::FormKind::MainReturn || !d.declare) continue;

@@ -8,12 +8,14 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "frame/MainWindow.h"
 #include "frame/Program.h"
 #include "suite/Dialogs.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,6 +55,24 @@ class ProgramTest : public ::testing::Test {
         set->nSklada = mode;
         engine::session().oAktywneZestawienie = set;
         return set;
+    }
+
+    // Prints the open form into file `nazwa` of the test folder, answering "no" to the first
+    // question: the questions asked, and whether the file was written.
+    struct Wydruk {
+        QStringList pytania;
+        bool wydrukowano = false;
+    };
+    Wydruk drukujOdpowiadajacNie(const QString& nazwa) {
+        dialogs->answers.push_back(suite::Answer::No);
+        const QString pdf = dir.filePath(nazwa);
+        dialogs->fileNames.push_back(pdf);
+        engine::DRUKUJFORMULARZ();
+        Wydruk w;
+        for (const auto& s : dialogs->shown)
+            if (s.kind == suite::ScriptedDialogs::Shown::Question) w.pytania << s.text;
+        w.wydrukowano = QFileInfo::exists(pdf);
+        return w;
     }
 
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 
 #include "editions/2019/Edition2019.h"
 
+#include "edeclaration/dsf1/EDeklaracjaDsf1.h"
 #include "edeclaration/pit28/EDeklaracjaPit28.h"
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/ordzu/EDeklaracjaOrdZU.h"
@@ -13,6 +14,8 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/common/PozycjePit11.h"
+#include "returns/dsf1/Dsf1Record.h"
+#include "returns/dsf1/open/Dsf1Opener.h"
 #include "returns/pit28/Pit28Record.h"
 #include "returns/pit28/open/Pit28Opener.h"
 #include "returns/pit36/Pit36Record.h"
@@ -96,6 +99,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     ordzu::registerOrdZu(registry);
     ordzu::registerOrdZuOpener(registry);
     edeclaration::registerOrdZuEDeclaration(registry);
+    dsf1::registerDsf1(registry);
+    dsf1::registerDsf1Opener(registry);
+    edeclaration::registerDsf1EDeclaration(registry);
     // The 1% request's positions of every return of the edition, also those whose pages come later.
     registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
         {QStringLiteral("PIT28"), {138, 139, 140}},

@@ -273,5 +273,28 @@ TEST_F(Wczytany, TheJustificationOfACorrectionComesBackLast) {
     EXPECT_EQ(roznicaDokumentu(*e, *w), QString());
 }
 
+// A DSF-1 comes back in its own class with its levy amounts, and writes the same document.
+TEST_F(Wczytany, TheSolidarityLevyComesBackInItsClass) {
+    edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                          QStringLiteral("80031512345"));
+    z->nSklada = 1;
+    z->lDsf1[1] = true;
+    z->StworzFormularze();
+    engine::FormularzDane* f = z->ZnajdzFormularz(1, QStringLiteral("DSF1"));
+    f->T(18, QStringLiteral("1200000.00"));
+    f->Oblicz();
+    z->StworzEDeklaracje(f);
+    Model* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(f));
+    ASSERT_NE(e, nullptr);
+    const QStringList wiersze = podglad(*e);
+    Model* w = wczytaj();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->className(), QStringLiteral("EDeklaracjaDsf1"));
+    EXPECT_EQ(w->Serializuj(), e->Serializuj());
+    EXPECT_EQ(roznicaDokumentu(*e, *w), QString());
+    EXPECT_EQ(podglad(*w), wiersze);
+    EXPECT_TRUE(wiersze.contains(QStringLiteral("Należna danina solidarnościowa - kwota do zapłaty|8 000.00")))
+        << wiersze.join(u'\n').toStdString();
+}
 
 } // namespace

@@ -236,20 +236,14 @@ TEST_P(Pit28PrintQuestion, AskedOnlyWithoutIdentifiers) {
     openSet(c.mode);
     ASSERT_TRUE(pit28::UruchomPit28(0));
     type(1, 2, QString::fromUtf8(c.nip));
-    dialogs->answers.push_back(suite::Answer::No);
-    const QString pdf = dir.filePath(QStringLiteral("pytanie.pdf"));
-    dialogs->fileNames.push_back(pdf);
-    engine::DRUKUJFORMULARZ();
-    QStringList pytania;
-    for (const auto& s : dialogs->shown)
-        if (s.kind == suite::ScriptedDialogs::Shown::Question) pytania << s.text;
+    const Wydruk w = drukujOdpowiadajacNie(QStringLiteral("pytanie.pdf"));
     if (c.pyta) {
-        EXPECT_EQ(pytania, QStringList{QStringLiteral("Żadne pole w poz.1 formularza PIT-28 nie zostało wypełnione. "
-                                                      "Czy na pewno chcesz wydrukować wybrany formularz?")});
-        EXPECT_FALSE(QFileInfo::exists(pdf));
+        EXPECT_EQ(w.pytania, QStringList{QStringLiteral("Żadne pole w poz.1 formularza PIT-28 nie zostało wypełnione. "
+                                                        "Czy na pewno chcesz wydrukować wybrany formularz?")});
+        EXPECT_FALSE(w.wydrukowano);
     } else {
-        EXPECT_TRUE(pytania.isEmpty()) << pytania.join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(QFileInfo::exists(pdf));
+        EXPECT_TRUE(w.pytania.isEmpty()) << w.pytania.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(w.wydrukowano);
     }
 }
 
