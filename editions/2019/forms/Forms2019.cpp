@@ -3,6 +3,7 @@
 #include "editions/2019/Edition2019.h"
 
 #include "edeclaration/pit28/EDeklaracjaPit28.h"
+#include "edeclaration/pit28b/EDeklaracjaPit28B.h"
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/ordzu/EDeklaracjaOrdZU.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
@@ -54,6 +55,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit28::registerPit28Opener(registry);
     edeclaration::registerPit28EDeclaration(registry);
     pit28b::registerPit28B(registry);
+    edeclaration::registerPit28BEDeclaration(registry);
     pit36l::registerPit36L(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
