@@ -96,6 +96,24 @@ TEST_F(Pit28BAnnex, PositionsByTheCopysData) {
     }
 }
 
+// Two partnerships as the computation leaves them: the annex validates on its own against its
+// schema and matches the golden document.
+TEST_F(Pit28BAnnex, AnnexValidatesAndMatchesGolden) {
+    compose(1);
+    type({{1, 7, 1, "Kowalski i Wspólnicy sp.j."}, {1, 8, 1, "123-456-32-18"}, {1, 9, 1, "33.33"},
+          {1, 11, 1, "1234.57"}, {1, 20, 1, "500"}, {1, 7, 2, "Beta sp.p."}, {1, 8, 2, "5260250274"},
+          {1, 9, 2, "50"}, {1, 16, 2, "2000"}, {1, 48, 1, "od 1 marca do 30 kwietnia"}});
+    EDeklaracja& e = build();
+    EXPECT_FALSE(e.aUwagi.join(u'|').contains(QStringLiteral("PIT-28/B"))) << e.aUwagi.join(u'|').toStdString();
+    ASSERT_EQ(e.aZalaczniki.size(), 1u);
+    EDeklaracja& a = *e.aZalaczniki[0];
+    ASSERT_EQ(a.cPrzedrostek, QStringLiteral("z28b"));
+    edecltest::expectAnnexValid(a, QStringLiteral("z28b"),
+                                QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2020/01/03/eD/PIT28B/"),
+                                QStringLiteral("PIT28B(16)_v1-0E.xsd"));
+    EXPECT_TRUE(edecltest::matchesGolden(a.oXMLDocument->save(), QStringLiteral("pit28b.xml")));
+}
+
 TEST_F(Pit28BAnnex, ANamedPartnershipWithoutShareIsLeftOutWithANote) {
     compose(1);
     type({{1, 7, 1, "Gamma sp.k."}, {1, 11, 1, "1000"}});
