@@ -114,14 +114,29 @@ TEST_F(Pit28BAnnex, AnnexValidatesAndMatchesGolden) {
     EXPECT_TRUE(edecltest::matchesGolden(a.oXMLDocument->save(), QStringLiteral("pit28b.xml")));
 }
 
-TEST_F(Pit28BAnnex, ANamedPartnershipWithoutShareIsLeftOutWithANote) {
-    compose(1);
-    type({{1, 7, 1, "Gamma sp.k."}, {1, 11, 1, "1000"}});
-    EDeklaracja& e = build();
-    const QList<QStringList> written = annexes(e);
-    ASSERT_EQ(written.size(), 1);
-    EXPECT_EQ(written[0], QStringList{QStringLiteral("P_6=1")});
-    EXPECT_TRUE(e.aUwagi.join(u'|').contains(QStringLiteral("C.1"))) << e.aUwagi.join(u'|').toStdString();
+TEST_F(Pit28BAnnex, AnIncompletePartnershipLeavesANote) {
+    struct Case {
+        const char* what;
+        std::vector<Input> typed;
+        int containers;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"named without a share: left out", {{1, 7, 1, "Gamma sp.k."}, {1, 11, 1, "1000"}}, 0, "C.1"},
+        {"NIP alone on the second block: left out", {{1, 8, 2, "1234563218"}}, 0, "C.2"},
+        {"share and revenue without a NIP: written, NIP asked for",
+         {{1, 7, 1, "Gamma sp.k."}, {1, 9, 1, "10"}, {1, 11, 1, "1000"}}, 1, "Brak wartości w polu P_C8"},
+    };
+    for (const Case& c : cases) {
+        compose(1);
+        type(c.typed);
+        EDeklaracja& e = build();
+        const QList<QStringList> written = annexes(e);
+        ASSERT_EQ(written.size(), 1) << c.what;
+        EXPECT_EQ(written[0].filter(QStringLiteral("P_C{")).size(), c.containers) << c.what;
+        EXPECT_TRUE(e.aUwagi.join(u'|').contains(QString::fromUtf8(c.note))) << c.what << ": "
+                                                                              << e.aUwagi.join(u'|').toStdString();
+    }
 }
 
 TEST_F(Pit28BAnnex, EveryCopyIsOneAnnexInCopyOrder) {
