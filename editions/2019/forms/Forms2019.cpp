@@ -16,6 +16,7 @@
 #include "returns/pit28/Pit28Record.h"
 #include "returns/pit28/open/Pit28Opener.h"
 #include "returns/pit28b/Pit28BRecord.h"
+#include "returns/pit28b/open/Pit28BOpener.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
@@ -55,6 +56,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit28::registerPit28Opener(registry);
     edeclaration::registerPit28EDeclaration(registry);
     pit28b::registerPit28B(registry);
+    pit28b::registerPit28BOpener(registry);
     edeclaration::registerPit28BEDeclaration(registry);
     pit36l::registerPit36L(registry);
     pito::registerPitO(registry);
