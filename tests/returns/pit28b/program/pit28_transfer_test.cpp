@@ -3,6 +3,7 @@
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/ProgramTest.h"
 
+#include "edeclaration/EDeklaracja.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
@@ -68,6 +69,21 @@ TEST_F(Pit28Partnerships, EachPersonsPit28TakesTheSumsOfTheirOwnCopies) {
             EXPECT_EQ(pit28(other).W(54), D("0")) << c.mode << "/" << c.person;
         }
     }
+}
+
+// The shipped program writes each copy into the person's PIT-28 document, in copy order.
+TEST_F(Pit28Partnerships, EachCopyGoesOutInsideTheirPit28) {
+    openSet(2);
+    twoCopies(2);
+    FormularzDane& f = pit28(2);
+    set->StworzEDeklaracje(&f);
+    const edeclaration::EDeklaracja* e = edeclaration::modelEDeklaracji(set->ZnajdzEDeklaracje(&f));
+    ASSERT_NE(e, nullptr);
+    QStringList firstRates; // each annex's P_36, in document order
+    for (const suite::xml::Element& a : e->oXMLDeklaracja.firstChild(QStringLiteral("Zalaczniki")).children())
+        if (a.localName() == QLatin1String("Zalacznik_PIT-28_B"))
+            firstRates << a.firstChild(QStringLiteral("PozycjeSzczegolowe")).firstChild(QStringLiteral("P_36")).text();
+    EXPECT_EQ(firstRates, (QStringList{"700.00", "50.00"}));
 }
 
 } // namespace
