@@ -4,6 +4,7 @@
 
 #include "edeclaration/dsf1/EDeklaracjaDsf1.h"
 #include "edeclaration/pit28/EDeklaracjaPit28.h"
+#include "edeclaration/pit28b/EDeklaracjaPit28B.h"
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
 #include "edeclaration/ordzu/EDeklaracjaOrdZU.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
@@ -18,6 +19,8 @@
 #include "returns/dsf1/open/Dsf1Opener.h"
 #include "returns/pit28/Pit28Record.h"
 #include "returns/pit28/open/Pit28Opener.h"
+#include "returns/pit28b/Pit28BRecord.h"
+#include "returns/pit28b/open/Pit28BOpener.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/totals/Pit36Totals.h"
@@ -80,6 +83,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit28::registerPit28(registry);
     pit28::registerPit28Opener(registry);
     edeclaration::registerPit28EDeclaration(registry);
+    pit28b::registerPit28B(registry);
+    pit28b::registerPit28BOpener(registry);
+    edeclaration::registerPit28BEDeclaration(registry);
     pit36l::registerPit36L(registry);
     pit36l::registerPit36LOpener(registry);
     pit38::registerPit38(registry);
