@@ -40,20 +40,15 @@ struct Attach {
     }
     ~Attach() { suite::setOknoKreatora(std::move(previous)); }
     FormularzZestawienie& set() const { return *engine::session().oAktywneZestawienie; }
-    QStringList ids() const {
+    // The offered rows' ids, or their captions.
+    QStringList ids(bool captions = false) const {
         DolaczFormularz k(const_cast<document::Serializator&>(s));
         QStringList out;
         for (const auto& r : k.aFormularze())
-            out << r.second;
+            out << (captions ? r.first : r.second);
         return out;
     }
-    QStringList captions() const {
-        DolaczFormularz k(const_cast<document::Serializator&>(s));
-        QStringList out;
-        for (const auto& r : k.aFormularze())
-            out << r.first;
-        return out;
-    }
+    QStringList captions() const { return ids(true); }
     void run(const QString& caption, std::deque<Ruch> moves) {
         script->ruchy = std::move(moves);
         wizards::DOLACZFORMULARZ(s, [&caption](DolaczFormularz& k) { k.wybierzWiersz(caption); });
