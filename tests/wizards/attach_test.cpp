@@ -203,6 +203,14 @@ TEST(AttachNothing, PlaceholderChangesNothing) {
     EXPECT_TRUE(a.opened.isEmpty());
 }
 
+// The last step's lines once `caption` is chosen; nothing is attached before Finish.
+QStringList endLines(Attach& a, const QString& caption) {
+    DolaczFormularz k(a.s);
+    k.wybierzWiersz(caption);
+    k.oKrok()->dalej();
+    return k.oKrok()->linie();
+}
+
 // PIT-28/A rows of a 2018 set, read from the captions offered.
 TEST(Attach2018Pit28A, OfferedBesidePit28BPerPerson) {
     const QString a = "Deklaracja PIT-28/A", b = "Deklaracja PIT-28/B";
@@ -262,6 +270,8 @@ TEST(Attach2018, OffersNoFormTheEditionLacks) {
 
 TEST(Attach2018, AddsPit28AOnFinishAndOpensIt) {
     Attach a(1, [](FormularzZestawienie& z) { z.lPit28[1] = true; }, editions::edition2018());
+    EXPECT_EQ(endLines(a, "Deklaracja PIT-28/A"),
+              QStringList{QString::fromUtf8("Deklaracja PIT-28/A zostanie dodana po naciśnięciu przycisku Zakończ.")});
     a.run("Deklaracja PIT-28/A", {Ruch::Dalej, Ruch::Dalej});
     EXPECT_EQ(a.env.shown(), QStringList{});
     EXPECT_EQ(a.set().nPit28Pit28A[1], 1);
@@ -281,6 +291,9 @@ TEST(Attach2018, NothingToAddEndsWithoutChange) {
         z.nPit36LPitB[1] = z.nPit36LPitBR[1] = z.nPit36LPitMIT[1] = z.nPit36LPitDS[1] = 1;
     }, editions::edition2018());
     EXPECT_EQ(a.captions(), QStringList{QString::fromUtf8("Brak możliwości dodania formularza")});
+    EXPECT_EQ(endLines(a, QString::fromUtf8("Brak możliwości dodania formularza")),
+              (QStringList{QString::fromUtf8("Kreator zakończył swoje działanie nie wnosząc żadnych zmian."),
+                           QString::fromUtf8("Brak formularza podatkowego do dodania.")}));
     const size_t before = a.set().aFormularzDane.size();
     a.run(QString::fromUtf8("Brak możliwości dodania formularza"), {Ruch::Dalej, Ruch::Dalej});
     EXPECT_EQ(a.script->kroki, (QStringList{"WyborFormularza", "Koniec"}));
