@@ -270,6 +270,32 @@ TEST_F(Wydruk, WholeSetPrintsPit28ACopiesAfterPit28) {
     EXPECT_EQ(stron("zestaw2018.pdf"), 10);
 }
 
+// Joint: the joint return and its annexes once, then each spouse's own returns.
+TEST_F(Wydruk, WholeJointSetPrintsTheJointReturnOnceThenEachSpouse) {
+    zestaw.reset();
+    zestaw = std::make_unique<demo::Zestaw>(false, editions::edition2018());
+    ASSERT_TRUE(demo::UruchomDemo({0, {}, {}}));
+    engine::FormularzZestawienie& z = *zestaw->set;
+    z.nSklada = 2;
+    const std::pair<int, const char*> zeznania[] = {{1, "PIT37"}, {1, "PIT28"}, {1, "PIT38"},
+                                                    {2, "PIT36L"}, {2, "PIT38"}, {2, "PIT39"}};
+    for (const auto& [osoba, kod] : zeznania)
+        z.StworzFormularz(osoba, QString::fromLatin1(kod));
+    z.lPit37[1] = z.lPit28[1] = z.lPit38[1] = z.lPit36L[2] = z.lPit38[2] = z.lPit39[2] = true;
+    z.nPit37PitO[1] = 1;
+    z.StworzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
+    QStringList otwarte;
+    for (const auto& fd : z.aFormularzDane)
+        fd->bUruchom = [&otwarte](engine::FormularzDane& d) {
+            otwarte << d.cFormularz + u'/' + QString::number(d.nSklada.value_or(0));
+            demo::UruchomDemo({0, {}, {}});
+        };
+    zestaw->dialogs->fileNames.push_back(plik("wspolnie2018.pdf"));
+    engine::DrukujWszystkieFormularze(z);
+    EXPECT_EQ(otwarte, (QStringList{"PIT37/1", "PITO/1", "PIT28/1", "PIT38/1", "PIT36L/2", "PIT38/2", "PIT39/2",
+                                    "PIT37/1"}));
+}
+
 // Qt's warnings while a print runs.
 QStringList& ostrzezeniaQt() {
     static QStringList o;
