@@ -1,6 +1,7 @@
 #include "wizards/DolaczFormularz.h"
 
 #include "document/Serializator.h"
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/Dialogs.h"
@@ -28,6 +29,8 @@ struct WierszDolaczania {
 const WierszDolaczania kWiersze[] = {
     {"PIT281", "PIT-28", 1, "PIT28", nullptr, "", 8, -1},
     {"PIT282", "PIT-28", 2, "PIT28", nullptr, "", 8, -1},
+    {"PIT28A1", "PIT-28/A", 1, "PIT28A", nullptr, "", 9, -1},
+    {"PIT28A2", "PIT-28/A", 2, "PIT28A", nullptr, "", 9, -1},
     {"PIT28B1", "PIT-28/B", 1, "PIT28B", nullptr, "", 10, -1},
     {"PIT28B2", "PIT-28/B", 2, "PIT28B", nullptr, "", 10, -1},
     {"PIT361", "PIT-36", 1, "PIT36", nullptr, "", 1, -1},
@@ -110,6 +113,9 @@ void DolaczFormularz::formularzeDoDodania() {
         const auto dodaj = [&](const char* id) {
             const WierszDolaczania& w = *znajdz(QLatin1String(id));
             const QString kod = QLatin1String(w.kod);
+            // A form the edition lacks, or a return its annex does not join there, is not offered.
+            const engine::FormDef* d = z.registry().find(kod);
+            if (!d || (w.doKod && !d->returns.contains(QLatin1String(w.doKod)))) return;
             QString c = QStringLiteral("Deklaracja ") + QLatin1String(w.nazwa);
             if (kod == "PITD") {
                 const bool malzonek = id[4] == '2';
@@ -118,7 +124,7 @@ void DolaczFormularz::formularzeDoDodania() {
                                             : QString()) +
                      ')';
             } else {
-                const bool bezZnaku = tryb == 2 && (kod == "PIT28B" || kod == "PIT36" || kod == "PIT36L" ||
+                const bool bezZnaku = tryb == 2 && (kod == "PIT28A" || kod == "PIT28B" || kod == "PIT36" || kod == "PIT36L" ||
                                                     kod == "PIT37" || kod == "PITO");
                 if (w.osoba == 2)
                     c += QString::fromUtf8(" (małżonek)");
@@ -134,8 +140,13 @@ void DolaczFormularz::formularzeDoDodania() {
             if (!z.lPit28[1]) dodaj("PIT281");
             if (p2 && !z.lPit28[2]) dodaj("PIT282");
         }
+        const auto pit28a = [&](int p) {
+            return z.lPit28[p] && z.nPit28Pit28A[p] == 0 && (tryb == 3 || !z.lWychowujeSamotnieDzieci);
+        };
         const auto pit28b = [&](int p) { return z.lPit28[p] && z.nPit28Pit28B[p] == 0 && !z.lWychowujeSamotnieDzieci; };
+        if (pit28a(1)) dodaj("PIT28A1");
         if (pit28b(1)) dodaj("PIT28B1");
+        if (p2 && pit28a(2)) dodaj("PIT28A2");
         if (p2 && pit28b(2)) dodaj("PIT28B2");
         const auto bez3637 = [&](int p) { return !z.lPit36[p] && !z.lPit37[p]; };
         if (bez3637(1)) dodaj("PIT361");
@@ -318,7 +329,7 @@ std::optional<document::Akcja> DolaczFormularz::uruchomFormularz(const QString& 
     document::Akcja a;
     a.typ = w->typ;
     a.argumenty.osoba = w->osoba == 2 ? 1 : 0;
-    if (w->typ == 16)
+    if (w->typ == 16 || w->typ == 9)
         a.argumenty.kopia = 0;
     else if (w->drugi >= 0)
         a.argumenty.doKtorego = w->drugi;

@@ -176,7 +176,7 @@ void ODLACZFORMULARZ(document::Serializator& serializator) {
         nastepny = otworz(d == "PIT36L" ? "PIT36L" : d == "PIT36" ? "PIT36" : d == "PIT37" ? "PIT37" : "PIT28", p);
     } else if (kod == "PITM") {
         nastepny = otworz("PIT36", z.nSklada == 2 ? 1 : p);
-    } else if (kod == "PIT28B") {
+    } else if (kod == "PIT28A" || kod == "PIT28B") {
         nastepny = otworz("PIT28", p);
     } else if (kod == "PITB" || kod == "PITBR" || kod == "PITDS" || kod == "PITMIT" || kod == "PITZ") {
         nastepny = otworz(fd->cZalacznikDo == "PIT36L" ? "PIT36L" : "PIT36", p);

@@ -2,6 +2,7 @@
 
 #include "document/MenuFormularzy.h"
 #include "document/Serializator.h"
+#include "editions/2018/Edition2018.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "wizards/DolaczFormularz.h"
 
@@ -24,7 +25,9 @@ struct Attach {
     suite::SkryptKreatora* script = nullptr;
     std::unique_ptr<suite::OknoKreatora> previous;
 
-    explicit Attach(int nSklada, const std::function<void(FormularzZestawienie&)>& sklad) {
+    explicit Attach(int nSklada, const std::function<void(FormularzZestawienie&)>& sklad,
+                    const suite::Edition& edition = editions::edition2019())
+        : env(edition) {
         auto sk = std::make_unique<suite::SkryptKreatora>();
         script = sk.get();
         previous = suite::setOknoKreatora(std::move(sk));
@@ -37,13 +40,15 @@ struct Attach {
     }
     ~Attach() { suite::setOknoKreatora(std::move(previous)); }
     FormularzZestawienie& set() const { return *engine::session().oAktywneZestawienie; }
-    QStringList ids() const {
+    // The offered rows' ids, or their captions.
+    QStringList ids(bool captions = false) const {
         DolaczFormularz k(const_cast<document::Serializator&>(s));
         QStringList out;
         for (const auto& r : k.aFormularze())
-            out << r.second;
+            out << (captions ? r.first : r.second);
         return out;
     }
+    QStringList captions() const { return ids(true); }
     void run(const QString& caption, std::deque<Ruch> moves) {
         script->ruchy = std::move(moves);
         wizards::DOLACZFORMULARZ(s, [&caption](DolaczFormularz& k) { k.wybierzWiersz(caption); });
@@ -196,6 +201,103 @@ TEST(AttachNothing, PlaceholderChangesNothing) {
     EXPECT_EQ(a.script->kroki, (QStringList{"WyborFormularza", "Koniec"}));
     EXPECT_EQ(a.set().aFormularzDane.size(), before);
     EXPECT_TRUE(a.opened.isEmpty());
+}
+
+// The last step's lines once `caption` is chosen; nothing is attached before Finish.
+QStringList endLines(Attach& a, const QString& caption) {
+    DolaczFormularz k(a.s);
+    k.wybierzWiersz(caption);
+    k.oKrok()->dalej();
+    return k.oKrok()->linie();
+}
+
+// PIT-28/A rows of a 2018 set, read from the captions offered.
+TEST(Attach2018Pit28A, OfferedBesidePit28BPerPerson) {
+    const QString a = "Deklaracja PIT-28/A", b = "Deklaracja PIT-28/B";
+    const struct {
+        const char* name;
+        int mode;
+        std::function<void(FormularzZestawienie&)> sklad;
+        QStringList offered; // PIT-28/A and PIT-28/B captions in list order
+    } cases[] = {
+        {"SeparateSingleParentBoth", 3,
+         [](FormularzZestawienie& z) {
+             z.lPit28[1] = z.lPit28[2] = true;
+             z.lWychowujeSamotnieDzieci = true;
+         },
+         {a + " (podatnik)", a + QString::fromUtf8(" (małżonek)")}},
+        {"SeparateBothFlagOff", 3, [](FormularzZestawienie& z) { z.lPit28[1] = z.lPit28[2] = true; },
+         {a + " (podatnik)", b + " (podatnik)", a + QString::fromUtf8(" (małżonek)"),
+          b + QString::fromUtf8(" (małżonek)")}},
+        {"AloneSingleParent", 1,
+         [](FormularzZestawienie& z) {
+             z.lPit28[1] = true;
+             z.lWychowujeSamotnieDzieci = true;
+         },
+         {}},
+        {"AloneFlagOff", 1, [](FormularzZestawienie& z) { z.lPit28[1] = true; }, {a, b}},
+        {"AlreadyAttached", 3,
+         [](FormularzZestawienie& z) {
+             z.lPit28[1] = z.lPit28[2] = true;
+             z.nPit28Pit28A[1] = 1;
+         },
+         {b + " (podatnik)", a + QString::fromUtf8(" (małżonek)"), b + QString::fromUtf8(" (małżonek)")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Attach at(c.mode, c.sklad, editions::edition2018());
+        QStringList offered;
+        for (const QString& caption : at.captions())
+            if (caption.startsWith("Deklaracja PIT-28/")) offered << caption;
+        EXPECT_EQ(offered, c.offered);
+    }
+}
+
+// DSF-1 and PIT/O under PIT-36L are forms the 2018 set cannot take; 2019 still offers them.
+TEST(Attach2018, OffersNoFormTheEditionLacks) {
+    const auto sklad = [](FormularzZestawienie& z) { z.lPit36L[1] = z.lPit28[1] = true; };
+    Attach y18(3, sklad, editions::edition2018());
+    const QStringList ids18 = y18.ids();
+    for (const char* id : {"DSF11", "DSF12", "PITO136L", "PITO236L"})
+        EXPECT_FALSE(ids18.contains(id)) << id;
+    EXPECT_TRUE(ids18.contains("PITO128"));
+    EXPECT_TRUE(ids18.contains("PITBL1"));
+    Attach y19(3, sklad);
+    const QStringList ids19 = y19.ids();
+    EXPECT_TRUE(ids19.contains("DSF11") && ids19.contains("PITO136L"));
+    EXPECT_FALSE(ids19.contains("PIT28A1"));
+}
+
+TEST(Attach2018, AddsPit28AOnFinishAndOpensIt) {
+    Attach a(1, [](FormularzZestawienie& z) { z.lPit28[1] = true; }, editions::edition2018());
+    EXPECT_EQ(endLines(a, "Deklaracja PIT-28/A"),
+              QStringList{QString::fromUtf8("Deklaracja PIT-28/A zostanie dodana po naciśnięciu przycisku Zakończ.")});
+    a.run("Deklaracja PIT-28/A", {Ruch::Dalej, Ruch::Dalej});
+    EXPECT_EQ(a.env.shown(), QStringList{});
+    EXPECT_EQ(a.set().nPit28Pit28A[1], 1);
+    ASSERT_NE(a.set().ZnajdzFormularz(1, "PIT28A", 1, std::nullopt), nullptr);
+    Akcja open;
+    open.typ = 9;
+    open.argumenty.osoba = 0;
+    open.argumenty.kopia = 0;
+    EXPECT_EQ(a.opened, QList<Akcja>{open});
+}
+
+TEST(Attach2018, NothingToAddEndsWithoutChange) {
+    Attach a(1, [](FormularzZestawienie& z) {
+        z.lPit28[1] = z.lPit36[1] = z.lPit36L[1] = z.lPit38[1] = z.lPit39[1] = true;
+        z.lPitD = z.lPit2K = z.lPitM[1] = z.lPit36PitZ[1] = z.lPit36LPitZ[1] = true;
+        z.nPit28Pit28A[1] = z.nPit28Pit28B[1] = z.nPit28PitO[1] = z.nPit36PitO[1] = z.nPitZG[1] = 1;
+        z.nPit36LPitB[1] = z.nPit36LPitBR[1] = z.nPit36LPitMIT[1] = z.nPit36LPitDS[1] = 1;
+    }, editions::edition2018());
+    EXPECT_EQ(a.captions(), QStringList{QString::fromUtf8("Brak możliwości dodania formularza")});
+    EXPECT_EQ(endLines(a, QString::fromUtf8("Brak możliwości dodania formularza")),
+              (QStringList{QString::fromUtf8("Kreator zakończył swoje działanie nie wnosząc żadnych zmian."),
+                           QString::fromUtf8("Brak formularza podatkowego do dodania.")}));
+    const size_t before = a.set().aFormularzDane.size();
+    a.run(QString::fromUtf8("Brak możliwości dodania formularza"), {Ruch::Dalej, Ruch::Dalej});
+    EXPECT_EQ(a.script->kroki, (QStringList{"WyborFormularza", "Koniec"}));
+    EXPECT_EQ(a.set().aFormularzDane.size(), before);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "document/MenuFormularzy.h"
 #include "document/Serializator.h"
+#include "editions/2018/Edition2018.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "wizards/OdlaczFormularz.h"
 
@@ -19,7 +20,9 @@ struct Detach {
     document::Serializator s{env.edition, env.registry};
     QList<Akcja> opened;
 
-    Detach(int nSklada, const std::function<void(FormularzZestawienie&)>& sklad) {
+    Detach(int nSklada, const std::function<void(FormularzZestawienie&)>& sklad,
+           const suite::Edition& edition = editions::edition2019())
+        : env(edition) {
         s.polaczOkno({{}, &tree, {}});
         s.uruchom = [this](const Akcja& a) {
             opened << a;
@@ -193,6 +196,57 @@ TEST(DetachCopies, ShowsTheCopyNowAtTheDetachedIndex) {
         EXPECT_EQ(d.forms(), (QStringList{"PIT36/1/0", "PITB/1/1", "PITB/1/2"}));
         EXPECT_EQ(d.opened, QList<Akcja>{akcja(6, 0, 0, c.expectedIndex)});
     }
+}
+
+TEST(Detach2018Pit28A, AsksThenTakesTheCopyAndShowsPit28) {
+    const auto sklad = [](FormularzZestawienie& z) {
+        z.lPit28[1] = true;
+        z.nPit28Pit28A[1] = 3;
+    };
+    Detach d(1, sklad, editions::edition2018());
+    d.show(1, "PIT28A", 1);
+    d.env.dialogs->answers = {suite::Answer::No};
+    wizards::ODLACZFORMULARZ(d.s);
+    EXPECT_EQ(d.env.shown(), QStringList{QString::fromUtf8("Q: Czy jesteś pewien, że chcesz odłączyć PIT-28/A?")});
+    EXPECT_EQ(d.forms(), (QStringList{"PIT28/1/0", "PIT28A/1/1", "PIT28A/1/2", "PIT28A/1/3"}));
+    EXPECT_TRUE(d.opened.isEmpty());
+
+    d.show(1, "PIT28A", 1);
+    d.env.dialogs->answers = {suite::Answer::Yes};
+    wizards::ODLACZFORMULARZ(d.s);
+    EXPECT_EQ(d.set().nPit28Pit28A[1], 2);
+    EXPECT_EQ(d.forms(), (QStringList{"PIT28/1/0", "PIT28A/1/1", "PIT28A/1/2"}));
+    EXPECT_EQ(d.opened, QList<Akcja>{akcja(8, 0)});
+}
+
+TEST(Detach2018, RefusalsAndPitOKeepTheirRules) {
+    const auto sklad = [](FormularzZestawienie& z) {
+        z.lPit28[1] = z.lPit28OrdZU[1] = true;
+        z.nPit28PitO[1] = 1;
+    };
+    const struct {
+        const char* kod;
+        const char* message;
+    } refused[] = {
+        {"PIT28", "F: Nie można odłączyć formularza PIT-28"},
+        {"ORDZU", "F: Nie można odłączyć formularza ORD-ZU. Określ cel złożenia zeznania na pierwszej stronie "
+                  "formularza."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.kod);
+        Detach d(1, sklad, editions::edition2018());
+        d.show(1, c.kod);
+        const QStringList before = d.forms();
+        wizards::ODLACZFORMULARZ(d.s);
+        EXPECT_EQ(d.env.shown(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(d.forms(), before);
+    }
+    Detach d(1, sklad, editions::edition2018());
+    d.show(1, "PITO");
+    d.env.dialogs->answers = {suite::Answer::Yes};
+    wizards::ODLACZFORMULARZ(d.s);
+    EXPECT_EQ(d.set().nPit28PitO[1], 0);
+    EXPECT_EQ(d.opened, QList<Akcja>{akcja(8, 0)});
 }
 
 TEST(DetachPitD, TakesPit2KAlong) {

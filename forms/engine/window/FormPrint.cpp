@@ -61,6 +61,7 @@ constexpr WierszWydruku kPierwszyZakres[] = {
 constexpr WierszWydruku kDrugiZakres[] = {
     {"PIT28", nullptr, &FormularzZestawienie::lPit28, nullptr},
     {"ORDZU", "PIT28", &FormularzZestawienie::lPit28OrdZU, nullptr},
+    {"PIT28A", nullptr, nullptr, &FormularzZestawienie::nPit28Pit28A},
     {"PIT28B", nullptr, nullptr, &FormularzZestawienie::nPit28Pit28B},
     {"PIT36L", nullptr, &FormularzZestawienie::lPit36L, nullptr},
     {"ORDZU", "PIT36L", &FormularzZestawienie::lPit36LOrdZU, nullptr},

@@ -126,7 +126,7 @@ struct Zestaw {
     suite::ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<suite::Dialogs> previous;
 
-    explicit Zestaw(bool malzonek = false) {
+    explicit Zestaw(bool malzonek = false, const suite::Edition& e = editions::edition2019()) : edition(e) {
         engine::registerFormTables(registry, edition);
         registry.add(definicja());
         auto d = std::make_unique<suite::ScriptedDialogs>();

@@ -4,6 +4,7 @@
 #include "tests/support/GuiEnvironment.h"
 
 #include "document/Serializator.h"
+#include "editions/2018/Edition2018.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/PageSession.h"
@@ -234,6 +235,65 @@ TEST_F(Wydruk, WholeSetPrintsInTheFixedOrderIntoOneDocument) {
     EXPECT_EQ(stron("zestaw.pdf"), 10);
     EXPECT_TRUE(tekstStrony("zestaw.pdf", 10).contains("(2)"));
     EXPECT_FALSE(engine::pageSession().WTrakcieDrukowania);
+}
+
+// PIT-28/A copies print after PIT-28 and its ORD-ZU, before PIT-28/B.
+TEST_F(Wydruk, WholeSetPrintsPit28ACopiesAfterPit28) {
+    zestaw.reset();
+    zestaw = std::make_unique<demo::Zestaw>(false, editions::edition2018());
+    ASSERT_TRUE(demo::UruchomDemo({0, {}, {}}));
+    engine::FormularzZestawienie& z = *zestaw->set;
+    z.lPit28[1] = z.lPit28OrdZU[1] = true;
+    z.StworzFormularz(1, QStringLiteral("PIT28"));
+    z.StworzFormularz(1, QStringLiteral("ORDZU"), 1, QStringLiteral("PIT28"));
+    z.nPit28Pit28A[1] = 2;
+    z.StworzFormularz(1, QStringLiteral("PIT28A"), 1);
+    z.StworzFormularz(1, QStringLiteral("PIT28A"), 2);
+    z.nPit28Pit28B[1] = 1;
+    z.StworzFormularz(1, QStringLiteral("PIT28B"), 1);
+    QStringList otwarte;
+    for (const char* kod : {"PIT28", "ORDZU", "PIT28A", "PIT28B"})
+        for (engine::FormularzDane* fd : z.WybierzWszystkie(std::nullopt, QString::fromLatin1(kod)))
+            fd->bUruchom = [&otwarte](engine::FormularzDane& d) {
+                otwarte << d.cFormularz + (d.nZalacznikNr && d.cFormularz != "ORDZU" ? QString::number(*d.nZalacznikNr)
+                                                                                      : QString());
+                demo::UruchomDemo({0, {}, {}});
+            };
+
+    zestaw->dialogs->fileNames.push_back(QString()); // cancelled: nothing
+    engine::DrukujWszystkieFormularze(z);
+    EXPECT_TRUE(otwarte.isEmpty());
+
+    zestaw->dialogs->fileNames.push_back(plik("zestaw2018.pdf"));
+    engine::DrukujWszystkieFormularze(z);
+    EXPECT_EQ(otwarte, (QStringList{"PIT28", "ORDZU", "PIT28A1", "PIT28A2", "PIT28B1", "PIT28"}));
+    EXPECT_EQ(stron("zestaw2018.pdf"), 10);
+}
+
+// Joint: the joint return and its annexes once, then each spouse's own returns.
+TEST_F(Wydruk, WholeJointSetPrintsTheJointReturnOnceThenEachSpouse) {
+    zestaw.reset();
+    zestaw = std::make_unique<demo::Zestaw>(false, editions::edition2018());
+    ASSERT_TRUE(demo::UruchomDemo({0, {}, {}}));
+    engine::FormularzZestawienie& z = *zestaw->set;
+    z.nSklada = 2;
+    const std::pair<int, const char*> zeznania[] = {{1, "PIT37"}, {1, "PIT28"}, {1, "PIT38"},
+                                                    {2, "PIT36L"}, {2, "PIT38"}, {2, "PIT39"}};
+    for (const auto& [osoba, kod] : zeznania)
+        z.StworzFormularz(osoba, QString::fromLatin1(kod));
+    z.lPit37[1] = z.lPit28[1] = z.lPit38[1] = z.lPit36L[2] = z.lPit38[2] = z.lPit39[2] = true;
+    z.nPit37PitO[1] = 1;
+    z.StworzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
+    QStringList otwarte;
+    for (const auto& fd : z.aFormularzDane)
+        fd->bUruchom = [&otwarte](engine::FormularzDane& d) {
+            otwarte << d.cFormularz + u'/' + QString::number(d.nSklada.value_or(0));
+            demo::UruchomDemo({0, {}, {}});
+        };
+    zestaw->dialogs->fileNames.push_back(plik("wspolnie2018.pdf"));
+    engine::DrukujWszystkieFormularze(z);
+    EXPECT_EQ(otwarte, (QStringList{"PIT37/1", "PITO/1", "PIT28/1", "PIT38/1", "PIT36L/2", "PIT38/2", "PIT39/2",
+                                    "PIT37/1"}));
 }
 
 // Qt's warnings while a print runs.
