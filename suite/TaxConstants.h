@@ -58,9 +58,11 @@ struct LumpSumRates {
 };
 
 // The flat rate on business income a taxpayer chose to pay it on (ustawa o PDOF, art. 30c
+// ust. 1), and the rate on income from the paid sale of real estate and rights (art. 30e
 // ust. 1), in per cent.
 struct FlatRate {
     Decimal percent;
+    Decimal realEstateSalePercent;
 };
 
 // The housing-savings tax deduction still open to those who saved in a building society before

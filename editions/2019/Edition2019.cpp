@@ -82,6 +82,8 @@ const suite::Edition& edition2019() {
             x.tax.lumpSum.percent = {2.0_dec, 3.0_dec, 5.5_dec, 8.5_dec, 10_dec, 12.5_dec, 17_dec, 20_dec};
             // Flat-rate tax on business income: art. 30c ust. 1.
             x.tax.flatRate.percent = 19_dec;
+            // Tax on income from the paid sale of real estate and rights: art. 30e ust. 1.
+            x.tax.flatRate.realEstateSalePercent = 19_dec;
         }
         x.tax.scale = scale2019();
         // The behaviour the shared frame was built with.
