@@ -61,12 +61,13 @@ class ObliczeniePit39 : zeznania::ObliczenieZeznania {
     }
 
   private:
-    // Revenue and costs follow their window rows; depreciation adds to the income only.
+    // Revenue and costs follow their window rows. Depreciation adds to the income, not to the
+    // loss; a return with income shows no loss, even where the costs exceed the revenue.
     void czescC() {
         fd_.NZero(kPrzychod, fd_.WSub(kPrzychod, 2) + fd_.WSub(kPrzychod, 3));
         fd_.NZero(kKoszty, fd_.WSub(kKoszty, 2) + fd_.WSub(kKoszty, 3));
         fd_.NZero(23, W(20) - W(21) + W(22));
-        fd_.NZero(24, W(21) - W(20));
+        fd_.NZero(24, W(23) > 0 ? Decimal() : W(21) - W(20));
     }
 
     // Exempt income up to the income, the base in whole złoty, the tax less the tax paid abroad.
