@@ -85,6 +85,8 @@ const suite::Edition& edition2019() {
             // Solidarity levy: art. 30h ust. 1 (4 %) and ust. 2 (of the income above 1 000 000 zł).
             x.tax.solidarityLevy.threshold = 1000000_dec;
             x.tax.solidarityLevy.percent = 4_dec;
+            // Tax on income from the paid sale of real estate and rights: art. 30e ust. 1.
+            x.tax.flatRate.realEstateSalePercent = 19_dec;
         }
         x.tax.scale = scale2019();
         // The behaviour the shared frame was built with.

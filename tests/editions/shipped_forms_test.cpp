@@ -36,6 +36,7 @@ class ShippedForms : public testsupport::ProgramTest {
                        : kod == QLatin1String("PIT36L") ? z->lPit36L
                        : kod == QLatin1String("PIT28")  ? z->lPit28
                        : kod == QLatin1String("PIT38")  ? z->lPit38
+                       : kod == QLatin1String("PIT39")  ? z->lPit39
                                                         : z->lPit37;
         sklada[1] = true;
         sklada[2] = mode == 3;
@@ -63,8 +64,9 @@ class ShippedForms : public testsupport::ProgramTest {
 // additional-totals hook when it keeps totals windows, whatever the settlement mode it is
 // declared in. A return missing from the table fails, so a new one states what it keeps.
 TEST_F(ShippedForms, EveryMainReturnInstallsItsHooks) {
-    const std::map<QString, bool> oknaSumatorow = {{"PIT37", true},  {"PIT36", true},  {"PIT28", false},
-                                                   {"PIT36L", false}, {"PIT38", false}, {"DSF1", false}};
+    const std::map<QString, bool> oknaSumatorow = {{"PIT37", true},   {"PIT36", true},  {"PIT28", false},
+                                                   {"PIT36L", false}, {"PIT38", false}, {"PIT39", false},
+                                                   {"DSF1", false}};
     QStringList zeznania;
     for (const engine::FormDef& d : program->registry().forms()) {
         if (d.kind != engine::FormKind::MainReturn || !d.declare) continue;
@@ -191,26 +193,39 @@ TEST_F(ShippedForms, Pit36LTakesItsBusinessAndForeignAnnexes) {
     EXPECT_EQ(fd.Pole(151), QStringLiteral("1"));
 }
 
-// PIT-38 takes the revenue and costs of its own PIT/ZG copies only (not those of PIT-36L) and
-// counts them, also while another set is the open one.
-TEST_F(ShippedForms, Pit38TakesItsOwnForeignAnnexes) {
-    auto z = zestawZ(1, QStringLiteral("PIT38"));
-    engine::FormularzDane* wlasny = z->DodajFormularz(1, QStringLiteral("PITZG"));
-    engine::FormularzDane* pit36l = z->DodajFormularz(1, QStringLiteral("PITZG"));
-    ASSERT_TRUE(wlasny && pit36l);
-    for (auto [zg, wiersz, przychod] : {std::tuple{wlasny, 32, "5000"}, std::tuple{pit36l, 30, "700"}}) {
-        zg->TSub(wiersz, 2, QString::fromLatin1(przychod));
-        zg->TSub(wiersz, 3, QStringLiteral("1000"));
-        zg->Oblicz();
+// PIT-38 and PIT-39 take the revenue and costs of their own PIT/ZG copies only (not those of
+// another return) and count them, also while another set is the open one.
+TEST_F(ShippedForms, ReturnsTakeTheirOwnForeignAnnexes) {
+    struct Case {
+        const char* kod;
+        int wlasnyWiersz, obcyWiersz;         // the PIT/ZG rows of this return and of another
+        int przychod, koszty, dochod, liczba; // where the return shows them
+    };
+    const Case cases[] = {
+        {"PIT38", 32, 30, 22, 23, 26, 67},
+        {"PIT39", 36, 32, 20, 21, 23, 53},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kod);
+        auto z = zestawZ(1, QString::fromLatin1(c.kod));
+        engine::FormularzDane* wlasny = z->DodajFormularz(1, QStringLiteral("PITZG"));
+        engine::FormularzDane* obcy = z->DodajFormularz(1, QStringLiteral("PITZG"));
+        ASSERT_TRUE(wlasny && obcy);
+        for (auto [zg, wiersz, przychod] :
+             {std::tuple{wlasny, c.wlasnyWiersz, "5000"}, std::tuple{obcy, c.obcyWiersz, "700"}}) {
+            zg->TSub(wiersz, 2, QString::fromLatin1(przychod));
+            zg->TSub(wiersz, 3, QStringLiteral("1000"));
+            zg->Oblicz();
+        }
+        auto inny = zestawZ(1, QString::fromLatin1(c.kod)); // now the open set
+        ASSERT_NE(engine::session().oAktywneZestawienie, z);
+        z->ObliczWszystko();
+        const engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QString::fromLatin1(c.kod));
+        EXPECT_EQ(fd.Pole(c.przychod, 3), QStringLiteral("5000.00"));
+        EXPECT_EQ(fd.Pole(c.koszty, 3), QStringLiteral("1000.00"));
+        EXPECT_EQ(fd.Pole(c.dochod), QStringLiteral("4000.00"));
+        EXPECT_EQ(fd.Pole(c.liczba), QStringLiteral("1"));
     }
-    auto inny = zestawZ(1, QStringLiteral("PIT38")); // now the open set
-    ASSERT_NE(engine::session().oAktywneZestawienie, z);
-    z->ObliczWszystko();
-    const engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QStringLiteral("PIT38"));
-    EXPECT_EQ(fd.Pole(22, 3), QStringLiteral("5000.00"));
-    EXPECT_EQ(fd.Pole(23, 3), QStringLiteral("1000.00"));
-    EXPECT_EQ(fd.Pole(26), QStringLiteral("4000.00"));
-    EXPECT_EQ(fd.Pole(67), QStringLiteral("1"));
 }
 
 // A contribution typed for the child relief's refund is kept beside the computed one and

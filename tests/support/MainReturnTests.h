@@ -1,15 +1,18 @@
-// What the tests of the main returns share: stand-ins for the PIT/D and ORD-ZU annexes that
-// answer what a test sets, and the rows of their figure tables.
+// What the tests of the main returns share: stand-ins for the PIT/D, PIT/ZG and ORD-ZU annexes
+// that answer what a test sets, and the rows of their figure tables.
 #pragma once
 
 #include "forms/engine/data/FormularzDane.h"
+#include "returns/common/UslugiDzialalnosci.h"
 #include "returns/common/UslugiZeznan.h"
 #include "suite/Decimal.h"
 
 #include <QList>
 #include <QString>
 #include <gtest/gtest.h>
+#include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace testsupport {
@@ -21,6 +24,25 @@ struct PitDStandIn : zeznania::UslugiPitD {
     bool OBSLUZZMIANEPOLDOLACZENIAPITD(engine::FormularzDane&, int, int, int, int) override { return false; }
     void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(engine::FormularzDane&, int, int, int, int, bool) override {
         ++dolaczenia;
+    }
+};
+
+// Answers the PIT/ZG sums and counts a test sets, recording what it is asked.
+struct PitZGStandIn : zeznania::UslugiPitZG {
+    std::map<std::pair<int, QString>, std::array<suite::Decimal, 3>> sumy; // (person, return)
+    std::map<std::pair<int, int>, int> kopie;                              // (person, kind)
+    std::set<QString> pytaneKody;
+    std::set<int> pytaneRodzaje;
+
+    int ILEPITZG(const engine::FormularzZestawienie&, int o, int rodzaj) override {
+        pytaneRodzaje.insert(rodzaj);
+        return kopie[{o, rodzaj}];
+    }
+    suite::Decimal KWOTA26PITZG(const engine::FormularzZestawienie&, int) override { return 0; }
+    std::array<suite::Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(const engine::FormularzZestawienie&, int o,
+                                                                     const QString& kod) override {
+        pytaneKody.insert(kod);
+        return sumy[{o, kod}];
     }
 };
 

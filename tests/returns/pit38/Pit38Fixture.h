@@ -14,32 +14,14 @@
 #include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"
 
-#include <array>
 #include <map>
 #include <memory>
-#include <set>
 
 namespace pit38test {
 
 using suite::Decimal;
 
-struct PitZG : zeznania::UslugiPitZG {
-    std::map<std::pair<int, QString>, std::array<Decimal, 3>> sumy; // (person, return)
-    std::map<std::pair<int, int>, int> kopie;                        // (person, kind)
-    std::set<QString> pytaneKody;
-    std::set<int> pytaneRodzaje;
-
-    int ILEPITZG(const engine::FormularzZestawienie&, int o, int rodzaj) override {
-        pytaneRodzaje.insert(rodzaj);
-        return kopie[{o, rodzaj}];
-    }
-    Decimal KWOTA26PITZG(const engine::FormularzZestawienie&, int) override { return 0; }
-    std::array<Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(const engine::FormularzZestawienie&, int o,
-                                                              const QString& kod) override {
-        pytaneKody.insert(kod);
-        return sumy[{o, kod}];
-    }
-};
+using PitZG = testsupport::PitZGStandIn;
 
 struct Env : testsupport::ScriptedEnv {
     std::shared_ptr<PitZG> pitzg = std::make_shared<PitZG>();

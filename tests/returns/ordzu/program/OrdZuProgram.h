@@ -32,7 +32,7 @@ inline const Zwrot kZwroty[] = {
     {"PIT37", &FormularzZestawienie::lPit37, &FormularzZestawienie::lPit37OrdZU, 10, 10, 2, 4, false},
     {"PIT36L", &FormularzZestawienie::lPit36L, &FormularzZestawienie::lPit36LOrdZU, 6, 6, 2, 3, false},
     {"PIT38", &FormularzZestawienie::lPit38, &FormularzZestawienie::lPit38OrdZU, 6, 6, 2, 5, false},
-    {"PIT39", &FormularzZestawienie::lPit39, &FormularzZestawienie::lPit39OrdZU, 6, 6, 2, 6, true},
+    {"PIT39", &FormularzZestawienie::lPit39, &FormularzZestawienie::lPit39OrdZU, 6, 6, 2, 6, false},
     {"DSF1", &FormularzZestawienie::lDsf1, &FormularzZestawienie::lDsf1OrdZU, 5, 6, 2, 7, false},
 };
 

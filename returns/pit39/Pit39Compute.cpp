@@ -1,0 +1,98 @@
+#include "returns/pit39/Pit39Compute.h"
+
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/ObliczenieZeznania.h"
+#include "suite/Rounding.h"
+
+namespace pit39 {
+
+using engine::FormularzDane;
+using engine::FormularzZestawienie;
+using suite::Decimal;
+
+namespace {
+
+constexpr int kPelnomocnik = 55;
+constexpr int kPodatekDo1Procent[] = {29};
+
+constexpr zeznania::PozycjeZeznania kPozycjePit39 = {
+    .zeznanie = u"PIT39",
+    .rodzajDlaPitD = 0,
+    .gdziePitD = 0,
+    .czyjePitD = 0,
+    .kodPitD = 0,
+    .malzonekPitD = 0,
+    .podatekNalezny = kPodatekDo1Procent,
+    .organizacja = 48,
+    .kwota1Procent = 49,
+    .kosztyPracy = {},
+    .koszty50 = {},
+    .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},
+};
+
+bool edytowanoIdentyfikacjePit39(int n) {
+    return n == 1 || n == 4 || n == 5 || (n >= 8 && n <= 19) || n == kPelnomocnik;
+}
+
+class ObliczeniePit39 : zeznania::ObliczenieZeznania {
+  public:
+    ObliczeniePit39(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
+        : ObliczenieZeznania(fd, z, zmieniona, sub, kPozycjePit39) {}
+
+    void wykonaj(bool oblicz) {
+        osoby();
+        if (zmieniona_ == poz_.id.cel) obsluzOrdZu();
+        dataUrodzeniaZPesel();
+        wymienIdentyfikacje(edytowanoIdentyfikacjePit39(zmieniona_), kPelnomocnik);
+        celZlozenia();
+        if (oblicz) {
+            sprawdzIdentyfikatory();
+            kwotyPitZG(kPrzychod, kKoszty, 3);
+            czescC();
+            czescD();
+            czescE();
+            for (int n = 35; n <= 46; ++n)
+                fd_.P(n, W(n));
+            jedenProcent();
+            fd_.T(53, liczbaPitZG());
+        }
+        odswiezDrzewo();
+    }
+
+  private:
+    // Revenue and costs follow their window rows. Depreciation adds to the income, not to the
+    // loss; a return with income shows no loss, even where the costs exceed the revenue.
+    void czescC() {
+        fd_.NZero(kPrzychod, fd_.WSub(kPrzychod, 2) + fd_.WSub(kPrzychod, 3));
+        fd_.NZero(kKoszty, fd_.WSub(kKoszty, 2) + fd_.WSub(kKoszty, 3));
+        fd_.NZero(23, W(20) - W(21) + W(22));
+        fd_.NZero(24, W(23) > 0 ? Decimal() : W(21) - W(20));
+    }
+
+    // Exempt income up to the income, the base in whole złoty, the tax less the tax paid abroad.
+    void czescD() {
+        fd_.Ogr(25, W(23));
+        fd_.P(26, suite::ZAOKRAGLIJ(W(23) - W(25), 0));
+        fd_.P(27, suite::ZAOKRAGLIJ(W(26) * stale_.flatRate.realEstateSalePercent / 100, 2));
+        fd_.P(28, suite::ZAOKRAGLIJ(W(28), 0));
+        fd_.NZero(29, suite::ZAOKRAGLIJ(W(27) - W(28), 0));
+    }
+
+    void czescE() {
+        fd_.P(30, W(30));
+        fd_.Ogr(32, W(31));
+        fd_.NZero(33, W(31) - W(32));
+        fd_.NZero(34, suma({29, 30, 33}));
+    }
+};
+
+} // namespace
+
+void ObliczFormularzDanePIT39(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    FormularzZestawienie* z = fd.Zestawienie();
+    if (!z) return;
+    ObliczeniePit39(fd, *z, zmieniona, sub).wykonaj(oblicz);
+}
+
+} // namespace pit39
