@@ -21,6 +21,7 @@
 #include "returns/pit36l/Pit36LRecord.h"
 #include "returns/pit36l/open/Pit36LOpener.h"
 #include "returns/pit38/Pit38Record.h"
+#include "returns/pit38/open/Pit38Opener.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pit37/open/Pit37Opener.h"
@@ -80,6 +81,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit36l::registerPit36L(registry);
     pit36l::registerPit36LOpener(registry);
     pit38::registerPit38(registry);
+    pit38::registerPit38Opener(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
