@@ -23,7 +23,11 @@ struct PageCase {
     int pierwszyNumer, ostatniNumer; // the position numbers the page's captions run through
 };
 
-const PageCase kStrony[] = {{1, pit38::ZrobPit38, 35, 2, 33}};
+const PageCase kStrony[] = {{1, pit38::ZrobPit38, 35, 2, 33}, {3, pit38::ZrobPit38_3, 3, 67, 69}};
+
+const PageCase& strona(int n) {
+    return *std::find_if(std::begin(kStrony), std::end(kStrony), [n](const PageCase& c) { return c.strona == n; });
+}
 
 using testsupport::Built;
 using testsupport::drawnTexts;
@@ -91,13 +95,16 @@ const FieldCase kPola[] = {
     {1, 33, 3, false, false, 0},
     {1, 34, 3, true, false, 0}, // tax paid abroad: typed, no window
     {1, 35, 1, false, true, 0}, // tax due
+    {3, 1, 1, false, false, 0}, // PIT/ZG count, computed
+    {3, 2, 1, true, false, 0},  // signature
+    {3, 3, 0, true, false, 0},  // proxy
 };
 
 class Pit38Field : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Pit38Field, AsThePaperFormHasIt) {
     const FieldCase& c = GetParam();
-    Built b = build(kStrony[c.strona - 1]);
+    Built b = build(strona(c.strona));
     const engine::CPole* f = b.page->pole(c.pole);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->typ, c.typ);
@@ -109,7 +116,7 @@ TEST_P(Pit38Field, AsThePaperFormHasIt) {
 INSTANTIATE_TEST_SUITE_P(Fields, Pit38Field, ::testing::ValuesIn(kPola));
 
 TEST(Pit38Page1, YearShowsOneDigitPerBox) {
-    Built b = build(kStrony[0]);
+    Built b = build(strona(1));
     const engine::CPole* rok = b.page->pole(5);
     EXPECT_TRUE(rok->pola);
     EXPECT_EQ(rok->dl, 4);
@@ -128,7 +135,7 @@ const PlacementCase kUlozenie[] = {
 };
 
 TEST(Pit38Page1, AmountFieldsSitInTheirCaptionBoxes) {
-    Built b = build(kStrony[0]);
+    Built b = build(strona(1));
     for (const PlacementCase& c : kUlozenie) {
         SCOPED_TRACE(c.pole);
         const auto it = std::find_if(b.layout.fields.begin(), b.layout.fields.end(),
@@ -138,6 +145,17 @@ TEST(Pit38Page1, AmountFieldsSitInTheirCaptionBoxes) {
         ASSERT_GE(it->box, 0);
         EXPECT_EQ(b.layout.boxes.at(it->box), c.ramka);
     }
+}
+
+// The grey band under the signatures: the footnotes and instructions lie on white below it.
+TEST(Pit38Page3, GreyBandEndsUnderTheSignatures) {
+    Built b = build(strona(3));
+    const auto& boxes = b.layout.boxes;
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), QRectF(165, 2420, 1765, 315)), boxes.end());
+    const QStringList t = drawnTexts(b);
+    for (const char* s : {"67. PIT/ZG", "68. Podpis podatnika", "69. Imię i nazwisko oraz podpis pełnomocnika",
+                          "Pouczenia", "5)"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
 }
 
 } // namespace
