@@ -16,7 +16,7 @@
 namespace pit38 {
 
 bool UruchomPit38(int nOsoba) {
-    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit38};
+    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit38, ZrobPit38_2, ZrobPit38_3};
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT38"), kTypPit38,
                                QStringLiteral("PIT-38"), engine::kolorRGB(200, 200, 250), kStrony);

@@ -23,7 +23,7 @@ struct PageCase {
     int pierwszyNumer, ostatniNumer; // the position numbers the page's captions run through
 };
 
-const PageCase kStrony[] = {{1, pit38::ZrobPit38, 35, 2, 33}, {3, pit38::ZrobPit38_3, 3, 67, 69}};
+const PageCase kStrony[] = {{1, pit38::ZrobPit38, 35, 2, 33}, {2, pit38::ZrobPit38_2, 33, 34, 66}, {3, pit38::ZrobPit38_3, 3, 67, 69}};
 
 const PageCase& strona(int n) {
     return *std::find_if(std::begin(kStrony), std::end(kStrony), [n](const PageCase& c) { return c.strona == n; });
@@ -95,6 +95,14 @@ const FieldCase kPola[] = {
     {1, 33, 3, false, false, 0},
     {1, 34, 3, true, false, 0}, // tax paid abroad: typed, no window
     {1, 35, 1, false, true, 0}, // tax due
+    {2, 4, 3, false, false, 0},  // 37, computed
+    {2, 7, 1, true, false, 0},   // 40, rate
+    {2, 10, 1, false, true, 0},  // 43, tax due
+    {2, 11, 3, true, false, 0},  // 44, typed, no calculator
+    {2, 12, 3, true, false, 0},  // 45, typed, no calculator
+    {2, 14, 3, false, true, 0},  // 47
+    {2, 15, 3, false, true, 0},  // 48
+    {2, 16, 3, true, false, 0},  // 49, January
     {3, 1, 1, false, false, 0}, // PIT/ZG count, computed
     {3, 2, 1, true, false, 0},  // signature
     {3, 3, 0, true, false, 0},  // proxy
