@@ -110,6 +110,60 @@ TEST_F(Pit38Open, TypedRevenueIsComputed) {
     EXPECT_EQ(dane().W(26), suite::Decimal(600));
 }
 
+// What the page-2 hook keeps as the typed 1% (sub-field 2 of 63, "7.00" before the call; field
+// 30 showed "20.00").
+struct OnePercentCase {
+    const char* nazwa;
+    int strona, pole;       // the call
+    const char* tresc;      // text of field 30 before the call; nullptr leaves it as shown
+    const char* limit;      // cap on field 30
+    const char* zapamietane;
+};
+
+const OnePercentCase kJedenProcent[] = {
+    {"wpisane", 2, 30, " 25.00 ", "", "25.00"},
+    {"ponad limit", 2, 30, "50.00", "10.00", "10.00"},
+    {"wyczyszczone", 2, 30, "", "", ""},
+    {"bez zmiany", 2, 30, nullptr, "", "7.00"},
+    {"inne pole", 2, 31, " 25.00 ", "", "7.00"},
+    {"inna strona", 1, 30, " 25.00 ", "", "7.00"},
+};
+
+class Pit38OnePercent : public Pit38Open, public ::testing::WithParamInterface<OnePercentCase> {};
+
+TEST_P(Pit38OnePercent, KeepsWhatWasTyped) {
+    const OnePercentCase& c = GetParam();
+    openSet(1);
+    ASSERT_TRUE(pit38::UruchomPit38(0));
+    ASSERT_EQ(engine::session().F.size(), 3);
+    engine::FormularzDane& fd = dane();
+    fd.TSub(63, 2, QStringLiteral("7.00"));
+    engine::CPole& kwota = *page(2).pole(30);
+    kwota.tresc = kwota.poptresc = QStringLiteral("20.00"); // as shown before the entry
+    kwota.ograniczenie = QString::fromUtf8(c.limit);
+    kwota.tresc = c.tresc ? QString::fromUtf8(c.tresc) : kwota.poptresc;
+    pit38::ZmianaPit38_2(c.strona, c.pole);
+    EXPECT_EQ(fd.Sub(63, 2)->cZawartosc, QString::fromUtf8(c.zapamietane));
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, Pit38OnePercent, ::testing::ValuesIn(kJedenProcent),
+                         [](const auto& i) { return std::to_string(i.index); });
+
+// The side calculators write into the data and the pages, then call the page-2 hook forced with
+// field 1: the return is recomputed though no text differs from what the page showed.
+TEST_F(Pit38Open, ForcedPageTwoHookRecomputes) {
+    openSet(1);
+    ASSERT_TRUE(pit38::UruchomPit38(0));
+    engine::CPole& przychod = *page(2).pole(1);
+    dane().TSub(34, 1, QStringLiteral("1000.00"));
+    przychod.tresc = przychod.poptresc = QStringLiteral("1000.00");
+    pit38::ZmianaPit38_2(2, 1);
+    EXPECT_NE(dane().W(37), suite::Decimal(1000));
+    pit38::ZmianaPit38_2(2, 1, true);
+    EXPECT_EQ(dane().W(37), suite::Decimal(1000));
+    EXPECT_EQ(page(2).pole(4)->tresc, dane().Pole(37));
+}
+
 struct CheckCase {
     const char* rodzaj;
     const char* nip;
