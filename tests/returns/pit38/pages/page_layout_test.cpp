@@ -155,11 +155,15 @@ TEST(Pit38Page1, AmountFieldsSitInTheirCaptionBoxes) {
     }
 }
 
-// The grey band under the signatures: the footnotes and instructions lie on white below it.
+// The grey bands: page 2's ends under part K; page 3's under the signatures, the footnotes and
+// instructions lying on white below it.
 TEST(Pit38Page3, GreyBandEndsUnderTheSignatures) {
     Built b = build(strona(3));
     const auto& boxes = b.layout.boxes;
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), QRectF(165, 2420, 1765, 315)), boxes.end());
+    Built b2 = build(strona(2)); // page 2's band ends under part K
+    EXPECT_NE(std::find(b2.layout.boxes.begin(), b2.layout.boxes.end(), QRectF(165, 460, 1765, 2275)),
+              b2.layout.boxes.end());
     const QStringList t = drawnTexts(b);
     for (const char* s : {"67. PIT/ZG", "68. Podpis podatnika", "69. Imię i nazwisko oraz podpis pełnomocnika",
                           "Pouczenia", "5)"})
