@@ -27,6 +27,7 @@
 #include "returns/pit36l/Pit36LRecord.h"
 #include "returns/pit36l/open/Pit36LOpener.h"
 #include "returns/pit38/Pit38Record.h"
+#include "returns/pit38/open/Pit38Opener.h"
 #include "returns/pit39/Pit39Record.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
@@ -90,6 +91,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit36l::registerPit36L(registry);
     pit36l::registerPit36LOpener(registry);
     pit38::registerPit38(registry);
+    pit38::registerPit38Opener(registry);
     pit39::registerPit39(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);

@@ -1,0 +1,51 @@
+#include "returns/pit38/open/Pit38Opener.h"
+
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormPrint.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/common/OtwarcieZeznania.h"
+#include "returns/common/PolaNaEkranie.h"
+#include "returns/common/UslugiZeznan.h"
+#include "returns/pit38/pages/Pit38Pages.h"
+
+namespace pit38 {
+
+bool UruchomPit38(int nOsoba) {
+    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit38, ZrobPit38_2, ZrobPit38_3};
+    engine::OpisFormularza o =
+        zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT38"), kTypPit38,
+                               QStringLiteral("PIT-38"), engine::kolorRGB(200, 200, 250), kStrony);
+    // Each spouse files their own PIT-38, so a joint set opens the person asked.
+    o.osoba = nOsoba;
+    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT38(); };
+    o.sprawdz = [] {
+        SprawdzFormularzPit38();
+        return true;
+    };
+    return engine::UruchomFormularz(o);
+}
+
+void UZUPELNIJPIT38() {
+    engine::FormSession& s = engine::session();
+    if (!s.oAktywnyFormularzDane) return;
+    engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
+    if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_1(*p1);
+}
+
+void SprawdzFormularzPit38() {
+    sections::SPRAWDZFORMULARZNIPPESEL_2(engine::session().F.value(0), QStringLiteral("PIT-38"), false,
+                                         engine::FormularzPoprawny());
+}
+
+void registerPit38Opener(engine::FormRegistry& registry) {
+    engine::rejestrujOtwieracz(kTypPit38, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit38(a.osoba.value_or(0)); });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT38"), UruchomPit38);
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+}
+
+} // namespace pit38

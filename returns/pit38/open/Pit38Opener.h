@@ -1,0 +1,25 @@
+// Opening the PIT-38 return in the form window, refreshing its open pages from the form data,
+// and the check the printing runs before it prints the form.
+#pragma once
+
+namespace engine {
+class FormRegistry;
+}
+
+namespace pit38 {
+
+inline constexpr int kTypPit38 = 13; // form type of PIT-38 in the form window
+
+// Opens person `nOsoba`'s PIT-38 (0 the taxpayer, 1 the spouse): one person's return in every
+// settlement mode. False when no set is open or it holds no PIT-38 for the person.
+bool UruchomPit38(int nOsoba);
+// Recomputes the open return, then shows the NIP or the PESEL box as the identifier kind says.
+void UZUPELNIJPIT38();
+// Notes both identifier boxes empty in the printing's completeness list.
+void SprawdzFormularzPit38();
+
+// Makes the form window open PIT-38 by its form type, the record's open hook reach the opener,
+// and the computation reach the open pages' fields.
+void registerPit38Opener(engine::FormRegistry& registry);
+
+} // namespace pit38

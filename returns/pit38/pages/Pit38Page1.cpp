@@ -1,0 +1,225 @@
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/common/KreatoryZeznan.h"
+#include "returns/pit38/pages/Pit38Pages.h"
+
+namespace pit38 {
+
+using engine::Align;
+using engine::PageCursor;
+using engine::PageWriter;
+
+namespace {
+
+// Identification with the country box, one row, no post office.
+constexpr sections::AddressOptions kAdresPit38{.kraj = true, .aktualizacjaAdresu = false, .dwaWiersze = false,
+                                               .poczta = false};
+
+// An amount box of the part C table: 300 x 80 caption box, the field 20 in and 5 up.
+void kwotaC(PageWriter& w, PageCursor& k, double x, double dol, bool editable, int sumator = 0) {
+    const int poz = k.position;
+    w.positionBox({x, dol}, {300, 80}, k.caption());
+    w.field(k, {{x + 20, dol + 5}, {260, 50}, {x + 10, dol + 5}, {280, 50}},
+            {.editable = editable, .sumator = sumator, .recordPosition = poz});
+}
+
+void czescC(PageWriter& w, PageCursor& k) {
+    w.text({175, 1290}, 1745, 56, QStringLiteral("C. DOCHODY / STRATY - ART. 30B UST. 1 USTAWY"));
+    static constexpr double kKrawedzie[] = {235, 730, 1030, 1330, 1630, 1930};
+    for (int c = 0; c < 5; ++c) {
+        w.box({kKrawedzie[c], 1160}, {kKrawedzie[c + 1], 1290});
+        w.box({kKrawedzie[c], 1130}, {kKrawedzie[c + 1], 1160});
+        w.text({kKrawedzie[c], 1130}, kKrawedzie[c + 1] - kKrawedzie[c], 36, QString(QChar(u'a' + c)), Align::Centre);
+        if (c >= 1) w.text({kKrawedzie[c], 1160}, 300, 36, QStringLiteral("zł,  gr"), Align::Right);
+    }
+    w.text({235, 1222}, 495, 36, QStringLiteral("Źródło przychodów"), Align::Centre);
+    w.text({730, 1210}, 300, 36, QStringLiteral("Przychód"), Align::Centre);
+    const struct {
+        double x;
+        QString l1, l2;
+    } dwuwierszowe[] = {{1030, QStringLiteral("Koszty uzyskania"), QStringLiteral("przychodów")},
+                        {1330, QStringLiteral("Dochód"), QStringLiteral("(b-c)")},
+                        {1630, QStringLiteral("Strata"), QStringLiteral("(c-b)")}};
+    for (const auto& g : dwuwierszowe) {
+        w.text({g.x, 1222}, 300, 36, g.l1, Align::Centre);
+        w.text({g.x, 1197}, 300, 36, g.l2, Align::Centre);
+    }
+    // Row 1: PIT-8C amounts.
+    w.box({235, 1050}, {730, 1130});
+    w.text({240, 1100}, 485, 36, QStringLiteral("1."));
+    w.text({265, 1100}, 460, 36, QStringLiteral("Przychody wykazane w części D"));
+    w.text({265, 1075}, 460, 36, QStringLiteral("informacji PIT-8C"));
+    kwotaC(w, k, 730, 1050, true);
+    kwotaC(w, k, 1030, 1050, true);
+    w.box({1330, 970}, {1630, 1130});
+    w.box({1630, 970}, {1930, 1130});
+    // Row 2: other revenue and costs, typed or summed in totals window 2.
+    w.box({235, 970}, {730, 1050});
+    w.text({240, 1020}, 485, 36, QStringLiteral("2."));
+    w.text({265, 1020}, 460, 36, QStringLiteral("Inne przychody 3)"));
+    kwotaC(w, k, 730, 970, true, 2);
+    kwotaC(w, k, 1030, 970, true, 2);
+    // Row 3: totals, computed.
+    w.box({235, 890}, {730, 970});
+    w.text({240, 940}, 485, 36, QStringLiteral("3."));
+    w.text({265, 940}, 460, 36, QStringLiteral("Razem"));
+    w.text({265, 890}, 460, 36, QStringLiteral("Suma kwot z wierszy od 1 do 2."));
+    for (double x : {730.0, 1030.0, 1330.0, 1630.0})
+        kwotaC(w, k, x, 890, false);
+    k.y = 890;
+}
+
+// An amount box of part D: 500 x 80 at x 1430, the field 20 in and 5 up.
+void kwotaD(PageWriter& w, PageCursor& k, double dol, engine::FieldSpec spec) {
+    spec.recordPosition = k.position;
+    w.positionBox({1430, dol}, {500, 80}, k.caption());
+    w.field(k, {{1450, dol + 5}, {460, 50}, {1440, dol + 5}, {480, 50}}, spec);
+}
+
+void opisD(PageWriter& w, double x0, double x1, double dol, double szer, const QStringList& linie,
+           const QList<double>& wysokosci) {
+    w.box({x0, dol}, {x1, dol + 80});
+    for (int i = 0; i < linie.size(); ++i)
+        w.text({x0 + 10, wysokosci[i]}, szer, 36, linie[i]);
+}
+
+void czescD(PageWriter& w, PageCursor& k) {
+    w.text({175, 820}, 1745, 56, QStringLiteral("D. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO - ART. 30B UST. 1 USTAWY"));
+    opisD(w, 235, 1430, 740, 1155,
+          {QStringLiteral("Straty z lat ubiegłych"),
+           QStringLiteral("Kwota z poz. 28 nie może przekroczyć kwoty z poz. 26.")},
+          {790, 740});
+    kwotaD(w, k, 740, {});
+    opisD(w, 235, 1430, 660, 1175,
+          {QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"),
+           QStringLiteral("Od kwoty z poz. 26 należy odjąć kwotę z poz. 28.")},
+          {710, 660});
+    kwotaD(w, k, 660, {.editable = false});
+    opisD(w, 235, 530, 580, 275,
+          {QStringLiteral("Stawka podatku 4)"), QStringLiteral("(należy podać"), QStringLiteral("w procentach)")},
+          {630, 605, 580});
+    const int stawka = k.position;
+    w.positionBox({530, 580}, {250, 80}, k.caption());
+    w.text({530, 585}, 235, 50, QStringLiteral("%"), Align::Right);
+    w.field(k, {{550, 587}, {180, 50}, {540, 587}, {230, 50}}, {.typ = 1, .recordPosition = stawka});
+    opisD(w, 780, 1430, 580, 640,
+          {QStringLiteral("Podatek od dochodów, o których mowa w art. 30b ust.1"),
+           QStringLiteral("ustawy. Kwotę z poz. 29 należy pomnożyć przez"),
+           QStringLiteral("stawkę podatku z poz. 30.")},
+          {630, 605, 580});
+    kwotaD(w, k, 580, {.editable = false});
+    opisD(w, 235, 1430, 500, 1175,
+          {QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5a i 5b ustawy (przeliczony "
+                          "na złote)")},
+          {550});
+    kwotaD(w, k, 500, {});
+    opisD(w, 235, 1430, 420, 1175,
+          {QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)"),
+           QStringLiteral("Od kwoty z poz. 31 należy odjąć kwotę z poz. 32. Jeżeli wynik jest liczbą ujemną,"),
+           QStringLiteral("należy wpisać 0.")},
+          {470, 445, 420});
+    kwotaD(w, k, 420, {.typ = 1, .editable = false, .zerowpis = true});
+    k.y = 420;
+}
+
+} // namespace
+
+void RysujPit38(PageWriter& w, UstawieniaStron u) {
+    const engine::OknoFormularza& okno = engine::oknoFormularza();
+    sections::VIZORU(w, u.styl());
+    PageCursor k{sections::kSectionsTop, 1, 1};
+    sections::FORMULARZNIPPESEL_1(w, k);
+    k.y = sections::kSectionsTop;
+    sections::numerIStatusDokumentu(w, k, okno.FormCiemny, 80);
+
+    w.shade({165, 2150}, {1930, 2655}, okno.FormKolor);
+    w.text({175, 2590}, 0, 70, QStringLiteral("PIT-38"));
+    w.text({400, 2625}, 1530, 36,
+           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
+                          "informacyjną dostępną w urzędach"));
+    w.text({900, 2570}, 0, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI"), Align::Centre);
+    w.text({900, 2525}, 0, 50, QStringLiteral("OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"), Align::Centre);
+    w.text({0, 2480}, 1030, 50, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
+    const int rok = k.position;
+    w.positionBox({1050, 2440}, {400, 80}, k.caption(QStringLiteral(". Rok")));
+    w.field(k, {{1170, 2445}, {260, 50}, {1060, 2445}, {380, 50}},
+            {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
+    const QString wstep[] = {
+        QStringLiteral("Formularz jest przeznaczony dla podatników, którzy w roku podatkowym:"),
+        QStringLiteral(" 1) uzyskali przychody"),
+        QStringLiteral(" a) z odpłatnego zbycia papierów wartościowych, pożyczonych papierów wartościowych (sprzedaż "
+                       "krótka), pochodnych instrumentów"),
+        QStringLiteral("    finansowych oraz realizacji praw z nich wynikających, udziałów w spółkach albo udziałów "
+                       "w spółdzielni,"),
+        QStringLiteral(" b) z tytułu objęcia udziałów (akcji) w spółkach albo wkładów w spółdzielniach w zamian za "
+                       "wkład niepieniężny w innej postaci niż"),
+        QStringLiteral("    przedsiębiorstwo lub jego zorganizowaną część,"),
+        QStringLiteral(" 2) uzyskali przychody lub ponieśli koszty uzyskania przychodów z odpłatnego zbycia walut "
+                       "wirtualnych."),
+    };
+    double y = 2390;
+    for (const QString& linia : wstep) {
+        w.text({175, y}, 1745, 36, linia);
+        y -= 30;
+    }
+
+    w.shade({165, 420}, {1930, 2190}, okno.FormSzary);
+    const struct {
+        double y;
+        QString etykieta, tekst;
+    } podstawa[] = {
+        {2160, QStringLiteral("Podstawa prawna:"),
+         QStringLiteral("Art. 45 ust. 1a pkt 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych "
+                        "(Dz. U. z 2019 r. poz. 1387,")},
+        {2130, {}, QStringLiteral("z późn. zm.), zwanej dalej \"ustawą\".")},
+        {2100, QStringLiteral("Termin składania:"),
+         QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem "
+                        "art. 45 ust. 7 ustawy.")},
+        {2070, QStringLiteral("Miejsce składania:"),
+         QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\".")},
+    };
+    for (const auto& l : podstawa) {
+        if (!l.etykieta.isEmpty()) w.text({175, l.y}, 225, 36, l.etykieta);
+        w.text({400, l.y}, 1530, 36, l.tekst);
+    }
+
+    k.y = 2070;
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZMIEJSCEICELZLOZENIA(w, k, QStringLiteral("A"), {},
+                                           zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorUS(); }));
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    k.y = 1680;
+    w.text({175, k.y}, 1745, 56, QStringLiteral("B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));
+    sections::FORMULARZDANEIDENTYFIKACYJNE(w, k, true, kAdresPit38);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    czescC(w, k);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    czescD(w, k);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-38"), kWariant, 1, kStron);
+}
+
+void ZmianaPit38(int strona, int pole, bool wymus) {
+    engine::FormSession& s = engine::session();
+    engine::Formularz* p1 = s.F.value(0);
+    if (p1) sections::ZMIANAFORMULARZNIPPESEL_1(*p1, pole);
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd || !engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
+    if (p1) p1->PrzerysujPola(wymus, pole);
+}
+
+std::unique_ptr<engine::Formularz> ZrobPit38(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                             UstawieniaStron u, engine::PageLayout* uklad) {
+    auto p = std::make_unique<engine::Formularz>(kPolStrony1, 2100, 2950, 800, 1123, z, zz);
+    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit38(w, u); });
+    if (uklad) *uklad = l;
+    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
+        ZmianaPit38(strona, pole);
+    };
+    return p;
+}
+
+} // namespace pit38
