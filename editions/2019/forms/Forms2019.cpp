@@ -4,6 +4,7 @@
 
 #include "edeclaration/pit28/EDeklaracjaPit28.h"
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "edeclaration/pit36l/EDeklaracjaPit36L.h"
 #include "edeclaration/ordzu/EDeklaracjaOrdZU.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "edeclaration/pitb/EDeklaracjaPitB.h"
@@ -79,6 +80,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPit28EDeclaration(registry);
     pit36l::registerPit36L(registry);
     pit36l::registerPit36LOpener(registry);
+    edeclaration::registerPit36LEDeclaration(registry);
     pit38::registerPit38(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
