@@ -63,7 +63,7 @@ struct GoldenCase {
 
 class Pit36LGolden : public Pit36L, public ::testing::WithParamInterface<GoldenCase> {};
 
-TEST_P(Pit36LGolden, DocumentMatchesGolden) {
+TEST_P(Pit36LGolden, DocumentMatchesGoldenAndValidatesOffline) {
     const GoldenCase c = GetParam();
     compose();
     if (c.correction) {
@@ -73,6 +73,12 @@ TEST_P(Pit36LGolden, DocumentMatchesGolden) {
     EDeklaracjaPit36L& e = build();
     ASSERT_TRUE(e.oXMLDocument);
     EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QString::fromLatin1(c.file)));
+
+    suite::xml::resetRefusedUrls();
+    QString message;
+    EXPECT_TRUE(e.SprawdzSchemat(true, &message)) << message.toStdString();
+    EXPECT_EQ(message, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\nPIT-36L(16)_v1-0E.xsd"));
+    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, Pit36LGolden,
