@@ -186,3 +186,31 @@ TEST_F(Pit36L, JointSetStillHasOnlyTheTaxpayerByNipWithoutAddress) {
 }
 
 } // namespace
+
+namespace {
+
+// PIT/ZG copies go out by whom they belong to, in copy order; of PIT/B only copy 1.
+TEST_F(Pit36L, AttachesThePitZgCopiesOfThisReturnAndPitBCopyOne) {
+    z->nPitZG[1] = 3;
+    z->nPit36LPitB[1] = 2;
+    compose();
+    auto zg = [&](int copy) { return z->ZnajdzFormularz(1, QStringLiteral("PITZG"), copy); };
+    ASSERT_TRUE(zg(1) && zg(2) && zg(3));
+    zg(1)->cInfo = QStringLiteral("PIT36L");
+    zg(2)->cInfo = QStringLiteral("PIT36");
+    zg(3)->cInfo = QStringLiteral("PIT36L");
+    EDeklaracjaPit36L& e = build();
+    QList<const FormularzDane*> attached;
+    QStringList prefixes;
+    for (const auto& a : e.aZalaczniki) {
+        prefixes << a->cPrzedrostek;
+        attached << a->oFD;
+    }
+    EXPECT_EQ(prefixes, (QStringList{"zb36l", "zg36l", "zg36l"}));
+    ASSERT_EQ(attached.size(), 3);
+    EXPECT_EQ(attached[0], z->ZnajdzFormularz(1, QStringLiteral("PITB"), 1));
+    EXPECT_EQ(attached[1], zg(1));
+    EXPECT_EQ(attached[2], zg(3));
+}
+
+} // namespace
