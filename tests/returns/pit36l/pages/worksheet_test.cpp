@@ -59,6 +59,9 @@ TEST_F(Pit36LWorksheet, OpensFromFiftyOnRowOneAtTheLeftEdge) {
     EXPECT_EQ(okno->ilM, 5);
     EXPECT_EQ(okno->aktPole, 1);
     EXPECT_NEAR(okno->XX, 480.0 * strona().wX / strona().pX, 1.0);
+    // Row 1 sits 245 units above the window's foot, level with the field.
+    const engine::CPole& pole = *strona().pole(dane().Sub(pit36l::kPodatekZagranica, 1)->nPole);
+    EXPECT_NEAR(okno->YY, (pole.pos.y() - 5 - 240) * strona().wY / strona().pY, 1.0);
     EXPECT_EQ(engine::nazwySumatora().sumatornazwy.value(0), QStringLiteral("Podatnik"));
     EXPECT_EQ(engine::nazwySumatora().sumatornazwywierszy.value(4),
               QStringLiteral("Przysługujące odliczenie (do wysokości limitu)"));
