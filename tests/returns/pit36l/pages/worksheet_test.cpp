@@ -1,57 +1,20 @@
 // The foreign-tax worksheet window over PIT-36L position 50, reached as the user reaches it: a
 // click on the field opens it, its cells follow the computation and Esc closes it back.
-#include "tests/support/GuiEnvironment.h"
-#include "tests/support/PageInput.h"
-#include "tests/support/ProgramTest.h"
+#include "Pit36LWindowFixture.h"
 
-#include "editions/2019/forms/Forms2019.h"
-#include "forms/engine/data/FormSession.h"
-#include "forms/engine/data/FormularzDane.h"
-#include "forms/engine/data/FormularzZestawienie.h"
-#include "forms/engine/page/Formularz.h"
-#include "forms/engine/page/Sumator.h"
-#include "forms/engine/window/TabStrip.h"
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit36l/Pit36LCompute.h"
-#include "returns/pit36l/open/Pit36LOpener.h"
 #include "returns/pit36l/open/Pit36LWorksheet.h"
-
-#include <QCoreApplication>
-#include <gtest/gtest.h>
 
 namespace {
 
-class Pit36LWorksheet : public testsupport::ProgramTest {
+class Pit36LWorksheet : public pit36ltest::NaStronie {
   protected:
-    void SetUp() override {
-        uruchomProgram(editions::registerForms2019, true);
-        zestaw = nowyZestaw(1);
-        zestaw->lPit36L[1] = true;
-        zestaw->StworzFormularze();
-        ASSERT_TRUE(pit36l::UruchomPit36L(0));
-        engine::GrupaZakladek& pasek = testsupport::pasekStron();
-        pasek.ustawAktywna(pasek.Zakladka(2));
-        strona().Aktywuj(&pasek, pasek.Zakladka(2));
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        strona().Y = 0;
-    }
-    engine::Formularz& strona() const { return *engine::session().F[1]; }
-    engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
-    void kliknij50() {
-        const engine::FormularzDanePole* p = dane().Sub(pit36l::kPodatekZagranica, 1);
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->nStrona, 2);
-        const engine::CPole& f = *strona().pole(p->nPole);
-        strona().Y = f._pos.y() * strona().wY / strona().pY - 100;
-        testsupport::kliknij(testsupport::srodekPola(strona(), f));
-    }
-
-    std::shared_ptr<engine::FormularzZestawienie> zestaw;
+    Pit36LWorksheet() : NaStronie(2) {}
 };
 
 TEST_F(Pit36LWorksheet, OpensFromFiftyOnRowOneAtTheLeftEdge) {
-    kliknij50();
+    kliknijPozycje(pit36l::kPodatekZagranica);
     engine::Sumator* okno = engine::session().FSum;
     ASSERT_NE(okno, nullptr);
     EXPECT_EQ(okno->TypSum, 1);
@@ -70,7 +33,7 @@ TEST_F(Pit36LWorksheet, OpensFromFiftyOnRowOneAtTheLeftEdge) {
 // Whatever is typed in a cell, the refresh puts the computed row back, and closing leaves 50
 // equal to the recomputed row 5.
 TEST_F(Pit36LWorksheet, RefreshOverwritesTypedCellsAndClosingKeepsTheComputedCredit) {
-    kliknij50();
+    kliknijPozycje(pit36l::kPodatekZagranica);
     engine::Sumator* okno = engine::session().FSum;
     ASSERT_NE(okno, nullptr);
     for (int r = 1; r <= 5; ++r)
