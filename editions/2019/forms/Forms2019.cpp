@@ -6,6 +6,7 @@
 #include "edeclaration/pit28/EDeklaracjaPit28.h"
 #include "edeclaration/pit28b/EDeklaracjaPit28B.h"
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "edeclaration/pit36l/EDeklaracjaPit36L.h"
 #include "edeclaration/ordzu/EDeklaracjaOrdZU.h"
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "edeclaration/pitb/EDeklaracjaPitB.h"
@@ -90,6 +91,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPit28BEDeclaration(registry);
     pit36l::registerPit36L(registry);
     pit36l::registerPit36LOpener(registry);
+    edeclaration::registerPit36LEDeclaration(registry);
     pit38::registerPit38(registry);
     pit38::registerPit38Opener(registry);
     pit39::registerPit39(registry);

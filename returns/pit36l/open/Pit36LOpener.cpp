@@ -1,4 +1,5 @@
 #include "returns/pit36l/open/Pit36LOpener.h"
+#include "returns/pit36l/open/Pit36LWorksheet.h"
 
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -51,6 +52,7 @@ void registerPit36LOpener(engine::FormRegistry& registry) {
                                [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36L(a.osoba.value_or(0)); });
     zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT36L"), UruchomPit36L);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+    registerPit36LWorksheet();
 }
 
 } // namespace pit36l

@@ -52,7 +52,7 @@ QString roznicaDokumentu(const Model& e, const Model& w) {
 }
 
 struct Zestaw {
-    const char* zeznanie; // "PIT37", "PIT36" or "PIT28"
+    const char* zeznanie; // "PIT37", "PIT36", "PIT28" or "PIT36L"
     int tryb;
 };
 
@@ -75,6 +75,9 @@ struct Wczytany : ::testing::Test {
         } else if (kod == QLatin1String("PIT28")) {
             z->lPit28[1] = true;
             z->nPit28PitO[1] = 1;
+        } else if (kod == QLatin1String("PIT36L")) {
+            z->lPit36L[1] = true;
+            z->nPit36LPitO[1] = 1;
         } else {
             z->lPit36[1] = true;
             z->nPit36PitO[1] = 1;
@@ -83,7 +86,7 @@ struct Wczytany : ::testing::Test {
         engine::FormularzDane* f = z->ZnajdzFormularz(1, kod);
         if (kod == QLatin1String("PIT37")) {
             edecltest::fillReturn(*f, s.tryb == 2);
-        } else if (kod == QLatin1String("PIT28")) {
+        } else if (kod == QLatin1String("PIT28") || kod == QLatin1String("PIT36L")) {
             f->T(4, QStringLiteral("2019"));
             f->T(5, QStringLiteral("Urząd Skarbowy w Bolesławcu"));
             f->TSub(6, 1, QStringLiteral("1"));
@@ -110,7 +113,7 @@ struct Wczytany : ::testing::Test {
     }
 };
 
-const Zestaw kZestawy[] = {{"PIT37", 1}, {"PIT37", 2}, {"PIT36", 1}, {"PIT28", 1}};
+const Zestaw kZestawy[] = {{"PIT37", 1}, {"PIT37", 2}, {"PIT36", 1}, {"PIT28", 1}, {"PIT36L", 1}};
 
 TEST_F(Wczytany, ModelComesBackAsBuilt) {
     for (const Zestaw& s : kZestawy) {
@@ -126,7 +129,9 @@ TEST_F(Wczytany, ModelComesBackAsBuilt) {
         // The document written anew from the read model is the one built.
         EXPECT_EQ(roznicaDokumentu(e, *w), QString());
         EXPECT_EQ(podglad(*w), wiersze);
-        EXPECT_GE(wiersze.size(), s.tryb == 2 ? 20 : 14) << wiersze.join(u'\n').toStdString();
+        // A PIT-36L's subject has no address rows.
+        const int bezAdresu = s.zeznanie == std::string("PIT36L") ? 5 : 0;
+        EXPECT_GE(wiersze.size(), (s.tryb == 2 ? 20 : 14) - bezAdresu) << wiersze.join(u'\n').toStdString();
         EXPECT_EQ(w->dDataUtworzenia, QDate(2020, 4, 1));
         EXPECT_EQ(w->cCzasUtworzenia, QStringLiteral("08:15:00"));
         EXPECT_EQ(w->PobierzTyp(), e.PobierzTyp());
