@@ -7,6 +7,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "tests/support/DeclaredForms.h"
+#include "tests/support/MainReturnTests.h"
 #include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"
 
@@ -17,6 +18,8 @@ namespace {
 using engine::FormularzDane;
 using engine::FormularzZestawienie;
 using suite::D;
+using testsupport::Entry;
+using testsupport::Expect;
 using testsupport::type;
 
 struct Env : testsupport::ScriptedEnv {
@@ -44,15 +47,6 @@ struct Env : testsupport::ScriptedEnv {
 };
 
 FormularzDane& pitM(FormularzZestawienie& z, int osoba = 1) { return *z.ZnajdzFormularz(osoba, QStringLiteral("PITM")); }
-
-struct Entry {
-    int position;
-    const char* value;
-};
-struct Expect {
-    int position;
-    const char* text;
-};
 
 TEST(PitMCompute, RowsSumsHalvesAndTotals) {
     struct Case {
