@@ -315,7 +315,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
 
     Decimal pitM(int osoba, int co) const {
         auto* m = usluga<UslugiPitM>();
-        return osoba != 0 && m ? m->WARTOSCIPITM(osoba, co) : Decimal();
+        return osoba != 0 && m ? m->WARTOSCIPITM(z_, osoba, co) : Decimal();
     }
     Decimal pitBR(int osoba) const {
         auto* br = usluga<UslugiPitBR>();

@@ -29,7 +29,7 @@ class UslugiPitM {
   public:
     virtual ~UslugiPitM() = default;
     // What 0 the income, any other the advance; 0 for person 0 or without the annex.
-    virtual suite::Decimal WARTOSCIPITM(int osoba, int co) = 0;
+    virtual suite::Decimal WARTOSCIPITM(engine::FormularzZestawienie& z, int osoba, int co) = 0;
 };
 
 // The totals windows of the PIT-36 on screen.

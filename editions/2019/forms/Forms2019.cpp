@@ -32,6 +32,7 @@
 #include "returns/pit39/Pit39Record.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
+#include "returns/pitm/PitMRecord.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 #include "returns/ordzu/OrdZuRecord.h"
@@ -99,6 +100,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
     pitd::registerPitD(registry);
+    pitm::registerPitM(registry);
     pitb::registerPitB(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);

@@ -43,7 +43,7 @@ struct Annexes : pit36::UslugiPitZ,
     QList<Decimal> OBLICZSUMYPITDS(int o, const QString&) override { return pitDS[o]; }
     int ILEPITZG(const engine::FormularzZestawienie&, int o, int) override { return zgCopies[o]; }
     Decimal KWOTA26PITZG(const engine::FormularzZestawienie&, int o) override { return zgIncome[o]; }
-    Decimal WARTOSCIPITM(int o, int co) override { return pitM[{o, co == 0 ? 0 : 1}]; }
+    Decimal WARTOSCIPITM(engine::FormularzZestawienie&, int o, int co) override { return pitM[{o, co == 0 ? 0 : 1}]; }
     Decimal ODLICZENIAPITO(engine::FormularzZestawienie&, int o, int rodzaj, const QString&) override {
         return pitO[{o, rodzaj == 0 ? 0 : 1}];
     }
