@@ -11,6 +11,7 @@
 #include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "edeclaration/pitb/EDeklaracjaPitB.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
+#include "edeclaration/pitd/EDeklaracjaPitD.h"
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
@@ -100,6 +101,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
     pitd::registerPitD(registry);
+    edeclaration::registerPitDEDeclaration(registry);
     pitm::registerPitM(registry);
     pitb::registerPitB(registry);
     pitb::registerPitBOpener(registry);

@@ -1,0 +1,69 @@
+#include "edeclaration/pitd/EDeklaracjaPitD.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Text.h"
+
+namespace edeclaration {
+
+using engine::FormularzDane;
+
+EDeklaracjaNaglowek& EDeklaracjaNaglowekPitD::Stworz() {
+    oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
+    oKodFormularza->Stworz(QStringLiteral("PIT/D"), QStringLiteral("PIT/D (28)"), QStringLiteral("PIT"), {},
+                           QStringLiteral("1-0E"));
+    cWariantFormularza = QStringLiteral("28");
+    lCelZlozeniaWymagany = false;
+    return EDeklaracjaNaglowek::Stworz();
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitD::nowyNaglowek() const {
+    return std::make_unique<EDeklaracjaNaglowekPitD>();
+}
+
+EDeklaracja& EDeklaracjaPitD::Stworz() {
+    if (!oFD) return EDeklaracja::Stworz();
+    if (!oNaglowek) {
+        oNaglowek = nowyNaglowek();
+        oNaglowek->Stworz();
+    }
+    // The persons come from the set's personal data, never from positions 1 to 9.
+    StworzPodmioty();
+    DodajOdliczenia(10);
+    DodajOdliczeniaMieszkaniowe(17);
+    DodajKwoty2(27, 28);
+    DodajOdliczenia(29, true);
+    return EDeklaracja::Stworz();
+}
+
+// A deduction block: three amounts always written, four only when not zero; the whole block
+// only when forced or when any of its amounts is in use.
+void EDeklaracjaPitD::DodajOdliczenia(int n, bool wymuszone) {
+    if (!wymuszone && !CzyJestJakasKwota(n, n + 6)) return;
+    DodajKwoty2(n, n + 2, true);
+    DodajKwoty2(n + 3, n + 6);
+}
+
+// The acquired-rights section: the kind of expense as one text, five amounts always written and
+// four only when not zero.
+void EDeklaracjaPitD::DodajOdliczeniaMieszkaniowe(int n) {
+    if (suite::trimBlanks(oFD->Pole(n, 1)).isEmpty() && !CzyJestJakasKwota(n + 1, n + 9)) return;
+    DodajTekst(n, true);
+    DodajKwoty2(n + 1, n + 5, true);
+    DodajKwoty2(n + 6, n + 9);
+}
+
+suite::xml::Element EDeklaracjaPitD::StworzXML(suite::xml::Element oRodzic) {
+    return StworzXMLZalacznika(oRodzic, QStringLiteral("Zalacznik_PIT_D"), {}, true, true);
+}
+
+void registerPitDEDeclaration(engine::FormRegistry& registry) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITD")))
+        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
+            return std::make_unique<EDeklaracjaPitD>(&fd);
+        };
+    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitD"), [] { return std::make_unique<EDeklaracjaPitD>(); });
+}
+
+} // namespace edeclaration
