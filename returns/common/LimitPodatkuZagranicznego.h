@@ -19,7 +19,7 @@ namespace zeznania {
 struct PozycjeLimituZagranicznego {
     const char16_t* zeznanie;    // the return's code on its PIT/ZG copies
     int odliczenie;              // the credit, with the worksheet rows as sub-fields 2 to 6
-    std::array<int, 2> dochody;  // the return's income positions (row 2 is their sum)
+    std::array<int, 2> dochody;  // the return's income positions (row 2 is their sum; 0 for none)
     int podatek;                 // the tax the limit is a share of
 };
 
@@ -41,7 +41,7 @@ inline void obliczLimitPodatkuZagranicznego(engine::FormularzDane& fd, const Poz
         z ? sumyPitZG(*z, fd.KtoSklada(), p.zeznanie) : std::array<suite::Decimal, 3>{};
     const int n = p.odliczenie;
     fd.PSub(n, kDochodZagranica, std::max(suite::Decimal(), przychod - koszty));
-    fd.PSub(n, kDochodLacznie, fd.W(p.dochody[0]) + fd.W(p.dochody[1]));
+    fd.PSub(n, kDochodLacznie, fd.W(p.dochody[0]) + (p.dochody[1] ? fd.W(p.dochody[1]) : suite::Decimal()));
     fd.PSub(n, kPodatekZagranica, podatek);
     const suite::Decimal zagranica = fd.WSub(n, kDochodZagranica), lacznie = fd.WSub(n, kDochodLacznie);
     suite::Decimal limit;

@@ -11,6 +11,7 @@
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/common/UslugiZeznan.h"
+#include "returns/pit38/open/SumatoryKapitalowe.h"
 #include "returns/pit38/pages/Pit38Pages.h"
 
 namespace pit38 {
@@ -42,7 +43,19 @@ void SprawdzFormularzPit38() {
                                          engine::FormularzPoprawny());
 }
 
+const zeznania::OpisSumatorowKapitalowych kSumatoryPit38 = {
+    .typ = kTypPit38,
+    .przychody = 22,
+    .koszty = 23,
+    .wiersz1 = QStringLiteral("Z PIT-8C"),
+    .limit = {.zeznanie = u"PIT38", .odliczenie = 32, .dochody = {26, 0}, .podatek = 31},
+    .pierwszePole1 = 34,
+    .pierwszePole2 = 22,
+    .poZamknieciu = ZmianaPit38,
+};
+
 void registerPit38Opener(engine::FormRegistry& registry) {
+    zeznania::rejestrujSumatoryKapitalowe(kSumatoryPit38);
     engine::rejestrujOtwieracz(kTypPit38, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit38(a.osoba.value_or(0)); });
     zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT38"), UruchomPit38);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);

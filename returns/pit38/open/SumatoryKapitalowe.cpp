@@ -1,0 +1,124 @@
+#include "returns/pit38/open/SumatoryKapitalowe.h"
+
+#include "forms/calculators/Calculators.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/Sumator.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/TotalsWindows.h"
+
+#include <algorithm>
+
+namespace zeznania {
+
+namespace {
+
+constexpr int kTypKwotySumatora = 7;
+constexpr int kWierszeArkusza = 5;
+
+// Cells of the worksheet into the credit's sub-fields 2 to 6; the last row is the credit too.
+void arkuszDoRekordu(const OpisSumatorowKapitalowych& o, engine::Sumator& w, engine::FormularzDane& fd) {
+    const int n = o.limit.odliczenie;
+    for (int r = 1; r <= kWierszeArkusza; ++r) {
+        const engine::CPole* f = w.pole(r);
+        fd.TSub(n, r + 1, f ? f->TrescWidoczna() : QString());
+    }
+    const engine::CPole* ostatnia = w.pole(kWierszeArkusza);
+    fd.TSub(n, 1, ostatnia ? ostatnia->TrescWidoczna() : QString());
+}
+
+} // namespace
+
+std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapitalowych& o, int numer, int strona,
+                                                       int pole) {
+    engine::FormSession& s = engine::session();
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd || (numer != 1 && numer != 2)) return nullptr;
+    const int kolumny = numer == 1 ? 1 : 2;
+    const int wiersze = numer == 1 ? kWierszeArkusza : 2;
+    const engine::Formularz* glowna = s.F.value(strona - 1);
+    const engine::CPole* zrodlo = glowna ? glowna->pole(pole) : nullptr;
+    const double y = (zrodlo ? zrodlo->pos.y() : 0) - 5 - 60.0 * (wiersze - 1);
+    const double szer = 950 + 500.0 * kolumny;
+    // The right edge lies at 1930 whatever the number of columns.
+    auto w = std::make_unique<engine::Sumator>(kolumny, 2100, 2950, 800, 1123, 1930 - szer, y, wiersze, -30, szer, 0);
+    w->TypSum = numer;
+    w->Tlo = [](engine::Formularz& f) { calculators::RysujSumator(static_cast<engine::Sumator&>(f)); };
+    w->wejsciowe = pole;
+
+    engine::NazwySumatora& nazwy = engine::nazwySumatora();
+    nazwy.sumatornazwywierszy = QStringList(14);
+    nazwy.sumatornazwy = QStringList(8);
+    nazwy.sumatortypy = QList<int>(8);
+    static const QStringList arkusz{QStringLiteral("Dochód osiągnięty za granicą"),
+                                    QStringLiteral("Łączny dochód (kwota z poz. 26)"),
+                                    QStringLiteral("Podatek zapłacony za granicą"),
+                                    QStringLiteral("Obliczony limit odliczenia"),
+                                    QStringLiteral("Przysługujące odliczenie (do wysokości limitu)")};
+    if (numer == 1) {
+        nazwy.sumatornazwy[0] = QStringLiteral("Podatnik");
+    } else {
+        nazwy.sumatornazwy[0] = QStringLiteral("Przychód");
+        nazwy.sumatornazwy[1] = QStringLiteral("Koszty");
+    }
+    for (int r = 1; r <= wiersze; ++r) {
+        nazwy.sumatornazwywierszy[r - 1] =
+            numer == 1 ? arkusz[r - 1] : r == 1 ? o.wiersz1 : QStringLiteral("Za granicą (z PIT/ZG)");
+        const double ry = 60.0 * (wiersze - r) + 5;
+        for (int c = 1; c <= kolumny; ++c) {
+            nazwy.sumatortypy[c - 1] = kTypKwotySumatora;
+            const double x = 950 + 500.0 * (c - 1);
+            const QString tekst = numer == 2 ? fd->Pole(c == 1 ? o.przychody : o.koszty, r + 1) : QString();
+            const bool edytowalna = numer == 2 && r == 1;
+            const bool zerowpis = numer == 1 && r == 4;
+            w->ustawPole((r - 1) * kolumny + c,
+                         std::make_unique<engine::CPole>(QPointF(x + 20, ry), QSizeF(460, 50), QPointF(x + 10, ry),
+                                                         QSizeF(480, 50), tekst, kTypKwotySumatora, -1, false,
+                                                         edytowalna, 0, zerowpis));
+        }
+    }
+    zmianaSumatoraKapitalowego(o, *w, numer);
+    w->nrglowny = strona;
+    w->Zmiana = [&o, raw = w.get()](int, int k, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
+        zmianaSumatoraKapitalowego(o, *raw, k);
+    };
+    w->nr = -1;
+    w->aktPole = std::clamp(pole + 1 - (numer == 1 ? o.pierwszePole1 : o.pierwszePole2), 1, w->ilPole);
+    if (const engine::CPole* f = w->pole(w->aktPole)) w->PoleKursor = int(f->tresc.size()) + 1;
+    return w;
+}
+
+// Window 1 is recomputed on every change, so nothing typed survives; window 2 keeps what is
+// typed in its cells until it closes.
+void zmianaSumatoraKapitalowego(const OpisSumatorowKapitalowych& o, engine::Sumator& w, int k) {
+    if (k <= 0) return;
+    w.przerysuj = false;
+    if (engine::CPole* f = w.pole(k)) f->poptresc = f->TrescWidoczna();
+    engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
+    if (w.TypSum == 1 && fd) {
+        arkuszDoRekordu(o, w, *fd);
+        obliczLimitPodatkuZagranicznego(*fd, o.limit);
+        for (int r = 1; r <= kWierszeArkusza; ++r) {
+            const engine::FormularzDanePole* sub = fd->Sub(o.limit.odliczenie, r + 1);
+            if (engine::CPole* f = w.pole(r)) f->tresc = sub ? sub->ZawartoscWidoczna() : QString();
+        }
+    }
+    w.PrzerysujPola(true, k);
+}
+
+void zakonczSumatorKapitalowy(const OpisSumatorowKapitalowych& o, engine::Sumator& w) {
+    engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
+    if (!fd) return;
+    if (w.TypSum == 1) arkuszDoRekordu(o, w, *fd);
+    if (w.TypSum == 2) engine::ZSumatoraPokazanych(*fd, 2);
+    engine::DoFormularza(*fd);
+    if ((w.TypSum == 1 || w.TypSum == 2) && o.poZamknieciu) o.poZamknieciu(w.nrglowny, 1, true);
+}
+
+void rejestrujSumatoryKapitalowe(const OpisSumatorowKapitalowych& o) {
+    engine::rejestrujSumatory(
+        o.typ, {[&o](int numer, int strona, int pole) { return zrobSumatorKapitalowy(o, numer, strona, pole); },
+                [&o](engine::Sumator& w) { zakonczSumatorKapitalowy(o, w); }});
+}
+
+} // namespace zeznania

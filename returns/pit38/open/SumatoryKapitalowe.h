@@ -1,0 +1,34 @@
+// The totals windows of the capital returns, one component driven by a description per form:
+// window 2 splits the other revenue and costs into the typed row and the PIT/ZG row, window 1
+// is the read-only foreign-tax worksheet that sets the credit.
+#pragma once
+
+#include "returns/common/LimitPodatkuZagranicznego.h"
+
+#include <QString>
+#include <memory>
+
+namespace engine {
+class Sumator;
+}
+
+namespace zeznania {
+
+struct OpisSumatorowKapitalowych {
+    int typ;                        // form type in the form window
+    int przychody, koszty;          // the split positions (window 2's columns)
+    QString wiersz1;                // caption of window 2's typed row
+    PozycjeLimituZagranicznego limit; // window 1's worksheet
+    int pierwszePole1, pierwszePole2; // page field of each window's cell 1 (focus offset)
+    void (*poZamknieciu)(int strona, int pole, bool wymus); // the opening page's change hook
+};
+
+std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapitalowych& o, int numer, int strona,
+                                                       int pole);
+void zmianaSumatoraKapitalowego(const OpisSumatorowKapitalowych& o, engine::Sumator& w, int k);
+void zakonczSumatorKapitalowy(const OpisSumatorowKapitalowych& o, engine::Sumator& w);
+
+// Registers both windows for the form type of `o` (which must outlive the program).
+void rejestrujSumatoryKapitalowe(const OpisSumatorowKapitalowych& o);
+
+} // namespace zeznania
