@@ -51,11 +51,7 @@ void ObliczFormularzDanePITDS(FormularzDane& fd, int zmieniona, int sub, bool ob
     if (!z) return;
     const int osoba = fd.KtoSklada();
     const QString zeznanie = fd.cZalacznikDo.value_or(QStringLiteral("PIT36"));
-    const bool zFormularza = zmieniona == 1 || zmieniona == 2 || (zmieniona >= 4 && zmieniona <= 6);
-    zeznania::wymienIdentyfikacje(fd, *z, osoba, zFormularza, {{1, 1}, {2, zeznania::kRok}, {4, 3}, {5, 4}, {6, 8}});
-    if (!oblicz) return;
-    if (zmieniona == 1) sections::FORMULARZDANESPRAWDZNIP(fd, 1);
-    fd.T(3, zeznania::dwaZnaki(liczbaKopii(*z, osoba, zeznanie)));
+    if (!zeznania::naglowekKopii(fd, *z, osoba, zmieniona, oblicz, liczbaKopii(*z, osoba, zeznanie))) return;
     for (int w = 1; w <= kWierszy; ++w) {
         fd.TSub(9, w, numerDzialu(fd.WSub(9, w)));
         fd.PSub(13, w, fd.WSub(11, w) - fd.WSub(12, w));

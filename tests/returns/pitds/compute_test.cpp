@@ -41,12 +41,7 @@ struct Env : testsupport::ScriptedEnv {
     }
 };
 
-QList<Decimal> dec(std::initializer_list<const char*> texts) {
-    QList<Decimal> out;
-    for (const char* t : texts)
-        out.append(D(t));
-    return out;
-}
+inline QList<Decimal> dec(std::initializer_list<const char*> texts) { return suite::Ds(texts); }
 
 TEST(PitDSCompute, SectionNumbersAreTwoDigitsOrEmpty) {
     const std::pair<const char*, const char*> cases[] = {
