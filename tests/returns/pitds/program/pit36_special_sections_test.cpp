@@ -63,4 +63,17 @@ TEST_F(Pit36SpecialSections, RowFourTakesEachPersonsCopies) {
     }
 }
 
+TEST_F(Pit36SpecialSections, Pit36LTakesOnlyItsOwnCopies) {
+    openSet(1);
+    twoCopies(1);
+    FormularzDane& onPit36L = attach(1, "PIT36L");
+    type(onPit36L, 11, "400");
+    type(onPit36L, 12, "100");
+    FormularzDane& pit36l = *set->ZnajdzFormularz(1, QStringLiteral("PIT36L"));
+    pit36l.Oblicz();
+    const char* expected[] = {"400", "100", "300", "0"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(pit36l.W(25 + k), D(expected[k])) << 25 + k;
+}
+
 } // namespace
