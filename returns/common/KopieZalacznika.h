@@ -6,6 +6,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/sections/data/IdentifierChecks.h"
 
 #include <functional>
 #include <initializer_list>
@@ -48,6 +49,20 @@ inline void wymienIdentyfikacje(engine::FormularzDane& fd, engine::FormularzZest
         else
             fd.T(p.pozycja, dana);
     }
+}
+
+// The header of a business annex copy (PIT/B, PIT/DS): NIP 1, year 2, surname 4, first name
+// 5 and birth date 6 kept with the set in every mode; unless `oblicz` is false (expert mode),
+// the NIP checked when typed and the person's `kopii` on the return written into 3. Answers
+// `oblicz`, whether the copy's figures are computed.
+inline bool naglowekKopii(engine::FormularzDane& fd, engine::FormularzZestawienie& z, int osoba, int zmieniona,
+                          bool oblicz, int kopii) {
+    const bool zFormularza = zmieniona == 1 || zmieniona == 2 || (zmieniona >= 4 && zmieniona <= 6);
+    wymienIdentyfikacje(fd, z, osoba, zFormularza, {{1, 1}, {2, kRok}, {4, 3}, {5, 4}, {6, 8}});
+    if (!oblicz) return false;
+    if (zmieniona == 1) sections::FORMULARZDANESPRAWDZNIP(fd, 1);
+    fd.T(3, dwaZnaki(kopii));
+    return true;
 }
 
 // The record's open block: the opener that the registry holds in `O` (which lives with the

@@ -48,7 +48,7 @@ class UslugiPitDS {
   public:
     virtual ~UslugiPitDS() = default;
     // Revenue, costs, income and loss over the person's copies (four numbers).
-    virtual QList<suite::Decimal> OBLICZSUMYPITDS(int osoba, const QString& zeznanie) = 0;
+    virtual QList<suite::Decimal> OBLICZSUMYPITDS(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) = 0;
 };
 
 // PIT/ZG: foreign income, one copy per country.

@@ -158,7 +158,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
             const bool pitDS = z_.nPit36PitDS[p] > 0;
             if (pitDS && fd_.lUaktualniany) {
                 auto* ds = usluga<UslugiPitDS>();
-                wstawSumy(79 + d, ds ? ds->OBLICZSUMYPITDS(p, kZeznanie) : QList<Decimal>(), 4);
+                wstawSumy(79 + d, ds ? ds->OBLICZSUMYPITDS(z_, p, kZeznanie) : QList<Decimal>(), 4);
             }
             if (edycja)
                 for (int n = 79 + d; n <= 82 + d; ++n)

@@ -121,7 +121,7 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
     void sumyDzialowSpecjalnych() {
         QList<Decimal> sumy;
         if (z_.nPit36LPitDS[skladajacy_] > 0)
-            if (auto* ds = usluga<zeznania::UslugiPitDS>()) sumy = ds->OBLICZSUMYPITDS(skladajacy_, kKod);
+            if (auto* ds = usluga<zeznania::UslugiPitDS>()) sumy = ds->OBLICZSUMYPITDS(z_, skladajacy_, kKod);
         wstawSumy(25, sumy);
     }
 

@@ -90,11 +90,7 @@ void ObliczFormularzDanePITB(FormularzDane& fd, int zmieniona, int, bool oblicz)
     if (!z) return;
     const int osoba = fd.KtoSklada();
     const QString zeznanie = fd.cZalacznikDo.value_or(QStringLiteral("PIT36"));
-    const bool zFormularza = zmieniona == 1 || zmieniona == 2 || (zmieniona >= 4 && zmieniona <= 6);
-    zeznania::wymienIdentyfikacje(fd, *z, osoba, zFormularza, {{1, 1}, {2, zeznania::kRok}, {4, 3}, {5, 4}, {6, 8}});
-    if (!oblicz) return;
-    if (zmieniona == 1) sections::FORMULARZDANESPRAWDZNIP(fd, 1);
-    fd.T(3, zeznania::dwaZnaki(liczbaKopii(*z, osoba, zeznanie)));
+    if (!zeznania::naglowekKopii(fd, *z, osoba, zmieniona, oblicz, liczbaKopii(*z, osoba, zeznanie))) return;
     fd.P(9, nadwyzka(fd.W(7), fd.W(8)));
     fd.P(10, nadwyzka(fd.W(8), fd.W(7)));
     for (int s = 1; s <= 2; ++s) {

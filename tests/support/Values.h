@@ -6,7 +6,9 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <QList>
 #include <QString>
+#include <initializer_list>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
@@ -40,6 +42,14 @@ inline Decimal D(const char* text) {
     const auto d = Decimal::parse(QString::fromLatin1(text));
     if (!d) ADD_FAILURE() << "not a number: " << text;
     return d.value_or(Decimal());
+}
+
+// Decimals from their texts, in order.
+inline QList<Decimal> Ds(std::initializer_list<const char*> texts) {
+    QList<Decimal> out;
+    for (const char* t : texts)
+        out.append(D(t));
+    return out;
 }
 
 } // namespace suite

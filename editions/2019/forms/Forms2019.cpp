@@ -43,6 +43,8 @@
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitb/open/PitBOpener.h"
 #include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitds/PitDSRecord.h"
+#include "returns/pitmit/PitMITRecord.h"
 #include "returns/pitbr/open/PitBROpener.h"
 #include "returns/pitz/PitZRecord.h"
 #include "returns/pitz/open/PitZOpener.h"
@@ -104,6 +106,8 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPitDEDeclaration(registry);
     pitm::registerPitM(registry);
     pitb::registerPitB(registry);
+    pitds::registerPitDS(registry);
+    pitmit::registerPitMIT(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
     pitbr::registerPitBROpener(registry);

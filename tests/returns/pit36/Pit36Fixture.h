@@ -40,7 +40,7 @@ struct Annexes : pit36::UslugiPitZ,
     QList<Decimal> OBLICZSUMYPITB(engine::FormularzZestawienie&, int o, const QString&) override { return pitB[o]; }
     void przeliczPitBR(engine::FormularzZestawienie&, int, const QString&) override { ++brRecomputed; }
     Decimal ODLICZENIAPITBR(engine::FormularzZestawienie&, int o, const QString&) override { return brCosts[o]; }
-    QList<Decimal> OBLICZSUMYPITDS(int o, const QString&) override { return pitDS[o]; }
+    QList<Decimal> OBLICZSUMYPITDS(engine::FormularzZestawienie&, int o, const QString&) override { return pitDS[o]; }
     int ILEPITZG(const engine::FormularzZestawienie&, int o, int) override { return zgCopies[o]; }
     Decimal KWOTA26PITZG(const engine::FormularzZestawienie&, int o) override { return zgIncome[o]; }
     Decimal WARTOSCIPITM(engine::FormularzZestawienie&, int o, int co) override { return pitM[{o, co == 0 ? 0 : 1}]; }

@@ -44,7 +44,7 @@ struct Annexes : zeznania::UslugiPitZ,
     QList<Decimal> OBLICZSUMYPITB(engine::FormularzZestawienie&, int o, const QString&) override { return pitB[o]; }
     void przeliczPitBR(engine::FormularzZestawienie&, int, const QString&) override { ++brRecomputed; }
     Decimal ODLICZENIAPITBR(engine::FormularzZestawienie&, int o, const QString&) override { return brCosts[o]; }
-    QList<Decimal> OBLICZSUMYPITDS(int o, const QString&) override { return pitDS[o]; }
+    QList<Decimal> OBLICZSUMYPITDS(engine::FormularzZestawienie&, int o, const QString&) override { return pitDS[o]; }
     int ILEPITZG(const engine::FormularzZestawienie&, int o, int rodzaj) override { return zgCopies[{o, rodzaj}]; }
     Decimal KWOTA26PITZG(const engine::FormularzZestawienie&, int) override { return 0; }
     std::array<Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(const engine::FormularzZestawienie&, int o,

@@ -86,12 +86,7 @@ inline FormularzDane& copyOf(FormularzZestawienie& z, const char* code, int copy
     return *f;
 }
 
-inline QList<Decimal> dec(std::initializer_list<const char*> texts) {
-    QList<Decimal> out;
-    for (const char* t : texts)
-        out.append(D(t));
-    return out;
-}
+inline QList<Decimal> dec(std::initializer_list<const char*> texts) { return suite::Ds(texts); }
 
 using testsupport::type;
 

@@ -60,12 +60,7 @@ void enter(FormularzDane& f, const std::map<int, const char*>& values, int chang
     f.Oblicz(changed);
 }
 
-QList<Decimal> dec(std::initializer_list<const char*> texts) {
-    QList<Decimal> out;
-    for (const char* t : texts)
-        out.append(D(t));
-    return out;
-}
+inline QList<Decimal> dec(std::initializer_list<const char*> texts) { return suite::Ds(texts); }
 
 TEST(PitZRecord, PartBOnPageOnePartCOnPageTwo) {
     Env env;

@@ -1,0 +1,47 @@
+#include "returns/pitds/PitDSRecord.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/KopieZalacznika.h"
+#include "returns/common/UslugiDzialalnosci.h"
+#include "returns/pitds/PitDSCompute.h"
+
+namespace pitds {
+
+namespace {
+
+class UslugiPitDSZestawu : public zeznania::UslugiPitDS {
+  public:
+    QList<suite::Decimal> OBLICZSUMYPITDS(engine::FormularzZestawienie& z, int osoba,
+                                          const QString& zeznanie) override {
+        return pitds::OBLICZSUMYPITDS(z, osoba, zeznanie);
+    }
+};
+
+// Rows of positions od..do, row after row, on consecutive fields of the page.
+void wiersze(engine::FormularzDane& fd, int strona, int pole, int od, int doPozycji) {
+    for (int w = 1; w <= kWierszy; ++w)
+        for (int p = od; p <= doPozycji; ++p)
+            fd.DodajPole(p, strona, pole++, 2);
+}
+
+} // namespace
+
+void InicjalizujFormularzDanePITDS(engine::FormularzDane& fd) {
+    fd.UstalLiczbePol(kPozycji);
+    for (int p = 1; p <= 6; ++p)
+        fd.DodajPole(p, 1, p, 2);
+    wiersze(fd, 1, 7, 7, 13);
+    wiersze(fd, 2, 1, 14, 24);
+    for (int p = 25; p <= 28; ++p)
+        fd.DodajPole(p, 2, 34 + p - 25, 2);
+    fd.KorzystajZ(ObliczFormularzDanePITDS, zeznania::blokOtwarcia(&OtwieraniePitDS::UruchomPitDS));
+}
+
+void registerPitDS(engine::FormRegistry& registry) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITDS"))) d->declare = InicjalizujFormularzDanePITDS;
+    registry.provide<zeznania::UslugiPitDS>(std::make_shared<UslugiPitDSZestawu>());
+}
+
+} // namespace pitds

@@ -1,0 +1,79 @@
+// The PIT/DS totals reaching PIT-36 in a set built as the program builds it, on the edition's
+// own registration.
+#include "tests/support/GuiEnvironment.h"
+#include "tests/support/ProgramTest.h"
+
+#include "editions/2019/forms/Forms2019.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "tests/support/Values.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::FormularzDane;
+using suite::D;
+
+class Pit36SpecialSections : public testsupport::ProgramTest {
+  protected:
+    void SetUp() override { uruchomProgram(editions::registerForms2019); }
+    void openSet(int mode) {
+        set = nowyZestaw(mode);
+        set->lPit36[1] = true;
+        set->lPit36[2] = mode == 3;
+        set->lPit36L[1] = true;
+        set->StworzFormularze();
+    }
+    FormularzDane& attach(int person, const char* zeznanie = "PIT36") {
+        FormularzDane* f = set->DodajFormularz(person, QStringLiteral("PITDS"), QString::fromLatin1(zeznanie));
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    static void type(FormularzDane& fd, int n, const char* text, int sub = 1) {
+        fd.TSub(n, sub, QString::fromLatin1(text));
+        fd.Oblicz(n, sub);
+    }
+    void twoCopies(int person) {
+        FormularzDane& first = attach(person);
+        FormularzDane& second = attach(person);
+        type(first, 11, "100");
+        type(first, 12, "30");
+        type(second, 20, "50");
+        type(second, 22, "200");
+    }
+    FormularzDane& pit36() const { return *set->ZnajdzFormularz(1, QStringLiteral("PIT36")); }
+
+    std::shared_ptr<engine::FormularzZestawienie> set;
+};
+
+TEST_F(Pit36SpecialSections, RowFourTakesEachPersonsCopies) {
+    struct Case {
+        int mode, person, first;
+    };
+    for (const Case& c : {Case{1, 1, 79}, Case{2, 1, 79}, Case{2, 2, 136}}) {
+        openSet(c.mode);
+        twoCopies(c.person);
+        FormularzDane& onPit36L = attach(c.person, "PIT36L");
+        type(onPit36L, 11, "9999");
+        pit36().Oblicz();
+        const char* expected[] = {"150", "230", "0", "80"};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(pit36().W(c.first + k), D(expected[k])) << c.mode << "/" << c.person << ": " << c.first + k;
+    }
+}
+
+TEST_F(Pit36SpecialSections, Pit36LTakesOnlyItsOwnCopies) {
+    openSet(1);
+    twoCopies(1);
+    FormularzDane& onPit36L = attach(1, "PIT36L");
+    type(onPit36L, 11, "400");
+    type(onPit36L, 12, "100");
+    FormularzDane& pit36l = *set->ZnajdzFormularz(1, QStringLiteral("PIT36L"));
+    pit36l.Oblicz();
+    const char* expected[] = {"400", "100", "300", "0"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(pit36l.W(25 + k), D(expected[k])) << 25 + k;
+}
+
+} // namespace
