@@ -74,10 +74,10 @@ void czescC(PageWriter& w, PageCursor& k) {
 }
 
 // An amount box of part D: 500 x 80 at x 1430, the field 20 in and 5 up.
-void kwotaD(PageWriter& w, PageCursor& k, double dol, engine::FieldSpec spec) {
-    spec.recordPosition = k.position;
+void kwotaD(PageWriter& w, PageCursor& k, double dol, engine::FieldSpec cechy) {
+    cechy.recordPosition = k.position;
     w.positionBox({1430, dol}, {500, 80}, k.caption());
-    w.field(k, {{1450, dol + 5}, {460, 50}, {1440, dol + 5}, {480, 50}}, spec);
+    w.field(k, {{1450, dol + 5}, {460, 50}, {1440, dol + 5}, {480, 50}}, cechy);
 }
 
 void opisD(PageWriter& w, double x0, double x1, double dol, double szer, const QStringList& linie,

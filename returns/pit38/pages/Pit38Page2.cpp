@@ -20,13 +20,13 @@ constexpr int kJedenProcent = 63;
 
 // A row of parts F and G: the label cell left of the 500-wide amount box at x 1430.
 void wierszFG(PageWriter& w, PageCursor& k, double dol, const QList<std::pair<double, QString>>& linie,
-              engine::FieldSpec spec, double przesuniecie = 5) {
+              engine::FieldSpec cechy, double przesuniecie = 5) {
     w.box({235, dol}, {1430, dol + 80});
     for (const auto& [y, tekst] : linie)
         w.text({245, y}, 1175, 36, tekst);
-    spec.recordPosition = k.position;
+    cechy.recordPosition = k.position;
     w.positionBox({1430, dol}, {500, 80}, k.caption());
-    w.field(k, {{1450, dol + przesuniecie}, {460, 50}, {1440, dol + przesuniecie}, {480, 50}}, spec);
+    w.field(k, {{1450, dol + przesuniecie}, {460, 50}, {1440, dol + przesuniecie}, {480, 50}}, cechy);
 }
 
 void czescE(PageWriter& w, PageCursor& k) {
