@@ -2,16 +2,21 @@
 // that answer what a test sets, and the rows of their figure tables.
 #pragma once
 
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/common/UslugiZeznan.h"
 #include "suite/Decimal.h"
+#include "tests/support/DeclaredForms.h"
+#include "tests/support/ScriptedEnv.h"
 
 #include <QList>
 #include <QString>
 #include <gtest/gtest.h>
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -74,5 +79,32 @@ inline void check(const engine::FormularzDane& fd, const std::vector<Expect>& ex
     for (const Expect& e : expected)
         EXPECT_EQ(fd.Pole(e.position), QString::fromUtf8(e.text)) << "position " << e.position;
 }
+
+// A set with one real return of one person (its record and computation, put in by `zarejestruj`),
+// every other form holding plain positions, and the PIT/ZG and ORD-ZU stand-ins; `zlozony` is the
+// set's flag for that return.
+template <void (*zarejestruj)(engine::FormRegistry&),
+          engine::Osoby<bool> engine::FormularzZestawienie::*zlozony>
+struct EnvZeznaniaOsoby : ScriptedEnv {
+    std::shared_ptr<PitZGStandIn> pitzg = std::make_shared<PitZGStandIn>();
+    std::shared_ptr<OrdZuStandIn> ordzu = std::make_shared<OrdZuStandIn>();
+
+    EnvZeznaniaOsoby() {
+        declarePositions(registry);
+        zarejestruj(registry);
+        registry.provide<zeznania::UslugiPitZG>(pitzg);
+        registry.provide<zeznania::UslugiOrdZu>(ordzu);
+        start();
+    }
+    // A set in the mode with the taxpayer's return (and the spouse's unless settling alone).
+    std::unique_ptr<engine::FormularzZestawienie> set(int mode = 1) const {
+        auto z = ScriptedEnv::set();
+        z->nSklada = mode;
+        ((*z).*zlozony)[1] = true;
+        ((*z).*zlozony)[2] = mode != 1;
+        z->StworzFormularze();
+        return z;
+    }
+};
 
 } // namespace testsupport

@@ -3,47 +3,18 @@
 // asked.
 #pragma once
 
-#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "returns/common/UslugiDzialalnosci.h"
-#include "returns/common/UslugiZeznan.h"
 #include "returns/pit38/Pit38Record.h"
-#include "tests/support/DeclaredForms.h"
 #include "tests/support/MainReturnTests.h"
-#include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"
-
-#include <map>
-#include <memory>
 
 namespace pit38test {
 
 using suite::Decimal;
 
 using PitZG = testsupport::PitZGStandIn;
-
-struct Env : testsupport::ScriptedEnv {
-    std::shared_ptr<PitZG> pitzg = std::make_shared<PitZG>();
-    std::shared_ptr<testsupport::OrdZuStandIn> ordzu = std::make_shared<testsupport::OrdZuStandIn>();
-
-    Env() {
-        testsupport::declarePositions(registry);
-        pit38::registerPit38(registry);
-        registry.provide<zeznania::UslugiPitZG>(pitzg);
-        registry.provide<zeznania::UslugiOrdZu>(ordzu);
-        start();
-    }
-    // A set in the mode with the taxpayer's PIT-38 (and the spouse's unless settling alone).
-    std::unique_ptr<engine::FormularzZestawienie> set(int mode = 1) const {
-        auto z = ScriptedEnv::set();
-        z->nSklada = mode;
-        z->lPit38[1] = true;
-        z->lPit38[2] = mode != 1;
-        z->StworzFormularze();
-        return z;
-    }
-};
+using Env = testsupport::EnvZeznaniaOsoby<pit38::registerPit38, &engine::FormularzZestawienie::lPit38>;
 
 inline engine::FormularzDane& pit38Of(engine::FormularzZestawienie& z, int person = 1) {
     return *z.ZnajdzFormularz(person, QStringLiteral("PIT38"));
