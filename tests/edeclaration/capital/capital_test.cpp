@@ -4,10 +4,8 @@
 // number and the reopened set.
 #include "../EDeclarationFixture.h"
 
-#include "edeclaration/EDeklaracjaInterfejs.h"
 #include "edeclaration/kapitalowe/EDeklaracjaKapitalowa.h"
 #include "editions/2019/forms/Forms2019.h"
-#include "suite/Value.h"
 
 using edeclaration::EDeklaracjaKapitalowa;
 using edeclaration::OpisEDeklaracjiKapitalowej;
@@ -98,24 +96,7 @@ struct Capital : ::testing::Test {
             out << a->cPrzedrostek;
         return out;
     }
-    QStringList failures() const {
-        QStringList out;
-        for (const auto& s : env.dialogs->shown)
-            if (s.kind == suite::ScriptedDialogs::Shown::Failure) out << s.text;
-        return out;
-    }
-    static QStringList previewRows(EDeklaracjaKapitalowa& e) {
-        edeclaration::EDeklaracjaInterfejs o(&e);
-        o.Wypelnij();
-        QStringList rows;
-        for (const auto& w : o.wiersze()) {
-            QStringList r;
-            for (const auto& p : w.aPola)
-                r << (p.lPole ? p.pole.cWartosc : p.opis.cWartosc);
-            rows << r.join(u'|');
-        }
-        return rows;
-    }
+    QStringList failures() const { return edecltest::shownFailures(*env.dialogs); }
 };
 
 // --- whole documents -----------------------------------------------------------------------
@@ -388,7 +369,7 @@ TEST_F(Capital, PreviewShowsYearOfficeAndTheAmountOfTheTable) {
         z = env.set();
         compose(*c.form);
         ret().T(c.position, QString::fromLatin1(c.value));
-        const QStringList rows = previewRows(build());
+        const QStringList rows = edecltest::previewRows(build());
         ASSERT_GE(rows.size(), 3);
         EXPECT_EQ(rows[0], QStringLiteral("Rok|Urząd Skarbowy"));
         EXPECT_EQ(rows[1], QStringLiteral("2019|URZĄD SKARBOWY W BOLESŁAWCU"));
@@ -416,22 +397,13 @@ TEST_F(Capital, SavedSetReadsBackTheSameEDeclarationOfEachForm) {
         ret().T(form == &kPit38 ? 48 : 34, QStringLiteral("75"));
         zg(1)->T(6, QStringLiteral("NIEMCY"));
         EDeklaracjaKapitalowa& e = build();
-        const suite::Value stream(z->Eksportuj());
         auto read = env.set();
-        ASSERT_TRUE(read->Importuj(stream));
-        ASSERT_EQ(read->aEDeklaracje.size(), 1u);
-        auto* back = dynamic_cast<EDeklaracjaKapitalowa*>(read->aEDeklaracje[0].get());
+        auto* back = dynamic_cast<EDeklaracjaKapitalowa*>(edecltest::expectReadBackSame(*z, *read, e));
         ASSERT_NE(back, nullptr) << form->code;
         EXPECT_EQ(&back->opis(), form->table);
-        EXPECT_EQ(back->Serializuj(), e.Serializuj());
-        ASSERT_TRUE(back->oXMLDocument);
-        auto built = suite::xml::Document::parse(e.cDokument.toUtf8());
-        auto written = suite::xml::Document::parse(back->oXMLDocument->save());
-        ASSERT_TRUE(built && written);
-        EXPECT_EQ(edecltest::diffElements(built->documentElement(), written->documentElement()), QString());
         EXPECT_EQ(back->cKwotaPodatku, QStringLiteral("75.00"));
         EXPECT_EQ(back->aZalaczniki.size(), 1u);
-        EXPECT_EQ(previewRows(*back), previewRows(e)) << form->code;
+        EXPECT_EQ(edecltest::previewRows(*back), edecltest::previewRows(e)) << form->code;
         EXPECT_TRUE(back->SprawdzSchemat(true)) << form->code;
     }
 }
