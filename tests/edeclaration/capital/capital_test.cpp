@@ -296,13 +296,16 @@ TEST_F(Capital, HeaderSubjectAndSigningFollowTheFormsTable) {
 }
 
 TEST_F(Capital, CorrectionIsNamedAndAnUnknownOfficeNoted) {
-    compose(kPit39);
-    ret().T(6, QStringLiteral("2"));
-    ret().T(5, QStringLiteral("Urząd, którego nie ma"));
-    EDeklaracjaKapitalowa& e = build();
-    EXPECT_EQ(e.aUwagi, QStringList{QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego.")});
-    const suite::xml::Element h = e.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek"));
-    EXPECT_EQ(h.firstChild(QStringLiteral("CelZlozenia")).text(), QStringLiteral("2"));
+    for (const Form* form : {&kPit38, &kPit39}) {
+        z = env.set();
+        compose(*form);
+        ret().T(6, QStringLiteral("2"));
+        ret().T(5, QStringLiteral("Urząd, którego nie ma"));
+        EDeklaracjaKapitalowa& e = build();
+        EXPECT_EQ(e.aUwagi, QStringList{QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego.")}) << form->code;
+        const suite::xml::Element h = e.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek"));
+        EXPECT_EQ(h.firstChild(QStringLiteral("CelZlozenia")).text(), QStringLiteral("2")) << form->code;
+    }
 }
 
 // --- annexes -------------------------------------------------------------------------------
