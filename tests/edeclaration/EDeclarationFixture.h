@@ -4,12 +4,14 @@
 
 #include "EDeclarationForms.h"
 #include "edeclaration/EDeklaracja.h"
+#include "edeclaration/EDeklaracjaInterfejs.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/Dialogs.h"
+#include "suite/Value.h"
 #include "suite/xml/Xml.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"
@@ -22,17 +24,34 @@
 
 namespace edecltest {
 
+// The failure messages the scripted dialogs were shown, in order.
+inline QStringList shownFailures(const suite::ScriptedDialogs& dialogs) {
+    QStringList out;
+    for (const auto& s : dialogs.shown)
+        if (s.kind == suite::ScriptedDialogs::Shown::Failure) out << s.text;
+    return out;
+}
+
+// The preview window's rows for `e`, each row's texts joined by "|".
+inline QStringList previewRows(edeclaration::EDeklaracja& e) {
+    edeclaration::EDeklaracjaInterfejs o(&e);
+    o.Wypelnij();
+    QStringList rows;
+    for (const auto& w : o.wiersze()) {
+        QStringList r;
+        for (const auto& p : w.aPola)
+            r << (p.lPole ? p.pole.cWartosc : p.opis.cWartosc);
+        rows << r.join(u'|');
+    }
+    return rows;
+}
+
 struct Env : testsupport::ScriptedEnv {
     explicit Env(const suite::Edition& e = editions::edition2019()) : ScriptedEnv(e) {
         declareForms(registry);
         start();
     }
-    QStringList failures() const {
-        QStringList out;
-        for (const auto& s : dialogs->shown)
-            if (s.kind == suite::ScriptedDialogs::Shown::Failure) out << s.text;
-        return out;
-    }
+    QStringList failures() const { return shownFailures(*dialogs); }
 };
 
 inline suite::Decimal dec(const char* s) {
@@ -103,6 +122,30 @@ inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix
     EXPECT_TRUE(a.oXMLDocument->validate(edeclaration::KatalogSchematow() + u'/' + schema, &errors))
         << schema.toStdString() << ": " << errors.join(u'\n').toStdString();
     EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+}
+
+// The set `z` written and read into `into`, whose one e-declaration must be `e` again: the same
+// saved model and the same document. That e-declaration; null (a failure added) when it is not.
+inline edeclaration::EDeklaracja* expectReadBackSame(const engine::FormularzZestawienie& z,
+                                                     engine::FormularzZestawienie& into,
+                                                     const edeclaration::EDeklaracja& e) {
+    if (!into.Importuj(suite::Value(z.Eksportuj())) || into.aEDeklaracje.size() != 1) {
+        ADD_FAILURE() << "the set does not read back with its one e-declaration";
+        return nullptr;
+    }
+    edeclaration::EDeklaracja* back = edeclaration::modelEDeklaracji(into.aEDeklaracje[0].get());
+    if (!back || !back->oXMLDocument) {
+        ADD_FAILURE() << "the e-declaration read back has no model or no document";
+        return nullptr;
+    }
+    EXPECT_EQ(back->Serializuj(), e.Serializuj());
+    auto built = suite::xml::Document::parse(e.cDokument.toUtf8());
+    auto written = suite::xml::Document::parse(back->oXMLDocument->save());
+    EXPECT_TRUE(built && written);
+    if (built && written) {
+        EXPECT_EQ(diffElements(built->documentElement(), written->documentElement()), QString());
+    }
+    return back;
 }
 
 // A file of the tests' data folder (golden documents, schemas for the XML layer's tests).

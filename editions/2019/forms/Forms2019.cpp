@@ -3,6 +3,7 @@
 #include "editions/2019/Edition2019.h"
 
 #include "edeclaration/dsf1/EDeklaracjaDsf1.h"
+#include "edeclaration/kapitalowe/EDeklaracjaKapitalowa.h"
 #include "edeclaration/pit28/EDeklaracjaPit28.h"
 #include "edeclaration/pit28b/EDeklaracjaPit28B.h"
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
@@ -99,6 +100,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit38::registerPit38(registry);
     pit38::registerPit38Opener(registry);
     pit39::registerPit39(registry);
+    edeclaration::registerCapitalEDeclarations(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
