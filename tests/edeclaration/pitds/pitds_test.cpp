@@ -39,12 +39,7 @@ struct ProgramEnv : testsupport::ScriptedEnv {
         editions::registerForms2019(registry);
         start();
     }
-    QStringList failures() const {
-        QStringList out;
-        for (const auto& s : dialogs->shown)
-            if (s.kind == suite::ScriptedDialogs::Shown::Failure) out << s.text;
-        return out;
-    }
+    QStringList failures() const { return edecltest::failuresShown(*dialogs); }
 };
 
 // One typed value: copy, position, row (sub-field), text.
@@ -168,16 +163,7 @@ void runCases(FarmAnnexes& t, const Annex& annex, const std::vector<Case>& cases
         QStringList got = FarmAnnexes::positions(in[0]);
         if (*c.filter) got = got.filter(QRegularExpression(QString::fromLatin1(c.filter)));
         EXPECT_EQ(got, c.expected);
-        QStringList notes = e.aUwagi;
-        for (const QString& n : before)
-            notes.removeOne(n);
-        EXPECT_EQ(notes, c.notes);
-        for (const QString& n : c.notes) {
-            if (!n.startsWith(QLatin1String("Brak wartości w polu "))) continue;
-            EXPECT_TRUE(t.env.failures().contains(QStringLiteral("Pole ") + n.mid(21) +
-                                                  QStringLiteral(" jest puste. Deklaracja może być nieprawidłowa.")))
-                << n.toStdString();
-        }
+        edecltest::expectAddedNotes(before, e.aUwagi, c.notes, t.env.failures());
     }
 }
 
@@ -299,22 +285,13 @@ TEST_F(FarmAnnexes, TheSubjectOnlyUnderPitThirtySix) {
         QStringList positionsUnder[3];
         for (int parameter : {0, 1, 2}) {
             SCOPED_TRACE(std::string(annex->code) + " parameter " + std::to_string(parameter));
-            auto a = edeclaration::modelEDeklaracji(copy(*annex).StworzEDeklaracje());
-            ASSERT_TRUE(a);
-            a->xParametryTworzenia = parameter;
-            a->oGlownaEDeklaracja = a.get();
-            a->Stworz();
-            a->StworzXML();
-            const suite::xml::Element p = a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"));
-            ASSERT_EQ(bool(p), parameter == 1);
-            positionsUnder[parameter] = positions(a->oXMLDeklaracja);
-            if (!p) continue;
-            EXPECT_FALSE(p.hasAttribute(QStringLiteral("rola")));
-            QStringList children;
-            for (const suite::xml::Element& c : p.children())
-                children << c.name() + u'=' + c.text();
-            EXPECT_EQ(children, (QStringList{"etd:NIP=5250000007", "etd:ImiePierwsze=Jan", "etd:Nazwisko=Kowalski",
-                                             "etd:DataUrodzenia=1980-03-15"}));
+            const edecltest::AnnexAlone a = edecltest::annexAlone(copy(*annex), parameter);
+            ASSERT_EQ(a.subject, parameter == 1);
+            positionsUnder[parameter] = a.positions;
+            if (!a.subject) continue;
+            EXPECT_FALSE(a.role);
+            EXPECT_EQ(a.subjectChildren, (QStringList{"etd:NIP=5250000007", "etd:ImiePierwsze=Jan",
+                                                      "etd:Nazwisko=Kowalski", "etd:DataUrodzenia=1980-03-15"}));
         }
         EXPECT_FALSE(positionsUnder[0].isEmpty());
         EXPECT_EQ(positionsUnder[1], positionsUnder[0]);
