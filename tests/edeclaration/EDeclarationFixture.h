@@ -54,6 +54,22 @@ struct Env : testsupport::ScriptedEnv {
     QStringList failures() const { return shownFailures(*dialogs); }
 };
 
+// The notes an e-declaration holds beside those it held `before` are `expected`; each note of a
+// required position left empty came with its failure box.
+inline void expectAddedNotes(const QStringList& before, const QStringList& now, const QStringList& expected,
+                             const QStringList& failures) {
+    QStringList notes = now;
+    for (const QString& n : before)
+        notes.removeOne(n);
+    EXPECT_EQ(notes, expected);
+    for (const QString& n : expected) {
+        if (!n.startsWith(QLatin1String("Brak wartości w polu "))) continue;
+        EXPECT_TRUE(failures.contains(QStringLiteral("Pole ") + n.mid(21) +
+                                      QStringLiteral(" jest puste. Deklaracja może być nieprawidłowa.")))
+            << n.toStdString();
+    }
+}
+
 inline suite::Decimal dec(const char* s) {
     return *suite::Decimal::parse(QString::fromLatin1(s));
 }
@@ -104,6 +120,32 @@ inline QStringList flatPositions(const suite::xml::Element& e) {
         else
             out << c.localName() + u'{' + flatPositions(c).join(u',') + u'}';
     }
+    return out;
+}
+
+// An annex made by its form's e-declaration standing alone, under the creation parameter: its
+// subject's role attribute and children ("etd:NIP=..."), empty without a subject, and its
+// positions.
+struct AnnexAlone {
+    bool subject = false, role = false;
+    QStringList subjectChildren, positions;
+};
+inline AnnexAlone annexAlone(engine::FormularzDane& form, int parameter) {
+    AnnexAlone out;
+    auto a = edeclaration::modelEDeklaracji(form.StworzEDeklaracje());
+    EXPECT_TRUE(a);
+    if (!a) return out;
+    a->xParametryTworzenia = parameter;
+    a->oGlownaEDeklaracja = a.get();
+    a->Stworz();
+    a->StworzXML();
+    out.positions = flatPositions(a->oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
+    const suite::xml::Element p = a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"));
+    if (!p) return out;
+    out.subject = true;
+    out.role = p.hasAttribute(QStringLiteral("rola"));
+    for (const suite::xml::Element& c : p.children())
+        out.subjectChildren << c.name() + u'=' + c.text();
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include "edeclaration/pitb/EDeklaracjaPitB.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
 #include "edeclaration/pitd/EDeklaracjaPitD.h"
+#include "edeclaration/pitds/EDeklaracjaPitDS.h"
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
@@ -110,6 +111,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitb::registerPitB(registry);
     pitds::registerPitDS(registry);
     pitmit::registerPitMIT(registry);
+    edeclaration::registerPitDSEDeclaration(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
     pitbr::registerPitBROpener(registry);

@@ -160,6 +160,8 @@ TEST_F(Wczytany, EveryAnnexOfAPitThirtySixComesBackInItsClass) {
     z->lPit36PitZ[1] = true;
     z->nPitZG[1] = 1;
     z->nPit36PitO[1] = 1;
+    z->nPit36PitDS[1] = 2;
+    z->nPit36PitMIT[1] = 1;
     z->StworzFormularze();
     engine::FormularzDane* f = z->ZnajdzFormularz(1, QStringLiteral("PIT36"));
     for (const auto& [n, v] : {std::pair{5, "2019"}, {6, "1"}, {9, "Urząd Skarbowy w Bolesławcu"}, {10, "1"}})
@@ -167,13 +169,16 @@ TEST_F(Wczytany, EveryAnnexOfAPitThirtySixComesBackInItsClass) {
     auto annex = [&](const char* kod, int nr = 1) {
         return z->ZnajdzFormularz(1, QString::fromLatin1(kod), nr);
     };
-    ASSERT_TRUE(annex("PITB", 2) && annex("PITBR") && annex("PITZ") && annex("PITZG") && annex("PITO"));
+    ASSERT_TRUE(annex("PITB", 2) && annex("PITBR") && annex("PITZ") && annex("PITZG") && annex("PITO") &&
+                annex("PITDS", 2) && annex("PITMIT"));
     annex("PITB", 2)->TSub(11, 2, QStringLiteral("Nowak sp.k."));
     annex("PITB", 2)->TSub(20, 2, QStringLiteral("10.00"));
     annex("PITBR")->T(61, QStringLiteral("1"));
     annex("PITBR")->TSub(63, 2, QStringLiteral("Instytut"));
     annex("PITZ")->T(27, QStringLiteral("5.00"));
     annex("PITZG")->T(6, QStringLiteral("Niemcy"));
+    annex("PITDS", 2)->TSub(9, 3, QStringLiteral("05"));
+    annex("PITMIT")->TSub(9, 1, QStringLiteral("Ciągnik"));
     z->StworzEDeklaracje(f);
     Model* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(f));
     ASSERT_NE(e, nullptr);
@@ -181,7 +186,8 @@ TEST_F(Wczytany, EveryAnnexOfAPitThirtySixComesBackInItsClass) {
     for (const auto& a : e->aZalaczniki)
         klasy << a->className() + u' ' + a->cPrzedrostek;
     ASSERT_EQ(klasy, (QStringList{"EDeklaracjaPitB zb36", "EDeklaracjaPitBR zbr36", "EDeklaracjaPitZ z36",
-                                  "EDeklaracjaPitO3x zo3x", "EDeklaracjaPitZG zg36"}));
+                                  "EDeklaracjaPitDS zds36", "EDeklaracjaPitO3x zo3x", "EDeklaracjaPitZG zg36",
+                                  "EDeklaracjaPitMIT zmt36"}));
 
     Model* w = wczytaj();
     ASSERT_NE(w, nullptr);
