@@ -121,6 +121,13 @@ void tytulCzesci(PageWriter& w, PageCursor& k, const char* tytul) {
     k.y -= 40;
 }
 
+// B.1 or B.2 down to its sum row: the title, the table's heading and the four source rows.
+void czesc(PageWriter& w, PageCursor& k, const char* tytul, const char* zaokraglenie) {
+    tytulCzesci(w, k, tytul);
+    glowkaTabeli(w, k, zaokraglenie);
+    wierszeZrodel(w, k);
+}
+
 } // namespace
 
 void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u) {
@@ -159,9 +166,7 @@ void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u) {
     k.y -= 120;
     linia(w, k.y);
 
-    tytulCzesci(w, k, "B.1. DOCHODY / STRATY MAŁOLETNICH DZIECI 1)");
-    glowkaTabeli(w, k, "pełnych złotych)");
-    wierszeZrodel(w, k);
+    czesc(w, k, "B.1. DOCHODY / STRATY MAŁOLETNICH DZIECI 1)", "pełnych złotych)");
     {
         const double y = k.y;
         etykieta(w, y, 80, 5, {{30, "RAZEM"}, {55, "Suma kwot z wierszy od 1 do 4."}});
@@ -171,9 +176,7 @@ void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u) {
     }
     linia(w, k.y);
 
-    tytulCzesci(w, k, "B.2. DOCHODY / STRATY MAŁOLETNICH DZIECI 2)");
-    glowkaTabeli(w, k, "pełnych złotych 3))");
-    wierszeZrodel(w, k);
+    czesc(w, k, "B.2. DOCHODY / STRATY MAŁOLETNICH DZIECI 2)", "pełnych złotych 3))");
     {
         // The sums over the whole row, income and advance in the upper half, their halves in
         // the lower; the boxes of the revenue and costs fields reach down over the halves.

@@ -23,13 +23,6 @@ Built build() {
     return testsupport::build([&](engine::PageLayout* l) { return pitm::ZrobPitM(nullptr, nullptr, u, l); });
 }
 
-const engine::PageLayout::Field& field(const Built& b, int slot) {
-    for (const engine::PageLayout::Field& f : b.layout.fields)
-        if (f.slot == slot) return f;
-    ADD_FAILURE() << "no field " << slot;
-    return b.layout.fields.front();
-}
-
 TEST(PitMPage, FieldsMatchTheRecordAndLieInTheirBoxes) {
     Built b = build();
     EXPECT_EQ(b.page->ilPole, pitm::kPolStrony);
@@ -94,7 +87,7 @@ TEST(PitMPage, FieldsStandWhereThePaperFormHasThem) {
     }
     // The boxes drawn for the halves row's sums reach over the whole row.
     for (int pole : {48, 49}) {
-        const engine::PageLayout::Field& f = field(b, pole);
+        const engine::PageLayout::Field& f = testsupport::noted(b, pole);
         ASSERT_GE(f.box, 0);
         const QRectF box = b.layout.boxes[std::size_t(f.box)].normalized();
         EXPECT_EQ(box.top(), 510);
