@@ -14,6 +14,7 @@
 #include "edeclaration/pito/EDeklaracjaPitO.h"
 #include "edeclaration/pitd/EDeklaracjaPitD.h"
 #include "edeclaration/pitds/EDeklaracjaPitDS.h"
+#include "edeclaration/pitm/EDeklaracjaPitM.h"
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
@@ -36,6 +37,7 @@
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pitm/PitMRecord.h"
+#include "returns/pitm/open/PitMOpener.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 #include "returns/ordzu/OrdZuRecord.h"
@@ -108,6 +110,8 @@ void registerForms2019(engine::FormRegistry& registry) {
     pitd::registerPitD(registry);
     edeclaration::registerPitDEDeclaration(registry);
     pitm::registerPitM(registry);
+    pitm::registerPitMOpener(registry);
+    edeclaration::registerPitMEDeclaration(registry);
     pitb::registerPitB(registry);
     pitds::registerPitDS(registry);
     pitmit::registerPitMIT(registry);
