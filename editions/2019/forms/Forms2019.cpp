@@ -12,6 +12,7 @@
 #include "edeclaration/pitb/EDeklaracjaPitB.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
 #include "edeclaration/pitd/EDeklaracjaPitD.h"
+#include "edeclaration/pit2k/EDeklaracjaPit2K.h"
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
@@ -33,6 +34,8 @@
 #include "returns/pit39/Pit39Record.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
+#include "returns/pit2k/Pit2KRecord.h"
+#include "returns/pit2k/open/Pit2KOpener.h"
 #include "returns/pitm/PitMRecord.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
@@ -104,6 +107,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPitOEDeclaration(registry);
     pitd::registerPitD(registry);
     edeclaration::registerPitDEDeclaration(registry);
+    pit2k::registerPit2K(registry);
+    pit2k::registerPit2KOpener(registry);
+    edeclaration::registerPit2KEDeclaration(registry);
     pitm::registerPitM(registry);
     pitb::registerPitB(registry);
     pitds::registerPitDS(registry);
