@@ -1,61 +1,20 @@
 // The PIT-2K annex e-declaration: inside the PIT-37 document right after its PIT/D against a
 // golden document, the annex's own document against its schema offline, an empty credit year,
 // its subjects by settlement mode, and which return carries it.
-#include "../EDeclarationFixture.h"
-
-#include "edeclaration/pit36/EDeklaracjaPit36.h"
-#include "edeclaration/pit2k/EDeklaracjaPit2K.h"
-#include "edeclaration/pitd/EDeklaracjaPitD.h"
-#include "returns/pit2k/Pit2KRecord.h"
-#include "returns/pit36/Pit36Record.h"
-#include "returns/pitd/PitDRecord.h"
+#include "../HousingAnnexFixture.h"
 
 using edeclaration::EDeklaracja;
 using engine::FormularzDane;
-using engine::FormularzZestawienie;
 
 namespace {
 
 const QString kPit2K = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/11/30/eD/PIT2K/");
 
-// The real returns, PIT/D and PIT-2K, every other form holding plain positions.
-struct Pit2KEnv : testsupport::ScriptedEnv {
-    Pit2KEnv() {
-        testsupport::declarePositions(registry);
-        pit37::registerPit37(registry);
-        pit36::registerPit36(registry);
-        pitd::registerPitD(registry);
-        pit2k::registerPit2K(registry);
-        edeclaration::registerPit37EDeclaration(registry);
-        edeclaration::registerPit36EDeclaration(registry);
-        edeclaration::registerPitDEDeclaration(registry);
-        edeclaration::registerPit2KEDeclaration(registry);
-        start();
-    }
-};
-
-struct Pit2KAnnex : ::testing::Test {
-    Pit2KEnv env;
-    std::unique_ptr<FormularzZestawienie> z = env.set();
-
-    // Each person's PIT-37 where they file one, PIT/D of `whose` on return `where` (3 PIT-37,
-    // 2 PIT-36), and PIT-2K when asked, holding the statement of the example.
+struct Pit2KAnnex : edecltest::HousingAnnexTest {
+    // Each person's PIT-37, the PIT/D of `whose` on return `where` (3 PIT-37, 2 PIT-36), and
+    // PIT-2K when asked, holding the statement of the example.
     void compose(int mode, int whose = 1, int where = 3, bool pit2k = true) {
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode != 1)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
-        z->nSklada = mode;
-        z->lPit37[1] = true;
-        z->lPit37[2] = mode == 3;
-        z->lPitD = true;
-        z->lPit2K = pit2k;
-        z->nPitDKogo = whose;
-        z->nPitDGdzie = where;
-        z->StworzFormularze();
-        edecltest::fillReturn(*z->ZnajdzFormularz(1, QStringLiteral("PIT37")), mode == 2);
-        if (mode == 3) edecltest::fillReturn(*z->ZnajdzFormularz(2, QStringLiteral("PIT37")), false);
+        composeHousing(mode, whose, where, pit2k);
         z->ZnajdzFormularz(1, QStringLiteral("PITD"))->T(10, QStringLiteral("1000.00"));
         if (FormularzDane* s = statement()) {
             s->TSub(9, 3, QStringLiteral("1"));
@@ -66,13 +25,6 @@ struct Pit2KAnnex : ::testing::Test {
     }
     FormularzDane* statement() { return z->ZnajdzFormularz(std::nullopt, QStringLiteral("PIT2K")); }
 
-    EDeklaracja& build(int person = 1, const char* form = "PIT37") {
-        FormularzDane* f = z->ZnajdzFormularz(person, QString::fromLatin1(form));
-        z->StworzEDeklaracje(f);
-        auto* e = dynamic_cast<EDeklaracja*>(z->ZnajdzEDeklaracje(f));
-        EXPECT_NE(e, nullptr);
-        return *e;
-    }
     static QStringList prefixes(EDeklaracja& e) {
         QStringList out;
         for (const auto& a : e.aZalaczniki)
@@ -83,16 +35,6 @@ struct Pit2KAnnex : ::testing::Test {
         for (const auto& a : e.aZalaczniki)
             if (a->cPrzedrostek == QLatin1String("z2k")) return a.get();
         return nullptr;
-    }
-    static QStringList positions(EDeklaracja& a) {
-        return edecltest::flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
-    static QStringList roles(EDeklaracja& a) {
-        QStringList out;
-        for (const suite::xml::Element& c : a.oXMLDeklaracja.children())
-            if (c.localName().startsWith(QLatin1String("Podmiot")))
-                out << c.localName() + u'=' + c.attribute(QStringLiteral("rola"));
-        return out;
     }
 };
 

@@ -51,6 +51,14 @@ QString roznicaDokumentu(const Model& e, const Model& w) {
     return edecltest::diffElements(zbudowany->documentElement(), napisany->documentElement());
 }
 
+// The annexes as their classes and prefixes, in order.
+QStringList klasyZalacznikow(const Model& e) {
+    QStringList out;
+    for (const auto& a : e.aZalaczniki)
+        out << a->className() + u' ' + a->cPrzedrostek;
+    return out;
+}
+
 struct Zestaw {
     const char* zeznanie; // "PIT37", "PIT36", "PIT28" or "PIT36L"
     int tryb;
@@ -179,18 +187,13 @@ TEST_F(Wczytany, EveryAnnexOfAPitThirtySixComesBackInItsClass) {
     z->StworzEDeklaracje(f);
     Model* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(f));
     ASSERT_NE(e, nullptr);
-    QStringList klasy;
-    for (const auto& a : e->aZalaczniki)
-        klasy << a->className() + u' ' + a->cPrzedrostek;
+    const QStringList klasy = klasyZalacznikow(*e);
     ASSERT_EQ(klasy, (QStringList{"EDeklaracjaPitB zb36", "EDeklaracjaPitBR zbr36", "EDeklaracjaPitZ z36",
                                   "EDeklaracjaPitO3x zo3x", "EDeklaracjaPitZG zg36"}));
 
     Model* w = wczytaj();
     ASSERT_NE(w, nullptr);
-    QStringList wczytane;
-    for (const auto& a : w->aZalaczniki)
-        wczytane << a->className() + u' ' + a->cPrzedrostek;
-    EXPECT_EQ(wczytane, klasy);
+    EXPECT_EQ(klasyZalacznikow(*w), klasy);
     EXPECT_EQ(w->Serializuj(), e->Serializuj());
     EXPECT_EQ(roznicaDokumentu(*e, *w), QString());
     QString komunikat;
@@ -272,9 +275,7 @@ TEST_F(Wczytany, TheHousingAnnexesComeBackInTheirClasses) {
             s->T(14, QStringLiteral("2004"));
             s->Oblicz();
         });
-        QStringList klasy;
-        for (const auto& a : e.aZalaczniki)
-            klasy << a->className() + u' ' + a->cPrzedrostek;
+        const QStringList klasy = klasyZalacznikow(e);
         const qsizetype d = klasy.indexOf(QStringLiteral("EDeklaracjaPitD zd"));
         ASSERT_GE(d, 0) << klasy.join(u',').toStdString();
         EXPECT_EQ(klasy.value(d + 1), QStringLiteral("EDeklaracjaPit2K z2k"));
@@ -285,10 +286,7 @@ TEST_F(Wczytany, TheHousingAnnexesComeBackInTheirClasses) {
 
         Model* w = wczytaj();
         ASSERT_NE(w, nullptr);
-        QStringList wczytane;
-        for (const auto& a : w->aZalaczniki)
-            wczytane << a->className() + u' ' + a->cPrzedrostek;
-        EXPECT_EQ(wczytane, klasy);
+        EXPECT_EQ(klasyZalacznikow(*w), klasy);
         EXPECT_EQ(roznicaDokumentu(e, *w), QString());
     }
 }
