@@ -3,6 +3,7 @@
 // a PESEL chosen gives the birth date, and a set without PIT-2K opens nothing.
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageInput.h"
+#include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
 
 #include "editions/2019/forms/Forms2019.h"
@@ -103,6 +104,21 @@ TEST_F(Pit2KWindow, ASetWithoutPit2KOpensNothing) {
     EXPECT_FALSE(pit2k::UruchomPit2K());
     EXPECT_EQ(engine::session().oAktywnyFormularzDane, nullptr);
     EXPECT_FALSE(engine::session().JestFormularz);
+}
+
+// The statement has nothing to check before printing: even without any identifier it prints
+// at once, its one page numbered as the paper form.
+TEST_F(Pit2KWindow, PrintsWithoutAskingOnOnePage) {
+    zestaw(1);
+    ASSERT_TRUE(pit2k::UruchomPit2K());
+    const Wydruk w = drukujOdpowiadajacNie(QStringLiteral("pit2k.pdf"));
+    EXPECT_TRUE(w.pytania.isEmpty()) << w.pytania.join(u'|').toStdString();
+    ASSERT_TRUE(w.wydrukowano);
+    const QList<testsupport::Slowo> slowa = testsupport::slowaPdf(dir.filePath(QStringLiteral("pit2k.pdf")));
+    ASSERT_FALSE(slowa.isEmpty()) << "pdftotext gave nothing";
+    EXPECT_EQ(testsupport::stronPdf(slowa), 1);
+    for (const char* t : {"1/1", "(8)", "OŚWIADCZENIE"})
+        EXPECT_NE(testsupport::znajdz(slowa, 1, QString::fromUtf8(t)), nullptr) << t;
 }
 
 // The record's open block and the window's reopening by type reach the same window.
