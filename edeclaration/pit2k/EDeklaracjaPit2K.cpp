@@ -27,14 +27,16 @@ EDeklaracja& EDeklaracjaPit2K::Stworz() {
         oNaglowek = nowyNaglowek();
         oNaglowek->Stworz();
     }
-    cPouczenie = QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na "
-                                "uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.");
+    cPouczenie =
+        QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na "
+                       "uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.");
     // The persons come from the set's personal data, never from positions 1 to 8.
     StworzPodmioty();
     identyfikatorBezPrzedrostka(oPodmiot.get());
     identyfikatorBezPrzedrostka(oPodmiot2.get());
     for (int rodzaj = 1; rodzaj <= 4; ++rodzaj)
-        if (oFD->WSub(9, rodzaj) == suite::Decimal(1)) DodajPozycje(QStringLiteral("P_9"), QString::number(rodzaj));
+        if (oFD->WSub(9, rodzaj) == suite::Decimal(1))
+            DodajPozycje(QStringLiteral("P_9"), QString::number(rodzaj));
     DodajKwoty2(10, 11, true);
     DodajPozycjeRok(QStringLiteral("P_12"), oFD->W(12));
     DodajPozycjeRok(QStringLiteral("P_13"), oFD->W(13));
@@ -57,7 +59,8 @@ void registerPit2KEDeclaration(engine::FormRegistry& registry) {
         d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
             return std::make_unique<EDeklaracjaPit2K>(&fd);
         };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPit2K"), [] { return std::make_unique<EDeklaracjaPit2K>(); });
+    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPit2K"),
+                                  [] { return std::make_unique<EDeklaracjaPit2K>(); });
 }
 
 } // namespace edeclaration

@@ -20,7 +20,8 @@ namespace {
 // the representative; A.2 (the other person) the same without the representative.
 constexpr std::array<PoleDanychOsoby, 7> kOsobaA1{
     {{1, 1, 14}, {1, 2, 1}, {1, 3, 13}, {3, 1, 3}, {4, 1, 4}, {5, 1, 8}, {kPelnomocnik, 1, 26}}};
-constexpr std::array<PoleDanychOsoby, 6> kOsobaA2{{{2, 1, 14}, {2, 2, 1}, {2, 3, 13}, {6, 1, 3}, {7, 1, 4}, {8, 1, 8}}};
+constexpr std::array<PoleDanychOsoby, 6> kOsobaA2{
+    {{2, 1, 14}, {2, 2, 1}, {2, 3, 13}, {6, 1, 3}, {7, 1, 4}, {8, 1, 8}}};
 
 constexpr int kRozpoczecie = 12, kZakonczenie = 13, kKredyt = 14;
 
@@ -41,7 +42,8 @@ void poprawki(FormularzDane& fd) {
     if (!start.isZero() && start < Decimal(kPierwszyRokBudowy)) rok(fd, kRozpoczecie, kPierwszyRokBudowy);
     // An empty completion year means the investment is not finished: it stays empty.
     const Decimal koniec = fd.W(kZakonczenie);
-    if (!start.isZero() && !koniec.isZero() && koniec < fd.W(kRozpoczecie)) fd.T(kZakonczenie, fd.Pole(kRozpoczecie));
+    if (!start.isZero() && !koniec.isZero() && koniec < fd.W(kRozpoczecie))
+        fd.T(kZakonczenie, fd.Pole(kRozpoczecie));
     if (!fd.W(kZakonczenie).isZero() && fd.W(kZakonczenie) < Decimal(kPierwszyRokKredytu))
         rok(fd, kZakonczenie, kPierwszyRokKredytu);
 
@@ -73,7 +75,8 @@ void ObliczFormularzDanePIT2K(FormularzDane& fd, int zmieniona, int sub, bool ob
     if (zmieniona == 1 && nip1) sections::FORMULARZDANESPRAWDZNIP(fd, 1, 2);
     if (S != 0 && zmieniona == 2 && nip2) sections::FORMULARZDANESPRAWDZNIP(fd, 2, 2);
     if ((zmieniona == 1 || zmieniona == 5) && pesel1) sections::FORMULARZDANESPRAWDZPESEL(fd, 5, 1, 1, 3);
-    if (S != 0 && (zmieniona == 2 || zmieniona == 8) && pesel2) sections::FORMULARZDANESPRAWDZPESEL(fd, 8, 2, 1, 3);
+    if (S != 0 && (zmieniona == 2 || zmieniona == 8) && pesel2)
+        sections::FORMULARZDANESPRAWDZPESEL(fd, 8, 2, 1, 3);
     poprawki(fd);
 }
 

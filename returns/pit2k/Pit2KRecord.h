@@ -13,7 +13,7 @@ class FormularzDane;
 namespace pit2k {
 
 inline constexpr int kPozycji = 38;
-inline constexpr int kRodzaj = 9;  // the kind of investment: sub-field n marks kind n
+inline constexpr int kRodzaj = 9; // the kind of investment: sub-field n marks kind n
 inline constexpr int kRodzajow = 4;
 inline constexpr int kPelnomocnik = 16; // the representative, kept with the A.1 person's data
 

@@ -27,7 +27,8 @@ void RysujPit2K(engine::PageWriter& w, zeznania::UstawieniaStron u);
 // The page with its fields, background and change blocks; `uklad` receives the builder's notes
 // when given.
 std::unique_ptr<engine::Formularz> ZrobPit2K(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+                                             zeznania::UstawieniaStron u,
+                                             engine::PageLayout* uklad = nullptr);
 
 // Change hook: the identifier boxes follow their choice, a clicked kind mark becomes the only
 // one set, the data takes the change and the page repaints (only marked for it when forced).

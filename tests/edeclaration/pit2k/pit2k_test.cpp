@@ -51,8 +51,9 @@ TEST_F(Pit2KAnnex, JointReturnCarriesItAfterPitDAsGoldenAndItValidates) {
               (QStringList{"P_9=3", "P_10=12345.67", "P_11=0.00", "P_12=2004", "P_14=2003", "P_15=0.00"}));
     EXPECT_EQ(roles(*a), (QStringList{"Podmiot1=Podatnik", "Podmiot2=Małżonek"}));
     EXPECT_EQ(a->oXMLDeklaracja.firstChild(QStringLiteral("Pouczenie")).text(),
-              QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
-                             "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym."));
+              QStringLiteral(
+                  "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
+                  "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym."));
     edecltest::expectAnnexValid(*a, QStringLiteral("z2k"), kPit2K, QStringLiteral("PIT2K(8)_v3-0E.xsd"));
     const QList<suite::xml::Element> inside =
         e.oXMLDeklaracja.firstChild(QStringLiteral("Zalaczniki")).children();
@@ -69,7 +70,8 @@ TEST_F(Pit2KAnnex, AnEmptyCreditYearIsLeftEmptyWithANote) {
     EDeklaracja& e = build();
     ASSERT_NE(annex(e), nullptr);
     EXPECT_TRUE(positions(*annex(e)).contains(QStringLiteral("P_14=")));
-    EXPECT_TRUE(e.aUwagi.contains(QStringLiteral("Brak wartości w polu P_14"))) << e.aUwagi.join(u'|').toStdString();
+    EXPECT_TRUE(e.aUwagi.contains(QStringLiteral("Brak wartości w polu P_14")))
+        << e.aUwagi.join(u'|').toStdString();
 }
 
 TEST_F(Pit2KAnnex, SubjectsAreThePitDFilerAndOnlyJointlyTheOther) {

@@ -68,7 +68,9 @@ TEST(Pit2KCompute, KindAndYearsAreCorrected) {
         {"credit 2007", false, {{14, "2007"}}, {{14, "2006"}}},
         {"credit 2004", false, {{14, "2004"}}, {{14, "2004"}}},
         {"credit empty", false, {{14, ""}}, {{14, ""}}},
-        {"expert mode corrects nothing", true, {{12, "1985"}, {13, "1980"}, {14, "2001"}},
+        {"expert mode corrects nothing",
+         true,
+         {{12, "1985"}, {13, "1980"}, {14, "2001"}},
          {{9, ""}, {12, "1985"}, {13, "1980"}, {14, "2001"}}},
     };
     for (const Case& c : cases) {
@@ -120,16 +122,16 @@ TEST(Pit2KCompute, ATypedFirstNameWritesTheWholeIdentificationOfTheFiler) {
         auto z = env.open(3, kogo);
         FormularzDane& fd = pit2K(*z);
         const std::pair<std::pair<int, int>, const char*> forma[] = {
-            {{1, 1}, "0"},      {{1, 2}, "1234563218"}, {{1, 3}, "85010112345"}, {{3, 1}, "Nowak"},
-            {{5, 1}, "01011985"}, {{16, 1}, "Jan Pełnomocnik"},
+            {{1, 1}, "0"},     {{1, 2}, "1234563218"}, {{1, 3}, "85010112345"},
+            {{3, 1}, "Nowak"}, {{5, 1}, "01011985"},   {{16, 1}, "Jan Pełnomocnik"},
         };
         for (const auto& [p, v] : forma)
             fd.TSub(p.first, p.second, QString::fromUtf8(v));
         type(fd, 4, "Ewa");
         const engine::DaneOsobowe& d = z->aDaneOsobowe[kogo];
-        const std::pair<int, const char*> dane[] = {{14, "0"},    {1, "1234563218"}, {13, "85010112345"},
-                                                    {3, "Nowak"}, {4, "Ewa"},        {8, "01011985"},
-                                                    {26, "Jan Pełnomocnik"}};
+        const std::pair<int, const char*> dane[] = {
+            {14, "0"},  {1, "1234563218"}, {13, "85010112345"},    {3, "Nowak"},
+            {4, "Ewa"}, {8, "01011985"},   {26, "Jan Pełnomocnik"}};
         for (const auto& [item, v] : dane)
             EXPECT_EQ(d[item], QString::fromUtf8(v)) << "item " << item;
         EXPECT_TRUE(z->aDaneOsobowe[3 - kogo][4].isEmpty()) << "the other person keeps A.2's";
@@ -155,8 +157,8 @@ TEST(Pit2KCompute, BirthDatesFromThePeselAlsoInExpertMode) {
         type(fd, 2, "1", 1);
         EXPECT_EQ(fd.Pole(8), QStringLiteral("29021992")) << "PESEL chosen for the spouse";
         EXPECT_EQ(z->aDaneOsobowe[2][8], QStringLiteral("29021992"));
-        const QString problem =
-            sections::problemPesel(QStringLiteral("92022912346"), QStringLiteral("29021992"), z->edition().texts);
+        const QString problem = sections::problemPesel(QStringLiteral("92022912346"),
+                                                       QStringLiteral("29021992"), z->edition().texts);
         ASSERT_FALSE(problem.isEmpty());
         if (ekspert) {
             EXPECT_TRUE(env.dialogs->shown.empty());

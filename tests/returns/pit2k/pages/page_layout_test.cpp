@@ -88,17 +88,19 @@ TEST(Pit2KPage, CaptionsRunWithoutAGapAndBox18HoldsTheRepresentative) {
     const engine::PageLayout::Field& f23 = b.layout.fields.back();
     ASSERT_EQ(f23.slot, 23);
     ASSERT_GE(f23.box, 0);
-    EXPECT_EQ(b.layout.boxes[std::size_t(f23.box)], QRectF(QPointF(1235, 970), QPointF(1930, 1100)).normalized());
+    EXPECT_EQ(b.layout.boxes[std::size_t(f23.box)],
+              QRectF(QPointF(1235, 970), QPointF(1930, 1100)).normalized());
 }
 
 TEST(Pit2KPage, BackgroundTextsAsThePaperFormHasThem) {
     Built b = zbuduj(true);
     const QStringList texts = testsupport::drawnTexts(b);
-    for (const char* t : {"OŚWIADCZENIE", "A.1. DANE PODATNIKA", "A.2. DANE MAŁŻONKA",
-                          "B. PODPIS PODATNIKA / MAŁŻONKA / PEŁNOMOCNIKA", "poz. 1588, z póIn. zm.).",
-                          "w adrt.26b ust.1 ustawy o podatku dochodowym od osób fizycznych, w brzmieniu obowiązującym "
-                          "przed dniem",
-                          "Objaśnienia", "Pouczenie", "(8)", "1/1"})
+    for (const char* t :
+         {"OŚWIADCZENIE", "A.1. DANE PODATNIKA", "A.2. DANE MAŁŻONKA",
+          "B. PODPIS PODATNIKA / MAŁŻONKA / PEŁNOMOCNIKA", "poz. 1588, z póIn. zm.).",
+          "w adrt.26b ust.1 ustawy o podatku dochodowym od osób fizycznych, w brzmieniu obowiązującym "
+          "przed dniem",
+          "Objaśnienia", "Pouczenie", "(8)", "1/1"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     EXPECT_EQ(texts.filter(QStringLiteral("jego częście lub")).size(), 1);
     EXPECT_EQ(texts.filter(QStringLiteral("z późn. zm.)  w brzmieniu")).size(), 1);
