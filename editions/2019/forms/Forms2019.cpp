@@ -15,6 +15,7 @@
 #include "edeclaration/pitd/EDeklaracjaPitD.h"
 #include "edeclaration/pitds/EDeklaracjaPitDS.h"
 #include "edeclaration/pitm/EDeklaracjaPitM.h"
+#include "edeclaration/pit2k/EDeklaracjaPit2K.h"
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
@@ -36,6 +37,8 @@
 #include "returns/pit39/Pit39Record.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
+#include "returns/pit2k/Pit2KRecord.h"
+#include "returns/pit2k/open/Pit2KOpener.h"
 #include "returns/pitm/PitMRecord.h"
 #include "returns/pitm/open/PitMOpener.h"
 #include "returns/pit37/open/Pit37Opener.h"
@@ -109,6 +112,9 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPitOEDeclaration(registry);
     pitd::registerPitD(registry);
     edeclaration::registerPitDEDeclaration(registry);
+    pit2k::registerPit2K(registry);
+    pit2k::registerPit2KOpener(registry);
+    edeclaration::registerPit2KEDeclaration(registry);
     pitm::registerPitM(registry);
     pitm::registerPitMOpener(registry);
     edeclaration::registerPitMEDeclaration(registry);
