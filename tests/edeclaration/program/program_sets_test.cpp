@@ -4,6 +4,7 @@
 #include "../EDeclarationFixture.h"
 
 #include "editions/2019/forms/Forms2019.h"
+#include "forms/engine/data/UlgaNaDzieci.h"
 
 #include <QDir>
 #include <QFile>
@@ -255,6 +256,12 @@ TEST(ProgramSets, EveryReturnAndAnnexValidates) {
             edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
                                   QStringLiteral("82041512346"));
         if (c.nip) z->aDaneOsobowe[1][14] = QStringLiteral("0");
+        // One child, as the children wizard enters it: the relief shows on PIT/O.
+        suite::Value::Array dziecko = FormularzZestawienie::PustyWierszDzieci().toArray();
+        dziecko[engine::wiersz_dziecka::kImie - 1] = QStringLiteral("Ala");
+        dziecko[engine::wiersz_dziecka::kNazwisko - 1] = QStringLiteral("Kowalska");
+        dziecko[engine::wiersz_dziecka::kPesel - 1] = QStringLiteral("15210112345");
+        z->aDzieci.append(suite::Value(dziecko));
         c.attach(*z);
         z->StworzFormularze();
         const QString main = QString::fromLatin1(c.main);
