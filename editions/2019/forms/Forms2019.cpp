@@ -33,6 +33,8 @@
 #include "returns/pit39/Pit39Record.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
+#include "returns/pitd/open/PitDOpener.h"
+#include "returns/pitd/totals/PitDTotals.h"
 #include "returns/pitm/PitMRecord.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
@@ -103,6 +105,8 @@ void registerForms2019(engine::FormRegistry& registry) {
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
     pitd::registerPitD(registry);
+    pitd::registerPitDOpener(registry);
+    pitd::registerPitDTotals();
     edeclaration::registerPitDEDeclaration(registry);
     pitm::registerPitM(registry);
     pitb::registerPitB(registry);
