@@ -1,6 +1,5 @@
 #include "returns/pitd/totals/PitDTotals.h"
 
-#include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
@@ -8,6 +7,7 @@
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/TotalsWindows.h"
+#include "returns/common/ArkuszSumatora.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pitd/open/PitDOpener.h"
 #include "returns/pitd/pages/PitDPages.h"
@@ -36,10 +36,7 @@ void przelicz(engine::Sumator& w) {
 
 // Rows 1 to 3 into position 10's sub-fields 2 to 4.
 void doRekordu(engine::Sumator& w, engine::FormularzDane& fd) {
-    for (int r = 1; r <= kWiersze; ++r) {
-        const engine::CPole* f = w.pole(r);
-        fd.TSub(kOdsetki, r + 1, f ? f->TrescWidoczna() : QString());
-    }
+    zeznania::wierszeDoPozycji(w, fd, kOdsetki, kWiersze);
 }
 
 } // namespace
@@ -56,21 +53,10 @@ suite::Decimal odsetkiDoOdliczenia(suite::Decimal kredyt, suite::Decimal odsetki
 }
 
 std::unique_ptr<engine::Sumator> ZROBSUMATORPITD(int n, int strona, int pole) {
-    engine::FormSession& s = engine::session();
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     if (!fd || n != kOknoOdsetek) return nullptr;
-    const engine::Formularz* glowna = s.F.value(strona - 1);
-    const engine::CPole* zrodlo = glowna ? glowna->pole(pole) : nullptr;
-    const double y = (zrodlo ? zrodlo->pos.y() : 0) - 5 - 60.0 * (kWiersze - 1);
-    auto w = std::make_unique<engine::Sumator>(1, 2100, 2950, 800, 1123, 680, y, kWiersze);
-    w->TypSum = n;
-    w->Tlo = [](engine::Formularz& f) { calculators::RysujSumator(static_cast<engine::Sumator&>(f)); };
-    w->wejsciowe = pole;
-
+    auto w = zeznania::arkuszPodPolem(n, strona, pole, 1, kWiersze, 680);
     engine::NazwySumatora& nazwy = engine::nazwySumatora();
-    nazwy.sumatornazwywierszy = QStringList(14);
-    nazwy.sumatornazwy = QStringList(8);
-    nazwy.sumatortypy = QList<int>(8);
     nazwy.sumatornazwy[0] = QStringLiteral("Kwota");
     nazwy.sumatortypy[0] = kTypKwoty;
     const QString wiersze[kWiersze] = {QStringLiteral("Kwota zaciągniętego kredytu"),
