@@ -84,14 +84,8 @@ void naglowek(PageWriter& w, double y, const char* tekst, double rozmiar = 46, d
 
 void RYSUJPITD(PageWriter& w, UstawieniaStron u) {
     const bool malzonek = u.malzonek;
-    sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
-    sections::FORMULARZNIPPESEL_2_ZAL(w, k, malzonek);
-
-    w.text({175, 2580}, 0, 70, QStringLiteral("PIT/D"));
-    w.text({400, 2590}, 1530, 36,
-           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
-                          "informacyjną dostępną w urzędach."));
+    sections::naglowekZalacznika(w, k, u.styl(), malzonek, QStringLiteral("PIT/D"));
     w.text({400, 2485}, 1600, 60, QStringLiteral("INFORMACJA O ODLICZENIU WYDATKÓW MIESZKANIOWYCH"));
     w.text({300, 2400}, 580, 50, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
     w.positionBox({900, 2390}, {400, 80}, k.caption(QStringLiteral(". Rok")));
