@@ -39,6 +39,8 @@
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pit2k/Pit2KRecord.h"
 #include "returns/pit2k/open/Pit2KOpener.h"
+#include "returns/pitd/open/PitDOpener.h"
+#include "returns/pitd/totals/PitDTotals.h"
 #include "returns/pitm/PitMRecord.h"
 #include "returns/pitm/open/PitMOpener.h"
 #include "returns/pit37/open/Pit37Opener.h"
@@ -111,6 +113,8 @@ void registerForms2019(engine::FormRegistry& registry) {
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
     pitd::registerPitD(registry);
+    pitd::registerPitDOpener(registry);
+    pitd::registerPitDTotals();
     edeclaration::registerPitDEDeclaration(registry);
     pit2k::registerPit2K(registry);
     pit2k::registerPit2KOpener(registry);

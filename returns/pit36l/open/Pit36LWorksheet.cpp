@@ -6,6 +6,7 @@
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/TotalsWindows.h"
+#include "returns/common/ArkuszSumatora.h"
 #include "returns/pit36l/Pit36LCompute.h"
 #include "returns/pit36l/open/Pit36LOpener.h"
 #include "returns/pit36l/pages/Pit36LPages.h"
@@ -21,10 +22,7 @@ constexpr int kTypKwoty = 7;
 
 // Cell r into position 50's sub-field r + 1; the last row is the credit itself too.
 void doRekordu(engine::Sumator& w, engine::FormularzDane& fd) {
-    for (int r = 1; r <= kWierszeLimitu; ++r) {
-        const engine::CPole* f = w.pole(r);
-        fd.TSub(kPodatekZagranica, r + 1, f ? f->TrescWidoczna() : QString());
-    }
+    zeznania::wierszeDoPozycji(w, fd, kPodatekZagranica, kWierszeLimitu);
     const engine::CPole* ostatnia = w.pole(kWierszeLimitu);
     fd.TSub(kPodatekZagranica, 1, ostatnia ? ostatnia->TrescWidoczna() : QString());
 }
@@ -32,21 +30,10 @@ void doRekordu(engine::Sumator& w, engine::FormularzDane& fd) {
 } // namespace
 
 std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36L(int numer, int strona, int pole) {
-    engine::FormSession& s = engine::session();
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     if (!fd || numer != 1) return nullptr;
-    const engine::Formularz* glowna = s.F.value(strona - 1);
-    const engine::CPole* zrodlo = glowna ? glowna->pole(pole) : nullptr;
-    const double y = (zrodlo ? zrodlo->pos.y() : 0) - 5 - 60.0 * (kWierszeLimitu - 1);
-    auto w = std::make_unique<engine::Sumator>(1, 2100, 2950, 800, 1123, 480, y, kWierszeLimitu, -30, 1450, 0);
-    w->TypSum = numer;
-    w->Tlo = [](engine::Formularz& f) { calculators::RysujSumator(static_cast<engine::Sumator&>(f)); };
-    w->wejsciowe = pole;
-
+    auto w = zeznania::arkuszPodPolem(numer, strona, pole, 1, kWierszeLimitu, 480, -30, 1450);
     engine::NazwySumatora& nazwy = engine::nazwySumatora();
-    nazwy.sumatornazwywierszy = QStringList(14);
-    nazwy.sumatornazwy = QStringList(8);
-    nazwy.sumatortypy = QList<int>(8);
     nazwy.sumatornazwy[0] = QStringLiteral("Podatnik");
     nazwy.sumatortypy[0] = kTypKwoty;
     const QStringList wiersze{QStringLiteral("Dochód osiągnięty za granicą"),

@@ -6,6 +6,7 @@
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/TotalsWindows.h"
+#include "returns/common/ArkuszSumatora.h"
 
 #include <algorithm>
 
@@ -19,10 +20,7 @@ constexpr int kWierszeArkusza = 5;
 // Cells of the worksheet into the credit's sub-fields 2 to 6; the last row is the credit too.
 void arkuszDoRekordu(const OpisSumatorowKapitalowych& o, engine::Sumator& w, engine::FormularzDane& fd) {
     const int n = o.limit.odliczenie;
-    for (int r = 1; r <= kWierszeArkusza; ++r) {
-        const engine::CPole* f = w.pole(r);
-        fd.TSub(n, r + 1, f ? f->TrescWidoczna() : QString());
-    }
+    wierszeDoPozycji(w, fd, n, kWierszeArkusza);
     const engine::CPole* ostatnia = w.pole(kWierszeArkusza);
     fd.TSub(n, 1, ostatnia ? ostatnia->TrescWidoczna() : QString());
 }
@@ -36,20 +34,10 @@ std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapita
     if (!fd || (numer != 1 && numer != 2)) return nullptr;
     const int kolumny = numer == 1 ? 1 : 2;
     const int wiersze = numer == 1 ? kWierszeArkusza : 2;
-    const engine::Formularz* glowna = s.F.value(strona - 1);
-    const engine::CPole* zrodlo = glowna ? glowna->pole(pole) : nullptr;
-    const double y = (zrodlo ? zrodlo->pos.y() : 0) - 5 - 60.0 * (wiersze - 1);
     const double szer = 950 + 500.0 * kolumny;
     // The right edge lies at 1930 whatever the number of columns.
-    auto w = std::make_unique<engine::Sumator>(kolumny, 2100, 2950, 800, 1123, 1930 - szer, y, wiersze, -30, szer, 0);
-    w->TypSum = numer;
-    w->Tlo = [](engine::Formularz& f) { calculators::RysujSumator(static_cast<engine::Sumator&>(f)); };
-    w->wejsciowe = pole;
-
+    auto w = arkuszPodPolem(numer, strona, pole, kolumny, wiersze, 1930 - szer, -30, szer);
     engine::NazwySumatora& nazwy = engine::nazwySumatora();
-    nazwy.sumatornazwywierszy = QStringList(14);
-    nazwy.sumatornazwy = QStringList(8);
-    nazwy.sumatortypy = QList<int>(8);
     static const QStringList arkusz{QStringLiteral("Dochód osiągnięty za granicą"),
                                     QStringLiteral("Łączny dochód (kwota z poz. 26)"),
                                     QStringLiteral("Podatek zapłacony za granicą"),
