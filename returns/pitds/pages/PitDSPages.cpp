@@ -180,9 +180,10 @@ void RysujPitDS(PageWriter& w, zeznania::UstawieniaStron u) {
     w.positionBox({920, 2315}, {400, 80}, k.caption(QStringLiteral(". Rok")));
     w.field(k, {{1040, 2320}, {260, 50}, {930, 2320}, {380, 50}},
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = 2});
+    // The number of copies is counted from the set at every computation.
     w.positionBox({1380, 2315}, {550, 80}, k.caption(QStringLiteral(". Łączna liczba składanych załączników PIT/DS")));
     w.field(k, {{1780, 2320}, {130, 50}, {1390, 2320}, {530, 50}},
-            {.typ = 0, .dl = 2, .pola = true, .recordPosition = 3});
+            {.typ = 0, .dl = 2, .pola = true, .editable = false, .recordPosition = 3});
 
     w.shade({165, 295}, {1930, 2305}, okno.FormSzary);
     const char* const instrukcje[] = {

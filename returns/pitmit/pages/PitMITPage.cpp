@@ -81,9 +81,10 @@ void RysujPitMIT(PageWriter& w, zeznania::UstawieniaStron u) {
     w.positionBox({920, 2405}, {400, 80}, k.caption(QStringLiteral(". Rok")));
     w.field(k, {{1040, 2410}, {260, 50}, {930, 2410}, {380, 50}},
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = 4});
+    // The number of copies is counted from the set at every computation.
     w.positionBox({1380, 2405}, {550, 80}, k.caption(QStringLiteral(". Łączna liczba składanych załączników PIT/MIT")));
     w.field(k, {{1780, 2410}, {130, 50}, {1390, 2410}, {530, 50}},
-            {.typ = 0, .dl = 2, .pola = true, .recordPosition = 5});
+            {.typ = 0, .dl = 2, .pola = true, .editable = false, .recordPosition = 5});
 
     w.shade({165, 1180}, {1930, 2395}, okno.FormSzary);
     w.text({175, 2365}, 1745, 36, QStringLiteral("Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS."));

@@ -120,10 +120,10 @@ TEST(PitDSPages, TheGreyEndsUnderTheLastBoxes) {
 }
 
 // Typed: the identification, the section data, revenue and costs, and part C's attributable
-// amounts. Computed: the year, every income or loss and part D. Only the section number and the
-// size start the wizard.
+// amounts. Computed, so never typed outside expert mode: the year, the number of copies, every
+// income or loss and part D. Only the section number and the size start the wizard.
 TEST(PitDSPages, WhoMayTypeAndWhichFieldsStartTheWizard) {
-    const std::set<int> wyliczane[] = {{2, 13, 20, 27}, {10, 11, 21, 22, 32, 33, 34, 35, 36, 37}};
+    const std::set<int> wyliczane[] = {{2, 3, 13, 20, 27}, {10, 11, 21, 22, 32, 33, 34, 35, 36, 37}};
     const std::set<int> kreator[] = {{9, 10, 16, 17, 23, 24}, {3, 4, 14, 15, 25, 26}};
     for (int strona = 1; strona <= 2; ++strona) {
         const Built b = build(strona);

@@ -54,6 +54,7 @@ TEST(PitMITPage, AssetRowsAndMonthsStandWhereTheFormHasThem) {
     EXPECT_EQ(nr->typ, -1);
     EXPECT_FALSE(nr->editable);
     EXPECT_FALSE(b.page->pole(5)->editable) << "the year is the set's";
+    EXPECT_FALSE(b.page->pole(6)->editable) << "the number of copies is counted";
     EXPECT_EQ(b.page->pole(6)->dl, 2);
     EXPECT_EQ(b.page->pole(10)->dl, 400);
 }
