@@ -5,6 +5,7 @@
 #include "tests/support/CopyReopening.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageInput.h"
+#include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
 
 #include "editions/2019/forms/Forms2019.h"
@@ -276,6 +277,25 @@ TEST_F(AnnexOpen, TypingComputesTheBlockAndPartD) {
     page(2).PrzerysujPola(false, 0);
     EXPECT_EQ(page(2).pole(34)->TrescWidoczna(), QStringLiteral("1000.00"));
     EXPECT_EQ(page(2).pole(36)->TrescWidoczna(), QStringLiteral("700.00"));
+}
+
+// No check of its own: every page prints without a question, the list's pages too.
+TEST_F(AnnexOpen, PrintsEveryPageWithoutAQuestion) {
+    for (const Aneks& a : kAneksy) {
+        SCOPED_TRACE(a.kod);
+        openSet(a, 1);
+        ASSERT_TRUE(a.otworz(0, 0, 0, false));
+        const QString plik = QString::fromLatin1(a.kod) + QStringLiteral(".pdf");
+        const Wydruk w = drukujOdpowiadajacNie(plik);
+        EXPECT_TRUE(w.pytania.isEmpty());
+        ASSERT_TRUE(w.wydrukowano);
+        const QList<testsupport::Slowo> slowa = testsupport::slowaPdf(dir.filePath(plik));
+        EXPECT_EQ(testsupport::stronPdf(slowa), a.stron);
+        if (a.stron == 4) {
+            EXPECT_NE(testsupport::znajdz(slowa, 3, QStringLiteral("Rośliny")), nullptr);
+            EXPECT_NE(testsupport::znajdz(slowa, 4, QStringLiteral("Wylęgarnie")), nullptr);
+        }
+    }
 }
 
 // --- PIT/MIT on screen ------------------------------------------------------------------------
