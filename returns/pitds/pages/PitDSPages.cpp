@@ -169,21 +169,12 @@ void RysujPitDS(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
-    w.positionBox({165, 2655}, {1100, 80}, k.caption(QStringLiteral(". Identyfikator podatkowy NIP podatnika")));
-    w.field(k, {{185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}},
-            {.typ = 2, .dl = 13, .pola = true, .recordPosition = 1});
+    zeznania::nipPodatnikaZalacznika(w, k);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/DS"));
     w.text({320, 2455}, 1290, 60, QStringLiteral("INFORMACJA O WYSOKOŚCI DOCHODU (STRATY)"), Align::Centre);
     w.text({320, 2395}, 1290, 60, QStringLiteral("Z DZIAŁÓW SPECJALNYCH PRODUKCJI ROLNEJ "), Align::Centre);
     w.text({320, 2335}, 580, 60, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
-    // The year comes from the set.
-    w.positionBox({920, 2315}, {400, 80}, k.caption(QStringLiteral(". Rok")));
-    w.field(k, {{1040, 2320}, {260, 50}, {930, 2320}, {380, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = 2});
-    // The number of copies is counted from the set at every computation.
-    w.positionBox({1380, 2315}, {550, 80}, k.caption(QStringLiteral(". Łączna liczba składanych załączników PIT/DS")));
-    w.field(k, {{1780, 2320}, {130, 50}, {1390, 2320}, {530, 50}},
-            {.typ = 0, .dl = 2, .pola = true, .editable = false, .recordPosition = 3});
+    zeznania::rokILiczbaZalacznikow(w, k, 2315, 2315, QStringLiteral("PIT/DS"));
 
     w.shade({165, 295}, {1930, 2305}, okno.FormSzary);
     const char* const instrukcje[] = {

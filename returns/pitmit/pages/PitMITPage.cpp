@@ -77,14 +77,7 @@ void RysujPitMIT(PageWriter& w, zeznania::UstawieniaStron u) {
            QStringLiteral("SKŁADANA PRZEZ PODATNIKA OBOWIĄZANEGO DO ZAPŁATY PODATKU, O KTÓRYM"), Align::Centre);
     w.text({tytul, 2475}, szerokosc, 60, QStringLiteral("MOWA W ART. 30G USTAWY"), Align::Centre);
     w.text({320, 2425}, 580, 60, QStringLiteral("za rok podatkowy"), Align::Right);
-    // The year comes from the set.
-    w.positionBox({920, 2405}, {400, 80}, k.caption(QStringLiteral(". Rok")));
-    w.field(k, {{1040, 2410}, {260, 50}, {930, 2410}, {380, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = 4});
-    // The number of copies is counted from the set at every computation.
-    w.positionBox({1380, 2405}, {550, 80}, k.caption(QStringLiteral(". Łączna liczba składanych załączników PIT/MIT")));
-    w.field(k, {{1780, 2410}, {130, 50}, {1390, 2410}, {530, 50}},
-            {.typ = 0, .dl = 2, .pola = true, .editable = false, .recordPosition = 5});
+    zeznania::rokILiczbaZalacznikow(w, k, 2405, 2405, QStringLiteral("PIT/MIT"));
 
     w.shade({165, 1180}, {1930, 2395}, okno.FormSzary);
     w.text({175, 2365}, 1745, 36, QStringLiteral("Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS."));
