@@ -224,6 +224,9 @@ TEST_F(AnnexOpen, EnterInABlocksFieldsStartsTheWizardOnItsSectionNumber) {
         testsupport::pisz(QStringLiteral("<N>"));
         EXPECT_EQ(kreatory->ds, (std::vector<std::pair<int, int>>{{c.strona, c.dzial}}))
             << c.strona << "/" << c.pole;
+        // The wizard finds the block's section number there, and its size in the next position.
+        EXPECT_EQ(shown()->ZnajdzNrPola(c.strona, c.dzial), c.strona == 1 ? 9 : 16);
+        EXPECT_EQ(shown()->ZnajdzNrSubPola(c.strona, c.dzial), shown()->ZnajdzNrSubPola(c.strona, c.pole));
     }
     kreatory->ds.clear();
     kliknijPole(1, 11);
