@@ -30,7 +30,7 @@ void ramka(PageWriter& w, PageCursor& k, double x, double y, double szerokosc, c
 }
 
 // A field whose entry area starts at (x, y) and whose frame is 10 to the left and 20 wider.
-void pole(PageWriter& w, PageCursor& k, double x, double y, double szerokosc, const engine::FieldSpec& s) {
+void poleWRamce(PageWriter& w, PageCursor& k, double x, double y, double szerokosc, const engine::FieldSpec& s) {
     w.field(k, {{x, y}, {szerokosc, 50}, {x - 10, y}, {szerokosc + 20, 50}}, s);
 }
 
@@ -57,7 +57,7 @@ void poczatekBloku(PageWriter& w, PageCursor& k, const QString& czesc, int blok,
     for (const QString& label : {QStringLiteral(". Miejsce prowadzenia działu (adres)"), QStringLiteral(". Rodzaj produkcji")}) {
         const int poz = k.position;
         ramka(w, k, 235, y, 1695, label);
-        pole(w, k, 255, y - 75, 1655, {.typ = 0, .dl = 200, .recordPosition = poz, .recordSub = blok});
+        poleWRamce(w, k, 255, y - 75, 1655, {.typ = 0, .dl = 200, .recordPosition = poz, .recordSub = blok});
         y -= 80;
     }
     k.y = y;
@@ -93,10 +93,10 @@ void RYSUJPITDS_BLOKB(PageWriter& w, PageCursor& k, int blok) {
     poczatekBloku(w, k, QStringLiteral("B."), blok, 7);
     double y = k.y;
     ramka(w, k, 235, y, 850, QStringLiteral(". Numer działu"));
-    pole(w, k, 255, y - 75, 810, {.typ = 0, .dl = 2, .recordPosition = 9, .recordSub = blok});
+    poleWRamce(w, k, 255, y - 75, 810, {.typ = 0, .dl = 2, .recordPosition = 9, .recordSub = blok});
     akcjaDzialu(w, k, 1, dzial);
     ramka(w, k, 1085, y, 845, QStringLiteral(". Rozmiar"));
-    pole(w, k, 1105, y - 75, 805, {.typ = 1, .dl = -1, .recordPosition = 10, .recordSub = blok});
+    poleWRamce(w, k, 1105, y - 75, 805, {.typ = 1, .dl = -1, .recordPosition = 10, .recordSub = blok});
     akcjaDzialu(w, k, 1, dzial);
     y -= 80;
     regula(w, y);
@@ -110,7 +110,7 @@ void RYSUJPITDS_BLOKB(PageWriter& w, PageCursor& k, int blok) {
     for (const auto& c : kwoty) {
         const int poz = k.position;
         ramka(w, k, c.x, y, 565, QString::fromUtf8(c.label));
-        pole(w, k, c.x + 20, y - 75, 525,
+        poleWRamce(w, k, c.x + 20, y - 75, 525,
              {.typ = c.typ, .dl = -1, .editable = c.typ == 3, .recordPosition = poz, .recordSub = blok});
     }
     k.y = gora - kWysokoscBlokuB;
@@ -122,10 +122,10 @@ void RYSUJPITDS_BLOKC(PageWriter& w, PageCursor& k, int blok) {
     poczatekBloku(w, k, QStringLiteral("C."), blok, 14);
     double y = k.y;
     ramka(w, k, 235, y, 565, QStringLiteral(". Numer działu"));
-    pole(w, k, 255, y - 75, 525, {.typ = 0, .dl = 2, .recordPosition = 16, .recordSub = blok});
+    poleWRamce(w, k, 255, y - 75, 525, {.typ = 0, .dl = 2, .recordPosition = 16, .recordSub = blok});
     akcjaDzialu(w, k, 2, dzial);
     ramka(w, k, 800, y, 565, QStringLiteral(". Rozmiar"));
-    pole(w, k, 820, y - 75, 525, {.typ = 1, .dl = -1, .recordPosition = 17, .recordSub = blok});
+    poleWRamce(w, k, 820, y - 75, 525, {.typ = 1, .dl = -1, .recordPosition = 17, .recordSub = blok});
     akcjaDzialu(w, k, 2, dzial);
     ramka(w, k, 1365, y, 565, QStringLiteral(". Udział podatnika"));
     // The sign stands beside the share, not in its text; the share is at most 100.
@@ -261,7 +261,7 @@ void RysujPitDS_2(PageWriter& w, zeznania::UstawieniaStron u) {
             w.text({s.x + 10, t}, s.szerokosc - 20, 36, QString::fromUtf8(l));
             t -= 25;
         }
-        pole(w, k, s.x + 20, y - 155, s.szerokosc - 40,
+        poleWRamce(w, k, s.x + 20, y - 155, s.szerokosc - 40,
              {.typ = 3, .dl = -1, .editable = false, .recordPosition = poz});
     }
     k.y = y - 180;
