@@ -53,7 +53,9 @@
 #include "returns/pitb/open/PitBOpener.h"
 #include "returns/pitbr/PitBRRecord.h"
 #include "returns/pitds/PitDSRecord.h"
+#include "returns/pitds/open/PitDSOpener.h"
 #include "returns/pitmit/PitMITRecord.h"
+#include "returns/pitmit/open/PitMITOpener.h"
 #include "returns/pitbr/open/PitBROpener.h"
 #include "returns/pitz/PitZRecord.h"
 #include "returns/pitz/open/PitZOpener.h"
@@ -124,8 +126,10 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPitMEDeclaration(registry);
     pitb::registerPitB(registry);
     pitds::registerPitDS(registry);
+    pitds::registerPitDSOpener(registry);
     pitmit::registerPitMIT(registry);
     edeclaration::registerPitDSEDeclaration(registry);
+    pitmit::registerPitMITOpener(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
     pitbr::registerPitBROpener(registry);
