@@ -1,5 +1,6 @@
 #include "import/ImportRyczaltu.h"
 
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace importowanie {
 namespace {
@@ -141,19 +143,19 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
         o.kwota = kwota.rounded(p).rounded(2);
     }
 
-    // Now the writes.
-    wpiszDaneOsobowe(*w, z->aDaneOsobowe[k.nKto + 1]);
+    // The runs: longest sequences of periods of one share; each non-zero one is written.
     const bool najem = k.lImportujRyczalt85Najem && w->lCalaFirma;
-    bool pierwszy = true;
+    struct Przebieg {
+        Decimal S;
+        std::array<Decimal, 8> kolumny{}; // the firm's whole revenue of every period at S
+        int nr = 0, blok = 0;             // the PIT-28/B block below 100%
+    };
+    std::vector<Przebieg> przebiegi;
     for (std::size_t od = 0; od < okresy.size();) {
         const Decimal S = okresy[od].udzial;
-        std::size_t konec = od;
-        while (konec < okresy.size() && okresy[konec].udzial == S) ++konec;
-        od = konec;
+        while (od < okresy.size() && okresy[od].udzial == S) ++od;
         if (S == Decimal()) continue;
-
-        // The firm's whole revenue of every period at this share, by column.
-        std::array<Decimal, 8> kolumny{};
+        Przebieg r{S, {}, 0, 0};
         for (const Okres& o : okresy) {
             if (o.udzial != S) continue;
             for (std::size_t j = 0; j < E; ++j) {
@@ -161,50 +163,70 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
                 if (c < 0) continue;
                 const Decimal A = o.calosc[j];
                 if (c == kKolumnaNajmu && najem) {
-                    Decimal& najmu = kolumny[kKolumnaNajmu];
-                    if (najmu > kProgNajmu) kolumny[kKolumnaNadwyzki] += A;
+                    Decimal& najmu = r.kolumny[kKolumnaNajmu];
+                    if (najmu > kProgNajmu) r.kolumny[kKolumnaNadwyzki] += A;
                     else if (najmu + A > kProgNajmu) {
-                        kolumny[kKolumnaNadwyzki] += A - (kProgNajmu - najmu);
+                        r.kolumny[kKolumnaNadwyzki] += A - (kProgNajmu - najmu);
                         najmu = kProgNajmu;
                     } else
                         najmu += A;
                 } else
-                    kolumny[std::size_t(c)] += A;
+                    r.kolumny[std::size_t(c)] += A;
             }
         }
+        przebiegi.push_back(r);
+    }
 
-        if (S.rounded(2) == Decimal(100)) {
-            for (std::size_t c = 0; c < kKolumny.size(); ++c)
-                pit28->P(k.lImportujRyczalt85Najem ? kKolumny[c].pit28Najem : kKolumny[c].pit28, kolumny[c]);
-        } else {
-            const QString udzial = S.toText(2);
-            engine::FormularzDane* b = nullptr;
-            int blok = 0;
-            for (int nr = 1; !b && nr <= z->nPit28Pit28B[osoba]; ++nr) {
-                engine::FormularzDane* kopia = z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), nr);
-                for (int s = 1; kopia && !b && s <= 2; ++s) {
+    // The PIT-28/B blocks, chosen before anything is written: the first block, copy by copy,
+    // that is empty or already this firm's at this share; a new copy when none is.
+    const int kopii = z->nPit28Pit28B[osoba];
+    int nowych = 0;
+    std::map<std::pair<int, int>, QString> zajete; // block -> the share written there
+    for (Przebieg& r : przebiegi) {
+        if (r.S.rounded(2) == Decimal(100)) continue;
+        const QString udzial = r.S.toText(2);
+        for (int nr = 1; !r.nr && nr <= kopii + nowych; ++nr) {
+            const engine::FormularzDane* kopia = nr <= kopii ? z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), nr) : nullptr;
+            for (int s = 1; !r.nr && s <= 2; ++s) {
+                bool pasuje;
+                if (const auto zajety = zajete.find({nr, s}); zajety != zajete.end()) pasuje = zajety->second == udzial;
+                else if (!kopia) pasuje = nr > kopii; // a block of a copy still to be added is empty
+                else {
                     const QString p7 = kopia->Pole(7, s).trimmed(), p8 = kopia->Pole(8, s).trimmed(),
                                   p9 = kopia->Pole(9, s).trimmed();
-                    const bool pusty = p7.isEmpty() && p8.isEmpty() && p9.isEmpty();
-                    if (pusty || (p7 == f->NAZWAPELNA && p8 == f->NIP && p9 == udzial)) {
-                        b = kopia;
-                        blok = s;
-                        wynik.nNrZalacznikaWpisywanego = nr;
-                    }
+                    pasuje = (p7.isEmpty() && p8.isEmpty() && p9.isEmpty()) ||
+                             (p7 == f->NAZWAPELNA && p8 == f->NIP && p9 == udzial);
                 }
+                if (pasuje) r.nr = nr, r.blok = s;
             }
-            if (!b) {
-                b = z->DodajFormularz(osoba, QStringLiteral("PIT28B"), QStringLiteral("PIT28"));
-                if (!b) return porazka(QStringLiteral("Nie można dodać kolejnego załącznika PIT-28/B."));
-                if (k.stworzMenu) k.stworzMenu();
-                blok = 1;
-                wynik.nNrZalacznikaWpisywanego = z->nPit28Pit28B[osoba];
-            }
-            b->TSub(7, blok, f->NAZWAPELNA);
-            b->TSub(8, blok, f->NIP);
-            b->TSub(9, blok, udzial);
+        }
+        if (!r.nr) r.nr = kopii + ++nowych, r.blok = 1;
+        zajete[{r.nr, r.blok}] = udzial;
+    }
+    const engine::FormDef* defB = z->registry().find(QStringLiteral("PIT28B"));
+    if (nowych && (!defB || kopii + nowych > defB->maxCopies))
+        return porazka(QStringLiteral("Nie można dodać kolejnego załącznika PIT-28/B."));
+
+    // Now the writes.
+    wpiszDaneOsobowe(*w, z->aDaneOsobowe[k.nKto + 1]);
+    bool pierwszy = true;
+    for (const Przebieg& r : przebiegi) {
+        if (r.S.rounded(2) == Decimal(100)) {
             for (std::size_t c = 0; c < kKolumny.size(); ++c)
-                if (kKolumny[c].pit28b) b->PSub(kKolumny[c].pit28b, blok, kolumny[c]);
+                pit28->P(k.lImportujRyczalt85Najem ? kKolumny[c].pit28Najem : kKolumny[c].pit28, r.kolumny[c]);
+        } else {
+            while (z->nPit28Pit28B[osoba] < r.nr) {
+                if (!z->DodajFormularz(osoba, QStringLiteral("PIT28B"), QStringLiteral("PIT28"))) break;
+                if (k.stworzMenu) k.stworzMenu();
+            }
+            engine::FormularzDane* b = z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), r.nr);
+            if (!b) return porazka(QStringLiteral("Nie można dodać kolejnego załącznika PIT-28/B."));
+            wynik.nNrZalacznikaWpisywanego = r.nr;
+            b->TSub(7, r.blok, f->NAZWAPELNA);
+            b->TSub(8, r.blok, f->NIP);
+            b->TSub(9, r.blok, r.S.toText(2));
+            for (std::size_t c = 0; c < kKolumny.size(); ++c)
+                if (kKolumny[c].pit28b) b->PSub(kKolumny[c].pit28b, r.blok, r.kolumny[c]);
         }
 
         if (!pierwszy) continue;

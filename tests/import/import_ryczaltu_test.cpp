@@ -300,6 +300,37 @@ INSTANTIATE_TEST_SUITE_P(
         Udzialy{"HalfWholeHalf", {"50", "50", "50", "50", "100", "100", "100", "100", "50", "50", "50", "50"}, 1, 1, 4000, 8000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A copy whose first block holds another partnership takes this one in its second block;
+// with no room and no further copy allowed, nothing at all is written.
+TEST_F(Ryczalt, PartnershipBlocksFillFreeRoomFirst) {
+    wspolnicy.front().udzialy = udzialy("50", "50");
+    ewidencja = {{QStringLiteral("20190105"), QStringLiteral("1000"), 2}};
+    engine::FormularzDane* b = z->DodajFormularz(1, QStringLiteral("PIT28B"), QStringLiteral("PIT28"));
+    ASSERT_NE(b, nullptr);
+    b->TSub(7, 1, QStringLiteral("Inna spółka"));
+    b->TSub(9, 1, QStringLiteral("50.00"));
+    importuj();
+    zakonczone();
+    EXPECT_EQ(z->nPit28Pit28B[1], 1);
+    EXPECT_EQ(drzewo, 0);
+    EXPECT_EQ(b->Pole(7, 1), QStringLiteral("Inna spółka"));
+    EXPECT_EQ(b->Pole(7, 2), QStringLiteral("Kowal i Wspólnicy"));
+    EXPECT_EQ(b->WNOgrSub(11, 2), Decimal(1000));
+
+    // Both blocks taken by others and no copy may be added.
+    b->TSub(7, 2, QStringLiteral("Trzecia spółka"));
+    b->PSub(11, 2, Decimal(5));
+    env.registry.find(QStringLiteral("PIT28B"))->maxCopies = 1;
+    z->aDaneOsobowe[1][3] = QStringLiteral("Przed");
+    pit28().P(125, 7);
+    importuj();
+    EXPECT_EQ(linie.value(1), QStringLiteral("Nie można dodać kolejnego załącznika PIT-28/B."));
+    EXPECT_EQ(z->nPit28Pit28B[1], 1);
+    EXPECT_EQ(z->aDaneOsobowe[1][3], QStringLiteral("Przed"));
+    EXPECT_EQ(b->WNOgrSub(11, 2), Decimal(5));
+    EXPECT_EQ(pit28().WNOgr(125), Decimal(7));
+}
+
 // In a joint set the spouse's personal data come from the partner, while the revenue and its
 // PIT-28/B block go with the taxpayer's PIT-28.
 TEST_F(Ryczalt, JointSetKeepsBlockAndRevenueTogether) {
