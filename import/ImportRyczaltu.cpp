@@ -128,14 +128,16 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
         Decimal R;
         for (const Decimal& c : o.czesc) R += c;
         const Decimal uzyte = suite::max(suite::min(D, R), Decimal());
+        // The deduction shared by the entries' parts; c / R first, as the product of two
+        // amounts of a large firm would not fit.
         if (R > Decimal())
-            for (Decimal& c : o.czesc) c = suite::max((c - uzyte * c / R).rounded(p).rounded(2), Decimal());
+            for (Decimal& c : o.czesc) c = suite::max((c - c / R * uzyte).rounded(p).rounded(2), Decimal());
         D -= uzyte;
     }
     Decimal H;
     for (Okres& o : okresy) {
         Decimal kwota;
-        for (std::size_t j = 0; j < E; ++j) kwota += (o.czesc[j] * listaStawek[qsizetype(j)] / 100).rounded(2);
+        for (std::size_t j = 0; j < E; ++j) kwota += (o.czesc[j] * (listaStawek[qsizetype(j)] / 100)).rounded(2);
         H = w->EP_MIES ? o.zdrowotne : H + o.zdrowotne;
         const Decimal h = suite::min(H, kwota);
         kwota -= h;

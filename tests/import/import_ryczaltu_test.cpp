@@ -457,6 +457,16 @@ TEST_F(Ryczalt, WholeZlotyWithoutGroszy) {
     }
 }
 
+// A large firm's figures: the deduction's share of a part stays within the amounts' range.
+TEST_F(Ryczalt, LargeRevenueAfterContributions) {
+    wspolnicy.front().zus = testsupport::zusWspolnika(2019, {{QStringLiteral("1"), QStringLiteral("5000"), QStringLiteral("0")}});
+    ewidencja = {{QStringLiteral("20190105"), QStringLiteral("20000000"), 2}};
+    importuj();
+    zakonczone();
+    // (20000000 - 5000) x 3%.
+    EXPECT_EQ(pit28().WNOgr(125), d("599850"));
+}
+
 // A firm table damaged between the wizard's steps and the import: nothing is written.
 TEST_F(Ryczalt, DamagedFirmTableLeavesTheSetAsItWas) {
     ewidencja = {{QStringLiteral("20190105"), QStringLiteral("1000"), 2}};
