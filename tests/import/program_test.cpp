@@ -56,13 +56,15 @@ class ImportWProgramie : public testsupport::ProgramTest {
             .write(dane + QStringLiteral("/2019/Przychody"));
     }
 
-    void importujZeWstazki() {
+    // Presses "Importuj" with the wizards' moves queued.
+    void importujZeWstazki(std::deque<Ruch> ruchy) {
         frame::Wstazka& wstazka = *program->mainWindow()->oRibbon;
         wstazka.odswiez();
         frame::PrzyciskWstazki* b = wstazka.przycisk(QStringLiteral("Dane"), QStringLiteral("Importuj"));
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(b->isEnabled());
-        skrypt->ruchy = {Ruch::Pierwszy, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej};
+        skrypt->kroki.clear();
+        skrypt->ruchy = std::move(ruchy);
         b->click();
     }
 
@@ -85,8 +87,7 @@ TEST_F(ImportWProgramie, TheRibbonsImportFillsAndShowsTheLumpSumReturn) {
         std::array<QString, 12> udzialy;
         udzialy.fill(QString::fromLatin1(p.udzial));
         firma(udzialy);
-        skrypt->kroki.clear();
-        importujZeWstazki();
+        importujZeWstazki({Ruch::Pierwszy, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej});
         EXPECT_EQ(skrypt->kroki, (QStringList{QStringLiteral("WybierzImportowanie"), QStringLiteral("WskazKatalog"),
                                               QStringLiteral("wybierzSposobWprowadzaniaZUSUbZdr"),
                                               QStringLiteral("wybierzSposobWprowadzaniaZaliczek"),
@@ -99,6 +100,16 @@ TEST_F(ImportWProgramie, TheRibbonsImportFillsAndShowsTheLumpSumReturn) {
         const engine::FormularzDane& pit28 = *set->ZnajdzFormularz(1, QStringLiteral("PIT28"));
         EXPECT_EQ(pit28.WNOgr(127), p.kopii ? suite::Decimal(150) : suite::Decimal(300));
     }
+}
+
+// A set with nothing the accounting import fills goes straight to the personal-data import.
+TEST_F(ImportWProgramie, WithoutAReturnToFillTheRibbonOpensThePersonalDataImport) {
+    auto set = nowyZestaw(1);
+    set->lPit37[1] = true;
+    set->StworzFormularze();
+    frame::context().Serializator->stworzMenu();
+    importujZeWstazki({Ruch::Dalej});
+    EXPECT_EQ(skrypt->kroki, (QStringList{QStringLiteral("WskazPlik"), QStringLiteral("BladImportowania")}));
 }
 
 } // namespace
