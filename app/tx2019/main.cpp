@@ -3,6 +3,7 @@
 #include "editions/2019/forms/Forms2019.h"
 #include "frame/Polecenia.h"
 #include "frame/Program.h"
+#include "import/ImportRyczaltu.h"
 #include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorInternet.h"
 #include "wizards/KreatorPit11.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
     // The sums go to positions only this edition gives (registerForms2019).
     frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
+    // The imports write this edition's PIT-28 positions.
+    importowanie::rejestrujImportRyczaltu(importowanie::ImportRyczaltu);
     const auto formularze = [](engine::FormRegistry& r) {
         editions::registerForms2019(r);
         wizards::rejestrujKreatoryPitO(r);
