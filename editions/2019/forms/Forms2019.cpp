@@ -31,6 +31,7 @@
 #include "returns/pit38/Pit38Record.h"
 #include "returns/pit38/open/Pit38Opener.h"
 #include "returns/pit39/Pit39Record.h"
+#include "returns/pit39/open/Pit39Opener.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pitm/PitMRecord.h"
@@ -99,6 +100,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit38::registerPit38(registry);
     pit38::registerPit38Opener(registry);
     pit39::registerPit39(registry);
+    pit39::registerPit39Opener(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);

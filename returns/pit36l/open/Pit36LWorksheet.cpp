@@ -6,6 +6,7 @@
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/TotalsWindows.h"
+#include "returns/common/SumatoryKapitalowe.h"
 #include "returns/pit36l/Pit36LCompute.h"
 #include "returns/pit36l/open/Pit36LOpener.h"
 #include "returns/pit36l/pages/Pit36LPages.h"
@@ -18,16 +19,6 @@ namespace {
 
 constexpr int kWierszeLimitu = 5;
 constexpr int kTypKwoty = 7;
-
-// Cell r into position 50's sub-field r + 1; the last row is the credit itself too.
-void doRekordu(engine::Sumator& w, engine::FormularzDane& fd) {
-    for (int r = 1; r <= kWierszeLimitu; ++r) {
-        const engine::CPole* f = w.pole(r);
-        fd.TSub(kPodatekZagranica, r + 1, f ? f->TrescWidoczna() : QString());
-    }
-    const engine::CPole* ostatnia = w.pole(kWierszeLimitu);
-    fd.TSub(kPodatekZagranica, 1, ostatnia ? ostatnia->TrescWidoczna() : QString());
-}
 
 } // namespace
 
@@ -79,12 +70,9 @@ void ZMIANASUMATORPIT36L(engine::Sumator& w, int k) {
     if (engine::CPole* f = w.pole(k)) f->poptresc = f->TrescWidoczna();
     engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     if (w.TypSum == 1 && fd) {
-        doRekordu(w, *fd);
+        zeznania::arkuszDoRekordu(w, *fd, kPodatekZagranica);
         OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(*fd);
-        for (int r = 1; r <= kWierszeLimitu; ++r) {
-            const engine::FormularzDanePole* sub = fd->Sub(kPodatekZagranica, r + 1);
-            if (engine::CPole* f = w.pole(r)) f->tresc = sub ? sub->ZawartoscWidoczna() : QString();
-        }
+        zeznania::arkuszZRekordu(w, *fd, kPodatekZagranica);
     }
     w.PrzerysujPola(true, k);
 }
@@ -92,7 +80,7 @@ void ZMIANASUMATORPIT36L(engine::Sumator& w, int k) {
 void ZAKONCZSUMATORPIT36L(engine::Sumator& w) {
     engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     if (!fd) return;
-    if (w.TypSum == 1) doRekordu(w, *fd);
+    if (w.TypSum == 1) zeznania::arkuszDoRekordu(w, *fd, kPodatekZagranica);
     engine::DoFormularza(*fd);
     if (w.TypSum == 1 || w.TypSum == 2) ZmianaPit36L(w.nrglowny, 1, true);
 }

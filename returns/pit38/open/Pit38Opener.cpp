@@ -11,7 +11,7 @@
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/common/UslugiZeznan.h"
-#include "returns/pit38/open/SumatoryKapitalowe.h"
+#include "returns/common/SumatoryKapitalowe.h"
 #include "returns/pit38/pages/Pit38Pages.h"
 
 namespace pit38 {

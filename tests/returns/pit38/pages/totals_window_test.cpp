@@ -92,6 +92,8 @@ TEST_F(Pit38Totals, TypedRevenueReachesTwentyTwoOnlyOnClosing) {
     EXPECT_EQ(engine::session().FSum, nullptr);
     EXPECT_EQ(dane().W(pit38::kInnePrzychody), suite::Decimal(1000) + dane().WSub(pit38::kInnePrzychody, 3));
     EXPECT_EQ(dane().W(24), dane().W(20) + suite::Decimal(1000) + dane().WSub(pit38::kInnePrzychody, 3));
+    // The costs' typed row keeps its own cell.
+    EXPECT_EQ(dane().Pole(pit38::kInneKoszty, 2), QString());
 }
 
 // No field opens window 1; built through the dispatch it is the read-only worksheet, and every

@@ -1,4 +1,4 @@
-#include "returns/pit38/open/SumatoryKapitalowe.h"
+#include "returns/common/SumatoryKapitalowe.h"
 
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormSession.h"
@@ -16,18 +16,23 @@ namespace {
 constexpr int kTypKwotySumatora = 7;
 constexpr int kWierszeArkusza = 5;
 
-// Cells of the worksheet into the credit's sub-fields 2 to 6; the last row is the credit too.
-void arkuszDoRekordu(const OpisSumatorowKapitalowych& o, engine::Sumator& w, engine::FormularzDane& fd) {
-    const int n = o.limit.odliczenie;
+} // namespace
+
+void arkuszDoRekordu(const engine::Sumator& w, engine::FormularzDane& fd, int odliczenie) {
     for (int r = 1; r <= kWierszeArkusza; ++r) {
         const engine::CPole* f = w.pole(r);
-        fd.TSub(n, r + 1, f ? f->TrescWidoczna() : QString());
+        fd.TSub(odliczenie, r + 1, f ? f->TrescWidoczna() : QString());
     }
     const engine::CPole* ostatnia = w.pole(kWierszeArkusza);
-    fd.TSub(n, 1, ostatnia ? ostatnia->TrescWidoczna() : QString());
+    fd.TSub(odliczenie, 1, ostatnia ? ostatnia->TrescWidoczna() : QString());
 }
 
-} // namespace
+void arkuszZRekordu(engine::Sumator& w, const engine::FormularzDane& fd, int odliczenie) {
+    for (int r = 1; r <= kWierszeArkusza; ++r) {
+        const engine::FormularzDanePole* sub = fd.Sub(odliczenie, r + 1);
+        if (engine::CPole* f = w.pole(r)) f->tresc = sub ? sub->ZawartoscWidoczna() : QString();
+    }
+}
 
 std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapitalowych& o, int numer, int strona,
                                                        int pole) {
@@ -50,8 +55,8 @@ std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapita
     nazwy.sumatornazwywierszy = QStringList(14);
     nazwy.sumatornazwy = QStringList(8);
     nazwy.sumatortypy = QList<int>(8);
-    static const QStringList arkusz{QStringLiteral("Dochód osiągnięty za granicą"),
-                                    QStringLiteral("Łączny dochód (kwota z poz. 26)"),
+    const QStringList arkusz{QStringLiteral("Dochód osiągnięty za granicą"),
+                                    QStringLiteral("Łączny dochód (kwota z poz. %1)").arg(o.limit.dochody[0]),
                                     QStringLiteral("Podatek zapłacony za granicą"),
                                     QStringLiteral("Obliczony limit odliczenia"),
                                     QStringLiteral("Przysługujące odliczenie (do wysokości limitu)")};
@@ -96,12 +101,9 @@ void zmianaSumatoraKapitalowego(const OpisSumatorowKapitalowych& o, engine::Suma
     if (engine::CPole* f = w.pole(k)) f->poptresc = f->TrescWidoczna();
     engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     if (w.TypSum == 1 && fd) {
-        arkuszDoRekordu(o, w, *fd);
+        arkuszDoRekordu(w, *fd, o.limit.odliczenie);
         obliczLimitPodatkuZagranicznego(*fd, o.limit);
-        for (int r = 1; r <= kWierszeArkusza; ++r) {
-            const engine::FormularzDanePole* sub = fd->Sub(o.limit.odliczenie, r + 1);
-            if (engine::CPole* f = w.pole(r)) f->tresc = sub ? sub->ZawartoscWidoczna() : QString();
-        }
+        arkuszZRekordu(w, *fd, o.limit.odliczenie);
     }
     w.PrzerysujPola(true, k);
 }
@@ -109,8 +111,14 @@ void zmianaSumatoraKapitalowego(const OpisSumatorowKapitalowych& o, engine::Suma
 void zakonczSumatorKapitalowy(const OpisSumatorowKapitalowych& o, engine::Sumator& w) {
     engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     if (!fd) return;
-    if (w.TypSum == 1) arkuszDoRekordu(o, w, *fd);
-    if (w.TypSum == 2) engine::ZSumatoraPokazanych(*fd, 2);
+    if (w.TypSum == 1) arkuszDoRekordu(w, *fd, o.limit.odliczenie);
+    // Window 2's cells by row and column: the record numbers its rows, not its cells.
+    if (w.TypSum == 2)
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 1; c <= 2; ++c) {
+                const engine::CPole* f = w.pole((r - 1) * 2 + c);
+                fd->TSub(c == 1 ? o.przychody : o.koszty, r + 1, f ? f->TrescWidoczna() : QString());
+            }
     engine::DoFormularza(*fd);
     if ((w.TypSum == 1 || w.TypSum == 2) && o.poZamknieciu) o.poZamknieciu(w.nrglowny, 1, true);
 }

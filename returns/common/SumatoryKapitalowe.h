@@ -1,6 +1,7 @@
 // The totals windows of the capital returns, one component driven by a description per form:
 // window 2 splits the other revenue and costs into the typed row and the PIT/ZG row, window 1
-// is the read-only foreign-tax worksheet that sets the credit.
+// is the read-only foreign-tax worksheet that sets the credit. PIT-36L's worksheet window shares
+// the worksheet's exchange with the record.
 #pragma once
 
 #include "returns/common/LimitPodatkuZagranicznego.h"
@@ -9,8 +10,9 @@
 #include <memory>
 
 namespace engine {
+class FormularzDane;
 class Sumator;
-}
+} // namespace engine
 
 namespace zeznania {
 
@@ -27,6 +29,12 @@ std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapita
                                                        int pole);
 void zmianaSumatoraKapitalowego(const OpisSumatorowKapitalowych& o, engine::Sumator& w, int k);
 void zakonczSumatorKapitalowy(const OpisSumatorowKapitalowych& o, engine::Sumator& w);
+
+// The foreign-tax worksheet window (five read-only rows) and the credit position `odliczenie`
+// whose sub-fields 2 to 6 hold its rows: the cells into the record (the last row is the credit
+// too), and the record's shown values back into the cells.
+void arkuszDoRekordu(const engine::Sumator& w, engine::FormularzDane& fd, int odliczenie);
+void arkuszZRekordu(engine::Sumator& w, const engine::FormularzDane& fd, int odliczenie);
 
 // Registers both windows for the form type of `o` (which must outlive the program).
 void rejestrujSumatoryKapitalowe(const OpisSumatorowKapitalowych& o);

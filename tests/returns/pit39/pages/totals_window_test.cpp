@@ -1,0 +1,135 @@
+// PIT-39's totals window in the program offscreen: window 2 over the revenue and costs, opened
+// by a click, written back only when it closes, with a PIT/ZG copy of PIT-39 in the set; window
+// 1, the worksheet, built through the engine's dispatch (no PIT-39 field carries it).
+#include "tests/support/GuiEnvironment.h"
+#include "tests/support/PageInput.h"
+#include "tests/support/ProgramTest.h"
+
+#include "editions/2019/forms/Forms2019.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/page/Sumator.h"
+#include "forms/engine/window/TabStrip.h"
+#include "forms/engine/window/TotalsWindows.h"
+#include "returns/pit39/Pit39Compute.h"
+#include "returns/pit39/open/Pit39Opener.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Pit39Totals : public testsupport::ProgramTest {
+  protected:
+    void SetUp() override {
+        uruchomProgram(editions::registerForms2019, true);
+        zestaw = nowyZestaw(1);
+        zestaw->lPit39[1] = true;
+        zestaw->StworzFormularze();
+        // A PIT/ZG copy of PIT-39: 5000 revenue, 1000 costs, 300 tax paid abroad.
+        engine::FormularzDane* zg = zestaw->DodajFormularz(1, QStringLiteral("PITZG"));
+        ASSERT_NE(zg, nullptr);
+        zg->TSub(36, 2, QStringLiteral("5000"));
+        zg->TSub(36, 3, QStringLiteral("1000"));
+        zg->T(37, QStringLiteral("300"));
+        zg->Oblicz();
+        ASSERT_TRUE(pit39::UruchomPit39(0));
+        engine::GrupaZakladek& pasek = testsupport::pasekStron();
+        pasek.ustawAktywna(pasek.Zakladka(1));
+        strona().Aktywuj(&pasek, pasek.Zakladka(1));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        strona().Y = 0;
+    }
+    engine::Formularz& strona() const { return *engine::session().F[0]; }
+    engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
+    const engine::CPole& polePozycji(int pozycja) const { return *strona().pole(dane().Sub(pozycja, 1)->nPole); }
+    void kliknijPozycje(int pozycja) {
+        const engine::CPole& f = polePozycji(pozycja);
+        strona().Y = f._pos.y() * strona().wY / strona().pY - 100;
+        testsupport::kliknij(testsupport::srodekPola(strona(), f));
+    }
+
+    std::shared_ptr<engine::FormularzZestawienie> zestaw;
+};
+
+TEST_F(Pit39Totals, WindowTwoFromTwentySpansTheRightPartOfThePage) {
+    EXPECT_EQ(dane().WSub(pit39::kPrzychod, 3), suite::Decimal(5000));
+    kliknijPozycje(pit39::kPrzychod);
+    engine::Sumator* okno = engine::session().FSum;
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->TypSum, 2);
+    EXPECT_EQ(okno->ilSum, 2);
+    EXPECT_EQ(okno->ilM, 2);
+    EXPECT_EQ(okno->aktPole, 3);
+    // x -20 to 1930, y 1130 to 1310 in page units.
+    const double kx = strona().wX / strona().pX, ky = strona().wY / strona().pY;
+    EXPECT_EQ(polePozycji(pit39::kPrzychod).pos.y(), 1195);
+    EXPECT_NEAR(okno->XX, -20 * kx, 1.0);
+    EXPECT_NEAR(okno->XX + okno->wXX, 1930 * kx, 1.0);
+    EXPECT_NEAR(okno->YY, 1130 * ky, 1.0);
+    EXPECT_NEAR(okno->YY + okno->wYY, 1310 * ky, 1.0);
+    EXPECT_EQ(okno->pole(1)->pos.y(), 65);
+    EXPECT_EQ(okno->pole(3)->pos.y(), 5);
+    EXPECT_EQ(okno->pole(3)->tresc, QStringLiteral("5000.00"));
+    const engine::NazwySumatora& n = engine::nazwySumatora();
+    EXPECT_EQ(n.sumatornazwy.mid(0, 2), (QStringList{QStringLiteral("Przychód"), QStringLiteral("Koszty")}));
+    EXPECT_EQ(n.sumatornazwywierszy.mid(0, 2),
+              (QStringList{QStringLiteral("W kraju"), QStringLiteral("Za granicą (z PIT/ZG)")}));
+    EXPECT_TRUE(okno->pole(1)->editable);
+    EXPECT_TRUE(okno->pole(2)->editable);
+    EXPECT_FALSE(okno->pole(3)->editable);
+    EXPECT_FALSE(okno->pole(4)->editable);
+}
+
+TEST_F(Pit39Totals, FromTwentyOneFocusesItsForeignCellWithTheCaretAfterTheText) {
+    kliknijPozycje(pit39::kKoszty);
+    engine::Sumator* okno = engine::session().FSum;
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->aktPole, 4);
+    EXPECT_EQ(okno->pole(4)->tresc, QStringLiteral("1000.00"));
+    EXPECT_EQ(okno->PoleKursor, int(okno->pole(4)->tresc.size()) + 1);
+}
+
+// 300000 typed into "W kraju" of "Przychód" leaves 20 as it was until the window closes; then
+// 20 is 300000 plus the PIT/ZG revenue and the return is recomputed from it.
+TEST_F(Pit39Totals, TypedRevenueReachesTwentyOnlyOnClosing) {
+    const suite::Decimal przed = dane().W(pit39::kPrzychod);
+    EXPECT_EQ(przed, suite::Decimal(5000));
+    kliknijPozycje(pit39::kPrzychod);
+    engine::Sumator* okno = engine::session().FSum;
+    ASSERT_NE(okno, nullptr);
+    okno->pole(1)->tresc = QStringLiteral("300000");
+    okno->Zmiana(okno->nrglowny, 1, nullptr, nullptr);
+    EXPECT_EQ(dane().W(pit39::kPrzychod), przed);
+    testsupport::pisz(QStringLiteral("<X>"));
+    EXPECT_EQ(engine::session().FSum, nullptr);
+    EXPECT_EQ(dane().W(pit39::kPrzychod), suite::Decimal(305000));
+    EXPECT_EQ(dane().W(23), suite::Decimal(304000));
+    EXPECT_EQ(strona().pole(22)->tresc, dane().Pole(pit39::kPrzychod));
+}
+
+// No field opens window 1; built through the dispatch it is the read-only worksheet on 28,
+// and every refresh puts the computed rows back over anything typed.
+TEST_F(Pit39Totals, WindowOneIsTheRecomputedWorksheet) {
+    engine::Sumator* okno = engine::ZROBSUMATOR(1, 1, 30);
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->ilSum, 1);
+    EXPECT_EQ(okno->ilM, 5);
+    EXPECT_EQ(okno->aktPole, 3);
+    EXPECT_EQ(engine::nazwySumatora().sumatornazwywierszy.value(1), QStringLiteral("Łączny dochód (kwota z poz. 26)"));
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_FALSE(okno->pole(r)->editable) << r;
+        okno->pole(r)->tresc = QStringLiteral("999.00");
+    }
+    okno->Zmiana(1, 5, nullptr, nullptr);
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(okno->pole(r)->tresc, dane().Sub(28, r + 1)->ZawartoscWidoczna()) << r;
+    EXPECT_EQ(dane().Pole(28, 2), QStringLiteral("4000.00"));
+    EXPECT_EQ(dane().Pole(28, 4), QStringLiteral("300.00"));
+    EXPECT_EQ(dane().W(28), dane().WSub(28, 6));
+}
+
+} // namespace
