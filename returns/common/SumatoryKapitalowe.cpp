@@ -38,7 +38,7 @@ std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapita
                                                        int pole) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd || (numer != 1 && numer != 2)) return nullptr;
+    if (!fd || (numer != 1 && numer != 2) || (numer == 2 && !o.przychody)) return nullptr;
     const int kolumny = numer == 1 ? 1 : 2;
     const int wiersze = numer == 1 ? kWierszeArkusza : 2;
     const engine::Formularz* glowna = s.F.value(strona - 1);

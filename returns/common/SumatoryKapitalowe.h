@@ -1,7 +1,7 @@
 // The totals windows of the capital returns, one component driven by a description per form:
 // window 2 splits the other revenue and costs into the typed row and the PIT/ZG row, window 1
-// is the read-only foreign-tax worksheet that sets the credit. PIT-36L's worksheet window shares
-// the worksheet's exchange with the record.
+// is the read-only foreign-tax worksheet that sets the credit. PIT-36L's worksheet window is
+// window 1 of this component.
 #pragma once
 
 #include "returns/common/LimitPodatkuZagranicznego.h"
@@ -18,7 +18,7 @@ namespace zeznania {
 
 struct OpisSumatorowKapitalowych {
     int typ;                        // form type in the form window
-    int przychody, koszty;          // the split positions (window 2's columns)
+    int przychody, koszty;          // the split positions (window 2's columns); 0: no window 2
     QString wiersz1;                // caption of window 2's typed row
     PozycjeLimituZagranicznego limit; // window 1's worksheet
     int pierwszePole1, pierwszePole2; // page field of each window's cell 1 (focus offset)

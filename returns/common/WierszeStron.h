@@ -4,6 +4,7 @@
 #include "forms/engine/page/PageWriter.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/KreatoryZeznan.h"
 
 #include <QList>
 #include <QString>
@@ -64,6 +65,32 @@ inline void glowaZeznaniaKapitalowego(engine::PageWriter& w, engine::PageCursor&
     w.positionBox({1050, 2440}, {400, 80}, k.caption(QStringLiteral(". Rok")));
     w.field(k, {{1170, 2445}, {260, 50}, {1060, 2445}, {380, 50}},
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
+}
+
+// The run of parts from the flat-rate tax of art. 44 ust. 1b by month to the supplementary
+// information, from the separator before it: four parts lettered from `litera` on (the months,
+// income under art. 45 ust. 3c, the 1% request from the tax `podatek` and its amount `kwota1Procent`,
+// supplementary information), separated as the paper forms have them.
+inline void czesciOdArt44DoInformacji(engine::PageWriter& w, engine::PageCursor& k, const suite::PageStyle& s,
+                                      char16_t litera, int podatek, int kwota1Procent) {
+    using engine::Align;
+    const auto czesc = [litera](int n) { return QString(QChar(char16_t(litera + n))); };
+    w.text({175, k.y - 60}, 1745, 56,
+           czesc(0) + QStringLiteral(". ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
+    w.text({235, k.y - 90}, 1695, 36,
+           QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
+                          "uzyskujące przychody, o których mowa w art. 29"));
+    k.y -= 115;
+    w.text({235, k.y}, 1440, 36, QStringLiteral("ustawy, bez pośrednictwa płatników"));
+    w.text({1680, k.y}, 230, 36, QStringLiteral("     zł"), Align::Right);
+    sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota podatku"));
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, s, czesc(1));
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(w, k, s, czesc(2), podatek,
+                                               akcjaKreatora([](KreatoryZeznan& z) { z.KreatorOPP(); }));
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, s, czesc(3), czesc(2), kwota1Procent);
 }
 
 } // namespace zeznania

@@ -4,7 +4,6 @@
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
-#include "returns/common/KreatoryZeznan.h"
 #include "returns/common/WierszeStron.h"
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit38/pages/Pit38Pages.h"
@@ -135,24 +134,7 @@ void RysujPit38_2(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescG(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 1365}, 1745, 56,
-           QStringLiteral("H. ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
-    w.text({235, 1335}, 1695, 36,
-           QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
-                          "uzyskujące przychody, o których mowa w art. 29"));
-    w.text({235, 1310}, 1440, 36, QStringLiteral("ustawy, bez pośrednictwa płatników"));
-    w.text({1680, 1310}, 230, 36, QStringLiteral("     zł"), Align::Right);
-    k.y = 1310;
-    sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota podatku"));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, u.styl(), QStringLiteral("I"));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(
-        w, k, u.styl(), QStringLiteral("J"), 33,
-        zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorOPP(); }));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, u.styl(), QStringLiteral("K"), QStringLiteral("J"),
-                                                 kJedenProcent);
+    zeznania::czesciOdArt44DoInformacji(w, k, u.styl(), u'H', 33, kJedenProcent);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-38"), kWariant, 2, kStron);
 }
 

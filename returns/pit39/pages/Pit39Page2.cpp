@@ -4,7 +4,6 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
-#include "returns/common/KreatoryZeznan.h"
 #include "returns/common/WierszeStron.h"
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit39/pages/Pit39Pages.h"
@@ -121,24 +120,7 @@ void RysujPit39_2(PageWriter& w, UstawieniaStron u) {
     PageCursor k{sections::kSectionsTop, 30, 1};
     czescKwotyDoZaplaty(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 2205}, 1745, 56,
-           QStringLiteral("F. ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
-    w.text({235, 2175}, 1695, 36,
-           QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
-                          "uzyskujące przychody, o których mowa w art. 29"));
-    w.text({235, 2150}, 1440, 36, QStringLiteral("ustawy, bez pośrednictwa płatników"));
-    w.text({1680, 2150}, 230, 36, QStringLiteral("     zł"), Align::Right);
-    k.y = 2150;
-    sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota podatku"));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, u.styl(), QStringLiteral("G"));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(
-        w, k, u.styl(), QStringLiteral("H"), 29,
-        zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorOPP(); }));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, u.styl(), QStringLiteral("I"), QStringLiteral("H"),
-                                                 kJedenProcentPit39);
+    zeznania::czesciOdArt44DoInformacji(w, k, u.styl(), u'F', 29, kJedenProcentPit39);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescZalacznikow(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);

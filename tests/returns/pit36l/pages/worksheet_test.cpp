@@ -4,7 +4,6 @@
 
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit36l/Pit36LCompute.h"
-#include "returns/pit36l/open/Pit36LWorksheet.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ TEST_F(Pit36LWorksheet, RefreshOverwritesTypedCellsAndClosingKeepsTheComputedCre
     ASSERT_NE(okno, nullptr);
     for (int r = 1; r <= 5; ++r)
         okno->pole(r)->tresc = QStringLiteral("999.00");
-    pit36l::ZMIANASUMATORPIT36L(*okno, 5);
+    okno->Zmiana(okno->nrglowny, 5, nullptr, nullptr);
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(okno->pole(r)->tresc, dane().Sub(pit36l::kPodatekZagranica, r + 1)->ZawartoscWidoczna()) << r;
     EXPECT_NE(okno->pole(5)->tresc, QStringLiteral("999.00"));
