@@ -9,7 +9,7 @@ namespace {
 
 class Pit36LWorksheet : public pit36ltest::NaStronie {
   protected:
-    Pit36LWorksheet() : NaStronie(2) {}
+    Pit36LWorksheet() : pit36ltest::NaStronie(2) {}
 };
 
 TEST_F(Pit36LWorksheet, OpensFromFiftyOnRowOneAtTheLeftEdge) {

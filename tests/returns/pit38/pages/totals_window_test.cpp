@@ -1,52 +1,15 @@
 // PIT-38's totals windows in the program offscreen: window 2 over the other revenue and costs,
 // opened by a click, written back only when it closes; window 1, the worksheet, built through
 // the engine's dispatch (no PIT-38 field carries it).
-#include "tests/support/GuiEnvironment.h"
-#include "tests/support/PageInput.h"
-#include "tests/support/ProgramTest.h"
+#include "tests/support/OnePersonReturnTests.h"
 
-#include "editions/2019/forms/Forms2019.h"
-#include "forms/engine/data/FormSession.h"
-#include "forms/engine/data/FormularzDane.h"
-#include "forms/engine/data/FormularzZestawienie.h"
-#include "forms/engine/page/Formularz.h"
-#include "forms/engine/page/Sumator.h"
-#include "forms/engine/window/TabStrip.h"
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit38/Pit38Compute.h"
 #include "returns/pit38/open/Pit38Opener.h"
 
-#include <QCoreApplication>
-#include <gtest/gtest.h>
-
 namespace {
 
-class Pit38Totals : public testsupport::ProgramTest {
-  protected:
-    void SetUp() override {
-        uruchomProgram(editions::registerForms2019, true);
-        zestaw = nowyZestaw(1);
-        zestaw->lPit38[1] = true;
-        zestaw->StworzFormularze();
-        ASSERT_TRUE(pit38::UruchomPit38(0));
-        engine::GrupaZakladek& pasek = testsupport::pasekStron();
-        pasek.ustawAktywna(pasek.Zakladka(1));
-        strona().Aktywuj(&pasek, pasek.Zakladka(1));
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        strona().Y = 0;
-    }
-    engine::Formularz& strona() const { return *engine::session().F[0]; }
-    engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
-    const engine::CPole& polePozycji(int pozycja) const { return *strona().pole(dane().Sub(pozycja, 1)->nPole); }
-    void kliknijPozycje(int pozycja) {
-        const engine::CPole& f = polePozycji(pozycja);
-        strona().Y = f._pos.y() * strona().wY / strona().pY - 100;
-        testsupport::kliknij(testsupport::srodekPola(strona(), f));
-    }
-
-    std::shared_ptr<engine::FormularzZestawienie> zestaw;
-};
+using Pit38Totals = testsupport::ZeznanieNaStronie<&engine::FormularzZestawienie::lPit38, pit38::UruchomPit38>;
 
 TEST_F(Pit38Totals, WindowTwoFromTwentyTwoSpansTheRightPartOfThePage) {
     kliknijPozycje(pit38::kInnePrzychody);

@@ -38,28 +38,17 @@ class Pit39Page : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(Pit39Page, FieldsMatchTheRecordAndLieInTheirBoxes) {
     const PageCase& c = GetParam();
-    for (int nSklada : {1, 2, 3}) {
-        SCOPED_TRACE(testing::Message() << "strona " << c.strona << ", składa " << nSklada);
-        Built b = build(c);
-        EXPECT_EQ(b.page->ilPole, c.pola);
-        testsupport::expectMatchesRecord(
-            b, testsupport::recordBindings(pit39::registerPit39, QStringLiteral("PIT39"), c.strona, nSklada));
-    }
+    testsupport::expectPageMatchesRecordInEveryMode(c.zrob, pit39::registerPit39, QStringLiteral("PIT39"), c.strona,
+                                                    c.pola);
 }
 
 // Every position of the page is captioned, in order, and none of the next page's; the body's
 // shade ends where the paper form's does.
-TEST_P(Pit39Page, CaptionsNumberThePositionsWithoutGaps) {
+TEST_P(Pit39Page, CaptionsNumberThePositionsAndTheBodyEnds) {
     const PageCase& c = GetParam();
     Built b = build(c);
-    const QStringList t = drawnTexts(b);
-    for (int n = c.pierwszyNumer; n <= c.ostatniNumer; ++n) {
-        const QString numer = QString::number(n) + QLatin1Char('.');
-        EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const QString& s) { return s.startsWith(numer); })) << n;
-    }
-    const QString dalej = QString::number(c.ostatniNumer + 1) + QLatin1Char('.');
-    EXPECT_FALSE(std::any_of(t.begin(), t.end(), [&](const QString& s) { return s.startsWith(dalej); }));
-    EXPECT_TRUE(t.contains(QStringLiteral("%1/2").arg(c.strona)));
+    testsupport::expectCaptionsNumber(b, c.pierwszyNumer, c.ostatniNumer);
+    EXPECT_TRUE(drawnTexts(b).contains(QStringLiteral("%1/2").arg(c.strona)));
     const auto& boxes = b.layout.boxes;
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), c.tlo), boxes.end());
 }

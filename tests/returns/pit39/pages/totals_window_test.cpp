@@ -1,58 +1,26 @@
 // PIT-39's totals window in the program offscreen: window 2 over the revenue and costs, opened
 // by a click, written back only when it closes, with a PIT/ZG copy of PIT-39 in the set; window
 // 1, the worksheet, built through the engine's dispatch (no PIT-39 field carries it).
-#include "tests/support/GuiEnvironment.h"
-#include "tests/support/PageInput.h"
-#include "tests/support/ProgramTest.h"
+#include "tests/support/OnePersonReturnTests.h"
 
-#include "editions/2019/forms/Forms2019.h"
-#include "forms/engine/data/FormSession.h"
-#include "forms/engine/data/FormularzDane.h"
-#include "forms/engine/data/FormularzZestawienie.h"
-#include "forms/engine/page/Formularz.h"
-#include "forms/engine/page/Sumator.h"
-#include "forms/engine/window/TabStrip.h"
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit39/Pit39Compute.h"
 #include "returns/pit39/open/Pit39Opener.h"
 
-#include <QCoreApplication>
-#include <gtest/gtest.h>
-
 namespace {
 
-class Pit39Totals : public testsupport::ProgramTest {
+class Pit39Totals
+    : public testsupport::ZeznanieNaStronie<&engine::FormularzZestawienie::lPit39, pit39::UruchomPit39> {
   protected:
-    void SetUp() override {
-        uruchomProgram(editions::registerForms2019, true);
-        zestaw = nowyZestaw(1);
-        zestaw->lPit39[1] = true;
-        zestaw->StworzFormularze();
-        // A PIT/ZG copy of PIT-39: 5000 revenue, 1000 costs, 300 tax paid abroad.
+    // A PIT/ZG copy of PIT-39: 5000 revenue, 1000 costs, 300 tax paid abroad.
+    void przedOtwarciem() override {
         engine::FormularzDane* zg = zestaw->DodajFormularz(1, QStringLiteral("PITZG"));
         ASSERT_NE(zg, nullptr);
         zg->TSub(36, 2, QStringLiteral("5000"));
         zg->TSub(36, 3, QStringLiteral("1000"));
         zg->T(37, QStringLiteral("300"));
         zg->Oblicz();
-        ASSERT_TRUE(pit39::UruchomPit39(0));
-        engine::GrupaZakladek& pasek = testsupport::pasekStron();
-        pasek.ustawAktywna(pasek.Zakladka(1));
-        strona().Aktywuj(&pasek, pasek.Zakladka(1));
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        strona().Y = 0;
     }
-    engine::Formularz& strona() const { return *engine::session().F[0]; }
-    engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
-    const engine::CPole& polePozycji(int pozycja) const { return *strona().pole(dane().Sub(pozycja, 1)->nPole); }
-    void kliknijPozycje(int pozycja) {
-        const engine::CPole& f = polePozycji(pozycja);
-        strona().Y = f._pos.y() * strona().wY / strona().pY - 100;
-        testsupport::kliknij(testsupport::srodekPola(strona(), f));
-    }
-
-    std::shared_ptr<engine::FormularzZestawienie> zestaw;
 };
 
 TEST_F(Pit39Totals, WindowTwoFromTwentySpansTheRightPartOfThePage) {

@@ -1,0 +1,162 @@
+// What the program tests of the one-person returns (PIT-36L, PIT-38, PIT-39) share: the return
+// opened in the program offscreen, typed into as the page's change block hands it on, the print
+// question for a blank identifier, the typed 1% the page hook keeps, and the printed pages'
+// number boxes.
+#pragma once
+
+#include "tests/support/GuiEnvironment.h"
+#include "tests/support/PageInput.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/ProgramTest.h"
+
+#include "editions/2019/forms/Forms2019.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/CPole.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/page/Sumator.h"
+#include "forms/engine/window/FormPrint.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/engine/window/TabStrip.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// What the page hook keeps as the typed 1% (sub-field 2 of the amount's position, "7.00" before
+// the call; the amount's field showed "20.00").
+struct JedenProcentCase {
+    const char* nazwa;
+    bool innaStrona, innePole; // the call names another page, or the next field
+    const char* tresc;         // text of the field before the call; nullptr leaves it as shown
+    const char* limit;         // cap on the field
+    const char* zapamietane;
+};
+
+inline const JedenProcentCase kPrzypadkiJednegoProcentu[] = {
+    {"wpisane", false, false, " 25.00 ", "", "25.00"},
+    {"ponad limit", false, false, "50.00", "10.00", "10.00"},
+    {"wyczyszczone", false, false, "", "", ""},
+    {"bez zmiany", false, false, nullptr, "", "7.00"},
+    {"inne pole", false, true, " 25.00 ", "", "7.00"},
+    {"inna strona", true, false, " 25.00 ", "", "7.00"},
+};
+
+// The taxpayer's (and the spouse's) return of flag `zlozony`, in a set of the program's forms.
+template <engine::Osoby<bool> engine::FormularzZestawienie::*zlozony>
+class JednoZeznanieTest : public ProgramTest {
+  protected:
+    void SetUp() override { uruchomProgram(editions::registerForms2019); }
+    // A set in settlement mode `mode` with the taxpayer's return (and the spouse's when asked).
+    void openSet(int mode, bool podatnik = true, bool malzonek = false) {
+        set = nowyZestaw(mode);
+        ((*set).*zlozony)[1] = podatnik;
+        ((*set).*zlozony)[2] = malzonek;
+        set->StworzFormularze();
+    }
+    engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
+    void type(int strona, int pole, const QString& text) {
+        page(strona).pole(pole)->tresc = text;
+        page(strona).Zmiana(strona, pole, nullptr, nullptr);
+    }
+    engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
+
+    // Printing the shown return asks once, in the program's words, exactly when `pyta`; the
+    // refusal prints nothing.
+    void expectPytanieOIdentyfikator(const QString& tytul, bool pyta) {
+        const Wydruk w = drukujOdpowiadajacNie(QStringLiteral("pytanie.pdf"));
+        if (pyta) {
+            EXPECT_EQ(w.pytania, QStringList{QStringLiteral("Żadne pole w poz.1 formularza %1 nie zostało wypełnione. "
+                                                            "Czy na pewno chcesz wydrukować wybrany formularz?")
+                                                 .arg(tytul)});
+            EXPECT_FALSE(w.wydrukowano);
+        } else {
+            EXPECT_TRUE(w.pytania.isEmpty()) << w.pytania.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(w.wydrukowano);
+        }
+    }
+
+    // Case `c` through the page hook `zmiana` of the page that shows the 1% amount `pozycja`.
+    void expectZapamietanyJedenProcent(const JedenProcentCase& c, int pozycja, void (*zmiana)(int, int, bool)) {
+        engine::FormularzDane& fd = dane();
+        const engine::FormularzDanePole* kwotaWRekordzie = fd.Sub(pozycja, 1);
+        ASSERT_NE(kwotaWRekordzie, nullptr);
+        const int strona = kwotaWRekordzie->nStrona, pole = kwotaWRekordzie->nPole;
+        fd.TSub(pozycja, 2, QStringLiteral("7.00"));
+        engine::CPole& kwota = *page(strona).pole(pole);
+        kwota.tresc = kwota.poptresc = QStringLiteral("20.00"); // as shown before the entry
+        kwota.ograniczenie = QString::fromUtf8(c.limit);
+        kwota.tresc = c.tresc ? QString::fromUtf8(c.tresc) : kwota.poptresc;
+        zmiana(c.innaStrona ? strona - 1 : strona, c.innePole ? pole + 1 : pole, false);
+        EXPECT_EQ(fd.Sub(pozycja, 2)->cZawartosc, QString::fromUtf8(c.zapamietane));
+    }
+
+    // Prints the shown return (its NIP typed) and checks each page's number box: "n/m" at the
+    // right of an odd page and at the left of an even one, with the form's variant.
+    void expectNumeryStron(const QString& nazwa, int stron, int wariant) {
+        type(1, 2, QStringLiteral("5260001246"));
+        const QString pdf = dir.filePath(nazwa);
+        dialogs->fileNames.push_back(pdf);
+        engine::DRUKUJFORMULARZ();
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        const QList<Slowo> slowa = slowaPdf(pdf);
+        ASSERT_EQ(stronPdf(slowa), stron);
+        for (int n = 1; n <= stron; ++n) {
+            SCOPED_TRACE(n);
+            const Slowo* numer = znajdz(slowa, n, QStringLiteral("%1/%2").arg(n).arg(stron));
+            ASSERT_NE(numer, nullptr);
+            ASSERT_NE(znajdz(slowa, n, QStringLiteral("(%1)").arg(wariant)), nullptr);
+            if (n % 2) EXPECT_GT(numer->x, 1530.0 / 2100);
+            else EXPECT_LT(numer->x, 565.0 / 2100);
+        }
+    }
+
+    std::shared_ptr<engine::FormularzZestawienie> set;
+};
+
+// The taxpayer's return of flag `zlozony`, opened by `otworz` in the program on screen and shown
+// on page `numer`, with a click on a position's field as the user makes it (the windows over
+// that page's fields open from it).
+template <engine::Osoby<bool> engine::FormularzZestawienie::*zlozony, bool (*otworz)(int)>
+class ZeznanieNaStronie : public ProgramTest {
+  protected:
+    explicit ZeznanieNaStronie(int numer = 1) : numer_(numer) {}
+    void SetUp() override {
+        uruchomProgram(editions::registerForms2019, true);
+        zestaw = nowyZestaw(1);
+        ((*zestaw).*zlozony)[1] = true;
+        zestaw->StworzFormularze();
+        przedOtwarciem();
+        ASSERT_TRUE(otworz(0));
+        engine::GrupaZakladek& pasek = pasekStron();
+        pasek.ustawAktywna(pasek.Zakladka(numer_));
+        strona().Aktywuj(&pasek, pasek.Zakladka(numer_));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        strona().Y = 0;
+    }
+    // What the set needs before the return opens (annexes, say).
+    virtual void przedOtwarciem() {}
+    engine::Formularz& strona() const { return *engine::session().F[numer_ - 1]; }
+    engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
+    const engine::CPole& polePozycji(int pozycja) const { return *strona().pole(dane().Sub(pozycja, 1)->nPole); }
+    // Scrolls the field into view (y counts upwards from the page's foot) and clicks it.
+    void kliknijPozycje(int pozycja) {
+        const engine::FormularzDanePole* p = dane().Sub(pozycja, 1);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->nStrona, numer_);
+        const engine::CPole& f = *strona().pole(p->nPole);
+        strona().Y = f._pos.y() * strona().wY / strona().pY - 100;
+        kliknij(srodekPola(strona(), f));
+    }
+
+    std::shared_ptr<engine::FormularzZestawienie> zestaw;
+
+  private:
+    int numer_;
+};
+
+} // namespace testsupport
