@@ -19,6 +19,7 @@
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
+#include "forms/engine/window/TotalsWindows.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -44,6 +45,17 @@ inline const JedenProcentCase kPrzypadkiJednegoProcentu[] = {
     {"inne pole", false, true, " 25.00 ", "", "7.00"},
     {"inna strona", true, false, " 25.00 ", "", "7.00"},
 };
+
+// The taxpayer's identifier box as typed (kind, NIP, PESEL), and whether printing asks.
+struct IdentyfikatorCase {
+    const char* rodzaj;
+    const char* nip;
+    const char* pesel;
+    bool pyta;
+};
+
+inline const IdentyfikatorCase kPrzypadkiIdentyfikatora[] = {
+    {"0", "", "", true}, {"1", "  ", " ", true}, {"0", "5260001246", "", false}, {"1", "", "80010112345", false}};
 
 // The taxpayer's (and the spouse's) return of flag `zlozony`, in a set of the program's forms.
 template <engine::Osoby<bool> engine::FormularzZestawienie::*zlozony>
@@ -77,6 +89,29 @@ class JednoZeznanieTest : public ProgramTest {
             EXPECT_TRUE(w.pytania.isEmpty()) << w.pytania.join(QLatin1Char('|')).toStdString();
             EXPECT_TRUE(w.wydrukowano);
         }
+    }
+
+    // Types case `c` into the identifier box of the shown return, then prints.
+    void expectPytanieOIdentyfikator(const QString& tytul, const IdentyfikatorCase& c) {
+        type(1, 1, QString::fromUtf8(c.rodzaj));
+        type(1, 2, QString::fromUtf8(c.nip));
+        type(1, 3, QString::fromUtf8(c.pesel));
+        expectPytanieOIdentyfikator(tytul, c.pyta);
+    }
+
+    // The side calculators write into the data and the pages, then call the hook `zmiana` of the
+    // page `strona` forced with field 1: the return is recomputed though no text differs from
+    // what the page showed. `wpisana` takes 1000 and `wynik` (field `poleWyniku`) follows it.
+    void expectWymuszonaZmianaPrzelicza(void (*zmiana)(int, int, bool), int strona, int wpisana, int wynik,
+                                        int poleWyniku) {
+        engine::CPole& pole = *page(strona).pole(dane().Sub(wpisana, 1)->nPole);
+        dane().TSub(wpisana, 1, QStringLiteral("1000.00"));
+        pole.tresc = pole.poptresc = QStringLiteral("1000.00");
+        zmiana(strona, 1, false);
+        EXPECT_NE(dane().W(wynik), suite::Decimal(1000));
+        zmiana(strona, 1, true);
+        EXPECT_EQ(dane().W(wynik), suite::Decimal(1000));
+        EXPECT_EQ(page(strona).pole(poleWyniku)->tresc, dane().Pole(wynik));
     }
 
     // Case `c` through the page hook `zmiana` of the page that shows the 1% amount `pozycja`.
@@ -116,6 +151,27 @@ class JednoZeznanieTest : public ProgramTest {
 
     std::shared_ptr<engine::FormularzZestawienie> set;
 };
+
+// Window 2 of a capital return: 2 columns "Przychód" and "Koszty" by 2 rows, the typed row
+// `wiersz1` (rows at y 65, editable) over the PIT/ZG row (at y 5, read-only), the cells from
+// x 970 and its left edge at -20 of `strona`, so its right edge lies at 1930.
+inline void expectOknoPodzialu(const engine::Sumator& okno, const engine::Formularz& strona, const QString& wiersz1) {
+    EXPECT_EQ(okno.TypSum, 2);
+    EXPECT_EQ(okno.ilSum, 2);
+    EXPECT_EQ(okno.ilM, 2);
+    const double kx = strona.wX / strona.pX;
+    EXPECT_NEAR(okno.XX, -20 * kx, 1.0);
+    EXPECT_NEAR(okno.XX + okno.wXX, 1930 * kx, 1.0);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const engine::CPole& f = *okno.pole(k);
+        EXPECT_EQ(f.pos, QPointF(k % 2 ? 970 : 1470, k <= 2 ? 65 : 5));
+        EXPECT_EQ(f.editable, k <= 2);
+    }
+    const engine::NazwySumatora& n = engine::nazwySumatora();
+    EXPECT_EQ(n.sumatornazwy.mid(0, 2), (QStringList{QStringLiteral("Przychód"), QStringLiteral("Koszty")}));
+    EXPECT_EQ(n.sumatornazwywierszy.mid(0, 2), (QStringList{wiersz1, QStringLiteral("Za granicą (z PIT/ZG)")}));
+}
 
 // The taxpayer's return of flag `zlozony`, opened by `otworz` in the program on screen and shown
 // on page `numer`, with a click on a position's field as the user makes it (the windows over

@@ -90,45 +90,23 @@ TEST_P(Pit38OnePercent, KeepsWhatWasTyped) {
 INSTANTIATE_TEST_SUITE_P(Przypadki, Pit38OnePercent, ::testing::ValuesIn(testsupport::kPrzypadkiJednegoProcentu),
                          [](const auto& i) { return std::to_string(i.index); });
 
-// The side calculators write into the data and the pages, then call the page-2 hook forced with
-// field 1: the return is recomputed though no text differs from what the page showed.
+// The side calculators' forced call of the page-2 hook recomputes the return.
 TEST_F(Pit38Open, ForcedPageTwoHookRecomputes) {
     openSet(1);
     ASSERT_TRUE(pit38::UruchomPit38(0));
-    engine::CPole& przychod = *page(2).pole(1);
-    dane().TSub(34, 1, QStringLiteral("1000.00"));
-    przychod.tresc = przychod.poptresc = QStringLiteral("1000.00");
-    pit38::ZmianaPit38_2(2, 1);
-    EXPECT_NE(dane().W(37), suite::Decimal(1000));
-    pit38::ZmianaPit38_2(2, 1, true);
-    EXPECT_EQ(dane().W(37), suite::Decimal(1000));
-    EXPECT_EQ(page(2).pole(4)->tresc, dane().Pole(37));
+    expectWymuszonaZmianaPrzelicza(pit38::ZmianaPit38_2, 2, 34, 37, 4);
 }
 
-struct CheckCase {
-    const char* rodzaj;
-    const char* nip;
-    const char* pesel;
-    bool pyta;
-};
+class Pit38PrintQuestion : public Pit38Open, public ::testing::WithParamInterface<testsupport::IdentyfikatorCase> {};
 
-class Pit38PrintQuestion : public Pit38Open, public ::testing::WithParamInterface<CheckCase> {};
-
-// Printing asks once, in the program's words, only when both identifier boxes are blank.
+// Printing asks once, naming "w poz.1" and "PIT-38", only when both identifier boxes are blank.
 TEST_P(Pit38PrintQuestion, AskedOnlyForBlankIdentifiers) {
-    const CheckCase& c = GetParam();
     openSet(2);
     ASSERT_TRUE(pit38::UruchomPit38(0));
-    type(1, 1, QString::fromUtf8(c.rodzaj));
-    type(1, 2, QString::fromUtf8(c.nip));
-    type(1, 3, QString::fromUtf8(c.pesel));
-    expectPytanieOIdentyfikator(QStringLiteral("PIT-38"), c.pyta);
+    expectPytanieOIdentyfikator(QStringLiteral("PIT-38"), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Identyfikatory, Pit38PrintQuestion,
-                         ::testing::Values(CheckCase{"0", "", "", true}, CheckCase{"1", "  ", " ", true},
-                                           CheckCase{"0", "5260001246", "", false},
-                                           CheckCase{"1", "", "80010112345", false}));
+INSTANTIATE_TEST_SUITE_P(Identyfikatory, Pit38PrintQuestion, ::testing::ValuesIn(testsupport::kPrzypadkiIdentyfikatora));
 
 TEST_F(Pit38Open, PrintsItsPagesWithTheirPageBoxes) {
     openSet(1);

@@ -15,24 +15,9 @@ TEST_F(Pit38Totals, WindowTwoFromTwentyTwoSpansTheRightPartOfThePage) {
     kliknijPozycje(pit38::kInnePrzychody);
     engine::Sumator* okno = engine::session().FSum;
     ASSERT_NE(okno, nullptr);
-    EXPECT_EQ(okno->TypSum, 2);
-    EXPECT_EQ(okno->ilSum, 2);
-    EXPECT_EQ(okno->ilM, 2);
+    testsupport::expectOknoPodzialu(*okno, strona(), QStringLiteral("Z PIT-8C"));
     EXPECT_EQ(okno->aktPole, 3);
-    EXPECT_NEAR(okno->XX, -20.0 * strona().wX / strona().pX, 1.0);
     EXPECT_NEAR(okno->YY, (polePozycji(pit38::kInnePrzychody).pos.y() - 65) * strona().wY / strona().pY, 1.0);
-    EXPECT_EQ(okno->pole(1)->pos.y(), 65);
-    EXPECT_EQ(okno->pole(3)->pos.y(), 5);
-    EXPECT_EQ(okno->pole(2)->pos.x(), 1470);
-    const engine::NazwySumatora& n = engine::nazwySumatora();
-    EXPECT_EQ(n.sumatornazwy.mid(0, 2), (QStringList{QStringLiteral("Przychód"), QStringLiteral("Koszty")}));
-    EXPECT_EQ(n.sumatornazwywierszy.mid(0, 2),
-              (QStringList{QStringLiteral("Z PIT-8C"), QStringLiteral("Za granicą (z PIT/ZG)")}));
-    // Only the typed row may be edited.
-    EXPECT_TRUE(okno->pole(1)->editable);
-    EXPECT_TRUE(okno->pole(2)->editable);
-    EXPECT_FALSE(okno->pole(3)->editable);
-    EXPECT_FALSE(okno->pole(4)->editable);
 }
 
 TEST_F(Pit38Totals, FromTwentyThreeFocusesItsForeignCellWithTheCaretAfterTheText) {

@@ -101,45 +101,23 @@ TEST_P(Pit39OnePercent, KeepsWhatWasTyped) {
 INSTANTIATE_TEST_SUITE_P(Przypadki, Pit39OnePercent, ::testing::ValuesIn(testsupport::kPrzypadkiJednegoProcentu),
                          [](const auto& i) { return std::to_string(i.index); });
 
-// The side calculators write into the data and the pages, then call the page-2 hook forced with
-// field 1: the return is recomputed though no text differs from what the page showed.
+// The side calculators' forced call of the page-2 hook recomputes the return.
 TEST_F(Pit39Open, ForcedPageTwoHookRecomputes) {
     openSet(1);
     ASSERT_TRUE(pit39::UruchomPit39(0));
-    engine::CPole& podatek = *page(2).pole(1);
-    dane().TSub(30, 1, QStringLiteral("1000.00"));
-    podatek.tresc = podatek.poptresc = QStringLiteral("1000.00");
-    pit39::ZmianaPit39_2(2, 1);
-    EXPECT_NE(dane().W(34), suite::Decimal(1000));
-    pit39::ZmianaPit39_2(2, 1, true);
-    EXPECT_EQ(dane().W(34), suite::Decimal(1000));
-    EXPECT_EQ(page(2).pole(5)->tresc, dane().Pole(34));
+    expectWymuszonaZmianaPrzelicza(pit39::ZmianaPit39_2, 2, 30, 34, 5);
 }
 
-struct CheckCase {
-    const char* rodzaj;
-    const char* nip;
-    const char* pesel;
-    bool pyta;
-};
-
-class Pit39PrintQuestion : public Pit39Open, public ::testing::WithParamInterface<CheckCase> {};
+class Pit39PrintQuestion : public Pit39Open, public ::testing::WithParamInterface<testsupport::IdentyfikatorCase> {};
 
 // Printing asks once, naming "w poz.1" and "PIT-39", only when both identifier boxes are blank.
 TEST_P(Pit39PrintQuestion, AskedOnlyForBlankIdentifiers) {
-    const CheckCase& c = GetParam();
     openSet(2);
     ASSERT_TRUE(pit39::UruchomPit39(0));
-    type(1, 1, QString::fromUtf8(c.rodzaj));
-    type(1, 2, QString::fromUtf8(c.nip));
-    type(1, 3, QString::fromUtf8(c.pesel));
-    expectPytanieOIdentyfikator(QStringLiteral("PIT-39"), c.pyta);
+    expectPytanieOIdentyfikator(QStringLiteral("PIT-39"), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Identyfikatory, Pit39PrintQuestion,
-                         ::testing::Values(CheckCase{"0", "", "", true}, CheckCase{"1", "  ", " ", true},
-                                           CheckCase{"0", "5260001246", "", false},
-                                           CheckCase{"1", "", "80010112345", false}));
+INSTANTIATE_TEST_SUITE_P(Identyfikatory, Pit39PrintQuestion, ::testing::ValuesIn(testsupport::kPrzypadkiIdentyfikatora));
 
 // The page boxes: 1/2 at the right of the odd page, 2/2 at the left of the even one.
 TEST_F(Pit39Open, PrintsItsPagesWithTheirPageBoxes) {

@@ -23,33 +23,19 @@ class Pit39Totals
     }
 };
 
+// From 20 (its field at y 1195) the window covers x -20 to 1930 and y 1130 to 1310.
 TEST_F(Pit39Totals, WindowTwoFromTwentySpansTheRightPartOfThePage) {
     EXPECT_EQ(dane().WSub(pit39::kPrzychod, 3), suite::Decimal(5000));
     kliknijPozycje(pit39::kPrzychod);
     engine::Sumator* okno = engine::session().FSum;
     ASSERT_NE(okno, nullptr);
-    EXPECT_EQ(okno->TypSum, 2);
-    EXPECT_EQ(okno->ilSum, 2);
-    EXPECT_EQ(okno->ilM, 2);
+    testsupport::expectOknoPodzialu(*okno, strona(), QStringLiteral("W kraju"));
     EXPECT_EQ(okno->aktPole, 3);
-    // x -20 to 1930, y 1130 to 1310 in page units.
-    const double kx = strona().wX / strona().pX, ky = strona().wY / strona().pY;
     EXPECT_EQ(polePozycji(pit39::kPrzychod).pos.y(), 1195);
-    EXPECT_NEAR(okno->XX, -20 * kx, 1.0);
-    EXPECT_NEAR(okno->XX + okno->wXX, 1930 * kx, 1.0);
+    const double ky = strona().wY / strona().pY;
     EXPECT_NEAR(okno->YY, 1130 * ky, 1.0);
     EXPECT_NEAR(okno->YY + okno->wYY, 1310 * ky, 1.0);
-    EXPECT_EQ(okno->pole(1)->pos.y(), 65);
-    EXPECT_EQ(okno->pole(3)->pos.y(), 5);
     EXPECT_EQ(okno->pole(3)->tresc, QStringLiteral("5000.00"));
-    const engine::NazwySumatora& n = engine::nazwySumatora();
-    EXPECT_EQ(n.sumatornazwy.mid(0, 2), (QStringList{QStringLiteral("Przychód"), QStringLiteral("Koszty")}));
-    EXPECT_EQ(n.sumatornazwywierszy.mid(0, 2),
-              (QStringList{QStringLiteral("W kraju"), QStringLiteral("Za granicą (z PIT/ZG)")}));
-    EXPECT_TRUE(okno->pole(1)->editable);
-    EXPECT_TRUE(okno->pole(2)->editable);
-    EXPECT_FALSE(okno->pole(3)->editable);
-    EXPECT_FALSE(okno->pole(4)->editable);
 }
 
 TEST_F(Pit39Totals, FromTwentyOneFocusesItsForeignCellWithTheCaretAfterTheText) {
