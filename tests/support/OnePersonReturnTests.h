@@ -54,8 +54,10 @@ struct IdentyfikatorCase {
     bool pyta;
 };
 
-inline const IdentyfikatorCase kPrzypadkiIdentyfikatora[] = {
-    {"0", "", "", true}, {"1", "  ", " ", true}, {"0", "5260001246", "", false}, {"1", "", "80010112345", false}};
+inline const IdentyfikatorCase kPrzypadkiIdentyfikatora[] = {{"0", "", "", true},
+                                                             {"1", "  ", " ", true},
+                                                             {"0", "5260001246", "", false},
+                                                             {"1", "", "80010112345", false}};
 
 // The taxpayer's (and the spouse's) return of flag `zlozony`, in a set of the program's forms.
 template <engine::Osoby<bool> engine::FormularzZestawienie::*zlozony>
@@ -76,14 +78,56 @@ class JednoZeznanieTest : public ProgramTest {
     }
     engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
 
+    // Each spouse files their own return `kod`, in a joint set too; reopening by the form type
+    // opens the same person's return.
+    void expectKazdyOtwieraSwoje(bool (*otworz)(int), const QString& kod) {
+        for (int mode : {2, 3}) {
+            SCOPED_TRACE(mode);
+            openSet(mode, true, true);
+            for (int osoba : {0, 1}) {
+                ASSERT_TRUE(otworz(osoba));
+                EXPECT_EQ(engine::oknoFormularza().KtoSklada, osoba);
+                engine::FormularzDane* wlasne = set->ZnajdzFormularz(osoba + 1, kod);
+                EXPECT_EQ(engine::session().oAktywnyFormularzDane, wlasne);
+                engine::UruchomFormularzAktualny();
+                EXPECT_EQ(engine::session().oAktywnyFormularzDane, wlasne);
+            }
+        }
+        // Only the taxpayer files: asking for the spouse's closes the form shown and opens nothing.
+        openSet(2);
+        ASSERT_TRUE(otworz(0));
+        EXPECT_FALSE(otworz(1));
+        EXPECT_FALSE(engine::session().JestFormularz);
+    }
+
+    // The identifier kind in the box's first field shows one comb and switches the other off,
+    // also when the return is opened again.
+    void expectRodzajIdentyfikatoraWybieraPole(bool (*otworz)(int)) {
+        const struct {
+            const char* rodzaj;
+            int widoczne, ukryte;
+        } przypadki[] = {{"0", 2, 3}, {"1", 3, 2}};
+        for (const auto& c : przypadki) {
+            SCOPED_TRACE(c.rodzaj);
+            openSet(1);
+            ASSERT_TRUE(otworz(0));
+            type(1, 1, QString::fromUtf8(c.rodzaj));
+            EXPECT_NE(page(1).pole(c.widoczne)->typ, -2);
+            EXPECT_EQ(page(1).pole(c.ukryte)->typ, -2);
+            ASSERT_TRUE(otworz(0));
+            EXPECT_EQ(page(1).pole(c.ukryte)->typ, -2);
+        }
+    }
+
     // Printing the shown return asks once, in the program's words, exactly when `pyta`; the
     // refusal prints nothing.
     void expectPytanieOIdentyfikator(const QString& tytul, bool pyta) {
         const Wydruk w = drukujOdpowiadajacNie(QStringLiteral("pytanie.pdf"));
         if (pyta) {
-            EXPECT_EQ(w.pytania, QStringList{QStringLiteral("Żadne pole w poz.1 formularza %1 nie zostało wypełnione. "
-                                                            "Czy na pewno chcesz wydrukować wybrany formularz?")
-                                                 .arg(tytul)});
+            EXPECT_EQ(w.pytania,
+                      QStringList{QStringLiteral("Żadne pole w poz.1 formularza %1 nie zostało wypełnione. "
+                                                 "Czy na pewno chcesz wydrukować wybrany formularz?")
+                                      .arg(tytul)});
             EXPECT_FALSE(w.wydrukowano);
         } else {
             EXPECT_TRUE(w.pytania.isEmpty()) << w.pytania.join(QLatin1Char('|')).toStdString();
@@ -115,7 +159,8 @@ class JednoZeznanieTest : public ProgramTest {
     }
 
     // Case `c` through the page hook `zmiana` of the page that shows the 1% amount `pozycja`.
-    void expectZapamietanyJedenProcent(const JedenProcentCase& c, int pozycja, void (*zmiana)(int, int, bool)) {
+    void expectZapamietanyJedenProcent(const JedenProcentCase& c, int pozycja,
+                                       void (*zmiana)(int, int, bool)) {
         engine::FormularzDane& fd = dane();
         const engine::FormularzDanePole* kwotaWRekordzie = fd.Sub(pozycja, 1);
         ASSERT_NE(kwotaWRekordzie, nullptr);
@@ -144,8 +189,10 @@ class JednoZeznanieTest : public ProgramTest {
             const Slowo* numer = znajdz(slowa, n, QStringLiteral("%1/%2").arg(n).arg(stron));
             ASSERT_NE(numer, nullptr);
             ASSERT_NE(znajdz(slowa, n, QStringLiteral("(%1)").arg(wariant)), nullptr);
-            if (n % 2) EXPECT_GT(numer->x, 1530.0 / 2100);
-            else EXPECT_LT(numer->x, 565.0 / 2100);
+            if (n % 2)
+                EXPECT_GT(numer->x, 1530.0 / 2100);
+            else
+                EXPECT_LT(numer->x, 565.0 / 2100);
         }
     }
 
@@ -155,7 +202,8 @@ class JednoZeznanieTest : public ProgramTest {
 // Window 2 of a capital return: 2 columns "Przychód" and "Koszty" by 2 rows, the typed row
 // `wiersz1` (rows at y 65, editable) over the PIT/ZG row (at y 5, read-only), the cells from
 // x 970 and its left edge at -20 of `strona`, so its right edge lies at 1930.
-inline void expectOknoPodzialu(const engine::Sumator& okno, const engine::Formularz& strona, const QString& wiersz1) {
+inline void expectOknoPodzialu(const engine::Sumator& okno, const engine::Formularz& strona,
+                               const QString& wiersz1) {
     EXPECT_EQ(okno.TypSum, 2);
     EXPECT_EQ(okno.ilSum, 2);
     EXPECT_EQ(okno.ilM, 2);
@@ -170,7 +218,8 @@ inline void expectOknoPodzialu(const engine::Sumator& okno, const engine::Formul
     }
     const engine::NazwySumatora& n = engine::nazwySumatora();
     EXPECT_EQ(n.sumatornazwy.mid(0, 2), (QStringList{QStringLiteral("Przychód"), QStringLiteral("Koszty")}));
-    EXPECT_EQ(n.sumatornazwywierszy.mid(0, 2), (QStringList{wiersz1, QStringLiteral("Za granicą (z PIT/ZG)")}));
+    EXPECT_EQ(n.sumatornazwywierszy.mid(0, 2),
+              (QStringList{wiersz1, QStringLiteral("Za granicą (z PIT/ZG)")}));
 }
 
 // The taxpayer's return of flag `zlozony`, opened by `otworz` in the program on screen and shown
@@ -198,7 +247,33 @@ class ZeznanieNaStronie : public ProgramTest {
     virtual void przedOtwarciem() {}
     engine::Formularz& strona() const { return *engine::session().F[numer_ - 1]; }
     engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
-    const engine::CPole& polePozycji(int pozycja) const { return *strona().pole(dane().Sub(pozycja, 1)->nPole); }
+    const engine::CPole& polePozycji(int pozycja) const {
+        return *strona().pole(dane().Sub(pozycja, 1)->nPole);
+    }
+    // Window 1 built through the dispatch from field `pole` (no field carries it): the read-only
+    // worksheet on the credit `odliczenie`, whose every refresh puts the computed rows back over
+    // anything typed; its second row names the return's total income `dochod`.
+    engine::Sumator* expectArkuszPrzeliczany(int pole, int odliczenie, int dochod) {
+        engine::Sumator* okno = engine::ZROBSUMATOR(1, numer_, pole);
+        EXPECT_NE(okno, nullptr);
+        if (!okno) return nullptr;
+        EXPECT_EQ(okno->ilSum, 1);
+        EXPECT_EQ(okno->ilM, 5);
+        EXPECT_EQ(engine::nazwySumatora().sumatornazwy.value(0), QStringLiteral("Podatnik"));
+        EXPECT_EQ(engine::nazwySumatora().sumatornazwywierszy.value(1),
+                  QStringLiteral("Łączny dochód (kwota z poz. %1)").arg(dochod));
+        for (int r = 1; r <= 5; ++r) {
+            EXPECT_FALSE(okno->pole(r)->editable) << r;
+            okno->pole(r)->tresc = QStringLiteral("999.00");
+        }
+        okno->Zmiana(numer_, 5, nullptr, nullptr);
+        for (int r = 1; r <= 5; ++r)
+            EXPECT_EQ(okno->pole(r)->tresc, dane().Sub(odliczenie, r + 1)->ZawartoscWidoczna()) << r;
+        EXPECT_EQ(dane().W(odliczenie), dane().WSub(odliczenie, 6));
+        EXPECT_NE(dane().W(odliczenie), suite::Decimal(999));
+        return okno;
+    }
+
     // Scrolls the field into view (y counts upwards from the page's foot) and clicks it.
     void kliknijPozycje(int pozycja) {
         const engine::FormularzDanePole* p = dane().Sub(pozycja, 1);

@@ -26,45 +26,13 @@ TEST_F(Pit38Open, OpensByItsFormTypeWithItsColours) {
     EXPECT_EQ(page(1).pole(5)->tresc, QStringLiteral("2019"));
 }
 
-// Each spouse files their own PIT-38, in a joint set too; reopening by the form type opens the
-// same person's return.
-TEST_F(Pit38Open, EachSpouseOpensTheirOwnReturn) {
-    for (int mode : {2, 3}) {
-        SCOPED_TRACE(mode);
-        openSet(mode, true, true);
-        for (int osoba : {0, 1}) {
-            ASSERT_TRUE(pit38::UruchomPit38(osoba));
-            EXPECT_EQ(engine::oknoFormularza().KtoSklada, osoba);
-            engine::FormularzDane* wlasne = set->ZnajdzFormularz(osoba + 1, QStringLiteral("PIT38"));
-            EXPECT_EQ(engine::session().oAktywnyFormularzDane, wlasne);
-            engine::UruchomFormularzAktualny();
-            EXPECT_EQ(engine::session().oAktywnyFormularzDane, wlasne);
-        }
-    }
+// Each spouse files their own return, in a joint set too; none for the spouse opens nothing.
+TEST_F(Pit38Open, EachSpouseOpensTheirOwnAndAMissingOneNothing) {
+    expectKazdyOtwieraSwoje(pit38::UruchomPit38, QStringLiteral("PIT38"));
 }
 
-// Only the taxpayer files: asking for the spouse's closes the form shown and opens nothing.
-TEST_F(Pit38Open, NoReturnForThePersonClosesThePreviousForm) {
-    openSet(2);
-    ASSERT_TRUE(pit38::UruchomPit38(0));
-    EXPECT_FALSE(pit38::UruchomPit38(1));
-    EXPECT_FALSE(engine::session().JestFormularz);
-}
-
-// The identifier kind in the box's first field shows one comb and switches the other off.
 TEST_F(Pit38Open, IdentifierKindSelectsTheBox) {
-    const struct {
-        const char* rodzaj;
-        int widoczne, ukryte;
-    } przypadki[] = {{"0", 2, 3}, {"1", 3, 2}};
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(c.rodzaj);
-        openSet(1);
-        ASSERT_TRUE(pit38::UruchomPit38(0));
-        type(1, 1, QString::fromUtf8(c.rodzaj));
-        EXPECT_NE(page(1).pole(c.widoczne)->typ, -2);
-        EXPECT_EQ(page(1).pole(c.ukryte)->typ, -2);
-    }
+    expectRodzajIdentyfikatoraWybieraPole(pit38::UruchomPit38);
 }
 
 // Typed figures reach the record and the computation fills the page.
@@ -78,7 +46,8 @@ TEST_F(Pit38Open, TypedRevenueIsComputed) {
     EXPECT_EQ(dane().W(26), suite::Decimal(600));
 }
 
-class Pit38OnePercent : public Pit38Open, public ::testing::WithParamInterface<testsupport::JedenProcentCase> {};
+class Pit38OnePercent : public Pit38Open,
+                        public ::testing::WithParamInterface<testsupport::JedenProcentCase> {};
 
 TEST_P(Pit38OnePercent, KeepsWhatWasTyped) {
     openSet(1);
@@ -87,7 +56,8 @@ TEST_P(Pit38OnePercent, KeepsWhatWasTyped) {
     expectZapamietanyJedenProcent(GetParam(), 63, pit38::ZmianaPit38_2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Przypadki, Pit38OnePercent, ::testing::ValuesIn(testsupport::kPrzypadkiJednegoProcentu),
+INSTANTIATE_TEST_SUITE_P(Przypadki, Pit38OnePercent,
+                         ::testing::ValuesIn(testsupport::kPrzypadkiJednegoProcentu),
                          [](const auto& i) { return std::to_string(i.index); });
 
 // The side calculators' forced call of the page-2 hook recomputes the return.
@@ -97,7 +67,8 @@ TEST_F(Pit38Open, ForcedPageTwoHookRecomputes) {
     expectWymuszonaZmianaPrzelicza(pit38::ZmianaPit38_2, 2, 34, 37, 4);
 }
 
-class Pit38PrintQuestion : public Pit38Open, public ::testing::WithParamInterface<testsupport::IdentyfikatorCase> {};
+class Pit38PrintQuestion : public Pit38Open,
+                           public ::testing::WithParamInterface<testsupport::IdentyfikatorCase> {};
 
 // Printing asks once, naming "w poz.1" and "PIT-38", only when both identifier boxes are blank.
 TEST_P(Pit38PrintQuestion, AskedOnlyForBlankIdentifiers) {
@@ -106,7 +77,8 @@ TEST_P(Pit38PrintQuestion, AskedOnlyForBlankIdentifiers) {
     expectPytanieOIdentyfikator(QStringLiteral("PIT-38"), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Identyfikatory, Pit38PrintQuestion, ::testing::ValuesIn(testsupport::kPrzypadkiIdentyfikatora));
+INSTANTIATE_TEST_SUITE_P(Identyfikatory, Pit38PrintQuestion,
+                         ::testing::ValuesIn(testsupport::kPrzypadkiIdentyfikatora));
 
 TEST_F(Pit38Open, PrintsItsPagesWithTheirPageBoxes) {
     openSet(1);

@@ -9,7 +9,8 @@
 
 namespace {
 
-using Pit38Totals = testsupport::ZeznanieNaStronie<&engine::FormularzZestawienie::lPit38, pit38::UruchomPit38>;
+using Pit38Totals =
+    testsupport::ZeznanieNaStronie<&engine::FormularzZestawienie::lPit38, pit38::UruchomPit38>;
 
 TEST_F(Pit38Totals, WindowTwoFromTwentyTwoSpansTheRightPartOfThePage) {
     kliknijPozycje(pit38::kInnePrzychody);
@@ -44,25 +45,11 @@ TEST_F(Pit38Totals, TypedRevenueReachesTwentyTwoOnlyOnClosing) {
     EXPECT_EQ(dane().Pole(pit38::kInneKoszty, 2), QString());
 }
 
-// No field opens window 1; built through the dispatch it is the read-only worksheet, and every
-// refresh puts the computed rows back over anything typed.
+// No field opens window 1; built from 34 it opens on its first row.
 TEST_F(Pit38Totals, WindowOneIsTheRecomputedWorksheet) {
-    engine::Sumator* okno = engine::ZROBSUMATOR(1, 1, 34);
+    engine::Sumator* okno = expectArkuszPrzeliczany(34, 32, 26);
     ASSERT_NE(okno, nullptr);
-    EXPECT_EQ(okno->ilSum, 1);
-    EXPECT_EQ(okno->ilM, 5);
     EXPECT_EQ(okno->aktPole, 1);
-    EXPECT_EQ(engine::nazwySumatora().sumatornazwy.value(0), QStringLiteral("Podatnik"));
-    EXPECT_EQ(engine::nazwySumatora().sumatornazwywierszy.value(1), QStringLiteral("Łączny dochód (kwota z poz. 26)"));
-    for (int r = 1; r <= 5; ++r) {
-        EXPECT_FALSE(okno->pole(r)->editable) << r;
-        okno->pole(r)->tresc = QStringLiteral("999.00");
-    }
-    okno->Zmiana(1, 5, nullptr, nullptr);
-    for (int r = 1; r <= 5; ++r)
-        EXPECT_EQ(okno->pole(r)->tresc, dane().Sub(32, r + 1)->ZawartoscWidoczna()) << r;
-    EXPECT_EQ(dane().W(32), dane().WSub(32, 6));
-    EXPECT_NE(dane().W(32), suite::Decimal(999));
 }
 
 } // namespace

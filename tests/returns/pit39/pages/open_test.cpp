@@ -29,48 +29,13 @@ TEST_F(Pit39Open, OpensThroughItsRecordWithItsColours) {
     EXPECT_EQ(page(1).pole(5)->tresc, QStringLiteral("2019"));
 }
 
-// Each spouse files their own PIT-39, in a joint set too; reopening by the form type opens the
-// same person's return.
-TEST_F(Pit39Open, EachSpouseOpensTheirOwnReturn) {
-    for (int mode : {2, 3}) {
-        SCOPED_TRACE(mode);
-        openSet(mode, true, true);
-        for (int osoba : {0, 1}) {
-            ASSERT_TRUE(pit39::UruchomPit39(osoba));
-            EXPECT_EQ(engine::oknoFormularza().KtoSklada, osoba);
-            engine::FormularzDane* wlasne = set->ZnajdzFormularz(osoba + 1, QStringLiteral("PIT39"));
-            EXPECT_EQ(engine::session().oAktywnyFormularzDane, wlasne);
-            engine::UruchomFormularzAktualny();
-            EXPECT_EQ(engine::session().oAktywnyFormularzDane, wlasne);
-        }
-    }
+// Each spouse files their own return, in a joint set too; none for the spouse opens nothing.
+TEST_F(Pit39Open, EachSpouseOpensTheirOwnAndAMissingOneNothing) {
+    expectKazdyOtwieraSwoje(pit39::UruchomPit39, QStringLiteral("PIT39"));
 }
 
-// Only the taxpayer files: asking for the spouse's closes the form shown and opens nothing.
-TEST_F(Pit39Open, NoReturnForThePersonClosesThePreviousForm) {
-    openSet(2);
-    ASSERT_TRUE(pit39::UruchomPit39(0));
-    EXPECT_FALSE(pit39::UruchomPit39(1));
-    EXPECT_FALSE(engine::session().JestFormularz);
-}
-
-// The identifier kind in the box's first field shows one comb and switches the other off, also
-// when the return is opened again.
 TEST_F(Pit39Open, IdentifierKindSelectsTheBox) {
-    const struct {
-        const char* rodzaj;
-        int widoczne, ukryte;
-    } przypadki[] = {{"0", 2, 3}, {"1", 3, 2}};
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(c.rodzaj);
-        openSet(1);
-        ASSERT_TRUE(pit39::UruchomPit39(0));
-        type(1, 1, QString::fromUtf8(c.rodzaj));
-        EXPECT_NE(page(1).pole(c.widoczne)->typ, -2);
-        EXPECT_EQ(page(1).pole(c.ukryte)->typ, -2);
-        ASSERT_TRUE(pit39::UruchomPit39(0));
-        EXPECT_EQ(page(1).pole(c.ukryte)->typ, -2);
-    }
+    expectRodzajIdentyfikatoraWybieraPole(pit39::UruchomPit39);
 }
 
 // Typed figures reach the record through page 1's hook and the computation fills both pages.
@@ -90,7 +55,8 @@ TEST_F(Pit39Open, TypedDepreciationIsComputed) {
     EXPECT_EQ(page(2).pole(5)->tresc, dane().Pole(34));
 }
 
-class Pit39OnePercent : public Pit39Open, public ::testing::WithParamInterface<testsupport::JedenProcentCase> {};
+class Pit39OnePercent : public Pit39Open,
+                        public ::testing::WithParamInterface<testsupport::JedenProcentCase> {};
 
 TEST_P(Pit39OnePercent, KeepsWhatWasTyped) {
     openSet(1);
@@ -98,7 +64,8 @@ TEST_P(Pit39OnePercent, KeepsWhatWasTyped) {
     expectZapamietanyJedenProcent(GetParam(), 49, pit39::ZmianaPit39_2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Przypadki, Pit39OnePercent, ::testing::ValuesIn(testsupport::kPrzypadkiJednegoProcentu),
+INSTANTIATE_TEST_SUITE_P(Przypadki, Pit39OnePercent,
+                         ::testing::ValuesIn(testsupport::kPrzypadkiJednegoProcentu),
                          [](const auto& i) { return std::to_string(i.index); });
 
 // The side calculators' forced call of the page-2 hook recomputes the return.
@@ -108,7 +75,8 @@ TEST_F(Pit39Open, ForcedPageTwoHookRecomputes) {
     expectWymuszonaZmianaPrzelicza(pit39::ZmianaPit39_2, 2, 30, 34, 5);
 }
 
-class Pit39PrintQuestion : public Pit39Open, public ::testing::WithParamInterface<testsupport::IdentyfikatorCase> {};
+class Pit39PrintQuestion : public Pit39Open,
+                           public ::testing::WithParamInterface<testsupport::IdentyfikatorCase> {};
 
 // Printing asks once, naming "w poz.1" and "PIT-39", only when both identifier boxes are blank.
 TEST_P(Pit39PrintQuestion, AskedOnlyForBlankIdentifiers) {
@@ -117,7 +85,8 @@ TEST_P(Pit39PrintQuestion, AskedOnlyForBlankIdentifiers) {
     expectPytanieOIdentyfikator(QStringLiteral("PIT-39"), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Identyfikatory, Pit39PrintQuestion, ::testing::ValuesIn(testsupport::kPrzypadkiIdentyfikatora));
+INSTANTIATE_TEST_SUITE_P(Identyfikatory, Pit39PrintQuestion,
+                         ::testing::ValuesIn(testsupport::kPrzypadkiIdentyfikatora));
 
 // The page boxes: 1/2 at the right of the odd page, 2/2 at the left of the even one.
 TEST_F(Pit39Open, PrintsItsPagesWithTheirPageBoxes) {

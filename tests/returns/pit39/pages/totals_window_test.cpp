@@ -65,25 +65,14 @@ TEST_F(Pit39Totals, TypedRevenueReachesTwentyOnlyOnClosing) {
     EXPECT_EQ(strona().pole(22)->tresc, dane().Pole(pit39::kPrzychod));
 }
 
-// No field opens window 1; built through the dispatch it is the read-only worksheet on 28,
-// and every refresh puts the computed rows back over anything typed.
+// No field opens window 1; built from 28 (field 30) it opens on the row of the tax paid abroad,
+// and its rows come from the PIT/ZG copy.
 TEST_F(Pit39Totals, WindowOneIsTheRecomputedWorksheet) {
-    engine::Sumator* okno = engine::ZROBSUMATOR(1, 1, 30);
+    engine::Sumator* okno = expectArkuszPrzeliczany(30, 28, 26);
     ASSERT_NE(okno, nullptr);
-    EXPECT_EQ(okno->ilSum, 1);
-    EXPECT_EQ(okno->ilM, 5);
     EXPECT_EQ(okno->aktPole, 3);
-    EXPECT_EQ(engine::nazwySumatora().sumatornazwywierszy.value(1), QStringLiteral("Łączny dochód (kwota z poz. 26)"));
-    for (int r = 1; r <= 5; ++r) {
-        EXPECT_FALSE(okno->pole(r)->editable) << r;
-        okno->pole(r)->tresc = QStringLiteral("999.00");
-    }
-    okno->Zmiana(1, 5, nullptr, nullptr);
-    for (int r = 1; r <= 5; ++r)
-        EXPECT_EQ(okno->pole(r)->tresc, dane().Sub(28, r + 1)->ZawartoscWidoczna()) << r;
     EXPECT_EQ(dane().Pole(28, 2), QStringLiteral("4000.00"));
     EXPECT_EQ(dane().Pole(28, 4), QStringLiteral("300.00"));
-    EXPECT_EQ(dane().W(28), dane().WSub(28, 6));
 }
 
 } // namespace
