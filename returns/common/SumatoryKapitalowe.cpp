@@ -34,8 +34,8 @@ void arkuszZRekordu(engine::Sumator& w, const engine::FormularzDane& fd, int odl
     }
 }
 
-std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapitalowych& o, int numer, int strona,
-                                                       int pole) {
+std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapitalowych& o, int numer,
+                                                       int strona, int pole) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd || (numer != 1 && numer != 2) || (numer == 2 && !o.przychody)) return nullptr;
@@ -46,7 +46,8 @@ std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapita
     const double y = (zrodlo ? zrodlo->pos.y() : 0) - 5 - 60.0 * (wiersze - 1);
     const double szer = 950 + 500.0 * kolumny;
     // The right edge lies at 1930 whatever the number of columns.
-    auto w = std::make_unique<engine::Sumator>(kolumny, 2100, 2950, 800, 1123, 1930 - szer, y, wiersze, -30, szer, 0);
+    auto w = std::make_unique<engine::Sumator>(kolumny, 2100, 2950, 800, 1123, 1930 - szer, y, wiersze, -30,
+                                               szer, 0);
     w->TypSum = numer;
     w->Tlo = [](engine::Formularz& f) { calculators::RysujSumator(static_cast<engine::Sumator&>(f)); };
     w->wejsciowe = pole;
@@ -56,10 +57,10 @@ std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapita
     nazwy.sumatornazwy = QStringList(8);
     nazwy.sumatortypy = QList<int>(8);
     const QStringList arkusz{QStringLiteral("Dochód osiągnięty za granicą"),
-                                    QStringLiteral("Łączny dochód (kwota z poz. %1)").arg(o.limit.dochody[0]),
-                                    QStringLiteral("Podatek zapłacony za granicą"),
-                                    QStringLiteral("Obliczony limit odliczenia"),
-                                    QStringLiteral("Przysługujące odliczenie (do wysokości limitu)")};
+                             QStringLiteral("Łączny dochód (kwota z poz. %1)").arg(o.limit.dochody[0]),
+                             QStringLiteral("Podatek zapłacony za granicą"),
+                             QStringLiteral("Obliczony limit odliczenia"),
+                             QStringLiteral("Przysługujące odliczenie (do wysokości limitu)")};
     if (numer == 1) {
         nazwy.sumatornazwy[0] = QStringLiteral("Podatnik");
     } else {
@@ -67,8 +68,9 @@ std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapita
         nazwy.sumatornazwy[1] = QStringLiteral("Koszty");
     }
     for (int r = 1; r <= wiersze; ++r) {
-        nazwy.sumatornazwywierszy[r - 1] =
-            numer == 1 ? arkusz[r - 1] : r == 1 ? o.wiersz1 : QStringLiteral("Za granicą (z PIT/ZG)");
+        nazwy.sumatornazwywierszy[r - 1] = numer == 1 ? arkusz[r - 1]
+                                           : r == 1   ? o.wiersz1
+                                                      : QStringLiteral("Za granicą (z PIT/ZG)");
         const double ry = 60.0 * (wiersze - r) + 5;
         for (int c = 1; c <= kolumny; ++c) {
             nazwy.sumatortypy[c - 1] = kTypKwotySumatora;
@@ -77,9 +79,9 @@ std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapita
             const bool edytowalna = numer == 2 && r == 1;
             const bool zerowpis = numer == 1 && r == 4;
             w->ustawPole((r - 1) * kolumny + c,
-                         std::make_unique<engine::CPole>(QPointF(x + 20, ry), QSizeF(460, 50), QPointF(x + 10, ry),
-                                                         QSizeF(480, 50), tekst, kTypKwotySumatora, -1, false,
-                                                         edytowalna, 0, zerowpis));
+                         std::make_unique<engine::CPole>(
+                             QPointF(x + 20, ry), QSizeF(460, 50), QPointF(x + 10, ry), QSizeF(480, 50),
+                             tekst, kTypKwotySumatora, -1, false, edytowalna, 0, zerowpis));
         }
     }
     zmianaSumatoraKapitalowego(o, *w, numer);
@@ -124,9 +126,10 @@ void zakonczSumatorKapitalowy(const OpisSumatorowKapitalowych& o, engine::Sumato
 }
 
 void rejestrujSumatoryKapitalowe(const OpisSumatorowKapitalowych& o) {
-    engine::rejestrujSumatory(
-        o.typ, {[&o](int numer, int strona, int pole) { return zrobSumatorKapitalowy(o, numer, strona, pole); },
-                [&o](engine::Sumator& w) { zakonczSumatorKapitalowy(o, w); }});
+    engine::rejestrujSumatory(o.typ, {[&o](int numer, int strona, int pole) {
+                                          return zrobSumatorKapitalowy(o, numer, strona, pole);
+                                      },
+                                      [&o](engine::Sumator& w) { zakonczSumatorKapitalowy(o, w); }});
 }
 
 } // namespace zeznania

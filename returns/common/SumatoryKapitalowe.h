@@ -17,16 +17,16 @@ class Sumator;
 namespace zeznania {
 
 struct OpisSumatorowKapitalowych {
-    int typ;                        // form type in the form window
-    int przychody, koszty;          // the split positions (window 2's columns); 0: no window 2
-    QString wiersz1;                // caption of window 2's typed row
+    int typ;                          // form type in the form window
+    int przychody, koszty;            // the split positions (window 2's columns); 0: no window 2
+    QString wiersz1;                  // caption of window 2's typed row
     PozycjeLimituZagranicznego limit; // window 1's worksheet
     int pierwszePole1, pierwszePole2; // page field of each window's cell 1 (focus offset)
     void (*poZamknieciu)(int strona, int pole, bool wymus); // the opening page's change hook
 };
 
-std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapitalowych& o, int numer, int strona,
-                                                       int pole);
+std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapitalowych& o, int numer,
+                                                       int strona, int pole);
 void zmianaSumatoraKapitalowego(const OpisSumatorowKapitalowych& o, engine::Sumator& w, int k);
 void zakonczSumatorKapitalowy(const OpisSumatorowKapitalowych& o, engine::Sumator& w);
 

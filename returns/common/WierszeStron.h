@@ -76,10 +76,12 @@ inline void czesciOdArt44DoInformacji(engine::PageWriter& w, engine::PageCursor&
     using engine::Align;
     const auto czesc = [litera](int n) { return QString(QChar(char16_t(litera + n))); };
     w.text({175, k.y - 60}, 1745, 56,
-           czesc(0) + QStringLiteral(". ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
+           czesc(0) +
+               QStringLiteral(". ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
     w.text({235, k.y - 90}, 1695, 36,
-           QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
-                          "uzyskujące przychody, o których mowa w art. 29"));
+           QStringLiteral(
+               "Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
+               "uzyskujące przychody, o których mowa w art. 29"));
     k.y -= 115;
     w.text({235, k.y}, 1440, 36, QStringLiteral("ustawy, bez pośrednictwa płatników"));
     w.text({1680, k.y}, 230, 36, QStringLiteral("     zł"), Align::Right);

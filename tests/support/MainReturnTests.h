@@ -15,8 +15,8 @@
 
 #include <QList>
 #include <QString>
-#include <gtest/gtest.h>
 #include <array>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
@@ -121,7 +121,8 @@ struct PrzypadekArkusza {
 // Each case on a fresh set of `Env` (with its PIT/ZG stand-in) through the worksheet on the
 // return's positions `p`: the five rows and the credit.
 template <class Env>
-void sprawdzArkusz(const zeznania::PozycjeLimituZagranicznego& p, std::span<const PrzypadekArkusza> przypadki) {
+void sprawdzArkusz(const zeznania::PozycjeLimituZagranicznego& p,
+                   std::span<const PrzypadekArkusza> przypadki) {
     const QString kod = QString::fromUtf16(p.zeznanie);
     for (const PrzypadekArkusza& c : przypadki) {
         SCOPED_TRACE(c.nazwa);

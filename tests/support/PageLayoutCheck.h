@@ -223,8 +223,8 @@ inline void expectField(const Built& b, const FieldCase& c) {
 // notes), in every settlement mode: `pola` fields, matching the record of `forma`, which
 // `rejestruj` declares.
 template <class Zrob>
-void expectPageMatchesRecordInEveryMode(Zrob zrob, void (*rejestruj)(engine::FormRegistry&), const QString& forma,
-                                        int strona, int pola) {
+void expectPageMatchesRecordInEveryMode(Zrob zrob, void (*rejestruj)(engine::FormRegistry&),
+                                        const QString& forma, int strona, int pola) {
     for (int nSklada : {1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "strona " << strona << ", składa " << nSklada);
         Built b = build([&](engine::PageLayout* l) { return zrob(nullptr, nullptr, {}, l); });

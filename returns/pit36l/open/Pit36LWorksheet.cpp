@@ -23,6 +23,8 @@ const zeznania::OpisSumatorowKapitalowych kArkuszPit36L = {
 
 } // namespace
 
-void registerPit36LWorksheet() { zeznania::rejestrujSumatoryKapitalowe(kArkuszPit36L); }
+void registerPit36LWorksheet() {
+    zeznania::rejestrujSumatoryKapitalowe(kArkuszPit36L);
+}
 
 } // namespace pit36l

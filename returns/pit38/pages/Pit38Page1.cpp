@@ -88,10 +88,11 @@ void czescD(PageWriter& w, PageCursor& k) {
                           {{790, QStringLiteral("Straty z lat ubiegłych")},
                            {740, QStringLiteral("Kwota z poz. 28 nie może przekroczyć kwoty z poz. 26.")}},
                           {}, 1155);
-    zeznania::wierszKwoty(w, k, 660,
-                          {{710, QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)")},
-                           {660, QStringLiteral("Od kwoty z poz. 26 należy odjąć kwotę z poz. 28.")}},
-                          {.editable = false});
+    zeznania::wierszKwoty(
+        w, k, 660,
+        {{710, QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)")},
+         {660, QStringLiteral("Od kwoty z poz. 26 należy odjąć kwotę z poz. 28.")}},
+        {.editable = false});
     opisD(w, 235, 530, 580, 275,
           {QStringLiteral("Stawka podatku 4)"), QStringLiteral("(należy podać"), QStringLiteral("w procentach)")},
           {630, 605, 580});
@@ -105,14 +106,16 @@ void czescD(PageWriter& w, PageCursor& k) {
            QStringLiteral("stawkę podatku z poz. 30.")},
           {630, 605, 580});
     zeznania::kwotaWiersza(w, k, 580, {.editable = false});
-    zeznania::wierszKwoty(w, k, 500,
-                          {{550, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5a i 5b "
-                                                "ustawy (przeliczony na złote)")}},
-                          {});
+    zeznania::wierszKwoty(
+        w, k, 500,
+        {{550, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5a i 5b "
+                              "ustawy (przeliczony na złote)")}},
+        {});
     zeznania::wierszKwoty(
         w, k, 420,
         {{470, QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)")},
-         {445, QStringLiteral("Od kwoty z poz. 31 należy odjąć kwotę z poz. 32. Jeżeli wynik jest liczbą ujemną,")},
+         {445, QStringLiteral(
+                   "Od kwoty z poz. 31 należy odjąć kwotę z poz. 32. Jeżeli wynik jest liczbą ujemną,")},
          {420, QStringLiteral("należy wpisać 0.")}},
         {.typ = 1, .editable = false, .zerowpis = true});
     k.y = 420;

@@ -57,10 +57,11 @@ void czescE(PageWriter& w, PageCursor& k) {
 
 void czescF(PageWriter& w, PageCursor& k) {
     w.text({175, 2225}, 1745, 56, QStringLiteral("F. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO - ART. 30B UST. 1A USTAWY"));
-    zeznania::wierszKwoty(w, k, 2145,
-             {{2195, QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)")},
-              {2145, QStringLiteral("Kwota z poz. 37.")}},
-             {.editable = false});
+    zeznania::wierszKwoty(
+        w, k, 2145,
+        {{2195, QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)")},
+         {2145, QStringLiteral("Kwota z poz. 37.")}},
+        {.editable = false});
     w.box({235, 2065}, {530, 2145});
     const QString stawka[] = {QStringLiteral("Stawka podatku 4)"), QStringLiteral("(należy podać"),
                               QStringLiteral("w procentach)")};
@@ -77,48 +78,58 @@ void czescF(PageWriter& w, PageCursor& k) {
     for (int i = 0; i < 3; ++i)
         w.text({790, 2115 - 25.0 * i}, 640, 36, podatek[i]);
     zeznania::kwotaWiersza(w, k, 2065, {.editable = false});
-    zeznania::wierszKwoty(w, k, 1985,
-             {{2035, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5e i 5f ustawy "
-                                    "(przeliczony na złote)")}},
-             {});
-    zeznania::wierszKwoty(w, k, 1905,
-             {{1955, QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)")},
-              {1930, QStringLiteral("Od kwoty z poz. 41 należy odjąć kwotę z poz. 42. Jeżeli wynik jest liczbą "
-                                    "ujemną,")},
-              {1905, QStringLiteral("należy wpisać 0.")}},
-             {.typ = 1, .editable = false, .zerowpis = true});
+    zeznania::wierszKwoty(
+        w, k, 1985,
+        {{2035, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5e i 5f ustawy "
+                               "(przeliczony na złote)")}},
+        {});
+    zeznania::wierszKwoty(
+        w, k, 1905,
+        {{1955, QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)")},
+         {1930, QStringLiteral("Od kwoty z poz. 41 należy odjąć kwotę z poz. 42. Jeżeli wynik jest liczbą "
+                               "ujemną,")},
+         {1905, QStringLiteral("należy wpisać 0.")}},
+        {.typ = 1, .editable = false, .zerowpis = true});
     k.y = 1905;
 }
 
 void czescG(PageWriter& w, PageCursor& k) {
     w.text({175, 1840}, 1745, 56, QStringLiteral("G. KWOTA DO ZAPŁATY"));
     w.text({1680, 1835}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-    zeznania::wierszKwoty(w, k, 1755,
-             {{1805, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, "
-                                    "jeżeli podatek ten")},
-              {1780, QStringLiteral("nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 45 i "
-                                    "46 oraz")},
-              {1755, QStringLiteral("w części H (po zaokrągleniu do pełnych złotych 5))")}},
-             {});
-    zeznania::wierszKwoty(w, k, 1675,
-             {{1725, QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
-                                    "30a ust. 1")},
-              {1700, QStringLiteral("pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej")}},
-             {});
-    zeznania::wierszKwoty(w, k, 1595,
-             {{1645, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy "
-                                    "(przeliczony na złote)")},
-              {1595, QStringLiteral("Kwota z poz. 46 nie może przekroczyć kwoty z poz. 45.")}},
-             {}, 1175, 7);
-    zeznania::wierszKwoty(w, k, 1515,
-             {{1565, QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą (po "
-                                    "zaokrągleniu")},
-              {1540, QStringLiteral("do pełnych złotych 5)).")},
-              {1515, QStringLiteral("Od kwoty z poz. 45 należy odjąć kwotę z poz. 46.")}},
-             {.editable = false, .zerowpis = true});
+    zeznania::wierszKwoty(
+        w, k, 1755,
+        {{1805, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, "
+                               "jeżeli podatek ten")},
+         {1780,
+          QStringLiteral("nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 45 i "
+                         "46 oraz")},
+         {1755, QStringLiteral("w części H (po zaokrągleniu do pełnych złotych 5))")}},
+        {});
+    zeznania::wierszKwoty(
+        w, k, 1675,
+        {{1725,
+          QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
+                         "30a ust. 1")},
+         {1700, QStringLiteral("pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej")}},
+        {});
+    zeznania::wierszKwoty(
+        w, k, 1595,
+        {{1645, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy "
+                               "(przeliczony na złote)")},
+         {1595, QStringLiteral("Kwota z poz. 46 nie może przekroczyć kwoty z poz. 45.")}},
+        {}, 1175, 7);
+    zeznania::wierszKwoty(
+        w, k, 1515,
+        {{1565,
+          QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą (po "
+                         "zaokrągleniu")},
+         {1540, QStringLiteral("do pełnych złotych 5)).")},
+         {1515, QStringLiteral("Od kwoty z poz. 45 należy odjąć kwotę z poz. 46.")}},
+        {.editable = false, .zerowpis = true});
     zeznania::wierszKwoty(w, k, 1435,
-             {{1485, QStringLiteral("KWOTA DO ZAPŁATY")}, {1460, QStringLiteral("Suma kwot z poz. 33, 43, 44 i 47.")}},
-             {.editable = false, .zerowpis = true});
+                          {{1485, QStringLiteral("KWOTA DO ZAPŁATY")},
+                           {1460, QStringLiteral("Suma kwot z poz. 33, 43, 44 i 47.")}},
+                          {.editable = false, .zerowpis = true});
     k.y = 1435;
 }
 

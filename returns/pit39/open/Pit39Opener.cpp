@@ -57,7 +57,8 @@ const zeznania::OpisSumatorowKapitalowych kSumatoryPit39 = {
 
 void registerPit39Opener(engine::FormRegistry& registry) {
     zeznania::rejestrujSumatoryKapitalowe(kSumatoryPit39);
-    engine::rejestrujOtwieracz(kTypPit39, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit39(a.osoba.value_or(0)); });
+    engine::rejestrujOtwieracz(
+        kTypPit39, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit39(a.osoba.value_or(0)); });
     zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT39"), UruchomPit39);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }

@@ -16,8 +16,8 @@ using engine::PageWriter;
 namespace {
 
 // Identification with the country box, one row, no post office.
-constexpr sections::AddressOptions kAdresPit39{.kraj = true, .aktualizacjaAdresu = false, .dwaWiersze = false,
-                                               .poczta = false};
+constexpr sections::AddressOptions kAdresPit39{
+    .kraj = true, .aktualizacjaAdresu = false, .dwaWiersze = false, .poczta = false};
 
 // Part C: one row of six columns, the revenue and costs opening totals window 2.
 void czescDochodu(PageWriter& w, PageCursor& k) {
@@ -45,8 +45,8 @@ void czescDochodu(PageWriter& w, PageCursor& k) {
     }
     w.box({235, 1165}, {680, 1270});
     const QString zrodlo[] = {QStringLiteral("Odpłatne zbycie nieruchomości i praw"),
-                              QStringLiteral("majątkowych, o których mowa"), QStringLiteral("w art. 10 ust. 1"),
-                              QStringLiteral("pkt. 8 lit. a-c ustawy")};
+                              QStringLiteral("majątkowych, o których mowa"),
+                              QStringLiteral("w art. 10 ust. 1"), QStringLiteral("pkt. 8 lit. a-c ustawy")};
     for (int i = 0; i < 4; ++i)
         w.text({240, 1240 - 25.0 * i}, 435, 36, zrodlo[i]);
     // Revenue and costs are typed or split in window 2; depreciation typed; income and loss computed.
@@ -72,12 +72,14 @@ void czescObliczenia(PageWriter& w, PageCursor& k) {
           QStringLiteral("Od kwoty z poz. 23 należy odjąć kwotę z poz. 25.")},
          {.typ = 1, .editable = false}},
         {{QStringLiteral("Podatek od dochodów, o których mowa w art.30e ustawy")}, {.editable = false}},
-        {{QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30e ust. 8 i 9 ustawy (przeliczony na "
-                         "złote)")},
+        {{QStringLiteral(
+             "Podatek zapłacony za granicą, o którym mowa w art. 30e ust. 8 i 9 ustawy (przeliczony na "
+             "złote)")},
          {}},
         {{QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)"),
-          QStringLiteral("Od kwoty z poz.27 należy odjąć kwotę z poz.28. Jeżeli wynik jest liczbą ujemną, należy "
-                         "wpisać 0.")},
+          QStringLiteral(
+              "Od kwoty z poz.27 należy odjąć kwotę z poz.28. Jeżeli wynik jest liczbą ujemną, należy "
+              "wpisać 0.")},
          {.typ = 1, .editable = false, .zerowpis = true}},
     };
     double gora = 1095;
@@ -99,10 +101,12 @@ void RysujPit39(PageWriter& w, UstawieniaStron u) {
     PageCursor k;
     zeznania::glowaZeznaniaKapitalowego(w, k, QStringLiteral("PIT-39"), okno.FormCiemny);
     const QString wstep[] = {
-        QStringLiteral("Formularz jest przeznaczony dla podatników, którzy w roku podatkowym uzyskali przychody z "
-                       "odpłatnego zbycia nieruchomości i praw majątkowych"),
-        QStringLiteral("opodatkowanych na zasadach określonych w art. 30e ustawy z dnia 26 lipca 1991 r. o podatku "
-                       "dochodowym od osób fizycznych (Dz.U. z 2019 r."),
+        QStringLiteral(
+            "Formularz jest przeznaczony dla podatników, którzy w roku podatkowym uzyskali przychody z "
+            "odpłatnego zbycia nieruchomości i praw majątkowych"),
+        QStringLiteral(
+            "opodatkowanych na zasadach określonych w art. 30e ustawy z dnia 26 lipca 1991 r. o podatku "
+            "dochodowym od osób fizycznych (Dz.U. z 2019 r."),
         QStringLiteral("poz. 1387, z późn. zm.), zwanej dalej \"ustawą\"."),
     };
     double y = 2390;
@@ -118,8 +122,9 @@ void RysujPit39(PageWriter& w, UstawieniaStron u) {
     } podstawa[] = {
         {2270, QStringLiteral("Podstawa prawna:"), QStringLiteral("Art. 45 ust. 1a pkt 3 ustawy.")},
         {2240, QStringLiteral("Termin składania:"),
-         QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem "
-                        "art. 45 ust. 7 ustawy.")},
+         QStringLiteral(
+             "Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem "
+             "art. 45 ust. 7 ustawy.")},
         {2210, QStringLiteral("Miejsce składania:"),
          QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\".")},
     };
@@ -130,8 +135,9 @@ void RysujPit39(PageWriter& w, UstawieniaStron u) {
 
     k.y = 2210;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZMIEJSCEICELZLOZENIA(w, k, QStringLiteral("A"), {},
-                                           zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorUS(); }));
+    sections::FORMULARZMIEJSCEICELZLOZENIA(
+        w, k, QStringLiteral("A"), {},
+        zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorUS(); }));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     k.y -= 60;
     w.text({175, k.y}, 1745, 56, QStringLiteral("B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));

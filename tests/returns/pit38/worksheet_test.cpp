@@ -10,10 +10,11 @@ TEST(Pit38Worksheet, RowsAndCredit) {
         {"paid below the limit", "6000", "1000", "600", "20000", "3800", "5000.00", "950.00", "600.00"},
         {"foreign costs above revenue", "1000", "1500", "600", "20000", "3800", "0.00", "0.00", "0.00"},
         {"no total income", "6000", "1000", "600", "0", "0", "5000.00", "0.00", "0.00"},
-        {"foreign share above the whole", "30000", "0", "9000", "20000", "3800", "30000.00", "3800.00", "3800.00"},
+        {"foreign share above the whole", "30000", "0", "9000", "20000", "3800", "30000.00", "3800.00",
+         "3800.00"},
     };
-    testsupport::sprawdzArkusz<pit38test::Env>({.zeznanie = u"PIT38", .odliczenie = 32, .dochody = {26, 0}, .podatek = 31},
-                                               przypadki);
+    testsupport::sprawdzArkusz<pit38test::Env>(
+        {.zeznanie = u"PIT38", .odliczenie = 32, .dochody = {26, 0}, .podatek = 31}, przypadki);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 namespace pit36ltest {
 
-using NaStronie = testsupport::ZeznanieNaStronie<&engine::FormularzZestawienie::lPit36L, pit36l::UruchomPit36L>;
+using NaStronie =
+    testsupport::ZeznanieNaStronie<&engine::FormularzZestawienie::lPit36L, pit36l::UruchomPit36L>;
 
 } // namespace pit36ltest

@@ -40,8 +40,8 @@ class Pit38Page : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(Pit38Page, FieldsMatchTheRecordAndLieInTheirBoxes) {
     const PageCase& c = GetParam();
-    testsupport::expectPageMatchesRecordInEveryMode(c.zrob, pit38::registerPit38, QStringLiteral("PIT38"), c.strona,
-                                                    c.pola);
+    testsupport::expectPageMatchesRecordInEveryMode(c.zrob, pit38::registerPit38, QStringLiteral("PIT38"),
+                                                    c.strona, c.pola);
 }
 
 // Every position of the page is captioned, in order, and none of the next page's.

@@ -38,8 +38,8 @@ class Pit39Page : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(Pit39Page, FieldsMatchTheRecordAndLieInTheirBoxes) {
     const PageCase& c = GetParam();
-    testsupport::expectPageMatchesRecordInEveryMode(c.zrob, pit39::registerPit39, QStringLiteral("PIT39"), c.strona,
-                                                    c.pola);
+    testsupport::expectPageMatchesRecordInEveryMode(c.zrob, pit39::registerPit39, QStringLiteral("PIT39"),
+                                                    c.strona, c.pola);
 }
 
 // Every position of the page is captioned, in order, and none of the next page's; the body's
@@ -140,8 +140,8 @@ TEST(Pit39Pages, FieldsSitInTheirCaptionBoxes) {
 TEST(Pit39Pages, SignatureBoxWithoutFieldAndTheNotes) {
     Built b = build(kStrony[1]);
     const QStringList t = drawnTexts(b);
-    for (const char* s : {"53. PIT/ZG", "54. Podpis podatnika", "55. Imię i nazwisko oraz podpis pełnomocnika",
-                          "Pouczenia", "1)", "4)"})
+    for (const char* s : {"53. PIT/ZG", "54. Podpis podatnika",
+                          "55. Imię i nazwisko oraz podpis pełnomocnika", "Pouczenia", "1)", "4)"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
     const auto& boxes = b.layout.boxes;
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), QRectF(235, 975, 600, 80)), boxes.end());
