@@ -195,7 +195,7 @@ void EDeklaracja::Podglad() {
 void EDeklaracja::Uwagi() {
     if (aUwagi.isEmpty()) {
         suite::POWIADOMIENIE(QStringLiteral("Do tej e-deklaracji nie ma żadnych uwag"));
-        return;
+        if (!politykaEDeklaracji(this).notesWindowWhenEmpty) return;
     }
     EDeklaracjaInterfejs okno(this, true);
     for (const QString& u : aUwagi)
@@ -484,7 +484,8 @@ EDeklaracja& EDeklaracja::ZamknijZbiornik() {
 EDeklaracja& EDeklaracja::DodajPozycje(const QString& cNazwa, const QString& cWartosc, bool lObowiazkowe) {
     if (lObowiazkowe && suite::trimBlanks(cWartosc).isEmpty() && politykaEDeklaracji(this).emptyRequiredNote)
         oGlownaEDeklaracja->aUwagi << QStringLiteral("Brak wartości w polu ") + cNazwa;
-    aPozycje->push_back(std::make_unique<EDeklaracjaPozycja>(cNazwa, cWartosc, lObowiazkowe));
+    aPozycje->push_back(std::make_unique<EDeklaracjaPozycja>(cNazwa, cWartosc, lObowiazkowe,
+                                                             politykaEDeklaracji(this).emptyRequiredWarning));
     return *this;
 }
 

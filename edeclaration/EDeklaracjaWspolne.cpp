@@ -45,6 +45,18 @@ void identyfikatorBezPrzedrostka(EDeklaracjaPodmiot* podmiot) {
     podmiot->oOsoba->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
 }
 
+void podmiotZalacznikaPoNIP(EDeklaracjaWspolne& e) {
+    e.StworzPodmiot({}, QStringLiteral("NIP"), false);
+    if (e.oPodmiot) e.oPodmiot->cRola.clear();
+    identyfikatorBezPrzedrostka(e.oPodmiot.get());
+}
+
+QList<engine::FormularzDane*> kopieZalacznika(engine::FormularzDane& fd) {
+    const engine::FormularzZestawienie* z = fd.Zestawienie();
+    if (!z) return {&fd};
+    return z->WybierzWszystkie(fd.nSklada, fd.cFormularz, std::nullopt, fd.cZalacznikDo);
+}
+
 EDeklaracjaWspolne::EDeklaracjaWspolne(engine::FormularzDane* fd) : EDeklaracja(fd) {
     lMoznaPodpisacDanymi = true;
     lMoznaPodpisacEPUAP = false;

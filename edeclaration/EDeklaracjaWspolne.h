@@ -94,6 +94,13 @@ class EDeklaracjaNaglowekZalacznika : public EDeklaracjaNaglowek {
 // annex's prefix, its children "etd:".
 void identyfikatorBezPrzedrostka(EDeklaracjaPodmiot* podmiot);
 
+// An annex's subject: the form's person by NIP, without a role, written as the identifier alone.
+void podmiotZalacznikaPoNIP(EDeklaracjaWspolne& e);
+
+// Every copy of the annex's form for the same person and main return, in the set's order (the
+// form itself when it stands in no set).
+QList<engine::FormularzDane*> kopieZalacznika(engine::FormularzDane& fd);
+
 // "P_" and the position number.
 QString nazwaPozycji(int n);
 

@@ -19,9 +19,10 @@ bool niepustyBezSpacji(const QString& s) {
 
 // --- positions ---------------------------------------------------------------------------
 
-EDeklaracjaPozycja::EDeklaracjaPozycja(const QString& nazwa, const QString& wartosc, bool obowiazkowe)
+EDeklaracjaPozycja::EDeklaracjaPozycja(const QString& nazwa, const QString& wartosc, bool obowiazkowe,
+                                       bool ostrzegaj)
     : cNazwa(nazwa), cWartosc(suite::trimBlanks(wartosc)), lObowiazkowe(obowiazkowe) {
-    if (cWartosc.isEmpty() && lObowiazkowe)
+    if (cWartosc.isEmpty() && lObowiazkowe && ostrzegaj)
         suite::NIEPOWODZENIE(QStringLiteral("Pole ") + cNazwa +
                              QStringLiteral(" jest puste. Deklaracja może być nieprawidłowa."));
 }

@@ -30,7 +30,9 @@ using ListaPozycji = std::vector<std::unique_ptr<EDeklaracjaElementPozycji>>;
 class EDeklaracjaPozycja : public EDeklaracjaElementPozycji {
   public:
     // The value loses its outer blanks; a required position left empty is reported at once.
-    EDeklaracjaPozycja(const QString& cNazwa = {}, const QString& cWartosc = {}, bool lObowiazkowe = false);
+    // An empty required value warns at once unless `ostrzegaj` is off (the edition's choice).
+    EDeklaracjaPozycja(const QString& cNazwa = {}, const QString& cWartosc = {}, bool lObowiazkowe = false,
+                       bool ostrzegaj = true);
     suite::xml::Element StworzXML(suite::xml::Element oRodzic) override;
 
     QString cNazwa;

@@ -3,6 +3,7 @@
 #include "edeclaration/EDeklaracjaWspolne.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Edition.h"
 #include "suite/Rounding.h"
 #include "suite/Text.h"
 
@@ -37,6 +38,7 @@ void EDEKUTILS_WYPELNIJPODMIOTOSOBA(EDeklaracjaWspolne& e, EDeklaracjaIdentyfika
     id.cImiePierwsze = suite::trimBlanks(d[4]);
     id.cDataUrodzenia = EDeklaracja::PrzygotujDate(suite::trimBlanks(d[8]));
     id.cPESEL = suite::trimBlanks(d[13]);
+    if (!politykaEDeklaracji(&e).fullSubjectNotes) return;
     auto pusty = [](const QString& s) { return suite::trimBlanks(s).isEmpty(); };
     if (*id.nWyborNIPPESEL == 0 && pusty(id.cNIP)) e.DodajUwage(QStringLiteral("Brak podanego NIP"));
     if (*id.nWyborNIPPESEL == 1 && pusty(id.cPESEL)) e.DodajUwage(QStringLiteral("Brak podanego PESEL"));
@@ -72,8 +74,10 @@ void EDEKUTILS_WYPELNIJPODMIOTADRES(EDeklaracjaWspolne& e, EDeklaracjaAdres& adr
         e.WymaganaTresc(a->cWojewodztwo, QStringLiteral("Pole województwa dla danych adresowych ") + koniec);
         e.WymaganaTresc(a->cPowiat, QStringLiteral("Pole powiatu dla danych adresowych ") + koniec);
         e.WymaganaTresc(a->cGmina, QStringLiteral("Pole gminy dla danych adresowych ") + koniec);
-        e.WymaganaTresc(a->cNrDomu, QStringLiteral("Pole numeru domu dla danych adresowych ") + koniec);
-        e.WymaganaTresc(a->cKodPocztowy, QStringLiteral("Pole kodu pocztowego dla danych adresowych ") + koniec);
+        if (politykaEDeklaracji(&e).fullSubjectNotes) {
+            e.WymaganaTresc(a->cNrDomu, QStringLiteral("Pole numeru domu dla danych adresowych ") + koniec);
+            e.WymaganaTresc(a->cKodPocztowy, QStringLiteral("Pole kodu pocztowego dla danych adresowych ") + koniec);
+        }
         adres.oAdres = std::move(a);
     } else {
         auto a = std::make_unique<EDeklaracjaAdresZagraniczny>();

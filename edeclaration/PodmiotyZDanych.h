@@ -1,5 +1,6 @@
 // Filling a subject's identifier and address from the set's personal data, for the person who
-// files the form or for that person's spouse, with a note for every required item missing.
+// files the form or for that person's spouse, with notes for the required items missing (the
+// edition says which count).
 #pragma once
 
 #include <QString>

@@ -60,6 +60,17 @@ struct EditionTexts {
     QString peselDigitCount; // a PESEL that is not eleven digits
     SetCompositionTexts setComposition;
     QString pit36ForeignTaxNote; // second line of the note in PIT-36's first totals window
+    // The e-declarations list's notices: after the first build, and the advice after a change
+    // was found (with one e-declaration, `eDeclChangeAdviceOne` unless it is empty).
+    QString eDeclFirstCreated = QStringLiteral(
+        "Stworzono e-deklaracje na podstawie bieżących formularzy. Jeśli będziesz chciał stworzyć je "
+        "ponownie, wybierz opcję \"Stwórz\".");
+    QString eDeclChangeAdvice = QStringLiteral(
+        "Jeśli chcesz przegenerować wszystkie e-deklaracje, wybierz opcję \"Stwórz\\Wszystkie\".\r\n"
+        "Jeśli chcesz przegenerować tylko zmienioną e-deklaracje, wybierz ją, a następnie opcję "
+        "\"Stwórz\\Wybraną\".");
+    QString eDeclChangeAdviceOne =
+        QStringLiteral("Jeśli chcesz przegenerować e-deklaracje, wybierz opcję \"Stwórz\".");
 };
 
 // The year's look of the sections many form pages share, in page units (y upwards; sizes are
@@ -114,7 +125,8 @@ struct PageStyle {
 
 // How the year's e-declarations are built and checked.
 struct EDeclPolicy {
-    // Documents are checked against their form's schema.
+    // Documents are checked against their form's schema: the list has "Sprawdź" and checks
+    // what it has just built.
     bool schemaCheck = true;
     // A whole-złoty position given groszy says it was rounded.
     bool roundingMessage = true;
@@ -124,6 +136,17 @@ struct EDeclPolicy {
     bool plausibleCentury = true;
     // A required-content note stands once; off: it is added each time it is asked for.
     bool requiredNoteOnce = true;
+    // A required position left empty shows a warning as it is made.
+    bool emptyRequiredWarning = true;
+    // A subject's missing identification data, house number and postcode add notes; off: only
+    // a Polish address's voivodeship, county and commune do.
+    bool fullSubjectNotes = true;
+    // "Stwórz" always opens its menu; off: with one e-declaration it builds it at once.
+    bool createMenuAlways = false;
+    // Opening the list shows the first notes even after a notice of what changed.
+    bool notesAfterNotice = false;
+    // The notes window opens even without notes, after saying there are none.
+    bool notesWindowWhenEmpty = false;
     // Appended to a listed e-declaration whose form changed after it was built.
     QString changedMark =
         QStringLiteral(" (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)");

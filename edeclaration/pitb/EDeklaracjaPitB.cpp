@@ -16,13 +16,6 @@ bool bezTresci(const QString& t) {
     return suite::trimBlanks(t).isEmpty();
 }
 
-// Every copy of the annex's form for the same person and return, in the set's order.
-QList<FormularzDane*> kopieOsoby(FormularzDane& fd) {
-    const engine::FormularzZestawienie* z = fd.Zestawienie();
-    if (!z) return {&fd};
-    return z->WybierzWszystkie(fd.nSklada, fd.cFormularz, std::nullopt, fd.cZalacznikDo);
-}
-
 // A text kept on one line: each line break, however written, becomes one blank.
 QString wJednejLinii(QString t) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -55,7 +48,7 @@ EDeklaracja& EDeklaracjaPitB::Stworz() {
         oNaglowek->Stworz();
     }
     podmiotPoNIP(*this, xParametryTworzenia != kDzialalnoscPit36.parametr);
-    const QList<FormularzDane*> kopie = kopieOsoby(fd);
+    const QList<FormularzDane*> kopie = kopieZalacznika(fd);
 
     DodajPozycjeNaturalna(QStringLiteral("P_3"), Decimal(fd.W(3) > Decimal(0) ? 1 : 0), true);
     // Part B of every copy: the one annex stands for all of them, as part D does.
@@ -145,7 +138,7 @@ EDeklaracja& EDeklaracjaPitBR::Stworz() {
     DodajPozycjeWybor2(QStringLiteral("P_60"), fd.W(60));
     DodajPozycjeWybor(QStringLiteral("P_61"), fd.W(61));
     DodajPozycjeWybor(QStringLiteral("P_62"), fd.W(62));
-    if (!fd.W(61).isZero()) jednostki(kopieOsoby(fd));
+    if (!fd.W(61).isZero()) jednostki(kopieZalacznika(fd));
     return EDeklaracja::Stworz();
 }
 

@@ -80,9 +80,7 @@ EDeklaracja& EDeklaracjaPitZ::Stworz() {
 
 // Part B and the subject by NIP, under PIT-36 only.
 void EDeklaracjaPitZ::czescB() {
-    StworzPodmiot({}, QStringLiteral("NIP"), false);
-    if (oPodmiot) oPodmiot->cRola.clear();
-    identyfikatorBezPrzedrostka(oPodmiot.get());
+    podmiotZalacznikaPoNIP(*this);
     for (int od : {6, 10, 14})
         DodajKwoty2Wszystkie(od, od + 3, true);
     DodajKwoty2(18, std::nullopt, true);

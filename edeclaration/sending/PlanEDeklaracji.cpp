@@ -9,6 +9,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/Decimal.h"
 #include "suite/Dialogs.h"
+#include "suite/Edition.h"
 #include "suite/Rounding.h"
 #include "suite/gui/Guarded.h"
 #include "suite/gui/PolaKreatora.h"
@@ -29,8 +30,6 @@ namespace sending {
 namespace {
 
 using engine::EDeklaracjaWysylka;
-
-const QString kStworz = QStringLiteral("\"Stwórz\"");
 
 edeclaration::EDeklaracja* model(engine::EDeklaracja* e) {
     return edeclaration::modelEDeklaracji(e);
@@ -144,14 +143,13 @@ PlanEDeklaracji::Uruchamianie PlanEDeklaracji::ustawUruchamianieOkna(Uruchamiani
 PlanEDeklaracji* PlanEDeklaracji::init(QWidget* rodzic) {
     std::shared_ptr<engine::FormularzZestawienie> z = engine::session().oAktywneZestawienie;
     if (!z) return nullptr;
+    const suite::EditionTexts& teksty = z->edition().texts;
+    const suite::EDeclPolicy& polityka = z->edition().eDeclPolicy;
     bool utworzone = false;
     bool komunikat = false;
     if (z->aEDeklaracje.empty()) {
         z->StworzEDeklaracjeWszystkie();
-        suite::POWIADOMIENIE(
-            QStringLiteral("Stworzono e-deklaracje na podstawie bieżących formularzy. Jeśli będziesz "
-                           "chciał stworzyć je ponownie, wybierz opcję ") +
-            kStworz + u'.');
+        suite::POWIADOMIENIE(teksty.eDeclFirstCreated);
         utworzone = true;
     } else {
         z->ObliczWszystko();
@@ -167,14 +165,8 @@ PlanEDeklaracji* PlanEDeklaracji::init(QWidget* rodzic) {
                     : QStringLiteral("Wykryto zmianę w formularzu/ach, której nie ma w istniejących "
                                      "e-deklaracjach.");
             t += QStringLiteral("\r\n\r\n");
-            if (z->aEDeklaracje.size() == 1)
-                t += QStringLiteral("Jeśli chcesz przegenerować e-deklaracje, wybierz opcję ") + kStworz +
-                     u'.';
-            else
-                t += QStringLiteral(
-                    "Jeśli chcesz przegenerować wszystkie e-deklaracje, wybierz opcję "
-                    "\"Stwórz\\Wszystkie\".\r\nJeśli chcesz przegenerować tylko zmienioną e-deklaracje, "
-                    "wybierz ją, a następnie opcję \"Stwórz\\Wybraną\".");
+            t += z->aEDeklaracje.size() == 1 && !teksty.eDeclChangeAdviceOne.isEmpty() ? teksty.eDeclChangeAdviceOne
+                                                                                      : teksty.eDeclChangeAdvice;
             suite::POWIADOMIENIE(t);
             komunikat = true;
         }
@@ -183,7 +175,7 @@ PlanEDeklaracji* PlanEDeklaracji::init(QWidget* rodzic) {
     okno->UaktualnijListe();
     okno->uaktualnijPrzyciski();
     okno->show();
-    if (!komunikat) okno->pokazUwagiJezeliSa();
+    if (!komunikat || polityka.notesAfterNotice) okno->pokazUwagiJezeliSa();
     if (utworzone) {
         QCoreApplication::processEvents();
         okno->sprawdzSchemat();
@@ -209,7 +201,8 @@ PlanEDeklaracji::PlanEDeklaracji(std::shared_ptr<engine::FormularzZestawienie> z
     connect(stworz, &QPushButton::clicked, this,
             [this, stworz] { suite::chronione([&] { stworzWybor(stworz); }); });
     przycisk(this, rzad, QStringLiteral("Podgląd"), 0, [this] { podglad(); });
-    przycisk(this, rzad, QStringLiteral("Sprawdź"), 0, [this] { sprawdzSchemat(); });
+    if (z_->edition().eDeclPolicy.schemaCheck)
+        przycisk(this, rzad, QStringLiteral("Sprawdź"), 0, [this] { sprawdzSchemat(); });
     przycisk(this, rzad, QStringLiteral("Uwagi"), 0, [this] { uwagi(); });
     przycisk(this, rzad, QStringLiteral("Zapisz"), Qt::Key_F4, [this] { zapiszWybor(); });
     oPrzyciskWielofunkcyjny = przycisk(this, rzad, QStringLiteral("Podpisz i wyślij"), Qt::Key_F5, [this] {
@@ -310,7 +303,7 @@ void PlanEDeklaracji::uaktualnijPrzyciski() {
 
 void PlanEDeklaracji::stworzWybor(QWidget* oPrzycisk) {
     if (!zestaw()) return;
-    if (z_->aEDeklaracje.size() == 1) {
+    if (z_->aEDeklaracje.size() == 1 && !z_->edition().eDeclPolicy.createMenuAlways) {
         StworzEDeklaracjeWszystkie();
         pokazUwagiJezeliSa();
         return;
@@ -411,7 +404,7 @@ void PlanEDeklaracji::zapiszPlik() {
 }
 
 void PlanEDeklaracji::sprawdzSchemat() {
-    if (!WybierzBiezacaEDeklaracje()) return;
+    if (!zestaw() || !z_->edition().eDeclPolicy.schemaCheck || !WybierzBiezacaEDeklaracje()) return;
     if (edeclaration::EDeklaracja* m = model(oWybranaEDeklaracja)) m->SprawdzSchemat();
 }
 

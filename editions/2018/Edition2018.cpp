@@ -130,12 +130,28 @@ const suite::Edition& edition2018() {
         x.texts.setComposition.everyActionWord = true;
         x.texts.pit36ForeignTaxNote =
             QStringLiteral("z objaśnieniami formularza PIT-36, sekcje D i H (dostępne poprzez menu Pomoc)");
+        // The list's notices point to "Podgląd" too, and the change advice always names both
+        // ways, in the 2018 words ("Wwszystkie" as the program has it).
+        const QString podglad = QStringLiteral(
+            "\r\n\r\nMożesz sprawdzić poprawność danych w e-deklaracji korzystając z przycisku \"Podgląd\".");
+        x.texts.eDeclFirstCreated += podglad;
+        x.texts.eDeclChangeAdvice =
+            QStringLiteral("Jeśli chcesz przegenerować wszystkie e-deklaracje, wybierz opcję \"Stwórz\\Wwszystkie\".\r\n"
+                           "Jeśli chcesz przegenerować tylko zmienioną e-deklaracje, wybierz ją, a następnie opcję "
+                           "\"Stwórz\\Wybrany\".") +
+            podglad;
+        x.texts.eDeclChangeAdviceOne.clear();
         x.pageStyle = pageStyle2018();
         x.eDeclPolicy = {.schemaCheck = false,
                          .roundingMessage = false,
                          .emptyRequiredNote = false,
                          .plausibleCentury = false,
                          .requiredNoteOnce = false,
+                         .emptyRequiredWarning = false,
+                         .fullSubjectNotes = false,
+                         .createMenuAlways = true,
+                         .notesAfterNotice = true,
+                         .notesWindowWhenEmpty = true,
                          .changedMark = QStringLiteral(" (wykryto zmianę)")};
         x.crossRefs = crossRefs2018();
         return x;

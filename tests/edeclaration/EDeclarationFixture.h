@@ -4,12 +4,14 @@
 
 #include "EDeclarationForms.h"
 #include "edeclaration/EDeklaracja.h"
+#include "edeclaration/EDeklaracjaInterfejs.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/Dialogs.h"
+#include "suite/Value.h"
 #include "suite/xml/Xml.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"
@@ -22,18 +24,51 @@
 
 namespace edecltest {
 
+// The failure messages the scripted dialogs were shown, in order.
+inline QStringList shownFailures(const suite::ScriptedDialogs& dialogs) {
+    QStringList out;
+    for (const auto& s : dialogs.shown)
+        if (s.kind == suite::ScriptedDialogs::Shown::Failure) out << s.text;
+    return out;
+}
+
+// The preview window's rows for `e`, each row's texts joined by "|".
+inline QStringList previewRows(edeclaration::EDeklaracja& e) {
+    edeclaration::EDeklaracjaInterfejs o(&e);
+    o.Wypelnij();
+    QStringList rows;
+    for (const auto& w : o.wiersze()) {
+        QStringList r;
+        for (const auto& p : w.aPola)
+            r << (p.lPole ? p.pole.cWartosc : p.opis.cWartosc);
+        rows << r.join(u'|');
+    }
+    return rows;
+}
+
 struct Env : testsupport::ScriptedEnv {
     explicit Env(const suite::Edition& e = editions::edition2019()) : ScriptedEnv(e) {
         declareForms(registry);
         start();
     }
-    QStringList failures() const {
-        QStringList out;
-        for (const auto& s : dialogs->shown)
-            if (s.kind == suite::ScriptedDialogs::Shown::Failure) out << s.text;
-        return out;
-    }
+    QStringList failures() const { return shownFailures(*dialogs); }
 };
+
+// The notes an e-declaration holds beside those it held `before` are `expected`; each note of a
+// required position left empty came with its failure box.
+inline void expectAddedNotes(const QStringList& before, const QStringList& now, const QStringList& expected,
+                             const QStringList& failures) {
+    QStringList notes = now;
+    for (const QString& n : before)
+        notes.removeOne(n);
+    EXPECT_EQ(notes, expected);
+    for (const QString& n : expected) {
+        if (!n.startsWith(QLatin1String("Brak wartości w polu "))) continue;
+        EXPECT_TRUE(failures.contains(QStringLiteral("Pole ") + n.mid(21) +
+                                      QStringLiteral(" jest puste. Deklaracja może być nieprawidłowa.")))
+            << n.toStdString();
+    }
+}
 
 inline suite::Decimal dec(const char* s) {
     return *suite::Decimal::parse(QString::fromLatin1(s));
@@ -88,6 +123,32 @@ inline QStringList flatPositions(const suite::xml::Element& e) {
     return out;
 }
 
+// An annex made by its form's e-declaration standing alone, under the creation parameter: its
+// subject's role attribute and children ("etd:NIP=..."), empty without a subject, and its
+// positions.
+struct AnnexAlone {
+    bool subject = false, role = false;
+    QStringList subjectChildren, positions;
+};
+inline AnnexAlone annexAlone(engine::FormularzDane& form, int parameter) {
+    AnnexAlone out;
+    auto a = edeclaration::modelEDeklaracji(form.StworzEDeklaracje());
+    EXPECT_TRUE(a);
+    if (!a) return out;
+    a->xParametryTworzenia = parameter;
+    a->oGlownaEDeklaracja = a.get();
+    a->Stworz();
+    a->StworzXML();
+    out.positions = flatPositions(a->oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
+    const suite::xml::Element p = a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"));
+    if (!p) return out;
+    out.subject = true;
+    out.role = p.hasAttribute(QStringLiteral("rola"));
+    for (const suite::xml::Element& c : p.children())
+        out.subjectChildren << c.name() + u'=' + c.text();
+    return out;
+}
+
 // An annex's own document (built without a parent), with its prefix and "etd:" declared as the
 // main document declares them, validated offline against the schema file `schema`.
 inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns,
@@ -103,6 +164,30 @@ inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix
     EXPECT_TRUE(a.oXMLDocument->validate(edeclaration::KatalogSchematow() + u'/' + schema, &errors))
         << schema.toStdString() << ": " << errors.join(u'\n').toStdString();
     EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+}
+
+// The set `z` written and read into `into`, whose one e-declaration must be `e` again: the same
+// saved model and the same document. That e-declaration; null (a failure added) when it is not.
+inline edeclaration::EDeklaracja* expectReadBackSame(const engine::FormularzZestawienie& z,
+                                                     engine::FormularzZestawienie& into,
+                                                     const edeclaration::EDeklaracja& e) {
+    if (!into.Importuj(suite::Value(z.Eksportuj())) || into.aEDeklaracje.size() != 1) {
+        ADD_FAILURE() << "the set does not read back with its one e-declaration";
+        return nullptr;
+    }
+    edeclaration::EDeklaracja* back = edeclaration::modelEDeklaracji(into.aEDeklaracje[0].get());
+    if (!back || !back->oXMLDocument) {
+        ADD_FAILURE() << "the e-declaration read back has no model or no document";
+        return nullptr;
+    }
+    EXPECT_EQ(back->Serializuj(), e.Serializuj());
+    auto built = suite::xml::Document::parse(e.cDokument.toUtf8());
+    auto written = suite::xml::Document::parse(back->oXMLDocument->save());
+    EXPECT_TRUE(built && written);
+    if (built && written) {
+        EXPECT_EQ(diffElements(built->documentElement(), written->documentElement()), QString());
+    }
+    return back;
 }
 
 // A file of the tests' data folder (golden documents, schemas for the XML layer's tests).

@@ -1,5 +1,5 @@
 // Where the two editions build e-declarations differently: the rounding message, the note on an
-// empty required position, the date check, the list name and repeated required-content notes.
+// empty required position (note and warning), the date check, the list name and repeated required-content notes.
 // Each case runs under both editions with the open set of that edition.
 #include "EDeclarationFixture.h"
 
@@ -75,7 +75,7 @@ TEST(EditionPositions, FormattingIsSharedAndOnlyTheMessagesDiffer) {
         {"share 33.3333333", [&](EDeklaracja& e) { e.DodajPozycjeUdzial(n, num("33.3333333")); },
          "P_1=33.333333;", {}, {}, {}, {}},
         {"required empty text", [&](EDeklaracja& e) { e.DodajPozycje(n, QStringLiteral(" "), true); }, "P_1=;",
-         {empty}, {empty}, {}, {QStringLiteral("Brak wartości w polu P_1")}},
+         {}, {empty}, {}, {QStringLiteral("Brak wartości w polu P_1")}},
     };
     for (int year : {2018, 2019}) {
         Opened o(byYear(year));

@@ -3,6 +3,7 @@
 #include "EDeclarationFixture.h"
 
 #include "edeclaration/PodmiotyZDanych.h"
+#include "editions/2018/Edition2018.h"
 
 using edeclaration::EDeklaracjaAdres;
 using edeclaration::EDeklaracjaIdentyfikatorOsobyFizycznej;
@@ -11,6 +12,7 @@ using engine::FormularzDane;
 namespace {
 
 struct Subjects : ::testing::Test {
+    explicit Subjects(const suite::Edition& e = editions::edition2019()) : env(e) {}
     edecltest::Env env;
     std::unique_ptr<engine::FormularzZestawienie> z = env.set();
 
@@ -118,6 +120,68 @@ TEST_F(Subjects, AddressKindPostOfficeAndBlankHouseNumber) {
     ASSERT_NE(foreign, nullptr);
     EXPECT_EQ(foreign->cKodKraju, QStringLiteral("DE"));
     EXPECT_EQ(foreign->cNrDomu, QStringLiteral("   "));
+}
+
+struct Subjects2018 : Subjects {
+    Subjects2018() : Subjects(editions::edition2018()) {}
+};
+
+// The 2018 program notes only a Polish address's voivodeship, county and commune.
+TEST_F(Subjects2018, OnlyTheRegionsOfAPolishAddressAddNotes) {
+    FormularzDane* fd = pit37(2); // the spouse files it: "małżonka" is the filer, "podatnika" the other
+    z->aDaneOsobowe[1][14] = z->aDaneOsobowe[2][14] = QString();
+    edeclaration::EDeklaracjaPit37 e(fd);
+    EDeklaracjaIdentyfikatorOsobyFizycznej own;
+    edeclaration::EDEKUTILS_WYPELNIJPODMIOTOSOBA(e, own, *fd);
+    EDeklaracjaAdres adres, innego;
+    edeclaration::EDEKUTILS_WYPELNIJPODMIOTADRES(e, adres, *fd);
+    edeclaration::EDEKUTILS_WYPELNIJPODMIOTADRES_MALZONEK(e, innego, *fd);
+    EXPECT_EQ(e.aUwagi, (QStringList{"Pole województwa dla danych adresowych małżonka wymaga uzupełnienia.",
+                                     "Pole powiatu dla danych adresowych małżonka wymaga uzupełnienia.",
+                                     "Pole gminy dla danych adresowych małżonka wymaga uzupełnienia.",
+                                     "Pole województwa dla danych adresowych podatnika wymaga uzupełnienia.",
+                                     "Pole powiatu dla danych adresowych podatnika wymaga uzupełnienia.",
+                                     "Pole gminy dla danych adresowych podatnika wymaga uzupełnienia."}));
+    EXPECT_EQ(adres.oAdres->className(), QStringLiteral("EDeklaracjaAdresPolski"));
+
+    // Filled regions, no street, house number or postcode, a post office the form does not carry.
+    edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"), QStringLiteral("2"));
+    for (int item : {18, 19, 22})
+        z->aDaneOsobowe[2][item].clear();
+    z->aDaneOsobowe[2][24] = QStringLiteral(" POLSKA ");
+    edeclaration::EDeklaracjaPit37 filled(fd);
+    edeclaration::EDEKUTILS_WYPELNIJPODMIOTADRES(filled, adres, *fd);
+    const auto& pl = dynamic_cast<const edeclaration::EDeklaracjaAdresPolski&>(*adres.oAdres);
+    EXPECT_EQ(pl.cKodKraju, QStringLiteral("PL"));
+    EXPECT_EQ(pl.cPoczta, QString());
+    EXPECT_TRUE(filled.aUwagi.isEmpty()) << filled.aUwagi.join(u'|').toStdString();
+
+    z->aDaneOsobowe[2][24] = QStringLiteral("Niemcy");
+    z->aDaneOsobowe[2][21].clear();
+    edeclaration::EDeklaracjaPit37 abroad(fd);
+    edeclaration::EDEKUTILS_WYPELNIJPODMIOTADRES(abroad, adres, *fd);
+    EXPECT_EQ(adres.oAdres->className(), QStringLiteral("EDeklaracjaAdresZagraniczny"));
+    EXPECT_TRUE(abroad.aUwagi.isEmpty());
+}
+
+TEST_F(Subjects2018, IdentificationIsFilledWithoutNotes) {
+    struct Case {
+        const char* forced;
+        const char* item14;
+        int choice;
+    };
+    for (const Case& c : {Case{"NIP", "1", 0}, Case{"PESEL", "0", 1}, Case{"", "1", 1}, Case{"x", "", 0}}) {
+        z = env.set();
+        z->aDaneOsobowe[1][14] = QString::fromLatin1(c.item14);
+        z->aDaneOsobowe[1][8] = QStringLiteral(" 15031980 ");
+        FormularzDane* fd = pit37(1);
+        edeclaration::EDeklaracjaPit37 e(fd);
+        EDeklaracjaIdentyfikatorOsobyFizycznej id;
+        edeclaration::EDEKUTILS_WYPELNIJPODMIOTOSOBA(e, id, *fd, QString::fromLatin1(c.forced));
+        EXPECT_EQ(id.nWyborNIPPESEL, c.choice) << c.forced << '/' << c.item14;
+        EXPECT_EQ(id.cDataUrodzenia, QStringLiteral("1980-03-15"));
+        EXPECT_TRUE(e.aUwagi.isEmpty()) << "no NIP, PESEL or names, and still no note";
+    }
 }
 
 } // namespace

@@ -66,6 +66,14 @@ Built build(Zrob zrob) {
     return b;
 }
 
+// What the builder noted about the field in slot `slot`.
+inline const engine::PageLayout::Field& noted(const Built& b, int slot) {
+    for (const engine::PageLayout::Field& f : b.layout.fields)
+        if (f.slot == slot) return f;
+    ADD_FAILURE() << "no field " << slot;
+    return b.layout.fields.front();
+}
+
 // Page field -> (position, sub-field) as the built page's layout fills the fields.
 inline std::map<int, Binding> builtBindings(const Built& b) {
     std::map<int, Binding> built;

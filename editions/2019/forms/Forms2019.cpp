@@ -3,6 +3,7 @@
 #include "editions/2019/Edition2019.h"
 
 #include "edeclaration/dsf1/EDeklaracjaDsf1.h"
+#include "edeclaration/kapitalowe/EDeklaracjaKapitalowa.h"
 #include "edeclaration/pit28/EDeklaracjaPit28.h"
 #include "edeclaration/pit28b/EDeklaracjaPit28B.h"
 #include "edeclaration/pit36/EDeklaracjaPit36.h"
@@ -12,6 +13,9 @@
 #include "edeclaration/pitb/EDeklaracjaPitB.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
 #include "edeclaration/pitd/EDeklaracjaPitD.h"
+#include "edeclaration/pitds/EDeklaracjaPitDS.h"
+#include "edeclaration/pitm/EDeklaracjaPitM.h"
+#include "edeclaration/pit2k/EDeklaracjaPit2K.h"
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
@@ -34,7 +38,10 @@
 #include "returns/pit39/open/Pit39Opener.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
+#include "returns/pit2k/Pit2KRecord.h"
+#include "returns/pit2k/open/Pit2KOpener.h"
 #include "returns/pitm/PitMRecord.h"
+#include "returns/pitm/open/PitMOpener.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 #include "returns/ordzu/OrdZuRecord.h"
@@ -101,15 +108,22 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit38::registerPit38Opener(registry);
     pit39::registerPit39(registry);
     pit39::registerPit39Opener(registry);
+    edeclaration::registerCapitalEDeclarations(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
     pitd::registerPitD(registry);
     edeclaration::registerPitDEDeclaration(registry);
+    pit2k::registerPit2K(registry);
+    pit2k::registerPit2KOpener(registry);
+    edeclaration::registerPit2KEDeclaration(registry);
     pitm::registerPitM(registry);
+    pitm::registerPitMOpener(registry);
+    edeclaration::registerPitMEDeclaration(registry);
     pitb::registerPitB(registry);
     pitds::registerPitDS(registry);
     pitmit::registerPitMIT(registry);
+    edeclaration::registerPitDSEDeclaration(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
     pitbr::registerPitBROpener(registry);

@@ -52,18 +52,7 @@ struct Dsf1 : ::testing::Test {
     static QStringList positions(EDeklaracjaDsf1& e) {
         return edecltest::flatPositions(e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     }
-    static QStringList rows(EDeklaracjaDsf1& e) {
-        edeclaration::EDeklaracjaInterfejs o(&e);
-        o.Wypelnij();
-        QStringList out;
-        for (const auto& w : o.wiersze()) {
-            QStringList r;
-            for (const auto& p : w.aPola)
-                r << (p.lPole ? p.pole.cWartosc : p.opis.cWartosc);
-            out << r.join(u'|');
-        }
-        return out;
-    }
+    static QStringList rows(EDeklaracjaDsf1& e) { return edecltest::previewRows(e); }
 };
 
 TEST_F(Dsf1, DocumentMatchesGolden) {

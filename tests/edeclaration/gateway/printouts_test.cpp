@@ -138,3 +138,32 @@ TEST_F(Bramka, ConfirmationOfAReopenedSetGivesTheMomentItWasBuilt) {
     EXPECT_EQ(wiersze[1].etykieta, QStringLiteral("Data i czas utworzenia"));
     EXPECT_EQ(wiersze[1].wartosc, QStringLiteral("01-04-2020 08:15:00"));
 }
+
+TEST(GatewayPrintouts, ConfirmationRowsAndReceiptWidths) {
+    engine::EDeklaracja e;
+    e.UstalNazwe(QStringLiteral("PIT-37"));
+    e.oWysylka.nGS_Status = 0;
+    const auto potwierdzenie = gateway::wierszePotwierdzenia(e);
+    ASSERT_EQ(potwierdzenie.size(), 9u);
+    EXPECT_EQ(potwierdzenie.front().etykieta, QStringLiteral("Nazwa"));
+    EXPECT_EQ(potwierdzenie.back().etykieta, QStringLiteral("Opis"));
+    EXPECT_EQ(potwierdzenie.back().rodzaj, 1) << "the description goes under its label";
+    EXPECT_EQ(potwierdzenie[6].wartosc, QStringLiteral("  0")) << "the result code takes three places";
+
+    // Two fields share a row only in the fourth and eighth rows; the others span the page.
+    const QString tekst = QString::fromUtf8(gatewaytest::upo(QStringLiteral("r1")));
+    const auto wiersze = gateway::wierszeUpo(gateway::czytajUpo(tekst), tekst);
+    QList<int> podwojne;
+    for (std::size_t i = 0; i < wiersze.size(); ++i)
+        if (wiersze[i].pola.size() == 2) podwojne << int(i) + 1;
+    EXPECT_EQ(podwojne, (QList<int>{4, 8}));
+
+    // An empty receipt still prints its footer with the receipt's default version.
+    engine::EDeklaracja pusta;
+    layout::Rejestrator r;
+    gateway::DrukujUpo(pusta, &r);
+    QStringList stopka;
+    for (const auto& t : r.teksty())
+        if (t.a.y < 100) stopka << t.tekst;
+    EXPECT_EQ(stopka, (QStringList{"UPO", "(6)", "1/1"}));
+}

@@ -3,12 +3,10 @@
 // the data; the row builders; the header; the annexes; the preview and the reference number.
 #include "../EDeclarationFixture.h"
 
-#include "edeclaration/EDeklaracjaInterfejs.h"
 #include "edeclaration/pit28/EDeklaracjaPit28.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
 #include "returns/pit28/Pit28Record.h"
 #include "returns/pito/PitORecord.h"
-#include "suite/Value.h"
 
 using edeclaration::EDeklaracjaPit28;
 using engine::FormularzDane;
@@ -364,15 +362,7 @@ TEST_F(Pit28, PreviewRowsAndKeptAmounts) {
         form()->T(123, QString::fromLatin1(c.p123));
         form()->T(124, QString::fromLatin1(c.p124));
         EDeklaracjaPit28& e = build();
-        edeclaration::EDeklaracjaInterfejs o(&e);
-        o.Wypelnij();
-        QStringList rows;
-        for (const auto& w : o.wiersze()) {
-            QStringList r;
-            for (const auto& p : w.aPola)
-                r << (p.lPole ? p.pole.cWartosc : p.opis.cWartosc);
-            rows << r.join(u'|');
-        }
+        const QStringList rows = edecltest::previewRows(e);
         ASSERT_GE(rows.size(), 2 + qsizetype(c.amounts.size()));
         EXPECT_EQ(rows[0], QStringLiteral("Rok|Urząd Skarbowy"));
         EXPECT_EQ(rows[1], QStringLiteral("2019|URZĄD SKARBOWY W BOLESŁAWCU"));
@@ -401,18 +391,9 @@ TEST_F(Pit28, SavedSetReadsBackTheModelWithItsPitO) {
     z->nPit28Pit28B[1] = 0;
     z->ZnajdzFormularz(1, QStringLiteral("ORDZU"))->TSub(13, 1, QString());
     EDeklaracjaPit28& e = build();
-    const suite::Value stream(z->Eksportuj());
     auto read = env.set();
-    ASSERT_TRUE(read->Importuj(stream));
-    ASSERT_EQ(read->aEDeklaracje.size(), 1u);
-    auto* back = dynamic_cast<EDeklaracjaPit28*>(read->aEDeklaracje[0].get());
+    auto* back = dynamic_cast<EDeklaracjaPit28*>(edecltest::expectReadBackSame(*z, *read, e));
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->Serializuj(), e.Serializuj());
-    ASSERT_TRUE(back->oXMLDocument);
-    auto built = suite::xml::Document::parse(e.cDokument.toUtf8());
-    auto written = suite::xml::Document::parse(back->oXMLDocument->save());
-    ASSERT_TRUE(built && written);
-    EXPECT_EQ(edecltest::diffElements(built->documentElement(), written->documentElement()), QString());
     EXPECT_EQ(back->cWyliczonyPodatek, e.cWyliczonyPodatek);
     EXPECT_EQ(back->cNadwyzkaPodatku, e.cNadwyzkaPodatku);
     ASSERT_EQ(e.aZalaczniki.size(), 1u);

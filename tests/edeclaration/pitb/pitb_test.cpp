@@ -187,16 +187,7 @@ void runCases(BusinessAnnexes& t, const Annex& annex, const char* element, const
         QStringList got = BusinessAnnexes::positions(BusinessAnnexes::inside(e, element));
         if (*c.filter) got = got.filter(QRegularExpression(QString::fromLatin1(c.filter)));
         EXPECT_EQ(got, c.expected);
-        QStringList notes = e.aUwagi;
-        for (const QString& n : before)
-            notes.removeOne(n);
-        EXPECT_EQ(notes, c.notes);
-        for (const QString& n : c.notes) {
-            if (!n.startsWith(QLatin1String("Brak wartości w polu "))) continue;
-            EXPECT_TRUE(t.env.failures().contains(QStringLiteral("Pole ") + n.mid(21) +
-                                                  QStringLiteral(" jest puste. Deklaracja może być nieprawidłowa.")))
-                << n.toStdString();
-        }
+        edecltest::expectAddedNotes(before, e.aUwagi, c.notes, t.env.failures());
     }
 }
 
@@ -337,22 +328,13 @@ TEST_F(BusinessAnnexes, TheSubjectOnlyUnderPitThirtySix) {
         QStringList positionsUnder[2];
         for (int parameter : {1, 2}) {
             SCOPED_TRACE(std::string(annex->code) + " parameter " + std::to_string(parameter));
-            auto a = edeclaration::modelEDeklaracji(copy(*annex).StworzEDeklaracje());
-            ASSERT_TRUE(a);
-            a->xParametryTworzenia = parameter;
-            a->oGlownaEDeklaracja = a.get();
-            a->Stworz();
-            a->StworzXML();
-            const suite::xml::Element p = a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"));
-            ASSERT_EQ(bool(p), parameter == 1);
-            positionsUnder[parameter - 1] = positions(a->oXMLDeklaracja);
-            if (!p) continue;
-            EXPECT_FALSE(p.hasAttribute(QStringLiteral("rola")));
-            QStringList children;
-            for (const suite::xml::Element& c : p.children())
-                children << c.name() + u'=' + c.text();
-            EXPECT_EQ(children, (QStringList{"etd:NIP=5250000007", "etd:ImiePierwsze=Jan", "etd:Nazwisko=Kowalski",
-                                             "etd:DataUrodzenia=1980-03-15"}));
+            const edecltest::AnnexAlone a = edecltest::annexAlone(copy(*annex), parameter);
+            ASSERT_EQ(a.subject, parameter == 1);
+            positionsUnder[parameter - 1] = a.positions;
+            if (!a.subject) continue;
+            EXPECT_FALSE(a.role);
+            EXPECT_EQ(a.subjectChildren, (QStringList{"etd:NIP=5250000007", "etd:ImiePierwsze=Jan",
+                                                      "etd:Nazwisko=Kowalski", "etd:DataUrodzenia=1980-03-15"}));
         }
         EXPECT_EQ(positionsUnder[0], positionsUnder[1]);
         EXPECT_FALSE(positionsUnder[0].isEmpty());

@@ -1,12 +1,7 @@
 // The PIT/D annex e-declaration: inside the PIT-37 document against a golden document, the
 // annex's own document against its schema offline, the positions whose writing depends on the
 // data, its subjects by settlement mode, and which return carries it.
-#include "../EDeclarationFixture.h"
-
-#include "edeclaration/pit36/EDeklaracjaPit36.h"
-#include "edeclaration/pitd/EDeklaracjaPitD.h"
-#include "returns/pit36/Pit36Record.h"
-#include "returns/pitd/PitDRecord.h"
+#include "../HousingAnnexFixture.h"
 
 using edeclaration::EDeklaracja;
 using engine::FormularzDane;
@@ -16,64 +11,15 @@ namespace {
 
 const QString kPitD = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2019/12/19/eD/PITD/");
 
-// The real returns and the real PIT/D, every other form holding plain positions.
-struct PitDEnv : testsupport::ScriptedEnv {
-    PitDEnv() {
-        testsupport::declarePositions(registry);
-        pit37::registerPit37(registry);
-        pit36::registerPit36(registry);
-        pitd::registerPitD(registry);
-        edeclaration::registerPit37EDeclaration(registry);
-        edeclaration::registerPit36EDeclaration(registry);
-        edeclaration::registerPitDEDeclaration(registry);
-        start();
-    }
-};
-
-struct PitDAnnex : ::testing::Test {
-    PitDEnv env;
-    std::unique_ptr<FormularzZestawienie> z = env.set();
-
+struct PitDAnnex : edecltest::HousingAnnexTest {
     // A PIT-37 for the taxpayer (and for the spouse when they file separately) with the PIT/D
     // of `whose` attached to it.
-    void compose(int mode, int whose = 1) {
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode != 1)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
-        z->nSklada = mode;
-        z->lPit37[1] = true;
-        z->lPit37[2] = mode == 3;
-        z->lPitD = true;
-        z->nPitDKogo = whose;
-        z->nPitDGdzie = 3;
-        z->StworzFormularze();
-        edecltest::fillReturn(*z->ZnajdzFormularz(1, QStringLiteral("PIT37")), mode == 2);
-        if (mode == 3) edecltest::fillReturn(*z->ZnajdzFormularz(2, QStringLiteral("PIT37")), false);
-    }
+    void compose(int mode, int whose = 1) { composeHousing(mode, whose, 3, false); }
     FormularzDane& annex() { return *z->ZnajdzFormularz(1, QStringLiteral("PITD")); }
 
-    EDeklaracja& build(int person = 1, const char* form = "PIT37") {
-        FormularzDane* f = z->ZnajdzFormularz(person, QString::fromLatin1(form));
-        z->StworzEDeklaracje(f);
-        auto* e = dynamic_cast<EDeklaracja*>(z->ZnajdzEDeklaracje(f));
-        EXPECT_NE(e, nullptr);
-        return *e;
-    }
     static EDeklaracja& attached(EDeklaracja& e) {
         EXPECT_EQ(e.aZalaczniki.size(), 1u);
         return *e.aZalaczniki.front();
-    }
-    static QStringList positions(EDeklaracja& a) {
-        return edecltest::flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
-    static QStringList roles(EDeklaracja& a) {
-        QStringList out;
-        for (const suite::xml::Element& c : a.oXMLDeklaracja.children())
-            if (c.localName().startsWith(QLatin1String("Podmiot")))
-                out << c.localName() + u'=' + c.attribute(QStringLiteral("rola"));
-        return out;
     }
 };
 

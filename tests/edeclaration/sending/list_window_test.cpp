@@ -5,6 +5,7 @@
 
 #include "edeclaration/EDeklaracjaInterfejs.h"
 #include "edeclaration/sending/PodpisDanymi.h"
+#include "editions/2018/Edition2018.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "suite/Value.h"
@@ -46,14 +47,18 @@ struct Lista : ::testing::Test {
     edecltest::Env env;
     std::shared_ptr<FormularzZestawienie> z;
     QStringList podglady; // preview and notes windows shown
+    QList<QSize> rozmiary; // their sizes
+    QList<int> ileWierszy; // and their rows
     QStringList wysylka;  // calls of the registered send window and gateway operations
     QPointer<PlanEDeklaracji> okno;
     edeclaration::EDeklaracjaInterfejs::Pokaz dawnyPokaz;
 
-    Lista() {
+    explicit Lista(const suite::Edition& e = editions::edition2019()) : env(e) {
         dawnyPokaz = edeclaration::EDeklaracjaInterfejs::ustawPokazywanie(
             [this](const edeclaration::EDeklaracjaInterfejs& o) {
                 podglady << (o.lUwagi ? "uwagi" : "podgląd");
+                rozmiary << o.zbuduj()->size();
+                ileWierszy << int(o.wiersze().size());
             });
     }
     ~Lista() override {
@@ -549,3 +554,89 @@ TEST_F(Lista, ComparingThatFailsKeepsEveryEDeclaration) {
 }
 
 } // namespace
+
+// The 2018 program's list: no schema check, "Stwórz" always asks which, its own notices, and
+// the notes of the first e-declaration that has some whenever the list opens.
+struct Lista2018 : Lista {
+    Lista2018() : Lista(editions::edition2018()) {}
+};
+
+TEST_F(Lista2018, OpeningNoticesButtonsAndNoSchemaCheck) {
+    const QString podglad = QStringLiteral(
+        "\r\n\r\nMożesz sprawdzić poprawność danych w e-deklaracji korzystając z przycisku \"Podgląd\".");
+    const QString rada = QStringLiteral("\r\n\r\nJeśli chcesz przegenerować wszystkie e-deklaracje, wybierz opcję "
+                                        "\"Stwórz\\Wwszystkie\".\r\nJeśli chcesz przegenerować tylko zmienioną "
+                                        "e-deklaracje, wybierz ją, a następnie opcję \"Stwórz\\Wybrany\".") +
+                         podglad;
+    zestaw(1);
+    PlanEDeklaracji& o = otworz();
+    EXPECT_EQ(teksty(Shown::Information), QStringList{kUtworzono + podglad}) << "no schema check after building";
+    QStringList napisy;
+    for (QPushButton* b : o.findChildren<QPushButton*>())
+        napisy << b->text();
+    EXPECT_EQ(napisy, (QStringList{"Stwórz", "Podgląd", "Uwagi", "Zapisz", "Podpisz i wyślij", "Zamknij"}));
+
+    pit37(1)->T(40, QStringLiteral("61000.00"));
+    otworz();
+    EXPECT_EQ(teksty(Shown::Information),
+              QStringList{QStringLiteral("Wykryto zmianę w formularzu/ach, której nie ma w istniejących "
+                                         "e-deklaracjach.") +
+                          rada})
+        << "one e-declaration still gets both ways";
+    EXPECT_TRUE(wiersze().first().endsWith(QStringLiteral(" (wykryto zmianę)")));
+
+    // "Stwórz" with one e-declaration opens the menu; the whole rebuild asks first.
+    QStringList pozycje;
+    PlanEDeklaracji::ustawWyborZMenu([&pozycje](QWidget*, const QStringList& p) {
+        pozycje = p;
+        return 0;
+    });
+    env.dialogs->shown.clear();
+    env.dialogs->answers = {suite::Answer::No};
+    przycisk(okno, QStringLiteral("Stwórz"))->click();
+    EXPECT_EQ(pozycje, (QStringList{"&Wszystkie", "W&ybraną"}));
+    EXPECT_EQ(teksty(Shown::Question), QStringList{kPytanieWszystkie});
+    EXPECT_TRUE(teksty(Shown::Information).isEmpty()) << "no schema check after rebuilding either";
+}
+
+TEST_F(Lista2018, NotesOpenByThemselvesAndEvenWhenThereAreNone) {
+    zestaw(3);
+    z->aDaneOsobowe[2][15].clear(); // the spouse's own return gets a note on her voivodeship
+    otworz();
+    EXPECT_EQ(podglady, QStringList{"uwagi"}) << "the lowest e-declaration with notes";
+    EXPECT_EQ(z->aEDeklaracje[1]->cNazwaID, QStringLiteral("PIT37 2"));
+
+    // After a change notice too (the 2019 program waits for the user there).
+    pit37(1)->T(40, QStringLiteral("61000.00"));
+    podglady.clear();
+    otworz();
+    EXPECT_EQ(teksty(Shown::Information).size(), 1);
+    EXPECT_EQ(podglady, QStringList{"uwagi"});
+
+    // The taxpayer's return has none: the user is told, then the empty notes window opens.
+    podglady.clear();
+    rozmiary.clear();
+    ileWierszy.clear();
+    env.dialogs->shown.clear();
+    okno->oLista->setCurrentRow(0);
+    przycisk(okno, QStringLiteral("Uwagi"))->click();
+    EXPECT_EQ(teksty(Shown::Information), QStringList{QStringLiteral("Do tej e-deklaracji nie ma żadnych uwag")});
+    EXPECT_EQ(podglady, QStringList{"uwagi"});
+    EXPECT_EQ(rozmiary, QList<QSize>{QSize(600, 300)});
+    EXPECT_EQ(ileWierszy, QList<int>{0});
+    podglady.clear();
+    rozmiary.clear();
+    przycisk(okno, QStringLiteral("Podgląd"))->click();
+    EXPECT_EQ(podglady, QStringList{"podgląd"});
+    EXPECT_EQ(rozmiary, QList<QSize>{QSize(600, 600)});
+}
+
+TEST_F(Lista, NotesWithoutAnyOnlySayIn2019) {
+    zestaw(1);
+    otworz();
+    podglady.clear();
+    env.dialogs->shown.clear();
+    przycisk(okno, QStringLiteral("Uwagi"))->click();
+    EXPECT_EQ(teksty(Shown::Information), QStringList{QStringLiteral("Do tej e-deklaracji nie ma żadnych uwag")});
+    EXPECT_TRUE(podglady.isEmpty());
+}

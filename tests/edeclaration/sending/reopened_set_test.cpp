@@ -51,6 +51,14 @@ QString roznicaDokumentu(const Model& e, const Model& w) {
     return edecltest::diffElements(zbudowany->documentElement(), napisany->documentElement());
 }
 
+// The annexes as their classes and prefixes, in order.
+QStringList klasyZalacznikow(const Model& e) {
+    QStringList out;
+    for (const auto& a : e.aZalaczniki)
+        out << a->className() + u' ' + a->cPrzedrostek;
+    return out;
+}
+
 struct Zestaw {
     const char* zeznanie; // "PIT37", "PIT36", "PIT28" or "PIT36L"
     int tryb;
@@ -61,7 +69,8 @@ struct Wczytany : ::testing::Test {
     std::unique_ptr<FormularzZestawienie> z = env.set();
     std::unique_ptr<FormularzZestawienie> wczytany;
 
-    Model& zbuduj(const Zestaw& s) {
+    // `przed` fills what else the set holds before the e-declaration is built.
+    Model& zbuduj(const Zestaw& s, const std::function<void()>& przed = {}) {
         const QString kod = QString::fromLatin1(s.zeznanie);
         edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
                               QStringLiteral("80031512345"));
@@ -96,6 +105,7 @@ struct Wczytany : ::testing::Test {
             f->T(10, QStringLiteral("1"));
         }
         z->ZnajdzFormularz(1, QStringLiteral("PITO"))->T(11, QStringLiteral("120.00"));
+        if (przed) przed();
         z->StworzEDeklaracje(f);
         auto* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(f));
         EXPECT_NE(e, nullptr);
@@ -160,6 +170,8 @@ TEST_F(Wczytany, EveryAnnexOfAPitThirtySixComesBackInItsClass) {
     z->lPit36PitZ[1] = true;
     z->nPitZG[1] = 1;
     z->nPit36PitO[1] = 1;
+    z->nPit36PitDS[1] = 2;
+    z->nPit36PitMIT[1] = 1;
     z->StworzFormularze();
     engine::FormularzDane* f = z->ZnajdzFormularz(1, QStringLiteral("PIT36"));
     for (const auto& [n, v] : {std::pair{5, "2019"}, {6, "1"}, {9, "Urząd Skarbowy w Bolesławcu"}, {10, "1"}})
@@ -167,28 +179,27 @@ TEST_F(Wczytany, EveryAnnexOfAPitThirtySixComesBackInItsClass) {
     auto annex = [&](const char* kod, int nr = 1) {
         return z->ZnajdzFormularz(1, QString::fromLatin1(kod), nr);
     };
-    ASSERT_TRUE(annex("PITB", 2) && annex("PITBR") && annex("PITZ") && annex("PITZG") && annex("PITO"));
+    ASSERT_TRUE(annex("PITB", 2) && annex("PITBR") && annex("PITZ") && annex("PITZG") && annex("PITO") &&
+                annex("PITDS", 2) && annex("PITMIT"));
     annex("PITB", 2)->TSub(11, 2, QStringLiteral("Nowak sp.k."));
     annex("PITB", 2)->TSub(20, 2, QStringLiteral("10.00"));
     annex("PITBR")->T(61, QStringLiteral("1"));
     annex("PITBR")->TSub(63, 2, QStringLiteral("Instytut"));
     annex("PITZ")->T(27, QStringLiteral("5.00"));
     annex("PITZG")->T(6, QStringLiteral("Niemcy"));
+    annex("PITDS", 2)->TSub(9, 3, QStringLiteral("05"));
+    annex("PITMIT")->TSub(9, 1, QStringLiteral("Ciągnik"));
     z->StworzEDeklaracje(f);
     Model* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(f));
     ASSERT_NE(e, nullptr);
-    QStringList klasy;
-    for (const auto& a : e->aZalaczniki)
-        klasy << a->className() + u' ' + a->cPrzedrostek;
+    const QStringList klasy = klasyZalacznikow(*e);
     ASSERT_EQ(klasy, (QStringList{"EDeklaracjaPitB zb36", "EDeklaracjaPitBR zbr36", "EDeklaracjaPitZ z36",
-                                  "EDeklaracjaPitO3x zo3x", "EDeklaracjaPitZG zg36"}));
+                                  "EDeklaracjaPitDS zds36", "EDeklaracjaPitO3x zo3x", "EDeklaracjaPitZG zg36",
+                                  "EDeklaracjaPitMIT zmt36"}));
 
     Model* w = wczytaj();
     ASSERT_NE(w, nullptr);
-    QStringList wczytane;
-    for (const auto& a : w->aZalaczniki)
-        wczytane << a->className() + u' ' + a->cPrzedrostek;
-    EXPECT_EQ(wczytane, klasy);
+    EXPECT_EQ(klasyZalacznikow(*w), klasy);
     EXPECT_EQ(w->Serializuj(), e->Serializuj());
     EXPECT_EQ(roznicaDokumentu(*e, *w), QString());
     QString komunikat;
@@ -251,6 +262,39 @@ TEST_F(Wczytany, RecordSavedWithoutItsModelStillReads) {
     EXPECT_EQ(osoba->nWyborNIPPESEL, std::optional<int>(1));
     EXPECT_FALSE(m->Serializuj().contains(QLatin1String("oModel")))
         << "a model known only from the document is not saved as the model";
+}
+
+// PIT-2K goes right after the PIT/D it travels with on each return that can carry them, the
+// whole document valid (the bare PIT-36 of these sets is not), and both come back in their
+// classes.
+TEST_F(Wczytany, TheHousingAnnexesComeBackInTheirClasses) {
+    for (const auto& [zeznanie, gdzie] : {std::pair{"PIT28", 1}, {"PIT36", 2}, {"PIT37", 3}}) {
+        SCOPED_TRACE(zeznanie);
+        z = env.set();
+        z->lPitD = z->lPit2K = true;
+        z->nPitDKogo = 1;
+        z->nPitDGdzie = gdzie;
+        Model& e = zbuduj({zeznanie, 1}, [&] {
+            engine::FormularzDane* s = z->ZnajdzFormularz(std::nullopt, QStringLiteral("PIT2K"));
+            ASSERT_NE(s, nullptr);
+            s->T(10, QStringLiteral("250000.00"));
+            s->T(14, QStringLiteral("2004"));
+            s->Oblicz();
+        });
+        const QStringList klasy = klasyZalacznikow(e);
+        const qsizetype d = klasy.indexOf(QStringLiteral("EDeklaracjaPitD zd"));
+        ASSERT_GE(d, 0) << klasy.join(u',').toStdString();
+        EXPECT_EQ(klasy.value(d + 1), QStringLiteral("EDeklaracjaPit2K z2k"));
+        QString komunikat;
+        if (gdzie != 2) {
+            EXPECT_TRUE(e.SprawdzSchemat(true, &komunikat)) << komunikat.toStdString();
+        }
+
+        Model* w = wczytaj();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(klasyZalacznikow(*w), klasy);
+        EXPECT_EQ(roznicaDokumentu(e, *w), QString());
+    }
 }
 
 // A PIT-37 correction's ORD-ZU comes back in its class, last, and writes the same annex.

@@ -4,8 +4,12 @@
 #include "tests/support/ProgramTest.h"
 
 #include "editions/2019/forms/Forms2019.h"
+#include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormWindow.h"
+#include "returns/pit36/open/Pit36Opener.h"
 #include "tests/support/Values.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +65,34 @@ TEST_F(Pit36SpecialSections, RowFourTakesEachPersonsCopies) {
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(pit36().W(c.first + k), D(expected[k])) << c.mode << "/" << c.person << ": " << c.first + k;
     }
+}
+
+// On the open PIT-36 row 4 shows the copies' totals and takes no typing while the person has
+// copies; once they are gone it is the user's again.
+TEST_F(Pit36SpecialSections, RowFourIsReadOnlyOnTheOpenReturnWhileThereAreCopies) {
+    openSet(1);
+    twoCopies(1);
+    engine::oknoFormularza().TypFormularza = pit36::kTypPit36;
+    engine::oknoFormularza().KtoSklada = 0;
+    engine::UruchomFormularzAktualny();
+    ASSERT_TRUE(engine::session().JestFormularz);
+    ASSERT_EQ(engine::session().oAktywnyFormularzDane, &pit36());
+    const auto field = [&](int n) {
+        const engine::FormularzDanePole* p = pit36().Sub(n, 1);
+        return engine::session().F[p->nStrona - 1]->pole(p->nPole);
+    };
+    const char* expected[] = {"150", "230", "0", "80"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(pit36().W(79 + k), D(expected[k])) << 79 + k;
+        EXPECT_EQ(field(79 + k)->tresc, pit36().Pole(79 + k)) << 79 + k;
+        EXPECT_FALSE(field(79 + k)->editable) << 79 + k;
+    }
+    while (!set->OdlaczFormularz(1, QStringLiteral("PITDS"), std::nullopt, QStringLiteral("PIT36")).isEmpty()) {
+    }
+    ASSERT_EQ(set->nPit36PitDS[1], 0);
+    pit36().Oblicz();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(field(79 + k)->editable) << 79 + k;
 }
 
 TEST_F(Pit36SpecialSections, Pit36LTakesOnlyItsOwnCopies) {

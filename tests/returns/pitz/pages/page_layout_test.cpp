@@ -24,13 +24,6 @@ Built build(int strona) {
     });
 }
 
-const engine::PageLayout::Field& field(const Built& b, int slot) {
-    for (const engine::PageLayout::Field& f : b.layout.fields)
-        if (f.slot == slot) return f;
-    ADD_FAILURE() << "no field " << slot;
-    return b.layout.fields.front();
-}
-
 TEST(PitZPages, FieldsMatchTheRecordAndLieInTheirBoxes) {
     for (int strona = 1; strona <= 2; ++strona) {
         SCOPED_TRACE(strona);
@@ -84,7 +77,7 @@ TEST(PitZPages, BoxesAndFieldsStandWhereThePaperFormHasThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.strona << "/" << c.pole);
         const Built b = build(c.strona);
-        const engine::PageLayout::Field& f = field(b, c.pole);
+        const engine::PageLayout::Field& f = testsupport::noted(b, c.pole);
         ASSERT_GE(f.box, 0);
         const QRectF box = b.layout.boxes[std::size_t(f.box)].normalized();
         EXPECT_NEAR(box.left(), c.box.left(), 0.01);

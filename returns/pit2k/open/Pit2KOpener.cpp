@@ -1,0 +1,46 @@
+#include "returns/pit2k/open/Pit2KOpener.h"
+
+#include "returns/common/OtwarcieZeznania.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/DrawTarget.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormWindow.h"
+#include "returns/pit2k/Pit2KRecord.h"
+#include "returns/pit2k/pages/Pit2KPage.h"
+
+namespace pit2k {
+
+bool UruchomPit2K() {
+    engine::OpisFormularza o;
+    o.kod = QStringLiteral("PIT2K");
+    o.typ = kTypPit2K;
+    o.tytul = QStringLiteral("PIT-2K");
+    o.strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+        return ZrobPit2K(g, t, zeznania::ustawieniaPrzyOtwarciu());
+    }};
+    o.szary = engine::kolorRGB(220, 220, 220);
+    o.ciemny = engine::kolorRGB(150, 150, 150);
+    o.kolor = engine::kolorRGB(220, 220, 220);
+    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT2K(); };
+    // PIT-2K has nothing to check before printing.
+    o.sprawdz = [] { return true; };
+    return engine::UruchomFormularz(o);
+}
+
+void UZUPELNIJPIT2K() {
+    engine::FormSession& s = engine::session();
+    if (!s.oAktywnyFormularzDane) return;
+    engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
+    ZmianaPit2K(1, 1, true);
+}
+
+void registerPit2KOpener(engine::FormRegistry& registry) {
+    engine::rejestrujOtwieracz(kTypPit2K, [](const engine::ArgumentyOtwarcia&) { return UruchomPit2K(); });
+    registry.provide<OtwieraniePit2K>(std::make_shared<OtwieraniePit2K>(OtwieraniePit2K{UruchomPit2K}));
+}
+
+} // namespace pit2k

@@ -1,0 +1,51 @@
+#include "returns/pitm/open/PitMOpener.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/common/OtwarcieZeznania.h"
+#include "returns/common/PolaNaEkranie.h"
+#include "returns/pitm/PitMRecord.h"
+#include "returns/pitm/pages/PitMPage.h"
+
+namespace pitm {
+
+bool UruchomPitM(int osoba) {
+    engine::OpisFormularza o;
+    o.osoba = osoba;
+    o.kod = QStringLiteral("PITM");
+    o.typ = kTypPitM;
+    o.tytul = QStringLiteral("PIT/M");
+    o.strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+        return ZrobPitM(g, t, zeznania::ustawieniaPrzyOtwarciu());
+    }};
+    o.szary = engine::kolorRGB(220, 220, 220);
+    o.ciemny = engine::kolorRGB(150, 150, 150);
+    o.kolor = engine::kolorRGB(220, 220, 220);
+    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPITM(); };
+    // Identifier problems are reported while typing; the print check finds nothing.
+    o.sprawdz = [] { return true; };
+    return engine::UruchomFormularz(o);
+}
+
+void UZUPELNIJPITM() {
+    engine::FormSession& s = engine::session();
+    if (!s.oAktywnyFormularzDane) return;
+    engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
+    if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_1(*p1);
+}
+
+void registerPitMOpener(engine::FormRegistry& registry) {
+    engine::rejestrujOtwieracz(kTypPitM, [](const engine::ArgumentyOtwarcia& a) {
+        return UruchomPitM(a.osoba.value_or(0));
+    });
+    registry.provide<OtwieraniePitM>(std::make_shared<OtwieraniePitM>(OtwieraniePitM{UruchomPitM}));
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+}
+
+} // namespace pitm
