@@ -18,6 +18,7 @@ class SkryptImportu : public suite::SkryptKreatora {
     std::map<QString, int> wiersze;              // list row chosen, from 1
     std::map<QString, bool> odpowiedzi;          // choice of two: true the first
     std::map<QString, std::function<void()>> przy; // run when the step shows
+    std::map<QString, int> wstecz;               // Back instead of the move, so many times
     QStringList linie;                           // of the last step shown
 
     void pokaz(suite::Kreator& k) override {
@@ -31,6 +32,11 @@ class SkryptImportu : public suite::SkryptKreatora {
                 lista->ustawDana(wiersze[id]);
             if (odpowiedzi.count(id)) k.wybierz(odpowiedzi[id]);
             if (const auto f = przy.find(id); f != przy.end()) f->second();
+            if (wstecz[id] > 0) {
+                --wstecz[id];
+                k.wstecz();
+                continue;
+            }
             const Ruch r = ruchy.empty() ? Ruch::Dalej : ruchy.front();
             if (!ruchy.empty()) ruchy.pop_front();
             switch (r) {
