@@ -1,6 +1,6 @@
 // The import wizard played by a script: the program's main file typed on the first step, the
-// list rows and answers given by step id, actions run when a step shows; then the script's
-// queued moves, and Next once the queue is empty.
+// list rows and answers given by step id, actions run when a step shows, Back where asked;
+// otherwise Next.
 #pragma once
 
 #include "suite/gui/Kreator.h"
@@ -18,7 +18,7 @@ class SkryptImportu : public suite::SkryptKreatora {
     std::map<QString, int> wiersze;              // list row chosen, from 1
     std::map<QString, bool> odpowiedzi;          // choice of two: true the first
     std::map<QString, std::function<void()>> przy; // run when the step shows
-    std::map<QString, int> wstecz;               // Back instead of the move, so many times
+    std::map<QString, int> wstecz;               // Back instead of Next, so many times
     QStringList linie;                           // of the last step shown
 
     void pokaz(suite::Kreator& k) override {
@@ -37,15 +37,7 @@ class SkryptImportu : public suite::SkryptKreatora {
                 k.wstecz();
                 continue;
             }
-            const Ruch r = ruchy.empty() ? Ruch::Dalej : ruchy.front();
-            if (!ruchy.empty()) ruchy.pop_front();
-            switch (r) {
-            case Ruch::Pierwszy: k.wybierz(true); break;
-            case Ruch::Drugi: k.wybierz(false); break;
-            case Ruch::Dalej: k.dalej(); break;
-            case Ruch::Wstecz: k.wstecz(); break;
-            case Ruch::Anuluj: k.anuluj(); break;
-            }
+            k.dalej();
         }
         if (k.otwarty()) k.anuluj();
     }
