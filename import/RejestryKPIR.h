@@ -5,6 +5,8 @@
 //
 // The firm's files (ours, beside the partner and firm tables of each year folder):
 //
+//   <year>/Firma.dbf  KPIRDATDOK (L): the ledger is booked by document date, so the ledger
+//                     read for a year spans the year before and the year after as well
 //   <year>/KPiR.dbf   the ledger, one record per amount:
 //                     DATADOK (D) document date, DATAKSIEG (D) booking date (empty: not yet
 //                     booked), KSIEGA (N) the ledger column, WARTOSC (N) the amount

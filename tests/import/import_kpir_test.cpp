@@ -442,6 +442,25 @@ TEST_F(ImportKsiegi2019, PartnershipRowsByShare) {
     EXPECT_EQ(otwarte.at(0).second, (engine::ArgumentyOtwarcia{0, 0, 1}));
 }
 
+// Every copy the set may hold is full of other firms: the row is not written, and the
+// completion page says so.
+TEST_F(ImportKsiegi2019, NoRoomForAnotherCopyIsNamedOnCompletion) {
+    ksiega(7, "100", {1});
+    WspolnikTervalo w;
+    w.udzialy = udzialy({{1, "50"}});
+    wspolnicy({w, WspolnikTervalo{}});
+    zestaw(1, {true, false});
+    for (FormularzDane* b; (b = z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36")));)
+        for (int r = 1; r <= b->LiczbaSubPol(11); ++r) b->TSub(11, r, QStringLiteral("Inna spółka"));
+    const int kopii = z->nPit36PitB[1];
+    uruchom();
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    EXPECT_EQ(skrypt->linie.mid(5), QStringList{QStringLiteral(
+                                        "Nie można dodać kolejnego załącznika PIT/B: część danych nie została zaimportowana.")});
+    EXPECT_EQ(z->nPit36PitB[1], kopii);
+    EXPECT_EQ(otwarte.at(0).first, 1) << "no copy was written: the return is opened";
+}
+
 // No share in any month: no PIT/B; the return's totals are 0 and the monthly advances still
 // arrive; no rental.
 TEST_F(ImportKsiegi2019, AllSharesZero) {
@@ -532,6 +551,9 @@ TEST_P(ZeznanieKsiegi, PositionsOfThePerson) {
     }
     for (int p : c.puste) EXPECT_EQ(f.PoleWszystkie(p), QString()) << p;
     EXPECT_EQ(z->aDaneOsobowe[c.dlaPodatnika ? 1 : 2][3], QStringLiteral("Kowal"));
+    // The person's own PIT/B copy of that return, opened after the wizard.
+    EXPECT_NE(pitB(1, c.dlaPodatnika ? 1 : 2, c.kod), nullptr);
+    EXPECT_EQ(otwarte.at(0).second, (engine::ArgumentyOtwarcia{c.dlaPodatnika ? 0 : 1, l ? 1 : 0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
