@@ -6,7 +6,6 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/TabStrip.h"
 #include "frame/FrameContext.h"
-#include "frame/Polecenia.h"
 #include "import/Sciezki.h"
 #include "import/Tervalo.h"
 #include "suite/CodePage.h"
@@ -25,9 +24,6 @@ namespace importowanie {
 namespace {
 
 const QString kFirmaPodstawowa = QStringLiteral("Firma podstawowa");
-const QString kDodaj = QStringLiteral("Dodaj do wprowadzonych");
-const QString kNadpisz = QStringLiteral("Nadpisz");
-const QString kPomin = QStringLiteral("Pomiń");
 
 ImportWlasciwy& importRyczaltu() {
     static ImportWlasciwy i;
@@ -68,22 +64,8 @@ bool maUdzial(const suite::dbf::Table& t) {
 
 } // namespace
 
-namespace {
-void ustawPolecenie() {
-    std::function<void()> cel;
-    if (importRyczaltu() || importKPIR()) cel = [] { ImportujZProgramuKsiegowego(); };
-    frame::polecenia().ustaw(frame::Polecenie::Importuj, std::move(cel));
-}
-} // namespace
-
-void rejestrujImportRyczaltu(ImportWlasciwy import) {
-    importRyczaltu() = std::move(import);
-    ustawPolecenie();
-}
-void rejestrujImportKPIR(ImportWlasciwy import) {
-    importKPIR() = std::move(import);
-    ustawPolecenie();
-}
+void rejestrujImportRyczaltu(ImportWlasciwy import) { importRyczaltu() = std::move(import); }
+void rejestrujImportKPIR(ImportWlasciwy import) { importKPIR() = std::move(import); }
 
 Importowanie::Importowanie(Otoczenie otoczenie)
     : suite::Kreator(QStringLiteral("Importowanie danych")), o_(std::move(otoczenie)) {

@@ -17,6 +17,11 @@
 
 namespace importowanie {
 
+// The ways of entering contributions and monthly amounts the user chooses from.
+inline const QString kDodaj = QStringLiteral("Dodaj do wprowadzonych");
+inline const QString kNadpisz = QStringLiteral("Nadpisz");
+inline const QString kPomin = QStringLiteral("Pomiń");
+
 // What the import proper is given.
 struct KontekstImportu {
     QString cKatalog;     // the firm's folder

@@ -2,8 +2,9 @@
 #include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "frame/Polecenia.h"
-#include "import/ImportKPIR.h"
 #include "frame/Program.h"
+#include "import/ImportKPIR.h"
+#include "import/ImportRyczaltu.h"
 #include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorInternet.h"
 #include "wizards/KreatorPit11.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
     frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
     // The sums go to positions only this edition gives (registerForms2019).
     frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
-    // The ledger import writes this edition's PIT/B, PIT-36 and PIT-36L positions.
+    // The imports write this edition's PIT-28, PIT/B, PIT-36 and PIT-36L positions.
+    importowanie::rejestrujImportRyczaltu(importowanie::ImportRyczaltu);
     importowanie::rejestrujImportKPIR(importowanie::ImportKPIR);
     const auto formularze = [](engine::FormRegistry& r) {
         editions::registerForms2019(r);

@@ -727,27 +727,4 @@ TEST_F(Import, CommandRunsOverTheProgram) {
     EXPECT_EQ(akcje, (std::vector<document::Akcja>{{10, {0, {}, 0}}}));
 }
 
-// The ribbon offers the import only while an import proper is installed.
-TEST_F(Import, CommandIsOfferedOnlyWithAnImportProper) {
-    frame::polecenia().wyczysc();
-    const auto dostepne = [] { return frame::polecenia().dostepne(frame::Polecenie::Importuj); };
-    EXPECT_FALSE(dostepne());
-    const importowanie::ImportWlasciwy cel = [](const KontekstImportu&) { return WynikImportu{true, {}, {}, {}, {}}; };
-    const struct {
-        void (*rejestruj)(importowanie::ImportWlasciwy);
-    } drogi[] = {{importowanie::rejestrujImportRyczaltu}, {importowanie::rejestrujImportKPIR}};
-    for (const auto& d : drogi) {
-        d.rejestruj(cel);
-        EXPECT_TRUE(dostepne());
-        d.rejestruj({});
-        EXPECT_FALSE(dostepne());
-    }
-    importowanie::rejestrujImportRyczaltu(cel);
-    importowanie::rejestrujImportKPIR(cel);
-    importowanie::rejestrujImportRyczaltu({});
-    EXPECT_TRUE(dostepne()); // the ledger road still works
-    importowanie::rejestrujImportKPIR({});
-    EXPECT_FALSE(dostepne());
-}
-
 } // namespace

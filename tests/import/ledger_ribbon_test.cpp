@@ -3,10 +3,12 @@
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/ProgramTest.h"
 
+#include "app/PolaczModuly.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "frame/MainWindow.h"
+#include "frame/Polecenia.h"
 #include "frame/Ribbon.h"
 #include "import/ImportKPIR.h"
 #include "suite/Settings.h"
@@ -22,6 +24,8 @@ class KsiegaWProgramie : public testsupport::ProgramTest {
   protected:
     void SetUp() override {
         uruchomProgram(editions::registerForms2019);
+        // As Tx2019's start-up joins them.
+        app::polaczModuly();
         suite::Settings::setFolder(ustawienia.path());
         auto s = std::make_unique<testsupport::SkryptImportu>();
         skrypt = s.get();
@@ -30,6 +34,7 @@ class KsiegaWProgramie : public testsupport::ProgramTest {
     }
     void TearDown() override {
         importowanie::rejestrujImportKPIR({});
+        frame::polecenia().wyczysc();
         suite::setOknoKreatora(std::move(poprzednie));
         suite::Settings::setFolder(QString());
         ProgramTest::TearDown();
@@ -46,6 +51,7 @@ class KsiegaWProgramie : public testsupport::ProgramTest {
     void importuj() {
         skrypt->plik = dir.filePath(QStringLiteral("TV/Tv.exe"));
         skrypt->odpowiedzi[QStringLiteral("wybierzZrodloZaliczekPKPiR")] = true;
+        skrypt->odpowiedzi[QStringLiteral("WybierzImportowanie")] = true; // from the accounting program
         frame::PrzyciskWstazki* b = program->mainWindow()->oRibbon->przycisk(QStringLiteral("Dane"), QStringLiteral("Importuj"));
         ASSERT_NE(b, nullptr);
         program->mainWindow()->oRibbon->odswiez();
@@ -67,6 +73,7 @@ TEST_F(KsiegaWProgramie, RibbonImportEndsOnTheOutcomeAndOpensTheCopyWritten) {
     // Back from the outcome shows it again and imports nothing more.
     skrypt->wstecz[QStringLiteral("ImportowanieZakonczone")] = 1;
     importuj();
+    EXPECT_EQ(skrypt->kroki.value(0), QStringLiteral("WybierzImportowanie"));
     EXPECT_EQ(skrypt->kroki.mid(skrypt->kroki.size() - 2),
               (QStringList{QStringLiteral("ImportowanieZakonczone"), QStringLiteral("ImportowanieZakonczone")}));
     EXPECT_EQ(skrypt->linie.value(0), QStringLiteral("Importowanie danych zostało zakończone!"));
