@@ -1,5 +1,6 @@
 #include "import/ImportKPIR.h"
 
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
@@ -8,6 +9,9 @@
 #include "import/TabeleFirmy.h"
 
 #include <QFileInfo>
+#include <map>
+#include <memory>
+#include <set>
 
 namespace importowanie {
 namespace {
@@ -125,19 +129,61 @@ class Zapis {
         return z_.ZnajdzFormularz(osoba_, QStringLiteral("PIT36"));
     }
 
-    void pitB() {
+    // Chooses every PIT/B row before anything is written; the reason when the set has no room
+    // for the copies they need.
+    std::optional<QString> planuj() {
+        const engine::FormDef* def = z_.registry().find(QStringLiteral("PITB"));
+        const int kopii = liczbaKopii();
+        int nowych = 0;
+        if (d_.w.lCalaFirma) {
+            bool udzial = false;
+            for (int m = 1; m <= 12; ++m) udzial = udzial || !mies(d_.w.aUdzialy, m).isZero();
+            if (udzial) nowych = kopii == 0 ? 1 : 0;
+        } else {
+            // Blank copies stand for those still to be added; a row once chosen is taken.
+            std::vector<std::unique_ptr<engine::FormularzDane>> nowe;
+            std::set<std::pair<int, int>> zajete;
+            for (int m = 1; m <= 12; ++m) {
+                const Decimal udzial = mies(d_.w.aUdzialy, m);
+                if (udzial.isZero() || wiersze_.count(udzial)) continue;
+                const QString tekst = udzial.toText(2);
+                std::optional<Wiersz> w;
+                for (int c = 1; !w && c <= kopii + int(nowe.size()); ++c) {
+                    const engine::FormularzDane* f = c <= kopii ? kopia(c) : nowe[std::size_t(c - kopii - 1)].get();
+                    // Only the rows the annex has: a row beyond them would hold nothing.
+                    for (int r = 1; f && !w && r <= f->LiczbaSubPol(11); ++r)
+                        if (!zajete.count({c, r}) && wolnyLubTejFirmy(*f, r, tekst)) w = Wiersz{c, r};
+                }
+                if (!w) {
+                    nowe.push_back(std::make_unique<engine::FormularzDane>(&z_, osoba_, QStringLiteral("PITB"),
+                                                                           kopii + int(nowe.size()) + 1, rodzic_));
+                    w = Wiersz{kopii + int(nowe.size()), 1};
+                }
+                zajete.insert({w->nr, w->wiersz});
+                wiersze_[udzial] = *w;
+            }
+            nowych = int(nowe.size());
+        }
+        if (nowych && (!def || kopii + nowych > def->maxCopies))
+            return QStringLiteral("Nie można dodać kolejnego załącznika PIT/B.");
+        return std::nullopt;
+    }
+
+    // After planuj(); false when a copy could not be added after all.
+    bool pitB() {
         if (d_.w.lCalaFirma) return wlasnaDzialalnosc();
-        // Periods of equal share; a share met again finds its row again.
+        // Periods of equal share; a share met again writes its row again.
         for (int s = 1; s <= 12;) {
             int e = s;
             const Decimal udzial = mies(d_.w.aUdzialy, s);
             while (e < 12 && mies(d_.w.aUdzialy, e + 1) == udzial) ++e;
             if (!udzial.isZero()) {
                 for (int m = s; m <= e; ++m) dodajDoSum(m);
-                wierszSpolki(udzial);
+                if (!wierszSpolki(udzial)) return false;
             }
             s = e + 1;
         }
+        return true;
     }
 
     void zeznanieWlasciwe(engine::FormularzDane& f, int kk) const {
@@ -174,20 +220,26 @@ class Zapis {
     }
 
     std::optional<int> nNrZalacznikaWpisywanego;
-    QStringList linie;
 
   private:
+    struct Wiersz {
+        int nr = 0, wiersz = 0;
+    };
+
     int liczbaKopii() const { return (k_.nPit == 0 ? z_.nPit36PitB : z_.nPit36LPitB)[osoba_]; }
     engine::FormularzDane* kopia(int nr) const { return z_.ZnajdzFormularz(osoba_, QStringLiteral("PITB"), nr, rodzic_); }
-    engine::FormularzDane* nowaKopia() {
-        engine::FormularzDane* f = z_.DodajFormularz(osoba_, QStringLiteral("PITB"), rodzic_);
-        if (!f) {
-            const QString brak = QStringLiteral("Nie można dodać kolejnego załącznika PIT/B: część danych nie została zaimportowana.");
-            if (!linie.contains(brak)) linie << brak;
-            return nullptr;
+    // The copy of that number, added (with the tree rebuilt) when the set has fewer.
+    engine::FormularzDane* kopiaLubNowa(int nr) {
+        while (liczbaKopii() < nr) {
+            if (!z_.DodajFormularz(osoba_, QStringLiteral("PITB"), rodzic_)) return nullptr;
+            if (k_.stworzMenu) k_.stworzMenu();
         }
-        if (k_.stworzMenu) k_.stworzMenu();
-        return f;
+        return kopia(nr);
+    }
+    bool wolnyLubTejFirmy(const engine::FormularzDane& f, int r, const QString& udzial) const {
+        const QString nazwa = f.Pole(11, r).trimmed(), u = f.Pole(12, r).trimmed(), nip = f.Pole(13, r).trimmed();
+        if (nazwa.isEmpty() && u.isEmpty() && nip.isEmpty()) return true;
+        return nazwa == d_.cNazwaFirmy && u == udzial && nip == d_.cNipFirmy;
     }
 
     void dodajDoSum(int m) {
@@ -202,7 +254,7 @@ class Zapis {
 
     // The person's own business: the year's revenue and costs once, each month with a share
     // counted once.
-    void wlasnaDzialalnosc() {
+    bool wlasnaDzialalnosc() {
         Decimal przychod, koszt;
         bool jest = false;
         for (int m = 1; m <= 12; ++m) {
@@ -212,11 +264,10 @@ class Zapis {
             przychod += mies(d_.aPrzychody, m);
             koszt += mies(d_.aKoszty, m);
         }
-        if (!jest) return;
-        int n = liczbaKopii();
-        engine::FormularzDane* b = n > 0 ? kopia(n) : nowaKopia();
-        if (!b) return;
-        n = liczbaKopii();
+        if (!jest) return true;
+        const int n = std::max(liczbaKopii(), 1);
+        engine::FormularzDane* b = kopiaLubNowa(n);
+        if (!b) return false;
         nNrZalacznikaWpisywanego = n;
         if (k_.nSposobWprowadzaniaZaliczek == kDodajKPIR) {
             b->P(7, b->W(7) + przychod);
@@ -225,12 +276,11 @@ class Zapis {
             b->P(7, przychod);
             b->P(8, koszt);
         }
+        return true;
     }
 
-    // A partnership row of the share: the first empty row or the one holding this firm at this
-    // share, in the copies in order; a new copy when there is none.
-    void wierszSpolki(Decimal udzial) {
-        const QString tekst = udzial.toText(2);
+    // The share's partnership row chosen by planuj(), over every month of that share.
+    bool wierszSpolki(Decimal udzial) {
         Decimal przychod, koszt, przychodFirmy, kosztFirmy;
         for (int m = 1; m <= 12; ++m)
             if (mies(d_.w.aUdzialy, m) == udzial) {
@@ -239,36 +289,18 @@ class Zapis {
                 przychodFirmy += mies(d_.aPrzychodyFirmy, m);
                 kosztFirmy += mies(d_.aKosztyFirmy, m);
             }
-        engine::FormularzDane* b = nullptr;
-        int nr = 0, wiersz = 0;
-        for (int c = 1; c <= liczbaKopii() && !b; ++c) {
-            engine::FormularzDane* f = kopia(c);
-            if (!f) continue;
-            // Only the rows the annex has: a row beyond them would hold nothing.
-            for (int r = 1; r <= f->LiczbaSubPol(11) && !b; ++r) {
-                const QString nazwa = f->Pole(11, r).trimmed(), u = f->Pole(12, r).trimmed(), nip = f->Pole(13, r).trimmed();
-                const bool pusty = nazwa.isEmpty() && u.isEmpty() && nip.isEmpty();
-                if (pusty || (nazwa == d_.cNazwaFirmy && u == tekst && nip == d_.cNipFirmy)) {
-                    b = f;
-                    nr = c;
-                    wiersz = r;
-                }
-            }
-        }
-        if (!b) {
-            b = nowaKopia();
-            if (!b) return;
-            nr = liczbaKopii();
-            wiersz = 1;
-        }
-        nNrZalacznikaWpisywanego = nr;
-        b->TSub(11, wiersz, d_.cNazwaFirmy);
-        b->TSub(12, wiersz, tekst);
-        b->TSub(13, wiersz, d_.cNipFirmy);
-        b->PSub(14, wiersz, przychodFirmy);
-        b->PSub(15, wiersz, przychod);
-        b->PSub(16, wiersz, kosztFirmy);
-        b->PSub(17, wiersz, koszt);
+        const Wiersz w = wiersze_.at(udzial);
+        engine::FormularzDane* b = kopiaLubNowa(w.nr);
+        if (!b) return false;
+        nNrZalacznikaWpisywanego = w.nr;
+        b->TSub(11, w.wiersz, d_.cNazwaFirmy);
+        b->TSub(12, w.wiersz, udzial.toText(2));
+        b->TSub(13, w.wiersz, d_.cNipFirmy);
+        b->PSub(14, w.wiersz, przychodFirmy);
+        b->PSub(15, w.wiersz, przychod);
+        b->PSub(16, w.wiersz, kosztFirmy);
+        b->PSub(17, w.wiersz, koszt);
+        return true;
     }
 
     const KontekstImportu& k_;
@@ -278,6 +310,7 @@ class Zapis {
     QString rodzic_;
     Decimal spoleczne_, zdrowotne_, zaliczkiRazem_;
     std::array<Decimal, 2> najemPrzychody_{}, najemKoszty_{};
+    std::map<Decimal, Wiersz> wiersze_; // by share
 };
 
 } // namespace
@@ -294,13 +327,16 @@ WynikImportu ImportKPIR(const KontekstImportu& k) {
         return {false, QStringLiteral("W zestawieniu nie ma formularza %1.").arg(k.nPit == 1 ? QStringLiteral("PIT-36L") : QStringLiteral("PIT-36")),
                 {}, {}, {}};
 
+    if (const std::optional<QString> blad = zapis.planuj()) return {false, *blad, {}, {}, {}};
+
     wpiszDaneOsobowe(d.w, z->aDaneOsobowe[k.nKto + 1]);
-    zapis.pitB();
+    if (!zapis.pitB()) return {false, QStringLiteral("Nie można dodać kolejnego załącznika PIT/B."), {}, zapis.nNrZalacznikaWpisywanego, {}};
     zapis.zeznanieWlasciwe(*zeznanie, kolumna);
+    QStringList linie;
     if (d.zaliczkiUszkodzone)
-        zapis.linie << QStringLiteral("Plik zaliczek \"%1\" jest uszkodzony: nie wszystkie zaliczki zostały odczytane.")
+        linie << QStringLiteral("Plik zaliczek \"%1\" jest uszkodzony: nie wszystkie zaliczki zostały odczytane.")
                            .arg(QFileInfo(k.plikZaliczek).fileName());
-    return {true, {}, {}, zapis.nNrZalacznikaWpisywanego, zapis.linie};
+    return {true, {}, {}, zapis.nNrZalacznikaWpisywanego, linie};
 }
 
 } // namespace importowanie

@@ -442,9 +442,9 @@ TEST_F(ImportKsiegi2019, PartnershipRowsByShare) {
     EXPECT_EQ(otwarte.at(0).second, (engine::ArgumentyOtwarcia{0, 0, 1}));
 }
 
-// Every copy the set may hold is full of other firms: the row is not written, and the
-// completion page says so.
-TEST_F(ImportKsiegi2019, NoRoomForAnotherCopyIsNamedOnCompletion) {
+// Every copy the set may hold is full of other firms: the import fails before it writes
+// anything.
+TEST_F(ImportKsiegi2019, NoRoomForAnotherCopyLeavesTheSetAsItWas) {
     ksiega(7, "100", {1});
     WspolnikTervalo w;
     w.udzialy = udzialy({{1, "50"}});
@@ -454,11 +454,12 @@ TEST_F(ImportKsiegi2019, NoRoomForAnotherCopyIsNamedOnCompletion) {
         for (int r = 1; r <= b->LiczbaSubPol(11); ++r) b->TSub(11, r, QStringLiteral("Inna spółka"));
     const int kopii = z->nPit36PitB[1];
     uruchom();
-    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
-    EXPECT_EQ(skrypt->linie.mid(5), QStringList{QStringLiteral(
-                                        "Nie można dodać kolejnego załącznika PIT/B: część danych nie została zaimportowana.")});
+    EXPECT_EQ(skrypt->linie, (QStringList{QStringLiteral("Importowanie danych zakończyło się niepowodzeniem."),
+                                          QStringLiteral("Nie można dodać kolejnego załącznika PIT/B.")}));
     EXPECT_EQ(z->nPit36PitB[1], kopii);
-    EXPECT_EQ(otwarte.at(0).first, 1) << "no copy was written: the return is opened";
+    EXPECT_EQ(z->aDaneOsobowe[1][3], QString());
+    EXPECT_EQ(zeznanie().Pole(54), QString());
+    EXPECT_EQ(menu, 0);
 }
 
 // No share in any month: no PIT/B; the return's totals are 0 and the monthly advances still
