@@ -7,6 +7,7 @@
 #include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
+#include "import/ImportowanieWybor.h"
 #include "suite/Edition.h"
 #include "wizards/Kreatory.h"
 
@@ -18,7 +19,8 @@ void polaczModuly() {
     frame::polecenia().ustaw(frame::Polecenie::EDeklaracje,
                              [] { sending::otworzPlanEDeklaracji(frame::context().GOkno); });
     wizards::polaczPolecenia();
-    // The import command comes with an import proper (importowanie::rejestrujImport...).
+    // The choice of import; the imports proper are registered by each program.
+    frame::polecenia().ustaw(frame::Polecenie::Importuj, importowanie::ImportujDane);
     gateway::polaczZListaEDeklaracji([] {
         const frame::FrameContext& c = frame::context();
         gateway::OtoczenieWysylki o;

@@ -6,7 +6,6 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/TabStrip.h"
 #include "frame/FrameContext.h"
-#include "frame/Polecenia.h"
 #include "import/Sciezki.h"
 #include "import/Tervalo.h"
 #include "suite/CodePage.h"
@@ -25,9 +24,6 @@ namespace importowanie {
 namespace {
 
 const QString kFirmaPodstawowa = QStringLiteral("Firma podstawowa");
-const QString kDodaj = QStringLiteral("Dodaj do wprowadzonych");
-const QString kNadpisz = QStringLiteral("Nadpisz");
-const QString kPomin = QStringLiteral("Pomiń");
 
 ImportWlasciwy& importRyczaltu() {
     static ImportWlasciwy i;
@@ -68,22 +64,8 @@ bool maUdzial(const suite::dbf::Table& t) {
 
 } // namespace
 
-namespace {
-void ustawPolecenie() {
-    std::function<void()> cel;
-    if (importRyczaltu() || importKPIR()) cel = [] { ImportujZProgramuKsiegowego(); };
-    frame::polecenia().ustaw(frame::Polecenie::Importuj, std::move(cel));
-}
-} // namespace
-
-void rejestrujImportRyczaltu(ImportWlasciwy import) {
-    importRyczaltu() = std::move(import);
-    ustawPolecenie();
-}
-void rejestrujImportKPIR(ImportWlasciwy import) {
-    importKPIR() = std::move(import);
-    ustawPolecenie();
-}
+void rejestrujImportRyczaltu(ImportWlasciwy import) { importRyczaltu() = std::move(import); }
+void rejestrujImportKPIR(ImportWlasciwy import) { importKPIR() = std::move(import); }
 
 Importowanie::Importowanie(Otoczenie otoczenie)
     : suite::Kreator(QStringLiteral("Importowanie danych")), o_(std::move(otoczenie)) {
@@ -216,6 +198,8 @@ void Importowanie::wybierzFirme() {
 void Importowanie::importujWybierzPM(const Firma& firma) {
     k_ = KontekstImportu{};
     k_.cKatalog = firma.katalog;
+    k_.rok = o_.rok;
+    k_.stworzMenu = o_.stworzMenu;
     const QString rok = QString::number(o_.rok);
     if (!jestPlikiem(k_.cKatalog, QStringLiteral("Tabele/Rok.dbf"))) {
         cPrzyczyna_ = QStringLiteral("Wskazany katalog nie zawiera danych programu \"Tervalo\".");
@@ -443,16 +427,17 @@ void Importowanie::importujKPIR() {
 }
 
 void Importowanie::zakoncz(const ImportWlasciwy& import, const QString& brak) {
-    WynikImportu w{false, brak, {}, {}};
+    WynikImportu w{false, brak, {}, {}, {}};
     // The import runs from the Next button: what it throws ends on the failure page.
     try {
         if (import) w = import(k_);
     } catch (const std::exception& e) {
-        w = {false, QString::fromUtf8(e.what()), {}, {}};
+        w = {false, QString::fromUtf8(e.what()), {}, {}, {}};
     } catch (...) {
-        w = {false, {}, {}, {}};
+        w = {false, {}, {}, {}, {}};
     }
     nNrZalacznikaWpisywanego_ = w.nNrZalacznikaWpisywanego;
+    linieWyniku_ = w.linie;
     // Once the import ran, Back must not lead to it again: added figures would be added twice.
     zaimportowano_ = static_cast<bool>(import);
     if (w.udany) return importowanieZakonczone();
@@ -474,15 +459,16 @@ void Importowanie::importowanieZakonczone() {
     else
         wynik = QStringLiteral("Dane zostały zaimportowane do formularza PIT-36L ");
     wynik += (k_.nKto == 0 ? QStringLiteral("podatnika") : QStringLiteral("małżonka")) + u'.';
-    nowyKrok()
-        .ustawID(QStringLiteral("ImportowanieZakonczone"))
-        .ustawObecny([this] { importowanieZakonczone(); })
-        .dodajLinie(QStringLiteral("Importowanie danych zostało zakończone!"))
-        .dodajLinie(wynik)
-        .dodajLinie(QString())
-        .dodajLinie(QStringLiteral("Nie wszystkie informacje mogą zostać uzupełnione automatycznie."))
-        .dodajLinie(QStringLiteral("Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji."))
-        .ustawKoniec()
+    suite::KrokKreatora& k = nowyKrok()
+                                 .ustawID(QStringLiteral("ImportowanieZakonczone"))
+                                 .ustawObecny([this] { importowanieZakonczone(); })
+                                 .dodajLinie(QStringLiteral("Importowanie danych zostało zakończone!"))
+                                 .dodajLinie(wynik)
+                                 .dodajLinie(QString())
+                                 .dodajLinie(QStringLiteral("Nie wszystkie informacje mogą zostać uzupełnione automatycznie."))
+                                 .dodajLinie(QStringLiteral("Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji."));
+    for (const QString& l : linieWyniku_) k.dodajLinie(l);
+    k.ustawKoniec()
         .utworz()
         .zablokujWstecz()
         .ustawDalej([this](std::optional<bool>) { wyswietl_ = true; });
@@ -545,6 +531,9 @@ void ImportujZProgramuKsiegowego() {
     o.otworz = [](int typ, const engine::ArgumentyOtwarcia& a) {
         document::Serializator* s = frame::context().Serializator;
         return s && s->uruchom && s->uruchom(document::Akcja{typ, a});
+    };
+    o.stworzMenu = [] {
+        if (document::Serializator* s = frame::context().Serializator) s->stworzMenu();
     };
     suite::chronione([&o] { Importowanie(std::move(o)).wykonaj(); });
 }

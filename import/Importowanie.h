@@ -17,6 +17,11 @@
 
 namespace importowanie {
 
+// The ways of entering contributions and monthly amounts the user chooses from.
+inline const QString kDodaj = QStringLiteral("Dodaj do wprowadzonych");
+inline const QString kNadpisz = QStringLiteral("Nadpisz");
+inline const QString kPomin = QStringLiteral("Pomiń");
+
 // What the import proper is given.
 struct KontekstImportu {
     QString cKatalog;     // the firm's folder
@@ -30,19 +35,22 @@ struct KontekstImportu {
     int nPit = 0;         // ledger road: 0 PIT-36, 1 PIT-36L
     int nPitZaliczek = 0; // ledger road: 0 the full advance file, 1 the simplified one
     QString plikZaliczek; // ledger road: the advance file chosen by nPit and nPitZaliczek
+    int rok = 0;          // the edition's tax year
+    // Brings the forms tree in line with the set after an import added an annex copy.
+    std::function<void()> stworzMenu;
 };
 
 struct WynikImportu {
     bool udany = false;
     QString cPrzyczyna, cPrzyczyna2;           // why not
     std::optional<int> nNrZalacznikaWpisywanego; // the annex copy (from 1) that received the data
+    QStringList linie; // what the completion page names after its own lines (records passed over)
 };
 
 using ImportWlasciwy = std::function<WynikImportu(const KontekstImportu&)>;
 
-// The import proper of each road, installed by its module; until then the road fails. The
-// ribbon's import command is offered only while one of them is installed: before that the
-// wizard could only end on its failure page.
+// The import proper of each road, installed by the program at start-up; until then the road
+// ends on the failure page.
 void rejestrujImportRyczaltu(ImportWlasciwy import);
 void rejestrujImportKPIR(ImportWlasciwy import);
 
@@ -52,6 +60,7 @@ struct Otoczenie {
     QString cKatalogZDanymiFirmy; // the firm folder given with "-f"
     int rok = 0;                  // the edition's tax year
     ImportWlasciwy importujRyczalt, importujKPIR; // the registered ones when empty
+    std::function<void()> stworzMenu;             // the controller's forms tree
     // Opens a form by its type, as the forms tree does.
     std::function<bool(int typ, const engine::ArgumentyOtwarcia&)> otworz;
 };
@@ -123,6 +132,7 @@ class Importowanie : public suite::Kreator {
     KontekstImportu k_;
     QString cPrzyczyna_, cPrzyczyna2_;
     std::optional<int> nNrZalacznikaWpisywanego_;
+    QStringList linieWyniku_;
     std::vector<Firma> aFirma_;
     WpisyKatalogu wpisy_; // the firm folders, reachable while the wizard runs
     struct Wspolnik {

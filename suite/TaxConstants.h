@@ -74,9 +74,12 @@ struct SolidarityLevy {
 
 // The housing-savings tax deduction still open to those who saved in a building society before
 // 2002 (ustawa o PDOF in its wording of 31 December 2001, art. 27a ust. 1 pkt 3, kept by art. 7
-// ust. 1 of the amending act of 9 November 2000): the year's limit of the deduction.
+// ust. 1 of the amending act of 9 November 2000): the year's limit of the deduction. The
+// interest relief kept for housing loans of 2002 to 2006: the interest counts only on the part
+// of the loan up to the loan limit.
 struct HousingDeductions {
     Decimal savingsYearly;
+    Decimal interestLoanLimit;
 };
 
 struct TaxConstants {

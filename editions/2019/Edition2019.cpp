@@ -74,6 +74,9 @@ const suite::Edition& edition2019() {
             x.tax.deductions.ikzeYearly = 5718.48_dec;
             // Housing savings: the limit announced for 2019 (30 % of the savings, at most this).
             x.tax.housing.savingsYearly = 11340_dec;
+            // Interest relief: the loan amount on which interest counts, as the 2019 annex's
+            // worksheet takes it.
+            x.tax.housing.interestLoanLimit = 325990_dec;
             // Lump sum on registered revenue: art. 12 ust. 1 of the lump-sum act sets the rate by
             // kind of revenue (20 % liberal professions, 17 % and 8.5 % services, 10 % real-estate
             // trade, 5.5 % production and building, 3 % trade and catering, 2 % plant and animal

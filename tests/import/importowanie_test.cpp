@@ -151,7 +151,7 @@ class Import : public ::testing::Test {
     Uzytkownik* uzytkownik = nullptr;
     std::unique_ptr<suite::OknoKreatora> poprzednie;
     std::optional<KontekstImportu> otrzymany;
-    WynikImportu wynik{true, {}, {}, {}};
+    WynikImportu wynik{true, {}, {}, {}, {}};
     bool rzuc = false;
     int importow = 0;
     std::vector<Opened> otwarte;
@@ -475,6 +475,22 @@ TEST_F(Import, LumpSumDefaultsAndCompletion) {
     EXPECT_EQ(otwarte, (std::vector<Opened>{{8, {1, {}, {}}}}));
 }
 
+// What the import proper names (records it passed over) follows the completion lines; the
+// year reaches it with the firm.
+TEST_F(Import, CompletionNamesWhatTheImportReported) {
+    inst.firma(QStringLiteral("TV/Dane"), true);
+    zestaw(1, {true, false, false});
+    const QStringList uwagi = {QStringLiteral("Dokument F/1 ma nieprawidłową stawkę ryczałtu."),
+                               QStringLiteral("Dokument F/2 ma nieprawidłową stawkę ryczałtu.")};
+    wynik.linie = uwagi;
+    uruchom();
+    ASSERT_EQ(linie.size(), 7);
+    EXPECT_EQ(linie.mid(0, 5).last(), QStringLiteral("Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji."));
+    EXPECT_EQ(linie.mid(5), uwagi);
+    ASSERT_TRUE(otrzymany);
+    EXPECT_EQ(otrzymany->rok, 2019);
+}
+
 // Back from the outcome and Next again must not import a second time: "Dodaj do
 // wprowadzonych" would add the same figures twice.
 TEST_F(Import, BackFromTheOutcomeDoesNotImportAgain) {
@@ -482,7 +498,7 @@ TEST_F(Import, BackFromTheOutcomeDoesNotImportAgain) {
         SCOPED_TRACE(udany);
         inst.firma(QStringLiteral("TV/Dane"), true);
         zestaw(1, {true, false, false});
-        wynik = {udany, QStringLiteral("Brak ewidencji."), {}, {}};
+        wynik = {udany, QStringLiteral("Brak ewidencji."), {}, {}, {}};
         importow = 0;
         const QString wynikowy = udany ? QStringLiteral("ImportowanieZakonczone") : QStringLiteral("BladImportowania");
         uzytkownik->kroki.clear();
@@ -616,8 +632,8 @@ TEST_F(Import, FailedImportShowsOnlyItsReasons) {
     inst.firma(QStringLiteral("TV/Dane"), true);
     zestaw(1, {true, false, false});
     const std::pair<WynikImportu, QStringList> przypadki[] = {
-        {{false, QStringLiteral("   "), QString(), {}}, {QStringLiteral("Importowanie danych zakończyło się niepowodzeniem.")}},
-        {{false, QStringLiteral(" Pierwszy "), QStringLiteral("drugi"), {}},
+        {{false, QStringLiteral("   "), QString(), {}, {}}, {QStringLiteral("Importowanie danych zakończyło się niepowodzeniem.")}},
+        {{false, QStringLiteral(" Pierwszy "), QStringLiteral("drugi"), {}, {}},
          {QStringLiteral("Importowanie danych zakończyło się niepowodzeniem."), QStringLiteral(" Pierwszy "), QStringLiteral("drugi")}},
     };
     for (const auto& [w, oczekiwane] : przypadki) {
@@ -701,7 +717,7 @@ TEST_F(Import, CommandRunsOverTheProgram) {
     c.Serializator = &s;
     importowanie::rejestrujImportRyczaltu([this](const KontekstImportu& k) {
         otrzymany = k;
-        return WynikImportu{true, {}, {}, 1};
+        return WynikImportu{true, {}, {}, 1, {}};
     });
     importowanie::ImportujZProgramuKsiegowego();
     importowanie::rejestrujImportRyczaltu({});
@@ -709,29 +725,6 @@ TEST_F(Import, CommandRunsOverTheProgram) {
     ASSERT_TRUE(otrzymany);
     EXPECT_EQ(otrzymany->katalogRoku, inst.sciezka(QStringLiteral("TV/Dane/2019")));
     EXPECT_EQ(akcje, (std::vector<document::Akcja>{{10, {0, {}, 0}}}));
-}
-
-// The ribbon offers the import only while an import proper is installed.
-TEST_F(Import, CommandIsOfferedOnlyWithAnImportProper) {
-    frame::polecenia().wyczysc();
-    const auto dostepne = [] { return frame::polecenia().dostepne(frame::Polecenie::Importuj); };
-    EXPECT_FALSE(dostepne());
-    const importowanie::ImportWlasciwy cel = [](const KontekstImportu&) { return WynikImportu{true, {}, {}, {}}; };
-    const struct {
-        void (*rejestruj)(importowanie::ImportWlasciwy);
-    } drogi[] = {{importowanie::rejestrujImportRyczaltu}, {importowanie::rejestrujImportKPIR}};
-    for (const auto& d : drogi) {
-        d.rejestruj(cel);
-        EXPECT_TRUE(dostepne());
-        d.rejestruj({});
-        EXPECT_FALSE(dostepne());
-    }
-    importowanie::rejestrujImportRyczaltu(cel);
-    importowanie::rejestrujImportKPIR(cel);
-    importowanie::rejestrujImportRyczaltu({});
-    EXPECT_TRUE(dostepne()); // the ledger road still works
-    importowanie::rejestrujImportKPIR({});
-    EXPECT_FALSE(dostepne());
 }
 
 } // namespace

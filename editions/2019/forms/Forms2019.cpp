@@ -35,10 +35,13 @@
 #include "returns/pit38/Pit38Record.h"
 #include "returns/pit38/open/Pit38Opener.h"
 #include "returns/pit39/Pit39Record.h"
+#include "returns/pit39/open/Pit39Opener.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pit2k/Pit2KRecord.h"
 #include "returns/pit2k/open/Pit2KOpener.h"
+#include "returns/pitd/open/PitDOpener.h"
+#include "returns/pitd/totals/PitDTotals.h"
 #include "returns/pitm/PitMRecord.h"
 #include "returns/pitm/open/PitMOpener.h"
 #include "returns/pit37/open/Pit37Opener.h"
@@ -51,7 +54,9 @@
 #include "returns/pitb/open/PitBOpener.h"
 #include "returns/pitbr/PitBRRecord.h"
 #include "returns/pitds/PitDSRecord.h"
+#include "returns/pitds/open/PitDSOpener.h"
 #include "returns/pitmit/PitMITRecord.h"
+#include "returns/pitmit/open/PitMITOpener.h"
 #include "returns/pitbr/open/PitBROpener.h"
 #include "returns/pitz/PitZRecord.h"
 #include "returns/pitz/open/PitZOpener.h"
@@ -106,11 +111,14 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit38::registerPit38(registry);
     pit38::registerPit38Opener(registry);
     pit39::registerPit39(registry);
+    pit39::registerPit39Opener(registry);
     edeclaration::registerCapitalEDeclarations(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);
     edeclaration::registerPitOEDeclaration(registry);
     pitd::registerPitD(registry);
+    pitd::registerPitDOpener(registry);
+    pitd::registerPitDTotals();
     edeclaration::registerPitDEDeclaration(registry);
     pit2k::registerPit2K(registry);
     pit2k::registerPit2KOpener(registry);
@@ -120,8 +128,10 @@ void registerForms2019(engine::FormRegistry& registry) {
     edeclaration::registerPitMEDeclaration(registry);
     pitb::registerPitB(registry);
     pitds::registerPitDS(registry);
+    pitds::registerPitDSOpener(registry);
     pitmit::registerPitMIT(registry);
     edeclaration::registerPitDSEDeclaration(registry);
+    pitmit::registerPitMITOpener(registry);
     pitb::registerPitBOpener(registry);
     pitbr::registerPitBR(registry);
     pitbr::registerPitBROpener(registry);

@@ -54,6 +54,17 @@ void glowkaKolumnOsob(PageWriter& w, double dol, double gora, double napisy, std
     if (jednostki) jednostkiKolumnOsob(w, *jednostki);
 }
 
+void naglowekZalacznika(PageWriter& w, PageCursor& k, const PageStyle& s, bool spouseEditable,
+                        const QString& formName) {
+    VIZORU(w, s);
+    k.y = kSectionsTop;
+    FORMULARZNIPPESEL_2_ZAL(w, k, spouseEditable);
+    w.text({175, 2580}, 0, 70, formName);
+    w.text({400, 2590}, 1530, 36,
+           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
+                          "informacyjną dostępną w urzędach."));
+}
+
 void jednostkiKolumnOsob(PageWriter& w, double y) {
     w.text({1430, y}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
     w.text({1680, y}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);

@@ -62,6 +62,10 @@ void glowkaKolumnOsob(PageWriter& w, double dol, double gora, double napisy,
                       std::optional<double> jednostki = std::nullopt);
 // The unit "zł,  gr" at the right of both amount columns at y.
 void jednostkiKolumnOsob(PageWriter& w, double y);
+// The head of a two-person annex's first page: the banner, both identifier boxes (the spouse's
+// editable by `spouseEditable`), the form name and the note on the brochure.
+void naglowekZalacznika(PageWriter& w, PageCursor& k, const PageStyle& s, bool spouseEditable,
+                        const QString& formName);
 
 // --- identifier box --------------------------------------------------------------------------
 

@@ -81,20 +81,12 @@ void RysujPitB(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
-    w.positionBox({165, 2655}, {1100, 80}, k.caption(QStringLiteral(". Identyfikator podatkowy NIP podatnika")));
-    w.field(k, {{185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}},
-            {.typ = 2, .dl = 13, .pola = true, .recordPosition = 1});
+    zeznania::nipPodatnikaZalacznika(w, k);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/B"));
     w.text({165, 2515}, 1695, 60, QStringLiteral("INFORMACJA O WYSOKOŚCI DOCHODU (STRATY)"), Align::Centre);
     w.text({165, 2455}, 1695, 60, QStringLiteral("Z POZAROLNICZEJ DZIAŁALNOŚCI GOSPODARCZEJ"), Align::Centre);
     w.text({320, 2395}, 580, 60, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
-    // The year comes from the set.
-    w.positionBox({920, 2375}, {400, 80}, k.caption(QStringLiteral(". Rok")));
-    w.field(k, {{1040, 2380}, {260, 50}, {930, 2380}, {380, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = 2});
-    w.positionBox({1380, 2295}, {550, 80}, k.caption(QStringLiteral(". Łączna liczba składanych załączników PIT/B")));
-    w.field(k, {{1780, 2300}, {130, 50}, {1390, 2300}, {530, 50}},
-            {.typ = 0, .dl = 2, .pola = true, .recordPosition = 3});
+    zeznania::rokILiczbaZalacznikow(w, k, 2375, 2295, QStringLiteral("PIT/B"));
 
     w.shade({165, 725}, {1930, 2295}, okno.FormSzary);
     w.text({175, 2265}, 1745, 36, QStringLiteral("Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS."));

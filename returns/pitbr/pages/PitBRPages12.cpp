@@ -1,6 +1,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/pitbr/pages/PitBRPages.h"
 
 #include <vector>
@@ -87,9 +88,7 @@ void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
-    w.positionBox({165, 2655}, {1100, 80}, k.caption(QStringLiteral(". Identyfikator podatkowy NIP podatnika")));
-    w.field(k, {{185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}},
-            {.typ = 2, .dl = 13, .pola = true, .recordPosition = 1});
+    zeznania::nipPodatnikaZalacznika(w, k);
     // The office's boxes: the document number, shown but never typed; the status has no field.
     sections::numerIStatusDokumentu(w, k, okno.FormCiemny, 80);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/BR"));
@@ -100,13 +99,7 @@ void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u) {
     for (int i = 0; i < 3; ++i)
         w.text({420, 2575 - 50.0 * i}, 1500, 60, QString::fromUtf8(tytul[i]), Align::Centre);
     w.text({320, 2425}, 580, 60, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
-    // The year and the count of copies come from the set: every full run rewrites them.
-    w.positionBox({920, 2405}, {400, 80}, k.caption(QStringLiteral(". Rok")));
-    w.field(k, {{1040, 2410}, {260, 50}, {930, 2410}, {380, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = 4});
-    w.positionBox({1380, 2405}, {550, 80}, k.caption(QStringLiteral(". Łączna liczba składanych załączników PIT/BR")));
-    w.field(k, {{1780, 2410}, {130, 50}, {1390, 2410}, {530, 50}},
-            {.typ = 0, .dl = 2, .pola = true, .editable = false, .recordPosition = 5});
+    zeznania::rokILiczbaZalacznikow(w, k, 2405, 2405, QStringLiteral("PIT/BR"));
 
     w.shade({165, 720}, {1930, 2395}, okno.FormSzary);
     const char* const uwaga[] = {

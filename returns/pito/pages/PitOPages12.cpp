@@ -126,13 +126,8 @@ std::function<void()> akcjaKreatora(bool dzieci) {
 void RysujPitO(PageWriter& w, UstawieniaStron u) {
     const bool malzonek = u.malzonek;
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
-    sections::FORMULARZNIPPESEL_2_ZAL(w, k, malzonek);
-    w.text({175, 2580}, 0, 70, QStringLiteral("PIT/O"));
-    w.text({400, 2590}, 1530, 36,
-           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
-                          "informacyjną dostępną w urzędach."));
+    sections::naglowekZalacznika(w, k, u.styl(), malzonek, QStringLiteral("PIT/O"));
     double y = 2575 - 60;
     w.text({270, y - 20}, 1600, 60, QStringLiteral("INFORMACJA O ODLICZENIACH OD DOCHODU (PRZYCHODU) I OD PODATKU"),
            Align::Centre);

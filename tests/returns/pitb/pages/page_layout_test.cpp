@@ -83,15 +83,16 @@ TEST(PitBPages, TwoBlocksTakeTheirHeightAndTwentyTwoFields) {
     EXPECT_DOUBLE_EQ(w.layout().fields[3].active.bottom() - w.layout().fields[14].active.bottom(), 470);
 }
 
-// Who may type: on page 1 the year, part B's and the blocks' income and loss are computed; on
-// page 2 only position 26 and the description take typing. Page 2's amounts show a zero.
+// Who may type: on page 1 the year, the number of copies, part B's and the blocks' income and
+// loss are computed; on page 2 only position 26 and the description take typing. Page 2's
+// amounts show a zero.
 TEST(PitBPages, OnlyTheTypedPositionsAreEditable) {
     struct Case {
         int strona, pole;
         bool editable, zero;
     };
     const Case cases[] = {
-        {1, 1, true, false},  {1, 2, false, false}, {1, 3, true, false},  {1, 4, true, false},
+        {1, 1, true, false},  {1, 2, false, false}, {1, 3, false, false}, {1, 4, true, false},
         {1, 7, true, false},  {1, 8, true, false},  {1, 9, false, false}, {1, 10, false, false},
         {1, 11, true, false}, {1, 12, true, false}, {1, 13, true, false}, {1, 17, true, false},
         {1, 18, false, false}, {1, 21, false, false}, {1, 28, true, false}, {1, 29, false, false},

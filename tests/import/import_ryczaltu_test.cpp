@@ -1,0 +1,513 @@
+// The lump-sum import through the wizard, as the user runs it: a firm folder of the accounting
+// program written field by field, the shipped PIT-28 and PIT-28/B records, and the wizard
+// driven by a script.
+#include "editions/2019/forms/Forms2019.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "import/ImportRyczaltu.h"
+#include "import/Importowanie.h"
+#include "suite/Settings.h"
+#include "suite/gui/PolaKreatora.h"
+#include "tests/support/FirmaTervalo.h"
+#include "tests/support/GuiEnvironment.h"
+#include "tests/support/ScriptedEnv.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using importowanie::Importowanie;
+using suite::Decimal;
+using testsupport::DbfWriter;
+using Ruch = suite::SkryptKreatora::Ruch;
+
+struct Zapis {
+    QString data; // YYYYMMDD
+    QString wartosc;
+    int ksiega;
+    QString numer = QStringLiteral("F/1");
+    bool zaksiegowany = true;
+};
+
+// The year's rates by register code; code 5 maps to a rate but is never read, 10 is a rate of
+// no column and 11 belongs to another year.
+const std::vector<std::tuple<int, const char*, int>> kStawki = {
+    {2019, "2.00", 1},  {2019, "3.00", 2},  {2019, "5.50", 3},  {2019, "8.50", 4},  {2019, "8.50", 5},
+    {2019, "10.00", 6}, {2019, "12.50", 7}, {2019, "17.00", 8}, {2019, "20.00", 9}, {2019, "15.00", 10},
+    {2018, "3.00", 11}};
+
+std::array<QString, 12> udzialy(const char* pierwsze, const char* drugie) {
+    std::array<QString, 12> u;
+    for (int m = 0; m < 12; ++m) u[std::size_t(m)] = QString::fromLatin1(m < 6 ? pierwsze : drugie);
+    return u;
+}
+
+class Ryczalt : public ::testing::Test {
+  public:
+    testsupport::ScriptedEnv env;
+    QTemporaryDir dir, ustawienia;
+    suite::SkryptKreatora* skrypt = nullptr;
+    std::unique_ptr<suite::OknoKreatora> poprzednie;
+    std::shared_ptr<engine::FormularzZestawienie> z;
+
+    std::vector<testsupport::WspolnikTervalo> wspolnicy{testsupport::WspolnikTervalo{}};
+    testsupport::FirmaTervalo firma;
+    std::vector<Zapis> ewidencja;
+    QString zus = QStringLiteral("Nadpisz"), zaliczki = QStringLiteral("Nadpisz");
+    bool najem = false;
+    std::optional<bool> dlaPodatnika; // the answer on "wybierzPM"
+    std::function<void(const QString&)> naKroku; // runs as each step is shown
+
+    QStringList linie; // of the last step
+    std::vector<std::pair<int, engine::ArgumentyOtwarcia>> otwarte;
+    int drzewo = 0;
+
+    Ryczalt() { editions::registerForms2019(env.registry); }
+
+    void SetUp() override {
+        env.start();
+        suite::Settings::setFolder(ustawienia.path());
+        auto s = std::make_unique<suite::SkryptKreatora>();
+        skrypt = s.get();
+        poprzednie = suite::setOknoKreatora(std::move(s));
+        zestaw(1);
+    }
+    void TearDown() override {
+        suite::setOknoKreatora(std::move(poprzednie));
+        suite::Settings::setFolder(QString());
+    }
+
+    void zestaw(int tryb, bool malzonekPit28 = false) {
+        z = env.set();
+        z->nSklada = tryb;
+        z->lPit28[1] = true;
+        z->lPit28[2] = malzonekPit28;
+        z->StworzFormularze();
+        engine::session().oAktywneZestawienie = z;
+    }
+    engine::FormularzDane& pit28(int osoba = 1) const { return *z->ZnajdzFormularz(osoba, QStringLiteral("PIT28")); }
+    engine::FormularzDane* pit28b(int osoba, int nr) const { return z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), nr); }
+
+    QString rok() const { return dir.path() + QStringLiteral("/TV/Dane/2019"); }
+
+    void zapiszFirme() const {
+        const QString f = dir.path() + QStringLiteral("/TV/Dane");
+        QDir().mkpath(f + QStringLiteral("/Tabele"));
+        DbfWriter st({{"ROK", 'N', 4}, {"STAWKA", 'N', 6, 2}, {"KOD", 'N', 3}});
+        for (const auto& [r, s, k] : kStawki) st.row({QString::number(r), QString::fromLatin1(s), QString::number(k)});
+        st.write(f + QStringLiteral("/Tabele/Rok"));
+        testsupport::zapiszWspolnikow(rok(), wspolnicy);
+        testsupport::zapiszFirme(rok(), firma);
+        DbfWriter e({{"DATA_KS", 'D', 8}, {"WARTOSC", 'N', 12, 2}, {"KSIEGA", 'N', 3}, {"NUMER_DOK", 'C', 20}, {"ZAKSIEG", 'L', 1}});
+        for (const Zapis& r : ewidencja)
+            e.row({r.data, r.wartosc, QString::number(r.ksiega), r.numer, r.zaksiegowany ? QStringLiteral("T") : QStringLiteral("F")});
+        e.write(rok() + QStringLiteral("/Przychody"));
+    }
+
+    // Runs the wizard to its end over the firm, with the modes chosen.
+    void importuj() {
+        zapiszFirme();
+        importowanie::Otoczenie o;
+        o.KatalogProgramu = dir.path() + QStringLiteral("/Tx");
+        o.rok = 2019;
+        o.importujRyczalt = importowanie::ImportRyczaltu;
+        o.otworz = [this](int typ, const engine::ArgumentyOtwarcia& a) {
+            otwarte.push_back({typ, a});
+            return true;
+        };
+        o.stworzMenu = [this] { ++drzewo; };
+        Importowanie w(std::move(o));
+        static_cast<suite::PoleKreatora*>(w.oKrok()->element())->ustawDana(dir.path() + QStringLiteral("/TV/Tv.exe"));
+        const std::map<QString, QString> wybory = {{QStringLiteral("wybierzSposobWprowadzaniaZUSUbZdr"), zus},
+                                                   {QStringLiteral("wybierzSposobWprowadzaniaZaliczek"), zaliczki},
+                                                   {QStringLiteral("wybierzSposobWprowadzaniaRyczaltu85"),
+                                                    najem ? QStringLiteral("Tak") : QStringLiteral("Nie")}};
+        w.poZmianie = [this, &w, wybory] {
+            const suite::KrokKreatora* k = w.oKrok();
+            if (!w.otwarty() || !k) return;
+            if (naKroku) naKroku(k->id());
+            if (const auto i = wybory.find(k->id()); i != wybory.end()) {
+                auto* lista = static_cast<suite::POLEZWIJANE*>(k->element());
+                lista->ustawDana(lista->lista()->findText(i->second) + 1);
+            }
+            if (k->id() == u"wybierzPM" && dlaPodatnika) w.wybierz(*dlaPodatnika);
+        };
+        skrypt->ruchy = std::deque<Ruch>(10, Ruch::Dalej);
+        w.wykonaj();
+        linie = w.oKrok() ? w.oKrok()->linie() : QStringList();
+    }
+
+    void zakonczone() const {
+        ASSERT_FALSE(skrypt->kroki.isEmpty());
+        ASSERT_EQ(skrypt->kroki.last(), QStringLiteral("ImportowanieZakonczone")) << linie.join(u'|').toStdString();
+    }
+};
+
+Decimal d(const char* s) { return *Decimal::parse(QString::fromLatin1(s)); }
+
+TEST_F(Ryczalt, QuartersPaidForTheQuarter) {
+    firma.kwartalnie = {true, true, true, true};
+    ewidencja = {{QStringLiteral("20190215"), QStringLiteral("10000"), 2}, {QStringLiteral("20190510"), QStringLiteral("20000"), 2},
+                 {QStringLiteral("20190801"), QStringLiteral("30000"), 2}, {QStringLiteral("20191130"), QStringLiteral("40000"), 2}};
+    importuj();
+    zakonczone();
+    const engine::FormularzDane& f = pit28();
+    EXPECT_EQ(f.WNOgr(19), Decimal(100000));
+    EXPECT_EQ(f.WNOgr(127), Decimal(300));
+    EXPECT_EQ(f.WNOgr(130), Decimal(600));
+    EXPECT_EQ(f.WNOgr(133), Decimal(900));
+    EXPECT_EQ(f.WNOgr(137), Decimal(1200));
+    EXPECT_EQ(f.WNOgrSub(152, 1), Decimal(1));
+    for (int p : {125, 126, 128, 129, 131, 132, 134, 135}) EXPECT_TRUE(f.Pole(p).isEmpty()) << p;
+    EXPECT_EQ(z->nPit28Pit28B[1], 0);
+    EXPECT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(otwarte.front().first, 8);
+}
+
+TEST_F(Ryczalt, MonthsWhenNoQuarterIsPaidForTheQuarter) {
+    for (int m = 1; m <= 12; ++m)
+        ewidencja.push_back({QStringLiteral("2019%1").arg(m, 2, 10, QChar(u'0')) + QStringLiteral("10"), QString::number(1000 * m), 2});
+    // A register record not booked, or of another year, counts nowhere.
+    ewidencja.push_back({QStringLiteral("20190110"), QStringLiteral("50000"), 2, QStringLiteral("F/x"), false});
+    ewidencja.push_back({QStringLiteral("20181231"), QStringLiteral("50000"), 2});
+    pit28().T(136, QStringLiteral("777.00"));
+    importuj();
+    zakonczone();
+    const engine::FormularzDane& f = pit28();
+    for (int m = 1; m <= 11; ++m) EXPECT_EQ(f.WNOgr(124 + m), Decimal(30 * m)) << m;
+    EXPECT_EQ(f.WNOgr(137), Decimal(360));
+    EXPECT_EQ(f.WNOgrSub(152, 1), Decimal(0));
+    EXPECT_FALSE(f.Pole(152).isEmpty());
+    EXPECT_EQ(f.Pole(136), QStringLiteral("777.00"));
+    EXPECT_EQ(f.WNOgr(19), Decimal(78000));
+}
+
+// Personal data go to the chosen person; the partner's identification is the record's.
+TEST_F(Ryczalt, PersonalDataOfThePartner) {
+    wspolnicy.front().nazwisko = QStringLiteral("Nowak");
+    wspolnicy.front().dataUrodzenia.clear();
+    z->aDaneOsobowe[1][5] = QStringLiteral("zostaje");
+    z->aDaneOsobowe[1][8] = QStringLiteral("01011970");
+    ewidencja = {{QStringLiteral("20190110"), QStringLiteral("100"), 2}};
+    importuj();
+    zakonczone();
+    EXPECT_EQ(z->aDaneOsobowe[1][3], QStringLiteral("Nowak"));
+    EXPECT_EQ(z->aDaneOsobowe[1][13], QStringLiteral("80010112345"));
+    EXPECT_EQ(z->aDaneOsobowe[1][14], QStringLiteral("1"));
+    EXPECT_EQ(z->aDaneOsobowe[1][8], QString()) << "an empty birth date gives no zeros";
+    EXPECT_EQ(z->aDaneOsobowe[1][5], QStringLiteral("zostaje"));
+}
+
+// Every rate reaches its column: the PIT-28 positions at 100%, the PIT-28/B block below.
+TEST_F(Ryczalt, EachRateReachesItsPosition) {
+    struct Kolumna {
+        int kod;
+        int wartosc;
+        int pit28, pit28b; // 0: none
+    };
+    const Kolumna kolumny[] = {{1, 1000, 36, 0}, {2, 2000, 19, 11}, {3, 3000, 20, 12}, {4, 4000, 21, 13},
+                               {6, 6000, 22, 14}, {7, 7000, 34, 0}, {8, 8000, 23, 15}, {9, 9000, 24, 16}};
+    for (const char* udzial : {"100", "50"}) {
+        SCOPED_TRACE(udzial);
+        zestaw(1);
+        wspolnicy.front().udzialy = udzialy(udzial, udzial);
+        ewidencja.clear();
+        for (const Kolumna& k : kolumny) ewidencja.push_back({QStringLiteral("20190310"), QString::number(k.wartosc), k.kod});
+        // Codes 0 and 5 are passed over; 10 is a rate of no column; 11 selects no entry.
+        ewidencja.push_back({QStringLiteral("20190310"), QStringLiteral("500"), 0});
+        ewidencja.push_back({QStringLiteral("20190310"), QStringLiteral("500"), 5});
+        ewidencja.push_back({QStringLiteral("20190310"), QStringLiteral("500"), 10});
+        ewidencja.push_back({QStringLiteral("20190310"), QStringLiteral("500"), 11, QStringLiteral("F/11")});
+        importuj();
+        zakonczone();
+        EXPECT_EQ(linie.last(), QStringLiteral("Dokument F/11 ma nieprawidłową stawkę ryczałtu."));
+        const bool calosc = QByteArray(udzial) == "100";
+        engine::FormularzDane* b = pit28b(1, 1);
+        ASSERT_EQ(b != nullptr, !calosc);
+        for (const Kolumna& k : kolumny) {
+            if (calosc) {
+                EXPECT_EQ(pit28().WNOgr(k.pit28), Decimal(k.wartosc)) << k.kod;
+            } else if (k.pit28b) {
+                EXPECT_EQ(b->WNOgrSub(k.pit28b, 1), Decimal(k.wartosc)) << k.kod;
+            }
+        }
+        if (!calosc) {
+            EXPECT_TRUE(pit28().Pole(19).isEmpty()) << "no revenue on PIT-28 at 50%";
+            EXPECT_EQ(b->Pole(9, 1), QStringLiteral("50.00"));
+        }
+        // March's lump sum: the partner's part of every entry's revenue at its rate, 15% included.
+        const Decimal czesc = calosc ? Decimal(1) : d("0.5");
+        Decimal kwota;
+        for (const Kolumna& k : kolumny) {
+            const Decimal stawka[] = {d("2"), d("3"), d("5.5"), d("8.5"), d("10"), d("12.5"), d("17"), d("20")};
+            kwota += (czesc * k.wartosc * stawka[&k - kolumny] / 100).rounded(2);
+        }
+        kwota += (czesc * 500 * 15 / 100).rounded(2);
+        EXPECT_EQ(pit28().WNOgr(127), kwota);
+    }
+}
+
+struct Udzialy {
+    const char* name;
+    std::vector<const char*> udzialy; // 12 monthly shares
+    int kopii;                        // PIT-28/B copies at the end
+    std::optional<int> zalacznik;     // the copy named to be opened
+    int pit28;                        // PIT-28 position 19 at the end
+    int blok;                         // the block's position 11
+};
+
+class RyczaltUdzialy : public Ryczalt, public ::testing::WithParamInterface<Udzialy> {};
+
+// Monthly revenue of 1000 at 3%: a run below 100% fills a PIT-28/B block of its share with
+// the revenue of every period at that share; a run at 100% fills PIT-28.
+TEST_P(RyczaltUdzialy, RunsOfOneShare) {
+    const Udzialy& c = GetParam();
+    for (int m = 0; m < 12; ++m) wspolnicy.front().udzialy[std::size_t(m)] = QString::fromLatin1(c.udzialy[std::size_t(m)]);
+    for (int m = 1; m <= 12; ++m)
+        ewidencja.push_back({QStringLiteral("2019%1").arg(m, 2, 10, QChar(u'0')) + QStringLiteral("05"), QStringLiteral("1000"), 2});
+    importuj();
+    zakonczone();
+    EXPECT_EQ(z->nPit28Pit28B[1], c.kopii);
+    EXPECT_EQ(drzewo, c.kopii) << "the tree is rebuilt for each copy added";
+    EXPECT_EQ(pit28().WNOgr(19), Decimal(c.pit28));
+    if (c.kopii) {
+        const engine::FormularzDane* b = pit28b(1, 1);
+        EXPECT_EQ(b->Pole(7, 1), QStringLiteral("Kowal i Wspólnicy"));
+        EXPECT_EQ(b->Pole(8, 1), QStringLiteral("123-456-32-18"));
+        EXPECT_EQ(b->Pole(9, 1), QStringLiteral("50.00"));
+        EXPECT_EQ(b->WNOgrSub(11, 1), Decimal(c.blok));
+        EXPECT_TRUE(b->Pole(7, 2).isEmpty());
+    }
+    ASSERT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(otwarte.front().first, c.zalacznik ? 10 : 8);
+    // The monthly amounts of the partner's part: 15.00 at 50%, 30.00 at 100%.
+    for (int m = 1; m <= 11; ++m)
+        EXPECT_EQ(pit28().WNOgr(124 + m), QByteArray(c.udzialy[std::size_t(m - 1)]) == "50" ? Decimal(15) : Decimal(30)) << m;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ryczalt, RyczaltUdzialy,
+    ::testing::Values(
+        Udzialy{"WholeYear", {"100", "100", "100", "100", "100", "100", "100", "100", "100", "100", "100", "100"}, 0, {}, 12000, 0},
+        Udzialy{"HalfThenWhole", {"50", "50", "50", "50", "50", "50", "100", "100", "100", "100", "100", "100"}, 1, 1, 6000, 6000},
+        // The second run at 50% finds the block of the first and writes the same totals again.
+        Udzialy{"HalfWholeHalf", {"50", "50", "50", "50", "100", "100", "100", "100", "50", "50", "50", "50"}, 1, 1, 4000, 8000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A copy whose first block holds another partnership takes this one in its second block;
+// with no room and no further copy allowed, nothing at all is written.
+TEST_F(Ryczalt, PartnershipBlocksFillFreeRoomFirst) {
+    wspolnicy.front().udzialy = udzialy("50", "50");
+    ewidencja = {{QStringLiteral("20190105"), QStringLiteral("1000"), 2}};
+    engine::FormularzDane* b = z->DodajFormularz(1, QStringLiteral("PIT28B"), QStringLiteral("PIT28"));
+    ASSERT_NE(b, nullptr);
+    b->TSub(7, 1, QStringLiteral("Inna spółka"));
+    b->TSub(9, 1, QStringLiteral("50.00"));
+    importuj();
+    zakonczone();
+    EXPECT_EQ(z->nPit28Pit28B[1], 1);
+    EXPECT_EQ(drzewo, 0);
+    EXPECT_EQ(b->Pole(7, 1), QStringLiteral("Inna spółka"));
+    EXPECT_EQ(b->Pole(7, 2), QStringLiteral("Kowal i Wspólnicy"));
+    EXPECT_EQ(b->WNOgrSub(11, 2), Decimal(1000));
+
+    // Both blocks taken by others and no copy may be added.
+    b->TSub(7, 2, QStringLiteral("Trzecia spółka"));
+    b->PSub(11, 2, Decimal(5));
+    env.registry.find(QStringLiteral("PIT28B"))->maxCopies = 1;
+    z->aDaneOsobowe[1][3] = QStringLiteral("Przed");
+    pit28().P(125, 7);
+    importuj();
+    EXPECT_EQ(linie.value(1), QStringLiteral("Nie można dodać kolejnego załącznika PIT-28/B."));
+    EXPECT_EQ(z->nPit28Pit28B[1], 1);
+    EXPECT_EQ(z->aDaneOsobowe[1][3], QStringLiteral("Przed"));
+    EXPECT_EQ(b->WNOgrSub(11, 2), Decimal(5));
+    EXPECT_EQ(pit28().WNOgr(125), Decimal(7));
+}
+
+// In a joint set the spouse's personal data come from the partner, while the revenue and its
+// PIT-28/B block go with the taxpayer's PIT-28.
+TEST_F(Ryczalt, JointSetKeepsBlockAndRevenueTogether) {
+    zestaw(2);
+    dlaPodatnika = false;
+    wspolnicy.front().udzialy = udzialy("50", "50");
+    ewidencja = {{QStringLiteral("20190105"), QStringLiteral("1000"), 2}};
+    importuj();
+    zakonczone();
+    EXPECT_EQ(z->aDaneOsobowe[2][3], QStringLiteral("Kowal"));
+    EXPECT_TRUE(z->aDaneOsobowe[1][3].isEmpty());
+    EXPECT_EQ(z->nPit28Pit28B[1], 1);
+    EXPECT_EQ(z->nPit28Pit28B[2], 0);
+    ASSERT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(otwarte.front().first, 10);
+    EXPECT_EQ(otwarte.front().second.osoba, 0);
+}
+
+struct Sposob {
+    const char* name;
+    QString zus, zaliczki;
+    Decimal p73, p113, p125, p137; // the positions before hold 1000, 500, 7 and 9
+};
+
+class RyczaltSposob : public Ryczalt, public ::testing::WithParamInterface<Sposob> {};
+
+// Social 250 and health 50 a month, January's revenue 10000 at 3% in two runs (50% and 100%).
+TEST_P(RyczaltSposob, ContributionsAndAmountsByMode) {
+    const Sposob& c = GetParam();
+    zus = c.zus;
+    zaliczki = c.zaliczki;
+    std::vector<std::array<QString, 3>> miesiace;
+    for (int m = 1; m <= 12; ++m) miesiace.push_back({QString::number(m), QStringLiteral("250"), QStringLiteral("50")});
+    wspolnicy.front().zus = testsupport::zusWspolnika(2019, miesiace);
+    wspolnicy.front().udzialy = udzialy("100", "50");
+    ewidencja = {{QStringLiteral("20190105"), QStringLiteral("10000"), 2}, {QStringLiteral("20191205"), QStringLiteral("10000"), 2}};
+    pit28().P(73, 1000);
+    pit28().P(113, 500);
+    pit28().P(125, 7);
+    pit28().P(137, 9);
+    importuj();
+    zakonczone();
+    EXPECT_EQ(pit28().WNOgr(73), c.p73);
+    EXPECT_EQ(pit28().WNOgr(113), c.p113);
+    EXPECT_EQ(pit28().WNOgr(125), c.p125);
+    EXPECT_EQ(pit28().WNOgr(137), c.p137);
+    EXPECT_FALSE(pit28().Pole(152).isEmpty()) << "written in every mode";
+    EXPECT_EQ(pit28().WNOgrSub(152, 1), Decimal(0));
+}
+
+// January: 10000 - 250 = 9750 at 3% = 292.50, less 50 health = 242.50. December at 50%:
+// 5000 less the social 250 left over from the months without revenue... carried: EP_MIES is
+// false, so the 10 months between leave 2500 of social and 500 of health to December.
+INSTANTIATE_TEST_SUITE_P(
+    Ryczalt, RyczaltSposob,
+    ::testing::Values(Sposob{"Add", QStringLiteral("Dodaj do wprowadzonych"), QStringLiteral("Dodaj do wprowadzonych"),
+                             Decimal(4000), Decimal(1100), d("249.50"), d("9")},
+                      Sposob{"Overwrite", QStringLiteral("Nadpisz"), QStringLiteral("Nadpisz"), Decimal(3000), Decimal(600),
+                             d("242.50"), d("0")},
+                      Sposob{"Skip", QStringLiteral("Pomiń"), QStringLiteral("Pomiń"), Decimal(1000), Decimal(500), Decimal(7),
+                             Decimal(9)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rental at 8.5%: over 100000 of the whole firm's revenue the rest goes to 12.5%, but only when
+// the partner owns the whole firm.
+TEST_F(Ryczalt, RentalThreshold) {
+    const struct {
+        const char* name;
+        std::vector<const char*> udzialy; // of the first partner; a second partner when not empty
+        bool drugi;
+        int p33, p34;
+    } przypadki[] = {
+        {"whole firm", {}, false, 100000, 20000},
+        {"two partners, 100 in January and February only", {"100", "100", "50"}, true, 120000, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.name);
+        zestaw(1);
+        najem = true;
+        wspolnicy = {testsupport::WspolnikTervalo{}};
+        if (p.drugi) {
+            for (std::size_t m = 0; m < 12; ++m) wspolnicy.front().udzialy[m] = QString::fromLatin1(p.udzialy[std::min<std::size_t>(m, 2)]);
+            testsupport::WspolnikTervalo drugi;
+            drugi.nazwisko = QStringLiteral("Drugi");
+            drugi.udzialy = udzialy("0", "50");
+            wspolnicy.push_back(drugi);
+        }
+        ewidencja = {{QStringLiteral("20190105"), QStringLiteral("60000"), 4}, {QStringLiteral("20190205"), QStringLiteral("60000"), 4}};
+        importuj();
+        zakonczone();
+        EXPECT_EQ(pit28().WNOgr(33), Decimal(p.p33));
+        EXPECT_EQ(pit28().WNOgr(34), Decimal(p.p34));
+        EXPECT_TRUE(pit28().Pole(21).isEmpty() || pit28().WNOgr(21) == Decimal()) << "rental is not 8.5% trade";
+    }
+}
+
+// A month with contributions and no revenue: carried on, or lost when deducted month by month.
+TEST_F(Ryczalt, ContributionsOfAMonthWithoutRevenue) {
+    for (const bool epMies : {false, true}) {
+        SCOPED_TRACE(epMies);
+        zestaw(1);
+        wspolnicy.front().epMies = epMies;
+        wspolnicy.front().zus = testsupport::zusWspolnika(2019, {{QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10")}});
+        ewidencja = {{QStringLiteral("20190205"), QStringLiteral("1000"), 2}};
+        importuj();
+        zakonczone();
+        EXPECT_EQ(pit28().WNOgr(125), Decimal(0));
+        // (1000 - 100) x 3% - 10 = 17.00, or 30.00 when January's contributions are lost.
+        EXPECT_EQ(pit28().WNOgr(126), epMies ? Decimal(30) : Decimal(17));
+    }
+}
+
+TEST_F(Ryczalt, WholeZlotyWithoutGroszy) {
+    for (const bool grosze : {true, false}) {
+        SCOPED_TRACE(grosze);
+        zestaw(1);
+        firma.sumyZGroszami = grosze;
+        wspolnicy.front().zus = testsupport::zusWspolnika(2019, {{QStringLiteral("1"), QStringLiteral("0.30"), QStringLiteral("0")}});
+        ewidencja = {{QStringLiteral("20190105"), QStringLiteral("1234.86"), 2}};
+        importuj();
+        zakonczone();
+        // 1234.56 x 3% = 37.0368; in whole złoty 1235 x 3% = 37.05, then 37.
+        EXPECT_EQ(pit28().WNOgr(125), grosze ? d("37.04") : Decimal(37));
+    }
+}
+
+// A large firm's figures: the deduction's share of a part stays within the amounts' range.
+TEST_F(Ryczalt, LargeRevenueAfterContributions) {
+    wspolnicy.front().zus = testsupport::zusWspolnika(2019, {{QStringLiteral("1"), QStringLiteral("5000"), QStringLiteral("0")}});
+    ewidencja = {{QStringLiteral("20190105"), QStringLiteral("20000000"), 2}};
+    importuj();
+    zakonczone();
+    // (20000000 - 5000) x 3%.
+    EXPECT_EQ(pit28().WNOgr(125), d("599850"));
+}
+
+// A firm table damaged between the wizard's steps and the import: nothing is written.
+TEST_F(Ryczalt, DamagedFirmTableLeavesTheSetAsItWas) {
+    ewidencja = {{QStringLiteral("20190105"), QStringLiteral("1000"), 2}};
+    z->aDaneOsobowe[1][3] = QStringLiteral("Przed");
+    pit28().P(73, 1000);
+    naKroku = [this](const QString& id) {
+        if (id == u"wybierzSposobWprowadzaniaRyczaltu85") DbfWriter::put(rok() + QStringLiteral("/FIRMA.dbf"), QByteArray(40, '\x03'));
+    };
+    importuj();
+    EXPECT_EQ(skrypt->kroki.last(), QStringLiteral("BladImportowania"));
+    EXPECT_EQ(linie, (QStringList{QStringLiteral("Importowanie danych zakończyło się niepowodzeniem."),
+                                  QStringLiteral("Błąd otwierania pliku z danymi firmy.")}));
+    EXPECT_EQ(z->aDaneOsobowe[1][3], QStringLiteral("Przed"));
+    EXPECT_EQ(pit28().WNOgr(73), Decimal(1000));
+    EXPECT_TRUE(pit28().Pole(19).isEmpty());
+    EXPECT_TRUE(otwarte.empty());
+}
+
+TEST_F(Ryczalt, MissingRegisterOrUnreadableContributionsFail) {
+    const struct {
+        const char* name;
+        std::function<void(Ryczalt&)> psuj;
+        const char* przyczyna;
+    } przypadki[] = {
+        {"register", [](Ryczalt& t) { t.naKroku = [&t](const QString& id) {
+             if (id == u"wybierzSposobWprowadzaniaRyczaltu85") QFile::remove(t.rok() + QStringLiteral("/Przychody.dbf"));
+         }; }, "Błąd otwierania pliku z danymi księgowymi."},
+        {"memo", [](Ryczalt& t) { t.wspolnicy.front().zus = QStringLiteral("<SkladkiWspolnika><Rok"); },
+         "Nie można odczytać składek wspólnika."},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.name);
+        zestaw(1);
+        naKroku = {};
+        wspolnicy = {testsupport::WspolnikTervalo{}};
+        ewidencja = {{QStringLiteral("20190105"), QStringLiteral("1000"), 2}};
+        p.psuj(*this);
+        importuj();
+        EXPECT_EQ(linie.value(1), QString::fromUtf8(p.przyczyna));
+        EXPECT_TRUE(z->aDaneOsobowe[1][3].isEmpty());
+    }
+}
+
+} // namespace
