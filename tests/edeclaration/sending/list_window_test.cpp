@@ -158,6 +158,21 @@ TEST_F(Lista, OpeningBuildsOnceThenReportsWhatChangedInTheForms) {
     }
 }
 
+TEST_F(Lista, TheFirstBuildComputesTheFormsFirst) {
+    for (int tryb : {1, 2}) {
+        SCOPED_TRACE(tryb);
+        z = env.set();
+        edecltest::composeSet(*z, tryb, false); // typed in, never computed
+        engine::session().oAktywneZestawienie = z;
+        otworz();
+        ASSERT_EQ(z->aEDeklaracje.size(), 1u);
+        const QString zbudowana = z->aEDeklaracje[0]->tekstDokumentu();
+        z->ObliczWszystko();
+        z->StworzEDeklaracje(pit37(1));
+        EXPECT_EQ(zbudowana, z->aEDeklaracje[0]->tekstDokumentu());
+    }
+}
+
 TEST_F(Lista, RowsAndTheMultiFunctionButtonFollowTheSendingState) {
     struct Przypadek {
         int status;
