@@ -27,7 +27,15 @@ class Pit38Totals : public testsupport::ProgramTest {
         uruchomProgram(editions::registerForms2019, true);
         zestaw = nowyZestaw(1);
         zestaw->lPit38[1] = true;
+        zestaw->nPitZG[1] = 1;
         zestaw->StworzFormularze();
+        // One PIT/ZG of PIT-38: revenue 5000 and costs 3000 abroad, window 2's second row.
+        engine::FormularzDane* zg = zestaw->ZnajdzFormularz(1, QStringLiteral("PITZG"), 1);
+        ASSERT_NE(zg, nullptr);
+        zg->cInfo = QStringLiteral("PIT38");
+        zg->TSub(32, 2, QStringLiteral("5000.00"));
+        zg->TSub(32, 3, QStringLiteral("3000.00"));
+        zestaw->ObliczWszystko();
         ASSERT_TRUE(pit38::UruchomPit38(0));
         engine::GrupaZakladek& pasek = testsupport::pasekStron();
         pasek.ustawAktywna(pasek.Zakladka(1));
@@ -56,8 +64,13 @@ TEST_F(Pit38Totals, WindowTwoFromTwentyTwoSpansTheRightPartOfThePage) {
     EXPECT_EQ(okno->ilSum, 2);
     EXPECT_EQ(okno->ilM, 2);
     EXPECT_EQ(okno->aktPole, 3);
-    EXPECT_NEAR(okno->XX, -20.0 * strona().wX / strona().pX, 1.0);
-    EXPECT_NEAR(okno->YY, (polePozycji(pit38::kInnePrzychody).pos.y() - 65) * strona().wY / strona().pY, 1.0);
+    // x -20 to 1930 and y 910 to 1090 of the page, over the field at y 975.
+    ASSERT_EQ(polePozycji(pit38::kInnePrzychody).pos.y(), 975);
+    const double kx = strona().wX / strona().pX, ky = strona().wY / strona().pY;
+    EXPECT_NEAR(okno->XX / kx, -20, 0.5);
+    EXPECT_NEAR((okno->XX + okno->wXX) / kx, 1930, 0.5);
+    EXPECT_NEAR(okno->YY / ky, 910, 0.5);
+    EXPECT_NEAR((okno->YY + okno->wYY) / ky, 1090, 0.5);
     EXPECT_EQ(okno->pole(1)->pos.y(), 65);
     EXPECT_EQ(okno->pole(3)->pos.y(), 5);
     EXPECT_EQ(okno->pole(2)->pos.x(), 1470);
@@ -77,21 +90,23 @@ TEST_F(Pit38Totals, FromTwentyThreeFocusesItsForeignCellWithTheCaretAfterTheText
     engine::Sumator* okno = engine::session().FSum;
     ASSERT_NE(okno, nullptr);
     EXPECT_EQ(okno->aktPole, 4);
-    EXPECT_EQ(okno->PoleKursor, int(okno->pole(4)->tresc.size()) + 1);
+    ASSERT_EQ(okno->pole(4)->tresc, QStringLiteral("3000.00"));
+    EXPECT_EQ(okno->PoleKursor, 8) << "the caret after the PIT/ZG costs";
 }
 
 TEST_F(Pit38Totals, TypedRevenueReachesTwentyTwoOnlyOnClosing) {
-    const suite::Decimal przed = dane().W(pit38::kInnePrzychody);
+    ASSERT_EQ(dane().W(pit38::kInnePrzychody), suite::Decimal(5000)) << "the PIT/ZG revenue alone";
     kliknijPozycje(pit38::kInnePrzychody);
     engine::Sumator* okno = engine::session().FSum;
     ASSERT_NE(okno, nullptr);
-    okno->pole(1)->tresc = QStringLiteral("1000");
-    okno->Zmiana(okno->nrglowny, 1, nullptr, nullptr);
-    EXPECT_EQ(dane().W(pit38::kInnePrzychody), przed);
+    EXPECT_EQ(okno->pole(3)->TrescWidoczna(), QStringLiteral("5000.00"));
+    testsupport::pisz(QStringLiteral("<S><S>1000<T>")); // back to "Z PIT-8C" of "Przychód"
+    EXPECT_EQ(okno->pole(1)->TrescWidoczna(), QStringLiteral("1000.00"));
+    EXPECT_EQ(dane().W(pit38::kInnePrzychody), suite::Decimal(5000)) << "nothing written before closing";
     testsupport::pisz(QStringLiteral("<X>"));
     EXPECT_EQ(engine::session().FSum, nullptr);
-    EXPECT_EQ(dane().W(pit38::kInnePrzychody), suite::Decimal(1000) + dane().WSub(pit38::kInnePrzychody, 3));
-    EXPECT_EQ(dane().W(24), dane().W(20) + suite::Decimal(1000) + dane().WSub(pit38::kInnePrzychody, 3));
+    EXPECT_EQ(dane().W(pit38::kInnePrzychody), suite::Decimal(6000));
+    EXPECT_EQ(dane().W(24), dane().W(20) + suite::Decimal(6000));
 }
 
 // No field opens window 1; built through the dispatch it is the read-only worksheet, and every
