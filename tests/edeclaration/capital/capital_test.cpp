@@ -14,7 +14,7 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-const QString kMf = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/");
+using edecltest::kMf;
 
 // What a test needs to know of each form.
 struct Form {
