@@ -35,8 +35,6 @@
 #include <QTranslator>
 #include <QStandardPaths>
 #include <algorithm>
-#include <fontconfig/fontconfig.h>
-#include <thread>
 
 namespace frame {
 
@@ -235,13 +233,8 @@ int runProgram(const suite::Edition& edition, int argc, char** argv,
                std::function<void(engine::FormRegistry&)> forms, Kreatory kreatory) {
     QCoreApplication::setApplicationName(edition.executableName);
     QCoreApplication::setOrganizationName(QStringLiteral("Tervalo"));
-    // Fontconfig reads the system's font configuration (dozens of XML files) and its caches
-    // when the first text is measured, which the main window does as it is built: a thread does
-    // it while the application connects to the display, which mostly waits for the server.
-    std::jthread fonty([] { FcInit(); });
     ustawCzynnikSkali(edition, argc, argv);
     QApplication app(argc, argv);
-    fonty.join();
     suite::setDialogs(std::make_unique<suite::QtDialogs>());
     engine::ustawWyborDrukarki(std::make_unique<engine::WyborDrukarkiQt>());
     suite::setOknoKreatora(std::make_unique<suite::QtOknoKreatora>());

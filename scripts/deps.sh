@@ -7,7 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-serialport-dev qt6-translations-l10n
   libxml2-dev libxml2-utils libxmlsec1-dev libxmlsec1-openssl libssl-dev libcurl4-openssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 libfontconfig-dev poppler-utils
+  fonts-liberation2 poppler-utils
   xmlsec1 openssl
   libshp-dev
   libp11-dev opensc softhsm2
