@@ -67,7 +67,11 @@ Okno::Okno() : TXGlowneOkno({800, 600}, scaledMinimumSize()) {
     oMenu = new document::MenuFormularzy(oPanel);
     oMenu->setRootIsDecorated(true);
     oMenu->setFocusPolicy(Qt::NoFocus);
-    oMenu->setStyleSheet(QStringLiteral("QTreeWidget { background: rgb(249, 248, 246); }"));
+    // A palette rather than a style sheet: a style sheet puts a style of its own under the
+    // tree and its children, a cost at start-up for one colour.
+    QPalette tlo = oMenu->palette();
+    tlo.setColor(QPalette::Base, QColor(249, 248, 246));
+    oMenu->setPalette(tlo);
     panel->addWidget(oMenu, 1);
 
     drawingArea_ = new QWidget(oSplitBar);

@@ -1,8 +1,20 @@
 #include "frame/Pictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace frame {
+
+namespace {
+// The window's own font, which its labels load anyway: a family of its own would cost the
+// start-up another face, and one without the signs below (arrows, the gear) a search
+// through the system's fonts for them.
+QFont pictureFont() {
+    QFont f = QGuiApplication::font();
+    f.setBold(true);
+    return f;
+}
+} // namespace
 
 QPixmap picture(Picture which, QSize size) {
     const bool attach = which == Picture::AttachEnabled || which == Picture::AttachDisabled;
@@ -22,7 +34,7 @@ QPixmap picture(Picture which, QSize size) {
     p.setPen(pen);
     p.drawLine(c.x() - arm, c.y(), c.x() + arm, c.y());
     if (attach) p.drawLine(c.x(), c.y() - arm, c.x(), c.y() + arm);
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f = pictureFont();
     f.setPixelSize(std::max(8, h / 5));
     f.setBold(true);
     p.setFont(f);
@@ -68,7 +80,7 @@ QPixmap obrazekWstazki(int numer, bool wylaczony, QSize size) {
     p.setPen(Qt::NoPen);
     p.setBrush(kolor);
     p.drawRoundedRect(r, size.width() / 6.0, size.height() / 6.0);
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f = pictureFont();
     f.setPixelSize(std::max(8, size.height() * (znak.size() > 1 ? 2 : 3) / 5));
     f.setBold(true);
     p.setFont(f);

@@ -45,10 +45,12 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 # The program runs from a folder of its own, so it starts with no options and writes nothing
-# into the build; its data stays where the build put it, beside its folder as installed.
-mkdir -p "$work/program/bin" "$work/program/share"
+# into the build; its data and modules stay where the build put them, beside its folder as
+# installed.
+mkdir -p "$work/program/bin" "$work/program/share" "$work/program/lib"
 cp "$bin/Tx2019" "$work/program/bin/"
 ln -s "$PWD/build/share/taxalon" "$work/program/share/taxalon"
+ln -s "$PWD/build/lib/taxalon" "$work/program/lib/taxalon"
 "$bin/joint_set" "$work/joint.pit"
 
 # Median of one field ("startup_ms" or "rss_kb") over the runs of one program.

@@ -1,4 +1,5 @@
 #include "suite/signing/Signing.h"
+#include "suite/signing/SigningModule.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -281,10 +282,8 @@ std::vector<PKCS11_CERT*> certificates(PKCS11_SLOT* slot) {
     return out;
 }
 
-} // namespace
-
-QByteArray signXadesPkcs12(const QByteArray& xml, const QString& pkcs12Path, QByteArray& pin,
-                           const QDateTime& signingTime, QString* error) {
+QByteArray modulePkcs12(const QByteArray& xml, const QString& pkcs12Path, QByteArray& pin,
+                        const QDateTime& signingTime, QString* error) {
     Wipe wipe{pin};
     error->clear();
     QFile f(pkcs12Path);
@@ -311,8 +310,8 @@ QByteArray signXadesPkcs12(const QByteArray& xml, const QString& pkcs12Path, QBy
     return out;
 }
 
-QByteArray signXadesPkcs11(const QByteArray& xml, const QString& modulePath, QByteArray& pin,
-                           const QDateTime& signingTime, QString* error) {
+QByteArray modulePkcs11(const QByteArray& xml, const QString& modulePath, QByteArray& pin,
+                        const QDateTime& signingTime, QString* error) {
     Wipe wipe{pin};
     error->clear();
     Token t;
@@ -355,9 +354,11 @@ QByteArray signXadesPkcs11(const QByteArray& xml, const QString& modulePath, QBy
     return {};
 }
 
-bool isPkcs11Module(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    return name.endsWith(QLatin1String(".so")) || name.contains(QLatin1String(".so."));
+} // namespace
+
+const SigningModule& signingModule() {
+    static const SigningModule m{kSigningModuleVersion, modulePkcs12, modulePkcs11};
+    return m;
 }
 
 } // namespace suite::signing

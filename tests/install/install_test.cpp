@@ -4,6 +4,7 @@
 // folder without the build's paths, finds the schemas and code lists there and validates an
 // e-declaration against them.
 #include "suite/ProgramData.h"
+#include "suite/signing/Signing.h"
 #include "tests/edeclaration/EDeclarationFixture.h"
 #include "tests/support/GuiEnvironment.h"
 
@@ -15,6 +16,7 @@
 namespace {
 
 const char* const kPrefiks = "TAXALON_INSTALLED_PREFIX";
+const char* const kBezModulu = "TAXALON_WITHOUT_SIGNING_MODULE";
 
 // The trace lines of the program's logs under the folder, as text.
 QString logi(const QString& katalog, const QString& nazwa = QStringLiteral("*.log")) {
@@ -43,7 +45,7 @@ TEST(InstalledTree, LaysOutAWorkingProgram) {
 
     const QDir p(prefiks);
     for (const char* plik : {"bin/Tx2019", "bin/Tx2018", "lib/taxalon/libLayouter.so", "lib/taxalon/libOrvex.so",
-                             "lib/taxalon/libLumo.so", "lib/taxalon/libTargo.so",
+                             "lib/taxalon/libLumo.so", "lib/taxalon/libTargo.so", "lib/taxalon/libtaxalon_signing.so",
                              "share/taxalon/EDeklaracje/catalog.xml", "share/taxalon/EDeklaracje/PIT-37(26)_v2-0E.xsd",
                              "share/taxalon/EDeklaracje/KodyKrajow_v5-0E.xsd",
                              "share/taxalon/EDeklaracje/KodyUrzedowSkarbowych_v5-0E.xsd",
@@ -87,6 +89,21 @@ TEST(InstalledTree, LaysOutAWorkingProgram) {
     const QString wynik = QString::fromUtf8(sprawdzenie.readAll());
     EXPECT_EQ(sprawdzenie.exitCode(), 0) << wynik.toStdString();
     EXPECT_TRUE(wynik.contains(QStringLiteral("[  PASSED  ] 1 test"))) << wynik.toStdString();
+
+    // Another copy in a folder without the signing module beside it.
+    ASSERT_TRUE(QDir().mkpath(tmp.filePath(QStringLiteral("bez/bin"))));
+    const QString bez = tmp.filePath(QStringLiteral("bez/bin/install_tests"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), bez));
+    czyste.remove(QString::fromLatin1(kPrefiks));
+    czyste.insert(QString::fromLatin1(kBezModulu), QStringLiteral("1"));
+    QProcess bezModulu;
+    bezModulu.setProcessEnvironment(czyste);
+    bezModulu.setProcessChannelMode(QProcess::MergedChannels);
+    bezModulu.start(bez, {QStringLiteral("--gtest_filter=InstalledTree.SigningWithoutItsModuleSaysSo")});
+    ASSERT_TRUE(bezModulu.waitForFinished(60000));
+    const QString wynikBez = QString::fromUtf8(bezModulu.readAll());
+    EXPECT_EQ(bezModulu.exitCode(), 0) << wynikBez.toStdString();
+    EXPECT_TRUE(wynikBez.contains(QStringLiteral("[  PASSED  ] 1 test"))) << wynikBez.toStdString();
 }
 
 TEST(InstalledTree, ValidatesAnEDeclarationFromThePrefix) {
@@ -107,4 +124,31 @@ TEST(InstalledTree, ValidatesAnEDeclarationFromThePrefix) {
     QString komunikat;
     EXPECT_TRUE(e->SprawdzSchemat(true, &komunikat)) << komunikat.toStdString();
     EXPECT_EQ(komunikat, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\nPIT-37(26)_v2-0E.xsd"));
+
+    // The signing module is found in the prefix's lib/taxalon: its own message for a missing
+    // key file, not the loader's.
+    QByteArray pin("1234");
+    QString blad;
+    EXPECT_TRUE(suite::signing::signXadesPkcs12("<a/>", QDir(prefiks).filePath(QStringLiteral("brak.p12")), pin,
+                                                QDateTime::currentDateTime(), &blad)
+                    .isEmpty());
+    EXPECT_TRUE(blad.startsWith(QStringLiteral("Nie można odczytać pliku certyfikatu"))) << blad.toStdString();
+    EXPECT_TRUE(pin.isEmpty());
+}
+
+TEST(InstalledTree, SigningWithoutItsModuleSaysSo) {
+    if (!qEnvironmentVariableIsSet(kBezModulu)) GTEST_SKIP() << "run by the first test from a folder without the module";
+    for (const bool karta : {false, true}) {
+        QByteArray pin("1234");
+        QString blad;
+        const QByteArray podpisany =
+            karta ? suite::signing::signXadesPkcs11("<a/>", QStringLiteral("/brak/libsterownik.so"), pin,
+                                                    QDateTime::currentDateTime(), &blad)
+                  : suite::signing::signXadesPkcs12("<a/>", QStringLiteral("/brak/klucz.p12"), pin,
+                                                    QDateTime::currentDateTime(), &blad);
+        EXPECT_TRUE(podpisany.isEmpty());
+        EXPECT_TRUE(blad.startsWith(QStringLiteral("Nie można wczytać modułu podpisu"))) << blad.toStdString();
+        EXPECT_TRUE(blad.contains(QStringLiteral("libtaxalon_signing.so"))) << blad.toStdString();
+        EXPECT_TRUE(pin.isEmpty());
+    }
 }
