@@ -3,6 +3,7 @@
 #include "editions/2019/forms/Forms2019.h"
 #include "frame/Polecenia.h"
 #include "frame/Program.h"
+#include "import/ImportKPIR.h"
 #include "import/ImportRyczaltu.h"
 #include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorInternet.h"
@@ -17,8 +18,9 @@ int main(int argc, char** argv) {
     frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
     // The sums go to positions only this edition gives (registerForms2019).
     frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
-    // The imports write this edition's PIT-28 positions.
+    // The imports write this edition's PIT-28, PIT/B, PIT-36 and PIT-36L positions.
     importowanie::rejestrujImportRyczaltu(importowanie::ImportRyczaltu);
+    importowanie::rejestrujImportKPIR(importowanie::ImportKPIR);
     const auto formularze = [](engine::FormRegistry& r) {
         editions::registerForms2019(r);
         wizards::rejestrujKreatoryPitO(r);

@@ -148,6 +148,9 @@ PlanEDeklaracji* PlanEDeklaracji::init(QWidget* rodzic) {
     bool utworzone = false;
     bool komunikat = false;
     if (z->aEDeklaracje.empty()) {
+        // Forms never opened since they were added or their data changed hold no computed
+        // positions yet; built as they stand, their e-declarations would miss them.
+        z->ObliczWszystko();
         z->StworzEDeklaracjeWszystkie();
         suite::POWIADOMIENIE(teksty.eDeclFirstCreated);
         utworzone = true;

@@ -38,9 +38,6 @@ constexpr zeznania::PozycjeZeznania kPozycjePit36L = {
     .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},
 };
 
-constexpr zeznania::PozycjeLimituZagranicznego kLimit = {
-    .zeznanie = u"PIT36L", .odliczenie = kPodatekZagranica, .dochody = {22, 27}, .podatek = 48};
-
 bool edytowanoIdentyfikacje(int n) {
     return n == 1 || n == 4 || n == 5 || n == 8 || n == 9 || n == 10 || n == kPozycjaKontaktu;
 }
@@ -185,7 +182,7 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
         fd_.P(46, W(36) - W(38) + W(41));
         fd_.P(47, suite::ZAOKRAGLIJ(W(46), 0));
         fd_.P(48, W(47) * stale_.flatRate.percent / 100);
-        zeznania::obliczLimitPodatkuZagranicznego(fd_, kLimit);
+        zeznania::obliczLimitPodatkuZagranicznego(fd_, kLimitPit36L);
         fd_.NZero(51, W(48) + W(49) - W(50));
     }
 
@@ -247,9 +244,6 @@ void ObliczFormularzDanePIT36L(FormularzDane& fd, int zmieniona, int sub, bool o
     ObliczeniePit36L(fd, *z, zmieniona, sub).wykonaj(oblicz);
 }
 
-void OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(FormularzDane& fd) {
-    zeznania::obliczLimitPodatkuZagranicznego(fd, kLimit);
-}
 
 bool dzialalnoscZZalacznikow(const FormularzDane& fd) {
     const FormularzZestawienie* z = fd.Zestawienie();

@@ -190,6 +190,9 @@ inline edeclaration::EDeklaracja* expectReadBackSame(const engine::FormularzZest
     return back;
 }
 
+// Where the ministry's annex namespaces and schemas live.
+inline const QString kMf = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/");
+
 // A file of the tests' data folder (golden documents, schemas for the XML layer's tests).
 inline QString dataPath(const QString& name) {
     return qEnvironmentVariable("TAXALON_TEST_DATA") + QStringLiteral("/edeclaration/") + name;

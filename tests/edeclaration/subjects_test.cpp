@@ -142,7 +142,10 @@ TEST_F(Subjects2018, OnlyTheRegionsOfAPolishAddressAddNotes) {
                                      "Pole województwa dla danych adresowych podatnika wymaga uzupełnienia.",
                                      "Pole powiatu dla danych adresowych podatnika wymaga uzupełnienia.",
                                      "Pole gminy dla danych adresowych podatnika wymaga uzupełnienia."}));
-    EXPECT_EQ(adres.oAdres->className(), QStringLiteral("EDeklaracjaAdresPolski"));
+    ASSERT_EQ(adres.oAdres->className(), QStringLiteral("EDeklaracjaAdresPolski"));
+    EXPECT_EQ(static_cast<const edeclaration::EDeklaracjaAdresPolski&>(*adres.oAdres).cKodKraju,
+              QStringLiteral("PL"))
+        << "an empty country is Poland";
 
     // Filled regions, no street, house number or postcode, a post office the form does not carry.
     edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"), QStringLiteral("2"));

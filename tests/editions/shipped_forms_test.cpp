@@ -15,9 +15,12 @@
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "frame/FrameContext.h"
+#include "forms/engine/window/TabStrip.h"
 #include "frame/MainWindow.h"
 #include "returns/pito/open/PitOOpener.h"
+#include "tests/support/PageInput.h"
 
+#include <QLineEdit>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -299,6 +302,59 @@ TEST_F(ShippedForms, PitDCountsOnlyWhereItIsAttached) {
             EXPECT_EQ(fd.Pole(r.pitD), liczba);
             EXPECT_EQ(fd.Pole(r.pit2K), liczba);
         }
+}
+
+// The annexes as shipped: each declares its record, builds its e-declaration, and its record's
+// open block shows its own window (form type, caption, tabs, colours); the capital returns
+// build theirs too. An annex the program does not install fails here.
+TEST_F(ShippedForms, AnnexesInstallTheirRecordsWindowsAndEDeclarations) {
+    for (const char* kod : {"PIT38", "PIT39"}) {
+        const engine::FormDef* d = program->registry().find(QString::fromLatin1(kod));
+        ASSERT_NE(d, nullptr) << kod;
+        EXPECT_TRUE(d->eDeclaration) << kod;
+    }
+    struct Case {
+        const char* kod;
+        int typ;
+        const char* tytul;
+        int zakladek;
+    };
+    const Case cases[] = {{"PITD", 3, "PIT/D", 2},   {"PIT2K", 7, "PIT-2K", 1},    {"PITM", 5, "PIT/M", 1},
+                          {"PITDS", 21, "PIT/DS", 4}, {"PITMIT", 22, "PIT/MIT", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kod);
+        const QString kod = QString::fromLatin1(c.kod);
+        const engine::FormDef* d = program->registry().find(kod);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->declare);
+        EXPECT_TRUE(d->eDeclaration);
+
+        auto z = nowyZestaw(1);
+        z->lPit36[1] = true;
+        z->lPitM[1] = true;
+        z->lPitD = z->lPit2K = true;
+        z->nPitDKogo = 1;
+        z->nPitDGdzie = 2;
+        z->StworzFormularze();
+        for (const char* kopia : {"PITDS", "PITMIT"})
+            ASSERT_NE(z->DodajFormularz(1, QString::fromLatin1(kopia), QStringLiteral("PIT36")), nullptr);
+        engine::FormularzDane* fd = z->ZnajdzFormularz(1, kod);
+        ASSERT_NE(fd, nullptr);
+        EXPECT_TRUE(fd->bOblicz);
+        ASSERT_TRUE(fd->bUruchom);
+        engine::ZakonczenieFormularza();
+        fd->Uruchom();
+        ASSERT_EQ(pokazany(), fd);
+        const engine::OknoFormularza& o = engine::oknoFormularza();
+        EXPECT_EQ(o.TypFormularza, c.typ);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(engine::GrupaZakladek::pasek().oFormularz)->text(),
+                  QString::fromUtf8(c.tytul));
+        EXPECT_EQ(testsupport::pasekStron().liczbaZakladek(), c.zakladek);
+        EXPECT_EQ(engine::session().F.size(), c.zakladek);
+        EXPECT_EQ(o.FormSzary, engine::kolorRGB(220, 220, 220));
+        EXPECT_EQ(o.FormCiemny, engine::kolorRGB(150, 150, 150));
+        EXPECT_EQ(o.FormKolor, engine::kolorRGB(220, 220, 220));
+    }
 }
 
 } // namespace

@@ -5,19 +5,22 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/common/LimitPodatkuZagranicznego.h"
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/common/UslugiZeznan.h"
 #include "suite/Decimal.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"
+#include "tests/support/Values.h"
 
 #include <QList>
 #include <QString>
-#include <gtest/gtest.h>
 #include <array>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace testsupport {
@@ -106,5 +109,38 @@ struct EnvZeznaniaOsoby : ScriptedEnv {
         return z;
     }
 };
+
+// A case of the foreign-tax worksheet: the person's PIT/ZG sums, the return's total income and
+// tax, and the rows 1 (foreign income), 4 (limit) and 5 (credit) it gives.
+struct PrzypadekArkusza {
+    const char* nazwa;
+    const char *przychod, *koszty, *zaplacony, *dochod, *podatek;
+    const char *wiersz1, *wiersz4, *wiersz5;
+};
+
+// Each case on a fresh set of `Env` (with its PIT/ZG stand-in) through the worksheet on the
+// return's positions `p`: the five rows and the credit.
+template <class Env>
+void sprawdzArkusz(const zeznania::PozycjeLimituZagranicznego& p,
+                   std::span<const PrzypadekArkusza> przypadki) {
+    const QString kod = QString::fromUtf16(p.zeznanie);
+    for (const PrzypadekArkusza& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        Env env;
+        env.pitzg->sumy[{1, kod}] = {suite::D(c.przychod), suite::D(c.koszty), suite::D(c.zaplacony)};
+        auto z = env.set();
+        engine::FormularzDane& fd = *z->ZnajdzFormularz(1, kod);
+        fd.P(p.dochody[0], suite::D(c.dochod));
+        fd.P(p.podatek, suite::D(c.podatek));
+        zeznania::obliczLimitPodatkuZagranicznego(fd, p);
+        const int n = p.odliczenie;
+        EXPECT_EQ(fd.Pole(n, 2), QString::fromLatin1(c.wiersz1));
+        EXPECT_EQ(fd.WSub(n, 3), suite::D(c.dochod));
+        EXPECT_EQ(fd.WSub(n, 4), suite::D(c.zaplacony));
+        EXPECT_EQ(fd.Pole(n, 5), QString::fromLatin1(c.wiersz4));
+        EXPECT_EQ(fd.Pole(n, 6), QString::fromLatin1(c.wiersz5));
+        EXPECT_EQ(fd.W(n), suite::D(c.wiersz5));
+    }
+}
 
 } // namespace testsupport

@@ -227,4 +227,31 @@ inline void expectField(const Built& b, const FieldCase& c) {
     EXPECT_EQ(f->sumator, c.sumator);
 }
 
+// A one-person return's page, built by `zrob` (a page builder taking the page settings and the
+// notes), in every settlement mode: `pola` fields, matching the record of `forma`, which
+// `rejestruj` declares.
+template <class Zrob>
+void expectPageMatchesRecordInEveryMode(Zrob zrob, void (*rejestruj)(engine::FormRegistry&),
+                                        const QString& forma, int strona, int pola) {
+    for (int nSklada : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "strona " << strona << ", składa " << nSklada);
+        Built b = build([&](engine::PageLayout* l) { return zrob(nullptr, nullptr, {}, l); });
+        EXPECT_EQ(b.page->ilPole, pola);
+        expectMatchesRecord(b, recordBindings(rejestruj, forma, strona, nSklada));
+    }
+}
+
+// The page's captions number the positions `pierwszy` to `ostatni`, without gaps and none of
+// the next page's.
+inline void expectCaptionsNumber(Built& b, int pierwszy, int ostatni) {
+    const QStringList t = drawnTexts(b);
+    const auto zaczynaSie = [&](int n) {
+        const QString numer = QString::number(n) + QLatin1Char('.');
+        return std::any_of(t.begin(), t.end(), [&](const QString& s) { return s.startsWith(numer); });
+    };
+    for (int n = pierwszy; n <= ostatni; ++n)
+        EXPECT_TRUE(zaczynaSie(n)) << n;
+    EXPECT_FALSE(zaczynaSie(ostatni + 1));
+}
+
 } // namespace testsupport

@@ -9,12 +9,17 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/TabStrip.h"
+#include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
 #include "frame/Ribbon.h"
 #include "returns/pit37/open/Pit37Opener.h"
+#include "returns/pitds/open/PitDSOpener.h"
+#include "tests/support/DbfWriter.h"
+
 #include "suite/gui/Kreator.h"
 #include "wizards/Kreatory.h"
+#include <QDir>
 
 namespace {
 
@@ -118,6 +123,33 @@ TEST_F(KreatoryWProgramie, AnOfficeChosenFromTheFieldShowsOnThePageAtOnce) {
     ASSERT_FALSE(set->aDaneOsobowe[1][2].isEmpty());
     EXPECT_EQ(dane().Pole(9), set->aDaneOsobowe[1][2]);
     EXPECT_EQ(strona(1).pole(n)->tresc, set->aDaneOsobowe[1][2]);
+}
+
+// The special branches wizard from the real PIT/DS: Enter in the size field of B.2 starts it over
+// that block, and the branch and size chosen go into the block's row and onto the page.
+TEST_F(KreatoryWProgramie, ThePitDsSizeFieldStartsTheBranchWizardOnItsBlock) {
+    const QString rdzen = frame::context().folders.KatalogRdzenia;
+    ASSERT_TRUE(QDir(rdzen).mkpath(QStringLiteral("DS")));
+    testsupport::DbfWriter({{"DZIAL", 'C', 2}, {"NAZWA", 'C', 40}, {"JM", 'C', 10}})
+        .row({"5", "Uprawy grzybów", "m2"})
+        .write(rdzen + QStringLiteral("DS/DS"));
+    set = nowyZestaw(1);
+    set->lPit36[1] = true;
+    set->StworzFormularze();
+    ASSERT_NE(set->DodajFormularz(1, QStringLiteral("PITDS"), QStringLiteral("PIT36")), nullptr);
+    ASSERT_TRUE(pitds::UruchomPitDS(0, 0, 0));
+    engine::GrupaZakladek& pasek = testsupport::pasekStron();
+    pasek.ustawAktywna(pasek.Zakladka(1));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    testsupport::kliknij({5, 5});
+    strona(1).aktPole = 17; // B.2's size
+    skrypt->ruchy = {Ruch::Dalej, Ruch::Dalej};
+    testsupport::pisz(QStringLiteral("<N>"));
+    EXPECT_EQ(skrypt->kroki, (QStringList{"WyborDS", "Koniec"}));
+    EXPECT_EQ(dane().Pole(9, 2), QStringLiteral("05"));
+    EXPECT_EQ(dane().Pole(9, 1), QString()) << "B.1 untouched";
+    EXPECT_EQ(strona(1).pole(16)->tresc, QStringLiteral("05"));
 }
 
 } // namespace

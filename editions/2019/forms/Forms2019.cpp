@@ -35,6 +35,7 @@
 #include "returns/pit38/Pit38Record.h"
 #include "returns/pit38/open/Pit38Opener.h"
 #include "returns/pit39/Pit39Record.h"
+#include "returns/pit39/open/Pit39Opener.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pit2k/Pit2KRecord.h"
@@ -110,6 +111,7 @@ void registerForms2019(engine::FormRegistry& registry) {
     pit38::registerPit38(registry);
     pit38::registerPit38Opener(registry);
     pit39::registerPit39(registry);
+    pit39::registerPit39Opener(registry);
     edeclaration::registerCapitalEDeclarations(registry);
     pito::registerPitO(registry);
     pito::registerPitOOpener(registry);

@@ -10,8 +10,8 @@
 #include "forms/sections/page/Sections.h"
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
+#include "returns/common/SumatoryKapitalowe.h"
 #include "returns/common/UslugiZeznan.h"
-#include "returns/pit38/open/SumatoryKapitalowe.h"
 #include "returns/pit38/pages/Pit38Pages.h"
 
 namespace pit38 {

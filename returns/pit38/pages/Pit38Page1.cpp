@@ -5,6 +5,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/WierszeStron.h"
 #include "returns/pit38/pages/Pit38Pages.h"
 
 namespace pit38 {
@@ -73,13 +74,7 @@ void czescC(PageWriter& w, PageCursor& k) {
     k.y = 890;
 }
 
-// An amount box of part D: 500 x 80 at x 1430, the field 20 in and 5 up.
-void kwotaD(PageWriter& w, PageCursor& k, double dol, engine::FieldSpec cechy) {
-    cechy.recordPosition = k.position;
-    w.positionBox({1430, dol}, {500, 80}, k.caption());
-    w.field(k, {{1450, dol + 5}, {460, 50}, {1440, dol + 5}, {480, 50}}, cechy);
-}
-
+// A partial label cell of part D, its lines 10 in.
 void opisD(PageWriter& w, double x0, double x1, double dol, double szer, const QStringList& linie,
            const QList<double>& wysokosci) {
     w.box({x0, dol}, {x1, dol + 80});
@@ -89,16 +84,15 @@ void opisD(PageWriter& w, double x0, double x1, double dol, double szer, const Q
 
 void czescD(PageWriter& w, PageCursor& k) {
     w.text({175, 820}, 1745, 56, QStringLiteral("D. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO - ART. 30B UST. 1 USTAWY"));
-    opisD(w, 235, 1430, 740, 1155,
-          {QStringLiteral("Straty z lat ubiegłych"),
-           QStringLiteral("Kwota z poz. 28 nie może przekroczyć kwoty z poz. 26.")},
-          {790, 740});
-    kwotaD(w, k, 740, {});
-    opisD(w, 235, 1430, 660, 1175,
-          {QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"),
-           QStringLiteral("Od kwoty z poz. 26 należy odjąć kwotę z poz. 28.")},
-          {710, 660});
-    kwotaD(w, k, 660, {.editable = false});
+    zeznania::wierszKwoty(w, k, 740,
+                          {{790, QStringLiteral("Straty z lat ubiegłych")},
+                           {740, QStringLiteral("Kwota z poz. 28 nie może przekroczyć kwoty z poz. 26.")}},
+                          {}, 1155);
+    zeznania::wierszKwoty(
+        w, k, 660,
+        {{710, QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)")},
+         {660, QStringLiteral("Od kwoty z poz. 26 należy odjąć kwotę z poz. 28.")}},
+        {.editable = false});
     opisD(w, 235, 530, 580, 275,
           {QStringLiteral("Stawka podatku 4)"), QStringLiteral("(należy podać"), QStringLiteral("w procentach)")},
           {630, 605, 580});
@@ -111,18 +105,19 @@ void czescD(PageWriter& w, PageCursor& k) {
            QStringLiteral("ustawy. Kwotę z poz. 29 należy pomnożyć przez"),
            QStringLiteral("stawkę podatku z poz. 30.")},
           {630, 605, 580});
-    kwotaD(w, k, 580, {.editable = false});
-    opisD(w, 235, 1430, 500, 1175,
-          {QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5a i 5b ustawy (przeliczony "
-                          "na złote)")},
-          {550});
-    kwotaD(w, k, 500, {});
-    opisD(w, 235, 1430, 420, 1175,
-          {QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)"),
-           QStringLiteral("Od kwoty z poz. 31 należy odjąć kwotę z poz. 32. Jeżeli wynik jest liczbą ujemną,"),
-           QStringLiteral("należy wpisać 0.")},
-          {470, 445, 420});
-    kwotaD(w, k, 420, {.typ = 1, .editable = false, .zerowpis = true});
+    zeznania::kwotaWiersza(w, k, 580, {.editable = false});
+    zeznania::wierszKwoty(
+        w, k, 500,
+        {{550, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5a i 5b "
+                              "ustawy (przeliczony na złote)")}},
+        {});
+    zeznania::wierszKwoty(
+        w, k, 420,
+        {{470, QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)")},
+         {445, QStringLiteral(
+                   "Od kwoty z poz. 31 należy odjąć kwotę z poz. 32. Jeżeli wynik jest liczbą ujemną,")},
+         {420, QStringLiteral("należy wpisać 0.")}},
+        {.typ = 1, .editable = false, .zerowpis = true});
     k.y = 420;
 }
 
@@ -131,23 +126,8 @@ void czescD(PageWriter& w, PageCursor& k) {
 void RysujPit38(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
-    PageCursor k{sections::kSectionsTop, 1, 1};
-    sections::FORMULARZNIPPESEL_1(w, k);
-    k.y = sections::kSectionsTop;
-    sections::numerIStatusDokumentu(w, k, okno.FormCiemny, 80);
-
-    w.shade({165, 2150}, {1930, 2655}, okno.FormKolor);
-    w.text({175, 2590}, 0, 70, QStringLiteral("PIT-38"));
-    w.text({400, 2625}, 1530, 36,
-           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
-                          "informacyjną dostępną w urzędach"));
-    w.text({900, 2570}, 0, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI"), Align::Centre);
-    w.text({900, 2525}, 0, 50, QStringLiteral("OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"), Align::Centre);
-    w.text({0, 2480}, 1030, 50, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
-    const int rok = k.position;
-    w.positionBox({1050, 2440}, {400, 80}, k.caption(QStringLiteral(". Rok")));
-    w.field(k, {{1170, 2445}, {260, 50}, {1060, 2445}, {380, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
+    PageCursor k;
+    zeznania::glowaZeznaniaKapitalowego(w, k, QStringLiteral("PIT-38"), okno.FormKolor);
     const QString wstep[] = {
         QStringLiteral("Formularz jest przeznaczony dla podatników, którzy w roku podatkowym:"),
         QStringLiteral(" 1) uzyskali przychody"),

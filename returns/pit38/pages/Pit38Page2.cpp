@@ -4,7 +4,7 @@
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
-#include "returns/common/KreatoryZeznan.h"
+#include "returns/common/WierszeStron.h"
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit38/pages/Pit38Pages.h"
 
@@ -17,17 +17,6 @@ using engine::PageWriter;
 namespace {
 
 constexpr int kJedenProcent = 63;
-
-// A row of parts F and G: the label cell left of the 500-wide amount box at x 1430.
-void wierszFG(PageWriter& w, PageCursor& k, double dol, const QList<std::pair<double, QString>>& linie,
-              engine::FieldSpec cechy, double przesuniecie = 5) {
-    w.box({235, dol}, {1430, dol + 80});
-    for (const auto& [y, tekst] : linie)
-        w.text({245, y}, 1175, 36, tekst);
-    cechy.recordPosition = k.position;
-    w.positionBox({1430, dol}, {500, 80}, k.caption());
-    w.field(k, {{1450, dol + przesuniecie}, {460, 50}, {1440, dol + przesuniecie}, {480, 50}}, cechy);
-}
 
 void czescE(PageWriter& w, PageCursor& k) {
     w.text({175, 2675}, 1745, 56, QStringLiteral("E. DOCHÓD / KOSZTY - ART. 30B UST. 1A USTAWY"));
@@ -68,10 +57,11 @@ void czescE(PageWriter& w, PageCursor& k) {
 
 void czescF(PageWriter& w, PageCursor& k) {
     w.text({175, 2225}, 1745, 56, QStringLiteral("F. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO - ART. 30B UST. 1A USTAWY"));
-    wierszFG(w, k, 2145,
-             {{2195, QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)")},
-              {2145, QStringLiteral("Kwota z poz. 37.")}},
-             {.editable = false});
+    zeznania::wierszKwoty(
+        w, k, 2145,
+        {{2195, QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)")},
+         {2145, QStringLiteral("Kwota z poz. 37.")}},
+        {.editable = false});
     w.box({235, 2065}, {530, 2145});
     const QString stawka[] = {QStringLiteral("Stawka podatku 4)"), QStringLiteral("(należy podać"),
                               QStringLiteral("w procentach)")};
@@ -87,51 +77,59 @@ void czescF(PageWriter& w, PageCursor& k) {
                                QStringLiteral("stawkę podatku z poz. 40.")};
     for (int i = 0; i < 3; ++i)
         w.text({790, 2115 - 25.0 * i}, 640, 36, podatek[i]);
-    const int poz41 = k.position;
-    w.positionBox({1430, 2065}, {500, 80}, k.caption());
-    w.field(k, {{1450, 2070}, {460, 50}, {1440, 2070}, {480, 50}}, {.editable = false, .recordPosition = poz41});
-    wierszFG(w, k, 1985,
-             {{2035, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5e i 5f ustawy "
-                                    "(przeliczony na złote)")}},
-             {});
-    wierszFG(w, k, 1905,
-             {{1955, QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)")},
-              {1930, QStringLiteral("Od kwoty z poz. 41 należy odjąć kwotę z poz. 42. Jeżeli wynik jest liczbą "
-                                    "ujemną,")},
-              {1905, QStringLiteral("należy wpisać 0.")}},
-             {.typ = 1, .editable = false, .zerowpis = true});
+    zeznania::kwotaWiersza(w, k, 2065, {.editable = false});
+    zeznania::wierszKwoty(
+        w, k, 1985,
+        {{2035, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5e i 5f ustawy "
+                               "(przeliczony na złote)")}},
+        {});
+    zeznania::wierszKwoty(
+        w, k, 1905,
+        {{1955, QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)")},
+         {1930, QStringLiteral("Od kwoty z poz. 41 należy odjąć kwotę z poz. 42. Jeżeli wynik jest liczbą "
+                               "ujemną,")},
+         {1905, QStringLiteral("należy wpisać 0.")}},
+        {.typ = 1, .editable = false, .zerowpis = true});
     k.y = 1905;
 }
 
 void czescG(PageWriter& w, PageCursor& k) {
     w.text({175, 1840}, 1745, 56, QStringLiteral("G. KWOTA DO ZAPŁATY"));
     w.text({1680, 1835}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
-    wierszFG(w, k, 1755,
-             {{1805, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, "
-                                    "jeżeli podatek ten")},
-              {1780, QStringLiteral("nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 45 i "
-                                    "46 oraz")},
-              {1755, QStringLiteral("w części H (po zaokrągleniu do pełnych złotych 5))")}},
-             {});
-    wierszFG(w, k, 1675,
-             {{1725, QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
-                                    "30a ust. 1")},
-              {1700, QStringLiteral("pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej")}},
-             {});
-    wierszFG(w, k, 1595,
-             {{1645, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy "
-                                    "(przeliczony na złote)")},
-              {1595, QStringLiteral("Kwota z poz. 46 nie może przekroczyć kwoty z poz. 45.")}},
-             {}, 7);
-    wierszFG(w, k, 1515,
-             {{1565, QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą (po "
-                                    "zaokrągleniu")},
-              {1540, QStringLiteral("do pełnych złotych 5)).")},
-              {1515, QStringLiteral("Od kwoty z poz. 45 należy odjąć kwotę z poz. 46.")}},
-             {.editable = false, .zerowpis = true});
-    wierszFG(w, k, 1435,
-             {{1485, QStringLiteral("KWOTA DO ZAPŁATY")}, {1460, QStringLiteral("Suma kwot z poz. 33, 43, 44 i 47.")}},
-             {.editable = false, .zerowpis = true});
+    zeznania::wierszKwoty(
+        w, k, 1755,
+        {{1805, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, "
+                               "jeżeli podatek ten")},
+         {1780,
+          QStringLiteral("nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 45 i "
+                         "46 oraz")},
+         {1755, QStringLiteral("w części H (po zaokrągleniu do pełnych złotych 5))")}},
+        {});
+    zeznania::wierszKwoty(
+        w, k, 1675,
+        {{1725,
+          QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
+                         "30a ust. 1")},
+         {1700, QStringLiteral("pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej")}},
+        {});
+    zeznania::wierszKwoty(
+        w, k, 1595,
+        {{1645, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy "
+                               "(przeliczony na złote)")},
+         {1595, QStringLiteral("Kwota z poz. 46 nie może przekroczyć kwoty z poz. 45.")}},
+        {}, 1175, 7);
+    zeznania::wierszKwoty(
+        w, k, 1515,
+        {{1565,
+          QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą (po "
+                         "zaokrągleniu")},
+         {1540, QStringLiteral("do pełnych złotych 5)).")},
+         {1515, QStringLiteral("Od kwoty z poz. 45 należy odjąć kwotę z poz. 46.")}},
+        {.editable = false, .zerowpis = true});
+    zeznania::wierszKwoty(w, k, 1435,
+                          {{1485, QStringLiteral("KWOTA DO ZAPŁATY")},
+                           {1460, QStringLiteral("Suma kwot z poz. 33, 43, 44 i 47.")}},
+                          {.editable = false, .zerowpis = true});
     k.y = 1435;
 }
 
@@ -147,24 +145,7 @@ void RysujPit38_2(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescG(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 1365}, 1745, 56,
-           QStringLiteral("H. ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
-    w.text({235, 1335}, 1695, 36,
-           QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
-                          "uzyskujące przychody, o których mowa w art. 29"));
-    w.text({235, 1310}, 1440, 36, QStringLiteral("ustawy, bez pośrednictwa płatników"));
-    w.text({1680, 1310}, 230, 36, QStringLiteral("     zł"), Align::Right);
-    k.y = 1310;
-    sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota podatku"));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, u.styl(), QStringLiteral("I"));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(
-        w, k, u.styl(), QStringLiteral("J"), 33,
-        zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorOPP(); }));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, u.styl(), QStringLiteral("K"), QStringLiteral("J"),
-                                                 kJedenProcent);
+    zeznania::czesciOdArt44DoInformacji(w, k, u.styl(), u'H', 33, kJedenProcent);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-38"), kWariant, 2, kStron);
 }
 

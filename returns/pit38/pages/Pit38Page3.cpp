@@ -2,6 +2,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/WierszeStron.h"
 #include "returns/pit38/pages/Pit38Pages.h"
 
 namespace pit38 {
@@ -9,19 +10,6 @@ namespace pit38 {
 using engine::Align;
 using engine::PageCursor;
 using engine::PageWriter;
-
-namespace {
-
-// A footnote: its marker and lines, 25 apart from `y` down.
-void przypis(PageWriter& w, double y, const QString& znacznik, double szerokosc, const QStringList& linie) {
-    w.text({165, y}, 35, 36, znacznik);
-    for (const QString& l : linie) {
-        w.text({200, y}, szerokosc, 36, l);
-        y -= 25;
-    }
-}
-
-} // namespace
 
 void RysujPit38_3(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
@@ -44,28 +32,37 @@ void RysujPit38_3(PageWriter& w, UstawieniaStron u) {
     w.positionBox({835, 2420}, {1095, 80}, k.caption(QStringLiteral(". Imię i nazwisko oraz podpis pełnomocnika")));
     w.field(k, {{855, 2427}, {1055, 50}, {845, 2427}, {1075, 50}}, {.typ = 0, .dl = 400, .recordPosition = poz});
 
-    przypis(w, 2330, QStringLiteral("1)"), 1730,
-            {QStringLiteral("Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - "
-                            "Ordynacja podatkowa (Dz. U. z 2019 r."),
-             QStringLiteral("poz. 900, z późń. zm.).")});
-    przypis(w, 2275, QStringLiteral("2)"), 1730,
-            {QStringLiteral("W przypadku zaznaczenia w poz. 7 kwadratu nr 2 korektę składa się wraz z uzasadnieniem "
-                            "przyczyn korekty.")});
-    przypis(w, 2245, QStringLiteral("3)"), 1730,
-            {QStringLiteral("Należy wykazać także dochody (przychody):"),
-             QStringLiteral("- z części E informacji PIT-8C, do których nie mają zastosowania przepisy art. 19 ustawy z "
-                            "dnia 12 listopada 2003 r. o zmianie ustawy o podatku"),
-             QStringLiteral("   dochodowym od osób fizycznych oraz niektórych innych ustaw(Dz. U. poz. 1956, z późn. "
-                            "zm.),")});
+    zeznania::przypis(
+        w, 2330, QStringLiteral("1)"), 1730,
+        {QStringLiteral(
+             "Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - "
+             "Ordynacja podatkowa (Dz. U. z 2019 r."),
+         QStringLiteral("poz. 900, z późń. zm.).")});
+    zeznania::przypis(
+        w, 2275, QStringLiteral("2)"), 1730,
+        {QStringLiteral(
+            "W przypadku zaznaczenia w poz. 7 kwadratu nr 2 korektę składa się wraz z uzasadnieniem "
+            "przyczyn korekty.")});
+    zeznania::przypis(
+        w, 2245, QStringLiteral("3)"), 1730,
+        {QStringLiteral("Należy wykazać także dochody (przychody):"),
+         QStringLiteral(
+             "- z części E informacji PIT-8C, do których nie mają zastosowania przepisy art. 19 ustawy z "
+             "dnia 12 listopada 2003 r. o zmianie ustawy o podatku"),
+         QStringLiteral(
+             "   dochodowym od osób fizycznych oraz niektórych innych ustaw(Dz. U. poz. 1956, z późn. "
+             "zm.),")});
     w.text({200, 2170}, 1330, 36, QStringLiteral("- uzyskane za granicą, o których mowa w art. 30b ust. 1 ustawy."));
-    przypis(w, 2140, QStringLiteral("4)"), 1720,
-            {QStringLiteral("Stawka podatku wynosi 19%. Jeżeli ma zastosowanie umowa o unikaniu podwójnego "
-                            "opodatkowania, należy podać stawkę podatku wynikającą"),
-             QStringLiteral("z tej umowy.")});
-    przypis(w, 2085, QStringLiteral("5)"), 1720,
-            {QStringLiteral("Zgodnie z art. 63 §. 1a Ordynacji podatkowej, w przypadku zryczałtowanego podatku "
-                            "dochodowego, o którym mowa w art.30a ust. 1 pkt 1-3 ustawy,"),
-             QStringLiteral("kwotę należy zaokrąglić do pełnych groszy w górę.")});
+    zeznania::przypis(
+        w, 2140, QStringLiteral("4)"), 1720,
+        {QStringLiteral("Stawka podatku wynosi 19%. Jeżeli ma zastosowanie umowa o unikaniu podwójnego "
+                        "opodatkowania, należy podać stawkę podatku wynikającą"),
+         QStringLiteral("z tej umowy.")});
+    zeznania::przypis(
+        w, 2085, QStringLiteral("5)"), 1720,
+        {QStringLiteral("Zgodnie z art. 63 §. 1a Ordynacji podatkowej, w przypadku zryczałtowanego podatku "
+                        "dochodowego, o którym mowa w art.30a ust. 1 pkt 1-3 ustawy,"),
+         QStringLiteral("kwotę należy zaokrąglić do pełnych groszy w górę.")});
 
     w.text({165, 2000}, 1765, 36, QStringLiteral("Pouczenia"), Align::Centre);
     const struct {

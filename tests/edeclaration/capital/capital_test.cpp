@@ -14,7 +14,7 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-const QString kMf = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/");
+using edecltest::kMf;
 
 // What a test needs to know of each form.
 struct Form {
@@ -197,7 +197,10 @@ TEST_P(CapitalPositions, WrittenAsTheTableSays) {
     set(c.values);
     for (const auto& [n, s, v] : c.sub)
         ret().TSub(n, s, QString::fromUtf8(v));
-    EXPECT_EQ(only(build(), c.names), c.expected) << c.what;
+    EDeklaracjaKapitalowa& e = build();
+    EXPECT_EQ(only(e, c.names), c.expected) << c.what;
+    QString message;
+    EXPECT_TRUE(e.SprawdzSchemat(true, &message)) << c.what << ": " << message.toStdString();
 }
 
 const QStringList k38Rows{"P_20", "P_21", "P_22", "P_23"};

@@ -17,7 +17,7 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-const QString kMf = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/");
+using edecltest::kMf;
 
 struct Annex {
     const char* code;

@@ -15,7 +15,7 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-const QString kMf = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/");
+using edecltest::kMf;
 
 // An annex under one return: its form, the return, the prefix, the namespace path, the schema.
 struct Annex {

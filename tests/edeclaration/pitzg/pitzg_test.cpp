@@ -14,7 +14,7 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-const QString kMf = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/");
+using edecltest::kMf;
 
 // Prefix, namespace path and schema file of an annex under one return.
 struct Namespace {

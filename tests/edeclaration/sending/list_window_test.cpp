@@ -36,6 +36,8 @@ const QString kPytanieWszystkie = QStringLiteral(
     "Chcesz stworzyć wszystkie e-deklaracje ponownie. Może to spowodować utratę zawartych w nich danych oraz "
     "informacji o tym czy został wysłane. Czy chcesz kontynuować?");
 const QString kDoWysylki = QStringLiteral("Czy chcesz przejść do okna wysyłania?");
+const QString kPodglad2018 = QStringLiteral(
+    "\r\n\r\nMożesz sprawdzić poprawność danych w e-deklaracji korzystając z przycisku \"Podgląd\".");
 
 QPushButton* przycisk(QWidget* okno, const QString& napis) {
     for (QPushButton* b : okno->findChildren<QPushButton*>())
@@ -49,6 +51,7 @@ struct Lista : ::testing::Test {
     QStringList podglady; // preview and notes windows shown
     QList<QSize> rozmiary; // their sizes
     QList<int> ileWierszy; // and their rows
+    QStringList ostatnieWiersze; // the first text of each row of the last window
     QStringList wysylka;  // calls of the registered send window and gateway operations
     QPointer<PlanEDeklaracji> okno;
     edeclaration::EDeklaracjaInterfejs::Pokaz dawnyPokaz;
@@ -59,6 +62,9 @@ struct Lista : ::testing::Test {
                 podglady << (o.lUwagi ? "uwagi" : "podgląd");
                 rozmiary << o.zbuduj()->size();
                 ileWierszy << int(o.wiersze().size());
+                ostatnieWiersze.clear();
+                for (const auto& w : o.wiersze())
+                    ostatnieWiersze << (w.aPola.empty() ? QString() : w.aPola[0].opis.cWartosc);
             });
     }
     ~Lista() override {
@@ -110,6 +116,9 @@ struct Lista : ::testing::Test {
         return w;
     }
     engine::FormularzDane* pit37(int osoba) { return z->ZnajdzFormularz(osoba, QStringLiteral("PIT37")); }
+    // Bodies both editions' programs run.
+    void przyciskWedlugStanu();
+    void wybranaPonownie();
 };
 
 } // namespace
@@ -158,7 +167,23 @@ TEST_F(Lista, OpeningBuildsOnceThenReportsWhatChangedInTheForms) {
     }
 }
 
-TEST_F(Lista, RowsAndTheMultiFunctionButtonFollowTheSendingState) {
+TEST_F(Lista, TheFirstBuildComputesTheFormsFirst) {
+    for (int tryb : {1, 2}) {
+        SCOPED_TRACE(tryb);
+        z = env.set();
+        edecltest::composeSet(*z, tryb, false); // typed in, never computed
+        engine::session().oAktywneZestawienie = z;
+        otworz();
+        ASSERT_EQ(z->aEDeklaracje.size(), 1u);
+        const QString zbudowana = z->aEDeklaracje[0]->tekstDokumentu();
+        z->ObliczWszystko();
+        z->StworzEDeklaracje(pit37(1));
+        EXPECT_EQ(zbudowana, z->aEDeklaracje[0]->tekstDokumentu());
+    }
+}
+
+// The same in both programs.
+void Lista::przyciskWedlugStanu() {
     struct Przypadek {
         int status;
         const char* przedrostek;
@@ -195,6 +220,10 @@ TEST_F(Lista, RowsAndTheMultiFunctionButtonFollowTheSendingState) {
         EXPECT_EQ(wysylka, p.wywolania) << p.status;
         sending::akcjeWysylki() = {};
     }
+}
+
+TEST_F(Lista, RowsAndTheMultiFunctionButtonFollowTheSendingState) {
+    przyciskWedlugStanu();
 }
 
 TEST_F(Lista, RefreshKeepsTheChosenRowWhileItExists) {
@@ -271,7 +300,7 @@ TEST_F(Lista, RebuildingAllKeepsWhatWasSentAndTellsTheUser) {
     }
 }
 
-TEST_F(Lista, RebuildingTheChosenOne) {
+void Lista::wybranaPonownie() {
     struct Przypadek {
         const char* opis;
         int status;
@@ -317,6 +346,10 @@ TEST_F(Lista, RebuildingTheChosenOne) {
                                             .arg(sending::nazwaWKomunikatach(*z->aEDeklaracje[1]))));
         }
     }
+}
+
+TEST_F(Lista, RebuildingTheChosenOne) {
+    wybranaPonownie();
 }
 
 TEST_F(Lista, StworzWithOneDeclarationRebuildsWithoutAMenu) {
@@ -562,28 +595,14 @@ struct Lista2018 : Lista {
 };
 
 TEST_F(Lista2018, OpeningNoticesButtonsAndNoSchemaCheck) {
-    const QString podglad = QStringLiteral(
-        "\r\n\r\nMożesz sprawdzić poprawność danych w e-deklaracji korzystając z przycisku \"Podgląd\".");
-    const QString rada = QStringLiteral("\r\n\r\nJeśli chcesz przegenerować wszystkie e-deklaracje, wybierz opcję "
-                                        "\"Stwórz\\Wwszystkie\".\r\nJeśli chcesz przegenerować tylko zmienioną "
-                                        "e-deklaracje, wybierz ją, a następnie opcję \"Stwórz\\Wybrany\".") +
-                         podglad;
     zestaw(1);
     PlanEDeklaracji& o = otworz();
-    EXPECT_EQ(teksty(Shown::Information), QStringList{kUtworzono + podglad}) << "no schema check after building";
+    EXPECT_EQ(teksty(Shown::Information), QStringList{kUtworzono + kPodglad2018})
+        << "no schema check after building";
     QStringList napisy;
     for (QPushButton* b : o.findChildren<QPushButton*>())
         napisy << b->text();
     EXPECT_EQ(napisy, (QStringList{"Stwórz", "Podgląd", "Uwagi", "Zapisz", "Podpisz i wyślij", "Zamknij"}));
-
-    pit37(1)->T(40, QStringLiteral("61000.00"));
-    otworz();
-    EXPECT_EQ(teksty(Shown::Information),
-              QStringList{QStringLiteral("Wykryto zmianę w formularzu/ach, której nie ma w istniejących "
-                                         "e-deklaracjach.") +
-                          rada})
-        << "one e-declaration still gets both ways";
-    EXPECT_TRUE(wiersze().first().endsWith(QStringLiteral(" (wykryto zmianę)")));
 
     // "Stwórz" with one e-declaration opens the menu; the whole rebuild asks first.
     QStringList pozycje;
@@ -599,12 +618,78 @@ TEST_F(Lista2018, OpeningNoticesButtonsAndNoSchemaCheck) {
     EXPECT_TRUE(teksty(Shown::Information).isEmpty()) << "no schema check after rebuilding either";
 }
 
+// Each change found on opening has its own first sentence; the advice always names both ways,
+// with one e-declaration too, and points to "Podgląd".
+TEST_F(Lista2018, ChangeNoticesNameBothWaysWhateverTheCount) {
+    const QString rada =
+        QStringLiteral("\r\n\r\nJeśli chcesz przegenerować wszystkie e-deklaracje, wybierz opcję "
+                       "\"Stwórz\\Wwszystkie\".\r\nJeśli chcesz przegenerować tylko zmienioną "
+                       "e-deklaracje, wybierz ją, a następnie opcję \"Stwórz\\Wybrany\".") +
+        kPodglad2018;
+    struct Przypadek {
+        const char* opis;
+        int tryb;
+        bool zmienPierwszy, usunDrugi;
+        QStringList komunikaty;
+    };
+    const Przypadek tabela[] = {
+        {"unchanged: code 0", 1, false, false, {}},
+        {"one changed: code 1",
+         1,
+         true,
+         false,
+         {QStringLiteral("Wykryto zmianę w formularzu/ach, której nie ma w istniejących e-deklaracjach.") +
+          rada}},
+        {"one missing: code 2",
+         3,
+         false,
+         true,
+         {QStringLiteral(
+              "Wykryto nowy formularz/e, którego nie ma w zestawieniu e-deklaracji (został dodany).") +
+          rada}},
+        {"changed and missing: code 3",
+         3,
+         true,
+         true,
+         {QStringLiteral(
+              "Wykryto nowy formularz/e, którego nie ma w zestawieniu e-deklaracji (został dodany) oraz "
+              "wykryto zmianę w formularzach, której nie ma w istniejących e-deklaracjach.") +
+          rada}},
+    };
+    for (const Przypadek& p : tabela) {
+        SCOPED_TRACE(p.opis);
+        zestaw(p.tryb);
+        otworz();
+        if (p.zmienPierwszy) pit37(1)->T(40, QStringLiteral("61000.00"));
+        if (p.usunDrugi) z->aEDeklaracje.pop_back();
+        otworz();
+        EXPECT_EQ(teksty(Shown::Information), p.komunikaty);
+        EXPECT_EQ(wiersze().size(), p.tryb == 3 ? 2 : 1);
+        EXPECT_EQ(wiersze().first().endsWith(QStringLiteral(" (wykryto zmianę)")), p.zmienPierwszy);
+    }
+}
+
+TEST_F(Lista2018, RowsAndTheMultiFunctionButtonFollowTheSendingState) {
+    przyciskWedlugStanu();
+}
+
+TEST_F(Lista2018, RebuildingTheChosenOne) {
+    wybranaPonownie();
+}
+
 TEST_F(Lista2018, NotesOpenByThemselvesAndEvenWhenThereAreNone) {
     zestaw(3);
-    z->aDaneOsobowe[2][15].clear(); // the spouse's own return gets a note on her voivodeship
+    for (int item : {15, 16, 17}) // the spouse's own return gets notes on her regions
+        z->aDaneOsobowe[2][item].clear();
     otworz();
     EXPECT_EQ(podglady, QStringList{"uwagi"}) << "the lowest e-declaration with notes";
     EXPECT_EQ(z->aEDeklaracje[1]->cNazwaID, QStringLiteral("PIT37 2"));
+    EXPECT_EQ(
+        ostatnieWiersze,
+        (QStringList{QStringLiteral("Pole województwa dla danych adresowych małżonka wymaga uzupełnienia."),
+                     QStringLiteral("Pole powiatu dla danych adresowych małżonka wymaga uzupełnienia."),
+                     QStringLiteral("Pole gminy dla danych adresowych małżonka wymaga uzupełnienia.")}))
+        << "one row a note, in order";
 
     // After a change notice too (the 2019 program waits for the user there).
     pit37(1)->T(40, QStringLiteral("61000.00"));

@@ -265,8 +265,8 @@ TEST_F(Wczytany, RecordSavedWithoutItsModelStillReads) {
 }
 
 // PIT-2K goes right after the PIT/D it travels with on each return that can carry them, the
-// whole document valid (the bare PIT-36 of these sets is not), and both come back in their
-// classes.
+// whole document valid once the return is computed as opening it does, and both come back in
+// their classes.
 TEST_F(Wczytany, TheHousingAnnexesComeBackInTheirClasses) {
     for (const auto& [zeznanie, gdzie] : {std::pair{"PIT28", 1}, {"PIT36", 2}, {"PIT37", 3}}) {
         SCOPED_TRACE(zeznanie);
@@ -280,15 +280,14 @@ TEST_F(Wczytany, TheHousingAnnexesComeBackInTheirClasses) {
             s->T(10, QStringLiteral("250000.00"));
             s->T(14, QStringLiteral("2004"));
             s->Oblicz();
+            z->ZnajdzFormularz(1, QString::fromLatin1(zeznanie))->Oblicz();
         });
         const QStringList klasy = klasyZalacznikow(e);
         const qsizetype d = klasy.indexOf(QStringLiteral("EDeklaracjaPitD zd"));
         ASSERT_GE(d, 0) << klasy.join(u',').toStdString();
         EXPECT_EQ(klasy.value(d + 1), QStringLiteral("EDeklaracjaPit2K z2k"));
         QString komunikat;
-        if (gdzie != 2) {
-            EXPECT_TRUE(e.SprawdzSchemat(true, &komunikat)) << komunikat.toStdString();
-        }
+        EXPECT_TRUE(e.SprawdzSchemat(true, &komunikat)) << komunikat.toStdString();
 
         Model* w = wczytaj();
         ASSERT_NE(w, nullptr);

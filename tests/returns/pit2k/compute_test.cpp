@@ -114,12 +114,13 @@ TEST(Pit2KCompute, TheSpouseTakesPartOnlyWhereThereIsOne) {
 }
 
 // Any typed position sends the whole identification to the set, the representative with it;
-// a whole recomputation reads it back unchanged. A.1 is the PIT/D's person.
+// a whole recomputation reads it back unchanged. A.1 is the PIT/D's person. Expert mode
+// exchanges the same.
 TEST(Pit2KCompute, ATypedFirstNameWritesTheWholeIdentificationOfTheFiler) {
-    for (const int kogo : {1, 2}) {
-        SCOPED_TRACE(kogo);
+    for (const auto& [kogo, ekspert] : {std::pair{1, false}, std::pair{2, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(testing::Message() << "kogo " << kogo << (ekspert ? ", expert mode" : ""));
         Env env;
-        auto z = env.open(3, kogo);
+        auto z = env.open(3, kogo, ekspert);
         FormularzDane& fd = pit2K(*z);
         const std::pair<std::pair<int, int>, const char*> forma[] = {
             {{1, 1}, "0"},     {{1, 2}, "1234563218"}, {{1, 3}, "85010112345"},

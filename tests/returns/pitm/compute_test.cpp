@@ -100,14 +100,23 @@ TEST(PitMCompute, ExpertModeChangesNoAmountButFollowsTheSet) {
 TEST(PitMCompute, IdentificationExchangeWithTheSet) {
     Env env;
     auto z = env.open();
+    z->aDaneOsobowe[1][8] = QStringLiteral("01011980");
     FormularzDane& fd = pitM(*z);
-    fd.T(3, QStringLiteral("Inny"));
-    fd.T(2, QStringLiteral("2000"));
+    const std::tuple<int, int, const char*, const char*> pozycje[] = {
+        // position, sub-field, typed over, from the set
+        {1, 1, "1", "0"},
+        {1, 2, "999", "1234563218"},
+        {1, 3, "85010112345", ""},
+        {2, 1, "2000", "2019"},
+        {3, 1, "Inny", "Nowak"},
+        {4, 1, "Ewa", "Jan"},
+        {5, 1, "31121999", "01011980"}};
+    for (const auto& [n, sub, wpisane, zZestawu] : pozycje)
+        fd.TSub(n, sub, QString::fromLatin1(wpisane));
     fd.Oblicz(0, 1);
-    EXPECT_EQ(fd.Pole(3), QStringLiteral("Nowak")) << "a refresh takes the set's data";
-    EXPECT_EQ(fd.Pole(4), QStringLiteral("Jan"));
-    EXPECT_EQ(fd.Pole(2), QStringLiteral("2019"));
-    EXPECT_EQ(fd.Pole(1, 2), QStringLiteral("1234563218"));
+    for (const auto& [n, sub, wpisane, zZestawu] : pozycje)
+        EXPECT_EQ(fd.Pole(n, sub), QString::fromLatin1(zZestawu))
+            << "a refresh takes the set's data: " << n << "/" << sub;
     type(fd, 3, "Kowalski");
     EXPECT_EQ(z->aDaneOsobowe[1][3], QStringLiteral("Kowalski"));
     type(fd, 1, "85010112345", 3);

@@ -7,7 +7,7 @@ namespace {
 
 class Pit36LCalculators : public pit36ltest::NaStronie {
   protected:
-    Pit36LCalculators() : NaStronie(3) {}
+    Pit36LCalculators() : pit36ltest::NaStronie(3) {}
 };
 
 TEST_F(Pit36LCalculators, TheFlatRateAndForeignRevenueFieldsOpenTheirCalculators) {

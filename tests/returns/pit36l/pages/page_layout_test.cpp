@@ -37,13 +37,8 @@ class Pit36LPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(Pit36LPage, FieldsMatchTheRecordAndLieInTheirBoxes) {
     const PageCase& c = GetParam();
-    for (int nSklada : {1, 2, 3}) {
-        SCOPED_TRACE(testing::Message() << "strona " << c.strona << ", składa " << nSklada);
-        Built b = build(c);
-        EXPECT_EQ(b.page->ilPole, c.pola);
-        testsupport::expectMatchesRecord(
-            b, testsupport::recordBindings(pit36l::registerPit36L, QStringLiteral("PIT36L"), c.strona, nSklada));
-    }
+    testsupport::expectPageMatchesRecordInEveryMode(c.zrob, pit36l::registerPit36L, QStringLiteral("PIT36L"),
+                                                    c.strona, c.pola);
 }
 
 TEST_P(Pit36LPage, CarriesItsPageNumber) {

@@ -4,13 +4,12 @@
 
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit36l/Pit36LCompute.h"
-#include "returns/pit36l/open/Pit36LWorksheet.h"
 
 namespace {
 
 class Pit36LWorksheet : public pit36ltest::NaStronie {
   protected:
-    Pit36LWorksheet() : NaStronie(2) {}
+    Pit36LWorksheet() : pit36ltest::NaStronie(2) {}
 };
 
 TEST_F(Pit36LWorksheet, OpensFromFiftyOnRowOneAtTheLeftEdge) {
@@ -38,7 +37,7 @@ TEST_F(Pit36LWorksheet, RefreshOverwritesTypedCellsAndClosingKeepsTheComputedCre
     ASSERT_NE(okno, nullptr);
     for (int r = 1; r <= 5; ++r)
         okno->pole(r)->tresc = QStringLiteral("999.00");
-    pit36l::ZMIANASUMATORPIT36L(*okno, 5);
+    okno->Zmiana(okno->nrglowny, 5, nullptr, nullptr);
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(okno->pole(r)->tresc, dane().Sub(pit36l::kPodatekZagranica, r + 1)->ZawartoscWidoczna()) << r;
     EXPECT_NE(okno->pole(5)->tresc, QStringLiteral("999.00"));

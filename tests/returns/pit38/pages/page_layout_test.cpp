@@ -40,27 +40,16 @@ class Pit38Page : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(Pit38Page, FieldsMatchTheRecordAndLieInTheirBoxes) {
     const PageCase& c = GetParam();
-    for (int nSklada : {1, 2, 3}) {
-        SCOPED_TRACE(testing::Message() << "strona " << c.strona << ", składa " << nSklada);
-        Built b = build(c);
-        EXPECT_EQ(b.page->ilPole, c.pola);
-        testsupport::expectMatchesRecord(
-            b, testsupport::recordBindings(pit38::registerPit38, QStringLiteral("PIT38"), c.strona, nSklada));
-    }
+    testsupport::expectPageMatchesRecordInEveryMode(c.zrob, pit38::registerPit38, QStringLiteral("PIT38"),
+                                                    c.strona, c.pola);
 }
 
 // Every position of the page is captioned, in order, and none of the next page's.
 TEST_P(Pit38Page, CaptionsNumberThePositionsWithoutGaps) {
     const PageCase& c = GetParam();
     Built b = build(c);
-    const QStringList t = drawnTexts(b);
-    for (int n = c.pierwszyNumer; n <= c.ostatniNumer; ++n) {
-        const QString numer = QString::number(n) + QLatin1Char('.');
-        EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const QString& s) { return s.startsWith(numer); })) << n;
-    }
-    const QString dalej = QString::number(c.ostatniNumer + 1) + QLatin1Char('.');
-    EXPECT_FALSE(std::any_of(t.begin(), t.end(), [&](const QString& s) { return s.startsWith(dalej); }));
-    EXPECT_TRUE(t.contains(QStringLiteral("%1/3").arg(c.strona)));
+    testsupport::expectCaptionsNumber(b, c.pierwszyNumer, c.ostatniNumer);
+    EXPECT_TRUE(drawnTexts(b).contains(QStringLiteral("%1/3").arg(c.strona)));
 }
 
 // No PIT-38 field opens the foreign-income worksheet or a side calculator.

@@ -1,4 +1,4 @@
-#include "returns/pit38/open/SumatoryKapitalowe.h"
+#include "returns/common/SumatoryKapitalowe.h"
 
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormSession.h"
@@ -17,32 +17,37 @@ namespace {
 constexpr int kTypKwotySumatora = 7;
 constexpr int kWierszeArkusza = 5;
 
-// Cells of the worksheet into the credit's sub-fields 2 to 6; the last row is the credit too.
-void arkuszDoRekordu(const OpisSumatorowKapitalowych& o, engine::Sumator& w, engine::FormularzDane& fd) {
-    const int n = o.limit.odliczenie;
-    wierszeDoPozycji(w, fd, n, kWierszeArkusza);
-    const engine::CPole* ostatnia = w.pole(kWierszeArkusza);
-    fd.TSub(n, 1, ostatnia ? ostatnia->TrescWidoczna() : QString());
-}
-
 } // namespace
 
-std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapitalowych& o, int numer, int strona,
-                                                       int pole) {
+void arkuszDoRekordu(const engine::Sumator& w, engine::FormularzDane& fd, int odliczenie) {
+    wierszeDoPozycji(w, fd, odliczenie, kWierszeArkusza);
+    const engine::CPole* ostatnia = w.pole(kWierszeArkusza);
+    fd.TSub(odliczenie, 1, ostatnia ? ostatnia->TrescWidoczna() : QString());
+}
+
+void arkuszZRekordu(engine::Sumator& w, const engine::FormularzDane& fd, int odliczenie) {
+    for (int r = 1; r <= kWierszeArkusza; ++r) {
+        const engine::FormularzDanePole* sub = fd.Sub(odliczenie, r + 1);
+        if (engine::CPole* f = w.pole(r)) f->tresc = sub ? sub->ZawartoscWidoczna() : QString();
+    }
+}
+
+std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapitalowych& o, int numer,
+                                                       int strona, int pole) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd || (numer != 1 && numer != 2)) return nullptr;
+    if (!fd || (numer != 1 && numer != 2) || (numer == 2 && !o.przychody)) return nullptr;
     const int kolumny = numer == 1 ? 1 : 2;
     const int wiersze = numer == 1 ? kWierszeArkusza : 2;
     const double szer = 950 + 500.0 * kolumny;
     // The right edge lies at 1930 whatever the number of columns.
     auto w = arkuszPodPolem(numer, strona, pole, kolumny, wiersze, 1930 - szer, -30, szer);
     engine::NazwySumatora& nazwy = engine::nazwySumatora();
-    static const QStringList arkusz{QStringLiteral("Dochód osiągnięty za granicą"),
-                                    QStringLiteral("Łączny dochód (kwota z poz. 26)"),
-                                    QStringLiteral("Podatek zapłacony za granicą"),
-                                    QStringLiteral("Obliczony limit odliczenia"),
-                                    QStringLiteral("Przysługujące odliczenie (do wysokości limitu)")};
+    const QStringList arkusz{QStringLiteral("Dochód osiągnięty za granicą"),
+                             QStringLiteral("Łączny dochód (kwota z poz. %1)").arg(o.limit.dochody[0]),
+                             QStringLiteral("Podatek zapłacony za granicą"),
+                             QStringLiteral("Obliczony limit odliczenia"),
+                             QStringLiteral("Przysługujące odliczenie (do wysokości limitu)")};
     if (numer == 1) {
         nazwy.sumatornazwy[0] = QStringLiteral("Podatnik");
     } else {
@@ -50,8 +55,9 @@ std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapita
         nazwy.sumatornazwy[1] = QStringLiteral("Koszty");
     }
     for (int r = 1; r <= wiersze; ++r) {
-        nazwy.sumatornazwywierszy[r - 1] =
-            numer == 1 ? arkusz[r - 1] : r == 1 ? o.wiersz1 : QStringLiteral("Za granicą (z PIT/ZG)");
+        nazwy.sumatornazwywierszy[r - 1] = numer == 1 ? arkusz[r - 1]
+                                           : r == 1   ? o.wiersz1
+                                                      : QStringLiteral("Za granicą (z PIT/ZG)");
         const double ry = 60.0 * (wiersze - r) + 5;
         for (int c = 1; c <= kolumny; ++c) {
             nazwy.sumatortypy[c - 1] = kTypKwotySumatora;
@@ -60,9 +66,9 @@ std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapita
             const bool edytowalna = numer == 2 && r == 1;
             const bool zerowpis = numer == 1 && r == 4;
             w->ustawPole((r - 1) * kolumny + c,
-                         std::make_unique<engine::CPole>(QPointF(x + 20, ry), QSizeF(460, 50), QPointF(x + 10, ry),
-                                                         QSizeF(480, 50), tekst, kTypKwotySumatora, -1, false,
-                                                         edytowalna, 0, zerowpis));
+                         std::make_unique<engine::CPole>(
+                             QPointF(x + 20, ry), QSizeF(460, 50), QPointF(x + 10, ry), QSizeF(480, 50),
+                             tekst, kTypKwotySumatora, -1, false, edytowalna, 0, zerowpis));
         }
     }
     zmianaSumatoraKapitalowego(o, *w, numer);
@@ -84,12 +90,9 @@ void zmianaSumatoraKapitalowego(const OpisSumatorowKapitalowych& o, engine::Suma
     if (engine::CPole* f = w.pole(k)) f->poptresc = f->TrescWidoczna();
     engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     if (w.TypSum == 1 && fd) {
-        arkuszDoRekordu(o, w, *fd);
+        arkuszDoRekordu(w, *fd, o.limit.odliczenie);
         obliczLimitPodatkuZagranicznego(*fd, o.limit);
-        for (int r = 1; r <= kWierszeArkusza; ++r) {
-            const engine::FormularzDanePole* sub = fd->Sub(o.limit.odliczenie, r + 1);
-            if (engine::CPole* f = w.pole(r)) f->tresc = sub ? sub->ZawartoscWidoczna() : QString();
-        }
+        arkuszZRekordu(w, *fd, o.limit.odliczenie);
     }
     w.PrzerysujPola(true, k);
 }
@@ -97,16 +100,23 @@ void zmianaSumatoraKapitalowego(const OpisSumatorowKapitalowych& o, engine::Suma
 void zakonczSumatorKapitalowy(const OpisSumatorowKapitalowych& o, engine::Sumator& w) {
     engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     if (!fd) return;
-    if (w.TypSum == 1) arkuszDoRekordu(o, w, *fd);
-    if (w.TypSum == 2) engine::ZSumatoraPokazanych(*fd, 2);
+    if (w.TypSum == 1) arkuszDoRekordu(w, *fd, o.limit.odliczenie);
+    // Window 2's cells by row and column: the record numbers its rows, not its cells.
+    if (w.TypSum == 2)
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 1; c <= 2; ++c) {
+                const engine::CPole* f = w.pole((r - 1) * 2 + c);
+                fd->TSub(c == 1 ? o.przychody : o.koszty, r + 1, f ? f->TrescWidoczna() : QString());
+            }
     engine::DoFormularza(*fd);
     if ((w.TypSum == 1 || w.TypSum == 2) && o.poZamknieciu) o.poZamknieciu(w.nrglowny, 1, true);
 }
 
 void rejestrujSumatoryKapitalowe(const OpisSumatorowKapitalowych& o) {
-    engine::rejestrujSumatory(
-        o.typ, {[&o](int numer, int strona, int pole) { return zrobSumatorKapitalowy(o, numer, strona, pole); },
-                [&o](engine::Sumator& w) { zakonczSumatorKapitalowy(o, w); }});
+    engine::rejestrujSumatory(o.typ, {[&o](int numer, int strona, int pole) {
+                                          return zrobSumatorKapitalowy(o, numer, strona, pole);
+                                      },
+                                      [&o](engine::Sumator& w) { zakonczSumatorKapitalowy(o, w); }});
 }
 
 } // namespace zeznania

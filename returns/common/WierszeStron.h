@@ -1,0 +1,98 @@
+// Rows, notes and heads that the returns' pages share, over the page writer.
+#pragma once
+
+#include "forms/engine/page/PageWriter.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/common/KreatoryZeznan.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+namespace zeznania {
+
+// The next position's 500-wide caption box at x 1430 from `dol`, with its field 20 in and
+// `przesuniecie` up.
+inline void kwotaWiersza(engine::PageWriter& w, engine::PageCursor& k, double dol, engine::FieldSpec cechy,
+                         double przesuniecie = 5) {
+    cechy.recordPosition = k.position;
+    w.positionBox({1430, dol}, {500, 80}, k.caption());
+    w.field(k, {{1450, dol + przesuniecie}, {460, 50}, {1440, dol + przesuniecie}, {480, 50}}, cechy);
+}
+
+// A row of an amount part, 80 high: the label cell from x 235 to 1430 with its lines (height,
+// text) at x 245, `szerokosc` wide, then the amount box of kwotaWiersza.
+inline void wierszKwoty(engine::PageWriter& w, engine::PageCursor& k, double dol,
+                        const QList<std::pair<double, QString>>& linie, engine::FieldSpec cechy,
+                        double szerokosc = 1175, double przesuniecie = 5) {
+    w.box({235, dol}, {1430, dol + 80});
+    for (const auto& [y, tekst] : linie)
+        w.text({245, y}, szerokosc, 36, tekst);
+    kwotaWiersza(w, k, dol, cechy, przesuniecie);
+}
+
+// A footnote: its marker at x 165 and its lines at x 200, 25 apart from `y` down.
+inline void przypis(engine::PageWriter& w, double y, const QString& znacznik, double szerokosc,
+                    const QStringList& linie) {
+    w.text({165, y}, 35, 36, znacznik);
+    for (const QString& l : linie) {
+        w.text({200, y}, szerokosc, 36, l);
+        y -= 25;
+    }
+}
+
+// Page 1's head of the capital returns, from the top section edge: the taxpayer's identifier
+// box, the document number and status, the title band in `kolorPasa` with the title `kod`, and
+// the year (one digit per box, filled by the computation). Leaves the cursor at position 5.
+inline void glowaZeznaniaKapitalowego(engine::PageWriter& w, engine::PageCursor& k, const QString& kod,
+                                      long kolorPasa) {
+    using engine::Align;
+    k = {sections::kSectionsTop, 1, 1};
+    sections::FORMULARZNIPPESEL_1(w, k);
+    k.y = sections::kSectionsTop;
+    sections::numerIStatusDokumentu(w, k, engine::oknoFormularza().FormCiemny, 80);
+    w.shade({165, 2150}, {1930, 2655}, kolorPasa);
+    w.text({175, 2590}, 0, 70, kod);
+    w.text({400, 2625}, 1530, 36,
+           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
+                          "informacyjną dostępną w urzędach"));
+    w.text({900, 2570}, 0, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI"), Align::Centre);
+    w.text({900, 2525}, 0, 50, QStringLiteral("OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"), Align::Centre);
+    w.text({0, 2480}, 1030, 50, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
+    const int rok = k.position;
+    w.positionBox({1050, 2440}, {400, 80}, k.caption(QStringLiteral(". Rok")));
+    w.field(k, {{1170, 2445}, {260, 50}, {1060, 2445}, {380, 50}},
+            {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
+}
+
+// The run of parts from the flat-rate tax of art. 44 ust. 1b by month to the supplementary
+// information, from the separator before it: four parts lettered from `litera` on (the months,
+// income under art. 45 ust. 3c, the 1% request from the tax `podatek` and its amount `kwota1Procent`,
+// supplementary information), separated as the paper forms have them.
+inline void czesciOdArt44DoInformacji(engine::PageWriter& w, engine::PageCursor& k, const suite::PageStyle& s,
+                                      char16_t litera, int podatek, int kwota1Procent) {
+    using engine::Align;
+    const auto czesc = [litera](int n) { return QString(QChar(char16_t(litera + n))); };
+    w.text({175, k.y - 60}, 1745, 56,
+           czesc(0) +
+               QStringLiteral(". ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
+    w.text({235, k.y - 90}, 1695, 36,
+           QStringLiteral(
+               "Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
+               "uzyskujące przychody, o których mowa w art. 29"));
+    k.y -= 115;
+    w.text({235, k.y}, 1440, 36, QStringLiteral("ustawy, bez pośrednictwa płatników"));
+    w.text({1680, k.y}, 230, 36, QStringLiteral("     zł"), Align::Right);
+    sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota podatku"));
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, s, czesc(1));
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(w, k, s, czesc(2), podatek,
+                                               akcjaKreatora([](KreatoryZeznan& z) { z.KreatorOPP(); }));
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, s, czesc(3), czesc(2), kwota1Procent);
+}
+
+} // namespace zeznania

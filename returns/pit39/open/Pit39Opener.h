@@ -1,0 +1,25 @@
+// Opening the PIT-39 return in the form window, refreshing its open pages from the form data,
+// and the check the printing runs before it prints the form.
+#pragma once
+
+namespace engine {
+class FormRegistry;
+}
+
+namespace pit39 {
+
+inline constexpr int kTypPit39 = 18; // form type of PIT-39 in the form window
+
+// Opens person `nOsoba`'s PIT-39 (0 the taxpayer, 1 the spouse): one person's return in every
+// settlement mode. False when no set is open or it holds no PIT-39 for the person.
+bool UruchomPit39(int nOsoba);
+// Recomputes the open return, then shows the NIP or the PESEL box as the identifier kind says.
+void UZUPELNIJPIT39();
+// Notes both identifier boxes empty in the printing's completeness list.
+void SprawdzFormularzPit39();
+
+// Makes the form window open PIT-39 by its form type, the record's open hook reach the opener,
+// and the totals windows open over its revenue and costs.
+void registerPit39Opener(engine::FormRegistry& registry);
+
+} // namespace pit39

@@ -1,0 +1,55 @@
+// Tx2018 joined as its start-up joins it: the ribbon's "E-Deklaracje" reaches the shared list
+// window, in the 2018 edition's form.
+#include "tests/support/GuiEnvironment.h"
+#include "tests/support/ProgramTest.h"
+
+#include "app/PolaczModuly.h"
+#include "edeclaration/sending/PlanEDeklaracji.h"
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
+#include "frame/Polecenia.h"
+#include "frame/Ribbon.h"
+
+#include <QPushButton>
+
+namespace {
+
+class Tx2018 : public testsupport::ProgramTest {
+  protected:
+    Tx2018() : ProgramTest(editions::edition2018()) {}
+    void SetUp() override {
+        uruchomProgram(editions::registerForms2018, true);
+        app::polaczModuly();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<sending::PlanEDeklaracji*>(w)) delete w;
+        frame::polecenia().wyczysc();
+        testsupport::ProgramTest::TearDown();
+    }
+};
+
+TEST_F(Tx2018, TheRibbonOpensTheListWithoutTheSchemaCheck) {
+    auto set = nowyZestaw(1);
+    set->lPit37[1] = true;
+    set->StworzFormularze();
+    frame::Wstazka& wstazka = *program->mainWindow()->oRibbon;
+    wstazka.odswiez();
+    frame::PrzyciskWstazki* b = wstazka.przycisk(QStringLiteral("E-Deklaracje"), QString());
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isEnabled());
+    b->click();
+    sending::PlanEDeklaracji* lista = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<sending::PlanEDeklaracji*>(w)) lista = p;
+    ASSERT_NE(lista, nullptr);
+    QStringList napisy;
+    for (QPushButton* p : lista->findChildren<QPushButton*>())
+        napisy << p->text();
+    EXPECT_EQ(napisy, (QStringList{"Stwórz", "Podgląd", "Uwagi", "Zapisz", "Podpisz i wyślij", "Zamknij"}));
+    ASSERT_FALSE(dialogs->shown.empty());
+    EXPECT_TRUE(dialogs->shown.back().text.endsWith(QStringLiteral("korzystając z przycisku \"Podgląd\".")))
+        << dialogs->shown.back().text.toStdString();
+}
+
+} // namespace

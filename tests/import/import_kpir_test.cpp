@@ -1,0 +1,604 @@
+// The ledger import through the wizard, over a firm's year folders written by the tests, into
+// the set's real PIT/B, PIT-36 and PIT-36L records.
+#include "editions/2019/forms/Forms2019.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "import/ImportKPIR.h"
+#include "import/Importowanie.h"
+#include "suite/Settings.h"
+#include "tests/support/GuiEnvironment.h"
+#include "tests/support/KsiegaTervalo.h"
+#include "tests/support/ScriptedEnv.h"
+#include "tests/support/SkryptImportu.h"
+#include "tests/support/Values.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::FormularzDane;
+using suite::Decimal;
+using testsupport::Remanenty;
+using testsupport::WspolnikKsiegi;
+using testsupport::WspolnikTervalo;
+using testsupport::ZapisRejestru;
+
+Decimal D(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
+
+std::array<QString, 12> udzialy(std::initializer_list<std::pair<int, const char*>> od) {
+    // {first month, share}: the share holds from that month to the next entry.
+    std::array<QString, 12> u{};
+    for (const auto& [m, w] : od)
+        for (int i = m; i <= 12; ++i) u[std::size_t(i - 1)] = QString::fromLatin1(w);
+    return u;
+}
+
+struct KsiegaEnv : testsupport::ScriptedEnv {
+    KsiegaEnv() {
+        editions::registerForms2019(registry);
+        start();
+    }
+};
+
+class ImportKsiegi2019 : public ::testing::Test {
+  protected:
+    KsiegaEnv env;
+    QTemporaryDir dir, ustawienia;
+    testsupport::SkryptImportu* skrypt = nullptr;
+    std::unique_ptr<suite::OknoKreatora> poprzednie;
+    std::shared_ptr<engine::FormularzZestawienie> z;
+    int menu = 0;
+    std::vector<std::pair<int, engine::ArgumentyOtwarcia>> otwarte;
+
+    QString firma() const { return dir.path() + QStringLiteral("/TV/Dane"); }
+    QString rok(int r = 2019) const { return firma() + u'/' + QString::number(r); }
+
+    void SetUp() override {
+        suite::Settings::setFolder(ustawienia.path());
+        auto s = std::make_unique<testsupport::SkryptImportu>();
+        skrypt = s.get();
+        skrypt->plik = dir.path() + QStringLiteral("/TV/Tv.exe");
+        // Without both advance files the wizard asks for one: the full one.
+        skrypt->odpowiedzi[QStringLiteral("wybierzZrodloZaliczekPKPiR")] = true;
+        poprzednie = suite::setOknoKreatora(std::move(s));
+        QDir().mkpath(firma() + QStringLiteral("/Tabele"));
+        testsupport::DbfWriter({{"ROK", 'N', 4}}).row({QStringLiteral("2019")}).write(firma() + QStringLiteral("/Tabele/Rok"));
+        testsupport::zapiszFirmeKsiegi(rok(), testsupport::FirmaTervalo{});
+        wspolnicy({WspolnikTervalo{}});
+    }
+    void TearDown() override {
+        suite::setOknoKreatora(std::move(poprzednie));
+        suite::Settings::setFolder(QString());
+        engine::session().oAktywneZestawienie.reset();
+    }
+
+    void wspolnicy(const std::vector<WspolnikTervalo>& w, const std::vector<WspolnikKsiegi>& k = {}) {
+        testsupport::zapiszWspolnikowKsiegi(rok(), w, k);
+    }
+    // Revenue (column 7) or costs (column 13) of the given months, booked in their month.
+    void ksiega(int kolumna, const char* kwota, std::initializer_list<int> miesiace) {
+        std::vector<ZapisRejestru> z;
+        for (int m : miesiace) {
+            const QString data = QStringLiteral("2019%1%2").arg(m, 2, 10, QChar(u'0')).arg(10);
+            z.push_back({data, data, kolumna, QString::fromLatin1(kwota)});
+        }
+        zapisy.insert(zapisy.end(), z.begin(), z.end());
+        testsupport::zapiszRejestr(rok(), "KPiR", zapisy);
+    }
+    std::vector<ZapisRejestru> zapisy;
+
+    // A set in the mode with {PIT-36, PIT-36L} of each person.
+    void zestaw(int tryb, std::array<bool, 2> podatnik, std::array<bool, 2> malzonek = {}) {
+        z = std::shared_ptr<engine::FormularzZestawienie>(env.set());
+        z->nSklada = tryb;
+        z->lPit36[1] = podatnik[0], z->lPit36L[1] = podatnik[1];
+        z->lPit36[2] = malzonek[0], z->lPit36L[2] = malzonek[1];
+        z->StworzFormularze();
+        engine::session().oAktywneZestawienie = z;
+    }
+    void dodajTryby() {
+        skrypt->wiersze[QStringLiteral("wybierzSposobWprowadzaniaZUSUbZdr")] = 1;
+        skrypt->wiersze[QStringLiteral("wybierzSposobWprowadzaniaZaliczek")] = 1;
+    }
+
+    void uruchom() {
+        importowanie::Otoczenie o;
+        o.KatalogProgramu = dir.path() + QStringLiteral("/Tx");
+        o.rok = 2019;
+        o.importujKPIR = importowanie::ImportKPIR;
+        o.stworzMenu = [this] { ++menu; };
+        o.otworz = [this](int typ, const engine::ArgumentyOtwarcia& a) {
+            otwarte.push_back({typ, a});
+            return true;
+        };
+        skrypt->kroki.clear();
+        importowanie::Importowanie(std::move(o)).wykonaj();
+    }
+    QString ostatni() const { return skrypt->kroki.value(skrypt->kroki.size() - 1); }
+
+    FormularzDane& zeznanie(int osoba = 1, const char* kod = "PIT36") const {
+        FormularzDane* f = z->ZnajdzFormularz(osoba, QString::fromLatin1(kod));
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    FormularzDane* pitB(int nr, int osoba = 1, const char* do_ = "PIT36") const {
+        return z->ZnajdzFormularz(osoba, QStringLiteral("PITB"), nr, QString::fromLatin1(do_));
+    }
+};
+
+TEST_F(ImportKsiegi2019, PersonalDataTakeTheIdentifierByTheNip) {
+    for (const auto& [nip, identyfikator] : {std::pair{"", "1"}, std::pair{"123-456-32-18", "0"}}) {
+        WspolnikTervalo w;
+        w.nip = QString::fromLatin1(nip);
+        wspolnicy({w});
+        zestaw(1, {true, false});
+        z->aDaneOsobowe[1][5] = QStringLiteral("zostaje");
+        uruchom();
+        ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+        const engine::DaneOsobowe& d = z->aDaneOsobowe[1];
+        EXPECT_EQ(d[14], QString::fromLatin1(identyfikator)) << nip;
+        EXPECT_EQ(d[1], QString::fromLatin1(nip));
+        EXPECT_EQ(d[3], QStringLiteral("Kowal"));
+        EXPECT_EQ(d[21], QStringLiteral("Warszawa"));
+        EXPECT_EQ(d[5], QStringLiteral("zostaje"));
+    }
+}
+
+// One partner record is the whole firm whatever its shares; of two, only all twelve at 100.
+TEST_F(ImportKsiegi2019, WholeFirmByRecordsAndShares) {
+    struct Przypadek {
+        const char* name;
+        int rekordow;
+        std::array<QString, 12> udzialy;
+        bool calaFirma;
+        const char* przychod; // the person's
+    };
+    const Przypadek przypadki[] = {
+        {"OneRecordHalf", 1, udzialy({{1, "50"}}), true, "500"},
+        {"TwoRecordsAll100", 2, udzialy({{1, "100"}}), true, "1000"},
+        {"TwoRecordsOneMonthBelow", 2, udzialy({{1, "100"}, {12, "50"}}), false, "1000"},
+    };
+    ksiega(7, "1000", {1});
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.name);
+        WspolnikTervalo w;
+        w.udzialy = p.udzialy;
+        wspolnicy(std::vector<WspolnikTervalo>(std::size_t(p.rekordow), w));
+        zestaw(1, {true, false});
+        uruchom();
+        ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+        FormularzDane* b = pitB(1);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(z->nPit36PitB[1], 1);
+        if (p.calaFirma) {
+            EXPECT_EQ(b->W(7), D(p.przychod));
+            EXPECT_EQ(b->Pole(11, 1), QString());
+        } else {
+            EXPECT_EQ(b->W(7), Decimal());
+            EXPECT_EQ(b->Pole(11, 1), QStringLiteral("Kowal i Wspólnicy"));
+            EXPECT_EQ(b->Pole(12, 1), QStringLiteral("100.00"));
+            EXPECT_EQ(b->Pole(13, 1), QStringLiteral("123-456-32-18"));
+            EXPECT_EQ(b->W(15), D(p.przychod));
+            EXPECT_EQ(b->Pole(12, 2), QStringLiteral("50.00"));
+        }
+    }
+}
+
+// Whatever cannot be read fails the import before anything is written: the personal data
+// stay too.
+TEST_F(ImportKsiegi2019, UnreadableTablesLeaveTheSetAsItWas) {
+    struct Przypadek {
+        const char* name;
+        std::function<void(const QString& rok)> psuj; // once the wizard has read the firm
+        const char* przyczyna;
+    };
+    const QByteArray uszkodzona(40, '\x03');
+    const Przypadek przypadki[] = {
+        {"NoFirmTable", [](const QString& r) { QFile::remove(r + QStringLiteral("/Firma.dbf")); },
+         "Błąd otwierania pliku z danymi firmy."},
+        {"DamagedLedger", [&](const QString& r) { testsupport::DbfWriter::put(r + QStringLiteral("/KPiR.dbf"), uszkodzona); },
+         "Błąd otwierania pliku z danymi księgowymi."},
+        {"DamagedInventory", [&](const QString& r) { testsupport::DbfWriter::put(r + QStringLiteral("/inwent.dbf"), uszkodzona); },
+         "Błąd otwierania pliku z danymi księgowymi."},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.name);
+        testsupport::zapiszFirmeKsiegi(rok(), testsupport::FirmaTervalo{});
+        QFile::remove(rok() + QStringLiteral("/KPiR.dbf"));
+        QFile::remove(rok() + QStringLiteral("/inwent.dbf"));
+        ksiega(7, "1000", {1});
+        zestaw(1, {true, false});
+        z->aDaneOsobowe[1][3] = QStringLiteral("Stary");
+        zeznanie().P(77, D("5"));
+        skrypt->przy[QStringLiteral("wybierzSposobWprowadzaniaZUSUbZdr")] = [this, &p] { p.psuj(rok()); };
+        uruchom();
+        EXPECT_EQ(skrypt->linie, (QStringList{QStringLiteral("Importowanie danych zakończyło się niepowodzeniem."),
+                                              QString::fromUtf8(p.przyczyna)}));
+        EXPECT_EQ(z->aDaneOsobowe[1][3], QStringLiteral("Stary"));
+        EXPECT_EQ(z->nPit36PitB[1], 0);
+        EXPECT_EQ(zeznanie().W(77), D("5"));
+        EXPECT_TRUE(otwarte.empty());
+    }
+}
+
+struct Zaliczki {
+    const char* name;
+    bool pit36L;
+    const char* plik;
+    qsizetype elementow;
+    std::map<qsizetype, QString> wartosci;
+    int podOkres, wspolnik;
+    std::map<int, const char*> oczekiwane; // month -> advance; the others 0
+};
+
+class ZaliczkiKsiegi : public ImportKsiegi2019, public ::testing::WithParamInterface<Zaliczki> {};
+
+TEST_P(ZaliczkiKsiegi, ReadTheMonthsOfTheAdvancePeriod) {
+    const Zaliczki& c = GetParam();
+    WspolnikKsiegi k;
+    k.podOkres = c.podOkres;
+    wspolnicy(std::vector<WspolnikTervalo>(std::size_t(c.wspolnik), WspolnikTervalo{}),
+              std::vector<WspolnikKsiegi>(std::size_t(c.wspolnik), k));
+    testsupport::zapiszZaliczki(rok() + u'/' + QString::fromLatin1(c.plik), c.elementow, c.wartosci);
+    zestaw(1, {!c.pit36L, c.pit36L});
+    skrypt->wiersze[QStringLiteral("wybierzWspolnika")] = c.wspolnik;
+    uruchom();
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    FormularzDane& f = zeznanie(1, c.pit36L ? "PIT36L" : "PIT36");
+    const int t1[2] = {c.pit36L ? 60 : 242, c.pit36L ? 84 : 266}, t2[2] = {c.pit36L ? 78 : 260, c.pit36L ? 105 : 287};
+    Decimal razem;
+    for (int m = 1; m <= 12; ++m) {
+        const Decimal w = c.oczekiwane.count(m) ? D(c.oczekiwane.at(m)) : Decimal();
+        razem += w;
+        const int p = m <= 6 ? m - 1 : m - 7, h = m <= 6 ? 0 : 1;
+        EXPECT_EQ(f.W(t1[h] + p), w) << "month " << m;
+        EXPECT_EQ(f.W(t2[h] + p), w) << "month " << m;
+    }
+    EXPECT_EQ(f.W(c.pit36L ? 24 : 77), razem);
+    EXPECT_EQ(f.W(c.pit36L ? 18 : 54), Decimal(c.podOkres == 1 ? 1 : 0));
+    EXPECT_FALSE(f.Pole(c.pit36L ? 18 : 54).isEmpty()) << "the mark is written whatever the period";
+}
+
+std::map<qsizetype, QString> kwartalnie() {
+    std::map<qsizetype, QString> w;
+    for (int m = 1; m <= 12; ++m) w[(m - 1) * 300 + 24] = QString::number(m * 100);
+    return w;
+}
+std::map<qsizetype, QString> drugiWspolnik() {
+    std::map<qsizetype, QString> w{{21, QStringLiteral("999")}};
+    for (int m = 1; m <= 12; ++m) w[720 + (m - 1) * 60 + 21] = QString::number(m * 10);
+    return w;
+}
+std::map<qsizetype, QString> pelnyPit5() {
+    std::map<qsizetype, QString> w;
+    for (int m = 1; m <= 12; ++m) {
+        const qsizetype b = (m - 1) * 80;
+        w[b + 11] = QStringLiteral("1000");
+        w[b + 57] = m == 12 ? QStringLiteral("  ") : QStringLiteral("100");
+        w[b + 19] = QStringLiteral("50");
+        w[b + 20] = QStringLiteral(" 7abc");
+    }
+    return w;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportKsiegi2019, ZaliczkiKsiegi,
+    ::testing::Values(
+        Zaliczki{"SimplifiedPit5Quarterly", false, "Pit5_Prosty.dat", 3600, kwartalnie(), 1, 1,
+                 {{3, "300"}, {6, "600"}, {9, "900"}, {12, "1200"}}},
+        Zaliczki{"FullPit5LSecondPartner", true, "Pit5L_1.dat", 1440, drugiWspolnik(), 0, 2,
+                 {{1, "10"}, {2, "20"}, {3, "30"}, {4, "40"}, {5, "50"}, {6, "60"}, {7, "70"}, {8, "80"}, {9, "90"},
+                  {10, "100"}, {11, "110"}, {12, "120"}}},
+        // 11 - 57 - 19 + 20, a blank element counting 0.
+        Zaliczki{"FullPit5HalfYears", false, "Pit5_14.dat", 960, pelnyPit5(), 2, 1, {{6, "857"}, {12, "957"}}},
+        // The file follows the return chosen, never what the folder holds.
+        Zaliczki{"Pit36LWithOnlyThePit5File", true, "Pit5_14.dat", 960, pelnyPit5(), 0, 1, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A broken advance file keeps what it gave and says so on the completion page.
+TEST_F(ImportKsiegi2019, BrokenAdvanceFileIsNamedOnCompletion) {
+    const QString plik = rok() + QStringLiteral("/Pit5_Prosty.dat");
+    const QString uwaga = QStringLiteral("Plik zaliczek \"Pit5_Prosty.dat\" jest uszkodzony: nie wszystkie zaliczki zostały odczytane.");
+    testsupport::zapiszZaliczki(plik, 400, {{24, QStringLiteral("11")}, {324, QStringLiteral("22")}});
+    zestaw(1, {true, false});
+    uruchom();
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    EXPECT_EQ(skrypt->linie.value(5), uwaga);
+    EXPECT_EQ(zeznanie().W(242), D("11"));
+    EXPECT_EQ(zeznanie().W(243), D("22"));
+    EXPECT_EQ(zeznanie().W(77), D("33"));
+
+    testsupport::DbfWriter::put(plik, "nie lista");
+    zestaw(1, {true, false});
+    uruchom();
+    EXPECT_EQ(skrypt->linie.value(5), uwaga);
+    EXPECT_EQ(zeznanie().W(77), Decimal());
+}
+
+// By document date the ledger is read from 2018 to 2020; only 2019 bookings count, and never
+// a document not yet booked.
+TEST_F(ImportKsiegi2019, LedgerByDocumentDateWidensThePeriod) {
+    testsupport::zapiszRejestr(rok(2018), "KPiR", {{"20181215", "20190102", 8, "10"}});
+    testsupport::zapiszRejestr(rok(), "KPiR",
+                               {{"20181228", "20190105", 7, "100"}, {"20190310", "20190310", 7, "1000"},
+                                {"20190320", "", 7, "5000"}});
+    testsupport::zapiszRejestr(rok(2020), "KPiR", {{"20191230", "20200103", 7, "30"}});
+    for (const auto& [wedlugDokumentu, przychod] : {std::pair{true, "1110"}, std::pair{false, "1000"}}) {
+        testsupport::zapiszFirmeKsiegi(rok(), testsupport::FirmaTervalo{}, wedlugDokumentu);
+        zestaw(1, {true, false});
+        uruchom();
+        ASSERT_NE(pitB(1), nullptr);
+        EXPECT_EQ(pitB(1)->W(7), D(przychod)) << wedlugDokumentu;
+    }
+}
+
+TEST_F(ImportKsiegi2019, LedgerColumnsAndRentalKinds) {
+    testsupport::zapiszRejestr(rok(), "KPiR",
+                               {{"20190110", "20190110", 7, "100"}, {"20190110", "20190110", 8, "20"},
+                                {"20190110", "20190110", 9, "4000"}, {"20190110", "20190110", 10, "3"},
+                                {"20190110", "20190110", 11, "0.50"}, {"20190110", "20190110", 15, "50"},
+                                {"20190110", "20190110", 16, "6000"}});
+    testsupport::zapiszRejestr(rok(), "Najem",
+                               {{"20190210", "20190210", 1, "200"}, {"20190210", "20190210", 2, "70"},
+                                {"20190210", "20190210", 3, "9000"}});
+    WspolnikKsiegi k;
+    k.najemPrzychody[0] = QStringLiteral("1000");
+    k.najemKoszty[1] = QStringLiteral("300");
+    wspolnicy({WspolnikTervalo{}}, {k});
+    zestaw(1, {true, false});
+    uruchom();
+    ASSERT_NE(pitB(1), nullptr);
+    EXPECT_EQ(pitB(1)->W(7), D("120"));
+    EXPECT_EQ(pitB(1)->W(8), D("53.50"));
+    EXPECT_EQ(zeznanie().W(91), D("1200"));
+    EXPECT_EQ(zeznanie().W(92), D("370"));
+}
+
+// Inventories from month 4: none before it; a month looks at the inventory before it, then
+// the opening one. The labour fund is the partner's own cost, whatever the share; a month
+// with share 0 reaches no row.
+TEST_F(ImportKsiegi2019, InventoriesSharesAndLabourFund) {
+    Remanenty r;
+    r.miesiac = 4;
+    r.pierwsza = true;
+    r.wartosc = QStringLiteral("1000");
+    r.miesiace = {{true, QStringLiteral("9999")}, {false, {}}, {false, {}}, {true, QStringLiteral("1500")},
+                  {true, QStringLiteral("1800")}};
+    testsupport::zapiszRemanenty(rok(), r);
+    ksiega(13, "1000", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    ksiega(7, "2000", {12});
+    WspolnikTervalo w;
+    w.udzialy = udzialy({{1, "10"}, {4, "20"}, {5, "30"}, {6, "40"}, {12, "0"}});
+    w.zus = QStringLiteral("<SkladkiWspolnika><Rok nr=\"2019\"><Miesiac nr=\"4\" funduszPracy=\"7\"/>"
+                           "<Miesiac nr=\"12\" funduszPracy=\"11\"/></Rok></SkladkiWspolnika>");
+    for (const bool fp : {true, false}) {
+        SCOPED_TRACE(fp);
+        WspolnikKsiegi k;
+        k.fpPit = fp;
+        wspolnicy({w, WspolnikTervalo{}}, {k});
+        zestaw(1, {true, false});
+        menu = 0;
+        otwarte.clear();
+        uruchom();
+        ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+        // Four shares, two rows an annex: a second copy.
+        EXPECT_EQ(z->nPit36PitB[1], 2);
+        EXPECT_EQ(menu, 2);
+        struct Wiersz {
+            int kopia, wiersz;
+            const char *udzial, *kosztyFirmy, *koszty;
+        };
+        for (const Wiersz& e : {Wiersz{1, 1, "10.00", "3000", "300"}, Wiersz{1, 2, "20.00", "500", fp ? "107" : "100"},
+                                Wiersz{2, 1, "30.00", "700", "210"}, Wiersz{2, 2, "40.00", "6000", "2400"}}) {
+            FormularzDane* b = pitB(e.kopia);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->Pole(12, e.wiersz), QString::fromLatin1(e.udzial));
+            EXPECT_EQ(b->W(14), Decimal()) << "month 12's revenue has no share";
+            EXPECT_EQ(b->WSub(16, e.wiersz), D(e.kosztyFirmy)) << e.udzial;
+            EXPECT_EQ(b->WSub(17, e.wiersz), D(e.koszty)) << e.udzial;
+        }
+        ASSERT_EQ(otwarte.size(), 1u);
+        EXPECT_EQ(otwarte[0].first, 6);
+        EXPECT_EQ(otwarte[0].second, (engine::ArgumentyOtwarcia{0, 0, 1}));
+    }
+}
+
+// A share met again finds its own row; a row of this firm at another share, and a row of
+// another firm, are not taken.
+TEST_F(ImportKsiegi2019, PartnershipRowsByShare) {
+    ksiega(7, "100", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    WspolnikTervalo w;
+    w.udzialy = udzialy({{1, "50"}, {4, "30"}, {10, "50"}});
+    wspolnicy({w, WspolnikTervalo{}});
+    zestaw(1, {true, false});
+    FormularzDane* pierwsza = z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36"));
+    ASSERT_NE(pierwsza, nullptr);
+    const QStringList zajete[2] = {{QStringLiteral("Kowal i Wspólnicy"), QStringLiteral("40.00"), QStringLiteral("123-456-32-18")},
+                                   {QStringLiteral("Inna spółka"), QStringLiteral("50.00"), QStringLiteral("111")}};
+    for (int r = 1; r <= 2; ++r)
+        for (int i = 0; i < 3; ++i) pierwsza->TSub(11 + i, r, zajete[r - 1][i]);
+    uruchom();
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    for (int r = 1; r <= 2; ++r)
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(pierwsza->Pole(11 + i, r), zajete[r - 1][i]);
+    EXPECT_EQ(pierwsza->W(14), Decimal());
+    FormularzDane* druga = pitB(2);
+    ASSERT_NE(druga, nullptr);
+    EXPECT_EQ(menu, 1);
+    const struct {
+        int wiersz;
+        const char *udzial, *firmy, *osoby;
+    } oczekiwane[] = {{1, "50.00", "600", "300"}, {2, "30.00", "600", "180"}};
+    for (const auto& o : oczekiwane) {
+        EXPECT_EQ(druga->Pole(11, o.wiersz), QStringLiteral("Kowal i Wspólnicy"));
+        EXPECT_EQ(druga->Pole(12, o.wiersz), QString::fromLatin1(o.udzial));
+        EXPECT_EQ(druga->WSub(14, o.wiersz), D(o.firmy));
+        EXPECT_EQ(druga->WSub(15, o.wiersz), D(o.osoby));
+    }
+    // The last period (50) was written last.
+    EXPECT_EQ(otwarte.at(0).second, (engine::ArgumentyOtwarcia{0, 0, 1}));
+}
+
+// Every copy the set may hold is full of other firms: the import fails before it writes
+// anything.
+TEST_F(ImportKsiegi2019, NoRoomForAnotherCopyLeavesTheSetAsItWas) {
+    ksiega(7, "100", {1});
+    WspolnikTervalo w;
+    w.udzialy = udzialy({{1, "50"}});
+    wspolnicy({w, WspolnikTervalo{}});
+    zestaw(1, {true, false});
+    for (FormularzDane* b; (b = z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36")));)
+        for (int r = 1; r <= b->LiczbaSubPol(11); ++r) b->TSub(11, r, QStringLiteral("Inna spółka"));
+    const int kopii = z->nPit36PitB[1];
+    uruchom();
+    EXPECT_EQ(skrypt->linie, (QStringList{QStringLiteral("Importowanie danych zakończyło się niepowodzeniem."),
+                                          QStringLiteral("Nie można dodać kolejnego załącznika PIT/B.")}));
+    EXPECT_EQ(z->nPit36PitB[1], kopii);
+    EXPECT_EQ(z->aDaneOsobowe[1][3], QString());
+    EXPECT_EQ(zeznanie().Pole(54), QString());
+    EXPECT_EQ(menu, 0);
+}
+
+// No share in any month: no PIT/B; the return's totals are 0 and the monthly advances still
+// arrive; no rental.
+TEST_F(ImportKsiegi2019, AllSharesZero) {
+    WspolnikTervalo w;
+    w.udzialy = udzialy({{1, "0"}});
+    w.zus = testsupport::zusWspolnika(2019, {{"1", "1000", "300"}});
+    WspolnikKsiegi k;
+    k.naudz01 = QStringLiteral("10");
+    k.najemPrzychody[0] = QStringLiteral("100");
+    k.najemKoszty[0] = QStringLiteral("50");
+    wspolnicy({w}, {k});
+    ksiega(7, "100", {1});
+    testsupport::zapiszZaliczki(rok() + QStringLiteral("/Pit5_14.dat"), 960, {{11, QStringLiteral("40")}});
+    zestaw(1, {true, false});
+    zeznanie().P(77, D("999"));
+    zeznanie().PSub(188, 4, D("999"));
+    uruchom();
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    EXPECT_EQ(z->nPit36PitB[1], 0);
+    EXPECT_EQ(menu, 0);
+    EXPECT_EQ(zeznanie().W(77), Decimal());
+    EXPECT_EQ(zeznanie().WSub(188, 4), Decimal());
+    EXPECT_EQ(zeznanie().W(242), D("40"));
+    EXPECT_EQ(zeznanie().W(260), D("40"));
+    EXPECT_EQ(zeznanie().Pole(91), QString());
+    EXPECT_EQ(otwarte.at(0).first, 1) << "the return itself is opened";
+}
+
+TEST_F(ImportKsiegi2019, RentalNeedsRevenueAndCosts) {
+    for (const bool przychody : {true, false}) {
+        WspolnikKsiegi k;
+        (przychody ? k.najemPrzychody : k.najemKoszty)[2] = QStringLiteral("500");
+        wspolnicy({WspolnikTervalo{}}, {k});
+        zestaw(1, {true, false});
+        uruchom();
+        ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+        EXPECT_EQ(zeznanie().Pole(91), QString()) << przychody;
+        EXPECT_EQ(zeznanie().Pole(92), QString()) << przychody;
+    }
+}
+
+struct Zeznanie {
+    const char* name;
+    int tryb;
+    std::array<bool, 2> podatnik, malzonek;
+    bool dlaPodatnika; // answer on "wybierzPM"
+    int osoba;         // whose return receives the data
+    const char* kod;
+    int znak, spoleczne, zdrowotne, sub, razem;
+    std::array<int, 4> tabela1, tabela2; // months 3, 6, 9, 12
+    int najem;                           // revenue; costs next; 0 none
+    std::vector<int> puste;              // positions left empty
+};
+
+class ZeznanieKsiegi : public ImportKsiegi2019, public ::testing::WithParamInterface<Zeznanie> {};
+
+TEST_P(ZeznanieKsiegi, PositionsOfThePerson) {
+    const Zeznanie& c = GetParam();
+    WspolnikTervalo w;
+    w.zus = testsupport::zusWspolnika(2019, {{"1", "1000", "300"}, {"2", "10", "3"}});
+    WspolnikKsiegi k;
+    k.podOkres = 1;
+    k.najemPrzychody[0] = QStringLiteral("800");
+    k.najemKoszty[0] = QStringLiteral("200");
+    wspolnicy({w}, {k});
+    const bool l = QByteArray(c.kod) == "PIT36L";
+    std::map<qsizetype, QString> zaliczki;
+    for (int m = 1; m <= 12; ++m) zaliczki[(m - 1) * (l ? 60 : 80) + (l ? 21 : 11)] = QString::number(m);
+    testsupport::zapiszZaliczki(rok() + (l ? QStringLiteral("/Pit5L_1.dat") : QStringLiteral("/Pit5_14.dat")), l ? 720 : 960, zaliczki);
+    zestaw(c.tryb, c.podatnik, c.malzonek);
+    skrypt->odpowiedzi[QStringLiteral("wybierzPM")] = c.dlaPodatnika;
+    uruchom();
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    FormularzDane& f = zeznanie(c.osoba, c.kod);
+    EXPECT_EQ(f.W(c.znak), Decimal(1));
+    EXPECT_EQ(f.WSub(c.spoleczne, c.sub), D("1010"));
+    EXPECT_EQ(f.WSub(c.zdrowotne, c.sub), D("303"));
+    EXPECT_EQ(f.W(c.razem), D("30"));
+    const int miesiace[4] = {3, 6, 9, 12};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(f.W(c.tabela1[std::size_t(i)]), Decimal(miesiace[i])) << c.tabela1[std::size_t(i)];
+        EXPECT_EQ(f.W(c.tabela2[std::size_t(i)]), Decimal(miesiace[i])) << c.tabela2[std::size_t(i)];
+        EXPECT_EQ(f.W(c.tabela1[std::size_t(i)] - 1), Decimal()) << "month " << miesiace[i] - 1 << " is not read";
+    }
+    if (c.najem) {
+        EXPECT_EQ(f.W(c.najem), D("800"));
+        EXPECT_EQ(f.W(c.najem + 1), D("200"));
+    }
+    for (int p : c.puste) EXPECT_EQ(f.PoleWszystkie(p), QString()) << p;
+    EXPECT_EQ(z->aDaneOsobowe[c.dlaPodatnika ? 1 : 2][3], QStringLiteral("Kowal"));
+    // The person's own PIT/B copy of that return, opened after the wizard.
+    EXPECT_NE(pitB(1, c.dlaPodatnika ? 1 : 2, c.kod), nullptr);
+    EXPECT_EQ(otwarte.at(0).second, (engine::ArgumentyOtwarcia{c.dlaPodatnika ? 0 : 1, l ? 1 : 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportKsiegi2019, ZeznanieKsiegi,
+    ::testing::Values(
+        Zeznanie{"JointSpouse", 2, {true, false}, {}, false, 1, "PIT36", 55, 189, 231, 4, 134, {296, 299, 320, 323},
+                 {314, 317, 341, 344}, 148, {54, 77, 91, 92, 242, 244, 260, 268}},
+        Zeznanie{"JointTaxpayer", 2, {true, false}, {}, true, 1, "PIT36", 54, 188, 230, 4, 77, {244, 247, 268, 271},
+                 {262, 265, 289, 292}, 91, {55, 134, 148, 296}},
+        Zeznanie{"Pit36L", 1, {false, true}, {}, true, 1, "PIT36L", 18, 33, 52, 1, 24, {62, 65, 86, 89}, {80, 83, 107, 110},
+                 0, {}},
+        // The spouse's own return takes every position in its own first column.
+        Zeznanie{"SeparateSpouse", 3, {true, false}, {true, false}, false, 2, "PIT36", 54, 188, 230, 4, 77,
+                 {244, 247, 268, 271}, {262, 265, 289, 292}, 91, {55, 134, 148}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "Dodaj do wprowadzonych" twice adds every amount twice, and one run never adds a month
+// twice, however the shares change.
+TEST_F(ImportKsiegi2019, AddingTwiceAddsEachAmountTwice) {
+    ksiega(7, "100", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    WspolnikTervalo w;
+    w.udzialy = udzialy({{1, "50"}, {4, "30"}, {10, "50"}});
+    std::vector<std::array<QString, 3>> skladki;
+    for (int m = 1; m <= 12; ++m) skladki.push_back({QString::number(m), QStringLiteral("10"), QStringLiteral("1")});
+    w.zus = testsupport::zusWspolnika(2019, skladki);
+    wspolnicy({w});
+    std::map<qsizetype, QString> zaliczki;
+    for (int m = 1; m <= 12; ++m) zaliczki[(m - 1) * 80 + 11] = QStringLiteral("5");
+    testsupport::zapiszZaliczki(rok() + QStringLiteral("/Pit5_14.dat"), 960, zaliczki);
+    zestaw(1, {true, false});
+    dodajTryby();
+    for (const char* razy : {"1", "2"}) {
+        uruchom();
+        ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+        const Decimal n = D(razy);
+        EXPECT_EQ(z->nPit36PitB[1], 1);
+        EXPECT_EQ(pitB(1)->W(7), D("480") * n);
+        EXPECT_EQ(zeznanie().WSub(188, 4), D("120") * n);
+        EXPECT_EQ(zeznanie().WSub(230, 4), D("12") * n);
+        EXPECT_EQ(zeznanie().W(77), D("60") * n);
+        EXPECT_EQ(zeznanie().W(242), D("5") * n);
+        EXPECT_EQ(zeznanie().W(292), D("5") * n);
+    }
+    EXPECT_EQ(menu, 1);
+}
+
+} // namespace
