@@ -176,6 +176,40 @@ inline QStringList textsThatDoNotFit(Built& b) {
     return problems;
 }
 
+// Every field whose own drawing (a strike-out caption, say) runs out of the field sideways,
+// drawn as printed like `textsThatDoNotFit`; named by slot and text.
+inline QStringList fieldTextsThatDoNotFit(Built& b) {
+    using Op = engine::RecordingTarget::Op;
+    constexpr double kMargin = 0.5, kDruk = 8;
+    const double wX = b.page->wX, wY = b.page->wY;
+    b.page->wX *= kDruk;
+    b.page->wY *= kDruk;
+    const double sx = b.page->wX / b.page->pX;
+    engine::pageSession().oDruk = nullptr;
+    b.page->X = b.page->Y = 0;
+    QStringList problems;
+    for (int n = 1; n <= b.page->ilPole; ++n) {
+        const engine::CPole* f = b.page->pole(n);
+        if (!f) continue;
+        engine::RecordingTarget target;
+        b.page->oPSForm = &target;
+        b.page->RysujPoleEx(n, false, false);
+        const double left = std::min(f->pos.x(), f->_pos.x()) * sx;
+        const double right = std::max(f->pos.x() + f->size.width(),
+                                      f->_pos.x() + f->_size.width()) * sx;
+        for (const Op& op : target.ops) {
+            if (op.kind != Op::Text || op.text.trimmed().isEmpty()) continue;
+            const QRectF ink = textInk(op);
+            if (ink.left() < left - kMargin || ink.right() > right + kMargin)
+                problems << QStringLiteral("pole %1: \"%2\"").arg(n).arg(op.text);
+        }
+    }
+    b.page->oPSForm = nullptr;
+    b.page->wX = wX;
+    b.page->wY = wY;
+    return problems;
+}
+
 inline QStringList drawnTexts(Built& b) {
     QStringList out;
     for (const engine::RecordingTarget::Op& op : drawnTextOps(b))
@@ -190,6 +224,7 @@ inline void expectMatchesRecord(Built& b, const std::map<int, Binding>& record) 
     EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{});
     EXPECT_EQ(builtBindings(b), record);
     EXPECT_EQ(textsThatDoNotFit(b).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(fieldTextsThatDoNotFit(b).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // How often text `lewy` stands on one line with text `prawy` to its right: the heads of the

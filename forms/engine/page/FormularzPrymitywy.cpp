@@ -196,7 +196,7 @@ void Formularz::WyborS(QPointF pos, double width, double height, const QString& 
     }
 }
 
-void Formularz::WyborNP(QPointF pos, double, double height, const QString& text, const QStringList& options,
+void Formularz::WyborNP(QPointF pos, double width, double height, const QString& text, const QStringList& options,
                         bool editable) {
     DrawTarget* t = cel();
     if (!t || options.isEmpty()) return;
@@ -205,7 +205,21 @@ void Formularz::WyborNP(QPointF pos, double, double height, const QString& text,
     QPointF d = doUrzadzenia(pos);
     const double h = wysokoscUrzadzenia(height);
     d.ry() += h / 5;
-    t->selectFont(czcionka(h));
+    FontSpec font = czcionka(h);
+    t->selectFont(font);
+    // A row wider than its field is narrowed like any fitted text: in a half-width identifier
+    // box it would otherwise run into the neighbouring box and past the form's edge.
+    const double room = szerokoscUrzadzenia(width);
+    if (room > 0) {
+        double row = 0;
+        for (const QString& s : options)
+            row += t->measureText(s).width();
+        const double fitted = fittedWidth(font.width, row, room);
+        if (fitted != font.width) {
+            font.width = fitted;
+            t->selectFont(font);
+        }
+    }
 
     double x = d.x();
     auto put = [&](const QString& s) {

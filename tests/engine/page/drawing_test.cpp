@@ -305,6 +305,33 @@ TEST_F(Drawing, AlternativesStrikeEveryOptionThatDoesNotApply) {
     EXPECT_TRUE(rec.ops.empty());
 }
 
+// The row of alternatives keeps to the field's width: narrowed when wider, as drawn when it
+// fits or when no width is given.
+TEST_F(Drawing, AlternativesNarrowToTheFieldsWidth) {
+    auto p = page(8); // at a printer's resolution, where narrowing is fine-grained
+    const QStringList list{"1. ", "Identyfikator podatkowy NIP", " / ", "numer PESEL", " (niepotrz.skreślić) podatnika"};
+    // Device width of the drawn row, from the first text's start to the last one's end.
+    const auto row = [&](double width) {
+        rec.clear();
+        p->WyborNP({300, 1000}, width, 36, "0", list, true);
+        const auto texts = rec.of(Op::Text);
+        EXPECT_EQ(texts.size(), std::size_t(list.size()));
+        return texts.back().a.x() + engine::measureWith(texts.back().font, texts.back().text).width() -
+               texts.front().a.x();
+    };
+    const double natural = row(0);
+    EXPECT_DOUBLE_EQ(row(2000), natural);
+    const double half = natural / 2 * p->pX / p->wX;
+    const double narrowed = row(half);
+    EXPECT_LE(narrowed, p->szerokoscUrzadzenia(half) + 1e-9);
+    EXPECT_GT(narrowed, p->szerokoscUrzadzenia(half) * 0.8) << "narrowed no more than needed";
+    // The strike-out still runs under the alternative it strikes.
+    const auto lines = rec.of(Op::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    const Op& pesel = rec.of(Op::Text)[3];
+    EXPECT_NEAR(lines[0].a.x(), pesel.a.x(), 1e-9);
+}
+
 // x of the centre of each drawn character, in cell units of `unit` from the comb's left edge.
 std::vector<double> centres(const RecordingTarget& rec, double left, double unit) {
     std::vector<double> r;
