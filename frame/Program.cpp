@@ -106,6 +106,9 @@ Program::~Program() {
     if (c.Serializator == controller_.get()) c.Serializator = nullptr;
     document::udostepnijDrzewoFormularzy(*registry_, nullptr);
     if (filter_) qApp->removeEventFilter(filter_.get());
+    // The drawing bitmaps start() made go with it: a program started next in this process
+    // starts without any, as the first did.
+    engine::formBitmaps().zwolnij();
 }
 
 Okno* Program::mainWindow() const { return window_.get(); }

@@ -319,7 +319,9 @@ class ObliczeniePitO {
                 for (int k = 1; k <= (wspolnie_ ? 2 : 1); ++k) {
                     const int p = k == 1 ? P_ : O_;
                     qsizetype miesiace = 0;
-                    for (const suite::Value& m : element(r, w::kMiesiacePodatnika + p - 1).toArray())
+                    // Held here: the loop would otherwise walk the array of a temporary gone.
+                    const suite::Value zaznaczone = element(r, w::kMiesiacePodatnika + p - 1);
+                    for (const suite::Value& m : zaznaczone.toArray())
                         if (m.isLogical() && m.toLogical()) ++miesiace;
                     kopia->TSub(n, 4 + k, dwaZnaki(miesiace));
                     kopia->PSub(n, 6 + k, element(r, w::kPrzyznanaPodatnikowi + p - 1).toNumber());

@@ -225,7 +225,7 @@ TEST(FiscalFaults, LateReplyDoesNotAnswerTheNextQuestion) {
     QDate date;
     QString time;
     EXPECT_FALSE(d->ReadClock(date, time));
-    std::this_thread::sleep_for(rig.sim.lateBy + std::chrono::milliseconds(30));
+    ASSERT_TRUE(rig.sim.lateReplyWritten());
     ASSERT_TRUE(d->RefreshEx()) << DriverRig::logLines(*d).last().toStdString();
     EXPECT_EQ(d->GetProperty(9).toText(), "OK");
 }

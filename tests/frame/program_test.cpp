@@ -76,6 +76,20 @@ TEST(Program, StartsMaximisedWindowAndEndsWhenItCloses) {
     EXPECT_EQ(store.get(u"Drukowanie", u"DrukujWszystkie"), "tak");
 }
 
+// A program started after another one in the same process has drawn starts without bitmaps too.
+TEST(Program, EndingReleasesTheDrawingBitmaps) {
+    {
+        Started first({});
+        ASSERT_NE(engine::formBitmaps().oForm(), nullptr);
+        ASSERT_NE(engine::formBitmaps().oFormSum(), nullptr);
+        ASSERT_FALSE(engine::formBitmaps().rozmiarStrony().isEmpty());
+    }
+    Started s({});
+    EXPECT_TRUE(engine::formBitmaps().made());
+    EXPECT_TRUE(engine::formBitmaps().rozmiarStrony().isEmpty());
+    EXPECT_TRUE(engine::formBitmaps().rozmiarSumatora().isEmpty());
+}
+
 // Qt's own dialogs and buttons speak Polish once the program has started.
 TEST(Program, QtsOwnTextsArePolish) {
     Started s({});

@@ -349,7 +349,8 @@ TEST(ScaleRestart, FailedRestartIsReportedAndTheProgramGoesOn) {
     // Started on a program folder with a set file: the new copy keeps the folder, not the file.
     frame::context().aParametry = {f.dir.path(), "zestaw.pit"};
     bool dialogSeen = false;
-    QTimer::singleShot(0, [&] {
+    QObject wDialogu; // the answer is dropped with the test when no dialog came
+    QTimer::singleShot(0, &wDialogu, [&] {
         auto* d = dynamic_cast<frame::OknoSkali*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         dialogSeen = true;
@@ -415,7 +416,8 @@ TEST(ScaleRestart, UnsavedOptionsAreReportedAndNoCopyStarts) {
     const QString store = suite::Settings::ini("Ustawienia", false).path();
     QFile::remove(store);
     ASSERT_TRUE(QDir().mkpath(store)) << "a folder in the store's place cannot be written over";
-    QTimer::singleShot(0, [&] {
+    QObject wDialogu; // the answer is dropped with the test when no dialog came
+    QTimer::singleShot(0, &wDialogu, [&] {
         auto* d = dynamic_cast<frame::OknoSkali*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         setDialog(*d, 2, false, 1.5);

@@ -239,7 +239,13 @@ TEST_F(Import, FirmFolderWithAWindowsName) {
     inst.firma(QStringLiteral("TV/Biuro/a"), true);
     inst.firma(QStringLiteral("TV/Biuro/przed"), true);
     const QByteArray biuro = QFile::encodeName(inst.sciezka(QStringLiteral("TV/Biuro")));
-    ASSERT_EQ(::rename((biuro + "/przed").constData(), (biuro + "/Firma \xA3\xF3" "d\x9F").constData()), 0);
+    const QByteArray windowsowa = biuro + "/Firma \xA3\xF3" "d\x9F";
+    ASSERT_EQ(::rename((biuro + "/przed").constData(), windowsowa.constData()), 0);
+    // QDir cannot remove a name that is no UTF-8: it gets its own back before the folder goes.
+    struct Powrot {
+        QByteArray z, na;
+        ~Powrot() { ::rename(z.constData(), na.constData()); }
+    } powrot{windowsowa, biuro + "/przed"};
     zestaw(1, {true, false, false});
     const QString lodz = QStringLiteral("Firma Łódź");
 

@@ -189,6 +189,7 @@ TEST(ModeWizardWindow, TheWarningLeadsOnAndTheLastStepHasNoBack) {
     };
     QList<Page> pages;
     int moves = 0;
+    QObject steps; // the step queued after the last page goes with the test
     std::function<void()> step = [&] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!d) return;
@@ -205,9 +206,9 @@ TEST(ModeWizardWindow, TheWarningLeadsOnAndTheLastStepHasNoBack) {
         pages << Page{labels.first()->text(), next->text(), back->isEnabled()};
         if (auto* list = d->findChild<QComboBox*>()) list->setCurrentText(mode(4));
         next->click();
-        QTimer::singleShot(0, step);
+        QTimer::singleShot(0, &steps, step);
     };
-    QTimer::singleShot(0, step);
+    QTimer::singleShot(0, &steps, step);
     {
         KreatorDodajUsunMalzonka k(m.s, m.set());
         k.uruchom();

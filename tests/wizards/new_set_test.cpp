@@ -283,6 +283,7 @@ TEST(NewSetWindow, ButtonsFollowTheAnswersAndTheTreeHasItsSize) {
     QSize drzewo, okno;
     bool poWyborze = false;
     int ruch = 0;
+    QObject kolejka; // a move still queued when the test ends goes with it
     std::function<void()> dalej = [&] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!d || ++ruch > 12) {
@@ -316,9 +317,9 @@ TEST(NewSetWindow, ButtonsFollowTheAnswersAndTheTreeHasItsSize) {
         }
         EXPECT_TRUE(naprzod->isDefault());
         if (naprzod->isEnabled()) naprzod->click();
-        QTimer::singleShot(0, dalej);
+        QTimer::singleShot(0, &kolejka, dalej);
     };
-    QTimer::singleShot(0, dalej);
+    QTimer::singleShot(0, &kolejka, dalej);
     n.s.Nowy();
     suite::setOknoKreatora(std::move(qt));
 

@@ -58,6 +58,12 @@ inline void resetEngine(double zoom = 1.0) {
     ps.zgloszenieZaplanowane = false;
 }
 
+// The first member of a fixture whose members are pages: a page takes the zoom in force when it
+// is built, which is before SetUp runs, so the engine is reset here.
+struct EngineAtStart {
+    EngineAtStart() { resetEngine(); }
+};
+
 // A text field of type `typ` with its text area at pos/size and its active area 10 units
 // around it.
 inline std::unique_ptr<engine::CPole> textField(QPointF pos, QSizeF size, const QString& text, int typ = 3,

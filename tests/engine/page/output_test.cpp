@@ -20,7 +20,6 @@ namespace {
 class Output : public ::testing::Test {
   protected:
     void SetUp() override {
-        pagetest::resetEngine();
         engine::STWORZBITMAPYFORMULARZY();
         engine::buildPage(page, demo::page);
         page.pole(3)->tresc = QStringLiteral("Kowalski");
@@ -30,6 +29,7 @@ class Output : public ::testing::Test {
         ASSERT_TRUE(dir.isValid());
     }
 
+    pagetest::EngineAtStart start;
     Formularz page{demo::kFields, 2100, 2950, 800, 1123, nullptr, nullptr};
     QTemporaryDir dir;
 };

@@ -13,7 +13,7 @@ namespace {
 
 class PageWriterTest : public ::testing::Test {
   protected:
-    void SetUp() override { pagetest::resetEngine(); }
+    pagetest::EngineAtStart start;
     Formularz page{demo::kFields, 2100, 2950, 800, 1123, nullptr, nullptr};
 };
 

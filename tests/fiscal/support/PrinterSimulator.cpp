@@ -242,6 +242,13 @@ void PrinterSimulator::reply(const QByteArray&, QByteArray body, const char* fie
     if (f == Fault::LostBytes) out.chop(3);
     if (f == Fault::LateReply) std::this_thread::sleep_for(lateBy);
     writeRaw(out);
+    if (f == Fault::LateReply) {
+        {
+            std::lock_guard lock(mutex_);
+            lateReplyWritten_ = true;
+        }
+        arrived_.notify_all();
+    }
 }
 
 void PrinterSimulator::writeRaw(const QByteArray& bytes) {
@@ -255,6 +262,11 @@ QByteArray PrinterSimulator::takeFrame() {
     QByteArray f = frames_.front();
     frames_.pop_front();
     return f;
+}
+
+bool PrinterSimulator::lateReplyWritten() {
+    std::unique_lock lock(mutex_);
+    return arrived_.wait_for(lock, std::chrono::seconds(5), [this] { return lateReplyWritten_; });
 }
 
 bool PrinterSimulator::quiet(std::chrono::milliseconds wait) {

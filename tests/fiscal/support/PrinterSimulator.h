@@ -40,6 +40,9 @@ public:
     // The next received frame (ESC "P" ... ESC "\", or a lone control byte), waiting for it
     // up to two seconds; empty when none came.
     QByteArray takeFrame();
+    // Waits up to five seconds for the reply held back by LateReply to be written; true when
+    // it was.
+    bool lateReplyWritten();
     // True when nothing more arrives within the wait.
     bool quiet(std::chrono::milliseconds wait = std::chrono::milliseconds(30));
     void clearFrames();
@@ -83,6 +86,7 @@ private:
     bool inFrame_ = false;
 
     Fault fault_ = Fault::None;
+    bool lateReplyWritten_ = false;
     int forcedError_ = 0;
     QMap<QByteArray, QByteArray> replies_;
     unsigned char status_ = 0x04;

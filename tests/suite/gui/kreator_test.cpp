@@ -288,9 +288,11 @@ TEST(Kreator, AStepThatThrowsInTheWindowEndsOnlyThatMove) {
             });
             w.uruchom();
         }
-        suite::setDialogs(std::move(poprzednie));
+        // Putting the earlier dialogs back hands ours back; kept, as their record is read below.
+        const std::unique_ptr<suite::Dialogs> nasze = suite::setDialogs(std::move(poprzednie));
         ASSERT_EQ(dialogi->shown.size(), 1u);
-        EXPECT_TRUE(dialogi->shown.front().text.startsWith("Wystąpił nieoczekiwany błąd programu"));
+        EXPECT_TRUE(dialogi->shown.front().text.startsWith("Wystąpił nieoczekiwany błąd programu"))
+            << dialogi->shown.front().text.toStdString();
         const QString poRetry = c.wada == Wada::Wstecz ? "Pierwszy" : "Trzeci";
         EXPECT_EQ(widziane, (QStringList{"Drugi", poRetry, "Trzeci"}));
         EXPECT_EQ(w.zakonczono, 1);

@@ -21,7 +21,8 @@ struct Shown {
 // Reads the label of the modal box the call opens, then closes the box.
 Shown readModalBox(const std::function<void()>& open) {
     Shown shown;
-    QTimer::singleShot(0, [&shown] {
+    QObject zamykanie; // dropped with the call when no box came
+    QTimer::singleShot(0, &zamykanie, [&shown] {
         QWidget* w = QApplication::activeModalWidget();
         if (!w) return;
         for (QLabel* l : w->findChildren<QLabel*>()) {
