@@ -4,6 +4,7 @@
 #include "fiscal/Protocol.h"
 
 #include <QStringList>
+#include <QDateTime>
 #include <QTime>
 
 namespace fiscal {
@@ -27,7 +28,9 @@ bool DriverCore::SetClock(const QDate& date, const QString& time) {
 }
 
 bool DriverCore::SyncClock() {
-    return SetClock(QDate::currentDate(), QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    // One reading: a date and a time read apart can straddle midnight.
+    const QDateTime teraz = QDateTime::currentDateTime();
+    return SetClock(teraz.date(), teraz.time().toString(QStringLiteral("hh:mm")));
 }
 
 bool DriverCore::ReadClock(QDate& date, QString& time) {
