@@ -328,7 +328,7 @@ TEST_F(Drawing, AlternativesNarrowToTheFieldsWidth) {
     // The strike-out still runs under the alternative it strikes.
     const auto lines = rec.of(Op::Line);
     ASSERT_EQ(lines.size(), 1u);
-    const Op& pesel = rec.of(Op::Text)[3];
+    const Op pesel = rec.of(Op::Text)[3];
     EXPECT_NEAR(lines[0].a.x(), pesel.a.x(), 1e-9);
 }
 
