@@ -36,7 +36,6 @@ QPixmap picture(Picture which, QSize size) {
     if (attach) p.drawLine(c.x(), c.y() - arm, c.x(), c.y() + arm);
     QFont f = pictureFont();
     f.setPixelSize(std::max(8, h / 5));
-    f.setBold(true);
     p.setFont(f);
     p.setPen(text);
     p.drawText(QRect(0, h * 7 / 10, w, h * 3 / 10), Qt::AlignHCenter | Qt::AlignTop,
@@ -82,7 +81,6 @@ QPixmap obrazekWstazki(int numer, bool wylaczony, QSize size) {
     p.drawRoundedRect(r, size.width() / 6.0, size.height() / 6.0);
     QFont f = pictureFont();
     f.setPixelSize(std::max(8, size.height() * (znak.size() > 1 ? 2 : 3) / 5));
-    f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(r, Qt::AlignCenter, znak);

@@ -18,9 +18,6 @@ namespace {
 
 using suite::Decimal;
 
-const QString kDodajKPIR = QStringLiteral("Dodaj do wprowadzonych");
-const QString kNadpiszKPIR = QStringLiteral("Nadpisz");
-
 // One partner's year as read, before anything is written.
 struct ZbiorRoboczy {
     DaneWspolnika w;
@@ -107,12 +104,6 @@ std::optional<QString> czytaj(const KontekstImportu& k, ZbiorRoboczy& z) {
     return std::nullopt;
 }
 
-// Adds to or overwrites the position by the mode; any other mode writes nothing.
-void wpisz(engine::FormularzDane& f, int poz, int sub, Decimal wartosc, const QString& tryb) {
-    if (tryb == kDodajKPIR) f.PSub(poz, sub, f.WNOgrSub(poz, sub) + wartosc);
-    else if (tryb == kNadpiszKPIR) f.PSub(poz, sub, wartosc);
-}
-
 class Zapis {
   public:
     Zapis(const KontekstImportu& k, engine::FormularzZestawienie& z, const ZbiorRoboczy& d)
@@ -192,22 +183,22 @@ class Zapis {
         const Decimal znak = Decimal(d_.POD_OKRES == 1 ? 1 : 0);
         const auto miesiace = [&](std::vector<ZakresMiesiecy> tabela1, std::vector<ZakresMiesiecy> tabela2) {
             for (int m = 1; m <= 12; ++m) {
-                wpisz(f, POLEDLAMIESIACA(m, tabela1), 1, mies(d_.aZaliczki, m), zaliczki);
-                wpisz(f, POLEDLAMIESIACA(m, tabela2), 1, mies(d_.aZaliczki, m), zaliczki);
+                wpiszSposobem(f, zaliczki, POLEDLAMIESIACA(m, tabela1), 1, mies(d_.aZaliczki, m));
+                wpiszSposobem(f, zaliczki, POLEDLAMIESIACA(m, tabela2), 1, mies(d_.aZaliczki, m));
             }
         };
         if (k_.nPit == 1) {
             f.P(18, znak);
-            wpisz(f, 33, 1, spoleczne_, skladki);
-            wpisz(f, 52, 1, zdrowotne_, skladki);
-            wpisz(f, 24, 1, zaliczkiRazem_, zaliczki);
+            wpiszSposobem(f, skladki, 33, 1, spoleczne_);
+            wpiszSposobem(f, skladki, 52, 1, zdrowotne_);
+            wpiszSposobem(f, zaliczki, 24, 1, zaliczkiRazem_);
             miesiace({{1, 60}, {7, 84}}, {{1, 78}, {7, 105}});
             return;
         }
         f.P(54 + kk, znak);
-        wpisz(f, 188 + kk, 4, spoleczne_, skladki);
-        wpisz(f, 230 + kk, 4, zdrowotne_, skladki);
-        wpisz(f, 77 + 57 * kk, 1, zaliczkiRazem_, zaliczki);
+        wpiszSposobem(f, skladki, 188 + kk, 4, spoleczne_);
+        wpiszSposobem(f, skladki, 230 + kk, 4, zdrowotne_);
+        wpiszSposobem(f, zaliczki, 77 + 57 * kk, 1, zaliczkiRazem_);
         if (kk == 0) miesiace({{1, 242}, {7, 266}}, {{1, 260}, {7, 287}});
         else miesiace({{1, 294}, {7, 318}}, {{1, 312}, {7, 339}});
         // Rental income needs both its revenue and its costs.
@@ -269,10 +260,10 @@ class Zapis {
         engine::FormularzDane* b = kopiaLubNowa(n);
         if (!b) return false;
         nNrZalacznikaWpisywanego = n;
-        if (k_.nSposobWprowadzaniaZaliczek == kDodajKPIR) {
+        if (k_.nSposobWprowadzaniaZaliczek == kDodaj) {
             b->P(7, b->W(7) + przychod);
             b->P(8, b->W(8) + koszt);
-        } else if (k_.nSposobWprowadzaniaZaliczek == kNadpiszKPIR) {
+        } else if (k_.nSposobWprowadzaniaZaliczek == kNadpisz) {
             b->P(7, przychod);
             b->P(8, koszt);
         }

@@ -51,12 +51,6 @@ struct Okres {
     Decimal kwota;                      // the lump sum of the period
 };
 
-// Writes a figure the way the user chose: added to what is there, in its place, or not at all.
-void wpisz(engine::FormularzDane& fd, const QString& sposob, int pozycja, const Decimal& wartosc) {
-    if (sposob == kDodaj) fd.P(pozycja, wartosc + fd.WNOgr(pozycja));
-    else if (sposob == kNadpisz) fd.P(pozycja, wartosc);
-}
-
 } // namespace
 
 WynikImportu ImportRyczaltu(const KontekstImportu& k) {
@@ -238,13 +232,14 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
             spoleczne += w->aSkladkiSpoleczne[std::size_t(m)];
             zdrowotne += w->aSkladkiZdrowotne[std::size_t(m)];
         }
-        wpisz(*pit28, k.nSposobWprowadzaniaZUSUbZdr, 73, spoleczne);
-        wpisz(*pit28, k.nSposobWprowadzaniaZUSUbZdr, 113, zdrowotne);
+        wpiszSposobem(*pit28, k.nSposobWprowadzaniaZUSUbZdr, 73, 1, spoleczne);
+        wpiszSposobem(*pit28, k.nSposobWprowadzaniaZUSUbZdr, 113, 1, zdrowotne);
         // A month's amount at 124 + the month, a quarter's at 124 + its last month; the last
         // period (December or quarter IV) at 137.
         for (std::size_t i = 0; i + 1 < okresy.size(); ++i)
-            wpisz(*pit28, k.nSposobWprowadzaniaZaliczek, POLEDLAMIESIACA(okresy[i].ostatni, {{1, 125}}), okresy[i].kwota);
-        wpisz(*pit28, k.nSposobWprowadzaniaZaliczek, 137, okresy.back().kwota);
+            wpiszSposobem(*pit28, k.nSposobWprowadzaniaZaliczek, POLEDLAMIESIACA(okresy[i].ostatni, {{1, 125}}), 1,
+                          okresy[i].kwota);
+        wpiszSposobem(*pit28, k.nSposobWprowadzaniaZaliczek, 137, 1, okresy.back().kwota);
         const bool kwartalnie = std::any_of(f->kwartalnie.begin(), f->kwartalnie.end(), [](bool b) { return b; });
         pit28->PSub(152, 1, kwartalnie ? 1 : 0);
     }

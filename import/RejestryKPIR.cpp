@@ -161,26 +161,17 @@ Miesiace czytajZaliczki(const QString& plik, const UkladZaliczek& uklad, int nWs
 
 bool ZusWspolnikaZFunduszem::fromXML(const QString& xml, QString* blad) {
     fundusz_.fill({});
-    if (!ZusWspolnikaXml::fromXML(xml, blad)) return false;
-    if (xml.trimmed().isEmpty()) return true;
-    // The base has checked the memo's shape; only the labour fund remains to be read.
-    const std::unique_ptr<suite::xml::Document> d = suite::xml::Document::parse(xml.toUtf8());
-    if (!d) return false;
-    Miesiace f{};
-    for (const suite::xml::Element& rok : d->documentElement().children()) {
-        if (rok.localName() != u"Rok" || rok.attribute(QStringLiteral("nr")).trimmed() != QString::number(nRok)) continue;
-        for (const suite::xml::Element& m : rok.children()) {
-            if (m.localName() != u"Miesiac" || !m.hasAttribute(QStringLiteral("funduszPracy"))) continue;
-            const int nr = m.attribute(QStringLiteral("nr")).trimmed().toInt();
-            const std::optional<suite::Decimal> w = suite::Decimal::parse(m.attribute(QStringLiteral("funduszPracy")));
-            if (!w) {
-                if (blad) *blad = QStringLiteral("Nie można odczytać składek wspólnika.");
-                return false;
-            }
-            f[std::size_t(nr - 1)] += *w;
-        }
-    }
-    fundusz_ = f;
+    if (ZusWspolnikaXml::fromXML(xml, blad)) return true;
+    fundusz_.fill({});
+    return false;
+}
+
+// The base reads the memo once and hands each month here for its labour fund.
+bool ZusWspolnikaZFunduszem::czytajMiesiac(const suite::xml::Element& m, int nr) {
+    if (!m.hasAttribute(QStringLiteral("funduszPracy"))) return true;
+    const std::optional<suite::Decimal> w = suite::Decimal::parse(m.attribute(QStringLiteral("funduszPracy")));
+    if (!w) return false;
+    fundusz_[std::size_t(nr - 1)] += *w;
     return true;
 }
 

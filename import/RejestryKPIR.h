@@ -95,6 +95,9 @@ class ZusWspolnikaZFunduszem : public ZusWspolnikaXml {
     bool fromXML(const QString& xml, QString* blad = nullptr) override;
     suite::Decimal funduszPracyDoOdliczenia(int miesiac) const;
 
+  protected:
+    bool czytajMiesiac(const suite::xml::Element& miesiac, int nr) override;
+
   private:
     Miesiace fundusz_{};
 };

@@ -1,5 +1,6 @@
 #include "import/TabeleFirmy.h"
 
+#include "forms/engine/data/FormularzDane.h"
 #include "import/ZusWspolnika.h"
 
 #include <QDir>
@@ -77,6 +78,11 @@ void wpiszDaneOsobowe(const DaneWspolnika& w, engine::DaneOsobowe& d) {
     const QString adres[] = {w.WOJEWODZTW, w.POWIAT, w.GMINA, w.ULICA, w.NRDOMU, w.NRLOKALU, w.MIEJSCOWOS, w.KOD};
     for (int i = 0; i < 8; ++i) d[15 + i] = adres[i];
     d[24] = w.KRAJ;
+}
+
+void wpiszSposobem(engine::FormularzDane& f, const QString& sposob, int pozycja, int sub, const suite::Decimal& wartosc) {
+    if (sposob == kDodaj) f.PSub(pozycja, sub, f.WNOgrSub(pozycja, sub) + wartosc);
+    else if (sposob == kNadpisz) f.PSub(pozycja, sub, wartosc);
 }
 
 } // namespace importowanie

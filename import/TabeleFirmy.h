@@ -13,6 +13,10 @@
 #include <array>
 #include <optional>
 
+namespace engine {
+class FormularzDane;
+}
+
 namespace importowanie {
 
 class ZusWspolnika;
@@ -48,5 +52,9 @@ std::optional<DaneFirmy> czytajFirme(const KontekstImportu& k, QString& przyczyn
 // Writes the partner's identification and address into a person's data: items 1 to 4, 8,
 // 13 to 22 and 24; the rest stay. An empty birth date leaves item 8 empty.
 void wpiszDaneOsobowe(const DaneWspolnika& w, engine::DaneOsobowe& d);
+
+// Writes an amount the way the user chose (kDodaj, kNadpisz): added to what the field holds or
+// in its place; any other way writes nothing.
+void wpiszSposobem(engine::FormularzDane& f, const QString& sposob, int pozycja, int sub, const suite::Decimal& wartosc);
 
 } // namespace importowanie

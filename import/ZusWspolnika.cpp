@@ -35,7 +35,7 @@ bool ZusWspolnikaXml::fromXML(const QString& xml, QString* blad) {
             const int nr = m.attribute(QStringLiteral("nr")).trimmed().toInt(&liczba);
             const std::optional<suite::Decimal> sp = kwota(m, QStringLiteral("spoleczne"));
             const std::optional<suite::Decimal> zd = kwota(m, QStringLiteral("zdrowotne"));
-            if (!liczba || nr < 1 || nr > 12 || !sp || !zd) return odmowa();
+            if (!liczba || nr < 1 || nr > 12 || !sp || !zd || !czytajMiesiac(m, nr)) return odmowa();
             s[std::size_t(nr - 1)] += *sp;
             z[std::size_t(nr - 1)] += *zd;
         }
@@ -44,6 +44,8 @@ bool ZusWspolnikaXml::fromXML(const QString& xml, QString* blad) {
     zdrowotne_ = z;
     return true;
 }
+
+bool ZusWspolnikaXml::czytajMiesiac(const suite::xml::Element&, int) { return true; }
 
 suite::Decimal ZusWspolnikaXml::ubezpieczenieSpoleczneDoOdliczenia(int miesiac) const {
     return miesiac >= 1 && miesiac <= 12 ? spoleczne_[std::size_t(miesiac - 1)] : suite::Decimal();

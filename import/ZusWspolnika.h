@@ -22,6 +22,10 @@
 #include <array>
 #include <memory>
 
+namespace suite::xml {
+class Element;
+}
+
 namespace importowanie {
 
 class ZusWspolnika {
@@ -43,6 +47,11 @@ class ZusWspolnikaXml : public ZusWspolnika {
     bool fromXML(const QString& xml, QString* blad = nullptr) override;
     suite::Decimal ubezpieczenieSpoleczneDoOdliczenia(int miesiac) const override;
     suite::Decimal ubezpieczenieZdrowotneDoOdliczenia(int miesiac) const override;
+
+  protected:
+    // Each month of the year as it is read (nr 1 to 12), for what a reader of a richer memo
+    // keeps besides the two amounts; false makes the memo unreadable.
+    virtual bool czytajMiesiac(const suite::xml::Element& miesiac, int nr);
 
   private:
     std::array<suite::Decimal, 12> spoleczne_{}, zdrowotne_{};

@@ -11,8 +11,8 @@
 #include "tests/support/DbfWriter.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/ScriptedEnv.h"
+#include "tests/support/SkryptImportu.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,40 +102,7 @@ struct Instalacja {
 };
 
 // A scripted user: Next on every step, with the answers and list rows given by step id.
-class Uzytkownik : public suite::OknoKreatora {
-  public:
-    std::map<QString, bool> odpowiedzi;
-    std::map<QString, int> wiersze;
-    QStringList kroki;
-    std::map<QString, QStringList> listy; // the items of each list shown
-    std::map<QString, int> wybrane;       // the row preselected on each list shown
-    std::map<QString, int> wstecz;        // Back instead of Next, so many times, on a step
-    QStringList bezWstecz;                // the steps shown without Back
-
-    void pokaz(suite::Kreator& k) override {
-        for (int i = 0; k.otwarty() && i < 20; ++i) {
-            const suite::KrokKreatora* krok = k.oKrok();
-            const QString id = krok->id();
-            kroki << id;
-            if (auto* lista = dynamic_cast<suite::POLEZWIJANE*>(krok->element())) {
-                QStringList pozycje;
-                for (int r = 0; r < lista->lista()->count(); ++r) pozycje << lista->lista()->itemText(r);
-                listy[id] = pozycje;
-                wybrane[id] = lista->indeks();
-                if (wiersze.count(id)) lista->ustawDana(wiersze[id]);
-            }
-            if (odpowiedzi.count(id)) k.wybierz(odpowiedzi[id]);
-            if (!k.mozeWstecz()) bezWstecz << id;
-            if (wstecz[id] > 0 && k.mozeWstecz()) {
-                --wstecz[id];
-                k.wstecz();
-                continue;
-            }
-            k.dalej();
-        }
-        if (k.otwarty()) k.anuluj();
-    }
-};
+using Uzytkownik = testsupport::SkryptImportu;
 
 struct Opened {
     int typ;
