@@ -1,29 +1,9 @@
-#include "app/PolaczModuly.h"
+#include "app/Tx2019Moduly.h"
 #include "editions/2019/Edition2019.h"
-#include "editions/2019/forms/Forms2019.h"
-#include "frame/Polecenia.h"
 #include "frame/Program.h"
-#include "import/ImportKPIR.h"
-#include "import/ImportRyczaltu.h"
-#include "wizards/KreatorDzieci.h"
-#include "wizards/KreatorInternet.h"
-#include "wizards/KreatorPit11.h"
 #include "wizards/Kreatory.h"
-#include "wizards/KreatoryPitO.h"
 
 int main(int argc, char** argv) {
-    app::polaczModuly();
-    // The deduction wizards write into this edition's PIT/O, so they are Tx2019's alone.
-    frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
-    frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
-    // The sums go to positions only this edition gives (registerForms2019).
-    frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
-    // The imports write this edition's PIT-28, PIT/B, PIT-36 and PIT-36L positions.
-    importowanie::rejestrujImportRyczaltu(importowanie::ImportRyczaltu);
-    importowanie::rejestrujImportKPIR(importowanie::ImportKPIR);
-    const auto formularze = [](engine::FormRegistry& r) {
-        editions::registerForms2019(r);
-        wizards::rejestrujKreatoryPitO(r);
-    };
-    return frame::runProgram(editions::edition2019(), argc, argv, formularze, wizards::kreatory());
+    app::polaczModuly2019();
+    return frame::runProgram(editions::edition2019(), argc, argv, app::formularze2019, wizards::kreatory());
 }

@@ -3,7 +3,7 @@
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/ProgramTest.h"
 
-#include "app/PolaczModuly.h"
+#include "app/Tx2019Moduly.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -11,6 +11,7 @@
 #include "frame/Polecenia.h"
 #include "frame/Ribbon.h"
 #include "import/ImportKPIR.h"
+#include "import/ImportRyczaltu.h"
 #include "suite/Settings.h"
 #include "tests/support/KsiegaTervalo.h"
 #include "tests/support/SkryptImportu.h"
@@ -23,17 +24,17 @@ namespace {
 class KsiegaWProgramie : public testsupport::ProgramTest {
   protected:
     void SetUp() override {
-        uruchomProgram(editions::registerForms2019);
+        uruchomProgram(app::formularze2019);
         // As Tx2019's start-up joins them.
-        app::polaczModuly();
+        app::polaczModuly2019();
         suite::Settings::setFolder(ustawienia.path());
         auto s = std::make_unique<testsupport::SkryptImportu>();
         skrypt = s.get();
         poprzednie = suite::setOknoKreatora(std::move(s));
-        importowanie::rejestrujImportKPIR(importowanie::ImportKPIR);
     }
     void TearDown() override {
         importowanie::rejestrujImportKPIR({});
+        importowanie::rejestrujImportRyczaltu({});
         frame::polecenia().wyczysc();
         suite::setOknoKreatora(std::move(poprzednie));
         suite::Settings::setFolder(QString());

@@ -4,13 +4,14 @@
 #include "tests/support/FirmaTervalo.h"
 #include "tests/support/ProgramTest.h"
 
-#include "app/PolaczModuly.h"
+#include "app/Tx2019Moduly.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
 #include "frame/Ribbon.h"
+#include "import/ImportKPIR.h"
 #include "import/ImportRyczaltu.h"
 #include "import/Importowanie.h"
 #include "suite/gui/Kreator.h"
@@ -23,10 +24,9 @@ using testsupport::DbfWriter;
 class ImportWProgramie : public testsupport::ProgramTest {
   protected:
     void SetUp() override {
-        uruchomProgram([](engine::FormRegistry& r) { editions::registerForms2019(r); }, true);
+        uruchomProgram(app::formularze2019, true);
         // As Tx2019's start-up joins them.
-        app::polaczModuly();
-        importowanie::rejestrujImportRyczaltu(importowanie::ImportRyczaltu);
+        app::polaczModuly2019();
         auto s = std::make_unique<suite::SkryptKreatora>();
         skrypt = s.get();
         poprzednieOkno = suite::setOknoKreatora(std::move(s));
@@ -34,6 +34,7 @@ class ImportWProgramie : public testsupport::ProgramTest {
     void TearDown() override {
         suite::setOknoKreatora(std::move(poprzednieOkno));
         importowanie::rejestrujImportRyczaltu({});
+        importowanie::rejestrujImportKPIR({});
         frame::polecenia().wyczysc();
         testsupport::ProgramTest::TearDown();
     }

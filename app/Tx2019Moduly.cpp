@@ -1,0 +1,32 @@
+#include "app/Tx2019Moduly.h"
+
+#include "app/PolaczModuly.h"
+#include "editions/2019/forms/Forms2019.h"
+#include "frame/Polecenia.h"
+#include "import/ImportKPIR.h"
+#include "import/ImportRyczaltu.h"
+#include "wizards/KreatorDzieci.h"
+#include "wizards/KreatorInternet.h"
+#include "wizards/KreatorPit11.h"
+#include "wizards/KreatoryPitO.h"
+
+namespace app {
+
+void polaczModuly2019() {
+    polaczModuly();
+    // The deduction wizards write into this edition's PIT/O, so they are Tx2019's alone.
+    frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
+    frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
+    // The sums go to positions only this edition gives (registerForms2019).
+    frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
+    // The imports write this edition's PIT-28, PIT/B, PIT-36 and PIT-36L positions.
+    importowanie::rejestrujImportRyczaltu(importowanie::ImportRyczaltu);
+    importowanie::rejestrujImportKPIR(importowanie::ImportKPIR);
+}
+
+void formularze2019(engine::FormRegistry& r) {
+    editions::registerForms2019(r);
+    wizards::rejestrujKreatoryPitO(r);
+}
+
+} // namespace app
