@@ -28,10 +28,6 @@ Decimal nadwyzka(Decimal a, Decimal b) {
     return std::max(a - b, Decimal());
 }
 
-bool osobaZestawu(int osoba) {
-    return osoba == 1 || osoba == 2;
-}
-
 // Copy 1's part D; position 26 is the user's.
 void wpiszCzescD(FormularzDane& fd, const std::array<Decimal, 12>& d) {
     for (int n = 22; n <= 33; ++n)
@@ -41,7 +37,7 @@ void wpiszCzescD(FormularzDane& fd, const std::array<Decimal, 12>& d) {
 } // namespace
 
 int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!osobaZestawu(osoba)) return 0;
+    if (!zeznania::osobaZestawu(osoba)) return 0;
     return zeznanie == QLatin1String("PIT36") ? z.nPit36PitB[osoba] : z.nPit36LPitB[osoba];
 }
 

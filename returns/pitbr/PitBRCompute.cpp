@@ -22,10 +22,6 @@ namespace {
 
 const QString kKodBR = QStringLiteral("PITBR");
 
-bool osobaZBR(int osoba) {
-    return osoba == 1 || osoba == 2;
-}
-
 class ObliczeniePitBR {
   public:
     ObliczeniePitBR(FormularzDane& fd, FormularzZestawienie& z, int zmieniona)
@@ -177,22 +173,22 @@ class ObliczeniePitBR {
 } // namespace
 
 int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!osobaZBR(osoba)) return 0;
+    if (!zeznania::osobaZestawu(osoba)) return 0;
     return zeznanie == QLatin1String("PIT36") ? z.nPit36PitBR[osoba] : z.nPit36LPitBR[osoba];
 }
 
 void ObliczFormularzDanePitBR(FormularzDane& fd, int zmieniona, int, bool pelny) {
-    if (FormularzZestawienie* z = fd.Zestawienie(); z && osobaZBR(fd.KtoSklada()))
+    if (FormularzZestawienie* z = fd.Zestawienie(); z && zeznania::osobaZestawu(fd.KtoSklada()))
         ObliczeniePitBR(fd, *z, zmieniona).wykonaj(pelny);
 }
 
 void przeliczPitBR(FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!osobaZBR(osoba)) return;
+    if (!zeznania::osobaZestawu(osoba)) return;
     if (FormularzDane* f = z.ZnajdzFormularz(osoba, kKodBR, 1, zeznanie)) ObliczFormularzDanePitBR(*f, 0, 1, true);
 }
 
 Decimal ODLICZENIAPITBR(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!osobaZBR(osoba)) return {};
+    if (!zeznania::osobaZestawu(osoba)) return {};
     const FormularzDane* f = z.ZnajdzFormularz(osoba, kKodBR, 1, zeznanie);
     return f ? f->W(43) : Decimal();
 }
