@@ -6,6 +6,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "forms/sections/data/IdentifierChecks.h"
+#include "returns/common/KomunikatyKosztow.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/common/WymianaDanychOsoby.h"
 #include "returns/pito/PitOFigures.h"
@@ -36,16 +37,6 @@ constexpr std::array kKolumnaMalzonka{12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 33
 
 bool kolumnaMalzonka(int n) {
     return std::find(kKolumnaMalzonka.begin(), kKolumnaMalzonka.end(), n) != kKolumnaMalzonka.end();
-}
-
-// An amount as the notes write it: thousands apart, a decimal comma ("5 718,48").
-QString kwotaSlownie(Decimal kwota) {
-    QString t = suite::numberText(kwota, 2);
-    const qsizetype przecinek = t.indexOf(QLatin1Char('.'));
-    t[przecinek] = QLatin1Char(',');
-    for (qsizetype i = przecinek - 3; i > (t.startsWith(QLatin1Char('-')) ? 1 : 0); i -= 3)
-        t.insert(i, QLatin1Char(' '));
-    return t;
 }
 
 // A number written 2 wide, a leading blank for one digit.
@@ -229,7 +220,7 @@ class ObliczeniePitO {
             suite::POWIADOMIENIE(QStringLiteral("Kwota z poz.") + suite::StrTrim(zmieniona_) +
                                  QStringLiteral(" stanowiąca odliczenie z tytułu wysokości wpłat na IKZE przekracza "
                                                 "limit ") +
-                                 kwotaSlownie(limity_.ikzeYearly) + QStringLiteral("zł.") + kWylaczInformacje);
+                                 zeznania::kwotaWKomunikacie(limity_.ikzeYearly, true) + QStringLiteral("zł.") + kWylaczInformacje);
         fd_.Ogr(ikze, limity_.ikzeYearly);
         Decimal suma;
         for (int n : {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 32})
