@@ -5,6 +5,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/common/WierszeStron.h"
 #include "returns/pit38/pages/Pit38Pages.h"
 
@@ -193,13 +194,9 @@ void ZmianaPit38(int strona, int pole, bool wymus) {
 
 std::unique_ptr<engine::Formularz> ZrobPit38(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony1, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit38(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit38(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony1, z, zz, [u](PageWriter& w) { RysujPit38(w, u); }, uklad,
+        [](int strona, int pole) { ZmianaPit38(strona, pole); });
 }
 
 } // namespace pit38

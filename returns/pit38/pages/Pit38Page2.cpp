@@ -4,6 +4,7 @@
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/common/WierszeStron.h"
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit38/pages/Pit38Pages.h"
@@ -160,13 +161,9 @@ void ZmianaPit38_2(int strona, int pole, bool wymus) {
 
 std::unique_ptr<engine::Formularz> ZrobPit38_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony2, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit38_2(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit38_2(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony2, z, zz, [u](PageWriter& w) { RysujPit38_2(w, u); }, uklad,
+        [](int strona, int pole) { ZmianaPit38_2(strona, pole); });
 }
 
 } // namespace pit38
