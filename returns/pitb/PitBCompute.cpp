@@ -37,8 +37,8 @@ void wpiszCzescD(FormularzDane& fd, const std::array<Decimal, 12>& d) {
 } // namespace
 
 int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!zeznania::osobaZestawu(osoba)) return 0;
-    return zeznanie == QLatin1String("PIT36") ? z.nPit36PitB[osoba] : z.nPit36LPitB[osoba];
+    return zeznania::kopiiNaZeznaniu(z, osoba, zeznanie, &FormularzZestawienie::nPit36PitB,
+                                     &FormularzZestawienie::nPit36LPitB);
 }
 
 std::array<Decimal, 12> czescD(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {

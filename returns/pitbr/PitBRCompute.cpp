@@ -108,8 +108,9 @@ class ObliczeniePitBR {
 
     // The person's PIT/B income on the same return; 0 without a PIT/B there.
     Decimal limitPitB() const {
-        const int pitB = zeznanie_ == QLatin1String("PIT36") ? z_.nPit36PitB[osoba_] : z_.nPit36LPitB[osoba_];
-        if (pitB <= 0) return 0;
+        if (zeznania::kopiiNaZeznaniu(z_, osoba_, zeznanie_, &FormularzZestawienie::nPit36PitB,
+                                      &FormularzZestawienie::nPit36LPitB) <= 0)
+            return 0;
         auto* uslugi = z_.registry().service<zeznania::UslugiPitB>();
         const QList<Decimal> sumyPitB = uslugi ? uslugi->OBLICZSUMYPITB(z_, osoba_, zeznanie_) : QList<Decimal>();
         return sumyPitB.size() > 2 ? sumyPitB[2] : Decimal();
@@ -173,8 +174,8 @@ class ObliczeniePitBR {
 } // namespace
 
 int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!zeznania::osobaZestawu(osoba)) return 0;
-    return zeznanie == QLatin1String("PIT36") ? z.nPit36PitBR[osoba] : z.nPit36LPitBR[osoba];
+    return zeznania::kopiiNaZeznaniu(z, osoba, zeznanie, &FormularzZestawienie::nPit36PitBR,
+                                     &FormularzZestawienie::nPit36LPitBR);
 }
 
 void ObliczFormularzDanePitBR(FormularzDane& fd, int zmieniona, int, bool pelny) {
