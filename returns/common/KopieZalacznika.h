@@ -28,7 +28,7 @@ inline int kopiiNaZeznaniu(const engine::FormularzZestawienie& z, int osoba, con
 }
 
 // A copy count written two wide, a leading blank below 10.
-inline QString dwaZnaki(int n) {
+inline QString dwaZnaki(qsizetype n) {
     return QStringLiteral("%1").arg(n, 2);
 }
 

@@ -7,6 +7,7 @@
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "forms/sections/data/IdentifierChecks.h"
 #include "returns/common/KomunikatyKosztow.h"
+#include "returns/common/KopieZalacznika.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/common/WymianaDanychOsoby.h"
 #include "returns/pito/PitOFigures.h"
@@ -39,11 +40,6 @@ bool kolumnaMalzonka(int n) {
     return std::find(kKolumnaMalzonka.begin(), kKolumnaMalzonka.end(), n) != kKolumnaMalzonka.end();
 }
 
-// A number written 2 wide, a leading blank for one digit.
-QString dwaZnaki(qsizetype n) {
-    return QStringLiteral("%1").arg(n, 2);
-}
-
 class ObliczeniePitO {
   public:
     ObliczeniePitO(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
@@ -59,7 +55,7 @@ class ObliczeniePitO {
         if (!oblicz) return;
         sprawdzIdentyfikatory();
         podwojnyWpis();
-        fd_.T(4, dwaZnaki(fd_.nZalacznikNr.value_or(1)));
+        fd_.T(4, zeznania::dwaZnaki(fd_.nZalacznikNr.value_or(1)));
         glowne_ = z_.ZnajdzFormularz(P_, kod_);
         if (!glowne_) return;
         if (fd_.nZalacznikNr.value_or(1) != 1) {
@@ -265,7 +261,7 @@ class ObliczeniePitO {
             N = z_.aDzieci.size();
             dzieci(S1, S2);
         }
-        fd_.T(40, N != 0 ? dwaZnaki(N) : QString());
+        fd_.T(40, N != 0 ? zeznania::dwaZnaki(N) : QString());
         for (const auto& [n, S] : {std::pair{41, S1}, std::pair{42, S2}}) {
             fd_.P(n, suite::trimBlanks(fd_.Pole(n, 3)).isEmpty() ? S : fd_.WSub(n, 3));
             fd_.PSub(n, 2, S);
@@ -314,7 +310,7 @@ class ObliczeniePitO {
                     const suite::Value zaznaczone = element(r, w::kMiesiacePodatnika + p - 1);
                     for (const suite::Value& m : zaznaczone.toArray())
                         if (m.isLogical() && m.toLogical()) ++miesiace;
-                    kopia->TSub(n, 4 + k, dwaZnaki(miesiace));
+                    kopia->TSub(n, 4 + k, zeznania::dwaZnaki(miesiace));
                     kopia->PSub(n, 6 + k, element(r, w::kPrzyznanaPodatnikowi + p - 1).toNumber());
                     (k == 1 ? S1 : S2) += element(r, w::kOdliczonaPodatnikowi + p - 1).toNumber();
                 }
