@@ -154,9 +154,7 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
-    w.positionBox({165, 2655}, {1100, 80}, k.caption(QStringLiteral(". Identyfikator podatkowy NIP podatnika")));
-    w.field(k, {{185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}},
-            {.typ = 2, .dl = 13, .pola = true, .recordPosition = 1});
+    zeznania::nipPodatnikaZalacznika(w, k);
     sections::numerIStatusDokumentu(w, k, okno.FormCiemny, 80);
 
     w.shade({165, 2295}, {1930, 2655}, okno.FormKolor);
