@@ -6,6 +6,7 @@
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/common/StronaZalacznika.h"
+#include "returns/common/WierszeStron.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pit28/pages/Pit28Pages.h"
 
@@ -145,10 +146,8 @@ void czescC(PageWriter& w, PageCursor& k) {
 void RysujPit28(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
-    PageCursor k{sections::kSectionsTop, 1, 1};
-    sections::FORMULARZNIPPESEL_1(w, k);
-    k.y = sections::kSectionsTop;
-    sections::numerIStatusDokumentu(w, k, okno.FormCiemny, 80);
+    PageCursor k;
+    zeznania::identyfikatorINumerDokumentu(w, k);
 
     w.shade({165, 315}, {1930, 2655}, okno.FormSzary);
     w.text({175, 2590}, 0, 70, QStringLiteral("PIT-28"));
