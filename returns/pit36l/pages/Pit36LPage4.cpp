@@ -2,6 +2,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
@@ -176,12 +177,9 @@ void RysujPit36L_4(PageWriter& w, UstawieniaStron u) {
 }
 
 void ZmianaPit36L_4(int strona, int pole, bool wymus) {
-    engine::FormSession& s = engine::session();
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd) return;
-    zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kJedenProcent);
-    if (!engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
-    if (engine::Formularz* p4 = s.F.value(3)) p4->PrzerysujPola(wymus, pole);
+    if (engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane)
+        zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kJedenProcent);
+    engine::ZmianaStrony(4, strona, pole, wymus);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit36L_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -2,6 +2,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
@@ -184,12 +185,8 @@ void RysujPit38(PageWriter& w, UstawieniaStron u) {
 }
 
 void ZmianaPit38(int strona, int pole, bool wymus) {
-    engine::FormSession& s = engine::session();
-    engine::Formularz* p1 = s.F.value(0);
-    if (p1) sections::ZMIANAFORMULARZNIPPESEL_1(*p1, pole);
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd || !engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
-    if (p1) p1->PrzerysujPola(wymus, pole);
+    if (engine::Formularz* p1 = engine::session().F.value(0)) sections::ZMIANAFORMULARZNIPPESEL_1(*p1, pole);
+    engine::ZmianaStrony(1, strona, pole, wymus);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit38(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

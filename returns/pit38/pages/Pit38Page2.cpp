@@ -2,6 +2,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/StronaZalacznika.h"
@@ -151,12 +152,9 @@ void RysujPit38_2(PageWriter& w, UstawieniaStron u) {
 }
 
 void ZmianaPit38_2(int strona, int pole, bool wymus) {
-    engine::FormSession& s = engine::session();
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd) return;
-    zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kJedenProcent);
-    if (!engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
-    if (engine::Formularz* p2 = s.F.value(1)) p2->PrzerysujPola(wymus, pole);
+    if (engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane)
+        zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kJedenProcent);
+    engine::ZmianaStrony(2, strona, pole, wymus);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit38_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
