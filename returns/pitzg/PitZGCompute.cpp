@@ -5,6 +5,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/sections/data/IdentifierChecks.h"
 #include "returns/common/KopieZalacznika.h"
+#include "returns/common/WymianaDanychOsoby.h"
 #include "returns/pito/PitOFigures.h"
 #include "suite/Text.h"
 
@@ -31,15 +32,7 @@ bool ktorasNiezerowa(const FormularzDane& fd, int od, int doPozycji) {
 }
 
 // The person's identifier kind, NIP and PESEL sit in sub-fields of position 1.
-void wymienIdentyfikator(FormularzDane& fd, engine::DaneOsobowe& dane, bool zFormularza) {
-    constexpr std::pair<int, int> kSubPola[] = {{1, 14}, {2, 1}, {3, 13}};
-    for (const auto& [sub, pozycja] : kSubPola) {
-        if (zFormularza)
-            dane[pozycja] = fd.Pole(1, sub);
-        else
-            fd.TSub(1, sub, dane[pozycja]);
-    }
-}
+constexpr zeznania::PoleDanychOsoby kIdentyfikator[] = {{1, 1, 14}, {1, 2, 1}, {1, 3, 13}};
 
 } // namespace
 
@@ -51,7 +44,7 @@ void ObliczFormularzDanePITZG(FormularzDane& fd, int zmieniona, int sub, bool ob
     // A PESEL typed, or chosen as the identifier, gives the birth date it encodes.
     if (zmieniona == 1 && (sub == 3 || fd.WSub(1, 1) == 1)) sections::PRZEPISZDATEZPESELU(fd, 1, 3, 5);
     const bool zFormularza = zmieniona >= 1 && zmieniona <= 5;
-    wymienIdentyfikator(fd, z->aDaneOsobowe[osoba], zFormularza);
+    zeznania::wymienDaneOsoby(fd, z->aDaneOsobowe[osoba], kIdentyfikator, zFormularza);
     zeznania::wymienIdentyfikacje(fd, *z, osoba, zFormularza, {{2, zeznania::kRok}, {3, 3}, {4, 4}, {5, 8}});
     if (!oblicz) return;
 
