@@ -9,7 +9,6 @@
 #include "returns/pito/PitOFigures.h"
 #include "suite/Text.h"
 
-#include <algorithm>
 
 namespace pitzg {
 
@@ -70,7 +69,7 @@ void ObliczFormularzDanePITZG(FormularzDane& fd, int zmieniona, int sub, bool ob
     fd.P(28, dochody27Ust9);
     fd.P(29, podatki);
     for (int n : {30, 32, 34, 36})
-        fd.P(n, std::max(fd.WSub(n, 2) - fd.WSub(n, 3), Decimal()));
+        fd.NZero(n, fd.WSub(n, 2) - fd.WSub(n, 3));
 
     // A later match wins: PIT-36 over PIT-36L over PIT-38 over PIT-39.
     QString zeznanie;
