@@ -18,8 +18,17 @@ inline bool osobaZestawu(int osoba) {
     return osoba == 1 || osoba == 2;
 }
 
+// The person's count of an annex's copies on return `zeznanie` ("PIT36", else PIT-36L), which
+// the set keeps in `pit36` and `pit36L`; 0 for a number that names no person.
+inline int kopiiNaZeznaniu(const engine::FormularzZestawienie& z, int osoba, const QString& zeznanie,
+                           engine::Osoby<int> engine::FormularzZestawienie::* pit36,
+                           engine::Osoby<int> engine::FormularzZestawienie::* pit36L) {
+    if (!osobaZestawu(osoba)) return 0;
+    return (zeznanie == QLatin1String("PIT36") ? z.*pit36 : z.*pit36L)[osoba];
+}
+
 // A copy count written two wide, a leading blank below 10.
-inline QString dwaZnaki(int n) {
+inline QString dwaZnaki(qsizetype n) {
     return QStringLiteral("%1").arg(n, 2);
 }
 

@@ -43,16 +43,22 @@ inline void przypis(engine::PageWriter& w, double y, const QString& znacznik, do
     }
 }
 
+// Page 1's top row, from the top section edge: the taxpayer's identifier box, then the
+// document number and status beside it.
+inline void identyfikatorINumerDokumentu(engine::PageWriter& w, engine::PageCursor& k) {
+    k = {sections::kSectionsTop, 1, 1};
+    sections::FORMULARZNIPPESEL_1(w, k);
+    k.y = sections::kSectionsTop;
+    sections::numerIStatusDokumentu(w, k, engine::oknoFormularza().FormCiemny, 80);
+}
+
 // Page 1's head of the capital returns, from the top section edge: the taxpayer's identifier
 // box, the document number and status, the title band in `kolorPasa` with the title `kod`, and
 // the year (one digit per box, filled by the computation). Leaves the cursor at position 5.
 inline void glowaZeznaniaKapitalowego(engine::PageWriter& w, engine::PageCursor& k, const QString& kod,
                                       long kolorPasa) {
     using engine::Align;
-    k = {sections::kSectionsTop, 1, 1};
-    sections::FORMULARZNIPPESEL_1(w, k);
-    k.y = sections::kSectionsTop;
-    sections::numerIStatusDokumentu(w, k, engine::oknoFormularza().FormCiemny, 80);
+    identyfikatorINumerDokumentu(w, k);
     w.shade({165, 2150}, {1930, 2655}, kolorPasa);
     w.text({175, 2590}, 0, 70, kod);
     w.text({400, 2625}, 1530, 36,

@@ -36,4 +36,31 @@ inline void dataUrodzeniaZPeselu(engine::FormularzDane& fd, int pozycjaId, int p
         fd.T(pozycjaDaty, sections::ZROBDATEZPESELU(pesel));
 }
 
+// A form about two persons, the first at identifier position 1 and the second at 2 (`drugi`
+// false when the set has none), with their birth dates at `data1` and `data2`: a typed PESEL's
+// birth date comes in, then the identification is exchanged with the persons' data.
+inline void wymienDwieOsoby(engine::FormularzDane& fd, engine::DaneOsobowe& pierwsza, engine::DaneOsobowe* druga,
+                            std::span<const PoleDanychOsoby> pola1, std::span<const PoleDanychOsoby> pola2,
+                            int data1, int data2, int zmieniona, int sub, bool zFormularza) {
+    if (zmieniona == 1 && sub == 3) sections::PRZEPISZDATEZPESELU(fd, 1, 3, data1);
+    if (druga && zmieniona == 2 && sub == 3) sections::PRZEPISZDATEZPESELU(fd, 2, 3, data2);
+    if (zFormularza) {
+        if (zmieniona == 1) dataUrodzeniaZPeselu(fd, 1, data1);
+        if (druga && zmieniona == 2) dataUrodzeniaZPeselu(fd, 2, data2);
+    }
+    wymienDaneOsoby(fd, pierwsza, pola1, zFormularza);
+    if (druga) wymienDaneOsoby(fd, *druga, pola2, zFormularza);
+}
+
+// The checks of the two persons' typed identifiers: the NIP, or the PESEL against its birth date.
+inline void sprawdzDwieOsoby(engine::FormularzDane& fd, bool druga, int data1, int data2, int zmieniona) {
+    const bool nip1 = fd.WSub(1, 1).isZero(), pesel1 = fd.WSub(1, 1) == suite::Decimal(1);
+    const bool nip2 = fd.WSub(2, 1).isZero(), pesel2 = fd.WSub(2, 1) == suite::Decimal(1);
+    if (zmieniona == 1 && nip1) sections::FORMULARZDANESPRAWDZNIP(fd, 1, 2);
+    if (druga && zmieniona == 2 && nip2) sections::FORMULARZDANESPRAWDZNIP(fd, 2, 2);
+    if ((zmieniona == 1 || zmieniona == data1) && pesel1) sections::FORMULARZDANESPRAWDZPESEL(fd, data1, 1, 1, 3);
+    if (druga && (zmieniona == 2 || zmieniona == data2) && pesel2)
+        sections::FORMULARZDANESPRAWDZPESEL(fd, data2, 2, 1, 3);
+}
+
 } // namespace zeznania

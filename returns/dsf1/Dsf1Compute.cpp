@@ -53,7 +53,7 @@ class ObliczenieDsf1 : zeznania::ObliczenieZeznania {
   private:
     void danina() {
         const auto& d = stale_.solidarityLevy;
-        fd_.P(21, std::max(W(18) - (W(19) + W(20)), Decimal()));
+        fd_.NZero(21, W(18) - (W(19) + W(20)));
         fd_.P(22, suite::ZAOKRAGLIJ(std::max(W(21) - d.threshold, Decimal()), 0));
         fd_.P(23, W(22) * d.percent / 100);
         fd_.P(25, suite::ZAOKRAGLIJ(std::max(W(23) - W(24), Decimal()), 0));

@@ -3,6 +3,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/sections/data/IdentifierChecks.h"
+#include "returns/common/WymianaDanychOsoby.h"
 #include "returns/ordzu/OrdZuRecord.h"
 #include "suite/Text.h"
 
@@ -31,18 +32,10 @@ void dataZPeselu(FormularzDane& fd, const Podmiot& p, int sub) {
 
 // Typed identification goes into the person's data, otherwise the person's data come in.
 void wymien(FormularzDane& fd, engine::DaneOsobowe& d, const Podmiot& p, bool zFormularza) {
-    const auto jedno = [&](QString& dane, int pozycja, int sub) {
-        if (zFormularza)
-            dane = fd.Pole(pozycja, sub);
-        else
-            fd.TSub(pozycja, sub, dane);
-    };
-    jedno(d[14], p.identyfikator, 1);
-    jedno(d[1], p.identyfikator, 2);
-    jedno(d[13], p.identyfikator, 3);
-    jedno(d[3], p.nazwisko, 1);
-    jedno(d[4], p.nazwisko + 1, 1);
-    jedno(d[8], p.nazwisko + 2, 1);
+    const zeznania::PoleDanychOsoby pola[] = {{p.identyfikator, 1, 14}, {p.identyfikator, 2, 1},
+                                              {p.identyfikator, 3, 13}, {p.nazwisko, 1, 3},
+                                              {p.nazwisko + 1, 1, 4},   {p.nazwisko + 2, 1, 8}};
+    zeznania::wymienDaneOsoby(fd, d, pola, zFormularza);
 }
 
 // Lines typed on ORD-ZU go into the main return's slots, otherwise the slots come in.

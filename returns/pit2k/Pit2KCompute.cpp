@@ -23,6 +23,7 @@ constexpr std::array<PoleDanychOsoby, 7> kOsobaA1{
 constexpr std::array<PoleDanychOsoby, 6> kOsobaA2{
     {{2, 1, 14}, {2, 2, 1}, {2, 3, 13}, {6, 1, 3}, {7, 1, 4}, {8, 1, 8}}};
 
+constexpr int kDataA1 = 5, kDataA2 = 8;
 constexpr int kRozpoczecie = 12, kZakonczenie = 13, kKredyt = 14;
 
 // The relief covers investments permitted from 1990 and credits of 2002 to 2006.
@@ -61,22 +62,10 @@ void ObliczFormularzDanePIT2K(FormularzDane& fd, int zmieniona, int sub, bool ob
     const int K = z->nSklada == 1 ? 1 : fd.KtoSklada();
     const int S = z->nSklada == 1 ? 0 : 3 - K;
 
-    if (zmieniona == 1 && sub == 3) sections::PRZEPISZDATEZPESELU(fd, 1, 3, 5);
-    if (S != 0 && zmieniona == 2 && sub == 3) sections::PRZEPISZDATEZPESELU(fd, 2, 3, 8);
-    const bool zFormularza = zmieniona != 0;
-    if (zmieniona == 1) zeznania::dataUrodzeniaZPeselu(fd, 1, 5);
-    if (S != 0 && zmieniona == 2) zeznania::dataUrodzeniaZPeselu(fd, 2, 8);
-    zeznania::wymienDaneOsoby(fd, z->aDaneOsobowe[K], kOsobaA1, zFormularza);
-    if (S != 0) zeznania::wymienDaneOsoby(fd, z->aDaneOsobowe[S], kOsobaA2, zFormularza);
+    zeznania::wymienDwieOsoby(fd, z->aDaneOsobowe[K], S != 0 ? &z->aDaneOsobowe[S] : nullptr, kOsobaA1, kOsobaA2,
+                              kDataA1, kDataA2, zmieniona, sub, zmieniona != 0);
     if (!oblicz) return;
-
-    const bool nip1 = fd.WSub(1, 1).isZero(), pesel1 = fd.WSub(1, 1) == Decimal(1);
-    const bool nip2 = fd.WSub(2, 1).isZero(), pesel2 = fd.WSub(2, 1) == Decimal(1);
-    if (zmieniona == 1 && nip1) sections::FORMULARZDANESPRAWDZNIP(fd, 1, 2);
-    if (S != 0 && zmieniona == 2 && nip2) sections::FORMULARZDANESPRAWDZNIP(fd, 2, 2);
-    if ((zmieniona == 1 || zmieniona == 5) && pesel1) sections::FORMULARZDANESPRAWDZPESEL(fd, 5, 1, 1, 3);
-    if (S != 0 && (zmieniona == 2 || zmieniona == 8) && pesel2)
-        sections::FORMULARZDANESPRAWDZPESEL(fd, 8, 2, 1, 3);
+    zeznania::sprawdzDwieOsoby(fd, S != 0, kDataA1, kDataA2, zmieniona);
     poprawki(fd);
 }
 

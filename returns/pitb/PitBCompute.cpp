@@ -28,10 +28,6 @@ Decimal nadwyzka(Decimal a, Decimal b) {
     return std::max(a - b, Decimal());
 }
 
-bool osobaZestawu(int osoba) {
-    return osoba == 1 || osoba == 2;
-}
-
 // Copy 1's part D; position 26 is the user's.
 void wpiszCzescD(FormularzDane& fd, const std::array<Decimal, 12>& d) {
     for (int n = 22; n <= 33; ++n)
@@ -41,8 +37,8 @@ void wpiszCzescD(FormularzDane& fd, const std::array<Decimal, 12>& d) {
 } // namespace
 
 int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!osobaZestawu(osoba)) return 0;
-    return zeznanie == QLatin1String("PIT36") ? z.nPit36PitB[osoba] : z.nPit36LPitB[osoba];
+    return zeznania::kopiiNaZeznaniu(z, osoba, zeznanie, &FormularzZestawienie::nPit36PitB,
+                                     &FormularzZestawienie::nPit36LPitB);
 }
 
 std::array<Decimal, 12> czescD(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
@@ -91,13 +87,13 @@ void ObliczFormularzDanePITB(FormularzDane& fd, int zmieniona, int, bool oblicz)
     const int osoba = fd.KtoSklada();
     const QString zeznanie = fd.cZalacznikDo.value_or(QStringLiteral("PIT36"));
     if (!zeznania::naglowekKopii(fd, *z, osoba, zmieniona, oblicz, liczbaKopii(*z, osoba, zeznanie))) return;
-    fd.P(9, nadwyzka(fd.W(7), fd.W(8)));
-    fd.P(10, nadwyzka(fd.W(8), fd.W(7)));
+    fd.NZero(9, fd.W(7) - fd.W(8));
+    fd.NZero(10, fd.W(8) - fd.W(7));
     for (int s = 1; s <= 2; ++s) {
-        fd.PSub(18, s, nadwyzka(fd.WSub(14, s), fd.WSub(16, s)));
-        fd.PSub(19, s, nadwyzka(fd.WSub(15, s), fd.WSub(17, s)));
-        fd.PSub(20, s, nadwyzka(fd.WSub(16, s), fd.WSub(14, s)));
-        fd.PSub(21, s, nadwyzka(fd.WSub(17, s), fd.WSub(15, s)));
+        fd.NZeroSub(18, s, fd.WSub(14, s) - fd.WSub(16, s));
+        fd.NZeroSub(19, s, fd.WSub(15, s) - fd.WSub(17, s));
+        fd.NZeroSub(20, s, fd.WSub(16, s) - fd.WSub(14, s));
+        fd.NZeroSub(21, s, fd.WSub(17, s) - fd.WSub(15, s));
     }
     // Part D is filled on copy 1 only, and follows an edit on any copy at once.
     if (fd.nZalacznikNr.value_or(1) != 1)

@@ -22,10 +22,6 @@ namespace {
 
 const QString kKodBR = QStringLiteral("PITBR");
 
-bool osobaZBR(int osoba) {
-    return osoba == 1 || osoba == 2;
-}
-
 class ObliczeniePitBR {
   public:
     ObliczeniePitBR(FormularzDane& fd, FormularzZestawienie& z, int zmieniona)
@@ -112,8 +108,9 @@ class ObliczeniePitBR {
 
     // The person's PIT/B income on the same return; 0 without a PIT/B there.
     Decimal limitPitB() const {
-        const int pitB = zeznanie_ == QLatin1String("PIT36") ? z_.nPit36PitB[osoba_] : z_.nPit36LPitB[osoba_];
-        if (pitB <= 0) return 0;
+        if (zeznania::kopiiNaZeznaniu(z_, osoba_, zeznanie_, &FormularzZestawienie::nPit36PitB,
+                                      &FormularzZestawienie::nPit36LPitB) <= 0)
+            return 0;
         auto* uslugi = z_.registry().service<zeznania::UslugiPitB>();
         const QList<Decimal> sumyPitB = uslugi ? uslugi->OBLICZSUMYPITB(z_, osoba_, zeznanie_) : QList<Decimal>();
         return sumyPitB.size() > 2 ? sumyPitB[2] : Decimal();
@@ -177,22 +174,22 @@ class ObliczeniePitBR {
 } // namespace
 
 int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!osobaZBR(osoba)) return 0;
-    return zeznanie == QLatin1String("PIT36") ? z.nPit36PitBR[osoba] : z.nPit36LPitBR[osoba];
+    return zeznania::kopiiNaZeznaniu(z, osoba, zeznanie, &FormularzZestawienie::nPit36PitBR,
+                                     &FormularzZestawienie::nPit36LPitBR);
 }
 
 void ObliczFormularzDanePitBR(FormularzDane& fd, int zmieniona, int, bool pelny) {
-    if (FormularzZestawienie* z = fd.Zestawienie(); z && osobaZBR(fd.KtoSklada()))
+    if (FormularzZestawienie* z = fd.Zestawienie(); z && zeznania::osobaZestawu(fd.KtoSklada()))
         ObliczeniePitBR(fd, *z, zmieniona).wykonaj(pelny);
 }
 
 void przeliczPitBR(FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!osobaZBR(osoba)) return;
+    if (!zeznania::osobaZestawu(osoba)) return;
     if (FormularzDane* f = z.ZnajdzFormularz(osoba, kKodBR, 1, zeznanie)) ObliczFormularzDanePitBR(*f, 0, 1, true);
 }
 
 Decimal ODLICZENIAPITBR(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!osobaZBR(osoba)) return {};
+    if (!zeznania::osobaZestawu(osoba)) return {};
     const FormularzDane* f = z.ZnajdzFormularz(osoba, kKodBR, 1, zeznanie);
     return f ? f->W(43) : Decimal();
 }

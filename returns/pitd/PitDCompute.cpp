@@ -29,6 +29,8 @@ namespace {
 constexpr std::array<PoleDanychOsoby, 6> kOsobaA1{{{1, 1, 14}, {1, 2, 1}, {1, 3, 13}, {4, 1, 3}, {5, 1, 4}, {6, 1, 8}}};
 constexpr std::array<PoleDanychOsoby, 6> kOsobaA2{{{2, 1, 14}, {2, 2, 1}, {2, 3, 13}, {7, 1, 3}, {8, 1, 4}, {9, 1, 8}}};
 
+constexpr int kDataA1 = 6, kDataA2 = 9;
+
 // An amount as the notice writes it: thousands apart, no decimals ("11 340").
 QString kwotaWTysiacach(Decimal kwota) {
     QString t = suite::numberText(kwota, 0);
@@ -112,26 +114,15 @@ void ObliczFormularzDanePITD(FormularzDane& fd, int zmieniona, int sub, bool obl
     const bool aktywny3637 = AKTYWNYPITDDLAPIT3637(*z), wniosek3637 = WNIOSEKMALZONKOWPITDDLAPIT3637(*z);
     const int kolumny3637 = KTOWNIOSEKMALZONKOWPITDDLAPIT3637(*z);
 
-    if (zmieniona == 1 && sub == 3) sections::PRZEPISZDATEZPESELU(fd, 1, 3, 6);
-    if (S != 0 && zmieniona == 2 && sub == 3) sections::PRZEPISZDATEZPESELU(fd, 2, 3, 9);
     const bool zFormularza = zmieniona >= 1 && zmieniona <= 29;
-    if (zFormularza) {
-        if (zmieniona == 1) zeznania::dataUrodzeniaZPeselu(fd, 1, 6);
-        if (S != 0 && zmieniona == 2) zeznania::dataUrodzeniaZPeselu(fd, 2, 9);
+    if (zFormularza)
         z->cRok = fd.Pole(3);
-    } else {
+    else
         fd.T(3, z->cRok);
-    }
-    zeznania::wymienDaneOsoby(fd, z->aDaneOsobowe[K], kOsobaA1, zFormularza);
-    if (S != 0) zeznania::wymienDaneOsoby(fd, z->aDaneOsobowe[S], kOsobaA2, zFormularza);
+    zeznania::wymienDwieOsoby(fd, z->aDaneOsobowe[K], S != 0 ? &z->aDaneOsobowe[S] : nullptr, kOsobaA1, kOsobaA2,
+                              kDataA1, kDataA2, zmieniona, sub, zFormularza);
     if (!oblicz) return;
-
-    const bool nip1 = fd.WSub(1, 1) == 0, pesel1 = fd.WSub(1, 1) == 1;
-    const bool nip2 = fd.WSub(2, 1) == 0, pesel2 = fd.WSub(2, 1) == 1;
-    if (zmieniona == 1 && nip1) sections::FORMULARZDANESPRAWDZNIP(fd, 1, 2);
-    if (zmieniona == 2 && nip2 && S != 0) sections::FORMULARZDANESPRAWDZNIP(fd, 2, 2);
-    if ((zmieniona == 1 || zmieniona == 6) && pesel1) sections::FORMULARZDANESPRAWDZPESEL(fd, 6, 1, 1, 3);
-    if ((zmieniona == 2 || zmieniona == 9) && pesel2 && S != 0) sections::FORMULARZDANESPRAWDZPESEL(fd, 9, 2, 1, 3);
+    zeznania::sprawdzDwieOsoby(fd, S != 0, kDataA1, kDataA2, zmieniona);
 
     const auto blok = [&](int N) {
         ObliczFormularzDanePITDOdliczenia(fd, zmieniona, aktywny28, aktywny3637, wniosek28, wniosek3637,

@@ -24,8 +24,8 @@ void wpiszCzescD(FormularzDane& fd, const QList<Decimal>& sumy) {
 } // namespace
 
 int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!zeznania::osobaZestawu(osoba)) return 0;
-    return zeznanie == QLatin1String("PIT36") ? z.nPit36PitDS[osoba] : z.nPit36LPitDS[osoba];
+    return zeznania::kopiiNaZeznaniu(z, osoba, zeznanie, &FormularzZestawienie::nPit36PitDS,
+                                     &FormularzZestawienie::nPit36LPitDS);
 }
 
 QString numerDzialu(Decimal numer) {

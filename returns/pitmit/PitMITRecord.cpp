@@ -16,8 +16,8 @@ constexpr zeznania::PoleDanychOsoby kIdentyfikator[] = {{1, 1, 14}, {1, 2, 1}, {
 constexpr zeznania::PoleDanychOsoby kOsoba[] = {{1, 1, 14}, {1, 2, 1}, {1, 3, 13}, {6, 1, 3}, {7, 1, 4}, {8, 1, 8}};
 
 int liczbaKopiiMIT(const engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    if (!zeznania::osobaZestawu(osoba)) return 0;
-    return zeznanie == QLatin1String("PIT36") ? z.nPit36PitMIT[osoba] : z.nPit36LPitMIT[osoba];
+    return zeznania::kopiiNaZeznaniu(z, osoba, zeznanie, &engine::FormularzZestawienie::nPit36PitMIT,
+                                     &engine::FormularzZestawienie::nPit36LPitMIT);
 }
 
 } // namespace

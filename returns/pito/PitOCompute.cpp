@@ -6,6 +6,8 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "forms/sections/data/IdentifierChecks.h"
+#include "returns/common/KomunikatyKosztow.h"
+#include "returns/common/KopieZalacznika.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/common/WymianaDanychOsoby.h"
 #include "returns/pito/PitOFigures.h"
@@ -38,21 +40,6 @@ bool kolumnaMalzonka(int n) {
     return std::find(kKolumnaMalzonka.begin(), kKolumnaMalzonka.end(), n) != kKolumnaMalzonka.end();
 }
 
-// An amount as the notes write it: thousands apart, a decimal comma ("5 718,48").
-QString kwotaSlownie(Decimal kwota) {
-    QString t = suite::numberText(kwota, 2);
-    const qsizetype przecinek = t.indexOf(QLatin1Char('.'));
-    t[przecinek] = QLatin1Char(',');
-    for (qsizetype i = przecinek - 3; i > (t.startsWith(QLatin1Char('-')) ? 1 : 0); i -= 3)
-        t.insert(i, QLatin1Char(' '));
-    return t;
-}
-
-// A number written 2 wide, a leading blank for one digit.
-QString dwaZnaki(qsizetype n) {
-    return QStringLiteral("%1").arg(n, 2);
-}
-
 class ObliczeniePitO {
   public:
     ObliczeniePitO(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
@@ -68,7 +55,7 @@ class ObliczeniePitO {
         if (!oblicz) return;
         sprawdzIdentyfikatory();
         podwojnyWpis();
-        fd_.T(4, dwaZnaki(fd_.nZalacznikNr.value_or(1)));
+        fd_.T(4, zeznania::dwaZnaki(fd_.nZalacznikNr.value_or(1)));
         glowne_ = z_.ZnajdzFormularz(P_, kod_);
         if (!glowne_) return;
         if (fd_.nZalacznikNr.value_or(1) != 1) {
@@ -229,7 +216,7 @@ class ObliczeniePitO {
             suite::POWIADOMIENIE(QStringLiteral("Kwota z poz.") + suite::StrTrim(zmieniona_) +
                                  QStringLiteral(" stanowiąca odliczenie z tytułu wysokości wpłat na IKZE przekracza "
                                                 "limit ") +
-                                 kwotaSlownie(limity_.ikzeYearly) + QStringLiteral("zł.") + kWylaczInformacje);
+                                 zeznania::kwotaWKomunikacie(limity_.ikzeYearly, true) + QStringLiteral("zł.") + kWylaczInformacje);
         fd_.Ogr(ikze, limity_.ikzeYearly);
         Decimal suma;
         for (int n : {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 32})
@@ -274,7 +261,7 @@ class ObliczeniePitO {
             N = z_.aDzieci.size();
             dzieci(S1, S2);
         }
-        fd_.T(40, N != 0 ? dwaZnaki(N) : QString());
+        fd_.T(40, N != 0 ? zeznania::dwaZnaki(N) : QString());
         for (const auto& [n, S] : {std::pair{41, S1}, std::pair{42, S2}}) {
             fd_.P(n, suite::trimBlanks(fd_.Pole(n, 3)).isEmpty() ? S : fd_.WSub(n, 3));
             fd_.PSub(n, 2, S);
@@ -323,7 +310,7 @@ class ObliczeniePitO {
                     const suite::Value zaznaczone = element(r, w::kMiesiacePodatnika + p - 1);
                     for (const suite::Value& m : zaznaczone.toArray())
                         if (m.isLogical() && m.toLogical()) ++miesiace;
-                    kopia->TSub(n, 4 + k, dwaZnaki(miesiace));
+                    kopia->TSub(n, 4 + k, zeznania::dwaZnaki(miesiace));
                     kopia->PSub(n, 6 + k, element(r, w::kPrzyznanaPodatnikowi + p - 1).toNumber());
                     (k == 1 ? S1 : S2) += element(r, w::kOdliczonaPodatnikowi + p - 1).toNumber();
                 }

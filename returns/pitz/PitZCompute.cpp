@@ -73,10 +73,6 @@ QList<Decimal> czescC(FormularzDane& fd) {
     return {fd.W(36), fd.W(37), fd.W(38), fd.W(39), Decimal()};
 }
 
-int kopiePitB(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    return zeznanie == QLatin1String("PIT36") ? z.nPit36PitB[osoba] : z.nPit36LPitB[osoba];
-}
-
 } // namespace
 
 QList<Decimal> OBLICZSUMYPITZ(FormularzZestawienie& z, int osoba, const QString& zeznanie, int zmieniona,
@@ -88,7 +84,8 @@ QList<Decimal> OBLICZSUMYPITZ(FormularzZestawienie& z, int osoba, const QString&
         return {0, 0, 0, 0, 0};
     }
     const bool czescBWUzyciu = zeznanie == QLatin1String("PIT36") && z.nPit36Opcja[osoba] == 0;
-    if (zPitB && kopiePitB(z, osoba, zeznanie) > 0) {
+    if (zPitB && zeznania::kopiiNaZeznaniu(z, osoba, zeznanie, &FormularzZestawienie::nPit36PitB,
+                                           &FormularzZestawienie::nPit36LPitB) > 0) {
         if (auto* pitB = z.registry().service<zeznania::UslugiPitB>()) {
             const QList<Decimal> sumy = pitB->OBLICZSUMYPITB(z, osoba, zeznanie);
             const int pierwsza = czescBWUzyciu ? 6 : 27;

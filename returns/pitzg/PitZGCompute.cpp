@@ -5,10 +5,10 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/sections/data/IdentifierChecks.h"
 #include "returns/common/KopieZalacznika.h"
+#include "returns/common/WymianaDanychOsoby.h"
 #include "returns/pito/PitOFigures.h"
 #include "suite/Text.h"
 
-#include <algorithm>
 
 namespace pitzg {
 
@@ -31,15 +31,7 @@ bool ktorasNiezerowa(const FormularzDane& fd, int od, int doPozycji) {
 }
 
 // The person's identifier kind, NIP and PESEL sit in sub-fields of position 1.
-void wymienIdentyfikator(FormularzDane& fd, engine::DaneOsobowe& dane, bool zFormularza) {
-    constexpr std::pair<int, int> kSubPola[] = {{1, 14}, {2, 1}, {3, 13}};
-    for (const auto& [sub, pozycja] : kSubPola) {
-        if (zFormularza)
-            dane[pozycja] = fd.Pole(1, sub);
-        else
-            fd.TSub(1, sub, dane[pozycja]);
-    }
-}
+constexpr zeznania::PoleDanychOsoby kIdentyfikator[] = {{1, 1, 14}, {1, 2, 1}, {1, 3, 13}};
 
 } // namespace
 
@@ -51,7 +43,7 @@ void ObliczFormularzDanePITZG(FormularzDane& fd, int zmieniona, int sub, bool ob
     // A PESEL typed, or chosen as the identifier, gives the birth date it encodes.
     if (zmieniona == 1 && (sub == 3 || fd.WSub(1, 1) == 1)) sections::PRZEPISZDATEZPESELU(fd, 1, 3, 5);
     const bool zFormularza = zmieniona >= 1 && zmieniona <= 5;
-    wymienIdentyfikator(fd, z->aDaneOsobowe[osoba], zFormularza);
+    zeznania::wymienDaneOsoby(fd, z->aDaneOsobowe[osoba], kIdentyfikator, zFormularza);
     zeznania::wymienIdentyfikacje(fd, *z, osoba, zFormularza, {{2, zeznania::kRok}, {3, 3}, {4, 4}, {5, 8}});
     if (!oblicz) return;
 
@@ -77,7 +69,7 @@ void ObliczFormularzDanePITZG(FormularzDane& fd, int zmieniona, int sub, bool ob
     fd.P(28, dochody27Ust9);
     fd.P(29, podatki);
     for (int n : {30, 32, 34, 36})
-        fd.P(n, std::max(fd.WSub(n, 2) - fd.WSub(n, 3), Decimal()));
+        fd.NZero(n, fd.WSub(n, 2) - fd.WSub(n, 3));
 
     // A later match wins: PIT-36 over PIT-36L over PIT-38 over PIT-39.
     QString zeznanie;

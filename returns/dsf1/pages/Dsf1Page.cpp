@@ -6,6 +6,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/StronaZalacznika.h"
 
 namespace dsf1 {
 
@@ -178,11 +179,9 @@ void ZMIANADSF1(int strona, int pole, bool wymus) {
 
 std::unique_ptr<engine::Formularz> ZROBDSF1(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                            zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujDsf1(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) { ZMIANADSF1(strona, pole); };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony, z, zz, [u](PageWriter& w) { RysujDsf1(w, u); }, uklad,
+        [](int strona, int pole) { ZMIANADSF1(strona, pole); });
 }
 
 } // namespace dsf1

@@ -5,6 +5,8 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/StronaZalacznika.h"
+#include "returns/common/WierszeStron.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pit28/pages/Pit28Pages.h"
 
@@ -144,10 +146,8 @@ void czescC(PageWriter& w, PageCursor& k) {
 void RysujPit28(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
-    PageCursor k{sections::kSectionsTop, 1, 1};
-    sections::FORMULARZNIPPESEL_1(w, k);
-    k.y = sections::kSectionsTop;
-    sections::numerIStatusDokumentu(w, k, okno.FormCiemny, 80);
+    PageCursor k;
+    zeznania::identyfikatorINumerDokumentu(w, k);
 
     w.shade({165, 315}, {1930, 2655}, okno.FormSzary);
     w.text({175, 2590}, 0, 70, QStringLiteral("PIT-28"));
@@ -218,13 +218,9 @@ void ZMIANAPIT28(int strona, int pole, bool wymus) {
 
 std::unique_ptr<engine::Formularz> ZROBPIT28(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony1, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit28(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZMIANAPIT28(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony1, z, zz, [u](PageWriter& w) { RysujPit28(w, u); }, uklad,
+        [](int strona, int pole) { ZMIANAPIT28(strona, pole); });
 }
 
 } // namespace pit28

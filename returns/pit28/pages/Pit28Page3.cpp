@@ -2,6 +2,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pit28/pages/Pit28Pages.h"
 
@@ -212,13 +213,9 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
 
 std::unique_ptr<engine::Formularz> ZROBPIT28_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony3, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit28_3(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit28_3(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony3, z, zz, [u](PageWriter& w) { RysujPit28_3(w, u); }, uklad,
+        [](int strona, int pole) { ZmianaPit28_3(strona, pole); });
 }
 
 } // namespace pit28

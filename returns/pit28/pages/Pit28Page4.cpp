@@ -6,6 +6,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit28/Pit28Compute.h"
@@ -213,13 +214,9 @@ void USTAWCZESCLPIT28() {
 
 std::unique_ptr<engine::Formularz> ZROBPIT28_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony4, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit28_4(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit28_4(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony4, z, zz, [u](PageWriter& w) { RysujPit28_4(w, u); }, uklad,
+        [](int strona, int pole) { ZmianaPit28_4(strona, pole); });
 }
 
 } // namespace pit28

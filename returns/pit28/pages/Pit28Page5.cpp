@@ -2,6 +2,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/pit28/pages/Pit28Pages.h"
 
 namespace pit28 {
@@ -108,11 +109,9 @@ void RysujPit28_5(PageWriter& w, UstawieniaStron u) {
 
 std::unique_ptr<engine::Formularz> ZROBPIT28_5(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony5, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit28_5(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = engine::blokZmiany(5);
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony5, z, zz, [u](PageWriter& w) { RysujPit28_5(w, u); }, uklad,
+        [](int strona, int pole) { engine::ZmianaStrony(5, strona, pole); });
 }
 
 } // namespace pit28

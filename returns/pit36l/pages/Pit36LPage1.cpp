@@ -6,6 +6,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/pit36l/Pit36LCompute.h"
 #include "returns/pit36l/pages/Pit36LPages.h"
 
@@ -153,9 +154,7 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
-    w.positionBox({165, 2655}, {1100, 80}, k.caption(QStringLiteral(". Identyfikator podatkowy NIP podatnika")));
-    w.field(k, {{185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}},
-            {.typ = 2, .dl = 13, .pola = true, .recordPosition = 1});
+    zeznania::nipPodatnikaZalacznika(w, k);
     sections::numerIStatusDokumentu(w, k, okno.FormCiemny, 80);
 
     w.shade({165, 2295}, {1930, 2655}, okno.FormKolor);
@@ -222,13 +221,9 @@ void ZmianaPit36L(int strona, int pole, bool wymus) {
 
 std::unique_ptr<engine::Formularz> ZrobPit36L(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                               UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony1, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit36L(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit36L(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony1, z, zz, [u](PageWriter& w) { RysujPit36L(w, u); }, uklad,
+        [](int strona, int pole) { ZmianaPit36L(strona, pole); });
 }
 
 } // namespace pit36l

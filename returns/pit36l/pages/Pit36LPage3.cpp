@@ -2,6 +2,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/pit36l/pages/Pit36LPages.h"
 
 namespace pit36l {
@@ -119,13 +120,9 @@ void ZmianaPit36L_3(int strona, int pole, bool wymus) {
 
 std::unique_ptr<engine::Formularz> ZrobPit36L_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                 UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony3, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit36L_3(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit36L_3(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony3, z, zz, [u](PageWriter& w) { RysujPit36L_3(w, u); }, uklad,
+        [](int strona, int pole) { ZmianaPit36L_3(strona, pole); });
 }
 
 } // namespace pit36l

@@ -2,9 +2,11 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit36l/pages/Pit36LPages.h"
 
@@ -175,23 +177,16 @@ void RysujPit36L_4(PageWriter& w, UstawieniaStron u) {
 }
 
 void ZmianaPit36L_4(int strona, int pole, bool wymus) {
-    engine::FormSession& s = engine::session();
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd) return;
-    zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kJedenProcent);
-    if (!engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
-    if (engine::Formularz* p4 = s.F.value(3)) p4->PrzerysujPola(wymus, pole);
+    if (engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane)
+        zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kJedenProcent);
+    engine::ZmianaStrony(4, strona, pole, wymus);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit36L_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                 UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony4, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit36L_4(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit36L_4(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony4, z, zz, [u](PageWriter& w) { RysujPit36L_4(w, u); }, uklad,
+        [](int strona, int pole) { ZmianaPit36L_4(strona, pole); });
 }
 
 } // namespace pit36l

@@ -2,9 +2,11 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/common/WierszeStron.h"
 #include "returns/pit38/pages/Pit38Pages.h"
 
@@ -183,23 +185,15 @@ void RysujPit38(PageWriter& w, UstawieniaStron u) {
 }
 
 void ZmianaPit38(int strona, int pole, bool wymus) {
-    engine::FormSession& s = engine::session();
-    engine::Formularz* p1 = s.F.value(0);
-    if (p1) sections::ZMIANAFORMULARZNIPPESEL_1(*p1, pole);
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd || !engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
-    if (p1) p1->PrzerysujPola(wymus, pole);
+    if (engine::Formularz* p1 = engine::session().F.value(0)) sections::ZMIANAFORMULARZNIPPESEL_1(*p1, pole);
+    engine::ZmianaStrony(1, strona, pole, wymus);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit38(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony1, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit38(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit38(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony1, z, zz, [u](PageWriter& w) { RysujPit38(w, u); }, uklad,
+        [](int strona, int pole) { ZmianaPit38(strona, pole); });
 }
 
 } // namespace pit38

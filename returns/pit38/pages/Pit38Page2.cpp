@@ -2,8 +2,10 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/common/WierszeStron.h"
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit38/pages/Pit38Pages.h"
@@ -150,23 +152,16 @@ void RysujPit38_2(PageWriter& w, UstawieniaStron u) {
 }
 
 void ZmianaPit38_2(int strona, int pole, bool wymus) {
-    engine::FormSession& s = engine::session();
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd) return;
-    zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kJedenProcent);
-    if (!engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
-    if (engine::Formularz* p2 = s.F.value(1)) p2->PrzerysujPola(wymus, pole);
+    if (engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane)
+        zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kJedenProcent);
+    engine::ZmianaStrony(2, strona, pole, wymus);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit38_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony2, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit38_2(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit38_2(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony2, z, zz, [u](PageWriter& w) { RysujPit38_2(w, u); }, uklad,
+        [](int strona, int pole) { ZmianaPit38_2(strona, pole); });
 }
 
 } // namespace pit38

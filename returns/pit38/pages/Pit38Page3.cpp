@@ -2,6 +2,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/common/WierszeStron.h"
 #include "returns/pit38/pages/Pit38Pages.h"
 
@@ -86,13 +87,9 @@ void ZmianaPit38_3(int strona, int pole, bool wymus) { engine::ZmianaStrony(3, s
 
 std::unique_ptr<engine::Formularz> ZrobPit38_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony3, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit38_3(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit38_3(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony3, z, zz, [u](PageWriter& w) { RysujPit38_3(w, u); }, uklad,
+        [](int strona, int pole) { ZmianaPit38_3(strona, pole); });
 }
 
 } // namespace pit38

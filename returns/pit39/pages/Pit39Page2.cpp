@@ -4,6 +4,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/common/WierszeStron.h"
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit39/pages/Pit39Pages.h"
@@ -151,13 +152,9 @@ void ZmianaPit39_2(int strona, int pole, bool wymus) {
 
 std::unique_ptr<engine::Formularz> ZrobPit39_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = std::make_unique<engine::Formularz>(kPolStrony2, 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit39_2(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit39_2(strona, pole);
-    };
-    return p;
+    return zeznania::zrobStrone(
+        kPolStrony2, z, zz, [u](PageWriter& w) { RysujPit39_2(w, u); }, uklad,
+        [](int strona, int pole) { ZmianaPit39_2(strona, pole); });
 }
 
 } // namespace pit39

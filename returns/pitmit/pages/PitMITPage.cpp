@@ -7,6 +7,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/StronaZalacznika.h"
+#include "returns/common/WierszeStron.h"
 
 namespace pitmit {
 
@@ -63,10 +64,8 @@ void RYSUJPITMIT_INFO(PageWriter& w, PageCursor& k, int blok) {
 void RysujPitMIT(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
-    PageCursor k{sections::kSectionsTop, 1, 1};
-    sections::FORMULARZNIPPESEL_1(w, k);
-    k.y = sections::kSectionsTop;
-    sections::numerIStatusDokumentu(w, k, okno.FormCiemny, 80);
+    PageCursor k;
+    zeznania::identyfikatorINumerDokumentu(w, k);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/MIT"));
     // The title is centred right of the form name: centred from x 320 its first line would
     // print over the name.

@@ -83,10 +83,7 @@ void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
-    w.positionBox({165, 2655}, {1100, 80},
-                  k.caption(QStringLiteral(". Identyfikator podatkowy NIP podatnika")));
-    w.field(k, {{185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}},
-            {.typ = 2, .dl = 13, .pola = true, .recordPosition = 1});
+    zeznania::nipPodatnikaZalacznika(w, k);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/Z"));
     k.y = 2575;
     for (const char* l : {"INFORMACJA O WYSOKOŚCI DOCHODU (STRATY) Z POZAROLNICZEJ",
