@@ -193,6 +193,18 @@ inline edeclaration::EDeklaracja* expectReadBackSame(const engine::FormularzZest
 // Where the ministry's annex namespaces and schemas live.
 inline const QString kMf = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/");
 
+// An annex under one return: its prefix, namespace path under kMf and schema file.
+struct AnnexNamespace {
+    const char* prefix;
+    const char* path;
+    const char* schema;
+    QString uri() const { return kMf + QString::fromLatin1(path); }
+};
+
+inline void expectAnnexValid(edeclaration::EDeklaracja& a, const AnnexNamespace& ns) {
+    expectAnnexValid(a, QString::fromLatin1(ns.prefix), ns.uri(), QString::fromLatin1(ns.schema));
+}
+
 // A file of the tests' data folder (golden documents, schemas for the XML layer's tests).
 inline QString dataPath(const QString& name) {
     return qEnvironmentVariable("TAXALON_TEST_DATA") + QStringLiteral("/edeclaration/") + name;

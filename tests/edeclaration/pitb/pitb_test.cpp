@@ -17,16 +17,11 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-using edecltest::kMf;
-
-struct Annex {
+struct Annex : edecltest::AnnexNamespace {
     const char* code;
-    const char* prefix;
-    const char* path;
-    const char* schema;
 };
-const Annex kPitB{"PITB", "zb36", "2020/01/14/eD/PITB36/", "PITB36(17)_v1-0E.xsd"};
-const Annex kPitBR{"PITBR", "zbr36", "2020/01/14/eD/PITBR36/", "PITBR36(4)_v1-0E.xsd"};
+const Annex kPitB{{"zb36", "2020/01/14/eD/PITB36/", "PITB36(17)_v1-0E.xsd"}, "PITB"};
+const Annex kPitBR{{"zbr36", "2020/01/14/eD/PITBR36/", "PITBR36(4)_v1-0E.xsd"}, "PITBR"};
 
 // The real PIT-36, PIT/B and PIT/BR records and e-declarations; other forms as the fixture has them.
 struct BusinessEnv : edecltest::Env {
@@ -106,11 +101,6 @@ struct BusinessAnnexes : ::testing::Test {
     static QStringList positions(const suite::xml::Element& annex) {
         return edecltest::flatPositions(annex.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     }
-    // The annex's own document with its prefixes declared, against its schema.
-    static void expectValid(EDeklaracja& a, const Annex& ns) {
-        edecltest::expectAnnexValid(a, QString::fromLatin1(ns.prefix), kMf + QString::fromLatin1(ns.path),
-                                    QString::fromLatin1(ns.schema));
-    }
 };
 
 // Two copies of each annex as the computations leave them: part B and partnerships on both
@@ -155,8 +145,8 @@ TEST_F(BusinessAnnexes, PitThirtySixCarriesBothAsGoldenAndEachValidates) {
         SCOPED_TRACE(golden[i].second);
         EDeklaracja& a = *e.aZalaczniki[std::size_t(i)];
         const suite::xml::Element in = inside(e, elements[i]);
-        EXPECT_EQ(in.namespaceUri(), kMf + QString::fromLatin1(golden[i].first->path));
-        expectValid(a, *golden[i].first);
+        EXPECT_EQ(in.namespaceUri(), golden[i].first->uri());
+        edecltest::expectAnnexValid(a, *golden[i].first);
         EXPECT_EQ(edecltest::diffElements(a.oXMLDocument->documentElement(), in).toStdString(), "");
         EXPECT_TRUE(edecltest::matchesGolden(a.oXMLDocument->save(), QString::fromLatin1(golden[i].second)));
     }

@@ -14,14 +14,7 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-using edecltest::kMf;
-
-// Prefix, namespace path and schema file of an annex under one return.
-struct Namespace {
-    const char* prefix;
-    const char* path;
-    const char* schema;
-};
+using Namespace = edecltest::AnnexNamespace;
 const Namespace kZg36{"zg36", "2020/01/14/eD/PITZG36/", "PITZG36(7)_v1-0E.xsd"};
 const Namespace kZg36L{"zg36l", "2020/01/14/eD/PITZG36L/", "PITZG36L(7)_v1-0E.xsd"};
 const Namespace kZg38{"zg38", "2019/12/20/eD/PITZGZ38/", "PITZGZ38(7)_v1-0E.xsd"};
@@ -84,11 +77,6 @@ struct Annexes : ::testing::Test {
     static QStringList positions(const EDeklaracja& a) {
         return edecltest::flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     }
-    // The annex's own document with its prefixes declared, against its schema.
-    static void expectValid(EDeklaracja& a, const Namespace& ns) {
-        edecltest::expectAnnexValid(a, QString::fromLatin1(ns.prefix), kMf + QString::fromLatin1(ns.path),
-                                    QString::fromLatin1(ns.schema));
-    }
 };
 
 // Two PIT/ZG copies and a PIT/Z as the computations leave them, inside a PIT-36.
@@ -115,13 +103,13 @@ TEST_F(Annexes, PitThirtySixCarriesItsAnnexesAsGoldenAndEachValidates) {
         EXPECT_TRUE(a.attributes().isEmpty()) << "copies carry no number";
     }
     EXPECT_EQ(names, (QStringList{"z36:Zalacznik_PIT_Z", "zg36:Zalacznik_PIT_ZG", "zg36:Zalacznik_PIT_ZG"}));
-    EXPECT_EQ(zalaczniki.children()[1].namespaceUri(), kMf + QString::fromLatin1(kZg36.path));
+    EXPECT_EQ(zalaczniki.children()[1].namespaceUri(), kZg36.uri());
 
     const std::pair<const Namespace*, const char*> golden[] = {
         {&kZ36, "pitz36.xml"}, {&kZg36, "pitzg36_first.xml"}, {&kZg36, "pitzg36_second.xml"}};
     for (int i = 0; i < 3; ++i) {
         EDeklaracja& a = *e.aZalaczniki[std::size_t(i)];
-        expectValid(a, *golden[i].first);
+        edecltest::expectAnnexValid(a, *golden[i].first);
         EXPECT_EQ(edecltest::diffElements(a.oXMLDocument->documentElement(), zalaczniki.children()[i]).toStdString(), "");
         EXPECT_TRUE(edecltest::matchesGolden(a.oXMLDocument->save(), QString::fromLatin1(golden[i].second)));
     }
@@ -171,7 +159,7 @@ TEST_F(Annexes, EachReturnTakesItsOwnSectionOfAPitZGCopy) {
         EXPECT_EQ(positions(*a), c.expected);
         EXPECT_EQ(bool(a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"))), c.subject);
         EXPECT_EQ(a->oXMLDeklaracja.name(), QString::fromLatin1(c.ns->prefix) + QStringLiteral(":Zalacznik_PIT_ZG"));
-        expectValid(*a, *c.ns);
+        edecltest::expectAnnexValid(*a, *c.ns);
     }
 }
 
@@ -267,7 +255,7 @@ TEST_F(Annexes, PitZWritesItsPartsByTheReturnAndTheRulesOfEachPosition) {
         EXPECT_EQ(bool(a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"))), c.section == 1);
         const bool noted = !a->aUwagi.filter(QStringLiteral("PIT/Z:")).isEmpty();
         EXPECT_EQ(noted, c.expected.contains(QStringLiteral("P_31=0")));
-        if (!noted) expectValid(*a, *c.ns); // a year of 0 is no year: the note says so
+        if (!noted) edecltest::expectAnnexValid(*a, *c.ns); // a year of 0 is no year: the note says so
     }
 }
 
