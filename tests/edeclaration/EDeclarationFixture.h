@@ -149,6 +149,27 @@ inline AnnexAlone annexAlone(engine::FormularzDane& form, int parameter) {
     return out;
 }
 
+// The positions `e` wrote, as flatPositions gives them.
+inline QStringList positions(const edeclaration::EDeklaracja& e) {
+    return flatPositions(e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
+}
+
+// The written positions whose names are listed, in document order.
+inline QStringList onlyPositions(const edeclaration::EDeklaracja& e, const QStringList& names) {
+    QStringList out;
+    for (const QString& p : positions(e))
+        if (names.contains(p.section(u'=', 0, 0))) out << p;
+    return out;
+}
+
+// The prefixes of the attached annexes, in order.
+inline QStringList annexPrefixes(const edeclaration::EDeklaracja& e) {
+    QStringList out;
+    for (const auto& a : e.aZalaczniki)
+        out << a->cPrzedrostek;
+    return out;
+}
+
 // An annex's own document (built without a parent), with its prefix and "etd:" declared as the
 // main document declares them, validated offline against the schema file `schema`.
 inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns,

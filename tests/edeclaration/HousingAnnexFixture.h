@@ -60,9 +60,6 @@ struct HousingAnnexTest : ::testing::Test {
         EXPECT_NE(e, nullptr);
         return *e;
     }
-    static QStringList positions(edeclaration::EDeklaracja& a) {
-        return flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
     static QStringList roles(edeclaration::EDeklaracja& a) {
         QStringList out;
         for (const suite::xml::Element& c : a.oXMLDeklaracja.children())

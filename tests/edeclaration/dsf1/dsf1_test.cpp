@@ -49,9 +49,6 @@ struct Dsf1 : ::testing::Test {
         EXPECT_NE(e, nullptr);
         return *e;
     }
-    static QStringList positions(EDeklaracjaDsf1& e) {
-        return edecltest::flatPositions(e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
     static QStringList rows(EDeklaracjaDsf1& e) { return edecltest::previewRows(e); }
 };
 
@@ -92,7 +89,7 @@ TEST_F(Dsf1, AmountsLeftOutAtZero) {
         for (const auto& [n, v] : c.typed)
             f.T(n, QString::fromLatin1(v));
         f.Oblicz();
-        EXPECT_EQ(positions(build()), c.expected);
+        EXPECT_EQ(edecltest::positions(build()), c.expected);
     }
 }
 

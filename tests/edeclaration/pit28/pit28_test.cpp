@@ -90,22 +90,6 @@ struct Pit28 : ::testing::Test {
         EXPECT_NE(e, nullptr);
         return *e;
     }
-    static QStringList positions(EDeklaracjaPit28& e) {
-        return edecltest::flatPositions(e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
-    // The written positions whose names are listed, in document order.
-    static QStringList only(EDeklaracjaPit28& e, const QStringList& names) {
-        QStringList out;
-        for (const QString& p : positions(e))
-            if (names.contains(p.section(u'=', 0, 0))) out << p;
-        return out;
-    }
-    static QStringList annexPrefixes(EDeklaracjaPit28& e) {
-        QStringList out;
-        for (const auto& a : e.aZalaczniki)
-            out << a->cPrzedrostek;
-        return out;
-    }
 };
 
 struct GoldenCase {
@@ -200,7 +184,7 @@ TEST_F(Pit28, PositionsAreWrittenByTheirRules) {
                 form(1)->T(n, QString::fromUtf8(v));
         }
         EDeklaracjaPit28& e = build();
-        EXPECT_EQ(only(e, c.names), c.written) << c.what;
+        EXPECT_EQ(edecltest::onlyPositions(e, c.names), c.written) << c.what;
     }
 }
 
@@ -325,7 +309,7 @@ TEST_F(Pit28, AnnexesInOrderOnlyThoseThatGoWithThisReturn) {
         if (c.dropSecondCopy) copies[1]->nZalacznikNr = 9;
         if (c.blankOrdZu) z->ZnajdzFormularz(c.person, QStringLiteral("ORDZU"))->TSub(13, 1, QStringLiteral("  "));
         EDeklaracjaPit28& e = build(c.person);
-        EXPECT_EQ(annexPrefixes(e), c.prefixes) << c.what;
+        EXPECT_EQ(edecltest::annexPrefixes(e), c.prefixes) << c.what;
         QList<FormularzDane*> attached;
         for (const auto& a : e.aZalaczniki)
             if (a->cPrzedrostek == QLatin1String("z28b")) attached << a->oFD;
@@ -338,7 +322,7 @@ TEST_F(Pit28, OnlyTheFirstPitOCopyIsAttached) {
     pitOCopies = 2;
     compose(1, true);
     EDeklaracjaPit28& e = build();
-    EXPECT_EQ(annexPrefixes(e).count(QStringLiteral("zo28")), 1);
+    EXPECT_EQ(edecltest::annexPrefixes(e).count(QStringLiteral("zo28")), 1);
     EXPECT_EQ(e.aZalaczniki[0]->oFD, z->ZnajdzFormularz(1, QStringLiteral("PITO"), 1));
 }
 

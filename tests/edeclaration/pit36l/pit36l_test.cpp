@@ -44,16 +44,6 @@ struct Pit36L : ::testing::Test {
         EXPECT_NE(e, nullptr);
         return *e;
     }
-    static QStringList positions(EDeklaracjaPit36L& e) {
-        return edecltest::flatPositions(e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
-    // The written positions whose names are listed, in document order.
-    static QStringList only(EDeklaracjaPit36L& e, const QStringList& names) {
-        QStringList out;
-        for (const QString& p : positions(e))
-            if (names.contains(p.section(u'=', 0, 0))) out << p;
-        return out;
-    }
 };
 
 struct GoldenCase {
@@ -88,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, Pit36LGolden,
 TEST_F(Pit36L, ZerosWriteTheRequiredPositionsOnly) {
     compose();
     EDeklaracjaPit36L& e = build();
-    EXPECT_EQ(positions(e), (QStringList{"P_46=0.00", "P_47=0", "P_48=0.00", "P_51=0.00", "P_55=0.00", "P_56=0",
+    EXPECT_EQ(edecltest::positions(e), (QStringList{"P_46=0.00", "P_47=0", "P_48=0.00", "P_51=0.00", "P_55=0.00", "P_56=0",
                                          "P_58=0", "P_119=0.00"}));
 }
 
@@ -110,7 +100,7 @@ TEST_P(Pit36LPositions, WrittenAsTheDataSays) {
     for (const auto& [n, s, v] : c.sub)
         form()->TSub(n, s, QString::fromUtf8(v));
     EDeklaracjaPit36L& e = build();
-    EXPECT_EQ(only(e, c.names), c.expected) << c.name;
+    EXPECT_EQ(edecltest::onlyPositions(e, c.names), c.expected) << c.name;
 }
 
 const QStringList kRow{"P_20", "P_21", "P_22", "P_23", "P_24"};

@@ -85,12 +85,6 @@ struct BusinessAnnexes : ::testing::Test {
         EXPECT_NE(e, nullptr);
         return *e;
     }
-    static QStringList prefixes(const EDeklaracja& e) {
-        QStringList out;
-        for (const auto& a : e.aZalaczniki)
-            out << a->cPrzedrostek;
-        return out;
-    }
     // The annex's element as the PIT-36 document holds it.
     static suite::xml::Element inside(const EDeklaracja& e, const char* element, int nth = 0) {
         int i = 0;
@@ -137,7 +131,7 @@ TEST_F(BusinessAnnexes, PitThirtySixCarriesBothAsGoldenAndEachValidates) {
     }
 
     EDeklaracja& e = buildPit36();
-    ASSERT_EQ(prefixes(e), (QStringList{"zb36", "zbr36"})) << "one annex of each for both copies";
+    ASSERT_EQ(edecltest::annexPrefixes(e), (QStringList{"zb36", "zbr36"})) << "one annex of each for both copies";
     EXPECT_TRUE(e.aUwagi.isEmpty()) << e.aUwagi.join(u'|').toStdString();
     const std::pair<const Annex*, const char*> golden[] = {{&kPitB, "pitb36.xml"}, {&kPitBR, "pitbr36.xml"}};
     const char* elements[] = {"Zalacznik_PIT_B", "Zalacznik_PIT_BR"};
@@ -336,7 +330,7 @@ TEST_F(BusinessAnnexes, TheSubjectOnlyUnderPitThirtySix) {
 TEST_F(BusinessAnnexes, JointPitThirtySixCarriesEachSpousesAnnexesOwnPersonFirst) {
     compose(2);
     EDeklaracja& e = buildPit36();
-    EXPECT_EQ(prefixes(e), (QStringList{"zb36", "zb36", "zbr36", "zbr36"}));
+    EXPECT_EQ(edecltest::annexPrefixes(e), (QStringList{"zb36", "zb36", "zbr36", "zbr36"}));
     for (const char* element : {"Zalacznik_PIT_B", "Zalacznik_PIT_BR"}) {
         QStringList surnames;
         for (int i = 0; i < 2; ++i)
@@ -348,7 +342,7 @@ TEST_F(BusinessAnnexes, JointPitThirtySixCarriesEachSpousesAnnexesOwnPersonFirst
     // A count naming a copy the set lacks attaches nothing and counts nothing.
     copy(kPitBR, 1, 2).cZalacznikDo = QStringLiteral("PIT36L");
     EDeklaracja& again = buildPit36();
-    EXPECT_EQ(prefixes(again), (QStringList{"zb36", "zb36", "zbr36"}));
+    EXPECT_EQ(edecltest::annexPrefixes(again), (QStringList{"zb36", "zb36", "zbr36"}));
     EXPECT_EQ(positions(again.oXMLDeklaracja).filter(QRegularExpression(QStringLiteral("^P_446="))),
               (QStringList{"P_446=1"}));
 }

@@ -73,9 +73,6 @@ struct PitMAnnex : ::testing::Test {
         }
         return out;
     }
-    static QStringList positions(const EDeklaracja& a) {
-        return edecltest::flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
 };
 
 // Every row of both parts in use, as the computation leaves them.
@@ -130,7 +127,7 @@ TEST_F(PitMAnnex, RowsGoOutWholeWhenTheyHoldAnAmount) {
             testsupport::type(annex(), n, v);
         EDeklaracja& e = buildPit36();
         ASSERT_EQ(e.aZalaczniki.size(), 1u);
-        EXPECT_EQ(positions(*e.aZalaczniki.front()), c.expected);
+        EXPECT_EQ(edecltest::positions(*e.aZalaczniki.front()), c.expected);
         edecltest::expectAnnexValid(*e.aZalaczniki.front(), QStringLiteral("zm"), kPitM,
                                     QStringLiteral("PITM(7)_v3-0E.xsd"));
     }
@@ -145,7 +142,7 @@ TEST_F(PitMAnnex, AnAdvanceWithGroszyIsRoundedWithAMessage) {
     ASSERT_EQ(annex().Pole(8), QStringLiteral("123.45"));
     EDeklaracja& e = buildPit36();
     ASSERT_EQ(e.aZalaczniki.size(), 1u);
-    EXPECT_EQ(positions(*e.aZalaczniki.front()).mid(0, 3),
+    EXPECT_EQ(edecltest::positions(*e.aZalaczniki.front()).mid(0, 3),
               (QStringList{"P_6=1000.00", "P_7=1000.00", "P_8=123"}));
     EXPECT_EQ(env.failures(), QStringList{QStringLiteral("Wartość pola P_8=123.45 jest zaokrąglone do liczby "
                                                          "całkowitej. Deklaracja może zawierać błędy.")});

@@ -74,9 +74,6 @@ struct Annexes : ::testing::Test {
         a->StworzXML();
         return a;
     }
-    static QStringList positions(const EDeklaracja& a) {
-        return edecltest::flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
 };
 
 // Two PIT/ZG copies and a PIT/Z as the computations leave them, inside a PIT-36.
@@ -156,7 +153,7 @@ TEST_F(Annexes, EachReturnTakesItsOwnSectionOfAPitZGCopy) {
             testsupport::type(f, in.position, in.text, in.sub);
         std::unique_ptr<EDeklaracja> a = alone(f, c.section, *c.ns);
         ASSERT_TRUE(a);
-        EXPECT_EQ(positions(*a), c.expected);
+        EXPECT_EQ(edecltest::positions(*a), c.expected);
         EXPECT_EQ(bool(a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"))), c.subject);
         EXPECT_EQ(a->oXMLDeklaracja.name(), QString::fromLatin1(c.ns->prefix) + QStringLiteral(":Zalacznik_PIT_ZG"));
         edecltest::expectAnnexValid(*a, *c.ns);
@@ -191,7 +188,7 @@ TEST_F(Annexes, CountryMissingOrUnknownIsNotedAndTheDocumentUnchanged) {
         testsupport::type(f, 6, c.country);
         f.T(7, QStringLiteral("XX")); // the form's own code is not read
         std::unique_ptr<EDeklaracja> a = alone(f, 3, kZg38);
-        EXPECT_EQ(positions(*a), QStringList{QStringLiteral("P_7=") + QString::fromLatin1(c.code)});
+        EXPECT_EQ(edecltest::positions(*a), QStringList{QStringLiteral("P_7=") + QString::fromLatin1(c.code)});
         const bool noted = !a->aUwagi.filter(QStringLiteral("PIT/ZG")).isEmpty();
         EXPECT_EQ(noted, c.noted) << a->aUwagi.join(u'|').toStdString();
     }
@@ -251,7 +248,7 @@ TEST_F(Annexes, PitZWritesItsPartsByTheReturnAndTheRulesOfEachPosition) {
         for (const auto& [n, v] : c.values)
             f.T(n, QString::fromLatin1(v));
         std::unique_ptr<EDeklaracja> a = alone(f, c.section, *c.ns);
-        EXPECT_EQ(positions(*a), c.expected);
+        EXPECT_EQ(edecltest::positions(*a), c.expected);
         EXPECT_EQ(bool(a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"))), c.section == 1);
         const bool noted = !a->aUwagi.filter(QStringLiteral("PIT/Z:")).isEmpty();
         EXPECT_EQ(noted, c.expected.contains(QStringLiteral("P_31=0")));
