@@ -170,6 +170,15 @@ inline QStringList annexPrefixes(const edeclaration::EDeklaracja& e) {
     return out;
 }
 
+// The e-declaration's document passes its own schema check offline, naming `schema`.
+inline void expectSchemaValid(edeclaration::EDeklaracja& e, const char* schema) {
+    suite::xml::resetRefusedUrls();
+    QString message;
+    EXPECT_TRUE(e.SprawdzSchemat(true, &message)) << message.toStdString();
+    EXPECT_EQ(message, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\n") + QString::fromLatin1(schema));
+    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+}
+
 // An annex's own document (built without a parent), with its prefix and "etd:" declared as the
 // main document declares them, validated offline against the schema file `schema`.
 inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns,

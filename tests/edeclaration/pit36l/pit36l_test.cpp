@@ -64,11 +64,7 @@ TEST_P(Pit36LGolden, DocumentMatchesGoldenAndValidatesOffline) {
     ASSERT_TRUE(e.oXMLDocument);
     EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QString::fromLatin1(c.file)));
 
-    suite::xml::resetRefusedUrls();
-    QString message;
-    EXPECT_TRUE(e.SprawdzSchemat(true, &message)) << message.toStdString();
-    EXPECT_EQ(message, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\nPIT-36L(16)_v1-0E.xsd"));
-    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+    edecltest::expectSchemaValid(e, "PIT-36L(16)_v1-0E.xsd");
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, Pit36LGolden,
