@@ -48,8 +48,7 @@ struct Capital : ::testing::Test {
     void compose(const Form& form, const QStringList& owners = {}, bool ordzu = false) {
         f = &form;
         z->nSklada = 1;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
+        edecltest::fillTaxpayer(*z);
         (f == &kPit38 ? z->lPit38 : z->lPit39)[1] = true;
         (f == &kPit38 ? z->lPit38OrdZU : z->lPit39OrdZU)[1] = ordzu;
         z->nPitZG[1] = int(owners.size());

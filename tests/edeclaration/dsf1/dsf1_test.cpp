@@ -30,8 +30,7 @@ struct Dsf1 : ::testing::Test {
     // The taxpayer's DSF-1 with an income above the threshold; `ordzu` attaches an ORD-ZU.
     FormularzDane& compose(bool ordzu = false) {
         z->nSklada = 1;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
+        edecltest::fillTaxpayer(*z);
         z->cRok = QStringLiteral("2019");
         z->lDsf1[1] = true;
         z->lDsf1OrdZU[1] = ordzu;

@@ -52,11 +52,7 @@ struct Pit28 : ::testing::Test {
     // PIT/O, the PIT/D with PIT-2K going with it, PIT-28/B copies and an ORD-ZU.
     void compose(int mode, bool annexes, int person = 1, int copies = 2) {
         z->nSklada = mode;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode != 1)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode != 1);
         z->lPit28[person] = true;
         if (annexes) {
             z->nPit28PitO[person] = pitOCopies;

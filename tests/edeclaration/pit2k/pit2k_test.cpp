@@ -115,8 +115,7 @@ TEST_F(Pit2KAnnex, ItGoesOnlyWithThePitD) {
     }
 
     z = env.set();
-    edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                          QStringLiteral("80031512345"));
+    edecltest::fillTaxpayer(*z);
     z->nSklada = 1;
     z->lPit36[1] = true;
     z->lPitD = z->lPit2K = true;

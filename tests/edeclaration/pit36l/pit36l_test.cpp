@@ -25,11 +25,7 @@ struct Pit36L : ::testing::Test {
 
     void compose(int mode = 1) {
         z->nSklada = mode;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode != 1)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode != 1);
         z->lPit36L[1] = true;
         z->StworzFormularze();
         form()->T(4, QStringLiteral("2019"));

@@ -49,11 +49,7 @@ struct BusinessAnnexes : ::testing::Test {
     void compose(int mode = 1, int copies = 1) {
         z = env.set();
         z->nSklada = mode;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode == 2)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode == 2);
         z->lPit36[1] = true;
         for (int o = 1; o <= (mode == 2 ? 2 : 1); ++o) {
             z->nPit36PitB[o] = copies;

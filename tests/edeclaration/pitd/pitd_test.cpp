@@ -109,8 +109,7 @@ TEST_F(PitDAnnex, SubjectsFollowTheSettlementMode) {
 TEST_F(PitDAnnex, JointPit36CarriesItOnlyWhenItGoesWithPit36) {
     for (const int where : {2, 3}) {
         z = env.set();
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
+        edecltest::fillTaxpayer(*z);
         edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
                               QStringLiteral("82041512346"));
         z->nSklada = 2;

@@ -36,11 +36,7 @@ struct PitMAnnex : ::testing::Test {
         z = env.set();
         z->nSklada = mode;
         z->lTrybEksperta = ekspert;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode != 1)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode != 1);
         z->lPit36[1] = true;
         z->lPit36[2] = mode == 3;
         z->lPitM[1] = podatnik;

@@ -39,11 +39,7 @@ struct PitOAnnex : ::testing::Test {
     std::unique_ptr<FormularzZestawienie> z = env.set();
 
     void compose(int mode, int copies = 1) {
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode != 1)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode != 1);
         z->nSklada = mode;
         z->lPit37[1] = true;
         z->lPit37[2] = mode == 3;
@@ -234,8 +230,7 @@ TEST_F(PitOAnnex, KindOfOtherDeductionRequiredBesideItsAmounts) {
 
 TEST_F(PitOAnnex, PitThirtySixCarriesTheAnnexToo) {
     z->nSklada = 1;
-    edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                          QStringLiteral("80031512345"));
+    edecltest::fillTaxpayer(*z);
     z->lPit36[1] = true;
     z->nPit36PitO[1] = 1;
     z->StworzFormularze();
