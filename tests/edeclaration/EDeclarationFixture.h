@@ -149,6 +149,36 @@ inline AnnexAlone annexAlone(engine::FormularzDane& form, int parameter) {
     return out;
 }
 
+// The positions `e` wrote, as flatPositions gives them.
+inline QStringList positions(const edeclaration::EDeklaracja& e) {
+    return flatPositions(e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
+}
+
+// The written positions whose names are listed, in document order.
+inline QStringList onlyPositions(const edeclaration::EDeklaracja& e, const QStringList& names) {
+    QStringList out;
+    for (const QString& p : positions(e))
+        if (names.contains(p.section(u'=', 0, 0))) out << p;
+    return out;
+}
+
+// The prefixes of the attached annexes, in order.
+inline QStringList annexPrefixes(const edeclaration::EDeklaracja& e) {
+    QStringList out;
+    for (const auto& a : e.aZalaczniki)
+        out << a->cPrzedrostek;
+    return out;
+}
+
+// The e-declaration's document passes its own schema check offline, naming `schema`.
+inline void expectSchemaValid(edeclaration::EDeklaracja& e, const char* schema) {
+    suite::xml::resetRefusedUrls();
+    QString message;
+    EXPECT_TRUE(e.SprawdzSchemat(true, &message)) << message.toStdString();
+    EXPECT_EQ(message, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\n") + QString::fromLatin1(schema));
+    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+}
+
 // An annex's own document (built without a parent), with its prefix and "etd:" declared as the
 // main document declares them, validated offline against the schema file `schema`.
 inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns,
@@ -192,6 +222,18 @@ inline edeclaration::EDeklaracja* expectReadBackSame(const engine::FormularzZest
 
 // Where the ministry's annex namespaces and schemas live.
 inline const QString kMf = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/");
+
+// An annex under one return: its prefix, namespace path under kMf and schema file.
+struct AnnexNamespace {
+    const char* prefix;
+    const char* path;
+    const char* schema;
+    QString uri() const { return kMf + QString::fromLatin1(path); }
+};
+
+inline void expectAnnexValid(edeclaration::EDeklaracja& a, const AnnexNamespace& ns) {
+    expectAnnexValid(a, QString::fromLatin1(ns.prefix), ns.uri(), QString::fromLatin1(ns.schema));
+}
 
 // A file of the tests' data folder (golden documents, schemas for the XML layer's tests).
 inline QString dataPath(const QString& name) {

@@ -119,16 +119,25 @@ inline void fillReturn(engine::FormularzDane& f, bool joint) {
     f.TSub(147, 1, QStringLiteral("12 3456 7890 1234 5678 9012 3456"));
 }
 
+// The taxpayer of the tests' sets, Jan Kowalski.
+inline void fillTaxpayer(engine::FormularzZestawienie& z) {
+    fillPerson(z.aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("80031512345"));
+}
+
+// The taxpayer and, when `spouse`, his wife Anna Kowalska.
+inline void fillPeople(engine::FormularzZestawienie& z, bool spouse) {
+    fillTaxpayer(z);
+    if (spouse)
+        fillPerson(z.aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"), QStringLiteral("82041512346"));
+}
+
 // A set of the given settlement mode (1 alone, 2 jointly, 3 separately) with the taxpayer's
 // PIT-37 filled in and, when asked, its PIT/O, PIT/D, PIT-2K and ORD-ZU.
 inline void composeSet(engine::FormularzZestawienie& set, int mode, bool annexes) {
     engine::FormularzZestawienie* z = &set;
     auto form = [z](int p) { return z->ZnajdzFormularz(p, QStringLiteral("PIT37")); };
     z->nSklada = mode;
-    fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("80031512345"));
-    if (mode != 1)
-        fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                   QStringLiteral("82041512346"));
+    fillPeople(*z, mode != 1);
     z->lPit37[1] = true;
     if (mode == 3) z->lPit37[2] = true;
     if (annexes) {

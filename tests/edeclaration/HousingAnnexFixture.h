@@ -36,11 +36,7 @@ struct HousingAnnexTest : ::testing::Test {
     // Each person's PIT-37 where they file one, the PIT/D of `whose` on return `where` (3 PIT-37,
     // 2 PIT-36) and PIT-2K when asked.
     void composeHousing(int mode, int whose, int where, bool pit2k) {
-        fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                   QStringLiteral("80031512345"));
-        if (mode != 1)
-            fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                       QStringLiteral("82041512346"));
+        fillPeople(*z, mode != 1);
         z->nSklada = mode;
         z->lPit37[1] = true;
         z->lPit37[2] = mode == 3;
@@ -59,9 +55,6 @@ struct HousingAnnexTest : ::testing::Test {
         auto* e = dynamic_cast<edeclaration::EDeklaracja*>(z->ZnajdzEDeklaracje(f));
         EXPECT_NE(e, nullptr);
         return *e;
-    }
-    static QStringList positions(edeclaration::EDeklaracja& a) {
-        return flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     }
     static QStringList roles(edeclaration::EDeklaracja& a) {
         QStringList out;

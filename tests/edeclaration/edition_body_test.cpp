@@ -50,8 +50,7 @@ struct Body2018 : ::testing::Test {
         z->lPit28[1] = z->lPit28[2] = true;
         z->lPit37[1] = true;
         z->StworzFormularze();
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
+        edecltest::fillTaxpayer(*z);
         edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
                               QStringLiteral("82010154321"));
         return z;

@@ -125,8 +125,7 @@ TEST(EditionSet, PersonsDataFromASetOfEitherEdition) {
         edecltest::Env env(editionOfYear(year));
         auto z = env.set();
         z->nSklada = 3;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
+        edecltest::fillTaxpayer(*z);
         edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
                               QStringLiteral("82010154321"));
         z->StworzFormularze();

@@ -48,11 +48,7 @@ void fillPit36Return(FormularzDane& f, bool joint) {
 // copy of every annex the return takes (PIT/ZG twice), the spouse's PIT/B too when joint.
 void composePit36Set(FormularzZestawienie& z, int mode, bool annexes) {
     z.nSklada = mode;
-    edecltest::fillPerson(z.aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                          QStringLiteral("80031512345"));
-    if (mode != 1)
-        edecltest::fillPerson(z.aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                              QStringLiteral("82041512346"));
+    edecltest::fillPeople(z, mode != 1);
     z.lPit36[1] = true;
     if (annexes) {
         z.nPit36PitB[1] = 1;

@@ -139,10 +139,7 @@ marketplace::EdycjaKlienta* DbfTervalo::karta(const QString&, marketplace::Zbior
 }
 
 std::optional<Towar> DbfTervalo::wybierzTowar(const QString&) {
-    if (wybory.empty()) return std::nullopt;
-    std::optional<Towar> w = wybory.front();
-    wybory.pop_front();
-    return w;
+    return nastepnyWybor();
 }
 
 int DbfTervalo::kolejnyWolny(int r, const QString& symbol, int m) {

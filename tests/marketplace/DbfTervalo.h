@@ -6,17 +6,16 @@
 // program does, so the plug-in's locks must survive other opens and closes of the same file.
 #pragma once
 
-#include "marketplace/Tervalo.h"
+#include "ProgramTestowy.h"
 
 #include <QStringList>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 
 namespace targotest {
 
-class DbfTervalo : public marketplace::Tervalo, public marketplace::Tabele {
+class DbfTervalo : public ProgramTestowy {
 public:
     // The card editor: the setters' values go into KLIENT when the user ends it.
     class Karta : public marketplace::EdycjaKlienta {
@@ -49,22 +48,10 @@ public:
 
     explicit DbfTervalo(QString folder) : folder_(std::move(folder)) {}
 
-    int rok = 2019;
-    int miesiac = 3;
-    int numeracja = 1;
-    int impp = 2;
-    std::deque<std::optional<marketplace::Towar>> wybory; // the picker's answers
     std::vector<std::unique_ptr<Karta>> karty;
-    std::vector<marketplace::KluczDokumentu> otwarteDokumenty;
     QStringList bledy; // the table layer's messages
     // Runs between reading the highest number and returning the next one.
     std::function<void()> poOdczycieNumeru;
-
-    int RokKsiegowy() const override { return rok; }
-    int MiesiacKsiegowy() const override { return miesiac; }
-    int PreferowanaNumeracja() const override { return numeracja; }
-    int MagazynIMPP() const override { return impp; }
-    marketplace::Tabele& tabele() override { return *this; }
 
     std::unique_ptr<marketplace::Zbior> xql(const QString& tabela, const std::vector<marketplace::Rowne>& warunki) override;
     std::unique_ptr<marketplace::Zbior> otworz(const QString& tabela) override;
@@ -80,7 +67,6 @@ public:
     std::optional<std::pair<suite::Decimal, suite::Decimal>> wartoscDokumentuNettoIBrutto(
         const marketplace::KluczDokumentu& klucz) override;
     QString pelenNumer(const marketplace::KluczDokumentu& klucz) override;
-    void otworzDokument(const marketplace::KluczDokumentu& klucz) override { otwarteDokumenty.push_back(klucz); }
 
 private:
     class Zbior;

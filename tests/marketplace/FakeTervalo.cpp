@@ -193,10 +193,7 @@ marketplace::EdycjaKlienta* FakeTervalo::karta(const QString& tytul, Zbior& zbio
 
 std::optional<Towar> FakeTervalo::wybierzTowar(const QString& cTekst) {
     podpowiedzi << cTekst;
-    if (wybory.empty()) return std::nullopt;
-    std::optional<Towar> w = wybory.front();
-    wybory.pop_front();
-    return w;
+    return nastepnyWybor();
 }
 
 int FakeTervalo::kolejnyWolny(int r, const QString& symbol, int m) {

@@ -4,12 +4,11 @@
 // stock lowered by each movement and totals worked out from the lines.
 #pragma once
 
-#include "marketplace/Tervalo.h"
+#include "ProgramTestowy.h"
 
 #include <QMap>
 #include <QSet>
 #include <QStringList>
-#include <deque>
 #include <functional>
 #include <map>
 
@@ -17,7 +16,7 @@ namespace targotest {
 
 using Rekord = QMap<QString, suite::Value>;
 
-class FakeTervalo : public marketplace::Tervalo, public marketplace::Tabele {
+class FakeTervalo : public ProgramTestowy {
 public:
     class Karta : public marketplace::EdycjaKlienta {
     public:
@@ -59,25 +58,13 @@ public:
         return t == tabele_.end() ? std::vector<Rekord>{} : t->second;
     }
 
-    int rok = 2019;
-    int miesiac = 3;
-    int numeracja = 1;
-    int impp = 2;
     QStringList dziennik;  // queries, opens, locks, appends, writes, kit calls in order
     QStringList zepsute;   // broken promises of the caller
     QSet<QString> awarie;  // operations that fail: "wstawTowar", "wykonaj", "OBROTYD.WARTOSC_D"...
     std::optional<int> numerWymuszony; // a numbering that gives a number already held
     std::function<void()> przyZapytaniu; // runs once, at the next query (the user acting meanwhile)
-    std::deque<std::optional<marketplace::Towar>> wybory; // the picker's answers
-    QStringList podpowiedzi;                              // the picker's prompts
+    QStringList podpowiedzi; // the picker's prompts
     std::vector<std::unique_ptr<Karta>> karty;
-    std::vector<marketplace::KluczDokumentu> otwarteDokumenty;
-
-    int RokKsiegowy() const override { return rok; }
-    int MiesiacKsiegowy() const override { return miesiac; }
-    int PreferowanaNumeracja() const override { return numeracja; }
-    int MagazynIMPP() const override { return impp; }
-    marketplace::Tabele& tabele() override { return *this; }
 
     std::unique_ptr<marketplace::Zbior> xql(const QString& nazwa, const std::vector<marketplace::Rowne>& warunki) override;
     std::unique_ptr<marketplace::Zbior> otworz(const QString& nazwa) override;
@@ -93,7 +80,6 @@ public:
     std::optional<std::pair<suite::Decimal, suite::Decimal>> wartoscDokumentuNettoIBrutto(
         const marketplace::KluczDokumentu& klucz) override;
     QString pelenNumer(const marketplace::KluczDokumentu& klucz) override;
-    void otworzDokument(const marketplace::KluczDokumentu& klucz) override { otwarteDokumenty.push_back(klucz); }
 
     // The lines of a document.
     std::vector<Rekord> linie(int numer) const;

@@ -48,8 +48,7 @@ struct Capital : ::testing::Test {
     void compose(const Form& form, const QStringList& owners = {}, bool ordzu = false) {
         f = &form;
         z->nSklada = 1;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
+        edecltest::fillTaxpayer(*z);
         (f == &kPit38 ? z->lPit38 : z->lPit39)[1] = true;
         (f == &kPit38 ? z->lPit38OrdZU : z->lPit39OrdZU)[1] = ordzu;
         z->nPitZG[1] = int(owners.size());
@@ -79,22 +78,6 @@ struct Capital : ::testing::Test {
             EXPECT_EQ(&e->opis(), f->table);
         }
         return *e;
-    }
-    static QStringList positions(const EDeklaracjaKapitalowa& e) {
-        return edecltest::flatPositions(e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
-    // The written positions whose names are listed, in document order.
-    static QStringList only(const EDeklaracjaKapitalowa& e, const QStringList& names) {
-        QStringList out;
-        for (const QString& p : positions(e))
-            if (names.contains(p.section(u'=', 0, 0))) out << p;
-        return out;
-    }
-    static QStringList annexPrefixes(const EDeklaracjaKapitalowa& e) {
-        QStringList out;
-        for (const auto& a : e.aZalaczniki)
-            out << a->cPrzedrostek;
-        return out;
     }
     QStringList failures() const { return edecltest::shownFailures(*env.dialogs); }
 };
@@ -154,7 +137,7 @@ TEST_P(CapitalGolden, DocumentMatchesGoldenAndValidatesOffline) {
     EXPECT_EQ(message, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\n") + QString::fromLatin1(c.form->schema));
     EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
     if (c.annexes) {
-        ASSERT_EQ(annexPrefixes(e), (QStringList{c.form->zgPrefix, c.form->zgPrefix, "zzu"}));
+        ASSERT_EQ(edecltest::annexPrefixes(e), (QStringList{c.form->zgPrefix, c.form->zgPrefix, "zzu"}));
         for (int k : {0, 1})
             edecltest::expectAnnexValid(*e.aZalaczniki[k], QString::fromLatin1(c.form->zgPrefix),
                                         kMf + QString::fromLatin1(c.form->zgPath), QString::fromLatin1(c.form->zgSchema));
@@ -171,12 +154,12 @@ INSTANTIATE_TEST_SUITE_P(Documents, CapitalGolden,
 
 TEST_F(Capital, AllZerosWriteTheRequiredPositionsOnly) {
     compose(kPit38);
-    EXPECT_EQ(positions(build()), (QStringList{"P_24=0.00", "P_25=0.00", "P_26=0.00", "P_29=0", "P_30=0.00",
+    EXPECT_EQ(edecltest::positions(build()), (QStringList{"P_24=0.00", "P_25=0.00", "P_26=0.00", "P_29=0", "P_30=0.00",
                                                "P_31=0.00", "P_39=0", "P_40=0.00", "P_41=0.00", "P_48=0.00"}));
     EXPECT_TRUE(build().oXMLDeklaracja.firstChild(QStringLiteral("Zalaczniki")).isNull());
     z = env.set();
     compose(kPit39);
-    EXPECT_EQ(positions(build()), (QStringList{"P_26=0", "P_27=0.00", "P_29=0", "P_34=0.00"}));
+    EXPECT_EQ(edecltest::positions(build()), (QStringList{"P_26=0", "P_27=0.00", "P_29=0", "P_34=0.00"}));
     EXPECT_TRUE(build().oXMLDeklaracja.firstChild(QStringLiteral("Zalaczniki")).isNull());
 }
 
@@ -198,7 +181,7 @@ TEST_P(CapitalPositions, WrittenAsTheTableSays) {
     for (const auto& [n, s, v] : c.sub)
         ret().TSub(n, s, QString::fromUtf8(v));
     EDeklaracjaKapitalowa& e = build();
-    EXPECT_EQ(only(e, c.names), c.expected) << c.what;
+    EXPECT_EQ(edecltest::onlyPositions(e, c.names), c.expected) << c.what;
     QString message;
     EXPECT_TRUE(e.SprawdzSchemat(true, &message)) << c.what << ": " << message.toStdString();
 }
@@ -247,7 +230,7 @@ TEST_F(Capital, WholeZlotyPositionWithGroszyIsRoundedAndReported) {
         ret().T(n, QStringLiteral("1234.56"));
         EDeklaracjaKapitalowa& e = build();
         const QString name = QStringLiteral("P_%1").arg(n);
-        EXPECT_EQ(only(e, {name}), QStringList{name + QStringLiteral("=1235")}) << form->code;
+        EXPECT_EQ(edecltest::onlyPositions(e, {name}), QStringList{name + QStringLiteral("=1235")}) << form->code;
         EXPECT_EQ(failures(), QStringList{QStringLiteral("Wartość pola ") + name +
                                           QStringLiteral("=1234.56 jest zaokrąglone do liczby całkowitej. "
                                                          "Deklaracja może zawierać błędy.")})
@@ -347,7 +330,7 @@ TEST_F(Capital, AnnexesAreTheReturnsOwnPitZgCopiesThenOrdZu) {
         QList<const FormularzDane*> attached;
         for (const auto& a : e.aZalaczniki)
             attached << a->oFD;
-        EXPECT_EQ(annexPrefixes(e), prefixes) << c.form->code << " " << c.owners.join(u',').toStdString();
+        EXPECT_EQ(edecltest::annexPrefixes(e), prefixes) << c.form->code << " " << c.owners.join(u',').toStdString();
         EXPECT_EQ(attached, expected) << c.form->code;
         for (const auto& a : e.aZalaczniki)
             if (a->cPrzedrostek != QLatin1String("zzu")) {

@@ -30,8 +30,7 @@ struct Dsf1 : ::testing::Test {
     // The taxpayer's DSF-1 with an income above the threshold; `ordzu` attaches an ORD-ZU.
     FormularzDane& compose(bool ordzu = false) {
         z->nSklada = 1;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
+        edecltest::fillTaxpayer(*z);
         z->cRok = QStringLiteral("2019");
         z->lDsf1[1] = true;
         z->lDsf1OrdZU[1] = ordzu;
@@ -48,9 +47,6 @@ struct Dsf1 : ::testing::Test {
         auto* e = dynamic_cast<EDeklaracjaDsf1*>(z->ZnajdzEDeklaracje(form()));
         EXPECT_NE(e, nullptr);
         return *e;
-    }
-    static QStringList positions(EDeklaracjaDsf1& e) {
-        return edecltest::flatPositions(e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     }
     static QStringList rows(EDeklaracjaDsf1& e) { return edecltest::previewRows(e); }
 };
@@ -92,7 +88,7 @@ TEST_F(Dsf1, AmountsLeftOutAtZero) {
         for (const auto& [n, v] : c.typed)
             f.T(n, QString::fromLatin1(v));
         f.Oblicz();
-        EXPECT_EQ(positions(build()), c.expected);
+        EXPECT_EQ(edecltest::positions(build()), c.expected);
     }
 }
 

@@ -29,8 +29,7 @@ struct OrdZuAnnex : ::testing::Test {
     // The taxpayer's PIT-37 with its PIT/O, marked as a correction; its ORD-ZU holding `linie`.
     EDeklaracja& zbuduj(const QStringList& linie) {
         z = env.set();
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
+        edecltest::fillTaxpayer(*z);
         z->lPit37[1] = true;
         z->nPit37PitO[1] = 1;
         z->StworzFormularze();

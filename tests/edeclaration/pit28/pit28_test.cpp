@@ -52,11 +52,7 @@ struct Pit28 : ::testing::Test {
     // PIT/O, the PIT/D with PIT-2K going with it, PIT-28/B copies and an ORD-ZU.
     void compose(int mode, bool annexes, int person = 1, int copies = 2) {
         z->nSklada = mode;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode != 1)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode != 1);
         z->lPit28[person] = true;
         if (annexes) {
             z->nPit28PitO[person] = pitOCopies;
@@ -90,22 +86,6 @@ struct Pit28 : ::testing::Test {
         EXPECT_NE(e, nullptr);
         return *e;
     }
-    static QStringList positions(EDeklaracjaPit28& e) {
-        return edecltest::flatPositions(e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
-    // The written positions whose names are listed, in document order.
-    static QStringList only(EDeklaracjaPit28& e, const QStringList& names) {
-        QStringList out;
-        for (const QString& p : positions(e))
-            if (names.contains(p.section(u'=', 0, 0))) out << p;
-        return out;
-    }
-    static QStringList annexPrefixes(EDeklaracjaPit28& e) {
-        QStringList out;
-        for (const auto& a : e.aZalaczniki)
-            out << a->cPrzedrostek;
-        return out;
-    }
 };
 
 struct GoldenCase {
@@ -127,11 +107,7 @@ TEST_P(Pit28Golden, DocumentMatchesGoldenAndValidatesOffline) {
     ASSERT_TRUE(e.oXMLDocument);
     EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QString::fromLatin1(c.file)));
 
-    suite::xml::resetRefusedUrls();
-    QString message;
-    EXPECT_TRUE(e.SprawdzSchemat(true, &message)) << message.toStdString();
-    EXPECT_EQ(message, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\nPIT-28(22)_v1-0E.xsd"));
-    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+    edecltest::expectSchemaValid(e, "PIT-28(22)_v1-0E.xsd");
     EXPECT_TRUE(e.aUwagi.isEmpty()) << e.aUwagi.join(u'|').toStdString();
     if (c.annexes) {
         ASSERT_FALSE(e.aZalaczniki.empty());
@@ -200,7 +176,7 @@ TEST_F(Pit28, PositionsAreWrittenByTheirRules) {
                 form(1)->T(n, QString::fromUtf8(v));
         }
         EDeklaracjaPit28& e = build();
-        EXPECT_EQ(only(e, c.names), c.written) << c.what;
+        EXPECT_EQ(edecltest::onlyPositions(e, c.names), c.written) << c.what;
     }
 }
 
@@ -325,7 +301,7 @@ TEST_F(Pit28, AnnexesInOrderOnlyThoseThatGoWithThisReturn) {
         if (c.dropSecondCopy) copies[1]->nZalacznikNr = 9;
         if (c.blankOrdZu) z->ZnajdzFormularz(c.person, QStringLiteral("ORDZU"))->TSub(13, 1, QStringLiteral("  "));
         EDeklaracjaPit28& e = build(c.person);
-        EXPECT_EQ(annexPrefixes(e), c.prefixes) << c.what;
+        EXPECT_EQ(edecltest::annexPrefixes(e), c.prefixes) << c.what;
         QList<FormularzDane*> attached;
         for (const auto& a : e.aZalaczniki)
             if (a->cPrzedrostek == QLatin1String("z28b")) attached << a->oFD;
@@ -338,7 +314,7 @@ TEST_F(Pit28, OnlyTheFirstPitOCopyIsAttached) {
     pitOCopies = 2;
     compose(1, true);
     EDeklaracjaPit28& e = build();
-    EXPECT_EQ(annexPrefixes(e).count(QStringLiteral("zo28")), 1);
+    EXPECT_EQ(edecltest::annexPrefixes(e).count(QStringLiteral("zo28")), 1);
     EXPECT_EQ(e.aZalaczniki[0]->oFD, z->ZnajdzFormularz(1, QStringLiteral("PITO"), 1));
 }
 

@@ -34,8 +34,7 @@ struct Pit28BAnnex : ::testing::Test {
     void compose(int copies) {
         z = env.set();
         z->nSklada = 1;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
+        edecltest::fillTaxpayer(*z);
         z->lPit28[1] = true;
         z->nPit28Pit28B[1] = copies;
         z->StworzFormularze();

@@ -25,12 +25,6 @@ struct Pit2KAnnex : edecltest::HousingAnnexTest {
     }
     FormularzDane* statement() { return z->ZnajdzFormularz(std::nullopt, QStringLiteral("PIT2K")); }
 
-    static QStringList prefixes(EDeklaracja& e) {
-        QStringList out;
-        for (const auto& a : e.aZalaczniki)
-            out << a->cPrzedrostek;
-        return out;
-    }
     static EDeklaracja* annex(EDeklaracja& e) {
         for (const auto& a : e.aZalaczniki)
             if (a->cPrzedrostek == QLatin1String("z2k")) return a.get();
@@ -43,11 +37,11 @@ TEST_F(Pit2KAnnex, JointReturnCarriesItAfterPitDAsGoldenAndItValidates) {
     EDeklaracja& e = build();
     ASSERT_TRUE(e.oXMLDocument);
     EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QStringLiteral("pit37_joint_pit2k.xml")));
-    EXPECT_EQ(prefixes(e), (QStringList{"zd", "z2k"}));
+    EXPECT_EQ(edecltest::annexPrefixes(e), (QStringList{"zd", "z2k"}));
 
     EDeklaracja* a = annex(e);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(positions(*a),
+    EXPECT_EQ(edecltest::positions(*a),
               (QStringList{"P_9=3", "P_10=12345.67", "P_11=0.00", "P_12=2004", "P_14=2003", "P_15=0.00"}));
     EXPECT_EQ(roles(*a), (QStringList{"Podmiot1=Podatnik", "Podmiot2=Małżonek"}));
     EXPECT_EQ(a->oXMLDeklaracja.firstChild(QStringLiteral("Pouczenie")).text(),
@@ -69,7 +63,7 @@ TEST_F(Pit2KAnnex, AnEmptyCreditYearIsLeftEmptyWithANote) {
     statement()->T(14, QString());
     EDeklaracja& e = build();
     ASSERT_NE(annex(e), nullptr);
-    EXPECT_TRUE(positions(*annex(e)).contains(QStringLiteral("P_14=")));
+    EXPECT_TRUE(edecltest::positions(*annex(e)).contains(QStringLiteral("P_14=")));
     EXPECT_TRUE(e.aUwagi.contains(QStringLiteral("Brak wartości w polu P_14")))
         << e.aUwagi.join(u'|').toStdString();
 }
@@ -117,19 +111,18 @@ TEST_F(Pit2KAnnex, ItGoesOnlyWithThePitD) {
         SCOPED_TRACE(c.what);
         z = env.set();
         compose(c.mode, c.whose, c.where, c.pit2k);
-        EXPECT_EQ(prefixes(build(c.person, c.form)), c.prefixes);
+        EXPECT_EQ(edecltest::annexPrefixes(build(c.person, c.form)), c.prefixes);
     }
 
     z = env.set();
-    edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                          QStringLiteral("80031512345"));
+    edecltest::fillTaxpayer(*z);
     z->nSklada = 1;
     z->lPit36[1] = true;
     z->lPitD = z->lPit2K = true;
     z->nPitDKogo = 1;
     z->nPitDGdzie = 2;
     z->StworzFormularze();
-    const QStringList pit36 = prefixes(build(1, "PIT36"));
+    const QStringList pit36 = edecltest::annexPrefixes(build(1, "PIT36"));
     const qsizetype zd = pit36.indexOf(QStringLiteral("zd"));
     ASSERT_GE(zd, 0);
     EXPECT_EQ(pit36.value(zd + 1), QStringLiteral("z2k")) << "PIT-36 carries it right after PIT/D";

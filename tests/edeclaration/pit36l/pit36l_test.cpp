@@ -25,11 +25,7 @@ struct Pit36L : ::testing::Test {
 
     void compose(int mode = 1) {
         z->nSklada = mode;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode != 1)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode != 1);
         z->lPit36L[1] = true;
         z->StworzFormularze();
         form()->T(4, QStringLiteral("2019"));
@@ -43,16 +39,6 @@ struct Pit36L : ::testing::Test {
         auto* e = dynamic_cast<EDeklaracjaPit36L*>(z->ZnajdzEDeklaracje(form()));
         EXPECT_NE(e, nullptr);
         return *e;
-    }
-    static QStringList positions(EDeklaracjaPit36L& e) {
-        return edecltest::flatPositions(e.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
-    // The written positions whose names are listed, in document order.
-    static QStringList only(EDeklaracjaPit36L& e, const QStringList& names) {
-        QStringList out;
-        for (const QString& p : positions(e))
-            if (names.contains(p.section(u'=', 0, 0))) out << p;
-        return out;
     }
 };
 
@@ -74,11 +60,7 @@ TEST_P(Pit36LGolden, DocumentMatchesGoldenAndValidatesOffline) {
     ASSERT_TRUE(e.oXMLDocument);
     EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QString::fromLatin1(c.file)));
 
-    suite::xml::resetRefusedUrls();
-    QString message;
-    EXPECT_TRUE(e.SprawdzSchemat(true, &message)) << message.toStdString();
-    EXPECT_EQ(message, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\nPIT-36L(16)_v1-0E.xsd"));
-    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+    edecltest::expectSchemaValid(e, "PIT-36L(16)_v1-0E.xsd");
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, Pit36LGolden,
@@ -88,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, Pit36LGolden,
 TEST_F(Pit36L, ZerosWriteTheRequiredPositionsOnly) {
     compose();
     EDeklaracjaPit36L& e = build();
-    EXPECT_EQ(positions(e), (QStringList{"P_46=0.00", "P_47=0", "P_48=0.00", "P_51=0.00", "P_55=0.00", "P_56=0",
+    EXPECT_EQ(edecltest::positions(e), (QStringList{"P_46=0.00", "P_47=0", "P_48=0.00", "P_51=0.00", "P_55=0.00", "P_56=0",
                                          "P_58=0", "P_119=0.00"}));
 }
 
@@ -110,7 +92,7 @@ TEST_P(Pit36LPositions, WrittenAsTheDataSays) {
     for (const auto& [n, s, v] : c.sub)
         form()->TSub(n, s, QString::fromUtf8(v));
     EDeklaracjaPit36L& e = build();
-    EXPECT_EQ(only(e, c.names), c.expected) << c.name;
+    EXPECT_EQ(edecltest::onlyPositions(e, c.names), c.expected) << c.name;
 }
 
 const QStringList kRow{"P_20", "P_21", "P_22", "P_23", "P_24"};

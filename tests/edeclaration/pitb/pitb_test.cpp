@@ -17,16 +17,11 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-using edecltest::kMf;
-
-struct Annex {
+struct Annex : edecltest::AnnexNamespace {
     const char* code;
-    const char* prefix;
-    const char* path;
-    const char* schema;
 };
-const Annex kPitB{"PITB", "zb36", "2020/01/14/eD/PITB36/", "PITB36(17)_v1-0E.xsd"};
-const Annex kPitBR{"PITBR", "zbr36", "2020/01/14/eD/PITBR36/", "PITBR36(4)_v1-0E.xsd"};
+const Annex kPitB{{"zb36", "2020/01/14/eD/PITB36/", "PITB36(17)_v1-0E.xsd"}, "PITB"};
+const Annex kPitBR{{"zbr36", "2020/01/14/eD/PITBR36/", "PITBR36(4)_v1-0E.xsd"}, "PITBR"};
 
 // The real PIT-36, PIT/B and PIT/BR records and e-declarations; other forms as the fixture has them.
 struct BusinessEnv : edecltest::Env {
@@ -54,11 +49,7 @@ struct BusinessAnnexes : ::testing::Test {
     void compose(int mode = 1, int copies = 1) {
         z = env.set();
         z->nSklada = mode;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode == 2)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode == 2);
         z->lPit36[1] = true;
         for (int o = 1; o <= (mode == 2 ? 2 : 1); ++o) {
             z->nPit36PitB[o] = copies;
@@ -90,12 +81,6 @@ struct BusinessAnnexes : ::testing::Test {
         EXPECT_NE(e, nullptr);
         return *e;
     }
-    static QStringList prefixes(const EDeklaracja& e) {
-        QStringList out;
-        for (const auto& a : e.aZalaczniki)
-            out << a->cPrzedrostek;
-        return out;
-    }
     // The annex's element as the PIT-36 document holds it.
     static suite::xml::Element inside(const EDeklaracja& e, const char* element, int nth = 0) {
         int i = 0;
@@ -105,11 +90,6 @@ struct BusinessAnnexes : ::testing::Test {
     }
     static QStringList positions(const suite::xml::Element& annex) {
         return edecltest::flatPositions(annex.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
-    // The annex's own document with its prefixes declared, against its schema.
-    static void expectValid(EDeklaracja& a, const Annex& ns) {
-        edecltest::expectAnnexValid(a, QString::fromLatin1(ns.prefix), kMf + QString::fromLatin1(ns.path),
-                                    QString::fromLatin1(ns.schema));
     }
 };
 
@@ -147,7 +127,7 @@ TEST_F(BusinessAnnexes, PitThirtySixCarriesBothAsGoldenAndEachValidates) {
     }
 
     EDeklaracja& e = buildPit36();
-    ASSERT_EQ(prefixes(e), (QStringList{"zb36", "zbr36"})) << "one annex of each for both copies";
+    ASSERT_EQ(edecltest::annexPrefixes(e), (QStringList{"zb36", "zbr36"})) << "one annex of each for both copies";
     EXPECT_TRUE(e.aUwagi.isEmpty()) << e.aUwagi.join(u'|').toStdString();
     const std::pair<const Annex*, const char*> golden[] = {{&kPitB, "pitb36.xml"}, {&kPitBR, "pitbr36.xml"}};
     const char* elements[] = {"Zalacznik_PIT_B", "Zalacznik_PIT_BR"};
@@ -155,8 +135,8 @@ TEST_F(BusinessAnnexes, PitThirtySixCarriesBothAsGoldenAndEachValidates) {
         SCOPED_TRACE(golden[i].second);
         EDeklaracja& a = *e.aZalaczniki[std::size_t(i)];
         const suite::xml::Element in = inside(e, elements[i]);
-        EXPECT_EQ(in.namespaceUri(), kMf + QString::fromLatin1(golden[i].first->path));
-        expectValid(a, *golden[i].first);
+        EXPECT_EQ(in.namespaceUri(), golden[i].first->uri());
+        edecltest::expectAnnexValid(a, *golden[i].first);
         EXPECT_EQ(edecltest::diffElements(a.oXMLDocument->documentElement(), in).toStdString(), "");
         EXPECT_TRUE(edecltest::matchesGolden(a.oXMLDocument->save(), QString::fromLatin1(golden[i].second)));
     }
@@ -346,7 +326,7 @@ TEST_F(BusinessAnnexes, TheSubjectOnlyUnderPitThirtySix) {
 TEST_F(BusinessAnnexes, JointPitThirtySixCarriesEachSpousesAnnexesOwnPersonFirst) {
     compose(2);
     EDeklaracja& e = buildPit36();
-    EXPECT_EQ(prefixes(e), (QStringList{"zb36", "zb36", "zbr36", "zbr36"}));
+    EXPECT_EQ(edecltest::annexPrefixes(e), (QStringList{"zb36", "zb36", "zbr36", "zbr36"}));
     for (const char* element : {"Zalacznik_PIT_B", "Zalacznik_PIT_BR"}) {
         QStringList surnames;
         for (int i = 0; i < 2; ++i)
@@ -358,7 +338,7 @@ TEST_F(BusinessAnnexes, JointPitThirtySixCarriesEachSpousesAnnexesOwnPersonFirst
     // A count naming a copy the set lacks attaches nothing and counts nothing.
     copy(kPitBR, 1, 2).cZalacznikDo = QStringLiteral("PIT36L");
     EDeklaracja& again = buildPit36();
-    EXPECT_EQ(prefixes(again), (QStringList{"zb36", "zb36", "zbr36"}));
+    EXPECT_EQ(edecltest::annexPrefixes(again), (QStringList{"zb36", "zb36", "zbr36"}));
     EXPECT_EQ(positions(again.oXMLDeklaracja).filter(QRegularExpression(QStringLiteral("^P_446="))),
               (QStringList{"P_446=1"}));
 }

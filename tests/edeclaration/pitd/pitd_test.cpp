@@ -40,7 +40,7 @@ TEST_F(PitDAnnex, JointReturnCarriesTheAnnexAsGoldenAndItValidates) {
 
     EDeklaracja& a = attached(e);
     EXPECT_EQ(a.cPrzedrostek, QStringLiteral("zd"));
-    EXPECT_EQ(positions(a).mid(4, 1), QStringList{QStringLiteral("P_17=wkład mieszkaniowy")});
+    EXPECT_EQ(edecltest::positions(a).mid(4, 1), QStringList{QStringLiteral("P_17=wkład mieszkaniowy")});
     edecltest::expectAnnexValid(a, QStringLiteral("zd"), kPitD, QStringLiteral("PITD(28)_v1-0E.xsd"));
     const suite::xml::Element inside =
         e.oXMLDeklaracja.firstChild(QStringLiteral("Zalaczniki")).firstChild(QStringLiteral("Zalacznik_PIT_D"));
@@ -78,7 +78,7 @@ TEST_F(PitDAnnex, PositionsFollowTheBlocksInUse) {
         annex().TSub(17, 1, QString::fromUtf8(c.line1));
         annex().TSub(17, 2, QString::fromUtf8(c.line2));
         EDeklaracja& e = build();
-        EXPECT_EQ(positions(attached(e)), c.expected) << c.what;
+        EXPECT_EQ(edecltest::positions(attached(e)), c.expected) << c.what;
         EXPECT_EQ(e.aUwagi.contains(QStringLiteral("Brak wartości w polu P_17")), c.noteP17)
             << c.what << ": " << e.aUwagi.join(u'|').toStdString();
     }
@@ -109,8 +109,7 @@ TEST_F(PitDAnnex, SubjectsFollowTheSettlementMode) {
 TEST_F(PitDAnnex, JointPit36CarriesItOnlyWhenItGoesWithPit36) {
     for (const int where : {2, 3}) {
         z = env.set();
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
+        edecltest::fillTaxpayer(*z);
         edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
                               QStringLiteral("82041512346"));
         z->nSklada = 2;

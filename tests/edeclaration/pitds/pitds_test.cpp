@@ -15,23 +15,18 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-using edecltest::kMf;
-
-// An annex under one return: its form, the return, the prefix, the namespace path, the schema.
-struct Annex {
+// An annex under one return: its namespace, its form, the return, its element.
+struct Annex : edecltest::AnnexNamespace {
     const char* code;
     const char* zeznanie;
-    const char* prefix;
-    const char* path;
-    const char* schema;
     const char* element;
 };
-const Annex kDs36{"PITDS", "PIT36", "zds36", "2020/01/14/eD/PITDS36/", "PITDS36(4)_v1-0E.xsd", "Zalacznik_PIT_DS"};
-const Annex kDs36L{"PITDS", "PIT36L", "zds36l", "2020/01/14/eD/PITDS36L/", "PITDS36L(4)_v1-0E.xsd",
+const Annex kDs36{{"zds36", "2020/01/14/eD/PITDS36/", "PITDS36(4)_v1-0E.xsd"}, "PITDS", "PIT36", "Zalacznik_PIT_DS"};
+const Annex kDs36L{{"zds36l", "2020/01/14/eD/PITDS36L/", "PITDS36L(4)_v1-0E.xsd"}, "PITDS", "PIT36L",
                    "Zalacznik_PIT_DS"};
-const Annex kMit36{"PITMIT", "PIT36", "zmt36", "2020/01/14/eD/PITMIT36/", "PITMIT36(2)_v1-0E.xsd",
+const Annex kMit36{{"zmt36", "2020/01/14/eD/PITMIT36/", "PITMIT36(2)_v1-0E.xsd"}, "PITMIT", "PIT36",
                    "Zalacznik_PIT_MIT"};
-const Annex kMit36L{"PITMIT", "PIT36L", "zmt36l", "2020/01/14/eD/PITMIT36L/", "PITMIT36L(2)_v1-0E.xsd",
+const Annex kMit36L{{"zmt36l", "2020/01/14/eD/PITMIT36L/", "PITMIT36L(2)_v1-0E.xsd"}, "PITMIT", "PIT36L",
                     "Zalacznik_PIT_MIT"};
 
 struct ProgramEnv : testsupport::ScriptedEnv {
@@ -57,11 +52,7 @@ struct FarmAnnexes : ::testing::Test {
     void compose(int mode = 1) {
         z = env.set();
         z->nSklada = mode;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode == 2)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode == 2);
         z->lPit36[1] = true;
         z->lPit36L[1] = true;
         z->StworzFormularze();
@@ -115,9 +106,8 @@ struct FarmAnnexes : ::testing::Test {
         ASSERT_NE(annex, nullptr);
         const QList<suite::xml::Element> in = inside(e, a);
         ASSERT_EQ(in.size(), 1);
-        EXPECT_EQ(in[0].namespaceUri(), kMf + QString::fromLatin1(a.path));
-        edecltest::expectAnnexValid(*annex, QString::fromLatin1(a.prefix), kMf + QString::fromLatin1(a.path),
-                                    QString::fromLatin1(a.schema));
+        EXPECT_EQ(in[0].namespaceUri(), a.uri());
+        edecltest::expectAnnexValid(*annex, a);
         EXPECT_EQ(edecltest::diffElements(annex->oXMLDocument->documentElement(), in[0]).toStdString(), "");
         EXPECT_TRUE(edecltest::matchesGolden(annex->oXMLDocument->save(), QString::fromLatin1(golden)));
     }
@@ -310,12 +300,11 @@ TEST_F(FarmAnnexes, InsidePitThirtySixLBothValidateWithoutSubject) {
         SCOPED_TRACE(a->prefix);
         const QList<suite::xml::Element> in = inside(e, *a);
         ASSERT_EQ(in.size(), 1);
-        EXPECT_EQ(in[0].namespaceUri(), kMf + QString::fromLatin1(a->path));
+        EXPECT_EQ(in[0].namespaceUri(), a->uri());
         EXPECT_FALSE(in[0].firstChild(QStringLiteral("Podmiot1")));
         for (const auto& x : e.aZalaczniki)
             if (x->cPrzedrostek == QLatin1String(a->prefix))
-                edecltest::expectAnnexValid(*x, QString::fromLatin1(a->prefix), kMf + QString::fromLatin1(a->path),
-                                            QString::fromLatin1(a->schema));
+                edecltest::expectAnnexValid(*x, *a);
     }
     EXPECT_EQ(positions(inside(e, kDs36L)[0]).filter(QRegularExpression(QStringLiteral("^P_2[5-8]="))),
               (QStringList{"P_25=150.00", "P_26=50.00", "P_27=100.00"}));

@@ -36,11 +36,7 @@ struct PitMAnnex : ::testing::Test {
         z = env.set();
         z->nSklada = mode;
         z->lTrybEksperta = ekspert;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode != 1)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode != 1);
         z->lPit36[1] = true;
         z->lPit36[2] = mode == 3;
         z->lPitM[1] = podatnik;
@@ -72,9 +68,6 @@ struct PitMAnnex : ::testing::Test {
             out << a->cPrzedrostek + u' ' + p.firstChild(QStringLiteral("PESEL")).text();
         }
         return out;
-    }
-    static QStringList positions(const EDeklaracja& a) {
-        return edecltest::flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     }
 };
 
@@ -130,7 +123,7 @@ TEST_F(PitMAnnex, RowsGoOutWholeWhenTheyHoldAnAmount) {
             testsupport::type(annex(), n, v);
         EDeklaracja& e = buildPit36();
         ASSERT_EQ(e.aZalaczniki.size(), 1u);
-        EXPECT_EQ(positions(*e.aZalaczniki.front()), c.expected);
+        EXPECT_EQ(edecltest::positions(*e.aZalaczniki.front()), c.expected);
         edecltest::expectAnnexValid(*e.aZalaczniki.front(), QStringLiteral("zm"), kPitM,
                                     QStringLiteral("PITM(7)_v3-0E.xsd"));
     }
@@ -145,7 +138,7 @@ TEST_F(PitMAnnex, AnAdvanceWithGroszyIsRoundedWithAMessage) {
     ASSERT_EQ(annex().Pole(8), QStringLiteral("123.45"));
     EDeklaracja& e = buildPit36();
     ASSERT_EQ(e.aZalaczniki.size(), 1u);
-    EXPECT_EQ(positions(*e.aZalaczniki.front()).mid(0, 3),
+    EXPECT_EQ(edecltest::positions(*e.aZalaczniki.front()).mid(0, 3),
               (QStringList{"P_6=1000.00", "P_7=1000.00", "P_8=123"}));
     EXPECT_EQ(env.failures(), QStringList{QStringLiteral("Wartość pola P_8=123.45 jest zaokrąglone do liczby "
                                                          "całkowitej. Deklaracja może zawierać błędy.")});

@@ -39,11 +39,7 @@ struct PitOAnnex : ::testing::Test {
     std::unique_ptr<FormularzZestawienie> z = env.set();
 
     void compose(int mode, int copies = 1) {
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode != 1)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode != 1);
         z->nSklada = mode;
         z->lPit37[1] = true;
         z->lPit37[2] = mode == 3;
@@ -62,9 +58,6 @@ struct PitOAnnex : ::testing::Test {
         return *e;
     }
     static EDeklaracja& attached(EDeklaracja& e) { return *e.aZalaczniki.front(); }
-    static QStringList positions(EDeklaracja& a) {
-        return edecltest::flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
 };
 
 // A joint couple's annex with every part in use: part B rows, an other deduction, part C, two
@@ -134,10 +127,10 @@ TEST_F(PitOAnnex, JointReturnCarriesTheAnnexAsGoldenAndBothValidate) {
 
 TEST_F(PitOAnnex, EmptyAnnexWritesTheRequiredTotalsOnly) {
     compose(1);
-    EXPECT_EQ(positions(attached(build())), (QStringList{"P_34=0.00", "P_35=0.00", "P_48=0.00"}));
+    EXPECT_EQ(edecltest::positions(attached(build())), (QStringList{"P_34=0.00", "P_35=0.00", "P_48=0.00"}));
     annex().T(4, QStringLiteral(" 1"));
     EDeklaracja& b = attached(build());
-    EXPECT_EQ(positions(b), (QStringList{"P_4=1", "P_34=0.00", "P_35=0.00", "P_48=0.00"}));
+    EXPECT_EQ(edecltest::positions(b), (QStringList{"P_4=1", "P_34=0.00", "P_35=0.00", "P_48=0.00"}));
     const suite::xml::Element n = b.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek"));
     EXPECT_EQ(edecltest::flatPositions(n), (QStringList{"KodFormularza=PIT/O", "WariantFormularza=24"}));
     EXPECT_EQ(n.firstChild(QStringLiteral("KodFormularza")).attributes(),
@@ -157,7 +150,7 @@ TEST_F(PitOAnnex, PitTwentyEightVariantLeavesOutTheSpouseTotalAndDonationRows) {
     o->cPrzedrostek = QStringLiteral("zo28");
     o->Stworz();
     o->StworzXML();
-    EXPECT_EQ(positions(*o), (QStringList{"P_4=1", "P_11=10.00", "P_17=10.00", "P_34=0.00", "P_48=0.00"}));
+    EXPECT_EQ(edecltest::positions(*o), (QStringList{"P_4=1", "P_11=10.00", "P_17=10.00", "P_34=0.00", "P_48=0.00"}));
     EXPECT_EQ(o->oXMLDeklaracja.firstChild(QStringLiteral("Naglowek"))
                   .firstChild(QStringLiteral("KodFormularza"))
                   .attribute(QStringLiteral("kodSystemowy")),
@@ -177,7 +170,7 @@ TEST_F(PitOAnnex, DoneeRowsOfEveryCopyInOrder) {
     annex(3).TSub(50, 4, QStringLiteral("15.00"));
     annex(3).TSub(50, 5, QStringLiteral("-1.00"));
     EDeklaracja& a = attached(build());
-    const QStringList p = positions(a);
+    const QStringList p = edecltest::positions(a);
     EXPECT_EQ(p.filter(QStringLiteral("P_D{")),
               (QStringList{"P_D{P_D1=A,P_D3=PL,P_D4=0.00}", "P_D{P_D1=,P_D3=??,P_D4=0.00}",
                            "P_D{P_D1=C,P_D3=PL,P_D4=15.00}"}));
@@ -215,7 +208,7 @@ TEST_F(PitOAnnex, ChildReliefAndChildRows) {
         for (int i = 0; i < 3; ++i)
             for (int s = 1; s <= 8; ++s)
                 a.TSub(55 + i, s, QString::fromUtf8(rows[i][std::size_t(s - 1)]));
-        QStringList got = positions(attached(build())).filter(QRegularExpression(QStringLiteral("^P_4[0-2]|^P_E")));
+        QStringList got = edecltest::positions(attached(build())).filter(QRegularExpression(QStringLiteral("^P_4[0-2]|^P_E")));
         if (c.mode == 3)
             for (QString& g : got)
                 if (g.startsWith(QLatin1String("P_E{"))) g = QStringLiteral("P_E{");
@@ -227,7 +220,7 @@ TEST_F(PitOAnnex, KindOfOtherDeductionRequiredBesideItsAmounts) {
     compose(1);
     annex().T(32, QStringLiteral("100"));
     EDeklaracja& a = attached(build());
-    EXPECT_EQ(positions(a).mid(0, 2), (QStringList{"P_31=", "P_32=100.00"}));
+    EXPECT_EQ(edecltest::positions(a).mid(0, 2), (QStringList{"P_31=", "P_32=100.00"}));
     EXPECT_TRUE(env.dialogs->shown.size() >= 1);
     bool failure = false;
     for (const auto& s : env.dialogs->shown)
@@ -237,8 +230,7 @@ TEST_F(PitOAnnex, KindOfOtherDeductionRequiredBesideItsAmounts) {
 
 TEST_F(PitOAnnex, PitThirtySixCarriesTheAnnexToo) {
     z->nSklada = 1;
-    edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                          QStringLiteral("80031512345"));
+    edecltest::fillTaxpayer(*z);
     z->lPit36[1] = true;
     z->nPit36PitO[1] = 1;
     z->StworzFormularze();

@@ -14,14 +14,7 @@ using engine::FormularzZestawienie;
 
 namespace {
 
-using edecltest::kMf;
-
-// Prefix, namespace path and schema file of an annex under one return.
-struct Namespace {
-    const char* prefix;
-    const char* path;
-    const char* schema;
-};
+using Namespace = edecltest::AnnexNamespace;
 const Namespace kZg36{"zg36", "2020/01/14/eD/PITZG36/", "PITZG36(7)_v1-0E.xsd"};
 const Namespace kZg36L{"zg36l", "2020/01/14/eD/PITZG36L/", "PITZG36L(7)_v1-0E.xsd"};
 const Namespace kZg38{"zg38", "2019/12/20/eD/PITZGZ38/", "PITZGZ38(7)_v1-0E.xsd"};
@@ -46,11 +39,7 @@ struct Annexes : ::testing::Test {
 
     void compose(int mode) {
         z->nSklada = mode;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (mode == 2)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, mode == 2);
         z->lPit36[1] = true;
         z->StworzFormularze();
         engine::session().oAktywneZestawienie = z;
@@ -81,14 +70,6 @@ struct Annexes : ::testing::Test {
         a->StworzXML();
         return a;
     }
-    static QStringList positions(const EDeklaracja& a) {
-        return edecltest::flatPositions(a.oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
-    }
-    // The annex's own document with its prefixes declared, against its schema.
-    static void expectValid(EDeklaracja& a, const Namespace& ns) {
-        edecltest::expectAnnexValid(a, QString::fromLatin1(ns.prefix), kMf + QString::fromLatin1(ns.path),
-                                    QString::fromLatin1(ns.schema));
-    }
 };
 
 // Two PIT/ZG copies and a PIT/Z as the computations leave them, inside a PIT-36.
@@ -115,13 +96,13 @@ TEST_F(Annexes, PitThirtySixCarriesItsAnnexesAsGoldenAndEachValidates) {
         EXPECT_TRUE(a.attributes().isEmpty()) << "copies carry no number";
     }
     EXPECT_EQ(names, (QStringList{"z36:Zalacznik_PIT_Z", "zg36:Zalacznik_PIT_ZG", "zg36:Zalacznik_PIT_ZG"}));
-    EXPECT_EQ(zalaczniki.children()[1].namespaceUri(), kMf + QString::fromLatin1(kZg36.path));
+    EXPECT_EQ(zalaczniki.children()[1].namespaceUri(), kZg36.uri());
 
     const std::pair<const Namespace*, const char*> golden[] = {
         {&kZ36, "pitz36.xml"}, {&kZg36, "pitzg36_first.xml"}, {&kZg36, "pitzg36_second.xml"}};
     for (int i = 0; i < 3; ++i) {
         EDeklaracja& a = *e.aZalaczniki[std::size_t(i)];
-        expectValid(a, *golden[i].first);
+        edecltest::expectAnnexValid(a, *golden[i].first);
         EXPECT_EQ(edecltest::diffElements(a.oXMLDocument->documentElement(), zalaczniki.children()[i]).toStdString(), "");
         EXPECT_TRUE(edecltest::matchesGolden(a.oXMLDocument->save(), QString::fromLatin1(golden[i].second)));
     }
@@ -168,10 +149,10 @@ TEST_F(Annexes, EachReturnTakesItsOwnSectionOfAPitZGCopy) {
             testsupport::type(f, in.position, in.text, in.sub);
         std::unique_ptr<EDeklaracja> a = alone(f, c.section, *c.ns);
         ASSERT_TRUE(a);
-        EXPECT_EQ(positions(*a), c.expected);
+        EXPECT_EQ(edecltest::positions(*a), c.expected);
         EXPECT_EQ(bool(a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"))), c.subject);
         EXPECT_EQ(a->oXMLDeklaracja.name(), QString::fromLatin1(c.ns->prefix) + QStringLiteral(":Zalacznik_PIT_ZG"));
-        expectValid(*a, *c.ns);
+        edecltest::expectAnnexValid(*a, *c.ns);
     }
 }
 
@@ -203,7 +184,7 @@ TEST_F(Annexes, CountryMissingOrUnknownIsNotedAndTheDocumentUnchanged) {
         testsupport::type(f, 6, c.country);
         f.T(7, QStringLiteral("XX")); // the form's own code is not read
         std::unique_ptr<EDeklaracja> a = alone(f, 3, kZg38);
-        EXPECT_EQ(positions(*a), QStringList{QStringLiteral("P_7=") + QString::fromLatin1(c.code)});
+        EXPECT_EQ(edecltest::positions(*a), QStringList{QStringLiteral("P_7=") + QString::fromLatin1(c.code)});
         const bool noted = !a->aUwagi.filter(QStringLiteral("PIT/ZG")).isEmpty();
         EXPECT_EQ(noted, c.noted) << a->aUwagi.join(u'|').toStdString();
     }
@@ -263,11 +244,11 @@ TEST_F(Annexes, PitZWritesItsPartsByTheReturnAndTheRulesOfEachPosition) {
         for (const auto& [n, v] : c.values)
             f.T(n, QString::fromLatin1(v));
         std::unique_ptr<EDeklaracja> a = alone(f, c.section, *c.ns);
-        EXPECT_EQ(positions(*a), c.expected);
+        EXPECT_EQ(edecltest::positions(*a), c.expected);
         EXPECT_EQ(bool(a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"))), c.section == 1);
         const bool noted = !a->aUwagi.filter(QStringLiteral("PIT/Z:")).isEmpty();
         EXPECT_EQ(noted, c.expected.contains(QStringLiteral("P_31=0")));
-        if (!noted) expectValid(*a, *c.ns); // a year of 0 is no year: the note says so
+        if (!noted) edecltest::expectAnnexValid(*a, *c.ns); // a year of 0 is no year: the note says so
     }
 }
 

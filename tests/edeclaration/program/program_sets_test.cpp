@@ -250,11 +250,7 @@ TEST(ProgramSets, EveryReturnAndAnnexValidates) {
         std::shared_ptr<FormularzZestawienie> z = env.set();
         engine::session().oAktywneZestawienie = z;
         z->nSklada = c.mode;
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (c.mode == 2)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, c.mode == 2);
         if (c.nip) z->aDaneOsobowe[1][14] = QStringLiteral("0");
         // One child, as the children wizard enters it: the relief shows on PIT/O.
         suite::Value::Array dziecko = FormularzZestawienie::PustyWierszDzieci().toArray();

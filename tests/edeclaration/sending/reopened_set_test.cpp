@@ -72,11 +72,7 @@ struct Wczytany : ::testing::Test {
     // `przed` fills what else the set holds before the e-declaration is built.
     Model& zbuduj(const Zestaw& s, const std::function<void()>& przed = {}) {
         const QString kod = QString::fromLatin1(s.zeznanie);
-        edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                              QStringLiteral("80031512345"));
-        if (s.tryb == 2)
-            edecltest::fillPerson(z->aDaneOsobowe[2], QStringLiteral("Kowalska"), QStringLiteral("Anna"),
-                                  QStringLiteral("82041512346"));
+        edecltest::fillPeople(*z, s.tryb == 2);
         z->nSklada = s.tryb;
         if (kod == QLatin1String("PIT37")) {
             z->lPit37[1] = true;
@@ -161,8 +157,7 @@ TEST_F(Wczytany, ModelComesBackAsBuilt) {
 // Each annex kind of a PIT-36 comes back in its own class, in its place, and writes what it
 // wrote when built (an annex of a class not registered for reading would be dropped).
 TEST_F(Wczytany, EveryAnnexOfAPitThirtySixComesBackInItsClass) {
-    edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                          QStringLiteral("80031512345"));
+    edecltest::fillTaxpayer(*z);
     z->nSklada = 1;
     z->lPit36[1] = true;
     z->nPit36PitB[1] = 2;
@@ -323,8 +318,7 @@ TEST_F(Wczytany, TheJustificationOfACorrectionComesBackLast) {
 
 // A DSF-1 comes back in its own class with its levy amounts, and writes the same document.
 TEST_F(Wczytany, TheSolidarityLevyComesBackInItsClass) {
-    edecltest::fillPerson(z->aDaneOsobowe[1], QStringLiteral("Kowalski"), QStringLiteral("Jan"),
-                          QStringLiteral("80031512345"));
+    edecltest::fillTaxpayer(*z);
     z->nSklada = 1;
     z->lDsf1[1] = true;
     z->StworzFormularze();
