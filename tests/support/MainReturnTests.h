@@ -17,6 +17,7 @@
 #include <QString>
 #include <array>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -83,6 +84,25 @@ inline void check(const engine::FormularzDane& fd, const std::vector<Expect>& ex
         EXPECT_EQ(fd.Pole(e.position), QString::fromUtf8(e.text)) << "position " << e.position;
 }
 
+// A case of a computation: what is typed, and the texts positions then hold.
+struct PrzypadekObliczen {
+    const char* name;
+    std::vector<Entry> entries;
+    std::vector<Expect> expected;
+};
+
+// Each case on a fresh set of `env`: typed into the taxpayer's return `kod`, which computes.
+template <class Env>
+void sprawdzPrzypadki(Env& env, const QString& kod, std::initializer_list<PrzypadekObliczen> cases) {
+    for (const PrzypadekObliczen& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto z = env.set();
+        engine::FormularzDane& fd = *z->ZnajdzFormularz(1, kod);
+        enter(fd, c.entries);
+        check(fd, c.expected);
+    }
+}
+
 // A set with one real return of one person (its record and computation, put in by `zarejestruj`),
 // every other form holding plain positions, and the PIT/ZG and ORD-ZU stand-ins; `zlozony` is the
 // set's flag for that return.
@@ -109,6 +129,55 @@ struct EnvZeznaniaOsoby : ScriptedEnv {
         return z;
     }
 };
+
+// A position typed on the spouse's return, and the spouse's personal-data entry it goes into.
+struct WpisOsobowy {
+    int position;
+    const char* text;
+    int element;
+};
+
+// On the spouse's return `kod` of a joint set: a full recompute copies the set into the form
+// (the representative on `pelnomocnik`); a typed identification goes into the set, the office
+// under the taxpayer, and each return keeps its own person's data.
+template <class Env>
+void sprawdzIdentyfikacjeZZestawem(const QString& kod, int pelnomocnik, const WpisOsobowy& wpis) {
+    Env env;
+    auto z = env.set(2);
+    z->cRok = QStringLiteral("2019");
+    z->aDaneOsobowe[1][2] = QStringLiteral("US Kraków");
+    z->aDaneOsobowe[1][3] = QStringLiteral("Kowalski");
+    z->aDaneOsobowe[2][1] = QStringLiteral("1234563218");
+    z->aDaneOsobowe[2][3] = QStringLiteral("Nowak");
+    z->aDaneOsobowe[2][4] = QStringLiteral("Anna");
+    z->aDaneOsobowe[2][22] = QStringLiteral("00-950");
+    z->aDaneOsobowe[2][26] = QStringLiteral("Jan Pełnomocnik");
+    engine::FormularzDane& fd = *z->ZnajdzFormularz(2, kod);
+    fd.T(8, QStringLiteral("typed"));
+    fd.Oblicz();
+    check(fd, {{4, "2019"},
+               {5, "US Kraków"},
+               {8, "Nowak"},
+               {9, "Anna"},
+               {19, "00-950"},
+               {pelnomocnik, "Jan Pełnomocnik"}});
+    EXPECT_EQ(fd.Pole(1, 2), QStringLiteral("1234563218"));
+
+    type(fd, 5, "US Gdańsk");
+    EXPECT_EQ(z->aDaneOsobowe[1][2], QStringLiteral("US Gdańsk"));
+    EXPECT_EQ(z->aDaneOsobowe[2][2], QString());
+    type(fd, wpis.position, wpis.text);
+    EXPECT_EQ(z->aDaneOsobowe[2][wpis.element], QString::fromUtf8(wpis.text));
+    type(fd, 4, "2020");
+    EXPECT_EQ(z->cRok, QStringLiteral("2020"));
+    EXPECT_EQ(z->aDaneOsobowe[1][3], QStringLiteral("Kowalski"));
+    fd.Oblicz();
+    EXPECT_EQ(fd.Pole(5), QStringLiteral("US Gdańsk"));
+
+    engine::FormularzDane& podatnika = *z->ZnajdzFormularz(1, kod);
+    podatnika.Oblicz();
+    check(podatnika, {{4, "2020"}, {5, "US Gdańsk"}, {8, "Kowalski"}, {9, ""}});
+}
 
 // A case of the foreign-tax worksheet: the person's PIT/ZG sums, the return's total income and
 // tax, and the rows 1 (foreign income), 4 (limit) and 5 (credit) it gives.

@@ -3,8 +3,10 @@
 // filter.
 #pragma once
 
+#include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
+#include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
 
@@ -12,6 +14,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace testsupport {
 
@@ -74,6 +77,25 @@ inline void pisz(const QString& tekst) {
             continue;
         }
         klawisz(tekst[i].toUpper().unicode(), QString(tekst[i]));
+    }
+}
+
+// A position and the totals window type of the calculator a click on its field opens.
+struct KalkulatorPozycji {
+    int pozycja, okno;
+};
+
+// A click on each position's field (by `kliknijPozycje`) opens its calculator; Esc closes it.
+template <class Kliknij>
+void expectKalkulatory(Kliknij kliknijPozycje, std::initializer_list<KalkulatorPozycji> przypadki) {
+    for (const KalkulatorPozycji& c : przypadki) {
+        SCOPED_TRACE(c.pozycja);
+        kliknijPozycje(c.pozycja);
+        engine::Sumator* okno = engine::session().FSum;
+        ASSERT_NE(okno, nullptr);
+        EXPECT_EQ(okno->TypSum, c.okno);
+        pisz(QStringLiteral("<X>"));
+        EXPECT_EQ(engine::session().FSum, nullptr);
     }
 }
 

@@ -13,12 +13,14 @@
 #include "forms/engine/page/PageSession.h"
 #include "forms/engine/page/PageWriter.h"
 #include "forms/engine/page/RecordingTarget.h"
+#include "returns/common/UstawieniaStron.h"
 
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +66,12 @@ Built build(Zrob zrob) {
     Built b;
     b.page = zrob(&b.layout);
     return b;
+}
+
+// Page `strona` (from 1) of a form's page builders, on the 2019 edition's page style.
+inline Built buildPage(std::initializer_list<zeznania::BudowniczyStronyZeznania> strony, int strona) {
+    const zeznania::UstawieniaStron u{.edycja = &editions::edition2019()};
+    return build([&](engine::PageLayout* l) { return strony.begin()[strona - 1](nullptr, nullptr, u, l); });
 }
 
 // What the builder noted about the field in slot `slot`.

@@ -2,8 +2,8 @@
 // format), the hooks it installs, and a set with a PIT-28 that saves and reopens unchanged.
 #include "Pit28Fixture.h"
 
-#include "forms/engine/data/RecordStream.h"
 #include "returns/common/UslugiZeznan.h"
+#include "tests/support/RecordTests.h"
 
 #include <gtest/gtest.h>
 
@@ -82,16 +82,12 @@ TEST(Pit28Record, InstallsTheComputeAndOpenHooks) {
 // set opens its basic return.
 TEST(Pit28Record, TheOpenHookOpensThePersonsReturn) {
     Env env;
-    std::vector<int> otwarte;
-    zeznania::rejestrujOtwieraczZeznania(env.registry, QStringLiteral("PIT28"), [&](int osoba) {
-        otwarte.push_back(osoba);
-        return true;
-    });
+    const auto otwarte = testsupport::zapisujOtwarcia(env.registry, QStringLiteral("PIT28"));
     auto z = env.set(3);
     pit28Of(*z, 2).Uruchom();
     pit28Of(*z, 1).Uruchom();
     env.set(1)->UruchomPodstawowy(); // the taxpayer's PIT-28 is the set's basic return
-    EXPECT_EQ(otwarte, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(*otwarte, (std::vector<int>{1, 0, 0}));
 }
 
 // Every sub-field of a computed PIT-28, the hidden ones included, comes back from the saved
@@ -113,17 +109,10 @@ TEST(Pit28Record, SavedSetReopensWithEveryPositionEqual) {
     fd.T(157, QStringLiteral("Jan Pełnomocnik"));
     fd.Oblicz();
 
-    const auto decoded = engine::decodeRecordStream(engine::encodeRecordStream(z->Eksportuj()));
-    ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
-    auto copy = std::make_unique<engine::FormularzZestawienie>(env.edition, env.registry);
-    ASSERT_TRUE(copy->Importuj(decoded.value));
+    std::unique_ptr<engine::FormularzZestawienie> copy;
+    ASSERT_NO_FATAL_FAILURE(testsupport::zapiszIOtworz(env, *z, copy));
     const FormularzDane& back = pit28Of(*copy);
-    ASSERT_EQ(back.LiczbaPol(), fd.LiczbaPol());
-    for (int n = 1; n <= fd.LiczbaPol(); ++n) {
-        ASSERT_EQ(back.LiczbaSubPol(n), fd.LiczbaSubPol(n)) << n;
-        for (int s = 1; s <= fd.LiczbaSubPol(n); ++s)
-            EXPECT_EQ(back.Pole(n, s), fd.Pole(n, s)) << "position " << n << " sub-field " << s;
-    }
+    ASSERT_NO_FATAL_FAILURE(testsupport::sprawdzTeSamePola(back, fd));
     EXPECT_EQ(back.Pole(106), QStringLiteral("4590.00")); // computed before saving, not empty
     EXPECT_EQ(back.Pole(6, 5), QStringLiteral("uzasadnienie"));
     EXPECT_EQ(back.Pole(139, 2), QStringLiteral("10"));

@@ -2,7 +2,7 @@
 // format), and a set with a PIT-37 that saves and reopens unchanged.
 #include "Pit37Fixture.h"
 
-#include "forms/engine/data/RecordStream.h"
+#include "tests/support/RecordTests.h"
 
 #include <gtest/gtest.h>
 
@@ -107,17 +107,10 @@ TEST(Pit37Record, SavedSetReopensWithEveryPositionEqual) {
     fd.TSub(133, 2, QStringLiteral("10"));
     fd.Oblicz();
 
-    const auto decoded = engine::decodeRecordStream(engine::encodeRecordStream(z->Eksportuj()));
-    ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
-    auto copy = std::make_unique<engine::FormularzZestawienie>(env.edition, env.registry);
-    ASSERT_TRUE(copy->Importuj(decoded.value));
+    std::unique_ptr<engine::FormularzZestawienie> copy;
+    ASSERT_NO_FATAL_FAILURE(testsupport::zapiszIOtworz(env, *z, copy));
     const FormularzDane& back = pit37Of(*copy);
-    ASSERT_EQ(back.LiczbaPol(), fd.LiczbaPol());
-    for (int n = 1; n <= fd.LiczbaPol(); ++n) {
-        ASSERT_EQ(back.LiczbaSubPol(n), fd.LiczbaSubPol(n)) << n;
-        for (int s = 1; s <= fd.LiczbaSubPol(n); ++s)
-            EXPECT_EQ(back.Pole(n, s), fd.Pole(n, s)) << "position " << n << " sub-field " << s;
-    }
+    ASSERT_NO_FATAL_FAILURE(testsupport::sprawdzTeSamePola(back, fd));
     EXPECT_EQ(back.Pole(113), QStringLiteral("14850.00")); // computed before saving, not empty
 }
 

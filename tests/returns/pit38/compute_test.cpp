@@ -18,25 +18,9 @@ using testsupport::enter;
 
 namespace pit38_compute_test {
 
-struct Case {
-    const char* name;
-    std::vector<Entry> entries;
-    std::vector<Expect> expected;
-};
-
-void runCases(Env& env, std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto z = env.set();
-        FormularzDane& fd = pit38Of(*z);
-        enter(fd, c.entries);
-        check(fd, c.expected);
-    }
-}
-
 TEST(Pit38Compute, WorkedFigures) {
     Env env;
-    runCases(env, {
+    testsupport::sprawdzPrzypadki(env, QStringLiteral("PIT38"), {
         {"a loss", {{20, "1000.00"}, {21, "1500.00"}}, {{24, "1000.00"}, {25, "1500.00"}, {26, "0.00"}, {27, "500.00"}}},
         {"base rounded up at the typed rate",
          {{20, "1234.56"}, {28, "0"}, {30, "19"}},
@@ -73,7 +57,7 @@ TEST(Pit38Compute, OnePercentOfBothTaxes) {
         more.insert(more.begin(), taxes.begin(), taxes.end());
         return more;
     };
-    runCases(env, {
+    testsupport::sprawdzPrzypadki(env, QStringLiteral("PIT38"), {
         {"nothing typed", with({}), {{33, "1000.00"}, {43, "55.00"}, {63, "10.50"}}},
         {"typed above the limit", with({{63, "20.00", 2}}), {{63, "10.50"}}},
         {"typed below the limit", with({{63, "8.00", 2}}), {{63, "8.00"}}},
@@ -148,36 +132,7 @@ TEST(Pit38Compute, ExpertModeRunsOnlyTheFirstSteps) {
 // joint set the office is the taxpayer's, whichever PIT-38 it is typed on, and each keeps its
 // own person's data.
 TEST(Pit38Compute, IdentificationKeptInStepWithTheSet) {
-    Env env;
-    auto z = env.set(2);
-    z->cRok = QStringLiteral("2019");
-    z->aDaneOsobowe[1][2] = QStringLiteral("US Kraków");
-    z->aDaneOsobowe[1][3] = QStringLiteral("Kowalski");
-    z->aDaneOsobowe[2][1] = QStringLiteral("1234563218");
-    z->aDaneOsobowe[2][3] = QStringLiteral("Nowak");
-    z->aDaneOsobowe[2][4] = QStringLiteral("Anna");
-    z->aDaneOsobowe[2][22] = QStringLiteral("00-950");
-    z->aDaneOsobowe[2][26] = QStringLiteral("Jan Pełnomocnik");
-    FormularzDane& fd = pit38Of(*z, 2);
-    fd.T(8, QStringLiteral("typed"));
-    fd.Oblicz();
-    check(fd, {{4, "2019"}, {5, "US Kraków"}, {8, "Nowak"}, {9, "Anna"}, {19, "00-950"}, {69, "Jan Pełnomocnik"}});
-    EXPECT_EQ(fd.Pole(1, 2), QStringLiteral("1234563218"));
-
-    type(fd, 5, "US Gdańsk");
-    EXPECT_EQ(z->aDaneOsobowe[1][2], QStringLiteral("US Gdańsk"));
-    EXPECT_EQ(z->aDaneOsobowe[2][2], QString());
-    type(fd, 19, "00-001");
-    EXPECT_EQ(z->aDaneOsobowe[2][22], QStringLiteral("00-001"));
-    type(fd, 4, "2020");
-    EXPECT_EQ(z->cRok, QStringLiteral("2020"));
-    EXPECT_EQ(z->aDaneOsobowe[1][3], QStringLiteral("Kowalski"));
-    fd.Oblicz();
-    EXPECT_EQ(fd.Pole(5), QStringLiteral("US Gdańsk"));
-
-    FormularzDane& podatnika = pit38Of(*z, 1);
-    podatnika.Oblicz();
-    check(podatnika, {{4, "2020"}, {5, "US Gdańsk"}, {8, "Kowalski"}, {9, ""}});
+    testsupport::sprawdzIdentyfikacjeZZestawem<Env>(QStringLiteral("PIT38"), 69, {19, "00-001", 22});
 }
 
 } // namespace pit38_compute_test

@@ -3,12 +3,11 @@
 // unchanged.
 #include "Pit38Fixture.h"
 
-#include "forms/engine/data/RecordStream.h"
+#include "tests/support/RecordTests.h"
 
 #include <gtest/gtest.h>
 
 using engine::FormularzDane;
-using engine::FormularzDanePole;
 using pit38test::Env;
 using pit38test::pit38Of;
 
@@ -18,103 +17,41 @@ TEST(Pit38Record, SubFieldsPagesAndWindows) {
     Env env;
     auto z = env.set();
     const FormularzDane& fd = pit38Of(*z);
-    ASSERT_EQ(fd.LiczbaPol(), 69);
-    const std::map<int, int> inne = {{1, 3}, {3, 0}, {6, 10}, {7, 2}, {22, 3}, {23, 3},
-                                     {32, 6}, {44, 3}, {45, 13}, {63, 2}};
-    std::map<int, std::set<int>> pola;    // page fields by page
-    std::map<int, int> naStronie, wOknie; // page fields by page, rows by window
-    int razem = 0;
-    for (int n = 1; n <= 69; ++n) {
-        const auto it = inne.find(n);
-        EXPECT_EQ(fd.LiczbaSubPol(n), it == inne.end() ? 1 : it->second) << "position " << n;
-        for (int s = 1; s <= fd.LiczbaSubPol(n); ++s) {
-            const FormularzDanePole* p = fd.Sub(n, s);
-            ++razem;
-            EXPECT_EQ(p->nIlMPPrzecinku, 2) << "position " << n << " sub-field " << s;
-            if (p->nSumator == 0) {
-                ++naStronie[p->nStrona];
-                EXPECT_TRUE(pola[p->nStrona].insert(p->nPole).second) << "position " << n << " sub-field " << s;
-            } else {
-                ++wOknie[p->nSumator];
-            }
-        }
-    }
-    EXPECT_EQ(razem, 104);
-    EXPECT_EQ(naStronie, (std::map<int, int>{{1, 35}, {2, 33}, {3, 3}}));
-    for (const auto& [strona, numery] : pola)
-        EXPECT_TRUE(*numery.begin() == 1 && *numery.rbegin() == naStronie[strona]) << "page " << strona;
-    EXPECT_EQ(wOknie, (std::map<int, int>{{-1, 10}, {1, 5}, {2, 4}, {97, 2}, {99, 12}}));
+    ASSERT_NO_FATAL_FAILURE(testsupport::sprawdzUklad(
+        fd, {.pozycje = 69,
+             .liczbySubPol =
+                 {{1, 3}, {3, 0}, {6, 10}, {7, 2}, {22, 3}, {23, 3}, {32, 6}, {44, 3}, {45, 13}, {63, 2}},
+             .razem = 104,
+             .naStronie = {{1, 35}, {2, 33}, {3, 3}},
+             .wOknie = {{-1, 10}, {1, 5}, {2, 4}, {97, 2}, {99, 12}},
+             .dwaMiejsca = true}));
     EXPECT_EQ(fd.Pole(3), QString());
     EXPECT_EQ(fd.W(3), 0);
 }
 
 TEST(Pit38Record, FieldsAndWindows) {
-    struct Case {
-        int position, sub, page, field, window;
-    };
-    const Case cases[] = {
-        {1, 1, 1, 1, 0},   {1, 3, 1, 3, 0},   {2, 1, 1, 4, 0},   {4, 1, 1, 5, 0},   {6, 1, 1, 7, 0},
-        {7, 2, 1, 9, 0},   {8, 1, 1, 10, 0},  {19, 1, 1, 21, 0}, {22, 1, 1, 24, 0}, {22, 2, 1, 1, 2},
-        {22, 3, 1, 2, 2},  {23, 2, 1, 1, 2},  {23, 3, 1, 2, 2},  {33, 1, 1, 35, 0}, {6, 2, 1, 1, -1},
-        {6, 10, 1, 1, -1}, {32, 2, 1, 1, 1},  {32, 6, 1, 5, 1},  {34, 1, 2, 1, 0},  {44, 1, 2, 11, 0},
+    const testsupport::MiejscePola cases[] = {
+        {1, 1, 1, 1, 0},   {1, 3, 1, 3, 0},   {2, 1, 1, 4, 0},     {4, 1, 1, 5, 0},   {6, 1, 1, 7, 0},
+        {7, 2, 1, 9, 0},   {8, 1, 1, 10, 0},  {19, 1, 1, 21, 0},   {22, 1, 1, 24, 0}, {22, 2, 1, 1, 2},
+        {22, 3, 1, 2, 2},  {23, 2, 1, 1, 2},  {23, 3, 1, 2, 2},    {33, 1, 1, 35, 0}, {6, 2, 1, 1, -1},
+        {6, 10, 1, 1, -1}, {32, 2, 1, 1, 1},  {32, 6, 1, 5, 1},    {34, 1, 2, 1, 0},  {44, 1, 2, 11, 0},
         {44, 3, 1, 2, 97}, {45, 2, 1, 1, 99}, {45, 13, 1, 12, 99}, {63, 1, 2, 30, 0}, {63, 2, 1, 1, -1},
         {66, 1, 2, 33, 0}, {67, 1, 3, 1, 0},  {69, 1, 3, 3, 0},
     };
     Env env;
     auto z = env.set();
-    const FormularzDane& fd = pit38Of(*z);
-    for (const Case& c : cases) {
-        const FormularzDanePole* p = fd.Sub(c.position, c.sub);
-        ASSERT_NE(p, nullptr) << "position " << c.position << " sub-field " << c.sub;
-        EXPECT_TRUE(p->nStrona == c.page && p->nPole == c.field && p->nSumator == c.window)
-            << "position " << c.position << " sub-field " << c.sub << ": page " << p->nStrona << " field "
-            << p->nPole << " window " << p->nSumator;
-    }
+    testsupport::sprawdzMiejsca(pit38Of(*z), cases);
 }
 
 // The compute and open hooks are installed; no additional-totals hook.
 TEST(Pit38Record, InstallsTheComputeAndOpenHooks) {
-    Env env;
-    std::vector<int> otwarte;
-    zeznania::rejestrujOtwieraczZeznania(env.registry, QStringLiteral("PIT38"), [&](int osoba) {
-        otwarte.push_back(osoba);
-        return true;
-    });
-    auto z = env.set(3);
-    for (int person : {2, 1}) {
-        FormularzDane& fd = pit38Of(*z, person);
-        EXPECT_TRUE(fd.bOblicz);
-        EXPECT_FALSE(fd.bZmienionoDodatkoweSumatory);
-        fd.Uruchom();
-    }
-    EXPECT_EQ(otwarte, (std::vector<int>{1, 0}));
+    testsupport::sprawdzHakiObliczeniaIOtwarcia<Env>(QStringLiteral("PIT38"));
 }
 
 // Every sub-field, window rows and hidden stores included, comes back from the saved stream at
 // its own position and sub-field; caps are not saved.
 TEST(Pit38Record, SavedSetReopensWithEveryPositionEqual) {
-    Env env;
-    auto z = env.set();
-    FormularzDane& fd = pit38Of(*z);
-    for (int n = 1; n <= fd.LiczbaPol(); ++n)
-        for (int s = 1; s <= fd.LiczbaSubPol(n); ++s)
-            fd.TSub(n, s, QStringLiteral("%1.%2").arg(n).arg(s));
-    fd.Ogr(28, 5);
-
-    const auto decoded = engine::decodeRecordStream(engine::encodeRecordStream(z->Eksportuj()));
-    ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
-    auto copy = std::make_unique<engine::FormularzZestawienie>(env.edition, env.registry);
-    ASSERT_TRUE(copy->Importuj(decoded.value));
-    const FormularzDane& back = pit38Of(*copy);
-    ASSERT_EQ(back.LiczbaPol(), 69);
-    for (int n = 1; n <= 69; ++n) {
-        ASSERT_EQ(back.LiczbaSubPol(n), fd.LiczbaSubPol(n)) << n;
-        for (int s = 1; s <= fd.LiczbaSubPol(n); ++s) {
-            EXPECT_EQ(back.Pole(n, s), QStringLiteral("%1.%2").arg(n).arg(s)) << "position " << n << " sub-field " << s;
-            EXPECT_TRUE(back.Sub(n, s)->cOgraniczenie.isEmpty()) << "position " << n << " sub-field " << s;
-        }
-    }
-    EXPECT_EQ(back.Pole(3), QString());
+    testsupport::sprawdzZapisKazdegoPola<Env>(QStringLiteral("PIT38"), 69, 28, {3});
 }
 
 } // namespace pit38_record_test

@@ -19,25 +19,9 @@ using testsupport::enter;
 
 namespace pit39_compute_test {
 
-struct Case {
-    const char* name;
-    std::vector<Entry> entries;
-    std::vector<Expect> expected;
-};
-
-void runCases(Env& env, std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto z = env.set();
-        FormularzDane& fd = pit39Of(*z);
-        enter(fd, c.entries);
-        check(fd, c.expected);
-    }
-}
-
 TEST(Pit39Compute, IncomeTaxAndAmountToPay) {
     Env env;
-    runCases(env, {
+    testsupport::sprawdzPrzypadki(env, QStringLiteral("PIT39"), {
         {"income with depreciation",
          {{20, "100000.00", 2}, {20, "0", 3}, {21, "40000.00", 2}, {21, "0", 3}, {22, "5000.00"}},
          {{20, "100000.00"}, {21, "40000.00"}, {23, "65000.00"}, {24, "0.00"}}},
@@ -77,7 +61,7 @@ TEST(Pit39Compute, OnePercentOfTheTaxDue) {
         more.insert(more.begin(), tax.begin(), tax.end());
         return more;
     };
-    runCases(env, {
+    testsupport::sprawdzPrzypadki(env, QStringLiteral("PIT39"), {
         {"nothing typed", with({}), {{29, "2346.00"}, {49, "23.40"}}},
         {"typed above the limit", with({{49, "50.00", 2}}), {{49, "23.40"}}},
         {"typed below the limit", with({{49, "10.15", 2}}), {{49, "10.10"}}},
@@ -165,36 +149,7 @@ TEST(Pit39Compute, BirthDateFromPesel) {
 // joint set the office is the taxpayer's, whichever PIT-39 it is typed on, and each keeps its
 // own person's data.
 TEST(Pit39Compute, IdentificationKeptInStepWithTheSet) {
-    Env env;
-    auto z = env.set(2);
-    z->cRok = QStringLiteral("2019");
-    z->aDaneOsobowe[1][2] = QStringLiteral("US Kraków");
-    z->aDaneOsobowe[1][3] = QStringLiteral("Kowalski");
-    z->aDaneOsobowe[2][1] = QStringLiteral("1234563218");
-    z->aDaneOsobowe[2][3] = QStringLiteral("Nowak");
-    z->aDaneOsobowe[2][4] = QStringLiteral("Anna");
-    z->aDaneOsobowe[2][22] = QStringLiteral("00-950");
-    z->aDaneOsobowe[2][26] = QStringLiteral("Jan Pełnomocnik");
-    FormularzDane& fd = pit39Of(*z, 2);
-    fd.T(8, QStringLiteral("typed"));
-    fd.Oblicz();
-    check(fd, {{4, "2019"}, {5, "US Kraków"}, {8, "Nowak"}, {9, "Anna"}, {19, "00-950"}, {55, "Jan Pełnomocnik"}});
-    EXPECT_EQ(fd.Pole(1, 2), QStringLiteral("1234563218"));
-
-    type(fd, 5, "US Gdańsk");
-    EXPECT_EQ(z->aDaneOsobowe[1][2], QStringLiteral("US Gdańsk"));
-    EXPECT_EQ(z->aDaneOsobowe[2][2], QString());
-    type(fd, 55, "Ewa Pełnomocnik");
-    EXPECT_EQ(z->aDaneOsobowe[2][26], QStringLiteral("Ewa Pełnomocnik"));
-    type(fd, 4, "2020");
-    EXPECT_EQ(z->cRok, QStringLiteral("2020"));
-    EXPECT_EQ(z->aDaneOsobowe[1][3], QStringLiteral("Kowalski"));
-    fd.Oblicz();
-    EXPECT_EQ(fd.Pole(5), QStringLiteral("US Gdańsk"));
-
-    FormularzDane& podatnika = pit39Of(*z, 1);
-    podatnika.Oblicz();
-    check(podatnika, {{4, "2020"}, {5, "US Gdańsk"}, {8, "Kowalski"}, {9, ""}});
+    testsupport::sprawdzIdentyfikacjeZZestawem<Env>(QStringLiteral("PIT39"), 55, {55, "Ewa Pełnomocnik", 26});
 }
 
 } // namespace pit39_compute_test

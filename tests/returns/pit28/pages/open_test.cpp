@@ -2,6 +2,7 @@
 // spouse's own return in a joint set, the rate cells page 1 locks by the PIT-28/B count, the
 // typed 1% kept, the check before printing and the printed form.
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/OnePersonReturnTests.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
 
@@ -26,23 +27,10 @@
 
 namespace {
 
-class Pit28Open : public testsupport::ProgramTest {
+class Pit28Open : public testsupport::JednoZeznanieTest<&engine::FormularzZestawienie::lPit28> {
   protected:
-    void SetUp() override { uruchomProgram(editions::registerForms2019); }
     // A set in settlement mode `mode` with the taxpayer's PIT-28 (and the spouse's when asked).
-    void openSet(int mode, bool malzonek = false) {
-        set = nowyZestaw(mode);
-        set->lPit28[1] = true;
-        set->lPit28[2] = malzonek;
-        set->StworzFormularze();
-    }
-    engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
-    void type(int strona, int pole, const QString& text) {
-        page(strona).pole(pole)->tresc = text;
-        page(strona).Zmiana(strona, pole, nullptr, nullptr);
-    }
-
-    std::shared_ptr<engine::FormularzZestawienie> set;
+    void openSet(int mode, bool malzonek = false) { JednoZeznanieTest::openSet(mode, true, malzonek); }
 };
 
 TEST_F(Pit28Open, OpensFivePagesAndComputesAsTheUserTypes) {

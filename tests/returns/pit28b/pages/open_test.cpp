@@ -1,8 +1,8 @@
 // PIT-28/B opened in the program's form window offscreen: the copy asked for, the panel's new
 // copy, a negative index, a reopening by form type or by the record's open block, an index past
 // the last copy and a person without copies; typing computes through both pages.
+#include "tests/support/AnnexOpenTest.h"
 #include "tests/support/GuiEnvironment.h"
-#include "tests/support/ProgramTest.h"
 
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
@@ -23,9 +23,8 @@ namespace {
 
 using engine::GrupaZakladek;
 
-class Pit28BOpen : public testsupport::ProgramTest {
+class Pit28BOpen : public testsupport::AnnexOpenTest {
   protected:
-    void SetUp() override { uruchomProgram(editions::registerForms2019); }
     // A joint set with both PIT-28 returns and `copies` PIT-28/B copies of the taxpayer.
     void openSet(int copies) {
         set = nowyZestaw(2);
@@ -35,18 +34,7 @@ class Pit28BOpen : public testsupport::ProgramTest {
         for (int i = 0; i < copies; ++i)
             ASSERT_NE(set->DodajFormularz(1, QStringLiteral("PIT28B"), QStringLiteral("PIT28")), nullptr);
     }
-    engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
-    const engine::FormularzDane* shown() const { return engine::session().oAktywnyFormularzDane; }
-    static GrupaZakladek::Pasek& band() { return GrupaZakladek::pasek(); }
-    static QString panel() { return qobject_cast<QLineEdit*>(band().oDeklaracja)->text(); }
-    void expectShown(int osoba, int nr) const {
-        ASSERT_NE(shown(), nullptr);
-        EXPECT_EQ(shown()->cFormularz, QStringLiteral("PIT28B"));
-        EXPECT_EQ(shown()->nSklada, osoba);
-        EXPECT_EQ(shown()->nZalacznikNr, nr);
-    }
-
-    std::shared_ptr<engine::FormularzZestawienie> set;
+    void expectShown(int osoba, int nr) const { expectShownCopy("PIT28B", osoba, nullptr, nr); }
 };
 
 TEST_F(Pit28BOpen, ShowsTheCopyAskedForAndTheNewCopyActionAddsOne) {

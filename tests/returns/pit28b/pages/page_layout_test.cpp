@@ -16,10 +16,7 @@ namespace {
 using testsupport::Built;
 
 Built build(int strona) {
-    return testsupport::build([&](engine::PageLayout* l) {
-        return strona == 1 ? pit28b::ZrobPit28B(nullptr, nullptr, {.edycja = &editions::edition2019()}, l)
-                           : pit28b::ZrobPit28B_2(nullptr, nullptr, {.edycja = &editions::edition2019()}, l);
-    });
+    return testsupport::buildPage({pit28b::ZrobPit28B, pit28b::ZrobPit28B_2}, strona);
 }
 
 TEST(Pit28BPages, FieldsMatchTheRecordAndLieInTheirBoxes) {

@@ -49,18 +49,7 @@ class Pit36Calculators : public testsupport::ProgramTest {
 };
 
 TEST_F(Pit36Calculators, TheFlatRateAndForeignRevenueFieldsOpenTheirCalculators) {
-    const struct {
-        int pozycja, okno;
-    } przypadki[] = {{353, 97}, {355, 99}};
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(c.pozycja);
-        kliknijPozycje(c.pozycja);
-        engine::Sumator* okno = engine::session().FSum;
-        ASSERT_NE(okno, nullptr);
-        EXPECT_EQ(okno->TypSum, c.okno);
-        testsupport::pisz(QStringLiteral("<X>"));
-        EXPECT_EQ(engine::session().FSum, nullptr);
-    }
+    testsupport::expectKalkulatory([this](int n) { kliknijPozycje(n); }, {{353, 97}, {355, 99}});
 }
 
 TEST_F(Pit36Calculators, AnAmountTypedInPitX1ReachesThePosition) {

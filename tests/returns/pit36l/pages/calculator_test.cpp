@@ -11,18 +11,7 @@ class Pit36LCalculators : public pit36ltest::NaStronie {
 };
 
 TEST_F(Pit36LCalculators, TheFlatRateAndForeignRevenueFieldsOpenTheirCalculators) {
-    const struct {
-        int pozycja, okno;
-    } przypadki[] = {{114, 97}, {115, 99}, {116, 99}};
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(c.pozycja);
-        kliknijPozycje(c.pozycja);
-        engine::Sumator* okno = engine::session().FSum;
-        ASSERT_NE(okno, nullptr);
-        EXPECT_EQ(okno->TypSum, c.okno);
-        testsupport::pisz(QStringLiteral("<X>"));
-        EXPECT_EQ(engine::session().FSum, nullptr);
-    }
+    testsupport::expectKalkulatory([this](int n) { kliknijPozycje(n); }, {{114, 97}, {115, 99}, {116, 99}});
 }
 
 // An amount typed in PIT/X1 reaches 114 and the amount to pay follows on closing.

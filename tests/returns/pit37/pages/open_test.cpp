@@ -3,6 +3,7 @@
 // printing, and the printed form's text where the paper form has it.
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/IdentifierCheck.h"
+#include "tests/support/OnePersonReturnTests.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
 
@@ -24,24 +25,10 @@
 
 namespace {
 
-class Pit37Open : public testsupport::ProgramTest {
+class Pit37Open : public testsupport::JednoZeznanieTest<&engine::FormularzZestawienie::lPit37> {
   protected:
-    void SetUp() override { uruchomProgram(editions::registerForms2019); }
     // A set in settlement mode `mode` with the taxpayer's PIT-37 (and the spouse's when separately).
-    void openSet(int mode) {
-        set = nowyZestaw(mode);
-        set->lPit37[1] = true;
-        set->lPit37[2] = mode == 3;
-        set->StworzFormularze();
-    }
-    engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
-    // Types into a page field and leaves it, as the page's change block hears of it.
-    void type(int strona, int pole, const QString& text) {
-        page(strona).pole(pole)->tresc = text;
-        page(strona).Zmiana(strona, pole, nullptr, nullptr);
-    }
-
-    std::shared_ptr<engine::FormularzZestawienie> set;
+    void openSet(int mode) { JednoZeznanieTest::openSet(mode, true, mode == 3); }
 };
 
 TEST_F(Pit37Open, OpensFourPagesByItsFormTypeAndComputesAsTheUserTypes) {

@@ -2,10 +2,10 @@
 // panel moving between copies and adding one; the copies on PIT-36L apart; a reopening by
 // form type or by the record's open block never adds a copy; typing
 // computes through; both pages printed with the title where the paper form has it.
+#include "tests/support/AnnexOpenTest.h"
 #include "tests/support/CopyReopening.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PdfWords.h"
-#include "tests/support/ProgramTest.h"
 
 #include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
@@ -29,9 +29,8 @@ namespace {
 
 using engine::GrupaZakladek;
 
-class PitBOpen : public testsupport::ProgramTest {
+class PitBOpen : public testsupport::AnnexOpenTest {
   protected:
-    void SetUp() override { uruchomProgram(editions::registerForms2019); }
     // A set with the taxpayer's PIT-36 and `pit36` PIT/B copies on it, the spouse's `pit36L`
     // on PIT-36L.
     void openSet(int pit36, int pit36L = 0) {
@@ -43,20 +42,9 @@ class PitBOpen : public testsupport::ProgramTest {
         for (int i = 0; i < pit36L; ++i)
             ASSERT_NE(set->DodajFormularz(2, QStringLiteral("PITB"), QStringLiteral("PIT36L")), nullptr);
     }
-    engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
-    const engine::FormularzDane* shown() const { return engine::session().oAktywnyFormularzDane; }
-    static GrupaZakladek::Pasek& band() { return GrupaZakladek::pasek(); }
-    static QString panel() { return qobject_cast<QLineEdit*>(band().oDeklaracja)->text(); }
-    // The copy shown: person, return and number.
     void expectShown(int osoba, const char* zeznanie, int nr) const {
-        ASSERT_NE(shown(), nullptr);
-        EXPECT_EQ(shown()->cFormularz, QStringLiteral("PITB"));
-        EXPECT_EQ(shown()->nSklada, osoba);
-        EXPECT_EQ(shown()->cZalacznikDo, QLatin1String(zeznanie));
-        EXPECT_EQ(shown()->nZalacznikNr, nr);
+        expectShownCopy("PITB", osoba, zeznanie, nr);
     }
-
-    std::shared_ptr<engine::FormularzZestawienie> set;
 };
 
 TEST_F(PitBOpen, ShowsTheCopyAskedForAndThePanelMovesBetweenCopies) {

@@ -17,10 +17,7 @@ using testsupport::Binding;
 using testsupport::Built;
 
 Built build(int strona) {
-    return testsupport::build([&](engine::PageLayout* l) {
-        return strona == 1 ? pitb::ZrobPitB(nullptr, nullptr, {.edycja = &editions::edition2019()}, l)
-                           : pitb::ZrobPitB_2(nullptr, nullptr, {.edycja = &editions::edition2019()}, l);
-    });
+    return testsupport::buildPage({pitb::ZrobPitB, pitb::ZrobPitB_2}, strona);
 }
 
 TEST(PitBPages, FieldsMatchTheRecordAndLieInTheirBoxes) {

@@ -1,7 +1,7 @@
 // The PIT/B totals and the PIT/BR deduction reaching PIT-36 in a set built as the program
 // builds it, on the edition's own registration.
 #include "tests/support/GuiEnvironment.h"
-#include "tests/support/ProgramTest.h"
+#include "tests/support/Pit36ProgramTest.h"
 
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -14,24 +14,12 @@ namespace {
 
 using engine::FormularzDane;
 using suite::D;
+using testsupport::type;
 
-class Pit36Business : public testsupport::ProgramTest {
+class Pit36Business : public testsupport::Pit36ProgramTest {
   protected:
-    void SetUp() override { uruchomProgram(editions::registerForms2019); }
-    void openSet(int mode) {
-        set = nowyZestaw(mode);
-        set->lPit36[1] = true;
-        set->lPit36[2] = mode == 3;
-        set->StworzFormularze();
-    }
     FormularzDane& attach(int person, const char* code) {
-        FormularzDane* f = set->DodajFormularz(person, QString::fromLatin1(code), QStringLiteral("PIT36"));
-        EXPECT_NE(f, nullptr);
-        return *f;
-    }
-    static void type(FormularzDane& fd, int n, const char* text, int sub = 1) {
-        fd.TSub(n, sub, QString::fromLatin1(text));
-        fd.Oblicz(n, sub);
+        return Pit36ProgramTest::attach(person, code, "PIT36");
     }
     // Part B on the person's first copy, a partnership on the second.
     void twoCopies(int person, const char* revenue) {
@@ -42,9 +30,6 @@ class Pit36Business : public testsupport::ProgramTest {
         type(second, 15, "500", 2);
         type(second, 17, "100", 2);
     }
-    FormularzDane& pit36() const { return *set->ZnajdzFormularz(1, QStringLiteral("PIT36")); }
-
-    std::shared_ptr<engine::FormularzZestawienie> set;
 };
 
 TEST_F(Pit36Business, BusinessRowsTakeEveryPitBCopyOfEachPerson) {

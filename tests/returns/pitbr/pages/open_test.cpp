@@ -2,10 +2,10 @@
 // the copy panel adding a copy; the copies on PIT-36L apart; a reopening by form type or by the
 // record's open block never adds a copy; which fields take input on copy 1 and on a later copy;
 // the sums shown and never typed; the refresh; the four pages printed.
+#include "tests/support/AnnexOpenTest.h"
 #include "tests/support/CopyReopening.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PdfWords.h"
-#include "tests/support/ProgramTest.h"
 
 #include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
@@ -30,9 +30,8 @@ namespace {
 
 using engine::GrupaZakladek;
 
-class PitBROpen : public testsupport::ProgramTest {
+class PitBROpen : public testsupport::AnnexOpenTest {
   protected:
-    void SetUp() override { uruchomProgram(editions::registerForms2019); }
     // A set with the taxpayer's PIT-36 and `pit36` PIT/BR copies on it, `pit36L` on PIT-36L.
     void openSet(int pit36, int pit36L = 0) {
         set = nowyZestaw(1);
@@ -49,8 +48,6 @@ class PitBROpen : public testsupport::ProgramTest {
         EXPECT_NE(f, nullptr);
         return *f;
     }
-    engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
-    const engine::FormularzDane* shown() const { return engine::session().oAktywnyFormularzDane; }
     // The field that shows sub-field `s` of position `n` of the shown copy.
     engine::CPole* field(int n, int s = 1) const {
         const engine::FormularzDanePole* p = shown()->Sub(n, s);
@@ -59,17 +56,7 @@ class PitBROpen : public testsupport::ProgramTest {
         EXPECT_NE(f, nullptr) << n;
         return f;
     }
-    static GrupaZakladek::Pasek& band() { return GrupaZakladek::pasek(); }
-    static QString panel() { return qobject_cast<QLineEdit*>(band().oDeklaracja)->text(); }
-    void expectShown(const char* zeznanie, int nr) const {
-        ASSERT_NE(shown(), nullptr);
-        EXPECT_EQ(shown()->cFormularz, QStringLiteral("PITBR"));
-        EXPECT_EQ(shown()->nSklada, 1);
-        EXPECT_EQ(shown()->cZalacznikDo, QLatin1String(zeznanie));
-        EXPECT_EQ(shown()->nZalacznikNr, nr);
-    }
-
-    std::shared_ptr<engine::FormularzZestawienie> set;
+    void expectShown(const char* zeznanie, int nr) const { expectShownCopy("PITBR", 1, zeznanie, nr); }
 };
 
 TEST_F(PitBROpen, NewCopyOnTheLastAttachesAndShowsIt) {

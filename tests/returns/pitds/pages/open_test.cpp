@@ -2,11 +2,11 @@
 // annex panel, the copies on PIT-36L apart, a reopening past the last copy adding nothing; the
 // special-sections wizard started from a block's fields through the registry; the share's check;
 // typing computes through; PIT/MIT's refresh puts the identifier box in line with its choice.
+#include "tests/support/AnnexOpenTest.h"
 #include "tests/support/CopyReopening.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageInput.h"
 #include "tests/support/PdfWords.h"
-#include "tests/support/ProgramTest.h"
 
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
@@ -67,7 +67,7 @@ class KreatoryNagrywane : public zeznania::KreatoryZeznan {
     std::vector<std::pair<int, int>> ds;
 };
 
-class AnnexOpen : public testsupport::ProgramTest {
+class AnnexOpen : public testsupport::AnnexOpenTest {
   protected:
     void SetUp() override { uruchomProgram(editions::registerForms2019, true); }
     // A set with the taxpayer's PIT-36 and `pit36` copies of the annex on it, the spouse's
@@ -82,16 +82,8 @@ class AnnexOpen : public testsupport::ProgramTest {
         for (int i = 0; i < pit36L; ++i)
             ASSERT_NE(set->DodajFormularz(2, QString::fromLatin1(a.kod), QStringLiteral("PIT36L")), nullptr);
     }
-    engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
-    const engine::FormularzDane* shown() const { return engine::session().oAktywnyFormularzDane; }
-    static GrupaZakladek::Pasek& band() { return GrupaZakladek::pasek(); }
-    static QString panel() { return qobject_cast<QLineEdit*>(band().oDeklaracja)->text(); }
     void expectShown(const Aneks& a, int osoba, const char* zeznanie, int nr) const {
-        ASSERT_NE(shown(), nullptr);
-        EXPECT_EQ(shown()->cFormularz, QLatin1String(a.kod));
-        EXPECT_EQ(shown()->nSklada, osoba);
-        EXPECT_EQ(shown()->cZalacznikDo, QLatin1String(zeznanie));
-        EXPECT_EQ(shown()->nZalacznikNr, nr);
+        expectShownCopy(a.kod, osoba, zeznanie, nr);
     }
     // Shows page `n` and clicks its field `pole`, scrolled into view.
     void kliknijPole(int n, int pole) {
@@ -113,7 +105,6 @@ class AnnexOpen : public testsupport::ProgramTest {
         return false;
     }
 
-    std::shared_ptr<engine::FormularzZestawienie> set;
     double czas = 0;
 };
 

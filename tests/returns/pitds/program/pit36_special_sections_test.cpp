@@ -1,7 +1,7 @@
 // The PIT/DS totals reaching PIT-36 in a set built as the program builds it, on the edition's
 // own registration.
 #include "tests/support/GuiEnvironment.h"
-#include "tests/support/ProgramTest.h"
+#include "tests/support/Pit36ProgramTest.h"
 
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
@@ -18,25 +18,13 @@ namespace {
 
 using engine::FormularzDane;
 using suite::D;
+using testsupport::type;
 
-class Pit36SpecialSections : public testsupport::ProgramTest {
+class Pit36SpecialSections : public testsupport::Pit36ProgramTest {
   protected:
-    void SetUp() override { uruchomProgram(editions::registerForms2019); }
-    void openSet(int mode) {
-        set = nowyZestaw(mode);
-        set->lPit36[1] = true;
-        set->lPit36[2] = mode == 3;
-        set->lPit36L[1] = true;
-        set->StworzFormularze();
-    }
+    void openSet(int mode) { Pit36ProgramTest::openSet(mode, true); }
     FormularzDane& attach(int person, const char* zeznanie = "PIT36") {
-        FormularzDane* f = set->DodajFormularz(person, QStringLiteral("PITDS"), QString::fromLatin1(zeznanie));
-        EXPECT_NE(f, nullptr);
-        return *f;
-    }
-    static void type(FormularzDane& fd, int n, const char* text, int sub = 1) {
-        fd.TSub(n, sub, QString::fromLatin1(text));
-        fd.Oblicz(n, sub);
+        return Pit36ProgramTest::attach(person, "PITDS", zeznanie);
     }
     void twoCopies(int person) {
         FormularzDane& first = attach(person);
@@ -46,9 +34,6 @@ class Pit36SpecialSections : public testsupport::ProgramTest {
         type(second, 20, "50");
         type(second, 22, "200");
     }
-    FormularzDane& pit36() const { return *set->ZnajdzFormularz(1, QStringLiteral("PIT36")); }
-
-    std::shared_ptr<engine::FormularzZestawienie> set;
 };
 
 TEST_F(Pit36SpecialSections, RowFourTakesEachPersonsCopies) {

@@ -17,11 +17,7 @@ using testsupport::Binding;
 using testsupport::Built;
 
 Built build(int strona) {
-    const zeznania::UstawieniaStron u{.edycja = &editions::edition2019()};
-    return testsupport::build([&](engine::PageLayout* l) {
-        return strona == 1 ? pitz::ZrobPitZ(nullptr, nullptr, u, l)
-                           : pitz::ZrobPitZ_2(nullptr, nullptr, u, l);
-    });
+    return testsupport::buildPage({pitz::ZrobPitZ, pitz::ZrobPitZ_2}, strona);
 }
 
 TEST(PitZPages, FieldsMatchTheRecordAndLieInTheirBoxes) {

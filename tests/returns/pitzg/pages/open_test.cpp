@@ -2,8 +2,8 @@
 // previous, next and new copy within its limit, a reopening that never adds a copy, the
 // sections that take input by the return the copy goes with and the returns the person files,
 // and the foreign-income window closing through the first page's hook.
+#include "tests/support/AnnexOpenTest.h"
 #include "tests/support/GuiEnvironment.h"
-#include "tests/support/ProgramTest.h"
 
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
@@ -27,9 +27,8 @@ namespace {
 
 using engine::GrupaZakladek;
 
-class PitZGOpen : public testsupport::ProgramTest {
+class PitZGOpen : public testsupport::AnnexOpenTest {
   protected:
-    void SetUp() override { uruchomProgram(editions::registerForms2019); }
     // A set in settlement mode `mode` where the taxpayer files PIT-36, with `podatnik` and
     // `malzonek` copies of PIT/ZG.
     void openSet(int podatnik, int malzonek = 0, int mode = 3) {
@@ -41,16 +40,7 @@ class PitZGOpen : public testsupport::ProgramTest {
         for (int i = 0; i < malzonek; ++i)
             ASSERT_NE(set->DodajFormularz(2, QStringLiteral("PITZG")), nullptr);
     }
-    engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
-    const engine::FormularzDane* shown() const { return engine::session().oAktywnyFormularzDane; }
-    static GrupaZakladek::Pasek& band() { return GrupaZakladek::pasek(); }
-    static QString panel() { return qobject_cast<QLineEdit*>(band().oDeklaracja)->text(); }
-    void expectShown(int osoba, int nr) const {
-        ASSERT_NE(shown(), nullptr);
-        EXPECT_EQ(shown()->cFormularz, QStringLiteral("PITZG"));
-        EXPECT_EQ(shown()->nSklada, osoba);
-        EXPECT_EQ(shown()->nZalacznikNr, nr);
-    }
+    void expectShown(int osoba, int nr) const { expectShownCopy("PITZG", osoba, nullptr, nr); }
     // Which of the four sections take input on the shown copy.
     std::array<bool, 4> sekcje() const {
         const auto otwarte = [this](int strona, std::initializer_list<int> pola) {
@@ -67,8 +57,6 @@ class PitZGOpen : public testsupport::ProgramTest {
                                          20, 21, 22, 23, 24, 25, 26, 27, 28};
         return {otwarte(1, c1), otwarte(1, {32, 33}), otwarte(1, {34, 35, 36, 37}), otwarte(2, {1, 2})};
     }
-
-    std::shared_ptr<engine::FormularzZestawienie> set;
 };
 
 TEST_F(PitZGOpen, ShowsTheCopyAskedForOrTheLastAndKeepsItForReopening) {

@@ -18,11 +18,7 @@ using testsupport::Binding;
 using testsupport::Built;
 
 Built build(int strona) {
-    const zeznania::UstawieniaStron u{.edycja = &editions::edition2019()};
-    return testsupport::build([&](engine::PageLayout* l) {
-        return strona == 1 ? pitzg::ZrobPitZG(nullptr, nullptr, u, l)
-                           : pitzg::ZrobPitZG_2(nullptr, nullptr, u, l);
-    });
+    return testsupport::buildPage({pitzg::ZrobPitZG, pitzg::ZrobPitZG_2}, strona);
 }
 
 bool hasBox(const Built& b, QRectF r) {

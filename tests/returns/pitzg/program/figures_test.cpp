@@ -1,7 +1,7 @@
 // PIT/Z and PIT/ZG giving their figures to PIT-36, its e-declaration and the calculators in a
 // set built as the program builds it, on the edition's own registration.
 #include "tests/support/GuiEnvironment.h"
-#include "tests/support/ProgramTest.h"
+#include "tests/support/Pit36ProgramTest.h"
 
 #include "edeclaration/EDeklaracja.h"
 #include "editions/2019/forms/Forms2019.h"
@@ -17,26 +17,11 @@ namespace {
 using engine::FormularzDane;
 using suite::D;
 using suite::Decimal;
+using testsupport::type;
 
-class AnnexFigures : public testsupport::ProgramTest {
+class AnnexFigures : public testsupport::Pit36ProgramTest {
   protected:
-    void SetUp() override { uruchomProgram(editions::registerForms2019); }
-    void openSet(int mode) {
-        set = nowyZestaw(mode);
-        set->lPit36[1] = true;
-        set->lPit36[2] = mode == 3;
-        set->StworzFormularze();
-    }
-    static void type(FormularzDane& fd, int n, const char* text, int sub = 1) {
-        fd.TSub(n, sub, QString::fromLatin1(text));
-        fd.Oblicz(n, sub);
-    }
-    FormularzDane& pit36() const { return *set->ZnajdzFormularz(1, QStringLiteral("PIT36")); }
-    FormularzDane& zgCopy(int person) {
-        FormularzDane* f = set->DodajFormularz(person, QStringLiteral("PITZG"));
-        EXPECT_NE(f, nullptr);
-        return *f;
-    }
+    FormularzDane& zgCopy(int person) { return attach(person, "PITZG"); }
     edeclaration::EDeklaracja* eDeclaration() {
         set->StworzEDeklaracje(&pit36());
         auto* e = dynamic_cast<edeclaration::EDeklaracja*>(set->ZnajdzEDeklaracje(&pit36()));
@@ -50,8 +35,6 @@ class AnnexFigures : public testsupport::ProgramTest {
                 out << a->cPrzedrostek;
         return out;
     }
-
-    std::shared_ptr<engine::FormularzZestawienie> set;
 };
 
 TEST_F(AnnexFigures, ExemptionBoxAttachesPitZAndItsTotalsFillTheBusinessRow) {
