@@ -16,6 +16,14 @@ QString nazwaPozycji(int n) {
     return QStringLiteral("P_") + QString::number(n);
 }
 
+bool bezTresci(const QString& t) {
+    return suite::trimBlanks(t).isEmpty();
+}
+
+QString schematMF(const char* sciezka) {
+    return QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/") + QString::fromLatin1(sciezka);
+}
+
 QString numerRachunku(QString konto) {
     konto.remove(u' ');
     if (konto.size() >= 10 && konto[0].isDigit() && konto[1].isDigit()) konto.prepend(QStringLiteral("PL"));

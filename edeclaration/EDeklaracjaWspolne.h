@@ -101,6 +101,12 @@ void podmiotZalacznikaPoNIP(EDeklaracjaWspolne& e);
 // form itself when it stands in no set).
 QList<engine::FormularzDane*> kopieZalacznika(engine::FormularzDane& fd);
 
+// A text holding nothing but blanks.
+bool bezTresci(const QString& t);
+
+// A schema namespace of the ministry's domain: the common prefix and the given path.
+QString schematMF(const char* sciezka);
+
 // "P_" and the position number.
 QString nazwaPozycji(int n);
 

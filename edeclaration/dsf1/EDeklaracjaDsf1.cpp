@@ -30,8 +30,7 @@ EDeklaracjaDsf1::EDeklaracjaDsf1(engine::FormularzDane* fd) : EDeklaracjaZeznani
 const QList<QPair<QString, QString>>& EDeklaracjaDsf1::przestrzenieNazw() {
     static const QList<QPair<QString, QString>> ns{
         {QStringLiteral("xmlns"), kDsf1Wzor},
-        {QStringLiteral("xmlns:etd"),
-         QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/")},
+        {QStringLiteral("xmlns:etd"), schematMF("2018/08/24/eD/DefinicjeTypy/")},
         {QStringLiteral("xmlns:tns"), kDsf1Wzor},
     };
     return ns;

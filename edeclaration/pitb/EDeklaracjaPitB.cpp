@@ -12,10 +12,6 @@ using suite::Decimal;
 
 namespace {
 
-bool bezTresci(const QString& t) {
-    return suite::trimBlanks(t).isEmpty();
-}
-
 // A text kept on one line: each line break, however written, becomes one blank.
 QString wJednejLinii(QString t) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));

@@ -13,10 +13,6 @@ namespace {
 // The creation parameter PIT-36 attaches its annexes with: only there the subject goes out.
 constexpr int kParametrPit36 = 1;
 
-bool bezTekstu(const QString& t) {
-    return suite::trimBlanks(t).isEmpty();
-}
-
 QString pozycjaWiersza(const char* czesc, int n) {
     return QString::fromLatin1(czesc) + QString::number(n);
 }
@@ -25,7 +21,7 @@ QString pozycjaWiersza(const char* czesc, int n) {
 // of its amounts is not 0.
 bool wierszWypelniony(const FormularzDane& k, int r, int pierwszaTekstu, int ostatniaTekstu, int ostatnia) {
     for (int n = pierwszaTekstu; n <= ostatniaTekstu; ++n)
-        if (!bezTekstu(k.Pole(n, r))) return true;
+        if (!bezTresci(k.Pole(n, r))) return true;
     for (int n = ostatniaTekstu + 1; n <= ostatnia; ++n)
         if (!k.WSub(n, r).isZero()) return true;
     return false;
@@ -109,7 +105,7 @@ EDeklaracja& EDeklaracjaPitMIT::Stworz() {
     const QList<FormularzDane*> kopie = kopieZalacznika(*oFD);
     for (const FormularzDane* k : kopie) {
         for (int r = 1; r <= 5; ++r) {
-            if (bezTekstu(k->Pole(9, r)) && bezTekstu(k->Pole(10, r))) continue;
+            if (bezTresci(k->Pole(9, r)) && bezTresci(k->Pole(10, r))) continue;
             DodajZbiornik(QStringLiteral("P_B")).DodajAtrybut(QStringLiteral("typ"), QStringLiteral("G"));
             DodajPozycje(QStringLiteral("P_B9"), k->Pole(9, r), true);
             DodajPozycjeKwote2Nieujemna(QStringLiteral("P_B10"), k->WSub(10, r));
