@@ -21,10 +21,18 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekZeznania::Stworz() {
     return EDeklaracjaNaglowek::Stworz();
 }
 
-void EDeklaracjaZeznania::StworzPoczatekZeznania() {
+void EDeklaracjaZeznania::StworzNaglowekZeznania() {
+    if (!oNaglowek) {
+        oNaglowek = nowyNaglowek();
+        oNaglowek->Stworz();
+    }
     WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
-    lNajpierwOswiadczeniePotemPouczenie = true;
     cPouczenia = QStringLiteral("1");
+}
+
+void EDeklaracjaZeznania::StworzPoczatekZeznania() {
+    StworzNaglowekZeznania();
+    lNajpierwOswiadczeniePotemPouczenie = true;
     cOswiadczenie = QStringLiteral("1");
 
     StworzPodmioty();

@@ -55,8 +55,10 @@ class EDeklaracjaZeznania : public EDeklaracjaWspolne {
     QString cNadwyzkaPodatku;
 
   protected:
-    // After the header: the office code check, statement and instructions, and the subjects
-    // (the spouse's person and address take their own prefixes).
+    // The header (when not made yet), the office code check and the instructions.
+    void StworzNaglowekZeznania();
+    // That, then the statement before the instructions and the subjects (the spouse's person
+    // and address take their own prefixes).
     void StworzPoczatekZeznania();
     // Namespaces declared on the document's root, in order: (attribute, URI).
     virtual const QList<QPair<QString, QString>>& przestrzenie() const = 0;

@@ -38,12 +38,7 @@ const QList<QPair<QString, QString>>& EDeklaracjaDsf1::przestrzenieNazw() {
 
 EDeklaracja& EDeklaracjaDsf1::Stworz() {
     engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
-    WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
-    cPouczenia = QStringLiteral("1");
+    StworzNaglowekZeznania();
     StworzPodmiot();
     if (oPodmiot) oPodmiot->cRola = QStringLiteral("Składający");
     EDeklaracja::Stworz();

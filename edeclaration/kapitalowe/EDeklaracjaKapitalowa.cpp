@@ -41,13 +41,8 @@ QList<QPair<QString, QString>> EDeklaracjaKapitalowa::przestrzenieNazw(const Opi
 
 EDeklaracja& EDeklaracjaKapitalowa::Stworz() {
     const engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
-    WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
+    StworzNaglowekZeznania();
     if (opis_.najpierwOswiadczenie) lNajpierwOswiadczeniePotemPouczenie = true;
-    cPouczenia = QStringLiteral("1");
     StworzPodmiot();
 
     for (const WierszKapitalowy& w : opis_.pozycje)

@@ -63,12 +63,7 @@ void EDeklaracjaPit28::DodajWiersz(const WierszPit28& wiersz, int pierwsza, bool
 
 EDeklaracja& EDeklaracjaPit28::Stworz() {
     engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
-    WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
-    cPouczenia = QStringLiteral("1");
+    StworzNaglowekZeznania();
     StworzPodmiot();
 
     // The kind of correction: box 1 (art. 81) or box 2 (art. 81b § 1a).

@@ -66,10 +66,6 @@ QList<int> EDeklaracjaPit36::osoby() const {
 
 EDeklaracja& EDeklaracjaPit36::Stworz() {
     engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
     StworzPoczatekZeznania();
 
     DodajPozycjeWybor4(QStringLiteral("P_6"), fd.W(6));

@@ -53,12 +53,7 @@ void EDeklaracjaPit36L::DodajKwoty2222C(int n) {
 
 EDeklaracja& EDeklaracjaPit36L::Stworz() {
     engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
-    WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
-    cPouczenia = QStringLiteral("1");
+    StworzNaglowekZeznania();
     // The taxpayer alone, by NIP and without address, in a joint settlement too.
     StworzPodmiot({}, QStringLiteral("NIP"), false);
     if (oPodmiot && oPodmiot->oOsoba) {

@@ -42,10 +42,6 @@ const QList<QPair<QString, QString>>& EDeklaracjaPit37::przestrzenieNazw() {
 
 EDeklaracja& EDeklaracjaPit37::Stworz() {
     engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
     StworzPoczatekZeznania();
 
     DodajPozycjeWybor4(QStringLiteral("P_6"), fd.W(6));
