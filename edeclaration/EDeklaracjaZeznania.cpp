@@ -40,11 +40,7 @@ void EDeklaracjaZeznania::StworzPoczatekZeznania() {
         EDeklaracjaPodmiot& p = *oPodmiot2;
         p.cPrzedrostek.clear();
         p.cPrzedrostekDlaDzieci.clear();
-        if (p.oOsoba) {
-            p.oOsoba->cPrzedrostek.clear();
-            p.oOsoba->lDziedziczPrzedrostek = false;
-            p.oOsoba->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
-        }
+        identyfikatorBezPrzedrostka(&p);
         if (p.oAdres) {
             p.oAdres->lDziedziczPrzedrostek = true;
             if (p.oAdres->oAdres) {

@@ -56,11 +56,7 @@ EDeklaracja& EDeklaracjaPit36L::Stworz() {
     StworzNaglowekZeznania();
     // The taxpayer alone, by NIP and without address, in a joint settlement too.
     StworzPodmiot({}, QStringLiteral("NIP"), false);
-    if (oPodmiot && oPodmiot->oOsoba) {
-        oPodmiot->oOsoba->lDziedziczPrzedrostek = false;
-        oPodmiot->oOsoba->cPrzedrostek.clear();
-        oPodmiot->oOsoba->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
-    }
+    identyfikatorBezPrzedrostka(oPodmiot.get());
     if (oPodmiot) oPodmiot->oAdres.reset();
 
     // The kind of correction: box 1 (art. 81) or box 2 (art. 81b § 1a).
