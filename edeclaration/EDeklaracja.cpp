@@ -482,10 +482,11 @@ EDeklaracja& EDeklaracja::ZamknijZbiornik() {
 }
 
 EDeklaracja& EDeklaracja::DodajPozycje(const QString& cNazwa, const QString& cWartosc, bool lObowiazkowe) {
-    if (lObowiazkowe && suite::trimBlanks(cWartosc).isEmpty() && politykaEDeklaracji(this).emptyRequiredNote)
+    const suite::EDeclPolicy& polityka = politykaEDeklaracji(this);
+    if (lObowiazkowe && suite::trimBlanks(cWartosc).isEmpty() && polityka.emptyRequiredNote)
         oGlownaEDeklaracja->aUwagi << QStringLiteral("Brak wartości w polu ") + cNazwa;
-    aPozycje->push_back(std::make_unique<EDeklaracjaPozycja>(cNazwa, cWartosc, lObowiazkowe,
-                                                             politykaEDeklaracji(this).emptyRequiredWarning));
+    aPozycje->push_back(
+        std::make_unique<EDeklaracjaPozycja>(cNazwa, cWartosc, lObowiazkowe, polityka.emptyRequiredWarning));
     return *this;
 }
 
