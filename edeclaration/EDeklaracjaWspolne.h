@@ -5,6 +5,7 @@
 #pragma once
 
 #include "edeclaration/EDeklaracja.h"
+#include "forms/engine/data/FormRegistry.h"
 
 namespace edeclaration {
 
@@ -116,5 +117,14 @@ QString numerRachunku(QString konto);
 
 // The ORD-ZU holds a justification: a non-blank text in sub-fields 1 to 9 of its position 13.
 bool ordZuMaUzasadnienie(const engine::FormularzDane* ordzu);
+
+// A form's e-declaration: built from the form `kod`, and read back from a stored set by its
+// class name.
+template <class T>
+void rejestrujEDeklaracje(engine::FormRegistry& registry, const QString& kod, const QString& klasa) {
+    if (engine::FormDef* d = registry.find(kod))
+        d->eDeclaration = [](engine::FormularzDane& fd) { return std::make_unique<T>(&fd); };
+    registry.addEDeclarationClass(klasa, [] { return std::make_unique<T>(); });
+}
 
 } // namespace edeclaration

@@ -82,7 +82,7 @@ EDeklaracjaZeznania::OpisyKwot EDeklaracjaDsf1::opisyKwot() const {
 }
 
 void registerDsf1EDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjeZeznania<EDeklaracjaDsf1>(registry, QStringLiteral("DSF1"), QStringLiteral("EDeklaracjaDsf1"));
+    rejestrujEDeklaracje<EDeklaracjaDsf1>(registry, QStringLiteral("DSF1"), QStringLiteral("EDeklaracjaDsf1"));
 }
 
 } // namespace edeclaration

@@ -37,11 +37,7 @@ suite::xml::Element EDeklaracjaOrdZU::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerOrdZuEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("ORDZU")))
-        d->eDeclaration = [](engine::FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaOrdZU>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaOrdZU"), [] { return std::make_unique<EDeklaracjaOrdZU>(); });
+    rejestrujEDeklaracje<EDeklaracjaOrdZU>(registry, QStringLiteral("ORDZU"), QStringLiteral("EDeklaracjaOrdZU"));
 }
 
 } // namespace edeclaration

@@ -177,7 +177,7 @@ const EDeklaracjaNaglowek* EDeklaracjaPit28::naglowekZeznania() const {
 }
 
 void registerPit28EDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjeZeznania<EDeklaracjaPit28>(registry, QStringLiteral("PIT28"),
+    rejestrujEDeklaracje<EDeklaracjaPit28>(registry, QStringLiteral("PIT28"),
                                                     QStringLiteral("EDeklaracjaPit28"));
 }
 

@@ -55,12 +55,7 @@ suite::xml::Element EDeklaracjaPit2K::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPit2KEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PIT2K")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPit2K>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPit2K"),
-                                  [] { return std::make_unique<EDeklaracjaPit2K>(); });
+    rejestrujEDeklaracje<EDeklaracjaPit2K>(registry, QStringLiteral("PIT2K"), QStringLiteral("EDeklaracjaPit2K"));
 }
 
 } // namespace edeclaration

@@ -291,7 +291,7 @@ const EDeklaracjaNaglowek* EDeklaracjaPit36::naglowekZeznania() const {
 }
 
 void registerPit36EDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjeZeznania<EDeklaracjaPit36>(registry, QStringLiteral("PIT36"),
+    rejestrujEDeklaracje<EDeklaracjaPit36>(registry, QStringLiteral("PIT36"),
                                                     QStringLiteral("EDeklaracjaPit36"));
 }
 

@@ -177,7 +177,7 @@ const EDeklaracjaNaglowek* EDeklaracjaPit36L::naglowekZeznania() const {
 }
 
 void registerPit36LEDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjeZeznania<EDeklaracjaPit36L>(registry, QStringLiteral("PIT36L"),
+    rejestrujEDeklaracje<EDeklaracjaPit36L>(registry, QStringLiteral("PIT36L"),
                                                      QStringLiteral("EDeklaracjaPit36L"));
 }
 

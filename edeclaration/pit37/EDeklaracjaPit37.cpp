@@ -144,7 +144,7 @@ const EDeklaracjaNaglowek* EDeklaracjaPit37::naglowekZeznania() const {
 }
 
 void registerPit37EDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjeZeznania<EDeklaracjaPit37>(registry, QStringLiteral("PIT37"),
+    rejestrujEDeklaracje<EDeklaracjaPit37>(registry, QStringLiteral("PIT37"),
                                                     QStringLiteral("EDeklaracjaPit37"));
 }
 

@@ -59,11 +59,7 @@ suite::xml::Element EDeklaracjaPitD::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPitDEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITD")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitD>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitD"), [] { return std::make_unique<EDeklaracjaPitD>(); });
+    rejestrujEDeklaracje<EDeklaracjaPitD>(registry, QStringLiteral("PITD"), QStringLiteral("EDeklaracjaPitD"));
 }
 
 } // namespace edeclaration

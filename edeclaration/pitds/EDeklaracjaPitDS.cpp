@@ -142,16 +142,8 @@ suite::xml::Element EDeklaracjaPitMIT::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPitDSEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITDS")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitDS>(&fd);
-        };
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITMIT")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitMIT>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitDS"), [] { return std::make_unique<EDeklaracjaPitDS>(); });
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitMIT"), [] { return std::make_unique<EDeklaracjaPitMIT>(); });
+    rejestrujEDeklaracje<EDeklaracjaPitDS>(registry, QStringLiteral("PITDS"), QStringLiteral("EDeklaracjaPitDS"));
+    rejestrujEDeklaracje<EDeklaracjaPitMIT>(registry, QStringLiteral("PITMIT"), QStringLiteral("EDeklaracjaPitMIT"));
 }
 
 } // namespace edeclaration

@@ -39,11 +39,7 @@ suite::xml::Element EDeklaracjaPitM::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPitMEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITM")))
-        d->eDeclaration = [](engine::FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitM>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitM"), [] { return std::make_unique<EDeklaracjaPitM>(); });
+    rejestrujEDeklaracje<EDeklaracjaPitM>(registry, QStringLiteral("PITM"), QStringLiteral("EDeklaracjaPitM"));
 }
 
 } // namespace edeclaration
