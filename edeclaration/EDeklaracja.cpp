@@ -244,6 +244,12 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracja::nowyNaglowek() const {
     return std::make_unique<EDeklaracjaNaglowek>();
 }
 
+void EDeklaracja::StworzNaglowek() {
+    if (oNaglowek) return;
+    oNaglowek = nowyNaglowek();
+    oNaglowek->Stworz();
+}
+
 EDeklaracja* modelEDeklaracji(engine::EDeklaracja* e) {
     return dynamic_cast<EDeklaracja*>(e);
 }

@@ -22,10 +22,7 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekZeznania::Stworz() {
 }
 
 void EDeklaracjaZeznania::StworzNaglowekZeznania() {
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
     cPouczenia = QStringLiteral("1");
 }

@@ -24,10 +24,7 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaOrdZU::nowyNaglowek() const {
 }
 
 EDeklaracja& EDeklaracjaOrdZU::Stworz() {
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     if (oFD) DodajPozycje(QStringLiteral("P_13"), tekstUzasadnienia(*oFD));
     return EDeklaracja::Stworz();
 }

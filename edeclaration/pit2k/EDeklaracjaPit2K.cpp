@@ -23,10 +23,7 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit2K::nowyNaglowek() const {
 
 EDeklaracja& EDeklaracjaPit2K::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     cPouczenie =
         QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na "
                        "uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.");

@@ -24,10 +24,7 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitD::nowyNaglowek() const {
 
 EDeklaracja& EDeklaracjaPitD::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     // The persons come from the set's personal data, never from positions 1 to 9.
     StworzPodmioty();
     DodajOdliczenia(10);

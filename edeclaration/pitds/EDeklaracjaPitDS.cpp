@@ -37,10 +37,7 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitDS::nowyNaglowek() const {
 
 EDeklaracja& EDeklaracjaPitDS::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     podmiotZalacznikaPoNIP(*this);
     for (const FormularzDane* k : kopieZalacznika(*oFD)) {
         wierszeB(*k);
@@ -97,10 +94,7 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitMIT::nowyNaglowek() const {
 
 EDeklaracja& EDeklaracjaPitMIT::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     podmiotZalacznikaPoNIP(*this);
     const QList<FormularzDane*> kopie = kopieZalacznika(*oFD);
     for (const FormularzDane* k : kopie) {

@@ -10,10 +10,7 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitM::nowyNaglowek() const {
 }
 
 EDeklaracja& EDeklaracjaPitM::Stworz() {
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     StworzPodmiot();
     if (oPodmiot) oPodmiot->cRola.clear();
     // B.1 and B.2: the pensions row, three rows of sources, B.1's sum row; each row only when

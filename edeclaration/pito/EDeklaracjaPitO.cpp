@@ -38,10 +38,7 @@ EDeklaracja& EDeklaracjaPitO::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
     const FormularzDane& fd = *oFD;
     const engine::FormularzZestawienie* z = fd.Zestawienie();
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     StworzPodmioty({}, {}, true, {}, {}, z && z->nSklada != 1);
     // Every copy of the person's series on this return, in the set's order.
     const QList<FormularzDane*> kopie =
