@@ -203,6 +203,15 @@ void EDeklaracjaWspolne::DodajJednaKwoteCZ(int pierwsza, std::optional<int> alte
 
 // --- other positions -------------------------------------------------------------------
 
+void EDeklaracjaWspolne::DodajRachunekBanku(int kraj, int konto) {
+    if (!oFD) return;
+    const QString panstwo = oFD->Pole(kraj);
+    if (!bezTresci(panstwo)) DodajPozycje(nazwaPozycji(kraj) + u'A', PrzygotujKodKraju(panstwo));
+    const QString swift = oFD->Pole(konto, 2);
+    if (!bezTresci(swift)) DodajPozycje(nazwaPozycji(konto) + QStringLiteral("_2"), swift);
+    DodajPozycje(nazwaPozycji(konto) + QStringLiteral("_1"), numerRachunku(oFD->Pole(konto, 1)), true);
+}
+
 void EDeklaracjaWspolne::DodajOPP(int n) {
     if (!oFD || suite::trimBlanks(oFD->Pole(n)).isEmpty() || w(n + 1).isZero()) return;
     DodajPozycje(nazwaPozycji(n), oFD->Pole(n), true);

@@ -47,6 +47,9 @@ class EDeklaracjaWspolne : public EDeklaracja {
     void DodajNIP(int n, bool obowiazkowe = false);
     void DodajProcent(int n, bool obowiazkowe = false);
     void DodajUdzial(int n, bool obowiazkowe = false);
+    // A bank account abroad: the country at `kraj` as a code ("P_<kraj>A") when given, the
+    // SWIFT code (sub-field 2 of `konto`) when given, then the account number, required.
+    void DodajRachunekBanku(int kraj, int konto);
 
     // --- notes ---
     // Adds the note once to the main e-declaration's notes.

@@ -140,9 +140,7 @@ EDeklaracja& EDeklaracjaPit28::Stworz() {
 void EDeklaracjaPit28::dodajRachunek() {
     const engine::FormularzDane& fd = *oFD;
     DodajPozycje(QStringLiteral("P_153"), fd.Pole(153));
-    if (!bezTresci(fd.Pole(154))) DodajPozycje(QStringLiteral("P_154A"), PrzygotujKodKraju(fd.Pole(154)));
-    if (!bezTresci(fd.Pole(155, 2))) DodajPozycje(QStringLiteral("P_155_2"), fd.Pole(155, 2));
-    DodajPozycje(QStringLiteral("P_155_1"), numerRachunku(fd.Pole(155, 1)), true);
+    DodajRachunekBanku(154, 155);
 }
 
 void EDeklaracjaPit28::dodajZalaczniki() {

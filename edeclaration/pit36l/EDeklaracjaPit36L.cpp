@@ -137,9 +137,7 @@ void EDeklaracjaPit36L::dodajMiesiace(int poczatek, int miesiecy, int krok) {
 void EDeklaracjaPit36L::dodajRachunek() {
     const engine::FormularzDane& fd = *oFD;
     DodajPozycje(QStringLiteral("P_162"), fd.PoleWszystkie(162));
-    if (!bezTresci(fd.Pole(163))) DodajPozycje(QStringLiteral("P_163A"), PrzygotujKodKraju(fd.Pole(163)));
-    if (!bezTresci(fd.Pole(164, 2))) DodajPozycje(QStringLiteral("P_164_2"), fd.Pole(164, 2));
-    DodajPozycje(QStringLiteral("P_164_1"), numerRachunku(fd.Pole(164, 1)), true);
+    DodajRachunekBanku(163, 164);
 }
 
 void EDeklaracjaPit36L::dodajZalaczniki() {
