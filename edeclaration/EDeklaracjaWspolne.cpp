@@ -136,17 +136,20 @@ void EDeklaracjaWspolne::dodajWiersz(int n, const char* uklad, bool zawsze) {
     if (!zawsze && !CzyJestJakasKwota(n, n + int(pola.size()) - 1)) return;
     for (qsizetype i = 0; i < pola.size(); ++i) {
         const int p = n + int(i);
-        const bool wym = pola[i].endsWith(u'R');
+        const bool wym = pola[i].contains(u'R');
+        // "N": a negative amount goes out as 0.
+        const Decimal kwota = pola[i].contains(u'N') && w(p).isNegative() ? Decimal(0) : w(p);
         if (pola[i].startsWith(u'C'))
-            DodajPozycjeKwoteC(nazwaPozycji(p), w(p), wym);
+            DodajPozycjeKwoteC(nazwaPozycji(p), kwota, wym);
         else
-            DodajPozycjeKwote2(nazwaPozycji(p), w(p), wym);
+            DodajPozycjeKwote2(nazwaPozycji(p), kwota, wym);
     }
 }
 
 void EDeklaracjaWspolne::DodajKwoty2222C22(int n) { dodajWiersz(n, "2R 2 2R 2 CR 2 2"); }
 void EDeklaracjaWspolne::DodajKwoty2222C2(int n) { dodajWiersz(n, "2R 2 2R 2 CR 2"); }
 void EDeklaracjaWspolne::DodajKwoty2222C(int n) { dodajWiersz(n, "2R 2 2R 2 CR"); }
+void EDeklaracjaWspolne::DodajKwoty2222CNieujemne(int n) { dodajWiersz(n, "2RN 2N 2RN 2N CRN"); }
 void EDeklaracjaWspolne::DodajKwoty2222(int n) { dodajWiersz(n, "2R 2 2R 2"); }
 void EDeklaracjaWspolne::DodajKwoty222C(int n, bool zawsze) { dodajWiersz(n, "2R 2 2R CR", zawsze); }
 void EDeklaracjaWspolne::DodajKwoty22C(int n) { dodajWiersz(n, "2R 2R CR"); }

@@ -25,6 +25,8 @@ class EDeklaracjaWspolne : public EDeklaracja {
     void DodajKwoty2222C22(int n);
     void DodajKwoty2222C2(int n);
     void DodajKwoty2222C(int n);
+    // The same row with every negative amount written as 0.
+    void DodajKwoty2222CNieujemne(int n);
     void DodajKwoty2222(int n);
     void DodajKwoty222C(int n, bool zawsze = false);
     void DodajKwoty22C(int n);

@@ -43,14 +43,6 @@ const QList<QPair<QString, QString>>& EDeklaracjaPit36L::przestrzenieNazw() {
     return ns;
 }
 
-void EDeklaracjaPit36L::DodajKwoty2222C(int n) {
-    const engine::FormularzDane& fd = *oFD;
-    if (!CzyJestJakasKwota(n, n + 4)) return;
-    for (int k = 0; k < 4; ++k)
-        DodajPozycjeKwote2Nieujemna(nazwaPozycji(n + k), fd.W(n + k), k % 2 == 0);
-    DodajPozycjeKwoteCNieujemna(nazwaPozycji(n + 4), fd.W(n + 4), true);
-}
-
 EDeklaracja& EDeklaracjaPit36L::Stworz() {
     engine::FormularzDane& fd = *oFD;
     StworzNaglowekZeznania();
@@ -71,8 +63,9 @@ EDeklaracja& EDeklaracjaPit36L::Stworz() {
     }
     for (int n = 13; n <= 19; ++n)
         DodajPozycjeWybor(nazwaPozycji(n), fd.W(n));
-    DodajKwoty2222C(20);
-    DodajKwoty2222C(25);
+    // Income rows: the amounts are never negative here.
+    DodajKwoty2222CNieujemne(20);
+    DodajKwoty2222CNieujemne(25);
     DodajKwoty2(30);
     if (!fd.W(32).isZero() || !bezTresci(fd.Pole(31))) {
         DodajPozycje(QStringLiteral("P_31"), suite::trimBlanks(fd.Pole(31)), true);
