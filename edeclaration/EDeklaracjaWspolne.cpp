@@ -74,6 +74,13 @@ Decimal EDeklaracjaWspolne::w(int n) const {
     return oFD ? oFD->W(n) : Decimal(0);
 }
 
+QString EDeklaracjaWspolne::rodzajKorekty(int n, int pierwszePole) const {
+    if (!oFD) return {};
+    if (!oFD->WSub(n, pierwszePole).isZero()) return QStringLiteral("1");
+    if (!oFD->WSub(n, pierwszePole + 1).isZero()) return QStringLiteral("2");
+    return {};
+}
+
 QString EDeklaracjaWspolne::tekstPozycji(int n) const {
     if (!oFD) return {};
     QString t;

@@ -72,6 +72,10 @@ class EDeklaracjaWspolne : public EDeklaracja {
                                             const QString& schemat = {}, bool zPodmiotami = false,
                                             bool tylkoIdentyfikacja = false);
 
+    // The kind of correction ticked at position `n`: "1" for the box of art. 81 (sub-field
+    // `pierwszePole`), "2" for art. 81b (the next sub-field), "" for neither.
+    QString rodzajKorekty(int n, int pierwszePole = 1) const;
+
     // The text of a position: its sub-fields' texts joined by single blanks.
     QString tekstPozycji(int n) const;
 

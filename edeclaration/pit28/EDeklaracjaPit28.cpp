@@ -66,13 +66,8 @@ EDeklaracja& EDeklaracjaPit28::Stworz() {
     StworzNaglowekZeznania();
     StworzPodmiot();
 
-    // The kind of correction: box 1 (art. 81) or box 2 (art. 81b § 1a).
-    if (fd.Pole(6, 1) == QLatin1String("2")) {
-        const QString rodzaj = !fd.WSub(6, 2).isZero()   ? QStringLiteral("1")
-                               : !fd.WSub(6, 3).isZero() ? QStringLiteral("2")
-                                                         : QString();
-        DodajPozycje(QStringLiteral("P_6A"), rodzaj);
-    }
+    // The kind of correction, for a correction only.
+    if (fd.Pole(6, 1) == QLatin1String("2")) DodajPozycje(QStringLiteral("P_6A"), rodzajKorekty(6, 2));
     DodajWiersz(kKwoty7, 19);
     DodajWiersz(kKwoty7, 26);
     DodajWiersz(kKwoty3z7, 33);

@@ -51,11 +51,7 @@ EDeklaracja& EDeklaracjaPit36L::Stworz() {
     identyfikatorBezPrzedrostka(oPodmiot.get());
     if (oPodmiot) oPodmiot->oAdres.reset();
 
-    // The kind of correction: box 1 (art. 81) or box 2 (art. 81b § 1a).
-    const QString rodzaj = !fd.WSub(7, 1).isZero()   ? QStringLiteral("1")
-                           : !fd.WSub(7, 2).isZero() ? QStringLiteral("2")
-                                                     : QString();
-    DodajPozycje(QStringLiteral("P_7"), rodzaj);
+    DodajPozycje(QStringLiteral("P_7"), rodzajKorekty(7));
     DodajPozycjeWybor(QStringLiteral("P_11"), fd.W(11));
     if (!fd.WSub(12, 1).isZero()) {
         DodajPozycjeWybor(QStringLiteral("P_12"), fd.WSub(12, 1));
