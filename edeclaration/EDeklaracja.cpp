@@ -244,6 +244,12 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracja::nowyNaglowek() const {
     return std::make_unique<EDeklaracjaNaglowek>();
 }
 
+void EDeklaracja::StworzNaglowek() {
+    if (oNaglowek) return;
+    oNaglowek = nowyNaglowek();
+    oNaglowek->Stworz();
+}
+
 EDeklaracja* modelEDeklaracji(engine::EDeklaracja* e) {
     return dynamic_cast<EDeklaracja*>(e);
 }
@@ -482,10 +488,11 @@ EDeklaracja& EDeklaracja::ZamknijZbiornik() {
 }
 
 EDeklaracja& EDeklaracja::DodajPozycje(const QString& cNazwa, const QString& cWartosc, bool lObowiazkowe) {
-    if (lObowiazkowe && suite::trimBlanks(cWartosc).isEmpty() && politykaEDeklaracji(this).emptyRequiredNote)
+    const suite::EDeclPolicy& polityka = politykaEDeklaracji(this);
+    if (lObowiazkowe && suite::trimBlanks(cWartosc).isEmpty() && polityka.emptyRequiredNote)
         oGlownaEDeklaracja->aUwagi << QStringLiteral("Brak wartości w polu ") + cNazwa;
-    aPozycje->push_back(std::make_unique<EDeklaracjaPozycja>(cNazwa, cWartosc, lObowiazkowe,
-                                                             politykaEDeklaracji(this).emptyRequiredWarning));
+    aPozycje->push_back(
+        std::make_unique<EDeklaracjaPozycja>(cNazwa, cWartosc, lObowiazkowe, polityka.emptyRequiredWarning));
     return *this;
 }
 

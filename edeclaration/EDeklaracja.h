@@ -73,6 +73,8 @@ class EDeklaracja : public engine::EDeklaracja {
     void PoDeserializacji() override;
     // A new header of this form's own class, as the form's Stworz makes it.
     virtual std::unique_ptr<EDeklaracjaNaglowek> nowyNaglowek() const;
+    // Makes the header from the form when there is none yet (one read back from a set stays).
+    void StworzNaglowek();
 
     // --- positions and annexes ---
     EDeklaracja& PushPozycje(ListaPozycji& lista);

@@ -16,6 +16,14 @@ QString nazwaPozycji(int n) {
     return QStringLiteral("P_") + QString::number(n);
 }
 
+bool bezTresci(const QString& t) {
+    return suite::trimBlanks(t).isEmpty();
+}
+
+QString schematMF(const char* sciezka) {
+    return QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/") + QString::fromLatin1(sciezka);
+}
+
 QString numerRachunku(QString konto) {
     konto.remove(u' ');
     if (konto.size() >= 10 && konto[0].isDigit() && konto[1].isDigit()) konto.prepend(QStringLiteral("PL"));
@@ -64,6 +72,13 @@ EDeklaracjaWspolne::EDeklaracjaWspolne(engine::FormularzDane* fd) : EDeklaracja(
 
 Decimal EDeklaracjaWspolne::w(int n) const {
     return oFD ? oFD->W(n) : Decimal(0);
+}
+
+QString EDeklaracjaWspolne::rodzajKorekty(int n, int pierwszePole) const {
+    if (!oFD) return {};
+    if (!oFD->WSub(n, pierwszePole).isZero()) return QStringLiteral("1");
+    if (!oFD->WSub(n, pierwszePole + 1).isZero()) return QStringLiteral("2");
+    return {};
 }
 
 QString EDeklaracjaWspolne::tekstPozycji(int n) const {
@@ -128,17 +143,20 @@ void EDeklaracjaWspolne::dodajWiersz(int n, const char* uklad, bool zawsze) {
     if (!zawsze && !CzyJestJakasKwota(n, n + int(pola.size()) - 1)) return;
     for (qsizetype i = 0; i < pola.size(); ++i) {
         const int p = n + int(i);
-        const bool wym = pola[i].endsWith(u'R');
+        const bool wym = pola[i].contains(u'R');
+        // "N": a negative amount goes out as 0.
+        const Decimal kwota = pola[i].contains(u'N') && w(p).isNegative() ? Decimal(0) : w(p);
         if (pola[i].startsWith(u'C'))
-            DodajPozycjeKwoteC(nazwaPozycji(p), w(p), wym);
+            DodajPozycjeKwoteC(nazwaPozycji(p), kwota, wym);
         else
-            DodajPozycjeKwote2(nazwaPozycji(p), w(p), wym);
+            DodajPozycjeKwote2(nazwaPozycji(p), kwota, wym);
     }
 }
 
 void EDeklaracjaWspolne::DodajKwoty2222C22(int n) { dodajWiersz(n, "2R 2 2R 2 CR 2 2"); }
 void EDeklaracjaWspolne::DodajKwoty2222C2(int n) { dodajWiersz(n, "2R 2 2R 2 CR 2"); }
 void EDeklaracjaWspolne::DodajKwoty2222C(int n) { dodajWiersz(n, "2R 2 2R 2 CR"); }
+void EDeklaracjaWspolne::DodajKwoty2222CNieujemne(int n) { dodajWiersz(n, "2RN 2N 2RN 2N CRN"); }
 void EDeklaracjaWspolne::DodajKwoty2222(int n) { dodajWiersz(n, "2R 2 2R 2"); }
 void EDeklaracjaWspolne::DodajKwoty222C(int n, bool zawsze) { dodajWiersz(n, "2R 2 2R CR", zawsze); }
 void EDeklaracjaWspolne::DodajKwoty22C(int n) { dodajWiersz(n, "2R 2R CR"); }
@@ -194,6 +212,15 @@ void EDeklaracjaWspolne::DodajJednaKwoteCZ(int pierwsza, std::optional<int> alte
 }
 
 // --- other positions -------------------------------------------------------------------
+
+void EDeklaracjaWspolne::DodajRachunekBanku(int kraj, int konto) {
+    if (!oFD) return;
+    const QString panstwo = oFD->Pole(kraj);
+    if (!bezTresci(panstwo)) DodajPozycje(nazwaPozycji(kraj) + u'A', PrzygotujKodKraju(panstwo));
+    const QString swift = oFD->Pole(konto, 2);
+    if (!bezTresci(swift)) DodajPozycje(nazwaPozycji(konto) + QStringLiteral("_2"), swift);
+    DodajPozycje(nazwaPozycji(konto) + QStringLiteral("_1"), numerRachunku(oFD->Pole(konto, 1)), true);
+}
 
 void EDeklaracjaWspolne::DodajOPP(int n) {
     if (!oFD || suite::trimBlanks(oFD->Pole(n)).isEmpty() || w(n + 1).isZero()) return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "edeclaration/EDeklaracja.h"
+#include "forms/engine/data/FormRegistry.h"
 
 namespace edeclaration {
 
@@ -24,6 +25,8 @@ class EDeklaracjaWspolne : public EDeklaracja {
     void DodajKwoty2222C22(int n);
     void DodajKwoty2222C2(int n);
     void DodajKwoty2222C(int n);
+    // The same row with every negative amount written as 0.
+    void DodajKwoty2222CNieujemne(int n);
     void DodajKwoty2222(int n);
     void DodajKwoty222C(int n, bool zawsze = false);
     void DodajKwoty22C(int n);
@@ -46,6 +49,9 @@ class EDeklaracjaWspolne : public EDeklaracja {
     void DodajNIP(int n, bool obowiazkowe = false);
     void DodajProcent(int n, bool obowiazkowe = false);
     void DodajUdzial(int n, bool obowiazkowe = false);
+    // A bank account abroad: the country at `kraj` as a code ("P_<kraj>A") when given, the
+    // SWIFT code (sub-field 2 of `konto`) when given, then the account number, required.
+    void DodajRachunekBanku(int kraj, int konto);
 
     // --- notes ---
     // Adds the note once to the main e-declaration's notes.
@@ -65,6 +71,10 @@ class EDeklaracjaWspolne : public EDeklaracja {
     suite::xml::Element StworzXMLZalacznika(suite::xml::Element oRodzic, const QString& nazwa,
                                             const QString& schemat = {}, bool zPodmiotami = false,
                                             bool tylkoIdentyfikacja = false);
+
+    // The kind of correction ticked at position `n`: "1" for the box of art. 81 (sub-field
+    // `pierwszePole`), "2" for art. 81b (the next sub-field), "" for neither.
+    QString rodzajKorekty(int n, int pierwszePole = 1) const;
 
     // The text of a position: its sub-fields' texts joined by single blanks.
     QString tekstPozycji(int n) const;
@@ -101,6 +111,12 @@ void podmiotZalacznikaPoNIP(EDeklaracjaWspolne& e);
 // form itself when it stands in no set).
 QList<engine::FormularzDane*> kopieZalacznika(engine::FormularzDane& fd);
 
+// A text holding nothing but blanks.
+bool bezTresci(const QString& t);
+
+// A schema namespace of the ministry's domain: the common prefix and the given path.
+QString schematMF(const char* sciezka);
+
 // "P_" and the position number.
 QString nazwaPozycji(int n);
 
@@ -110,5 +126,14 @@ QString numerRachunku(QString konto);
 
 // The ORD-ZU holds a justification: a non-blank text in sub-fields 1 to 9 of its position 13.
 bool ordZuMaUzasadnienie(const engine::FormularzDane* ordzu);
+
+// A form's e-declaration: built from the form `kod`, and read back from a stored set by its
+// class name.
+template <class T>
+void rejestrujEDeklaracje(engine::FormRegistry& registry, const QString& kod, const QString& klasa) {
+    if (engine::FormDef* d = registry.find(kod))
+        d->eDeclaration = [](engine::FormularzDane& fd) { return std::make_unique<T>(&fd); };
+    registry.addEDeclarationClass(klasa, [] { return std::make_unique<T>(); });
+}
 
 } // namespace edeclaration

@@ -21,10 +21,15 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekZeznania::Stworz() {
     return EDeklaracjaNaglowek::Stworz();
 }
 
-void EDeklaracjaZeznania::StworzPoczatekZeznania() {
+void EDeklaracjaZeznania::StworzNaglowekZeznania() {
+    StworzNaglowek();
     WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
-    lNajpierwOswiadczeniePotemPouczenie = true;
     cPouczenia = QStringLiteral("1");
+}
+
+void EDeklaracjaZeznania::StworzPoczatekZeznania() {
+    StworzNaglowekZeznania();
+    lNajpierwOswiadczeniePotemPouczenie = true;
     cOswiadczenie = QStringLiteral("1");
 
     StworzPodmioty();
@@ -32,11 +37,7 @@ void EDeklaracjaZeznania::StworzPoczatekZeznania() {
         EDeklaracjaPodmiot& p = *oPodmiot2;
         p.cPrzedrostek.clear();
         p.cPrzedrostekDlaDzieci.clear();
-        if (p.oOsoba) {
-            p.oOsoba->cPrzedrostek.clear();
-            p.oOsoba->lDziedziczPrzedrostek = false;
-            p.oOsoba->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
-        }
+        identyfikatorBezPrzedrostka(&p);
         if (p.oAdres) {
             p.oAdres->lDziedziczPrzedrostek = true;
             if (p.oAdres->oAdres) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "edeclaration/EDeklaracjaWspolne.h"
-#include "forms/engine/data/FormRegistry.h"
 
 #include <QPair>
 
@@ -55,8 +54,10 @@ class EDeklaracjaZeznania : public EDeklaracjaWspolne {
     QString cNadwyzkaPodatku;
 
   protected:
-    // After the header: the office code check, statement and instructions, and the subjects
-    // (the spouse's person and address take their own prefixes).
+    // The header (when not made yet), the office code check and the instructions.
+    void StworzNaglowekZeznania();
+    // That, then the statement before the instructions and the subjects (the spouse's person
+    // and address take their own prefixes).
     void StworzPoczatekZeznania();
     // Namespaces declared on the document's root, in order: (attribute, URI).
     virtual const QList<QPair<QString, QString>>& przestrzenie() const = 0;
@@ -75,14 +76,5 @@ class EDeklaracjaZeznania : public EDeklaracjaWspolne {
     QList<QPair<QString, QString>> dodatkowePola() const override;
     void ustawDodatkowePole(const QString& nazwa, const QString& wartosc) override;
 };
-
-// An annual return's e-declaration: built from the return's form `kod`, and read back from a
-// stored set by its class name.
-template <class T>
-void rejestrujEDeklaracjeZeznania(engine::FormRegistry& registry, const QString& kod, const QString& klasa) {
-    if (engine::FormDef* d = registry.find(kod))
-        d->eDeclaration = [](engine::FormularzDane& fd) { return std::make_unique<T>(&fd); };
-    registry.addEDeclarationClass(klasa, [] { return std::make_unique<T>(); });
-}
 
 } // namespace edeclaration

@@ -30,8 +30,7 @@ EDeklaracjaDsf1::EDeklaracjaDsf1(engine::FormularzDane* fd) : EDeklaracjaZeznani
 const QList<QPair<QString, QString>>& EDeklaracjaDsf1::przestrzenieNazw() {
     static const QList<QPair<QString, QString>> ns{
         {QStringLiteral("xmlns"), kDsf1Wzor},
-        {QStringLiteral("xmlns:etd"),
-         QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/")},
+        {QStringLiteral("xmlns:etd"), schematMF("2018/08/24/eD/DefinicjeTypy/")},
         {QStringLiteral("xmlns:tns"), kDsf1Wzor},
     };
     return ns;
@@ -39,12 +38,7 @@ const QList<QPair<QString, QString>>& EDeklaracjaDsf1::przestrzenieNazw() {
 
 EDeklaracja& EDeklaracjaDsf1::Stworz() {
     engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
-    WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
-    cPouczenia = QStringLiteral("1");
+    StworzNaglowekZeznania();
     StworzPodmiot();
     if (oPodmiot) oPodmiot->cRola = QStringLiteral("Składający");
     EDeklaracja::Stworz();
@@ -88,7 +82,7 @@ EDeklaracjaZeznania::OpisyKwot EDeklaracjaDsf1::opisyKwot() const {
 }
 
 void registerDsf1EDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjeZeznania<EDeklaracjaDsf1>(registry, QStringLiteral("DSF1"), QStringLiteral("EDeklaracjaDsf1"));
+    rejestrujEDeklaracje<EDeklaracjaDsf1>(registry, QStringLiteral("DSF1"), QStringLiteral("EDeklaracjaDsf1"));
 }
 
 } // namespace edeclaration

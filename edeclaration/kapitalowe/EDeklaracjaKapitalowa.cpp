@@ -41,13 +41,8 @@ QList<QPair<QString, QString>> EDeklaracjaKapitalowa::przestrzenieNazw(const Opi
 
 EDeklaracja& EDeklaracjaKapitalowa::Stworz() {
     const engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
-    WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
+    StworzNaglowekZeznania();
     if (opis_.najpierwOswiadczenie) lNajpierwOswiadczeniePotemPouczenie = true;
-    cPouczenia = QStringLiteral("1");
     StworzPodmiot();
 
     for (const WierszKapitalowy& w : opis_.pozycje)
@@ -63,14 +58,9 @@ EDeklaracja& EDeklaracjaKapitalowa::Stworz() {
 void EDeklaracjaKapitalowa::dodajWiersz(const WierszKapitalowy& w) {
     const engine::FormularzDane& fd = *oFD;
     switch (w.rodzaj) {
-    case Rodzaj::RodzajKorekty: {
-        // Box 1 (art. 81) or box 2 (art. 81b): the document takes the box's number.
-        const QString rodzaj = !fd.WSub(w.od, 1).isZero()   ? QStringLiteral("1")
-                               : !fd.WSub(w.od, 2).isZero() ? QStringLiteral("2")
-                                                            : QString();
-        DodajPozycje(nazwaPozycji(w.od), rodzaj);
+    case Rodzaj::RodzajKorekty:
+        DodajPozycje(nazwaPozycji(w.od), rodzajKorekty(w.od));
         return;
-    }
     case Rodzaj::JednaZDwoch:
         DodajJednaKwote2Z(w.od, w.doPozycji);
         return;

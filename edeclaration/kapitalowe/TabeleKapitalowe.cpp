@@ -86,9 +86,9 @@ const OpisEDeklaracjiKapitalowej kEDeklaracjaPit39{
 };
 
 void registerCapitalEDeclarations(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjeZeznania<EDeklaracjaKapitalowaFormularza<kEDeklaracjaPit38>>(
+    rejestrujEDeklaracje<EDeklaracjaKapitalowaFormularza<kEDeklaracjaPit38>>(
         registry, QString::fromLatin1(kEDeklaracjaPit38.formularz), QString::fromLatin1(kEDeklaracjaPit38.klasa));
-    rejestrujEDeklaracjeZeznania<EDeklaracjaKapitalowaFormularza<kEDeklaracjaPit39>>(
+    rejestrujEDeklaracje<EDeklaracjaKapitalowaFormularza<kEDeklaracjaPit39>>(
         registry, QString::fromLatin1(kEDeklaracjaPit39.formularz), QString::fromLatin1(kEDeklaracjaPit39.klasa));
 }
 

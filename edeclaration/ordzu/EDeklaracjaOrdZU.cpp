@@ -24,10 +24,7 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaOrdZU::nowyNaglowek() const {
 }
 
 EDeklaracja& EDeklaracjaOrdZU::Stworz() {
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     if (oFD) DodajPozycje(QStringLiteral("P_13"), tekstUzasadnienia(*oFD));
     return EDeklaracja::Stworz();
 }
@@ -37,11 +34,7 @@ suite::xml::Element EDeklaracjaOrdZU::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerOrdZuEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("ORDZU")))
-        d->eDeclaration = [](engine::FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaOrdZU>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaOrdZU"), [] { return std::make_unique<EDeklaracjaOrdZU>(); });
+    rejestrujEDeklaracje<EDeklaracjaOrdZU>(registry, QStringLiteral("ORDZU"), QStringLiteral("EDeklaracjaOrdZU"));
 }
 
 } // namespace edeclaration

@@ -14,14 +14,6 @@ namespace {
 
 const QString kPit28Wzor = QStringLiteral("http://crd.gov.pl/wzor/2020/01/09/8995/");
 
-QString pit28Schemat(const char* sciezka) {
-    return QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/") + QString::fromLatin1(sciezka);
-}
-
-bool bezTresci28(const QString& t) {
-    return suite::trimBlanks(t).isEmpty();
-}
-
 } // namespace
 
 EDeklaracjaPit28::EDeklaracjaPit28(engine::FormularzDane* fd) : EDeklaracjaZeznania(fd) {
@@ -32,14 +24,14 @@ EDeklaracjaPit28::EDeklaracjaPit28(engine::FormularzDane* fd) : EDeklaracjaZezna
 const QList<QPair<QString, QString>>& EDeklaracjaPit28::przestrzenieNazw() {
     static const QList<QPair<QString, QString>> ns{
         {QStringLiteral("xmlns"), kPit28Wzor},
-        {QStringLiteral("xmlns:czmt"), pit28Schemat("2018/11/30/eD/SPRMT/")},
-        {QStringLiteral("xmlns:etd"), pit28Schemat("2018/08/24/eD/DefinicjeTypy/")},
+        {QStringLiteral("xmlns:czmt"), schematMF("2018/11/30/eD/SPRMT/")},
+        {QStringLiteral("xmlns:etd"), schematMF("2018/08/24/eD/DefinicjeTypy/")},
         {QStringLiteral("xmlns:tns"), kPit28Wzor},
-        {QStringLiteral("xmlns:z28b"), pit28Schemat("2020/01/03/eD/PIT28B/")},
-        {QStringLiteral("xmlns:z2k"), pit28Schemat("2018/11/30/eD/PIT2K/")},
-        {QStringLiteral("xmlns:zd"), pit28Schemat("2019/12/19/eD/PITD/")},
-        {QStringLiteral("xmlns:zo28"), pit28Schemat("2020/01/03/eD/PITO28/")},
-        {QStringLiteral("xmlns:zzu"), pit28Schemat("2018/08/24/eD/ORDZU/")},
+        {QStringLiteral("xmlns:z28b"), schematMF("2020/01/03/eD/PIT28B/")},
+        {QStringLiteral("xmlns:z2k"), schematMF("2018/11/30/eD/PIT2K/")},
+        {QStringLiteral("xmlns:zd"), schematMF("2019/12/19/eD/PITD/")},
+        {QStringLiteral("xmlns:zo28"), schematMF("2020/01/03/eD/PITO28/")},
+        {QStringLiteral("xmlns:zzu"), schematMF("2018/08/24/eD/ORDZU/")},
     };
     return ns;
 }
@@ -71,21 +63,11 @@ void EDeklaracjaPit28::DodajWiersz(const WierszPit28& wiersz, int pierwsza, bool
 
 EDeklaracja& EDeklaracjaPit28::Stworz() {
     engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
-    WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
-    cPouczenia = QStringLiteral("1");
+    StworzNaglowekZeznania();
     StworzPodmiot();
 
-    // The kind of correction: box 1 (art. 81) or box 2 (art. 81b § 1a).
-    if (fd.Pole(6, 1) == QLatin1String("2")) {
-        const QString rodzaj = !fd.WSub(6, 2).isZero()   ? QStringLiteral("1")
-                               : !fd.WSub(6, 3).isZero() ? QStringLiteral("2")
-                                                         : QString();
-        DodajPozycje(QStringLiteral("P_6A"), rodzaj);
-    }
+    // The kind of correction, for a correction only.
+    if (fd.Pole(6, 1) == QLatin1String("2")) DodajPozycje(QStringLiteral("P_6A"), rodzajKorekty(6, 2));
     DodajWiersz(kKwoty7, 19);
     DodajWiersz(kKwoty7, 26);
     DodajWiersz(kKwoty3z7, 33);
@@ -139,7 +121,7 @@ EDeklaracja& EDeklaracjaPit28::Stworz() {
     DodajPozycjeWybor(QStringLiteral("P_151"), fd.W(151));
     DodajPozycjeWybor(QStringLiteral("P_152_1"), fd.WSub(152, 1));
     DodajPozycjeWybor(QStringLiteral("P_152_2"), fd.WSub(152, 2));
-    if (!bezTresci28(fd.Pole(155, 1))) dodajRachunek();
+    if (!bezTresci(fd.Pole(155, 1))) dodajRachunek();
 
     dodajZalaczniki();
 
@@ -153,9 +135,7 @@ EDeklaracja& EDeklaracjaPit28::Stworz() {
 void EDeklaracjaPit28::dodajRachunek() {
     const engine::FormularzDane& fd = *oFD;
     DodajPozycje(QStringLiteral("P_153"), fd.Pole(153));
-    if (!bezTresci28(fd.Pole(154))) DodajPozycje(QStringLiteral("P_154A"), PrzygotujKodKraju(fd.Pole(154)));
-    if (!bezTresci28(fd.Pole(155, 2))) DodajPozycje(QStringLiteral("P_155_2"), fd.Pole(155, 2));
-    DodajPozycje(QStringLiteral("P_155_1"), numerRachunku(fd.Pole(155, 1)), true);
+    DodajRachunekBanku(154, 155);
 }
 
 void EDeklaracjaPit28::dodajZalaczniki() {
@@ -190,7 +170,7 @@ const EDeklaracjaNaglowek* EDeklaracjaPit28::naglowekZeznania() const {
 }
 
 void registerPit28EDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjeZeznania<EDeklaracjaPit28>(registry, QStringLiteral("PIT28"),
+    rejestrujEDeklaracje<EDeklaracjaPit28>(registry, QStringLiteral("PIT28"),
                                                     QStringLiteral("EDeklaracjaPit28"));
 }
 

@@ -45,12 +45,7 @@ suite::xml::Element EDeklaracjaPit28B::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPit28BEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PIT28B")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPit28B>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPit28B"),
-                                  [] { return std::make_unique<EDeklaracjaPit28B>(); });
+    rejestrujEDeklaracje<EDeklaracjaPit28B>(registry, QStringLiteral("PIT28B"), QStringLiteral("EDeklaracjaPit28B"));
 }
 
 } // namespace edeclaration

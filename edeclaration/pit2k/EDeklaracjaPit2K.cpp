@@ -23,10 +23,7 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit2K::nowyNaglowek() const {
 
 EDeklaracja& EDeklaracjaPit2K::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     cPouczenie =
         QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na "
                        "uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.");
@@ -55,12 +52,7 @@ suite::xml::Element EDeklaracjaPit2K::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPit2KEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PIT2K")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPit2K>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPit2K"),
-                                  [] { return std::make_unique<EDeklaracjaPit2K>(); });
+    rejestrujEDeklaracje<EDeklaracjaPit2K>(registry, QStringLiteral("PIT2K"), QStringLiteral("EDeklaracjaPit2K"));
 }
 
 } // namespace edeclaration

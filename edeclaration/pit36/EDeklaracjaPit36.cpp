@@ -17,12 +17,7 @@ using suite::Decimal;
 
 namespace {
 
-const QString kPit36Host = QStringLiteral("http://crd.gov.pl");
 const QString kPit36Wzor = QStringLiteral("http://crd.gov.pl/wzor/2020/01/21/9033/");
-
-QString pit36Schemat(const char* sciezka) {
-    return kPit36Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/") + QString::fromLatin1(sciezka);
-}
 
 // The PIT/ZG copies of a person that go with a PIT-36, by the rule the return counts them.
 QList<engine::FormularzDane*> pit36KopieZG(const engine::FormularzZestawienie& z, int osoba) {
@@ -39,24 +34,24 @@ EDeklaracjaPit36::EDeklaracjaPit36(engine::FormularzDane* fd) : EDeklaracjaZezna
 const QList<QPair<QString, QString>>& EDeklaracjaPit36::przestrzenieNazw() {
     static const QList<QPair<QString, QString>> ns{
         {QStringLiteral("xmlns"), kPit36Wzor},
-        {QStringLiteral("xmlns:czmt"), pit36Schemat("2018/11/30/eD/SPRMT/")},
-        {QStringLiteral("xmlns:etd"), pit36Schemat("2018/08/24/eD/DefinicjeTypy/")},
-        {QStringLiteral("xmlns:ssr"), pit36Schemat("2018/11/30/eD/SSER/")},
+        {QStringLiteral("xmlns:czmt"), schematMF("2018/11/30/eD/SPRMT/")},
+        {QStringLiteral("xmlns:etd"), schematMF("2018/08/24/eD/DefinicjeTypy/")},
+        {QStringLiteral("xmlns:ssr"), schematMF("2018/11/30/eD/SSER/")},
         {QStringLiteral("xmlns:tns"), kPit36Wzor},
-        {QStringLiteral("xmlns:z2k"), pit36Schemat("2018/11/30/eD/PIT2K/")},
-        {QStringLiteral("xmlns:z36"), pit36Schemat("2020/01/14/eD/PITZ36/")},
-        {QStringLiteral("xmlns:zb36"), pit36Schemat("2020/01/14/eD/PITB36/")},
-        {QStringLiteral("xmlns:zbr36"), pit36Schemat("2020/01/14/eD/PITBR36/")},
-        {QStringLiteral("xmlns:zd"), pit36Schemat("2019/12/19/eD/PITD/")},
-        {QStringLiteral("xmlns:zds36"), pit36Schemat("2020/01/14/eD/PITDS36/")},
-        {QStringLiteral("xmlns:zg36"), pit36Schemat("2020/01/14/eD/PITZG36/")},
-        {QStringLiteral("xmlns:zip36"), pit36Schemat("2020/01/14/eD/PITIP36/")},
-        {QStringLiteral("xmlns:zm"), pit36Schemat("2018/11/30/eD/PITM/")},
-        {QStringLiteral("xmlns:zmt36"), pit36Schemat("2020/01/14/eD/PITMIT36/")},
-        {QStringLiteral("xmlns:zo3x"), pit36Schemat("2019/12/19/eD/PITO3X/")},
-        {QStringLiteral("xmlns:zpm36"), pit36Schemat("2020/01/14/eD/PITPM36/")},
-        {QStringLiteral("xmlns:zzi36"), pit36Schemat("2020/01/14/eD/PITNZI36/")},
-        {QStringLiteral("xmlns:zzu"), pit36Schemat("2018/08/24/eD/ORDZU/")},
+        {QStringLiteral("xmlns:z2k"), schematMF("2018/11/30/eD/PIT2K/")},
+        {QStringLiteral("xmlns:z36"), schematMF("2020/01/14/eD/PITZ36/")},
+        {QStringLiteral("xmlns:zb36"), schematMF("2020/01/14/eD/PITB36/")},
+        {QStringLiteral("xmlns:zbr36"), schematMF("2020/01/14/eD/PITBR36/")},
+        {QStringLiteral("xmlns:zd"), schematMF("2019/12/19/eD/PITD/")},
+        {QStringLiteral("xmlns:zds36"), schematMF("2020/01/14/eD/PITDS36/")},
+        {QStringLiteral("xmlns:zg36"), schematMF("2020/01/14/eD/PITZG36/")},
+        {QStringLiteral("xmlns:zip36"), schematMF("2020/01/14/eD/PITIP36/")},
+        {QStringLiteral("xmlns:zm"), schematMF("2018/11/30/eD/PITM/")},
+        {QStringLiteral("xmlns:zmt36"), schematMF("2020/01/14/eD/PITMIT36/")},
+        {QStringLiteral("xmlns:zo3x"), schematMF("2019/12/19/eD/PITO3X/")},
+        {QStringLiteral("xmlns:zpm36"), schematMF("2020/01/14/eD/PITPM36/")},
+        {QStringLiteral("xmlns:zzi36"), schematMF("2020/01/14/eD/PITNZI36/")},
+        {QStringLiteral("xmlns:zzu"), schematMF("2018/08/24/eD/ORDZU/")},
     };
     return ns;
 }
@@ -71,10 +66,6 @@ QList<int> EDeklaracjaPit36::osoby() const {
 
 EDeklaracja& EDeklaracjaPit36::Stworz() {
     engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
     StworzPoczatekZeznania();
 
     DodajPozycjeWybor4(QStringLiteral("P_6"), fd.W(6));
@@ -300,7 +291,7 @@ const EDeklaracjaNaglowek* EDeklaracjaPit36::naglowekZeznania() const {
 }
 
 void registerPit36EDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjeZeznania<EDeklaracjaPit36>(registry, QStringLiteral("PIT36"),
+    rejestrujEDeklaracje<EDeklaracjaPit36>(registry, QStringLiteral("PIT36"),
                                                     QStringLiteral("EDeklaracjaPit36"));
 }
 

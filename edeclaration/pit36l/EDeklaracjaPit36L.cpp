@@ -16,14 +16,6 @@ namespace {
 
 const QString kPit36LWzor = QStringLiteral("http://crd.gov.pl/wzor/2020/01/15/9021/");
 
-QString pit36LSchemat(const char* sciezka) {
-    return QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/") + QString::fromLatin1(sciezka);
-}
-
-bool bezTresci36L(const QString& t) {
-    return suite::trimBlanks(t).isEmpty();
-}
-
 } // namespace
 
 EDeklaracjaPit36L::EDeklaracjaPit36L(engine::FormularzDane* fd) : EDeklaracjaZeznania(fd) {
@@ -33,54 +25,33 @@ EDeklaracjaPit36L::EDeklaracjaPit36L(engine::FormularzDane* fd) : EDeklaracjaZez
 const QList<QPair<QString, QString>>& EDeklaracjaPit36L::przestrzenieNazw() {
     static const QList<QPair<QString, QString>> ns{
         {QStringLiteral("xmlns"), kPit36LWzor},
-        {QStringLiteral("xmlns:czmt"), pit36LSchemat("2018/11/30/eD/SPRMT/")},
-        {QStringLiteral("xmlns:etd"), pit36LSchemat("2018/08/24/eD/DefinicjeTypy/")},
+        {QStringLiteral("xmlns:czmt"), schematMF("2018/11/30/eD/SPRMT/")},
+        {QStringLiteral("xmlns:etd"), schematMF("2018/08/24/eD/DefinicjeTypy/")},
         {QStringLiteral("xmlns:tns"), kPit36LWzor},
-        {QStringLiteral("xmlns:zb36l"), pit36LSchemat("2020/01/14/eD/PITB36L/")},
-        {QStringLiteral("xmlns:zbr36l"), pit36LSchemat("2020/01/14/eD/PITBR36L/")},
-        {QStringLiteral("xmlns:zds36l"), pit36LSchemat("2020/01/14/eD/PITDS36L/")},
-        {QStringLiteral("xmlns:zg36l"), pit36LSchemat("2020/01/14/eD/PITZG36L/")},
-        {QStringLiteral("xmlns:zip36l"), pit36LSchemat("2020/01/14/eD/PITIP36L/")},
-        {QStringLiteral("xmlns:zmt36l"), pit36LSchemat("2020/01/14/eD/PITMIT36L/")},
-        {QStringLiteral("xmlns:zzi36l"), pit36LSchemat("2020/01/14/eD/PITNZI36L/")},
-        {QStringLiteral("xmlns:zo3x"), pit36LSchemat("2019/12/19/eD/PITO3X/")},
-        {QStringLiteral("xmlns:zpm36l"), pit36LSchemat("2020/01/14/eD/PITPM36L/")},
-        {QStringLiteral("xmlns:zzu"), pit36LSchemat("2018/08/24/eD/ORDZU/")},
-        {QStringLiteral("xmlns:z36l"), pit36LSchemat("2020/01/14/eD/PITZ36L/")},
+        {QStringLiteral("xmlns:zb36l"), schematMF("2020/01/14/eD/PITB36L/")},
+        {QStringLiteral("xmlns:zbr36l"), schematMF("2020/01/14/eD/PITBR36L/")},
+        {QStringLiteral("xmlns:zds36l"), schematMF("2020/01/14/eD/PITDS36L/")},
+        {QStringLiteral("xmlns:zg36l"), schematMF("2020/01/14/eD/PITZG36L/")},
+        {QStringLiteral("xmlns:zip36l"), schematMF("2020/01/14/eD/PITIP36L/")},
+        {QStringLiteral("xmlns:zmt36l"), schematMF("2020/01/14/eD/PITMIT36L/")},
+        {QStringLiteral("xmlns:zzi36l"), schematMF("2020/01/14/eD/PITNZI36L/")},
+        {QStringLiteral("xmlns:zo3x"), schematMF("2019/12/19/eD/PITO3X/")},
+        {QStringLiteral("xmlns:zpm36l"), schematMF("2020/01/14/eD/PITPM36L/")},
+        {QStringLiteral("xmlns:zzu"), schematMF("2018/08/24/eD/ORDZU/")},
+        {QStringLiteral("xmlns:z36l"), schematMF("2020/01/14/eD/PITZ36L/")},
     };
     return ns;
 }
 
-void EDeklaracjaPit36L::DodajKwoty2222C(int n) {
-    const engine::FormularzDane& fd = *oFD;
-    if (!CzyJestJakasKwota(n, n + 4)) return;
-    for (int k = 0; k < 4; ++k)
-        DodajPozycjeKwote2Nieujemna(nazwaPozycji(n + k), fd.W(n + k), k % 2 == 0);
-    DodajPozycjeKwoteCNieujemna(nazwaPozycji(n + 4), fd.W(n + 4), true);
-}
-
 EDeklaracja& EDeklaracjaPit36L::Stworz() {
     engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
-    WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego."));
-    cPouczenia = QStringLiteral("1");
+    StworzNaglowekZeznania();
     // The taxpayer alone, by NIP and without address, in a joint settlement too.
     StworzPodmiot({}, QStringLiteral("NIP"), false);
-    if (oPodmiot && oPodmiot->oOsoba) {
-        oPodmiot->oOsoba->lDziedziczPrzedrostek = false;
-        oPodmiot->oOsoba->cPrzedrostek.clear();
-        oPodmiot->oOsoba->cPrzedrostekDlaDzieci = QStringLiteral("etd:");
-    }
+    identyfikatorBezPrzedrostka(oPodmiot.get());
     if (oPodmiot) oPodmiot->oAdres.reset();
 
-    // The kind of correction: box 1 (art. 81) or box 2 (art. 81b § 1a).
-    const QString rodzaj = !fd.WSub(7, 1).isZero()   ? QStringLiteral("1")
-                           : !fd.WSub(7, 2).isZero() ? QStringLiteral("2")
-                                                     : QString();
-    DodajPozycje(QStringLiteral("P_7"), rodzaj);
+    DodajPozycje(QStringLiteral("P_7"), rodzajKorekty(7));
     DodajPozycjeWybor(QStringLiteral("P_11"), fd.W(11));
     if (!fd.WSub(12, 1).isZero()) {
         DodajPozycjeWybor(QStringLiteral("P_12"), fd.WSub(12, 1));
@@ -88,10 +59,11 @@ EDeklaracja& EDeklaracjaPit36L::Stworz() {
     }
     for (int n = 13; n <= 19; ++n)
         DodajPozycjeWybor(nazwaPozycji(n), fd.W(n));
-    DodajKwoty2222C(20);
-    DodajKwoty2222C(25);
+    // Income rows: the amounts are never negative here.
+    DodajKwoty2222CNieujemne(20);
+    DodajKwoty2222CNieujemne(25);
     DodajKwoty2(30);
-    if (!fd.W(32).isZero() || !bezTresci36L(fd.Pole(31))) {
+    if (!fd.W(32).isZero() || !bezTresci(fd.Pole(31))) {
         DodajPozycje(QStringLiteral("P_31"), suite::trimBlanks(fd.Pole(31)), true);
         DodajKwoty2(32, 32, true);
     }
@@ -129,7 +101,7 @@ EDeklaracja& EDeklaracjaPit36L::Stworz() {
     DodajPozycjeWybor(QStringLiteral("P_160"), fd.W(160));
     DodajPozycjeNaturalna(QStringLiteral("P_161"), fd.W(161));
     // Gated on the account number: the holder is filled only when others share the account.
-    if (!bezTresci36L(fd.Pole(164, 1))) dodajRachunek();
+    if (!bezTresci(fd.Pole(164, 1))) dodajRachunek();
     DodajPozycjeWybor(QStringLiteral("P_165"), fd.W(165));
 
     dodajZalaczniki();
@@ -154,9 +126,7 @@ void EDeklaracjaPit36L::dodajMiesiace(int poczatek, int miesiecy, int krok) {
 void EDeklaracjaPit36L::dodajRachunek() {
     const engine::FormularzDane& fd = *oFD;
     DodajPozycje(QStringLiteral("P_162"), fd.PoleWszystkie(162));
-    if (!bezTresci36L(fd.Pole(163))) DodajPozycje(QStringLiteral("P_163A"), PrzygotujKodKraju(fd.Pole(163)));
-    if (!bezTresci36L(fd.Pole(164, 2))) DodajPozycje(QStringLiteral("P_164_2"), fd.Pole(164, 2));
-    DodajPozycje(QStringLiteral("P_164_1"), numerRachunku(fd.Pole(164, 1)), true);
+    DodajRachunekBanku(163, 164);
 }
 
 void EDeklaracjaPit36L::dodajZalaczniki() {
@@ -194,7 +164,7 @@ const EDeklaracjaNaglowek* EDeklaracjaPit36L::naglowekZeznania() const {
 }
 
 void registerPit36LEDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjeZeznania<EDeklaracjaPit36L>(registry, QStringLiteral("PIT36L"),
+    rejestrujEDeklaracje<EDeklaracjaPit36L>(registry, QStringLiteral("PIT36L"),
                                                      QStringLiteral("EDeklaracjaPit36L"));
 }
 

@@ -28,10 +28,6 @@ class EDeklaracjaPit36L : public EDeklaracjaZeznania {
     // Namespaces declared on the document's root, in order: (attribute, URI).
     static const QList<QPair<QString, QString>>& przestrzenieNazw();
 
-    // One income row from `n`: nothing when all five are zero, otherwise revenue, income and
-    // the advance always; the amounts are never negative here.
-    void DodajKwoty2222C(int n);
-
   protected:
     const QList<QPair<QString, QString>>& przestrzenie() const override;
     const EDeklaracjaNaglowek* naglowekZeznania() const override;

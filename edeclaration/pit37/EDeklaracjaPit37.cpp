@@ -42,10 +42,6 @@ const QList<QPair<QString, QString>>& EDeklaracjaPit37::przestrzenieNazw() {
 
 EDeklaracja& EDeklaracjaPit37::Stworz() {
     engine::FormularzDane& fd = *oFD;
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
     StworzPoczatekZeznania();
 
     DodajPozycjeWybor4(QStringLiteral("P_6"), fd.W(6));
@@ -148,7 +144,7 @@ const EDeklaracjaNaglowek* EDeklaracjaPit37::naglowekZeznania() const {
 }
 
 void registerPit37EDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjeZeznania<EDeklaracjaPit37>(registry, QStringLiteral("PIT37"),
+    rejestrujEDeklaracje<EDeklaracjaPit37>(registry, QStringLiteral("PIT37"),
                                                     QStringLiteral("EDeklaracjaPit37"));
 }
 

@@ -12,10 +12,6 @@ using suite::Decimal;
 
 namespace {
 
-bool bezTresci(const QString& t) {
-    return suite::trimBlanks(t).isEmpty();
-}
-
 // A text kept on one line: each line break, however written, becomes one blank.
 QString wJednejLinii(QString t) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -192,16 +188,8 @@ void dodajZalacznikiDzialalnosci(EDeklaracjaWspolne& e, const QList<int>& osoby,
 }
 
 void registerPitBEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITB")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitB>(&fd);
-        };
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITBR")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitBR>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitB"), [] { return std::make_unique<EDeklaracjaPitB>(); });
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitBR"), [] { return std::make_unique<EDeklaracjaPitBR>(); });
+    rejestrujEDeklaracje<EDeklaracjaPitB>(registry, QStringLiteral("PITB"), QStringLiteral("EDeklaracjaPitB"));
+    rejestrujEDeklaracje<EDeklaracjaPitBR>(registry, QStringLiteral("PITBR"), QStringLiteral("EDeklaracjaPitBR"));
 }
 
 } // namespace edeclaration

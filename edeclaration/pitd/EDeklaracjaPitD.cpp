@@ -24,10 +24,7 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitD::nowyNaglowek() const {
 
 EDeklaracja& EDeklaracjaPitD::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     // The persons come from the set's personal data, never from positions 1 to 9.
     StworzPodmioty();
     DodajOdliczenia(10);
@@ -59,11 +56,7 @@ suite::xml::Element EDeklaracjaPitD::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPitDEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITD")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitD>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitD"), [] { return std::make_unique<EDeklaracjaPitD>(); });
+    rejestrujEDeklaracje<EDeklaracjaPitD>(registry, QStringLiteral("PITD"), QStringLiteral("EDeklaracjaPitD"));
 }
 
 } // namespace edeclaration

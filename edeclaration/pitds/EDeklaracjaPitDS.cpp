@@ -13,10 +13,6 @@ namespace {
 // The creation parameter PIT-36 attaches its annexes with: only there the subject goes out.
 constexpr int kParametrPit36 = 1;
 
-bool bezTekstu(const QString& t) {
-    return suite::trimBlanks(t).isEmpty();
-}
-
 QString pozycjaWiersza(const char* czesc, int n) {
     return QString::fromLatin1(czesc) + QString::number(n);
 }
@@ -25,7 +21,7 @@ QString pozycjaWiersza(const char* czesc, int n) {
 // of its amounts is not 0.
 bool wierszWypelniony(const FormularzDane& k, int r, int pierwszaTekstu, int ostatniaTekstu, int ostatnia) {
     for (int n = pierwszaTekstu; n <= ostatniaTekstu; ++n)
-        if (!bezTekstu(k.Pole(n, r))) return true;
+        if (!bezTresci(k.Pole(n, r))) return true;
     for (int n = ostatniaTekstu + 1; n <= ostatnia; ++n)
         if (!k.WSub(n, r).isZero()) return true;
     return false;
@@ -41,10 +37,7 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitDS::nowyNaglowek() const {
 
 EDeklaracja& EDeklaracjaPitDS::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     podmiotZalacznikaPoNIP(*this);
     for (const FormularzDane* k : kopieZalacznika(*oFD)) {
         wierszeB(*k);
@@ -101,15 +94,12 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitMIT::nowyNaglowek() const {
 
 EDeklaracja& EDeklaracjaPitMIT::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     podmiotZalacznikaPoNIP(*this);
     const QList<FormularzDane*> kopie = kopieZalacznika(*oFD);
     for (const FormularzDane* k : kopie) {
         for (int r = 1; r <= 5; ++r) {
-            if (bezTekstu(k->Pole(9, r)) && bezTekstu(k->Pole(10, r))) continue;
+            if (bezTresci(k->Pole(9, r)) && bezTresci(k->Pole(10, r))) continue;
             DodajZbiornik(QStringLiteral("P_B")).DodajAtrybut(QStringLiteral("typ"), QStringLiteral("G"));
             DodajPozycje(QStringLiteral("P_B9"), k->Pole(9, r), true);
             DodajPozycjeKwote2Nieujemna(QStringLiteral("P_B10"), k->WSub(10, r));
@@ -146,16 +136,8 @@ suite::xml::Element EDeklaracjaPitMIT::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPitDSEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITDS")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitDS>(&fd);
-        };
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITMIT")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitMIT>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitDS"), [] { return std::make_unique<EDeklaracjaPitDS>(); });
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitMIT"), [] { return std::make_unique<EDeklaracjaPitMIT>(); });
+    rejestrujEDeklaracje<EDeklaracjaPitDS>(registry, QStringLiteral("PITDS"), QStringLiteral("EDeklaracjaPitDS"));
+    rejestrujEDeklaracje<EDeklaracjaPitMIT>(registry, QStringLiteral("PITMIT"), QStringLiteral("EDeklaracjaPitMIT"));
 }
 
 } // namespace edeclaration

@@ -10,10 +10,7 @@ std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitM::nowyNaglowek() const {
 }
 
 EDeklaracja& EDeklaracjaPitM::Stworz() {
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     StworzPodmiot();
     if (oPodmiot) oPodmiot->cRola.clear();
     // B.1 and B.2: the pensions row, three rows of sources, B.1's sum row; each row only when
@@ -39,11 +36,7 @@ suite::xml::Element EDeklaracjaPitM::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPitMEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITM")))
-        d->eDeclaration = [](engine::FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitM>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitM"), [] { return std::make_unique<EDeklaracjaPitM>(); });
+    rejestrujEDeklaracje<EDeklaracjaPitM>(registry, QStringLiteral("PITM"), QStringLiteral("EDeklaracjaPitM"));
 }
 
 } // namespace edeclaration

@@ -16,10 +16,6 @@ namespace {
 constexpr WariantPitO kPitO3x{"PIT/OD (24)", 20, 35};
 constexpr WariantPitO kPitO28{"PPE/OD (24)", 17, 34};
 
-bool pusty(const QString& t) {
-    return suite::trimBlanks(t).isEmpty();
-}
-
 } // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitO::Stworz() {
@@ -42,10 +38,7 @@ EDeklaracja& EDeklaracjaPitO::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
     const FormularzDane& fd = *oFD;
     const engine::FormularzZestawienie* z = fd.Zestawienie();
-    if (!oNaglowek) {
-        oNaglowek = nowyNaglowek();
-        oNaglowek->Stworz();
-    }
+    StworzNaglowek();
     StworzPodmioty({}, {}, true, {}, {}, z && z->nSklada != 1);
     // Every copy of the person's series on this return, in the set's order.
     const QList<FormularzDane*> kopie =
@@ -56,7 +49,7 @@ EDeklaracja& EDeklaracjaPitO::Stworz() {
     DodajKwoty2(11, wariant_.ostatniaPierwszychKwot);
     obdarowani(kopie);
     DodajKwoty2(21, 30);
-    if (!pusty(fd.Pole(31, 1)) || !fd.W(32).isZero() || !fd.W(33).isZero()) {
+    if (!bezTresci(fd.Pole(31, 1)) || !fd.W(32).isZero() || !fd.W(33).isZero()) {
         DodajTekst(31, true);
         DodajKwoty2(32, 33);
     }
@@ -64,7 +57,7 @@ EDeklaracja& EDeklaracjaPitO::Stworz() {
     DodajKwoty2(36, 39);
     ulgaNaDzieci(kopie);
     DodajKwoty2(43, 44);
-    if (!pusty(fd.Pole(45, 1)) || !fd.W(46).isZero() || !fd.W(47).isZero()) {
+    if (!bezTresci(fd.Pole(45, 1)) || !fd.W(46).isZero() || !fd.W(47).isZero()) {
         DodajTekst(45, true);
         DodajKwoty2(46, 47);
     }
@@ -78,7 +71,7 @@ EDeklaracja& EDeklaracjaPitO::Stworz() {
 void EDeklaracjaPitO::obdarowani(const QList<FormularzDane*>& kopie) {
     for (const FormularzDane* k : kopie) {
         for (int n = 50; n < 55; ++n) {
-            if (pusty(k->Pole(n, 1)) && pusty(k->Pole(n, 2)) && k->WSub(n, 3).isZero() && k->WSub(n, 4).isZero())
+            if (bezTresci(k->Pole(n, 1)) && bezTresci(k->Pole(n, 2)) && k->WSub(n, 3).isZero() && k->WSub(n, 4).isZero())
                 continue;
             DodajZbiornik(QStringLiteral("P_D")).DodajAtrybut(QStringLiteral("typ"), QStringLiteral("G"));
             DodajPozycje(QStringLiteral("P_D1"), k->Pole(n, 1), true);
@@ -115,10 +108,10 @@ void EDeklaracjaPitO::ulgaNaDzieci(const QList<FormularzDane*>& kopie) {
     }
     for (const FormularzDane* k : kopie) {
         for (int n = 55; n <= 60; ++n) {
-            if (pusty(k->Pole(n, 1)) && pusty(k->Pole(n, 2)) && pusty(k->Pole(n, 3)) && pusty(k->Pole(n, 4)))
+            if (bezTresci(k->Pole(n, 1)) && bezTresci(k->Pole(n, 2)) && bezTresci(k->Pole(n, 3)) && bezTresci(k->Pole(n, 4)))
                 continue;
             DodajZbiornik(QStringLiteral("P_E")).DodajAtrybut(QStringLiteral("typ"), QStringLiteral("G"));
-            if (!pusty(k->Pole(n, 1))) {
+            if (!bezTresci(k->Pole(n, 1))) {
                 DodajPozycje(QStringLiteral("P_E1"), k->Pole(n, 1), true);
             } else {
                 DodajPozycje(QStringLiteral("P_E2"), k->Pole(n, 2), true);

@@ -94,16 +94,8 @@ suite::xml::Element EDeklaracjaPitZ::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPitZGEDeclarations(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITZG")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitZG>(&fd);
-        };
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITZ")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            return std::make_unique<EDeklaracjaPitZ>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitZG"), [] { return std::make_unique<EDeklaracjaPitZG>(); });
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitZ"), [] { return std::make_unique<EDeklaracjaPitZ>(); });
+    rejestrujEDeklaracje<EDeklaracjaPitZG>(registry, QStringLiteral("PITZG"), QStringLiteral("EDeklaracjaPitZG"));
+    rejestrujEDeklaracje<EDeklaracjaPitZ>(registry, QStringLiteral("PITZ"), QStringLiteral("EDeklaracjaPitZ"));
 }
 
 } // namespace edeclaration
