@@ -68,9 +68,11 @@ Built build(Zrob zrob) {
     return b;
 }
 
-// Page `strona` (from 1) of a form's page builders, on the 2019 edition's page style.
-inline Built buildPage(std::initializer_list<zeznania::BudowniczyStronyZeznania> strony, int strona) {
-    const zeznania::UstawieniaStron u{.edycja = &editions::edition2019()};
+// Page `strona` (from 1) of a form's page builders, on the page style of `edition` (2019 unless
+// given).
+inline Built buildPage(std::initializer_list<zeznania::BudowniczyStronyZeznania> strony, int strona,
+                       const suite::Edition& edition = editions::edition2019()) {
+    const zeznania::UstawieniaStron u{.edycja = &edition};
     return build([&](engine::PageLayout* l) { return strony.begin()[strona - 1](nullptr, nullptr, u, l); });
 }
 
