@@ -20,7 +20,7 @@ EDeklaracja& EDeklaracjaPitZG::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
     const FormularzDane& fd = *oFD;
     if (!oNaglowek) {
-        oNaglowek = std::make_unique<EDeklaracjaNaglowekZalacznika>("PIT/ZG", "PIT/ZG (7)", "7");
+        oNaglowek = std::make_unique<EDeklaracjaNaglowekZalacznika>("PIT/ZG", uklad_.kodSystemowy, uklad_.wariant);
         oNaglowek->Stworz();
     }
     StworzPodmiot({}, {}, false);
@@ -30,22 +30,20 @@ EDeklaracja& EDeklaracjaPitZG::Stworz() {
     const QString kraj = suite::trimBlanks(fd.Pole(6));
     const QString kod = PrzygotujKodKraju(kraj);
     DodajPozycje(QStringLiteral("P_7"), kod, true);
-    if (kraj.isEmpty())
-        DodajUwage(QStringLiteral("PIT/ZG: nie podano państwa uzyskania dochodu (wysłano kod PL)"));
-    else if (kod == QLatin1String("??"))
-        DodajUwage(QStringLiteral("PIT/ZG: nie rozpoznano państwa \"%1\"").arg(kraj));
+    if (uklad_.uwagiOKraju) {
+        if (kraj.isEmpty())
+            DodajUwage(QStringLiteral("PIT/ZG: nie podano państwa uzyskania dochodu (wysłano kod PL)"));
+        else if (kod == QLatin1String("??"))
+            DodajUwage(QStringLiteral("PIT/ZG: nie rozpoznano państwa \"%1\"").arg(kraj));
+    }
 
     const int sekcja = xParametryTworzenia;
     if (sekcja == 0 || sekcja == kZPit36) {
         if (oPodmiot) oPodmiot->cRola.clear();
-        DodajKwoty2(8, 29);
+        DodajKwoty2(uklad_.pierwszaC1, uklad_.ostatniaC1);
     }
-    if (sekcja == 0 || sekcja == 2) DodajKwoty2Wszystkie(30, 31);
-    if (sekcja == 0 || sekcja == 3) {
-        DodajKwoty2Wszystkie(32, 33);
-        DodajKwoty2Wszystkie(34, 35);
-    }
-    if (sekcja == 0 || sekcja == 4) DodajKwoty2Wszystkie(36, 37);
+    for (const UkladPitZG::Para& p : uklad_.pary)
+        if (sekcja == 0 || sekcja == p.rodzaj) DodajKwoty2Wszystkie(p.dochod, p.podatek);
     return EDeklaracja::Stworz();
 }
 

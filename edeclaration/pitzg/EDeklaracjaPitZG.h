@@ -7,21 +7,44 @@
 
 #include "edeclaration/EDeklaracjaWspolne.h"
 
+#include <span>
+
 namespace engine {
 class FormRegistry;
 }
 
 namespace edeclaration {
 
+// What a year's PIT/ZG writes: its header, the PIT-36 section amount by amount, and the other
+// returns' incomes each with its tax, both or neither.
+struct UkladPitZG {
+    struct Para {
+        int rodzaj; // the creation parameter of the return it goes with
+        int dochod, podatek;
+    };
+    const char* kodSystemowy;
+    const char* wariant;
+    int pierwszaC1, ostatniaC1;
+    std::span<const Para> pary;
+    bool uwagiOKraju; // a missing or unknown country adds a note
+};
+
+inline constexpr UkladPitZG::Para kParyPitZG2019[] = {{2, 30, 31}, {3, 32, 33}, {3, 34, 35}, {4, 36, 37}};
+inline constexpr UkladPitZG kUkladPitZG2019 = {"PIT/ZG (7)", "7", 8, 29, kParyPitZG2019, true};
+
 class EDeklaracjaPitZG : public EDeklaracjaWspolne {
   public:
-    explicit EDeklaracjaPitZG(engine::FormularzDane* fd = nullptr) : EDeklaracjaWspolne(fd) {}
+    explicit EDeklaracjaPitZG(engine::FormularzDane* fd = nullptr, const UkladPitZG& uklad = kUkladPitZG2019)
+        : EDeklaracjaWspolne(fd), uklad_(uklad) {}
     QString className() const override { return QStringLiteral("EDeklaracjaPitZG"); }
 
     EDeklaracja& Stworz() override;
     suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
     // The annex adds no rows to the preview, not even its subject.
     void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) override {}
+
+  private:
+    const UkladPitZG& uklad_;
 };
 
 class EDeklaracjaPitZ : public EDeklaracjaWspolne {

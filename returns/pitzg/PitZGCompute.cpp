@@ -18,12 +18,6 @@ using suite::Decimal;
 
 namespace {
 
-// Section C.1 rows: the income cells summed into 27 and 28, and the tax cell capped at them.
-struct WierszC1 {
-    int dochod27, dochod27Ust9, podatek;
-};
-constexpr WierszC1 kWierszeC1[] = {{8, 9, 10}, {12, 13, 14}, {15, 16, 17}, {18, 19, 20}, {21, 22, 23}, {24, 25, 26}};
-
 bool ktorasNiezerowa(const FormularzDane& fd, int od, int doPozycji) {
     for (int n = od; n <= doPozycji; ++n)
         if (!fd.W(n).isZero()) return true;
@@ -35,7 +29,7 @@ constexpr zeznania::PoleDanychOsoby kIdentyfikator[] = {{1, 1, 14}, {1, 2, 1}, {
 
 } // namespace
 
-void ObliczFormularzDanePITZG(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+void ObliczPitZG(const PozycjePitZG& poz, FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
     const int osoba = fd.KtoSklada();
@@ -54,33 +48,37 @@ void ObliczFormularzDanePITZG(FormularzDane& fd, int zmieniona, int sub, bool ob
     const QString kraj = suite::trimBlanks(fd.Pole(6));
     fd.T(7, kraj.isEmpty() ? QString() : edeclaration::EDeklaracja::PrzygotujKodKraju(kraj));
 
-    // A tax cell reads no more than its row's income; what was typed stays.
-    for (const WierszC1& w : kWierszeC1) {
-        const Decimal przychod = w.dochod27 == 12 ? fd.W(11) : Decimal();
-        fd.Ogr(w.podatek, przychod + fd.W(w.dochod27) + fd.W(w.dochod27Ust9));
+    // A tax cell reads no more than its row's amounts; what was typed stays.
+    for (const WierszC1& w : poz.wierszeC1) {
+        const Decimal przychod = w.przychod ? fd.W(w.przychod) : Decimal();
+        fd.Ogr(w.podatek, przychod + fd.W(w.dochod) + fd.W(w.dochodUst9));
     }
-    Decimal dochody27, dochody27Ust9, podatki;
-    for (const WierszC1& w : kWierszeC1) {
-        dochody27 += fd.W(w.dochod27);
-        dochody27Ust9 += fd.W(w.dochod27Ust9);
+    Decimal dochody, dochodyUst9, podatki;
+    for (const WierszC1& w : poz.wierszeC1) {
+        dochody += fd.W(w.dochod);
+        dochodyUst9 += fd.W(w.dochodUst9);
         podatki += fd.W(w.podatek);
     }
-    fd.P(27, dochody27);
-    fd.P(28, dochody27Ust9);
-    fd.P(29, podatki);
-    for (int n : {30, 32, 34, 36})
-        fd.NZero(n, fd.WSub(n, 2) - fd.WSub(n, 3));
+    fd.P(poz.sumaDochodow, dochody);
+    fd.P(poz.sumaDochodowUst9, dochodyUst9);
+    fd.P(poz.sumaPodatkow, podatki);
+    for (const SekcjaZeznania& s : poz.sekcje)
+        for (const DochodZKalkulatora& d : s.dochody)
+            fd.NZero(d.dochod, fd.WSub(d.dochod, 2) - fd.WSub(d.dochod, 3));
 
-    // A later match wins: PIT-36 over PIT-36L over PIT-38 over PIT-39.
+    // A section nearer the top wins: PIT-36 over PIT-36L over PIT-38 over PIT-39.
     QString zeznanie;
-    if (ktorasNiezerowa(fd, 36, 37)) zeznanie = QStringLiteral("PIT39");
-    if (ktorasNiezerowa(fd, 32, 35)) zeznanie = QStringLiteral("PIT38");
-    if (ktorasNiezerowa(fd, 30, 31)) zeznanie = QStringLiteral("PIT36L");
-    if (ktorasNiezerowa(fd, 8, 29)) zeznanie = QStringLiteral("PIT36");
+    for (auto s = poz.sekcje.rbegin(); s != poz.sekcje.rend(); ++s)
+        if (ktorasNiezerowa(fd, s->pierwsza(), s->ostatnia())) zeznanie = QString::fromLatin1(s->kod);
+    if (ktorasNiezerowa(fd, poz.pierwszaC1(), poz.sumaPodatkow)) zeznanie = QStringLiteral("PIT36");
     fd.cInfo = zeznanie;
 
     // The PIT-36 reads this copy's figures as they now stand.
     if (!z->lTrybEksperta) pito::PODLICZGLOWNYDLAPITO(*z, osoba, QStringLiteral("PIT36"));
+}
+
+void ObliczFormularzDanePITZG(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    ObliczPitZG(kPitZG2019, fd, zmieniona, sub, oblicz);
 }
 
 } // namespace pitzg

@@ -4,6 +4,7 @@
 // None of these changes the set.
 #pragma once
 
+#include "returns/pitzg/PozycjePitZG.h"
 #include "suite/Decimal.h"
 
 #include <QList>
@@ -17,24 +18,18 @@ class FormularzZestawienie;
 
 namespace pitzg {
 
-// Kinds of copies: all, then one per return.
-inline constexpr int kWszystkie = 0;
-inline constexpr int kPit36 = 1;
-inline constexpr int kPit36L = 2;
-inline constexpr int kPit38 = 3;
-inline constexpr int kPit39 = 4;
-
 // The person's copies 1 to the set's count that are of kind `rodzaj`, in copy order, by the one
 // rule the returns count and attach them by (sections::WSZYSTKIEPITZG); a copy number the set
 // lacks is skipped.
 QList<engine::FormularzDane*> WSZYSTKIEPITZG(const engine::FormularzZestawienie& z, int osoba,
                                              int rodzaj = kWszystkie);
 int ILEPITZG(const engine::FormularzZestawienie& z, int osoba, int rodzaj = kWszystkie);
-// Position 27 summed over the person's PIT-36 copies.
-suite::Decimal KWOTA26PITZG(const engine::FormularzZestawienie& z, int osoba);
+// The income under art. 27 ust. 8 (C.1's total) summed over the person's PIT-36 copies.
+suite::Decimal KWOTA26PITZG(const PozycjePitZG& poz, const engine::FormularzZestawienie& z, int osoba);
 // Revenue, costs and tax paid abroad over the person's copies whose cInfo is `kod` ("PIT36L",
 // "PIT38", "PIT39"); revenue and costs as the calculator holds them, not netted.
-std::array<suite::Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(const engine::FormularzZestawienie& z, int osoba,
+std::array<suite::Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(const PozycjePitZG& poz,
+                                                                   const engine::FormularzZestawienie& z, int osoba,
                                                                    const QString& kod);
 
 } // namespace pitzg

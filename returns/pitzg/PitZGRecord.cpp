@@ -17,20 +17,24 @@ namespace {
 // The returns ask about the set they compute; the calculators work on the open set's shown form.
 class UslugiPitZGZestawu : public pit36::UslugiPitZG, public calculators::UslugiPitZGDlaKalkulatorow {
   public:
+    explicit UslugiPitZGZestawu(const PozycjePitZG& poz) : poz_(poz) {}
     int ILEPITZG(const engine::FormularzZestawienie& z, int osoba, int rodzaj) override {
         return pitzg::ILEPITZG(z, osoba, rodzaj);
     }
     suite::Decimal KWOTA26PITZG(const engine::FormularzZestawienie& z, int osoba) override {
-        return pitzg::KWOTA26PITZG(z, osoba);
+        return pitzg::KWOTA26PITZG(poz_, z, osoba);
     }
     std::array<suite::Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(const engine::FormularzZestawienie& z, int osoba,
                                                                       const QString& kod) override {
-        return pitzg::POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(z, osoba, kod);
+        return pitzg::POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(poz_, z, osoba, kod);
     }
     std::array<suite::Decimal, 3> POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(int osoba, const QString& kod) override {
         const engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
-        return z ? pitzg::POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(*z, osoba, kod) : std::array<suite::Decimal, 3>{};
+        return z ? pitzg::POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(poz_, *z, osoba, kod) : std::array<suite::Decimal, 3>{};
     }
+
+  private:
+    const PozycjePitZG& poz_;
 };
 
 } // namespace
@@ -46,18 +50,29 @@ void InicjalizujFormularzDanePITZG(engine::FormularzDane& fd) {
     zeznania::StronaRekordu(fd, 2).pola(36, 37);
     for (int pole = 1; pole <= 2; ++pole)
         fd.DodajPole(36, 1, pole, 2, kOknoDochoduZagranicznego);
-    fd.KorzystajZ(ObliczFormularzDanePITZG, [](engine::FormularzDane& f) {
-        engine::FormularzZestawienie* z = f.Zestawienie();
-        const OtwieraniePitZG* o = z ? z->registry().service<OtwieraniePitZG>() : nullptr;
-        if (o && o->UruchomPitZG) o->UruchomPitZG(f.nSklada.value_or(1) - 1, f.nZalacznikNr.value_or(1) - 1);
-    });
+    KorzystajZPitZG(fd, kPitZG2019);
+}
+
+void KorzystajZPitZG(engine::FormularzDane& fd, const PozycjePitZG& poz) {
+    fd.KorzystajZ([&poz](engine::FormularzDane& f, int zmieniona, int sub,
+                         bool oblicz) { ObliczPitZG(poz, f, zmieniona, sub, oblicz); },
+                  [](engine::FormularzDane& f) {
+                      engine::FormularzZestawienie* z = f.Zestawienie();
+                      const OtwieraniePitZG* o = z ? z->registry().service<OtwieraniePitZG>() : nullptr;
+                      if (o && o->UruchomPitZG)
+                          o->UruchomPitZG(f.nSklada.value_or(1) - 1, f.nZalacznikNr.value_or(1) - 1);
+                  });
+}
+
+void udostepnijKopiePitZG(engine::FormRegistry& registry, const PozycjePitZG& poz) {
+    auto uslugi = std::make_shared<UslugiPitZGZestawu>(poz);
+    registry.provide<pit36::UslugiPitZG>(uslugi);
+    registry.provide<calculators::UslugiPitZGDlaKalkulatorow>(uslugi);
 }
 
 void registerPitZG(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PITZG"))) d->declare = InicjalizujFormularzDanePITZG;
-    auto uslugi = std::make_shared<UslugiPitZGZestawu>();
-    registry.provide<pit36::UslugiPitZG>(uslugi);
-    registry.provide<calculators::UslugiPitZGDlaKalkulatorow>(uslugi);
+    udostepnijKopiePitZG(registry, kPitZG2019);
 }
 
 } // namespace pitzg

@@ -5,6 +5,8 @@
 // A copy names the main return it goes with in cInfo, derived by its computation.
 #pragma once
 
+#include "returns/pitzg/PozycjePitZG.h"
+
 #include <functional>
 
 namespace engine {
@@ -25,6 +27,12 @@ void InicjalizujFormularzDanePITZG(engine::FormularzDane& fd);
 struct OtwieraniePitZG {
     std::function<bool(int, int)> UruchomPitZG;
 };
+
+// Installs the compute hook of the year's positions and the open block on a declared record.
+void KorzystajZPitZG(engine::FormularzDane& fd, const PozycjePitZG& poz);
+// Provides the copy queries for the main returns, their e-declarations and the calculators,
+// read by the year's positions.
+void udostepnijKopiePitZG(engine::FormRegistry& registry, const PozycjePitZG& poz);
 
 // Installs the declaration, and the copy queries for the main returns, their e-declarations
 // and the calculators (after registerFormTables).

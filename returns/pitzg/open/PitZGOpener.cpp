@@ -12,62 +12,79 @@
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pitzg/PitZGRecord.h"
-#include "returns/pitzg/pages/PitZGPages.h"
 
 namespace pitzg {
 
 namespace {
 
-const std::shared_ptr<const zeznania::OpisKopii>& opisPitZG() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = [] {
-        auto o = std::make_shared<zeznania::OpisKopii>();
-        o->kod = QStringLiteral("PITZG");
-        o->typ = kTypPitZG;
-        o->tytul = QStringLiteral("PIT/ZG");
-        o->strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-                         return ZrobPitZG(g, t, zeznania::ustawieniaPrzyOtwarciu());
-                     },
-                     [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-                         return ZrobPitZG_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
-                     }};
-        o->szary = engine::kolorRGB(220, 220, 220);
-        o->ciemny = engine::kolorRGB(150, 150, 150);
-        o->kolor = engine::kolorRGB(220, 220, 220);
-        o->kopii = [](engine::FormularzZestawienie& z, int) -> engine::Osoby<int>& { return z.nPitZG; };
-        o->ktory = &engine::OknoFormularza::KtorySkladaZG;
-        o->uzupelnij = UZUPELNIJPITZG;
-        // No check: an empty copy prints without a question.
-        o->sprawdz = [] { return true; };
-        return o;
-    }();
+const std::shared_ptr<const zeznania::OpisKopii>& opisPitZG2019() {
+    static const std::shared_ptr<const zeznania::OpisKopii> opis =
+        opisPitZG({[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+                       return ZrobPitZG(g, t, zeznania::ustawieniaPrzyOtwarciu());
+                   },
+                   [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+                       return ZrobPitZG_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
+                   }},
+                  kSekcjeStron);
     return opis;
 }
 
 } // namespace
 
-bool UruchomPitZG(int osoba, int kopia, bool dodaj) {
-    return zeznania::UruchomKopie(opisPitZG(), osoba, 0, kopia, dodaj);
+std::shared_ptr<const zeznania::OpisKopii> opisPitZG(std::vector<engine::BudowniczyStrony> strony,
+                                                    std::span<const PolaSekcji> sekcje) {
+    auto o = std::make_shared<zeznania::OpisKopii>();
+    o->kod = QStringLiteral("PITZG");
+    o->typ = kTypPitZG;
+    o->tytul = QStringLiteral("PIT/ZG");
+    o->strony = std::move(strony);
+    o->szary = engine::kolorRGB(220, 220, 220);
+    o->ciemny = engine::kolorRGB(150, 150, 150);
+    o->kolor = engine::kolorRGB(220, 220, 220);
+    o->kopii = [](engine::FormularzZestawienie& z, int) -> engine::Osoby<int>& { return z.nPitZG; };
+    o->ktory = &engine::OknoFormularza::KtorySkladaZG;
+    o->uzupelnij = [sekcje] { uzupelnijPitZG(sekcje); };
+    // No check: an empty copy prints without a question.
+    o->sprawdz = [] { return true; };
+    return o;
 }
 
-void UZUPELNIJPITZG() {
+bool UruchomPitZG(int osoba, int kopia, bool dodaj) {
+    return zeznania::UruchomKopie(opisPitZG2019(), osoba, 0, kopia, dodaj);
+}
+
+void uzupelnijPitZG(std::span<const PolaSekcji> sekcje) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
     // As after a change of the identifier: the copy's identification goes into the set and its
     // identifier is checked at every opening.
-    ZMIANAPITZG(1, 1, true);
-    if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_1(*p1);
+    engine::Formularz* p1 = s.F.value(0);
+    if (!p1) return;
+    zmianaPitZG(sekcje, 1, 1, true, 1);
+    if ((p1 = s.F.value(0))) sections::UZUPELNIJFORMULARZNIPPESEL_1(*p1);
+}
+
+void UZUPELNIJPITZG() {
+    uzupelnijPitZG(kSekcjeStron);
+}
+
+void rejestrujOtwieraczPitZG(engine::FormRegistry& registry, std::shared_ptr<const zeznania::OpisKopii> opis,
+                             std::span<const PolaSekcji> sekcje) {
+    engine::rejestrujOtwieracz(kTypPitZG, [opis](const engine::ArgumentyOtwarcia& a) {
+        return zeznania::UruchomKopie(opis, a.osoba.value_or(0), 0, a.kopia.value_or(0), false);
+    });
+    registry.provide<OtwieraniePitZG>(std::make_shared<OtwieraniePitZG>(OtwieraniePitZG{
+        [opis](int osoba, int kopia) { return zeznania::UruchomKopie(opis, osoba, 0, kopia, false); }}));
+    registry.provide<calculators::HakStronyPitZG>(std::make_shared<calculators::HakStronyPitZG>(
+        calculators::HakStronyPitZG{[sekcje](int strona, int pole) {
+            if (engine::session().F.value(0)) zmianaPitZG(sekcje, strona, pole, true, 1);
+        }}));
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 
 void registerPitZGOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPitZG, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomPitZG(a.osoba.value_or(0), a.kopia.value_or(0));
-    });
-    registry.provide<OtwieraniePitZG>(std::make_shared<OtwieraniePitZG>(
-        OtwieraniePitZG{[](int osoba, int kopia) { return UruchomPitZG(osoba, kopia); }}));
-    registry.provide<calculators::HakStronyPitZG>(std::make_shared<calculators::HakStronyPitZG>(
-        calculators::HakStronyPitZG{[](int strona, int pole) { ZMIANAPITZG(strona, pole, true); }}));
-    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+    rejestrujOtwieraczPitZG(registry, opisPitZG2019(), kSekcjeStron);
 }
 
 } // namespace pitzg

@@ -2,8 +2,19 @@
 // copies (the copies are counted per person, not per return), and the refresh of the pages.
 #pragma once
 
+#include "forms/engine/window/FormOpener.h"
+#include "returns/pitzg/pages/PitZGPages.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
 namespace engine {
 class FormRegistry;
+}
+
+namespace zeznania {
+struct OpisKopii;
 }
 
 namespace pitzg {
@@ -22,5 +33,14 @@ void UZUPELNIJPITZG();
 // Makes the form window open PIT/ZG by its form type, the record's open block reach the opener
 // (neither adds a copy), and the computation reach the open pages' fields.
 void registerPitZGOpener(engine::FormRegistry& registry);
+
+// A year's annex in the form window: its pages, built by `strony`, whose sections are `sekcje`.
+std::shared_ptr<const zeznania::OpisKopii> opisPitZG(std::vector<engine::BudowniczyStrony> strony,
+                                                    std::span<const PolaSekcji> sekcje);
+// The refresh of the shown copy on pages of `sekcje`.
+void uzupelnijPitZG(std::span<const PolaSekcji> sekcje);
+// As registerPitZGOpener, for the year's annex described by `opis` on pages of `sekcje`.
+void rejestrujOtwieraczPitZG(engine::FormRegistry& registry, std::shared_ptr<const zeznania::OpisKopii> opis,
+                             std::span<const PolaSekcji> sekcje);
 
 } // namespace pitzg

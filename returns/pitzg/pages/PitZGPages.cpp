@@ -216,55 +216,60 @@ void RysujPitZG_2(PageWriter& w, zeznania::UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/ZG"), 7, 2, kStron);
 }
 
-void ZMIANAPITZG(int strona, int pole, bool wymus) {
-    engine::FormSession& s = engine::session();
-    engine::Formularz* p1 = s.F.value(0);
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!p1 || !fd) return;
-    if (strona == 1) sections::ZMIANAFORMULARZNIPPESEL_1(*p1, pole);
-    const bool zmiana = engine::ZmianaWFormularzu(*fd, strona, pole, wymus);
-    ZMIANAPITZG_CALOSC();
-    if (zmiana) p1->PrzerysujPola(wymus, pole);
-}
-
-void ZMIANAPITZG_2(int strona, int pole, bool wymus) {
+void zmianaPitZG(std::span<const PolaSekcji> sekcje, int strona, int pole, bool wymus, int rysowana) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd) return;
+    if (strona == 1) {
+        engine::Formularz* p1 = s.F.value(0);
+        if (!p1) return;
+        sections::ZMIANAFORMULARZNIPPESEL_1(*p1, pole);
+    }
     const bool zmiana = engine::ZmianaWFormularzu(*fd, strona, pole, wymus);
-    ZMIANAPITZG_CALOSC();
+    przelaczSekcjePitZG(sekcje);
     if (zmiana)
-        if (engine::Formularz* p2 = s.F.value(1)) p2->PrzerysujPola(wymus, pole);
+        if (engine::Formularz* p = s.F.value(rysowana - 1)) p->PrzerysujPola(wymus, pole);
+}
+
+void ZMIANAPITZG(int strona, int pole, bool wymus) {
+    if (!engine::session().F.value(0)) return;
+    zmianaPitZG(kSekcjeStron, strona, pole, wymus, 1);
+}
+
+void ZMIANAPITZG_2(int strona, int pole, bool wymus) {
+    zmianaPitZG(kSekcjeStron, strona, pole, wymus, 2);
 }
 
 void ZMIANAPITZG_CALOSC() {
+    przelaczSekcjePitZG(kSekcjeStron);
+}
+
+void przelaczSekcjePitZG(std::span<const PolaSekcji> sekcje) {
     engine::FormSession& s = engine::session();
     const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     const engine::FormularzZestawienie* z = fd ? fd->Zestawienie() : nullptr;
     if (!z) return;
     const int p = std::clamp(fd->nSklada.value_or(1), 1, 2);
-    // The joint return is the taxpayer's.
+    // The joint return is the taxpayer's; PIT-36L, PIT-38 and PIT-39 are each person's own.
     const int q = z->nSklada == 2 ? 1 : p;
     const QString& info = fd->cInfo;
-    const auto dlaZeznania = [&info](const char* kod) {
-        return info.isEmpty() || info == QLatin1String(kod);
-    };
     // A copy goes with PIT-36 unless it names another return (the rule the returns count by).
     bool pit36 = false;
     for (const engine::FormularzDane* k : sections::WSZYSTKIEPITZG(*z, p, 1))
         pit36 |= k == fd;
-    const auto ustaw = [&s](int strona, int pole, bool otwarte) {
-        if (engine::Formularz* f = s.F.value(strona - 1))
-            if (engine::CPole* c = f->pole(pole)) c->editable = otwarte;
-    };
-    for (int pole = kPierwszePoleC1; pole <= kOstatniePoleC1; ++pole)
-        ustaw(1, pole, pit36 && z->lPit36[q]);
-    for (int pole : kPolaC2)
-        ustaw(1, pole, dlaZeznania("PIT36L") && z->lPit36L[p]);
-    for (int pole : kPolaC3)
-        ustaw(1, pole, dlaZeznania("PIT38") && z->lPit38[p]);
-    for (int pole : kPolaC4)
-        ustaw(2, pole, dlaZeznania("PIT39") && z->lPit39[p]);
+    for (const PolaSekcji& sekcja : sekcje) {
+        const QLatin1String kod(sekcja.kod);
+        bool otwarte = false;
+        if (kod == QLatin1String("PIT36"))
+            otwarte = pit36 && z->lPit36[q];
+        else if (info.isEmpty() || info == kod)
+            otwarte = kod == QLatin1String("PIT36L") ? z->lPit36L[p]
+                      : kod == QLatin1String("PIT38") ? z->lPit38[p]
+                                                       : z->lPit39[p];
+        if (engine::Formularz* f = s.F.value(sekcja.strona - 1))
+            for (int pole = sekcja.pierwsze; pole <= sekcja.ostatnie; ++pole)
+                if (engine::CPole* c = f->pole(pole)) c->editable = otwarte;
+    }
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitZG(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

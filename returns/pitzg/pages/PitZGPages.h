@@ -8,6 +8,7 @@
 #include "returns/common/UstawieniaStron.h"
 
 #include <memory>
+#include <span>
 
 namespace engine {
 class Formularz;
@@ -20,11 +21,13 @@ namespace pitzg {
 inline constexpr int kStron = 2;
 inline constexpr int kPolStrony[kStron] = {37, 2};
 
-// Page fields of each section's amounts, by the return the section is settled in.
-inline constexpr int kPierwszePoleC1 = 10, kOstatniePoleC1 = 28; // page 1, PIT-36
-inline constexpr int kPolaC2[] = {32, 33};                       // page 1, PIT-36L
-inline constexpr int kPolaC3[] = {34, 35, 36, 37};               // page 1, PIT-38
-inline constexpr int kPolaC4[] = {1, 2};                         // page 2, PIT-39
+// The typed fields of a section, by the return it is settled in: page, first and last field.
+struct PolaSekcji {
+    const char* kod;
+    int strona, pierwsze, ostatnie;
+};
+inline constexpr PolaSekcji kSekcjeStron[] = {
+    {"PIT36", 1, 10, 28}, {"PIT36L", 1, 32, 33}, {"PIT38", 1, 34, 37}, {"PIT39", 2, 1, 2}};
 
 void RysujPitZG(engine::PageWriter& w, zeznania::UstawieniaStron u);
 void RysujPitZG_2(engine::PageWriter& w, zeznania::UstawieniaStron u);
@@ -45,5 +48,11 @@ void ZMIANAPITZG(int strona, int pole, bool wymus = false);
 void ZMIANAPITZG_2(int strona, int pole, bool wymus = false);
 // Opens the shown copy's sections whose return the copy may go with and the person files.
 void ZMIANAPITZG_CALOSC();
+
+// What the hooks do on a year's pages of `sekcje`: the identifier box follows a change on page
+// 1, the copy takes the change of field `pole` on page `strona`, the sections are switched and
+// page `rysowana` repainted.
+void zmianaPitZG(std::span<const PolaSekcji> sekcje, int strona, int pole, bool wymus, int rysowana);
+void przelaczSekcjePitZG(std::span<const PolaSekcji> sekcje);
 
 } // namespace pitzg
