@@ -114,7 +114,7 @@ const suite::Edition& edition2018() {
             {"PIT28", 156}, {"PIT28A", 24}, {"PIT28B", 102}, {"PIT2K", 38},  {"PIT36", 444},
             {"PIT36L", 156}, {"PIT37", 142}, {"PIT38", 59},  {"PIT39", 55},  {"PITB", 57},
             {"PITBR", 74},  {"PITMIT", 74}, {"PITDS", 31},   {"PITD", 35},   {"PITM", 53},
-            {"PITO", 60},   {"PITZG", 37},  {"PITZ", 36},    {"ORDZU", 13},
+            {"PITO", 60},   {"PITZG", 35},  {"PITZ", 36},    {"ORDZU", 13},
         };
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2018!");
         x.texts.peselDigitCount =

@@ -4,12 +4,18 @@
 
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
+#include "returns/pitzg/2018/EDeklaracjaPitZG2018.h"
+#include "returns/pitzg/2018/PitZG2018Record.h"
+#include "returns/pitzg/2018/open/PitZG2018Opener.h"
 
 namespace editions {
 
 void registerForms2018(engine::FormRegistry& registry) {
     engine::registerFormTables(registry, edition2018());
     calculators::registerCalculators();
+    pitzg::registerPitZG2018(registry);
+    pitzg::registerPitZG2018Opener(registry);
+    pitzg::registerPitZG2018EDeclaration(registry);
 }
 
 } // namespace editions
