@@ -30,6 +30,7 @@ constexpr std::array<PoleDanychOsoby, 6> kOsobaA1{{{1, 1, 14}, {1, 2, 1}, {1, 3,
 constexpr std::array<PoleDanychOsoby, 6> kOsobaA2{{{2, 1, 14}, {2, 2, 1}, {2, 3, 13}, {7, 1, 3}, {8, 1, 4}, {9, 1, 8}}};
 
 constexpr int kDataA1 = 6, kDataA2 = 9;
+constexpr int kOszczednosci = 27; // the savings deduction, capped by the year's limit
 
 // Split between two parts of `suma`: the part typed (`wpisana`) is capped by the sum and the
 // other takes the rest.
@@ -131,6 +132,9 @@ void ObliczFormularzDanePITD(FormularzDane& fd, int zmieniona, int sub, bool obl
     fd.P(kOdDochodu, fd.W(18) + fd.W(19));
     blok(kOdDochodu);
     const Decimal limit = z->edition().tax.housing.savingsYearly;
+    // The cap an earlier run left would hide an amount just typed above the limit from the
+    // notice; on any other run it stays, so the notice is not repeated.
+    if (zmieniona == kOszczednosci) fd.Sub(kOszczednosci)->cOgraniczenie.clear();
     fd.OgrInfo(27, limit, QString::fromUtf8(t.informacjaOszczednosci).arg(limitOszczednosci(limit, t)));
     fd.Ogr(27, limit);
     fd.P(kOdPodatku, fd.W(27) + fd.W(28));

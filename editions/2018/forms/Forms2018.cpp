@@ -4,12 +4,16 @@
 
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
+#include "returns/pit2k/2018/Pit2K2018.h"
+#include "returns/pitd/2018/PitD2018.h"
 
 namespace editions {
 
 void registerForms2018(engine::FormRegistry& registry) {
     engine::registerFormTables(registry, edition2018());
     calculators::registerCalculators();
+    pitd::registerPitD2018(registry);
+    pit2k::registerPit2K2018(registry);
 }
 
 } // namespace editions
