@@ -12,7 +12,7 @@ struct PozycjeZeznan {
 };
 
 struct TabelaPitD {
-    int wariant; // the version mark of the page numbers, "(28)"
+    int wariant;          // the version mark of the page numbers, "(28)"
     double rozmiarCzesci; // the titles of parts A, B and C
     // Where the notes send B.1 and B.1.1, B.3 and B.3.1, C.2 and C.2.1.
     PozycjeZeznan odsetki, odDochodu, odPodatku;
@@ -34,7 +34,8 @@ inline constexpr TabelaPitD kPitD2019{
     .koniecLiniiOszczednosci = "",
     .informacjaOszczednosci =
         "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia na dany rok oszczędności na "
-        "jednym rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę mieszkaniową 30% wydatków "
+        "jednym rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę mieszkaniową 30% "
+        "wydatków "
         "poniesionych w roku podatkowym, nie więcej niż %1 zł w ramach przysługującego na dany rok limitu "
         "odliczeń.",
 };

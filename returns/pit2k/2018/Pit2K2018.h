@@ -23,7 +23,8 @@ inline constexpr TabelaPit2K kPit2K2018{.rozmiarCzesci = 60, .baner = kBaner2018
 
 // The 2018 page.
 std::unique_ptr<engine::Formularz> ZrobPit2K2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                 zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+                                                 zeznania::UstawieniaStron u,
+                                                 engine::PageLayout* uklad = nullptr);
 
 // Record, opener on the 2018 page and e-declaration (after registerFormTables).
 void registerPit2K2018(engine::FormRegistry& registry);

@@ -57,7 +57,8 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t
         suite::PageStyle baner = u.styl();
         baner.bannerInstruction.clear();
         for (const LiniaBanera& l : t.baner)
-            baner.bannerInstruction.push_back({l.x, l.y, l.szerokosc, l.rozmiar, QString::fromUtf8(l.tekst), l.adresPortalu});
+            baner.bannerInstruction.push_back(
+                {l.x, l.y, l.szerokosc, l.rozmiar, QString::fromUtf8(l.tekst), l.adresPortalu});
         sections::VIZORU(w, baner, t.liniaBanera);
     }
     PageCursor k{sections::kSectionsTop, 1, 1};

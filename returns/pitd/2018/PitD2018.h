@@ -22,7 +22,8 @@ inline constexpr TabelaPitD kPitD2018{
     .koniecLiniiOszczednosci = " ",
     // As the 2018 form has it, naming the year 2012.
     .informacjaOszczednosci =
-        "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w 2012 r. oszczędności na jednym "
+        "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w 2012 r. oszczędności na "
+        "jednym "
         "rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę mieszkaniową 30% wydatków "
         "poniesionych w roku podatkowym, nie więcej niż %1 zł w ramach przysługującego na 2012 r. limitu "
         "odliczeń.",
@@ -34,7 +35,8 @@ inline constexpr edeclaration::OpisPitD kOpisPitD2018{"PIT/D (27)", "27", "EDekl
 
 // The 2018 pages 1 and 2.
 std::unique_ptr<engine::Formularz> ZROBPITD2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+                                                zeznania::UstawieniaStron u,
+                                                engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZROBPITD2018_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                   zeznania::UstawieniaStron u,
                                                   engine::PageLayout* uklad = nullptr);

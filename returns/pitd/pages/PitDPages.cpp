@@ -258,7 +258,8 @@ void RYSUJPITD_2(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
     k.y -= 60;
     wierszeWniosku(w, k,
                    {{{{30, "Kwota wydatków mieszkaniowych - do odliczenia od przychodu w PIT-28"},
-                      {80, poz("Kwotę z poz. 23 lub 24 należy wpisać w poz. %1 zeznania PIT-28.", t.odDochodu.pit28)}}},
+                      {80, poz("Kwotę z poz. 23 lub 24 należy wpisać w poz. %1 zeznania PIT-28.",
+                               t.odDochodu.pit28)}}},
                     {{{30, "Kwota wydatków mieszkaniowych - do odliczenia od dochodu w PIT-36 lub PIT-37"},
                       {80, poz("Kwotę z poz. 25 lub 26 należy wpisać w poz. %1 zeznania PIT-36 lub w poz. %2 "
                                "zeznania PIT-37.",
@@ -321,7 +322,8 @@ void RYSUJPITD_2(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
     k.y -= 60;
     wierszeWniosku(w, k,
                    {{{{30, "Kwota wydatków mieszkaniowych - do odliczenia od podatku w PIT-28"},
-                      {80, poz("Kwotę z poz. 32 lub 33 należy wpisać w poz. %1 zeznania PIT-28.", t.odPodatku.pit28)}}},
+                      {80, poz("Kwotę z poz. 32 lub 33 należy wpisać w poz. %1 zeznania PIT-28.",
+                               t.odPodatku.pit28)}}},
                     {{{30, "Kwota wydatków mieszkaniowych - do odliczenia od podatku w PIT-36 lub w PIT-37"},
                       {80, poz("Kwotę z poz. 34 lub 35 należy wpisać w poz. %1 zeznania PIT-36 lub w poz. %2 "
                                "zeznania PIT-37.",

@@ -95,17 +95,35 @@ TEST(Pit2K2018Annex, EmptyAndFilledStatements) {
         bool valid;
     };
     const Case cases[] = {
-        {"alone, empty", 1, {},
-         {"P_9=1", "P_10=0.00", "P_11=0.00", "P_14=", "P_15=0.00"}, {"Podmiot1=Podatnik"},
-         "2018/pit2k8_empty.xml", false},
-        {"joint, filled", 2,
-         {{9, "1", 3}, {9, "0", 1}, {10, "150000.00"}, {11, "120000.50"}, {12, "2003"}, {13, "2005"},
-          {14, "2004"}, {15, "200000.00"}},
-         {"P_9=3", "P_10=150000.00", "P_11=120000.50", "P_12=2003", "P_13=2005", "P_14=2004", "P_15=200000.00"},
-         {"Podmiot1=Podatnik", "Podmiot2=Małżonek"}, "2018/pit2k8_joint.xml", true},
-        {"separately", 3, {{14, "2006"}},
-         {"P_9=1", "P_10=0.00", "P_11=0.00", "P_14=2006", "P_15=0.00"}, {"Podmiot1=Podatnik"},
-         "2018/pit2k8_separate.xml", true},
+        {"alone, empty",
+         1,
+         {},
+         {"P_9=1", "P_10=0.00", "P_11=0.00", "P_14=", "P_15=0.00"},
+         {"Podmiot1=Podatnik"},
+         "2018/pit2k8_empty.xml",
+         false},
+        {"joint, filled",
+         2,
+         {{9, "1", 3},
+          {9, "0", 1},
+          {10, "150000.00"},
+          {11, "120000.50"},
+          {12, "2003"},
+          {13, "2005"},
+          {14, "2004"},
+          {15, "200000.00"}},
+         {"P_9=3", "P_10=150000.00", "P_11=120000.50", "P_12=2003", "P_13=2005", "P_14=2004",
+          "P_15=200000.00"},
+         {"Podmiot1=Podatnik", "Podmiot2=Małżonek"},
+         "2018/pit2k8_joint.xml",
+         true},
+        {"separately",
+         3,
+         {{14, "2006"}},
+         {"P_9=1", "P_10=0.00", "P_11=0.00", "P_14=2006", "P_15=0.00"},
+         {"Podmiot1=Podatnik"},
+         "2018/pit2k8_separate.xml",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,7 +141,8 @@ TEST(Pit2K2018Annex, EmptyAndFilledStatements) {
         EXPECT_EQ(edecltest::subjectRoles(*a), c.roles);
         EXPECT_TRUE(a->aUwagi.isEmpty()) << a->aUwagi.join(u'|').toStdString();
         EXPECT_TRUE(edecltest::matchesGolden(a->oXMLDocument->save(), QString::fromLatin1(c.golden)));
-        if (c.valid) edecltest::expectAnnexValid(*a, a->cPrzedrostek, kPit2K, QStringLiteral("PIT2K(8)_v3-0E.xsd"));
+        if (c.valid)
+            edecltest::expectAnnexValid(*a, a->cPrzedrostek, kPit2K, QStringLiteral("PIT2K(8)_v3-0E.xsd"));
     }
 }
 

@@ -59,11 +59,18 @@ TEST(Pit2K2018Page, BannerTitlesAndFooterOfEachYear) {
         QStringList baner;
     };
     const Case cases[] = {
-        {"2018", &pit2k::ZrobPit2K2018, &editions::edition2018(), false,
-         {QStringLiteral("WYPEŁNIA PODATNIK, WYPEŁNIĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, DUŻYMI DRUKOWANYMI "
-                         "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM. "),
+        {"2018",
+         &pit2k::ZrobPit2K2018,
+         &editions::edition2018(),
+         false,
+         {QStringLiteral(
+              "WYPEŁNIA PODATNIK, WYPEŁNIĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, DUŻYMI DRUKOWANYMI "
+              "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM. "),
           QStringLiteral("Składanie w wersji elektronicznej: ") + adres}},
-        {"2019", &pit2k::ZrobPit2K, &editions::edition2019(), true,
+        {"2019",
+         &pit2k::ZrobPit2K,
+         &editions::edition2019(),
+         true,
          {QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI "
                          "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.")}},
     };
@@ -74,8 +81,8 @@ TEST(Pit2K2018Page, BannerTitlesAndFooterOfEachYear) {
         Built b = testsupport::buildPage(c.zrob, *c.edycja, true);
         EXPECT_EQ(liniaBanera(b), c.linia);
         const QStringList teksty = testsupport::drawnTexts(b);
-        for (const QString& t : c.baner + QStringList{QStringLiteral("VIZORU"), QStringLiteral("(8)"),
-                                                      QStringLiteral("1/1")})
+        for (const QString& t :
+             c.baner + QStringList{QStringLiteral("VIZORU"), QStringLiteral("(8)"), QStringLiteral("1/1")})
             EXPECT_TRUE(teksty.contains(t)) << t.toStdString();
         EXPECT_TRUE(testsupport::drawsBoxAt(b, 1580, 200));
     }

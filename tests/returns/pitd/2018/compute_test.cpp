@@ -32,11 +32,12 @@ TEST(PitD2018Compute, SavingsAboveTheLimitGiveTheNoticeOf2018AfterAnEarlierRun) 
     EXPECT_EQ(fd.Pole(31), QStringLiteral("11590.00")) << "all of it for the PIT-37";
     ASSERT_EQ(env.dialogs->shown.size(), 1u);
     EXPECT_EQ(env.dialogs->shown[0].text,
-              QStringLiteral("Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w 2012 r. "
-                             "oszczędności na jednym rachunku oszczędnościowo-kredytowym i w jednym banku "
-                             "prowadzącym kasę mieszkaniową 30% wydatków poniesionych w roku podatkowym, nie więcej "
-                             "niż 11.340 zł w ramach przysługującego na 2012 r. limitu odliczeń.\r\n\r\n"
-                             "Informację tę możesz wyłączyć w menu Opcje."));
+              QStringLiteral(
+                  "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w 2012 r. "
+                  "oszczędności na jednym rachunku oszczędnościowo-kredytowym i w jednym banku "
+                  "prowadzącym kasę mieszkaniową 30% wydatków poniesionych w roku podatkowym, nie więcej "
+                  "niż 11.340 zł w ramach przysługującego na 2012 r. limitu odliczeń.\r\n\r\n"
+                  "Informację tę możesz wyłączyć w menu Opcje."));
     fd.Oblicz();
     EXPECT_EQ(env.dialogs->shown.size(), 1u) << "a recomputation does not repeat it";
 }

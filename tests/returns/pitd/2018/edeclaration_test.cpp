@@ -30,7 +30,9 @@ struct PitD2018Annex : ::testing::Test {
     std::unique_ptr<EDeklaracja> annex() {
         return edecltest::attachedAlone(pitdtest::pitD(*z), QStringLiteral("zd"), namespaceUri());
     }
-    static QString namespaceUri() { return edecltest::kMf + QString::fromLatin1(pitd::kOpisPitD2018.przestrzen); }
+    static QString namespaceUri() {
+        return edecltest::kMf + QString::fromLatin1(pitd::kOpisPitD2018.przestrzen);
+    }
 };
 
 TEST_F(PitD2018Annex, BlocksSubjectsAndHeaderOf2018) {
@@ -50,21 +52,41 @@ TEST_F(PitD2018Annex, BlocksSubjectsAndHeaderOf2018) {
     const Case cases[] = {
         {"joint, every block",
          2,
-         {{10, "1000.00"}, {12, "1000.00"}, {18, "5000.00"}, {19, "4000.00"}, {20, "9000.00"}, {22, "9000.00"},
-          {27, "120.00"}, {29, "120.00"}, {31, "120.00"}},
+         {{10, "1000.00"},
+          {12, "1000.00"},
+          {18, "5000.00"},
+          {19, "4000.00"},
+          {20, "9000.00"},
+          {22, "9000.00"},
+          {27, "120.00"},
+          {29, "120.00"},
+          {31, "120.00"}},
          "  wkład  ",
          "mieszkaniowy ",
-         {"P_10=1000.00", "P_11=0.00", "P_12=1000.00", "P_17=wkład mieszkaniowy", "P_18=5000.00", "P_19=4000.00",
-          "P_20=9000.00", "P_21=0.00", "P_22=9000.00", "P_27=120.00", "P_29=120.00", "P_30=0.00", "P_31=120.00"},
+         {"P_10=1000.00", "P_11=0.00", "P_12=1000.00", "P_17=wkład mieszkaniowy", "P_18=5000.00",
+          "P_19=4000.00", "P_20=9000.00", "P_21=0.00", "P_22=9000.00", "P_27=120.00", "P_29=120.00",
+          "P_30=0.00", "P_31=120.00"},
          both,
          "2018/pitd27_joint.xml",
          true},
-        {"separately, the spouses' columns", 3, {{10, "1000.00"}, {12, "1000.00"}, {15, "400.00"}, {16, "600.00"}},
-         "", "", QStringList{"P_10=1000.00", "P_11=0.00", "P_12=1000.00", "P_15=400.00", "P_16=600.00"} + c0, one,
-         "2018/pitd27_separate.xml", true},
-        {"separately, only 18 filled", 3, {{18, "700.00"}}, "", "",
-         QStringList{"P_17=", "P_18=700.00", "P_19=0.00", "P_20=0.00", "P_21=0.00", "P_22=0.00"} + c0, one,
-         "2018/pitd27_only18.xml", false},
+        {"separately, the spouses' columns",
+         3,
+         {{10, "1000.00"}, {12, "1000.00"}, {15, "400.00"}, {16, "600.00"}},
+         "",
+         "",
+         QStringList{"P_10=1000.00", "P_11=0.00", "P_12=1000.00", "P_15=400.00", "P_16=600.00"} + c0,
+         one,
+         "2018/pitd27_separate.xml",
+         true},
+        {"separately, only 18 filled",
+         3,
+         {{18, "700.00"}},
+         "",
+         "",
+         QStringList{"P_17=", "P_18=700.00", "P_19=0.00", "P_20=0.00", "P_21=0.00", "P_22=0.00"} + c0,
+         one,
+         "2018/pitd27_only18.xml",
+         false},
         {"alone, all zero", 1, {}, "", "", c0, one, "2018/pitd27_zero.xml", true},
     };
     for (const Case& c : cases) {

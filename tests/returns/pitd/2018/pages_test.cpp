@@ -78,25 +78,44 @@ TEST(PitD2018Pages, NotesAndPageNumbersOfEachYear) {
     const suite::Edition* e18 = &editions::edition2018();
     const suite::Edition* e19 = &editions::edition2019();
     const Case cases[] = {
-        {"2018, strona 1", &pitd::ZROBPITD2018, e18, 1580,
-         {"(27)", "1/2", "Kwotę tę należy przenieść do poz. 78 zeznania PIT-28, zgodnie z opisem zamieszczonym na zeznaniu.",
-          "Od kwoty z poz. 10 należy odjąć kwotę z poz. 11. Kwotę tę należy przenieść do poz. 179 zeznania PIT-36 ",
+        {"2018, strona 1",
+         &pitd::ZROBPITD2018,
+         e18,
+         1580,
+         {"(27)", "1/2",
+          "Kwotę tę należy przenieść do poz. 78 zeznania PIT-28, zgodnie z opisem zamieszczonym na zeznaniu.",
+          "Od kwoty z poz. 10 należy odjąć kwotę z poz. 11. Kwotę tę należy przenieść do poz. 179 zeznania "
+          "PIT-36 ",
           "lub do poz. 101 zeznania PIT-37, zgodnie z opisami zamieszczonymi na zeznaniach.",
           "Kwotę tę należy wpisać w poz. 80 zeznania PIT-28, jeżeli zeznanie to składa jeden z małżonków.",
           "Kwotę tę należy wpisać w poz. 183 zeznania PIT-36 lub w poz. 103 zeznania PIT-37."}},
-        {"2018, strona 2", &pitd::ZROBPITD2018_2, e18, 165,
+        {"2018, strona 2",
+         &pitd::ZROBPITD2018_2,
+         e18,
+         165,
          {"(27)", "2/2", "Kwotę z poz. 23 lub 24 należy wpisać w poz. 80 zeznania PIT-28.",
           "Kwotę z poz. 25 lub 26 należy wpisać w poz. 183 zeznania PIT-36 lub w poz. 103 zeznania PIT-37.",
-          "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w roku podatkowym oszczędności ",
+          "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w roku podatkowym "
+          "oszczędności ",
           "30% wydatków poniesionych w roku podatkowym, nie więcej niż 11.340 zł w ramach przysługującego",
           "Kwotę tę należy wpisać w poz. 118 zeznania PIT-28, jeżeli zeznanie to składa jeden z małżonków.",
-          "Od kwoty z poz. 29 należy odjąć kwotę z poz. 30. Kwotę tę należy wpisać w poz. 214 zeznania PIT-36 ",
-          "lub w poz. 112 zeznania PIT-37.", "Kwotę z poz. 32 lub 33 należy wpisać w poz. 118 zeznania PIT-28.",
+          "Od kwoty z poz. 29 należy odjąć kwotę z poz. 30. Kwotę tę należy wpisać w poz. 214 zeznania "
+          "PIT-36 ",
+          "lub w poz. 112 zeznania PIT-37.",
+          "Kwotę z poz. 32 lub 33 należy wpisać w poz. 118 zeznania PIT-28.",
           "Kwotę z poz. 34 lub 35 należy wpisać w poz. 214 zeznania PIT-36 lub w poz. 112 zeznania PIT-37."}},
-        {"2019, strona 1", &pitd::ZROBPITD, e19, 1530,
-         {"(28)", "1/2", "Kwotę tę należy wpisać w poz. 206 zeznania PIT-36 lub w poz. 112 zeznania PIT-37."}},
-        {"2019, strona 2", &pitd::ZROBPITD_2, e19, 165,
-         {"(28)", "2/2", "Kwotę z poz. 25 lub 26 należy wpisać w poz. 206 zeznania PIT-36 lub w poz. 112 zeznania PIT-37.",
+        {"2019, strona 1",
+         &pitd::ZROBPITD,
+         e19,
+         1530,
+         {"(28)", "1/2",
+          "Kwotę tę należy wpisać w poz. 206 zeznania PIT-36 lub w poz. 112 zeznania PIT-37."}},
+        {"2019, strona 2",
+         &pitd::ZROBPITD_2,
+         e19,
+         165,
+         {"(28)", "2/2",
+          "Kwotę z poz. 25 lub 26 należy wpisać w poz. 206 zeznania PIT-36 lub w poz. 112 zeznania PIT-37.",
           "30% wydatków poniesionych w roku podatkowym, nie więcej niż 11 340 zł w ramach przysługującego"}},
     };
     for (const Case& c : cases) {
@@ -138,7 +157,9 @@ class PitD2018Open : public testsupport::ProgramTest {
         set->StworzFormularze();
     }
     engine::Formularz& page(int n) const { return *engine::session().F[n - 1]; }
-    engine::FormularzDane& pitD() const { return *set->ZnajdzFormularz(std::nullopt, QStringLiteral("PITD")); }
+    engine::FormularzDane& pitD() const {
+        return *set->ZnajdzFormularz(std::nullopt, QStringLiteral("PITD"));
+    }
 
     std::shared_ptr<engine::FormularzZestawienie> set;
 };
@@ -161,7 +182,8 @@ TEST_F(PitD2018Open, WithAPit37OnlyItsAmountsTakeTyping) {
         const struct {
             int strona, pole;
             bool edytowalne;
-        } pola[] = {{1, 16, true}, {1, 27, true}, {2, 9, true}, {1, 15, false}, {1, 26, false}, {2, 8, false}};
+        } pola[] = {{1, 16, true},  {1, 27, true},  {2, 9, true},
+                    {1, 15, false}, {1, 26, false}, {2, 8, false}};
         for (const auto& p : pola)
             EXPECT_EQ(page(p.strona).pole(p.pole)->editable, p.edytowalne) << p.strona << "/" << p.pole;
         EXPECT_TRUE(testsupport::drawnTexts(page(1)).contains(QStringLiteral("(27)"))) << "the 2018 page";
