@@ -11,15 +11,15 @@ using engine::FormularzDane;
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitD::Stworz() {
     oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
-    oKodFormularza->Stworz(QStringLiteral("PIT/D"), QStringLiteral("PIT/D (28)"), QStringLiteral("PIT"), {},
+    oKodFormularza->Stworz(QStringLiteral("PIT/D"), QString::fromLatin1(opis_.kodSystemowy), QStringLiteral("PIT"), {},
                            QStringLiteral("1-0E"));
-    cWariantFormularza = QStringLiteral("28");
+    cWariantFormularza = QString::fromLatin1(opis_.wariant);
     lCelZlozeniaWymagany = false;
     return EDeklaracjaNaglowek::Stworz();
 }
 
 std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitD::nowyNaglowek() const {
-    return std::make_unique<EDeklaracjaNaglowekPitD>();
+    return std::make_unique<EDeklaracjaNaglowekPitD>(opis_);
 }
 
 EDeklaracja& EDeklaracjaPitD::Stworz() {
@@ -56,7 +56,14 @@ suite::xml::Element EDeklaracjaPitD::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPitDEDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracje<EDeklaracjaPitD>(registry, QStringLiteral("PITD"), QStringLiteral("EDeklaracjaPitD"));
+    registerPitDEDeclaration(registry, kOpisPitD2019);
+}
+
+void registerPitDEDeclaration(engine::FormRegistry& registry, const OpisPitD& opis) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITD")))
+        d->eDeclaration = [&opis](FormularzDane& fd) { return std::make_unique<EDeklaracjaPitD>(&fd, opis); };
+    registry.addEDeclarationClass(QString::fromLatin1(opis.klasa),
+                                  [&opis] { return std::make_unique<EDeklaracjaPitD>(nullptr, opis); });
 }
 
 } // namespace edeclaration

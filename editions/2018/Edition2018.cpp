@@ -96,6 +96,15 @@ const suite::Edition& edition2018() {
             x.tax.costs.fiftyPercentLimit = 85528.00_dec;
             // 1% for a public-benefit organisation: art. 45c ust. 1.
             x.tax.publicBenefit.percentOfTax = 1_dec;
+            // Housing savings (kasa mieszkaniowa), an acquired right: art. 27a of the act in its
+            // wording before 2002, kept by the act of 21 November 2001 (Dz. U. Nr 134, poz. 1509):
+            // 30 % of the savings, at most the limit the 2018 PIT/D prints (poz. 27, 11.340 zł).
+            x.tax.housing.savingsYearly = 11340_dec;
+            // Interest relief, an acquired right: art. 26b ust. 1 in its wording before 2007, kept
+            // by art. 9 ust. 1 of the act of 16 November 2006 (Dz. U. Nr 217, poz. 1588): the
+            // interest on the part of the loan up to this amount, as the 2018 PIT/D worksheet
+            // applies it.
+            x.tax.housing.interestLoanLimit = 325990_dec;
         }
         x.tax.scale = scale2018();
         // No two-argument command line, the form's keys before the shortcuts, wait notices

@@ -72,10 +72,14 @@ const suite::Edition& edition2019() {
             x.tax.deductions.donationsPercentOfIncome = 6_dec;
             x.tax.deductions.internetYearly = 760_dec;
             x.tax.deductions.ikzeYearly = 5718.48_dec;
-            // Housing savings: the limit announced for 2019 (30 % of the savings, at most this).
+            // Housing savings (kasa mieszkaniowa), an acquired right: art. 27a of the act in its
+            // wording before 2002, kept by the act of 21 November 2001 (Dz. U. Nr 134, poz. 1509):
+            // 30 % of the savings, at most the limit the 2019 PIT/D prints (poz. 27, 11 340 zł).
             x.tax.housing.savingsYearly = 11340_dec;
-            // Interest relief: the loan amount on which interest counts, as the 2019 annex's
-            // worksheet takes it.
+            // Interest relief, an acquired right: art. 26b ust. 1 in its wording before 2007, kept
+            // by art. 9 ust. 1 of the act of 16 November 2006 (Dz. U. Nr 217, poz. 1588): the
+            // interest on the part of the loan up to this amount, as the 2019 PIT/D worksheet
+            // applies it.
             x.tax.housing.interestLoanLimit = 325990_dec;
             // Lump sum on registered revenue: art. 12 ust. 1 of the lump-sum act sets the rate by
             // kind of revenue (20 % liberal professions, 17 % and 8.5 % services, 10 % real-estate

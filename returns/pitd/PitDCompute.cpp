@@ -30,14 +30,7 @@ constexpr std::array<PoleDanychOsoby, 6> kOsobaA1{{{1, 1, 14}, {1, 2, 1}, {1, 3,
 constexpr std::array<PoleDanychOsoby, 6> kOsobaA2{{{2, 1, 14}, {2, 2, 1}, {2, 3, 13}, {7, 1, 3}, {8, 1, 4}, {9, 1, 8}}};
 
 constexpr int kDataA1 = 6, kDataA2 = 9;
-
-// An amount as the notice writes it: thousands apart, no decimals ("11 340").
-QString kwotaWTysiacach(Decimal kwota) {
-    QString t = suite::numberText(kwota, 0);
-    for (qsizetype i = t.size() - 3; i > 0; i -= 3)
-        t.insert(i, QLatin1Char(' '));
-    return t;
-}
+constexpr int kOszczednosci = 27; // the savings deduction, capped by the year's limit
 
 // Split between two parts of `suma`: the part typed (`wpisana`) is capped by the sum and the
 // other takes the rest.
@@ -103,7 +96,14 @@ void ObliczFormularzDanePITDOdliczenia(FormularzDane& fd, int zmieniona, bool ak
     kolumnyWniosku(fd, zmieniona, aktywny3637 && wniosek3637, kolumny3637, N + 5, fd.W(N + 2));
 }
 
-void ObliczFormularzDanePITD(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+QString limitOszczednosci(Decimal limit, const TabelaPitD& t) {
+    QString tekst = suite::numberText(limit, 0);
+    for (qsizetype i = tekst.size() - 3; i > 0; i -= 3)
+        tekst.insert(i, QLatin1Char(t.separatorTysiecy));
+    return tekst;
+}
+
+void ObliczFormularzDanePITD(FormularzDane& fd, int zmieniona, int sub, bool oblicz, const TabelaPitD& t) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
     // A.1 is the PIT/D's person, so the "podatnik" columns and A.1 name the same one.
@@ -132,12 +132,10 @@ void ObliczFormularzDanePITD(FormularzDane& fd, int zmieniona, int sub, bool obl
     fd.P(kOdDochodu, fd.W(18) + fd.W(19));
     blok(kOdDochodu);
     const Decimal limit = z->edition().tax.housing.savingsYearly;
-    fd.OgrInfo(27, limit,
-               QStringLiteral("Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia na dany rok "
-                              "oszczędności na jednym rachunku oszczędnościowo-kredytowym i w jednym banku "
-                              "prowadzącym kasę mieszkaniową 30% wydatków poniesionych w roku podatkowym, nie "
-                              "więcej niż %1 zł w ramach przysługującego na dany rok limitu odliczeń.")
-                   .arg(kwotaWTysiacach(limit)));
+    // The cap an earlier run left would hide an amount just typed above the limit from the
+    // notice; on any other run it stays, so the notice is not repeated.
+    if (zmieniona == kOszczednosci) fd.Sub(kOszczednosci)->cOgraniczenie.clear();
+    fd.OgrInfo(27, limit, QString::fromUtf8(t.informacjaOszczednosci).arg(limitOszczednosci(limit, t)));
     fd.Ogr(27, limit);
     fd.P(kOdPodatku, fd.W(27) + fd.W(28));
     blok(kOdPodatku);

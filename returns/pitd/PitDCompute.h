@@ -3,7 +3,10 @@
 // returns' recomputation after the annex changed.
 #pragma once
 
+#include "returns/pitd/PitDTable.h"
 #include "suite/Decimal.h"
+
+#include <QString>
 
 namespace engine {
 class FormularzDane;
@@ -12,9 +15,13 @@ class FormularzZestawienie;
 
 namespace pitd {
 
-// The record's compute block: `zmieniona` 0 for a whole recomputation; `oblicz` false in
-// expert mode, where only the identification follows the set.
-void ObliczFormularzDanePITD(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
+// The record's compute block for the year of `t`: `zmieniona` 0 for a whole recomputation;
+// `oblicz` false in expert mode, where only the identification follows the set.
+void ObliczFormularzDanePITD(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz, const TabelaPitD& t);
+
+// The savings limit as the year's form prints it: whole złoty, thousands apart by the table's
+// separator ("11 340", "11.340").
+QString limitOszczednosci(suite::Decimal limit, const TabelaPitD& t);
 
 // One deduction block from its total N: the split between PIT-28 (N+1) and PIT-36/PIT-37 (N+2),
 // then each side's application columns (N+3, N+4 and N+5, N+6). `kolumny` as the placement's

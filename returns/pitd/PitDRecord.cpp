@@ -38,7 +38,7 @@ FormularzDane* rekordPitD(const FormularzZestawienie& z) {
     return z.ZnajdzFormularz(std::nullopt, QStringLiteral("PITD"));
 }
 
-void InicjalizujFormularzDanePITD(FormularzDane& fd) {
+void InicjalizujFormularzDanePITD(FormularzDane& fd, const TabelaPitD& t) {
     fd.UstalLiczbePol(kPozycji);
     // Page 1: both identifier boxes, year, identification, B.1 and B.3 up to 22; page 2: the
     // rest of B.3 and C.
@@ -49,7 +49,9 @@ void InicjalizujFormularzDanePITD(FormularzDane& fd) {
         fd.DodajPole(kOdsetki, 1, komorka, 2, 1);
     strona1.pole(17, 2).pola(18, 22);
     StronaRekordu(fd, 2).pola(23, kPozycji);
-    fd.KorzystajZ(ObliczFormularzDanePITD, [](FormularzDane& f) {
+    fd.KorzystajZ([&t](FormularzDane& f, int zmieniona, int sub,
+                     bool oblicz) { ObliczFormularzDanePITD(f, zmieniona, sub, oblicz, t); },
+                  [](FormularzDane& f) {
         FormularzZestawienie* z = f.Zestawienie();
         const OtwieraniePitD* o = z ? z->registry().service<OtwieraniePitD>() : nullptr;
         if (o && o->UruchomPitD) o->UruchomPitD();
@@ -57,7 +59,12 @@ void InicjalizujFormularzDanePITD(FormularzDane& fd) {
 }
 
 void registerPitD(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITD"))) d->declare = InicjalizujFormularzDanePITD;
+    registerPitD(registry, kPitD2019);
+}
+
+void registerPitD(engine::FormRegistry& registry, const TabelaPitD& t) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITD")))
+        d->declare = [&t](FormularzDane& fd) { InicjalizujFormularzDanePITD(fd, t); };
     registry.provide<zeznania::UslugiPitD>(std::make_shared<UslugiPitDZestawu>());
 }
 

@@ -3,6 +3,8 @@
 // nPitDGdzie). The order of the sub-fields is the file format.
 #pragma once
 
+#include "returns/pitd/PitDTable.h"
+
 #include <functional>
 
 namespace engine {
@@ -20,8 +22,9 @@ inline constexpr int kOdsetki = 10, kOdDochodu = 20, kOdPodatku = 29;
 // The set's PIT/D record; null when the set holds none.
 engine::FormularzDane* rekordPitD(const engine::FormularzZestawienie& z);
 
-// Declares the record on a fresh form data and installs its compute and open blocks.
-void InicjalizujFormularzDanePITD(engine::FormularzDane& fd);
+// Declares the record on a fresh form data and installs its compute block, for the year of
+// `t`, and its open block.
+void InicjalizujFormularzDanePITD(engine::FormularzDane& fd, const TabelaPitD& t = kPitD2019);
 
 // How the record's open block reaches the PIT/D window, which lives with the pages.
 struct OtwieraniePitD {
@@ -29,7 +32,8 @@ struct OtwieraniePitD {
 };
 
 // Installs the declaration and the services PIT/D offers the main returns (after
-// registerFormTables).
+// registerFormTables): the 2019 annex, or the year of `t`.
 void registerPitD(engine::FormRegistry& registry);
+void registerPitD(engine::FormRegistry& registry, const TabelaPitD& t);
 
 } // namespace pitd

@@ -180,20 +180,58 @@ inline void expectSchemaValid(edeclaration::EDeklaracja& e, const char* schema) 
 }
 
 // An annex's own document (built without a parent), with its prefix and "etd:" declared as the
-// main document declares them, validated offline against the schema file `schema`.
-inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns,
-                             const QString& schema) {
+// main document declares them.
+inline void declareAnnexPrefixes(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns) {
     ASSERT_TRUE(a.oXMLDocument);
     suite::xml::Element own = a.oXMLDocument->documentElement();
     own.setAttribute(QStringLiteral("xmlns:") + prefix, ns);
     own.setAttribute(QStringLiteral("xmlns:etd"),
                      QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/"));
+}
+
+// The annex e-declaration of `form` as a return attaches it under `prefix`, built standing
+// alone (the return of another year need not exist), its prefix declared with namespace `ns`;
+// null, a failure added, when the form builds none.
+inline std::unique_ptr<edeclaration::EDeklaracja> attachedAlone(engine::FormularzDane& form, const QString& prefix,
+                                                               const QString& ns) {
+    std::unique_ptr<edeclaration::EDeklaracja> a = edeclaration::modelEDeklaracji(form.StworzEDeklaracje());
+    EXPECT_TRUE(a);
+    if (!a) return a;
+    a->cPrzedrostek = prefix;
+    a->oGlownaEDeklaracja = a.get();
+    a->Stworz();
+    a->StworzXML();
+    declareAnnexPrefixes(*a, prefix, ns);
+    return a;
+}
+
+// The subjects an annex wrote, each as "element=role".
+inline QStringList subjectRoles(const edeclaration::EDeklaracja& a) {
+    QStringList out;
+    for (const suite::xml::Element& c : a.oXMLDeklaracja.children())
+        if (c.localName().startsWith(QLatin1String("Podmiot")))
+            out << c.localName() + u'=' + c.attribute(QStringLiteral("rola"));
+    return out;
+}
+
+// That document validated offline against the schema file at `schemaPath`, the common types
+// resolved through the program's catalog.
+inline void expectAnnexValidAt(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns,
+                               const QString& schemaPath) {
+    declareAnnexPrefixes(a, prefix, ns);
+    ASSERT_TRUE(a.oXMLDocument);
     suite::xml::resetRefusedUrls();
     suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
     QStringList errors;
-    EXPECT_TRUE(a.oXMLDocument->validate(edeclaration::KatalogSchematow() + u'/' + schema, &errors))
-        << schema.toStdString() << ": " << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(a.oXMLDocument->validate(schemaPath, &errors))
+        << schemaPath.toStdString() << ": " << errors.join(u'\n').toStdString();
     EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+}
+
+// The same against the program's own schema file `schema`.
+inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns,
+                             const QString& schema) {
+    expectAnnexValidAt(a, prefix, ns, edeclaration::KatalogSchematow() + u'/' + schema);
 }
 
 // The set `z` written and read into `into`, whose one e-declaration must be `e` again: the same

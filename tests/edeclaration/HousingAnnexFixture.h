@@ -56,13 +56,7 @@ struct HousingAnnexTest : ::testing::Test {
         EXPECT_NE(e, nullptr);
         return *e;
     }
-    static QStringList roles(edeclaration::EDeklaracja& a) {
-        QStringList out;
-        for (const suite::xml::Element& c : a.oXMLDeklaracja.children())
-            if (c.localName().startsWith(QLatin1String("Podmiot")))
-                out << c.localName() + u'=' + c.attribute(QStringLiteral("rola"));
-        return out;
-    }
+    static QStringList roles(edeclaration::EDeklaracja& a) { return subjectRoles(a); }
 };
 
 } // namespace edecltest

@@ -76,6 +76,12 @@ inline Built buildPage(std::initializer_list<zeznania::BudowniczyStronyZeznania>
     return build([&](engine::PageLayout* l) { return strony.begin()[strona - 1](nullptr, nullptr, u, l); });
 }
 
+// The page `zrob` builds on the page style of `edition`, the spouse's fields open by `spouse`.
+inline Built buildPage(zeznania::BudowniczyStronyZeznania zrob, const suite::Edition& edition, bool spouse) {
+    const zeznania::UstawieniaStron u{.malzonek = spouse, .edycja = &edition};
+    return build([&](engine::PageLayout* l) { return zrob(nullptr, nullptr, u, l); });
+}
+
 // What the builder noted about the field in slot `slot`.
 inline const engine::PageLayout::Field& noted(const Built& b, int slot) {
     for (const engine::PageLayout::Field& f : b.layout.fields)
@@ -225,6 +231,36 @@ inline QStringList drawnTexts(Built& b) {
     for (const engine::RecordingTarget::Op& op : drawnTextOps(b))
         out << op.text;
     return out;
+}
+
+// The texts the background of a page open in the form window draws.
+inline QStringList drawnTexts(engine::Formularz& page) {
+    engine::RecordingTarget target;
+    engine::DrawTarget* before = page.oPSForm;
+    page.oPSForm = &target;
+    page.Tlo(page);
+    page.oPSForm = before;
+    QStringList out;
+    for (const engine::RecordingTarget::Op& op : target.ops)
+        if (op.kind == engine::RecordingTarget::Op::Text) out << op.text;
+    return out;
+}
+
+// The font height the first drawn text `text` is written in; 0, a failure added, when none is.
+inline double drawnTextHeight(Built& b, const QString& text) {
+    for (const engine::RecordingTarget::Op& op : drawnTextOps(b))
+        if (op.text == text) return op.font.height;
+    ADD_FAILURE() << "not drawn: " << text.toStdString();
+    return 0;
+}
+
+// Whether a box is drawn with its lower left corner at page point (x, y).
+inline bool drawsBoxAt(Built& b, double x, double y) {
+    for (const engine::RecordingTarget::Op& op : drawnOps(b))
+        if (op.kind == engine::RecordingTarget::Op::Box && op.a.x() == x * b.page->wX / 2100 &&
+            op.a.y() == y * b.page->wY / 2950)
+            return true;
+    return false;
 }
 
 // A built page against the bindings its record declares: every slot filled once, each field

@@ -7,6 +7,8 @@
 #include "returns/pitzg/2018/EDeklaracjaPitZG2018.h"
 #include "returns/pitzg/2018/PitZG2018Record.h"
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
+#include "returns/pit2k/2018/Pit2K2018.h"
+#include "returns/pitd/2018/PitD2018.h"
 
 namespace editions {
 
@@ -16,6 +18,8 @@ void registerForms2018(engine::FormRegistry& registry) {
     pitzg::registerPitZG2018(registry);
     pitzg::registerPitZG2018Opener(registry);
     pitzg::registerPitZG2018EDeclaration(registry);
+    pitd::registerPitD2018(registry);
+    pit2k::registerPit2K2018(registry);
 }
 
 } // namespace editions

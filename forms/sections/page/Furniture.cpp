@@ -18,8 +18,8 @@ QString adresPortaluEDeklaracji() {
     return adres.isEmpty() ? QStringLiteral("www.e-deklaracje.gov.pl") : adres;
 }
 
-void VIZORU(PageWriter& w, const PageStyle& s) {
-    w.line({165, 2740}, {1930, 2740});
+void VIZORU(PageWriter& w, const PageStyle& s, bool rule) {
+    if (rule) w.line({165, 2740}, {1930, 2740});
     w.text({165, 2740}, 0, 65, QStringLiteral("VIZORU"));
     // Each line ends by the rule's end at the latest: the paper's edge is not printed.
     for (const PageStyle::Line& l : s.bannerInstruction)

@@ -43,8 +43,9 @@ using FieldAction = std::function<void()>;
 // Upper edge of a page's first section, under the banner's rule.
 inline constexpr double kSectionsTop = 2735;
 
-// The banner along the top edge: the first thing every page draws.
-void VIZORU(PageWriter& w, const PageStyle& s);
+// The banner along the top edge: the first thing every page draws; a page may leave out its
+// rule.
+void VIZORU(PageWriter& w, const PageStyle& s, bool rule = true);
 // The page-number box at the bottom edge (right margin on odd pages, left on even ones): form
 // code, its variant in small type, page number out of the page count.
 void NUMERSTRONY(PageWriter& w, const PageStyle& s, const QString& formCode, int variant, int page,

@@ -15,12 +15,16 @@
 namespace pit2k {
 
 bool UruchomPit2K() {
+    return UruchomPit2K(kPit2K2019);
+}
+
+bool UruchomPit2K(const TabelaPit2K& t) {
     engine::OpisFormularza o;
     o.kod = QStringLiteral("PIT2K");
     o.typ = kTypPit2K;
     o.tytul = QStringLiteral("PIT-2K");
-    o.strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-        return ZrobPit2K(g, t, zeznania::ustawieniaPrzyOtwarciu());
+    o.strony = {[&t](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* zakladka) {
+        return zrobStronePit2K(t, g, zakladka, zeznania::ustawieniaPrzyOtwarciu());
     }};
     o.szary = engine::kolorRGB(220, 220, 220);
     o.ciemny = engine::kolorRGB(150, 150, 150);
@@ -39,8 +43,13 @@ void UZUPELNIJPIT2K() {
 }
 
 void registerPit2KOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPit2K, [](const engine::ArgumentyOtwarcia&) { return UruchomPit2K(); });
-    registry.provide<OtwieraniePit2K>(std::make_shared<OtwieraniePit2K>(OtwieraniePit2K{UruchomPit2K}));
+    registerPit2KOpener(registry, kPit2K2019);
+}
+
+void registerPit2KOpener(engine::FormRegistry& registry, const TabelaPit2K& t) {
+    engine::rejestrujOtwieracz(kTypPit2K, [&t](const engine::ArgumentyOtwarcia&) { return UruchomPit2K(t); });
+    registry.provide<OtwieraniePit2K>(
+        std::make_shared<OtwieraniePit2K>(OtwieraniePit2K{[&t] { return UruchomPit2K(t); }}));
 }
 
 } // namespace pit2k

@@ -49,9 +49,18 @@ const FieldSpec kRok{.typ = 1, .dl = 4, .pola = true};
 
 } // namespace
 
-void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u) {
+void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    if (t.baner.empty()) {
+        sections::VIZORU(w, u.styl(), t.liniaBanera);
+    } else {
+        suite::PageStyle baner = u.styl();
+        baner.bannerInstruction.clear();
+        for (const LiniaBanera& l : t.baner)
+            baner.bannerInstruction.push_back(
+                {l.x, l.y, l.szerokosc, l.rozmiar, QString::fromUtf8(l.tekst), l.adresPortalu});
+        sections::VIZORU(w, baner, t.liniaBanera);
+    }
     PageCursor k{sections::kSectionsTop, 1, 1};
     sections::FORMULARZNIPPESEL_2_ZAL(w, k, u.malzonek);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT-2K"));
@@ -75,7 +84,7 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u) {
            "poz. 1588, z póIn. zm.)."});
     k.y -= 105;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 2260}, 1745, 56, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
+    w.text({175, 2260}, 1745, t.rozmiarCzesci, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
     k.y -= 60;
     linia(w, k.y);
 
@@ -146,7 +155,7 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u) {
 
     // Section B: three signature boxes; the representative's name goes into the third.
     w.shade({165, 970}, {1930, k.y}, okno.FormSzary);
-    w.text({175, 1100}, 1745, 56, QStringLiteral("B. PODPIS PODATNIKA / MAŁŻONKA / PEŁNOMOCNIKA"));
+    w.text({175, 1100}, 1745, t.rozmiarCzesci, QStringLiteral("B. PODPIS PODATNIKA / MAŁŻONKA / PEŁNOMOCNIKA"));
     w.positionBox({235, 970}, {500, 130}, k.caption(QStringLiteral(". Podpis podatnika")));
     w.positionBox({735, 970}, {500, 130}, k.caption(QStringLiteral(". Podpis małżonka")));
     w.positionBox({1235, 970}, {695, 130},
@@ -204,11 +213,17 @@ void ZmianaPit2K(int strona, int pole, bool wymus) {
     engine::ZmianaStrony(1, strona, pole, wymus);
 }
 
+std::unique_ptr<engine::Formularz> zrobStronePit2K(const TabelaPit2K& t, engine::TXGrupaZakladek* z,
+                                                   engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
+                                                   engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony, z, zz, [u, &t](PageWriter& w) { RysujPit2K(w, u, t); }, uklad,
+        [](int strona, int pole) { ZmianaPit2K(strona, pole); });
+}
+
 std::unique_ptr<engine::Formularz> ZrobPit2K(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(
-        kPolStrony, z, zz, [u](PageWriter& w) { RysujPit2K(w, u); }, uklad,
-        [](int strona, int pole) { ZmianaPit2K(strona, pole); });
+    return zrobStronePit2K(kPit2K2019, z, zz, u, uklad);
 }
 
 } // namespace pit2k

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "returns/common/UstawieniaStron.h"
+#include "returns/pit2k/Pit2KTable.h"
 
 #include "forms/engine/page/PageWriter.h"
 
@@ -21,11 +22,14 @@ inline constexpr int kPolStrony = 23;
 inline constexpr int kPierwszyZnak = 13; // slots 13 to 16: the kind marks of position 9
 
 // The spouse's identifier and identification take input where the set has a spouse
-// (`u.malzonek`).
-void RysujPit2K(engine::PageWriter& w, zeznania::UstawieniaStron u);
+// (`u.malzonek`); the year's look from `t`.
+void RysujPit2K(engine::PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t);
 
-// The page with its fields, background and change blocks; `uklad` receives the builder's notes
-// when given.
+// The page of the year of `t` (2019 without it) with its fields, background and change blocks;
+// `uklad` receives the builder's notes when given.
+std::unique_ptr<engine::Formularz> zrobStronePit2K(const TabelaPit2K& t, engine::TXGrupaZakladek* z,
+                                                   engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
+                                                   engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPit2K(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              zeznania::UstawieniaStron u,
                                              engine::PageLayout* uklad = nullptr);

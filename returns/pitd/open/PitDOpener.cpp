@@ -38,6 +38,10 @@ void ustawEdytowalne(std::initializer_list<PolaStrony> pola, bool wartosc) {
 } // namespace
 
 bool URUCHOMPITD() {
+    return URUCHOMPITD(kPitD2019);
+}
+
+bool URUCHOMPITD(const TabelaPitD& t) {
     const zeznania::UstawieniaStron u = zeznania::ustawieniaPrzyOtwarciu();
     engine::OpisFormularza o;
     o.osoba = 0;
@@ -47,9 +51,9 @@ bool URUCHOMPITD() {
     o.szary = engine::kolorRGB(220, 220, 220);
     o.ciemny = engine::kolorRGB(150, 150, 150);
     o.kolor = engine::kolorRGB(220, 220, 220);
-    for (auto zrob : {&ZROBPITD, &ZROBPITD_2})
-        o.strony.push_back([zrob, u](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-            return zrob(g, t, u, nullptr);
+    for (int strona : {1, 2})
+        o.strony.push_back([strona, u, &t](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* zakladka) {
+            return zrobStronePitD(strona, t, g, zakladka, u, nullptr);
         });
     o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPITD(); };
     // PIT/D has no check of its own before printing.
@@ -85,8 +89,13 @@ void ZMIANAPITD_2(int strona, int pole, bool pozniej) {
 }
 
 void registerPitDOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPitD, [](const engine::ArgumentyOtwarcia&) { return URUCHOMPITD(); });
-    registry.provide<OtwieraniePitD>(std::make_shared<OtwieraniePitD>(OtwieraniePitD{URUCHOMPITD}));
+    registerPitDOpener(registry, kPitD2019);
+}
+
+void registerPitDOpener(engine::FormRegistry& registry, const TabelaPitD& t) {
+    engine::rejestrujOtwieracz(kTypPitD, [&t](const engine::ArgumentyOtwarcia&) { return URUCHOMPITD(t); });
+    registry.provide<OtwieraniePitD>(
+        std::make_shared<OtwieraniePitD>(OtwieraniePitD{[&t] { return URUCHOMPITD(t); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 

@@ -4,8 +4,10 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/StronaZalacznika.h"
+#include "returns/pitd/PitDCompute.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pitd/open/PitDOpener.h"
+#include "suite/Edition.h"
 
 #include <vector>
 
@@ -18,14 +20,23 @@ using engine::PageWriter;
 
 namespace {
 
-constexpr int kWariant = 28;
 constexpr int kStron = 2;
 
 // A line of a row's description, `dol` below the row's top.
 struct Linia {
+    Linia(double d, const char* t) : dol(d), tekst(QString::fromUtf8(t)) {}
+    Linia(double d, QString t) : dol(d), tekst(std::move(t)) {}
     double dol;
-    const char* tekst;
+    QString tekst;
 };
+
+// A note that names a main return's position.
+QString poz(const char* tekst, int n) {
+    return QString::fromUtf8(tekst).arg(n);
+}
+QString poz(const char* tekst, int n, int m) {
+    return QString::fromUtf8(tekst).arg(n).arg(m);
+}
 
 // A row of one amount in the column at x 1630: its description in a box from `x1`, the field's
 // frame `ramkaDol` below the top and `ramkaWys` high.
@@ -44,7 +55,7 @@ struct WierszWniosku {
 
 void opis(PageWriter& w, double x, double T, double szer, const std::vector<Linia>& linie) {
     for (const Linia& l : linie)
-        w.text({x, T - l.dol}, szer, 36, QString::fromUtf8(l.tekst));
+        w.text({x, T - l.dol}, szer, 36, l.tekst);
 }
 
 void wierszeKwot(PageWriter& w, PageCursor& k, const std::vector<WierszKwoty>& wiersze) {
@@ -80,9 +91,15 @@ void naglowek(PageWriter& w, double y, const char* tekst, double rozmiar = 46, d
     w.text({x, y}, szer, rozmiar, QString::fromUtf8(tekst));
 }
 
+// The double rule above a part, then its title.
+void czesc(PageWriter& w, PageCursor& k, double y, const char* tytul, const TabelaPitD& t) {
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    naglowek(w, y, tytul, t.rozmiarCzesci);
+}
+
 } // namespace
 
-void RYSUJPITD(PageWriter& w, UstawieniaStron u) {
+void RYSUJPITD(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
     const bool malzonek = u.malzonek;
     PageCursor k{sections::kSectionsTop, 1, 1};
     sections::naglowekZalacznika(w, k, u.styl(), malzonek, QStringLiteral("PIT/D"));
@@ -104,8 +121,7 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u) {
     for (int i = 0; i < 4; ++i)
         naglowek(w, 2270 - 25.0 * i, noty[i], 36);
     k.y -= 130;
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    naglowek(w, 2095, "A. DANE IDENTYFIKACYJNE", 56);
+    czesc(w, k, 2095, "A. DANE IDENTYFIKACYJNE", t);
     k.y -= 75;
     const struct {
         const char* tytul;
@@ -118,8 +134,7 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u) {
         sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k, o.edytowalne);
     }
 
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    naglowek(w, 1760, "B. ODLICZENIA OD DOCHODU (PRZYCHODU)", 56);
+    czesc(w, k, 1760, "B. ODLICZENIA OD DOCHODU (PRZYCHODU)", t);
     k.y -= 75;
     w.line({165, k.y}, {1930, k.y});
     naglowek(w, 1700, "B.1. ULGA ODSETKOWA Z TYTUŁU SPŁATY ODSETEK OD KREDYTU (POŻYCZKI)");
@@ -145,13 +160,16 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u) {
     wierszeKwot(w, k,
                 {{285,
                   {{30, "Kwota wydatków przypadająca do odliczenia od przychodu w PIT-28"},
-                   {80, "Kwotę tę należy przenieść do poz. 77 zeznania PIT-28, zgodnie z opisem zamieszczonym na "
-                        "zeznaniu."}}},
+                   {80, poz("Kwotę tę należy przenieść do poz. %1 zeznania PIT-28, zgodnie z opisem zamieszczonym "
+                            "na zeznaniu.",
+                            t.odsetki.pit28)}}},
                  {285,
                   {{30, "Kwota przypadająca do odliczenia od dochodu w PIT-36 lub PIT-37"},
-                   {55, "Od kwoty z poz. 10 należy odjąć kwotę z poz. 11. Kwotę tę należy przenieść do poz. 202 "
-                        "zeznania PIT-36 "},
-                   {80, "lub do poz. 110 zeznania PIT-37, zgodnie z opisami zamieszczonymi na zeznaniach."}}}});
+                   {55, poz("Od kwoty z poz. 10 należy odjąć kwotę z poz. 11. Kwotę tę należy przenieść do poz. %1 "
+                            "zeznania PIT-36 ",
+                            t.odsetki.pit36)},
+                   {80, poz("lub do poz. %1 zeznania PIT-37, zgodnie z opisami zamieszczonymi na zeznaniach.",
+                            t.odsetki.pit37)}}}});
 
     w.line({165, k.y}, {1930, k.y});
     naglowek(w, 1320, "B.1.1. WNIOSEK MAŁŻONKÓW");
@@ -167,12 +185,14 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u) {
     k.y -= 60;
     wierszeWniosku(w, k,
                    {{{{30, "Kwota wydatków mieszkaniowych - do odliczenia od przychodu w PIT-28"},
-                      {55, "Kwotę z poz. 13 lub 14 należy przenieść do poz. 77 zeznania PIT-28, zgodnie z opisem "
-                           "zamieszczonym"},
+                      {55, poz("Kwotę z poz. 13 lub 14 należy przenieść do poz. %1 zeznania PIT-28, zgodnie z "
+                               "opisem zamieszczonym",
+                               t.odsetki.pit28)},
                       {80, "na zeznaniu."}}},
                     {{{30, "Kwota wydatków mieszkaniowych - do odliczenia od dochodu w PIT-36 lub w PIT-37"},
-                      {55, "Kwotę z poz. 15 lub 16 należy przenieść do poz. 202 zeznania PIT-36 lub do poz. 110 "
-                           "zeznania PIT-37,"},
+                      {55, poz("Kwotę z poz. 15 lub 16 należy przenieść do poz. %1 zeznania PIT-36 lub do poz. %2 "
+                               "zeznania PIT-37,",
+                               t.odsetki.pit36, t.odsetki.pit37)},
                       {80, "zgodnie z opisami zamieszczonymi na zeznaniach."}}}});
 
     w.line({165, k.y}, {1930, k.y});
@@ -207,16 +227,18 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u) {
                 {{235, {{30, "Ogółem do odliczenia w roku podatkowym"}, {80, "Suma kwot z poz. 18 i 19."}}, false},
                  {285,
                   {{30, "Kwota przypadająca do odliczenia od przychodu w PIT-28"},
-                   {80, "Kwotę tę należy wpisać w poz. 79 zeznania PIT-28, jeżeli zeznanie to składa jeden z "
-                        "małżonków."}}},
+                   {80, poz("Kwotę tę należy wpisać w poz. %1 zeznania PIT-28, jeżeli zeznanie to składa jeden z "
+                            "małżonków.",
+                            t.odDochodu.pit28)}}},
                  {285,
                   {{30, "Kwota przypadająca do odliczenia od dochodu w PIT-36 lub w PIT-37"},
                    {55, "Od kwoty z poz. 20 należy odjąć kwotę z poz. 21."},
-                   {80, "Kwotę tę należy wpisać w poz. 206 zeznania PIT-36 lub w poz. 112 zeznania PIT-37."}}}});
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/D"), kWariant, 1, kStron);
+                   {80, poz("Kwotę tę należy wpisać w poz. %1 zeznania PIT-36 lub w poz. %2 zeznania PIT-37.",
+                            t.odDochodu.pit36, t.odDochodu.pit37)}}}});
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/D"), t.wariant, 1, kStron);
 }
 
-void RYSUJPITD_2(PageWriter& w, UstawieniaStron u) {
+void RYSUJPITD_2(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
     sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 23, 1};
     w.shade({165, 1455}, {1930, k.y}, engine::oknoFormularza().FormSzary);
@@ -236,22 +258,26 @@ void RYSUJPITD_2(PageWriter& w, UstawieniaStron u) {
     k.y -= 60;
     wierszeWniosku(w, k,
                    {{{{30, "Kwota wydatków mieszkaniowych - do odliczenia od przychodu w PIT-28"},
-                      {80, "Kwotę z poz. 23 lub 24 należy wpisać w poz. 79 zeznania PIT-28."}}},
+                      {80, poz("Kwotę z poz. 23 lub 24 należy wpisać w poz. %1 zeznania PIT-28.",
+                               t.odDochodu.pit28)}}},
                     {{{30, "Kwota wydatków mieszkaniowych - do odliczenia od dochodu w PIT-36 lub PIT-37"},
-                      {80, "Kwotę z poz. 25 lub 26 należy wpisać w poz. 206 zeznania PIT-36 lub w poz. 112 zeznania "
-                           "PIT-37."}}}});
+                      {80, poz("Kwotę z poz. 25 lub 26 należy wpisać w poz. %1 zeznania PIT-36 lub w poz. %2 "
+                               "zeznania PIT-37.",
+                               t.odDochodu.pit36, t.odDochodu.pit37)}}}});
 
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    naglowek(w, 2340, "C. ODLICZENIA OD PODATKU", 56);
+    czesc(w, k, 2340, "C. ODLICZENIA OD PODATKU", t);
     k.y -= 60;
     wierszeKwot(w, k,
                 {{235,
-                  {{30, "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w roku podatkowym "
-                        "oszczędności"},
+                  {{30, QStringLiteral("Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w roku "
+                                       "podatkowym oszczędności") +
+                            QString::fromUtf8(t.koniecLiniiOszczednosci)},
                    {55, "na jednym rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę "
                         "mieszkaniową"},
-                   {80, "30% wydatków poniesionych w roku podatkowym, nie więcej niż 11 340 zł w ramach "
-                        "przysługującego"},
+                   {80, QStringLiteral("30% wydatków poniesionych w roku podatkowym, nie więcej niż %1 zł w ramach "
+                                       "przysługującego")
+                            .arg(limitOszczednosci(u.edycja ? u.edycja->tax.housing.savingsYearly : suite::Decimal(),
+                                                   t))},
                    {105, "limitu odliczeń na dany rok."}},
                   true,
                   105,
@@ -272,13 +298,15 @@ void RYSUJPITD_2(PageWriter& w, UstawieniaStron u) {
                   false},
                  {285,
                   {{30, "Kwota przypadająca do odliczenia od podatku w PIT-28"},
-                   {80, "Kwotę tę należy wpisać w poz. 117 zeznania PIT-28, jeżeli zeznanie to składa jeden z "
-                        "małżonków."}}},
+                   {80, poz("Kwotę tę należy wpisać w poz. %1 zeznania PIT-28, jeżeli zeznanie to składa jeden z "
+                            "małżonków.",
+                            t.odPodatku.pit28)}}},
                  {285,
                   {{30, "Kwota przypadająca do odliczenia od podatku w PIT-36 lub w PIT-37"},
-                   {55, "Od kwoty z poz. 29 należy odjąć kwotę z poz. 30. Kwotę tę należy wpisać w poz. 237 "
-                        "zeznania PIT-36 "},
-                   {80, "lub w poz. 121 zeznania PIT-37."}}}});
+                   {55, poz("Od kwoty z poz. 29 należy odjąć kwotę z poz. 30. Kwotę tę należy wpisać w poz. %1 "
+                            "zeznania PIT-36 ",
+                            t.odPodatku.pit36)},
+                   {80, poz("lub w poz. %1 zeznania PIT-37.", t.odPodatku.pit37)}}}});
 
     w.line({165, k.y}, {1930, k.y});
     naglowek(w, 1755, "C.2.1 WNIOSEK MAŁŻONKÓW");
@@ -294,25 +322,35 @@ void RYSUJPITD_2(PageWriter& w, UstawieniaStron u) {
     k.y -= 60;
     wierszeWniosku(w, k,
                    {{{{30, "Kwota wydatków mieszkaniowych - do odliczenia od podatku w PIT-28"},
-                      {80, "Kwotę z poz. 32 lub 33 należy wpisać w poz. 117 zeznania PIT-28."}}},
+                      {80, poz("Kwotę z poz. 32 lub 33 należy wpisać w poz. %1 zeznania PIT-28.",
+                               t.odPodatku.pit28)}}},
                     {{{30, "Kwota wydatków mieszkaniowych - do odliczenia od podatku w PIT-36 lub w PIT-37"},
-                      {80, "Kwotę z poz. 34 lub 35 należy wpisać w poz. 237 zeznania PIT-36 lub w poz. 121 zeznania "
-                           "PIT-37."}}}});
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/D"), kWariant, 2, kStron);
+                      {80, poz("Kwotę z poz. 34 lub 35 należy wpisać w poz. %1 zeznania PIT-36 lub w poz. %2 "
+                               "zeznania PIT-37.",
+                               t.odPodatku.pit36, t.odPodatku.pit37)}}}});
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/D"), t.wariant, 2, kStron);
+}
+
+std::unique_ptr<engine::Formularz> zrobStronePitD(int strona, const TabelaPitD& t, engine::TXGrupaZakladek* z,
+                                                  engine::ZakladkaStrony* zz, UstawieniaStron u,
+                                                  engine::PageLayout* uklad) {
+    if (strona == 1)
+        return zeznania::zrobStrone(
+            kPolStrony1, z, zz, [u, &t](PageWriter& w) { RYSUJPITD(w, u, t); }, uklad,
+            [](int s, int pole) { ZMIANAPITD(s, pole, false); });
+    return zeznania::zrobStrone(
+        kPolStrony2, z, zz, [u, &t](PageWriter& w) { RYSUJPITD_2(w, u, t); }, uklad,
+        [](int s, int pole) { ZMIANAPITD_2(s, pole, false); });
 }
 
 std::unique_ptr<engine::Formularz> ZROBPITD(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                             UstawieniaStron u, engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(
-        kPolStrony1, z, zz, [u](PageWriter& w) { RYSUJPITD(w, u); }, uklad,
-        [](int strona, int pole) { ZMIANAPITD(strona, pole, false); });
+    return zrobStronePitD(1, kPitD2019, z, zz, u, uklad);
 }
 
 std::unique_ptr<engine::Formularz> ZROBPITD_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                               UstawieniaStron u, engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(
-        kPolStrony2, z, zz, [u](PageWriter& w) { RYSUJPITD_2(w, u); }, uklad,
-        [](int strona, int pole) { ZMIANAPITD_2(strona, pole, false); });
+    return zrobStronePitD(2, kPitD2019, z, zz, u, uklad);
 }
 
 } // namespace pitd

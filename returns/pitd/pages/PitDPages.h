@@ -1,4 +1,4 @@
-// The two pages of the PIT/D (28) annex, each one writing function that walks down the page as
+// The two pages of the PIT/D annex of a year (`TabelaPitD`), each one writing function that walks down the page as
 // the paper form has it: run once it builds the page's fields, run by the background block it
 // draws the paper form. Field slots follow the PIT/D record's page bindings (page 2's slot n
 // shows position 22 + n).
@@ -6,6 +6,7 @@
 
 #include "forms/engine/page/PageWriter.h"
 #include "returns/common/UstawieniaStron.h"
+#include "returns/pitd/PitDTable.h"
 
 #include <memory>
 
@@ -27,11 +28,15 @@ using UstawieniaStron = zeznania::UstawieniaStron;
 
 // The drawing and building walk of each page; the spouse's identifier and identification can
 // be edited where `u.malzonek`. Page 2 has no field of the spouse's alone.
-void RYSUJPITD(engine::PageWriter& w, UstawieniaStron u);
-void RYSUJPITD_2(engine::PageWriter& w, UstawieniaStron u);
+void RYSUJPITD(engine::PageWriter& w, UstawieniaStron u, const TabelaPitD& t);
+void RYSUJPITD_2(engine::PageWriter& w, UstawieniaStron u, const TabelaPitD& t);
 
-// Builders: the page with its fields, background and change blocks; `uklad` receives the
-// builder's notes when given.
+// Builder of page `strona` (1 or 2) of the year of `t`: the page with its fields, background
+// and change blocks; `uklad` receives the builder's notes when given.
+std::unique_ptr<engine::Formularz> zrobStronePitD(int strona, const TabelaPitD& t, engine::TXGrupaZakladek* z,
+                                                  engine::ZakladkaStrony* zz, UstawieniaStron u,
+                                                  engine::PageLayout* uklad = nullptr);
+// The 2019 pages.
 std::unique_ptr<engine::Formularz> ZROBPITD(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                             UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZROBPITD_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -12,6 +12,7 @@
 #include "tests/support/Values.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace pitdtest {
@@ -43,13 +44,28 @@ struct Env : testsupport::ScriptedEnv {
         pitd::registerPitD(registry);
         start();
     }
+    // The forms an edition's registration installs (`forms`: registerForms2018, say); the forms
+    // it does not declare yet hold plain positions.
+    Env(const suite::Edition& e, void (*forms)(engine::FormRegistry&)) : ScriptedEnv(e) {
+        forms(registry);
+        std::map<QString, std::function<void(FormularzDane&)>> wlasne;
+        for (const engine::FormDef& d : registry.forms())
+            if (d.declare) wlasne[d.code] = d.declare;
+        testsupport::declarePositions(registry);
+        for (const auto& [kod, declare] : wlasne)
+            registry.find(kod)->declare = declare;
+        start();
+    }
 
-    // A set of the mode with a PIT/D of person `kogo` on return `gdzie`, made the open set.
-    std::shared_ptr<FormularzZestawienie> open(int mode, const Sklada& s, int kogo = 1, int gdzie = 3) {
+    // A set of the mode with a PIT/D of person `kogo` on return `gdzie` (and a PIT-2K where
+    // `pit2k`), made the open set.
+    std::shared_ptr<FormularzZestawienie> open(int mode, const Sklada& s, int kogo = 1, int gdzie = 3,
+                                               bool pit2k = false) {
         std::shared_ptr<FormularzZestawienie> z = set();
         z->nSklada = mode;
         ustawSklada(*z, s);
         z->lPitD = true;
+        z->lPit2K = pit2k;
         z->nPitDKogo = kogo;
         z->nPitDGdzie = gdzie;
         z->StworzFormularze();
@@ -60,6 +76,10 @@ struct Env : testsupport::ScriptedEnv {
 
 inline FormularzDane& pitD(FormularzZestawienie& z) {
     return *z.ZnajdzFormularz(std::nullopt, QStringLiteral("PITD"));
+}
+
+inline FormularzDane& pit2K(FormularzZestawienie& z) {
+    return *z.ZnajdzFormularz(std::nullopt, QStringLiteral("PIT2K"));
 }
 
 } // namespace pitdtest
