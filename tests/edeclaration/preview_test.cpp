@@ -113,7 +113,6 @@ TEST(Preview, LongValuesReadWhole) {
     e->Podglad();
     EDeklaracjaInterfejs::ustawPokazywanie(previous);
     ASSERT_NE(okno, nullptr);
-    okno->show(); // lays the scrolled area out
     QStringList wartosci;
     for (QLineEdit* c : okno->findChildren<QLineEdit*>())
         wartosci << c->text();
@@ -131,7 +130,6 @@ TEST(Preview, ALongCellPushesItsRowAlong) {
     o.NowyWierszPola().DodajPole(20, 100, QStringLiteral("a")).DodajPole(300, 200, dluga + u' ' + dluga);
     o.NowyWierszPola().DodajPole(20, 100, QStringLiteral("b"));
     std::unique_ptr<QDialog> d = o.zbuduj();
-    d->show();
     const QList<QLineEdit*> c = d->findChild<QScrollArea*>(QStringLiteral("obszar"))->widget()->findChildren<QLineEdit*>();
     ASSERT_EQ(c.size(), 5);
     EXPECT_EQ(c[0]->geometry().topLeft(), QPoint(20, 5));

@@ -20,7 +20,6 @@
 #include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -312,12 +311,12 @@ inline void expectCaptionsNumber(Built& b, int pierwszy, int ostatni) {
 // Every text of a window that the user cannot read whole: a label, button or field cut by its
 // own box, a widget cut by the window or a box around it (a scrolled area may be taller than
 // its view, never wider), two texts overprinting each other, and a list cell narrower than its
-// text unless its tooltip holds the text. The window is laid out first; empty when all fits.
+// text unless its tooltip holds the text. A window not shown yet is shown (off screen), which
+// lays it out; empty when all fits.
 inline QStringList widgetTextsThatDoNotFit(QWidget& okno) {
     // Line edits and buttons keep a few pixels of frame and margin around their text.
     constexpr int kRamka = 8;
-    okno.ensurePolished();
-    if (okno.layout()) okno.layout()->activate();
+    if (!okno.isVisible()) okno.show();
     QStringList problems;
     const auto name = [](const QWidget* w, const QString& t) {
         return QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), t);
@@ -330,8 +329,12 @@ inline QStringList widgetTextsThatDoNotFit(QWidget& okno) {
             return e->text();
         return std::nullopt;
     };
-    std::vector<std::pair<QWidget*, QRect>> texts;
-    std::vector<std::pair<QWidget*, QString>> napisy;
+    struct Tekst {
+        QWidget* w;
+        QRect gdzie; // in the window
+        QString tekst;
+    };
+    std::vector<Tekst> texts;
     for (QWidget* w : okno.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&okno)) continue;
         // Cut by a box around it; past a scrolled area's contents only sideways.
@@ -375,8 +378,7 @@ inline QStringList widgetTextsThatDoNotFit(QWidget& okno) {
             if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap())
                 gdzie = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
                                             QSize(std::min(potrzeba, ma), fm.height()), l->contentsRect());
-            texts.emplace_back(w, QRect(w->mapTo(&okno, gdzie.topLeft()), gdzie.size()));
-            napisy.emplace_back(w, *t);
+            texts.push_back({w, QRect(w->mapTo(&okno, gdzie.topLeft()), gdzie.size()), *t});
         }
         // List cells.
         if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
@@ -404,11 +406,11 @@ inline QStringList widgetTextsThatDoNotFit(QWidget& okno) {
     // Two texts over each other (a field holding another widget's text is not).
     for (std::size_t a = 0; a < texts.size(); ++a)
         for (std::size_t b = a + 1; b < texts.size(); ++b) {
-            QWidget* x = texts[a].first;
-            QWidget* y = texts[b].first;
-            if (x->isAncestorOf(y) || y->isAncestorOf(x)) continue;
-            if (texts[a].second.intersects(texts[b].second))
-                problems << name(x, napisy[a].second) + QStringLiteral(" zachodzi na ") + name(y, napisy[b].second);
+            const Tekst& x = texts[a];
+            const Tekst& y = texts[b];
+            if (x.w->isAncestorOf(y.w) || y.w->isAncestorOf(x.w)) continue;
+            if (x.gdzie.intersects(y.gdzie))
+                problems << name(x.w, x.tekst) + QStringLiteral(" zachodzi na ") + name(y.w, y.tekst);
         }
     return problems;
 }
