@@ -230,26 +230,26 @@ bool Serializator::ZapiszJako(std::optional<QString> propozycja) {
     QString p = propozycja ? *propozycja : cPlik_ ? *cPlik_ : oDane_.Nazwa;
     if (p.trimmed().isEmpty()) p = aktywne()->SugerowanaNazwa();
     if (p.trimmed().isEmpty() && edition_) p = edition_->defaultSetName;
-    QString plik;
-    {
-        const Oczekiwanie czekaj(edition_, QStringLiteral("Zapis zestawienia..."));
-        plik = suite::dialogs().saveFileName(QStringLiteral("Zapisz jako"), p, QStringLiteral("pit"),
-                                             filtryPlikuZestawu());
-    }
+    // No wait notice over the dialog: it stays on top and would hide it.
+    const QString plik =
+        suite::dialogs().saveFileName(QStringLiteral("Zapisz jako"), p, QStringLiteral("pit"), filtryPlikuZestawu());
     if (plik.isEmpty()) return false;
     return serializuj(plik);
 }
 
 bool Serializator::serializuj(const QString& plik) {
-    const Oczekiwanie czekaj(edition_, QStringLiteral("Zapis zestawienia..."));
     ZestawFormularzy naglowek = oDane_;
     naglowek.dataModyfikacji = dzisTekst();
     naglowek.Plik = plik;
     bool ok = false;
-    try {
-        ok = zapiszPlikZestawu(plik, zakodujPlikZestawu(naglowek, aktywne()->Eksportuj()));
-    } catch (const std::exception&) {
-        ok = false;
+    {
+        // While the file is written only: the notice stays on top and would hide the report.
+        const Oczekiwanie czekaj(edition_, QStringLiteral("Zapis zestawienia..."));
+        try {
+            ok = zapiszPlikZestawu(plik, zakodujPlikZestawu(naglowek, aktywne()->Eksportuj()));
+        } catch (const std::exception&) {
+            ok = false;
+        }
     }
     if (!ok) {
         suite::trace(QStringLiteral("Zestaw: zapis pliku nieudany"));

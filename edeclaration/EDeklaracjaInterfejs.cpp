@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace edeclaration {
 
 namespace {
@@ -83,7 +85,6 @@ std::unique_ptr<QDialog> EDeklaracjaInterfejs::zbuduj() const {
     const int wys = lUwagi ? 300 : 600;
     auto d = std::make_unique<QDialog>();
     d->setWindowTitle(QStringLiteral("E-Deklaracja"));
-    d->setFixedSize(szer, wys);
 
     const QStringList naglowki =
         lUwagi ? QStringList{QStringLiteral("Do przygotowanego formularza zostały sporządzone uwagi."),
@@ -94,44 +95,78 @@ std::unique_ptr<QDialog> EDeklaracjaInterfejs::zbuduj() const {
                              QStringLiteral("Proszę sprawdzić ich poprawność i w razie konieczności nanieść w "
                                             "formularzach niezbędne poprawki,"),
                              QStringLiteral("a następnie ponownie stworzyć e-deklarację.")};
+    // A line too long for the window's width in the font at hand wraps; the content area below
+    // gives up the height it takes.
+    int gora = 10;
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel(naglowki[i], d.get());
         l->setObjectName(QStringLiteral("naglowek%1").arg(i + 1));
-        l->setGeometry(10, 10 + 15 * i, szer - 20, 15);
+        l->setWordWrap(true);
+        const int h = std::max(15, l->heightForWidth(szer - 20));
+        l->setGeometry(10, gora, szer - 20, h);
+        gora += h;
     }
+    const int dodatek = gora - (10 + 3 * 15);
+    d->setFixedSize(szer, wys);
 
-    // The content area: rows hang from its top; a scroll bar only when they do not fit.
-    const int widoczna = wys - 110;
-    int suma = 0;
-    for (const EDeklaracjaInterfejsWiersz& w : aWiersze)
-        suma += w.nWysokosc;
-    auto* obszar = new QScrollArea(d.get());
-    obszar->setObjectName(QStringLiteral("obszar"));
-    obszar->setGeometry(10, 65, szer - 20, widoczna);
-    obszar->setFrameShape(QFrame::NoFrame);
-    obszar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    obszar->setVerticalScrollBarPolicy(suma > widoczna ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // The content area: rows hang from its top; a scroll bar only when they do not fit. A value
+    // wider than its cell widens it and pushes the rest of its row along; what would then pass
+    // the area's right edge goes on a line under the row.
+    constexpr int kRamka = 8;   // a line edit's frame and margins around its text
+    constexpr int kOdstep = 10; // between a pushed element and the one before it
+    constexpr int kLinia = 25;  // a row's further line
+    constexpr int kPrzewijanie = 16;
+    const int widoczna = wys - 110 - dodatek;
+    const int szerokosc = szer - 20 - kPrzewijanie; // the same whether the scroll bar shows or not
     auto* wnetrze = new QWidget;
     wnetrze->setObjectName(QStringLiteral("wnetrze"));
-    wnetrze->setFixedSize(szer - 20 - (suma > widoczna ? 16 : 0), std::max(suma, widoczna));
     int y = 0;
     for (const EDeklaracjaInterfejsWiersz& w : aWiersze) {
+        int linia = 0, prawa = 0;
+        const int lewa = w.aPola.empty() ? 0 : (w.aPola.front().lPole ? w.aPola.front().pole.nX : w.aPola.front().opis.nX);
         for (const EDeklaracjaInterfejsWiersz::Element& e : w.aPola) {
+            QWidget* el = nullptr;
+            int potrzeba = 0, wysokosc = 0, odGory = 0;
+            const int nX = e.lPole ? e.pole.nX : e.opis.nX;
             if (e.lPole) {
                 auto* p = new QLineEdit(e.pole.cWartosc, wnetrze);
-                p->setGeometry(e.pole.nX, y + (w.nWysokosc - 20) / 2, e.pole.nSzer, 20);
                 p->setReadOnly(true);
                 p->setEnabled(false);
                 p->setProperty("wymagane", !e.pole.lOK);
                 if (!e.pole.lOK) p->setStyleSheet(QStringLiteral("QLineEdit { background: #ffd0d0; }"));
+                potrzeba = std::max(e.pole.nSzer, p->fontMetrics().horizontalAdvance(e.pole.cWartosc) + kRamka);
+                wysokosc = 20;
+                odGory = (w.nWysokosc - 20) / 2;
+                el = p;
             } else {
                 auto* l = new QLabel(e.opis.cWartosc, wnetrze);
                 l->adjustSize();
-                l->move(e.opis.nX, y + (w.nWysokosc - 15) / 2);
+                potrzeba = l->width();
+                wysokosc = l->height();
+                odGory = (w.nWysokosc - 15) / 2;
+                el = l;
             }
+            int x = prawa > 0 ? std::max(nX, prawa + kOdstep) : nX;
+            if (prawa > 0 && x + potrzeba > szerokosc) {
+                ++linia;
+                x = lewa;
+            }
+            // Wider than the whole area: it shows what fits, and all of it as its tooltip.
+            const int szerokoscEl = std::min(potrzeba, std::max(0, szerokosc - x));
+            if (szerokoscEl < potrzeba) el->setToolTip(e.lPole ? e.pole.cWartosc : e.opis.cWartosc);
+            el->setGeometry(x, y + linia * kLinia + odGory, szerokoscEl, wysokosc);
+            prawa = x + szerokoscEl;
         }
-        y += w.nWysokosc;
+        y += w.nWysokosc + linia * kLinia;
     }
+    const int suma = y;
+    auto* obszar = new QScrollArea(d.get());
+    obszar->setObjectName(QStringLiteral("obszar"));
+    obszar->setGeometry(10, 65 + dodatek, szer - 20, widoczna);
+    obszar->setFrameShape(QFrame::NoFrame);
+    obszar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    obszar->setVerticalScrollBarPolicy(suma > widoczna ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    wnetrze->setFixedSize(szer - 20 - (suma > widoczna ? kPrzewijanie : 0), std::max(suma, widoczna));
     obszar->setWidget(wnetrze);
 
     auto* zamknij = new QPushButton(QStringLiteral("Zamknij"), d.get());

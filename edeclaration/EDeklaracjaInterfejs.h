@@ -1,6 +1,6 @@
 // The preview window of one e-declaration: rows of labels and read-only value cells that the
-// e-declaration and its parts add, laid out in a scrolled area of a modal window; in notes
-// mode the same window lists the notes.
+// e-declaration and its parts add, laid out in a scrolled area of a modal window (a value wider
+// than its cell widens it, pushing its row along); in notes mode the same window lists the notes.
 #pragma once
 
 #include <QString>

@@ -35,8 +35,11 @@ QByteArray withoutControls(const QString& text, bool lines) {
             out.append(c);
         } else if (lines && c == kCr) {
             out.append(c);
-        } else if (c == '\n' && (lines || (i > 0 && bytes[i - 1] == kCr))) {
+        } else if (c == '\n' && i > 0 && bytes[i - 1] == kCr) {
             // the line end of a Windows text: already a CR or a blank
+        } else if (lines && c == '\n') {
+            // a bare LF ends a line as CR LF does; LF CR is one line end too
+            if (i + 1 >= bytes.size() || bytes[i + 1] != kCr) out.append(kCr);
         } else {
             out.append(' ');
         }

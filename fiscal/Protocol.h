@@ -25,8 +25,8 @@ inline constexpr char kTerminator = '\\';
 // character (ESC among them) would end the frame early or shift the fields after it, so each
 // becomes a blank (a CR LF pair one blank).
 QByteArray hostBytes(const QString& text);
-// The same for a text of several lines: CR stays as the line end and LF goes, so a Windows
-// line end is one CR.
+// The same for a text of several lines: CR stays as the line end and a bare LF becomes one,
+// so a Windows line end (CR LF), LF CR and a Unix one (LF) are each one CR.
 QByteArray hostLines(const QString& text);
 
 // --- frames and replies

@@ -82,9 +82,15 @@ qint64 DriverCore::LastReceiptNumber() {
     discardInput();
     (void)BuildAndSendPacket(traits_.lastReceiptCommand, true);
     QByteArray reply;
-    (void)Read(reply, 254, kTerminator);
+    // A dead line keeps the read's own status (-3 or -2) and its log line.
+    if (!Read(reply, 254, kTerminator)) return 0;
     const QList<QByteArray> pieces = StrDelimToArray(StrExtractPacketData(reply), "/");
-    return pieces.size() >= 9 ? numericValue(pieces[8]).toInt() : 0;
+    // Noise or a short reply is no receipt number: 0 must not pass for one that was read.
+    if (!isReplyFrame(reply) || pieces.size() < 9 || !isWholeNumber(pieces[8].left(1))) {
+        setError(-5);
+        return 0;
+    }
+    return numericValue(pieces[8]).toInt();
 }
 
 // ---------------------------------------------------------------- lines

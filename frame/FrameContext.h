@@ -25,6 +25,7 @@ struct FrameContext {
     Folders folders;
     document::Serializator* Serializator = nullptr;
     Okno* GOkno = nullptr;
+    QStringList podaneUwagi;         // keys of the notices given once per run, already given
 };
 
 FrameContext& context();

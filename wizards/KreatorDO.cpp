@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -61,7 +62,7 @@ const QStringList& KreatorDO::wojewodztwa() {
     return w;
 }
 
-KreatorDO::KreatorDO() : KreatorF(QStringLiteral("Dane osobowe")) {}
+KreatorDO::KreatorDO() : KreatorF(QStringLiteral("Dane osobowe")) { ustawRozmiar({545, 450}); }
 
 void KreatorDO::init() { Start(); }
 
@@ -110,9 +111,13 @@ suite::PoleKreatora* KreatorDO::DaneKogos(int osoba, bool malzonek) {
     auto* strona = new StronaKreatora;
     suite::KrokKreatora& k = *oKrok();
     k.dodajElement(strona);
-    // A label may reach past its narrow field, up to the page's edge.
+    // A label may reach past its narrow field, up to the page's edge; one still too long there
+    // ends at the edge ("Nr lokalu", "Kod pocztowy" at the right end of their rows).
     const auto napis = [&](const QString& tekst, int x, int y, int szer) {
-        strona->umiesc(new suite::NAPIS(nullptr, tekst), x, y, std::max(szer, std::min(100, StronaKreatora::kSzerokosc - x)), 20);
+        auto* n = new suite::NAPIS(nullptr, tekst);
+        const int potrzeba = n->fontMetrics().horizontalAdvance(tekst);
+        const int szerokosc = std::max({szer, potrzeba, std::min(100, StronaKreatora::kSzerokosc - x)});
+        strona->umiesc(n, std::min(x, StronaKreatora::kSzerokosc - szerokosc), y, szerokosc, 20);
     };
     // A field with its label above it.
     const auto pole = [&](auto* p, const char* id, const QString& etykieta, int x, int y, int szer) {

@@ -30,6 +30,7 @@ struct WyborDzialu {
 
 KreatorDS::KreatorDS(int strona, int pole)
     : suite::Kreator(QString::fromUtf8("Kreator Działów Specjalnych Produkcji Rolnej")) {
+    ustawRozmiar({545, 450});
     const engine::FormSession& s = engine::session();
     if (!s.oAktywneZestawienie || !s.oAktywnyFormularzDane ||
         s.oAktywnyFormularzDane->cFormularz != QLatin1String("PITDS"))

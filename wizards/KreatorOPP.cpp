@@ -3,6 +3,7 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "frame/FrameContext.h"
 #include "suite/Dialogs.h"
 #include "suite/Text.h"
 #include "suite/gui/PolaKreatora.h"
@@ -10,6 +11,7 @@
 #include "wizards/KreatorF.h"
 #include "wizards/StronaKreatora.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QTableView>
 #include <QTimer>
@@ -41,6 +43,7 @@ struct WyborOrganizacji {
 KreatorOPP::KreatorOPP(bool doAktywnegoFormularza)
     : suite::Kreator(QStringLiteral("Kreator OPP")), z_(engine::session().oAktywneZestawienie.get()),
       doAktywnego_(doAktywnegoFormularza) {
+    ustawRozmiar({545, 450});
     if (z_) aFormularze_ = UzupelnijTabliceFormularzy(*z_);
 }
 
@@ -89,14 +92,33 @@ int KreatorOPP::wybranyWpis() const {
     return o ? o->indeks : 1;
 }
 
+namespace {
+
+bool jestSpisOpp() { return suite::OTWORZZBIOR() && suite::OTWORZZBIOR()(kTabelaOpp); }
+
+// Once per run: where the organisations' table goes and what it holds.
+void powiedzGdzieSpis() {
+    frame::FrameContext& c = frame::context();
+    const QString klucz = QStringLiteral("BrakSpisuOPP");
+    if (c.podaneUwagi.contains(klucz)) return;
+    c.podaneUwagi << klucz;
+    suite::POWIADOMIENIE(
+        QString::fromUtf8("Program nie ma spisu Organizacji Pożytku Publicznego, więc numer KRS organizacji "
+                          "trzeba wpisać ręcznie.\n\nAby wybierać organizację ze spisu, zapisz tabelę dBase "
+                          "OPP.dbf z polami NAZWA (nazwa) i NR_KRS (numer KRS) w folderze:\n") +
+        QDir::toNativeSeparators(c.folders.KatalogRdzenia + QStringLiteral("OPP")));
+}
+
+} // namespace
+
 void KreatorOPP::init() {
     if (doAktywnego_ && !celFormularza(engine::session().oAktywnyFormularzDane)) doAktywnego_ = false;
-    if (!suite::OTWORZZBIOR() || !suite::OTWORZZBIOR()(kTabelaOpp))
-        BrakOPP();
-    else if (!doAktywnego_ && aFormularze_.empty())
+    if (!doAktywnego_ && aFormularze_.empty()) {
         BrakFormularzy();
-    else
-        Start();
+        return;
+    }
+    if (!jestSpisOpp()) powiedzGdzieSpis();
+    Start();
 }
 
 void KreatorOPP::Start() {
@@ -130,6 +152,10 @@ void KreatorOPP::WyborFormularza() {
 }
 
 void KreatorOPP::WyborOPP() {
+    if (!jestSpisOpp()) {
+        WpisanieKRS();
+        return;
+    }
     auto* strona = new StronaKreatora;
     auto stan = std::make_shared<WyborOrganizacji>();
     // The organisation's name right above the list.
@@ -163,6 +189,34 @@ void KreatorOPP::WyborOPP() {
         })
         .utworz();
     lista->widok()->setFocus();
+}
+
+void KreatorOPP::WpisanieKRS() {
+    auto* strona = new StronaKreatora;
+    strona->umiesc(new suite::NAPIS(nullptr, QStringLiteral("Numer KRS")), 10, 300, 200, 20);
+    auto* numer = strona->umiesc(new suite::POLEWYBIORCZE(nullptr, 10, QStringLiteral("0123456789")), 10, 280, 100, 20);
+    numer->setObjectName(QStringLiteral("NumerKRS"));
+    strona->umiesc(new suite::NAPIS(nullptr, QString::fromUtf8("Cel szczegółowy")), 10, 250, 200, 20);
+    auto* cel = strona->umiesc(new suite::POLETEKSTOWE(nullptr, 200), 10, 230, 520, 20);
+    cel->setObjectName(QStringLiteral("CelSzczegolowy"));
+    nowyKrok()
+        .ustawID(QStringLiteral("WyborOPP"))
+        .ustawObecny([this] { WyborOPP(); })
+        .dodajLinie(QString::fromUtf8("Proszę wpisać numer KRS Organizacji Pożytku Publicznego."))
+        .dodajElement(strona)
+        .dodajDoPol(QStringLiteral("NumerKRS"), numer)
+        .dodajDoPol(QStringLiteral("CelSzczegolowy"), cel)
+        .ustawDalej([this, numer = QPointer<suite::POLEWYBIORCZE>(numer), cel = QPointer<suite::POLETEKSTOWE>(cel)](
+                        std::optional<bool>) {
+            const qint64 krs = numer ? suite::trimBlanks(numer->pobierzDana().toString()).toLongLong() : 0;
+            if (krs <= 0) {
+                suite::NIEPOWODZENIE(QString::fromUtf8("Proszę wpisać numer KRS organizacji: do dziesięciu cyfr."));
+                return;
+            }
+            Koniec(krs, cel ? cel->pobierzDana().toString() : QString());
+        })
+        .utworz();
+    numer->setFocus();
 }
 
 bool KreatorOPP::WpiszDaneDoFormularza(const std::optional<Cel>& c, qint64 krs, const QString& cel) {
@@ -208,11 +262,6 @@ void KreatorOPP::koncowa(const QString& id, const QStringList& linie) {
     for (const QString& l : linie)
         k.dodajLinie(l);
     k.ustawDalej([](std::optional<bool>) {}).utworz();
-}
-
-void KreatorOPP::BrakOPP() {
-    koncowa(QStringLiteral("BrakOPP"),
-            {QString::fromUtf8("Niestety, ale nie odnaleziono informacji o Organizacjach Pożytku Publicznego.")});
 }
 
 void KreatorOPP::BrakFormularzy() {

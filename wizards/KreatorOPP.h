@@ -1,6 +1,8 @@
 // The public-benefit organisation wizard: the return to fill (or all of them), then the
 // organisation from the dictionary table "OPP\OPP" with an optional specific purpose. It writes
-// the KRS number and the purpose and leaves the amount to each return's own 1% rule.
+// the KRS number and the purpose and leaves the amount to each return's own 1% rule. The table
+// is published data the program does not carry: without it the KRS number is typed, and the
+// first time in a run a box says where the table goes.
 #pragma once
 
 #include "returns/common/KreatoryZeznan.h"
@@ -40,8 +42,9 @@ class KreatorOPP : public suite::Kreator {
     void Start();
     void WyborFormularza();
     void WyborOPP();
+    // The organisation's KRS number typed, when there is no table to choose from.
+    void WpisanieKRS();
     void Koniec(qint64 krs, const QString& cel);
-    void BrakOPP();
     void BrakFormularzy();
 
     // Writes into every listed return; true when there was one and every write succeeded.

@@ -44,6 +44,7 @@ QString liniaWyboru(const QString& odliczenie, const char* koniec) {
 
 KreatorOdliczeniePitO::KreatorOdliczeniePitO(const QString& tytul, bool lOsobno)
     : KreatorF(tytul), lOsobno_(lOsobno) {
+    ustawRozmiar({545, 450});
     przebudujDrzewo = [] {
         if (document::Serializator* s = frame::context().Serializator) s->stworzMenu();
     };

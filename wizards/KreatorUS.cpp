@@ -47,7 +47,7 @@ std::shared_ptr<suite::Zbior> zbiorUrzedow() {
     return std::make_shared<ZbiorUrzedow>(s);
 }
 
-KreatorUS::KreatorUS() : KreatorF(QStringLiteral("Kreator US")) {}
+KreatorUS::KreatorUS() : KreatorF(QStringLiteral("Kreator US")) { ustawRozmiar({545, 450}); }
 
 void KreatorUS::init() { Start(); }
 

@@ -55,6 +55,12 @@ std::optional<QString> resolve(const QString& path) {
 
 QString tableName(const QString& path) { return QFileInfo(path).fileName(); }
 
+QString tooLarge(const char* what) {
+    return QStringLiteral("%1 jest większy niż %2 MB; tak dużych tabel program nie czyta.")
+        .arg(QLatin1String(what))
+        .arg(Table::kMaxFileSize / (1024 * 1024));
+}
+
 } // namespace
 
 std::optional<QString> findNoCase(const QString& folder, const QString& relative) {
@@ -81,6 +87,10 @@ std::optional<Table> Table::open(const QString& path, QString* error, CodePage c
     QFile f(found.value_or(QString()));
     if (!found || !QFileInfo(*found).isFile() || !f.open(QIODevice::ReadOnly)) {
         setError(error, what + QStringLiteral("brak pliku lub brak dostępu."));
+        return std::nullopt;
+    }
+    if (f.size() > kMaxFileSize) {
+        setError(error, what + tooLarge("plik"));
         return std::nullopt;
     }
     QByteArray dbf = f.readAll();
@@ -112,6 +122,10 @@ std::optional<Table> Table::open(const QString& path, QString* error, CodePage c
             setError(error, what + QStringLiteral("brak pliku notatek."));
             return std::nullopt;
         }
+        if (m.size() > kMaxFileSize) {
+            setError(error, what + tooLarge("plik notatek"));
+            return std::nullopt;
+        }
         memo = m.readAll();
     }
     QString bodyError;
@@ -126,6 +140,8 @@ std::optional<Table> Table::fromBytes(QByteArray dbf, QByteArray memo, QString* 
     Table t;
     t.codePage_ = codePage;
     const qsizetype size = dbf.size();
+    if (size > kMaxFileSize) return setError(error, tooLarge("plik")), std::nullopt;
+    if (memo.size() > kMaxFileSize) return setError(error, tooLarge("plik notatek")), std::nullopt;
     if (size < 33) return setError(error, badHeader), std::nullopt;
     const quint32 count = le32(dbf, 4);
     t.headerLength_ = le16(dbf, 8);

@@ -33,6 +33,11 @@ enum class MemoFormat { None, Dbt3, Dbt4, Fpt };
 
 class Table {
   public:
+    // The largest table file, and the largest memo file, that is read: a table is held whole in
+    // memory and comes from a folder the user picks, so a larger one is refused with a message
+    // naming it. The accounting program's yearly tables are far smaller.
+    static constexpr qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
+
     // Opens the table "<path>.dbf" (or `path` itself when it names a file), matching every part
     // of the path without regard to case, with its memo file beside it. On failure returns none
     // and, when asked, a message for the user.

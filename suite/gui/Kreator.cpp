@@ -283,6 +283,8 @@ void QtOknoKreatora::pokaz(Kreator& k) {
     QDialog d;
     d.setWindowTitle(k.tytul());
     auto* uklad = new QVBoxLayout(&d);
+    // Narrow margins: a step's page is 530 wide and the window 545.
+    uklad->setContentsMargins(7, 7, 7, 7);
     QWidget* strona = nullptr;
     auto* przyciski = new QHBoxLayout;
     auto* wstecz = new QPushButton(QStringLiteral("< &Wstecz"));

@@ -81,6 +81,8 @@ PrzegladarkaKreatorBaza::PrzegladarkaKreatorBaza(QWidget* rodzic)
     widok_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     widok_->verticalHeader()->hide();
+    // The last column takes the rest of the list's width: a one-column list shows whole names.
+    widok_->horizontalHeader()->setStretchLastSection(true);
     QObject::connect(widok_->selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this](const QModelIndex& i) {
                          nPos = i.isValid() ? i.row() + 1 : 0;

@@ -358,16 +358,16 @@ TEST(Controller, WaitNoticesOfEachEdition) {
     struct Row {
         const suite::Edition* edition;
         QStringList save, check, reopen;
-        QList<int> noticesAtBoxes; // at the save dialog and the saved message
         const char* proposed;
+        int noticeAtOpenFailure;
     };
     const QString saveAs = "S: Zapisz jako";
     const QString saving = "W: Zapis zestawienia...";
     const QString checking = "W: Sprawdzanie zmian...";
     const QString opening = "W: Otwieranie zestawienia...";
     const Row rows[] = {
-        {&editions::edition2018(), {saving, saveAs, saving, kSaved}, {checking}, {checking, opening}, {1, 1}, "Zestawienie roczne 2018"},
-        {&editions::edition2019(), {saveAs, kSaved}, {}, {}, {0, 0}, "Zestawienie roczne 2019"},
+        {&editions::edition2018(), {saveAs, saving, kSaved}, {checking}, {checking, opening}, "Zestawienie roczne 2018", 1},
+        {&editions::edition2019(), {saveAs, kSaved}, {}, {}, "Zestawienie roczne 2019", 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.edition->year);
@@ -378,7 +378,10 @@ TEST(Controller, WaitNoticesOfEachEdition) {
         c.env.dialogs->fileNames.push_back(c.path("zestaw.pit"));
         ASSERT_TRUE(c.s.Zapisz());
         EXPECT_EQ(c.env.shown(), r.save);
-        EXPECT_EQ(c.env.dialogs->noticesAtBoxes, r.noticesAtBoxes);
+        // The notice stands from the chosen name until the file is written: never over the
+        // save dialog nor over the report.
+        EXPECT_EQ(c.env.dialogs->noticesAtBoxes, (QList<int>{0, 0}));
+        EXPECT_EQ(c.env.dialogs->openNotices(), 0);
         EXPECT_EQ(c.env.dialogs->suggestions, QStringList{r.proposed});
         EXPECT_FALSE(c.s.saZmiany());
         EXPECT_EQ(c.env.shown(), r.check);
@@ -391,7 +394,7 @@ TEST(Controller, WaitNoticesOfEachEdition) {
                                                 fileWithRecords({"Wersja", r.edition->recordStreamVersion + 1})));
         c.env.dialogs->noticesAtBoxes.clear();
         EXPECT_FALSE(c.s.Otworz(c.path("nowszy.pit")));
-        EXPECT_EQ(c.env.dialogs->noticesAtBoxes, QList<int>{r.noticesAtBoxes[0]});
+        EXPECT_EQ(c.env.dialogs->noticesAtBoxes, QList<int>{r.noticeAtOpenFailure});
         EXPECT_EQ(c.env.dialogs->openNotices(), 0);
     }
 }

@@ -3,7 +3,9 @@
 #include "EDeclarationFixture.h"
 
 #include "edeclaration/EDeklaracjaInterfejs.h"
+#include "edeclaration/pit37/EDeklaracjaPit37.h"
 #include "tests/support/GuiEnvironment.h"
+#include "tests/support/PageLayoutCheck.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -54,12 +56,15 @@ TEST(Preview, PersonRowsMarkWhatFailedItsCheck) {
 }
 
 TEST(Preview, ScrollBarOnlyWhenTheRowsDoNotFit) {
+    // The content area is 600 - 110 high, less what header lines wrapped in the font at hand take.
+    const int obszar = EDeklaracjaInterfejs(nullptr).zbuduj()->findChild<QScrollArea*>(QStringLiteral("obszar"))->height();
+    EXPECT_GT(obszar, 450);
+    EXPECT_LE(obszar, 490);
     for (int extra : {0, 1}) {
         EDeklaracjaInterfejs o(nullptr);
-        // The data window's content area is 600 - 110 high.
-        for (int i = 0; i < 16; ++i)
+        for (int i = 0; i < 15; ++i)
             o.NowyWierszPola().DodajPole(20, 100, QString::number(i), i != 3);
-        o.NowyWiersz(10 + extra);
+        o.NowyWiersz(obszar - 15 * 30 + extra);
         std::unique_ptr<QDialog> d = o.zbuduj();
         EXPECT_EQ(d->windowTitle(), QStringLiteral("E-Deklaracja"));
         EXPECT_EQ(d->size(), QSize(600, 600));
@@ -67,7 +72,7 @@ TEST(Preview, ScrollBarOnlyWhenTheRowsDoNotFit) {
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(area->verticalScrollBarPolicy(), extra ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         const QList<QLineEdit*> cells = area->widget()->findChildren<QLineEdit*>();
-        ASSERT_EQ(cells.size(), 16);
+        ASSERT_EQ(cells.size(), 15);
         for (QLineEdit* c : cells)
             EXPECT_FALSE(c->isEnabled());
         EXPECT_EQ(cells[0]->geometry(), QRect(20, 5, 100, 20)) << "rows hang from the top, cells centred";
@@ -75,6 +80,66 @@ TEST(Preview, ScrollBarOnlyWhenTheRowsDoNotFit) {
     }
     EDeklaracjaInterfejs notes(nullptr, true);
     EXPECT_EQ(notes.zbuduj()->size(), QSize(600, 300));
+}
+
+// Values longer than their cells: a joint PIT-37 of spouses with long names, an office and an
+// address of the longest kinds; every value reads whole, nothing overprints.
+TEST(Preview, LongValuesReadWhole) {
+    edecltest::Env env;
+    std::unique_ptr<engine::FormularzZestawienie> z = env.set();
+    edecltest::composeSet(*z, 2, false);
+    const QString urzad = QStringLiteral("PIERWSZY WIELKOPOLSKI URZĄD SKARBOWY W POZNANIU");
+    for (int osoba : {1, 2}) {
+        engine::DaneOsobowe& d = z->aDaneOsobowe[osoba];
+        d[2] = urzad;
+        d[3] = QStringLiteral("Brzęczyszczykiewicz-Konstantynopolitańska");
+        d[4] = QStringLiteral("Maksymilianna");
+        d[15] = QStringLiteral("WARMIŃSKO-MAZURSKIE");
+        d[16] = QStringLiteral("KĘDZIERZYŃSKO-KOZIELSKI");
+        d[17] = QStringLiteral("KĘDZIERZYN-KOŹLE");
+        d[18] = QStringLiteral("Aleja Księcia Józefa Poniatowskiego");
+        d[19] = QStringLiteral("1234A");
+        d[20] = QStringLiteral("567B");
+        d[21] = QStringLiteral("Kędzierzyn-Koźle");
+        d[23] = QStringLiteral("Kędzierzyn-Koźle 1");
+    }
+    engine::FormularzDane* pit37 = z->ZnajdzFormularz(1, QStringLiteral("PIT37"));
+    pit37->T(9, urzad);
+    z->StworzEDeklaracje(pit37);
+    auto* e = dynamic_cast<edeclaration::EDeklaracjaPit37*>(z->ZnajdzEDeklaracje(pit37));
+    ASSERT_NE(e, nullptr);
+    std::unique_ptr<QDialog> okno;
+    auto previous = EDeklaracjaInterfejs::ustawPokazywanie([&okno](const EDeklaracjaInterfejs& o) { okno = o.zbuduj(); });
+    e->Podglad();
+    EDeklaracjaInterfejs::ustawPokazywanie(previous);
+    ASSERT_NE(okno, nullptr);
+    QStringList wartosci;
+    for (QLineEdit* c : okno->findChildren<QLineEdit*>())
+        wartosci << c->text();
+    for (const QString& v : {urzad, QStringLiteral("Aleja Księcia Józefa Poniatowskiego"), QStringLiteral("WARMIŃSKO-MAZURSKIE")})
+        EXPECT_TRUE(wartosci.contains(v)) << v.toStdString();
+    EXPECT_EQ(testsupport::widgetTextsThatDoNotFit(*okno).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A cell grows to its value and pushes the cells after it along its row; what no longer fits
+// the row goes under it.
+TEST(Preview, ALongCellPushesItsRowAlong) {
+    EDeklaracjaInterfejs o(nullptr);
+    const QString dluga = QStringLiteral("Aleja Księcia Józefa Poniatowskiego");
+    o.NowyWierszPola().DodajPole(20, 60, dluga).DodajPole(100, 60, QStringLiteral("12"));
+    o.NowyWierszPola().DodajPole(20, 100, QStringLiteral("a")).DodajPole(300, 200, dluga + u' ' + dluga);
+    o.NowyWierszPola().DodajPole(20, 100, QStringLiteral("b"));
+    std::unique_ptr<QDialog> d = o.zbuduj();
+    const QList<QLineEdit*> c = d->findChild<QScrollArea*>(QStringLiteral("obszar"))->widget()->findChildren<QLineEdit*>();
+    ASSERT_EQ(c.size(), 5);
+    EXPECT_EQ(c[0]->geometry().topLeft(), QPoint(20, 5));
+    EXPECT_GT(c[0]->width(), 60);
+    EXPECT_EQ(c[1]->geometry().topLeft(), QPoint(c[0]->geometry().right() + 1 + 10, 5)) << "pushed along";
+    EXPECT_EQ(c[2]->geometry().topLeft(), QPoint(20, 35));
+    EXPECT_EQ(c[3]->geometry().left(), 20) << "under its row's first line";
+    EXPECT_EQ(c[3]->geometry().top(), 35 + 25);
+    EXPECT_EQ(c[4]->geometry().top(), 30 + 30 + 25 + 5) << "the next row starts below the grown one";
+    EXPECT_EQ(testsupport::widgetTextsThatDoNotFit(*d).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 } // namespace

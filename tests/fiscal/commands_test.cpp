@@ -219,6 +219,13 @@ TEST(FiscalCommands, LastReceiptNumber) {
     EXPECT_EQ(rig.sim.takeFrame(), framed("22#s"));
     rig.sim.setReply("22#s", "1#sa/b/c/d/e/f/g/h");
     EXPECT_EQ(orvex->LastReceiptNumber(), 0);
+    EXPECT_EQ(orvex->LastKnownError(), suite::Value(-5));
+    rig.sim.setReply("22#s", "1#sa/b/c/d/e/f/g/h/x12/y");
+    EXPECT_EQ(orvex->LastReceiptNumber(), 0);
+    EXPECT_EQ(orvex->LastKnownError(), suite::Value(-5));
+    rig.sim.setReply("22#s", "1#sa/b/c/d/e/f/g/h/0/y");
+    EXPECT_EQ(orvex->LastReceiptNumber(), 0);
+    EXPECT_EQ(orvex->LastKnownError(), suite::Value(0));
     orvex->CloseConnection();
 
     auto lumo = rig.connected<NorviLumoDriver>();

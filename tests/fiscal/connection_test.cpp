@@ -182,6 +182,7 @@ TEST(FiscalFaults, EachFaultEndsInCodeAndLogLine) {
     };
     const auto header = [](DriverCore& d) { return d.SetHeader("SKLEP", "K01", "Kasa 1"); };
     const auto refresh = [](DriverCore& d) { return d.Refresh(); };
+    const auto receiptNumber = [](DriverCore& d) { return d.LastReceiptNumber() != 0; };
     const QByteArray garbage = "Read <- \x13\xF0garbage\x01\\";
     const Case cases[] = {
         {"no terminator", Fault::NoTerminator, readClock, -3, "Read <- <ESC>P1#c"},
@@ -196,6 +197,8 @@ TEST(FiscalFaults, EachFaultEndsInCodeAndLogLine) {
         {"error number, garbage", Fault::Garbage, lastError, -5, garbage},
         {"error number, dead line", Fault::HangUp, lastError, -3, "Read <- "},
         {"header, garbage for its error number", Fault::Garbage, header, -5, garbage},
+        {"receipt number, garbage", Fault::Garbage, receiptNumber, -5, garbage},
+        {"receipt number, dead line", Fault::HangUp, receiptNumber, -3, "Read <- "},
         // The stale byte is dropped: the printer's own status (ready) is read.
         {"status, stale byte", Fault::StaleByte, refresh, 0, "", true},
     };

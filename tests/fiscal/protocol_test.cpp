@@ -120,7 +120,10 @@ TEST(FiscalText, ControlBytesNeverReachAFrame) {
         {"Ser\x1b\\", "Ser \\", "Ser \\"},
         {"a\rb", "a b", "a\rb"},
         {"a\r\nb", "a b", "a\rb"},
-        {"a\nb", "a b", "ab"},
+        {"a\nb", "a b", "a\rb"},
+        {"Firma X\nUl. D\xc5\x82uga 1\n", "Firma X Ul. D\x88uga 1 ", "Firma X\rUl. D\x88uga 1\r"},
+        {"a\n\rb", "a  b", "a\rb"},
+        {"a\n\nb", "a  b", "a\r\rb"},
         {"\tx\x01y\x1f", " x y ", " x y "},
         {"z\xc3\xb3\xc5\x82w", "z\xA2\x88w", "z\xA2\x88w"},
     };

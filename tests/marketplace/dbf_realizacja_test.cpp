@@ -177,7 +177,7 @@ TEST_F(DbfRealiseTest, NewCustomerSavedThenTheOrderIsRealised) {
 // taking the next, so without the document table's lock both would take the same one.
 TEST_F(DbfRealiseTest, TwoProcessesRealisingAtOnceGetTwoNumbers) {
     const QString hostProgram = qEnvironmentVariable("TARGO_DBF_HOST");
-    ASSERT_FALSE(hostProgram.isEmpty());
+    ASSERT_FALSE(hostProgram.isEmpty()) << "TARGO_DBF_HOST names no host program";
     QProcess hosts[2];
     for (int i = 0; i < 2; ++i) {
         hosts[i].start(hostProgram, {dir_.path(), QStringLiteral("F-%1").arg(i + 1), QStringLiteral("300")});

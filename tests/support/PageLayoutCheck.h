@@ -1,6 +1,7 @@
 // A form page built alone, off screen, and set against its record: which (position, sub-field)
 // each page field shows by the page's layout and by the record's declaration, and the texts its
-// background draws.
+// background draws. Also the same text-fits check over a window of widgets (the wizards, the
+// e-declaration preview).
 #pragma once
 
 #include "editions/2019/Edition2019.h"
@@ -15,7 +16,15 @@
 #include "forms/engine/page/RecordingTarget.h"
 #include "returns/common/UstawieniaStron.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 #include <QRectF>
 #include <QStringList>
 #include <cmath>
@@ -333,6 +342,113 @@ inline void expectCaptionsNumber(Built& b, int pierwszy, int ostatni) {
     for (int n = pierwszy; n <= ostatni; ++n)
         EXPECT_TRUE(zaczynaSie(n)) << n;
     EXPECT_FALSE(zaczynaSie(ostatni + 1));
+}
+
+// Every text of a window that the user cannot read whole: a label, button or field cut by its
+// own box, a widget cut by the window or a box around it (a scrolled area may be taller than
+// its view, never wider), two texts overprinting each other, and a list cell narrower than its
+// text unless its tooltip holds the text. A window not shown yet is shown (off screen), which
+// lays it out; empty when all fits.
+inline QStringList widgetTextsThatDoNotFit(QWidget& okno) {
+    // Line edits and buttons keep a few pixels of frame and margin around their text.
+    constexpr int kRamka = 8;
+    if (!okno.isVisible()) okno.show();
+    QStringList problems;
+    const auto name = [](const QWidget* w, const QString& t) {
+        return QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), t);
+    };
+    const auto textOf = [](const QWidget* w) -> std::optional<QString> {
+        if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+        // A field the user types into scrolls its text; one that only shows a value must hold it.
+        if (const auto* e = qobject_cast<const QLineEdit*>(w); e && (e->isReadOnly() || !e->isEnabled()))
+            return e->text();
+        return std::nullopt;
+    };
+    struct Tekst {
+        QWidget* w;
+        QRect gdzie; // in the window
+        QString tekst;
+    };
+    std::vector<Tekst> texts;
+    for (QWidget* w : okno.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&okno)) continue;
+        // Cut by a box around it; past a scrolled area's contents only sideways.
+        QRect r = w->geometry();
+        bool tylkoWszerz = false;
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            const QRect box = p->rect();
+            const bool cut = r.left() < box.left() || r.right() > box.right() ||
+                             (!tylkoWszerz && (r.top() < box.top() || r.bottom() > box.bottom()));
+            if (cut && textOf(w) && !textOf(w)->isEmpty()) {
+                problems << name(w, *textOf(w)) + QStringLiteral(" wychodzi poza ") +
+                                QLatin1String(p->metaObject()->className());
+                break;
+            }
+            if (p == &okno) break;
+            const QWidget* widok = p->parentWidget();
+            const auto* obszar = widok ? qobject_cast<const QScrollArea*>(widok->parentWidget()) : nullptr;
+            if (obszar && obszar->widget() == p) tylkoWszerz = true;
+            r.translate(p->pos());
+        }
+        // Cut by its own box.
+        const std::optional<QString> t = textOf(w);
+        if (t && !t->isEmpty()) {
+            const QFontMetrics fm = w->fontMetrics();
+            int potrzeba = fm.horizontalAdvance(*t), ma = w->width();
+            if (const auto* l = qobject_cast<const QLabel*>(w)) {
+                const QRect c = l->contentsRect();
+                ma = c.width();
+                if (l->wordWrap()) potrzeba = 0;
+                const int wysokosc = l->wordWrap() ? l->heightForWidth(c.width()) : fm.height();
+                if (wysokosc > c.height())
+                    problems << name(w, *t) + QStringLiteral(" ucięty z góry lub z dołu (%1 > %2)").arg(wysokosc).arg(c.height());
+            } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+                potrzeba = b->sizeHint().width();
+            } else {
+                potrzeba += kRamka;
+            }
+            if (potrzeba > ma) problems << name(w, *t) + QStringLiteral(" ucięty (%1 > %2)").arg(potrzeba).arg(ma);
+            // Where the text stands in the window: a label's as aligned in its box, else the box.
+            QRect gdzie = w->rect();
+            if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap())
+                gdzie = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                            QSize(std::min(potrzeba, ma), fm.height()), l->contentsRect());
+            texts.push_back({w, QRect(w->mapTo(&okno, gdzie.topLeft()), gdzie.size()), *t});
+        }
+        // List cells.
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            QAbstractItemModel& m = *v->model();
+            const auto* tabela = qobject_cast<const QTableView*>(v);
+            const QFontMetrics fm = v->fontMetrics();
+            for (int row = 0; row < m.rowCount(); ++row)
+                for (int col = 0; col < m.columnCount(); ++col) {
+                    const QModelIndex i = m.index(row, col);
+                    const QString tekst = i.data(Qt::DisplayRole).toString();
+                    const int szer = tabela ? tabela->columnWidth(col) : v->viewport()->width();
+                    if (tekst.isEmpty() || fm.horizontalAdvance(tekst) + kRamka <= szer) continue;
+                    if (i.data(Qt::ToolTipRole).toString() == tekst) continue;
+                    problems << QStringLiteral("komórka \"%1\" ucięta (%2 > %3)")
+                                    .arg(tekst)
+                                    .arg(fm.horizontalAdvance(tekst) + kRamka)
+                                    .arg(szer);
+                }
+            if (tabela && m.columnCount() > 0 &&
+                tabela->columnViewportPosition(m.columnCount() - 1) + tabela->columnWidth(m.columnCount() - 1) >
+                    v->viewport()->width())
+                problems << QStringLiteral("kolumny wychodzą poza listę");
+        }
+    }
+    // Two texts over each other (a field holding another widget's text is not).
+    for (std::size_t a = 0; a < texts.size(); ++a)
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            const Tekst& x = texts[a];
+            const Tekst& y = texts[b];
+            if (x.w->isAncestorOf(y.w) || y.w->isAncestorOf(x.w)) continue;
+            if (x.gdzie.intersects(y.gdzie))
+                problems << name(x.w, x.tekst) + QStringLiteral(" zachodzi na ") + name(y.w, y.tekst);
+        }
+    return problems;
 }
 
 } // namespace testsupport

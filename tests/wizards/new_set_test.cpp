@@ -6,6 +6,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "returns/common/KreatoryZeznan.h"
 #include "suite/gui/ProstaPrzegladarka.h"
+#include "wizards/KreatorOPP.h"
 #include "wizards/OknoNowegoZestawu.h"
 #include "wizards/WidokSkladu.h"
 
@@ -86,8 +87,13 @@ void composes(const NewSetCase& c, const suite::Edition& edition) {
     n.script->ruchy = c.moves;
     n.s.Nowy();
 
-    // A set made goes on to the 1% organisation wizard, here without its table.
-    EXPECT_EQ(n.script->kroki, c.made ? c.steps + QStringList{"BrakOPP"} : c.steps);
+    // A set made goes on to the 1% organisation wizard, here without its table: the number is
+    // typed, after the choice of return where the set has several.
+    const auto opp = [&]() -> QString {
+        const size_t zeznan = wizards::KreatorOPP::UzupelnijTabliceFormularzy(*n.set()).size();
+        return zeznan == 0 ? "BrakFormularzy" : zeznan == 1 ? "WyborOPP" : "WyborFormularza";
+    };
+    EXPECT_EQ(n.script->kroki, c.made ? c.steps + QStringList{opp()} : c.steps);
     ASSERT_NE(n.set(), nullptr);
     EXPECT_EQ(n.set()->Zainicjalizowany(), c.made);
     EXPECT_EQ(n.set()->nSklada, c.nSklada);

@@ -5,6 +5,7 @@
 
 #include "suite/Dialogs.h"
 #include "suite/gui/PolaKreatora.h"
+#include "frame/FrameContext.h"
 #include "wizards/KreatorOPP.h"
 
 #include <QKeyEvent>
@@ -161,30 +162,63 @@ TEST_F(Opp, TheAmountIsTheReturnsOwnOnePercent) {
     }
 }
 
-TEST_F(Opp, WithoutTheTableOrAReturnOnlyAFinalPage) {
-    struct Przypadek {
-        const char* nazwa;
-        bool tabela;
-        std::function<void(Z&)> zeznania;
-        const char* krok;
-        const char* linia;
-    };
-    const std::vector<Przypadek> przypadki = {
-        {"no organisations", false, [](Z& z) { z.lPit37[1] = true; }, "BrakOPP",
-         "Niestety, ale nie odnaleziono informacji o Organizacjach Pożytku Publicznego."},
-        {"no return with the request", true, [](Z& z) { z.lDsf1[1] = true; }, "BrakFormularzy",
-         "Niestety, ale nie ma w obecnym zestawieniu formularzy, do których można by dodać informację"},
-    };
-    for (const Przypadek& p : przypadki) {
-        if (!p.tabela) QFile::remove(katalog.path() + "/OPP/OPP.dbf");
-        else tabelaOpp({{"A", "1"}});
-        zestaw(1, p.zeznania);
+TEST_F(Opp, WithoutAReturnOnlyAFinalPage) {
+    for (bool tabela : {true, false}) {
+        SCOPED_TRACE(tabela);
+        if (!tabela) QFile::remove(katalog.path() + "/OPP/OPP.dbf");
+        zestaw(1, [](Z& z) { z.lDsf1[1] = true; });
         KreatorOPP k;
         k.init();
-        EXPECT_EQ(k.oKrok()->id(), QLatin1String(p.krok)) << p.nazwa;
-        EXPECT_EQ(k.oKrok()->linie().value(0), QString::fromUtf8(p.linia)) << p.nazwa;
-        EXPECT_TRUE(k.oKrok()->ostatni()) << p.nazwa;
+        EXPECT_EQ(k.oKrok()->id(), "BrakFormularzy");
+        EXPECT_EQ(k.oKrok()->linie().value(0),
+                  QString::fromUtf8("Niestety, ale nie ma w obecnym zestawieniu formularzy, do których można by dodać informację"));
+        EXPECT_TRUE(k.oKrok()->ostatni());
     }
+}
+
+// The organisations' table is published data the program does not carry: without it the
+// number is typed, and once per run a box says where the table goes.
+TEST_F(Opp, WithoutTheTableTheNumberIsTypedAndTheTablesPlaceIsToldOncePerRun) {
+    QFile::remove(katalog.path() + "/OPP/OPP.dbf");
+    frame::FrameContext& c = frame::context();
+    const frame::FrameContext poprzedni = c;
+    c.folders.KatalogRdzenia = katalog.path() + "/Rdzen/";
+    c.podaneUwagi.clear();
+    const QString uwaga =
+        QString::fromUtf8("Program nie ma spisu Organizacji Pożytku Publicznego, więc numer KRS organizacji trzeba "
+                          "wpisać ręcznie.\n\nAby wybierać organizację ze spisu, zapisz tabelę dBase OPP.dbf z polami "
+                          "NAZWA (nazwa) i NR_KRS (numer KRS) w folderze:\n") +
+        katalog.path() + "/Rdzen/OPP";
+    for (int uruchomienie = 1; uruchomienie <= 2; ++uruchomienie) {
+        SCOPED_TRACE(uruchomienie);
+        zestaw(1, [](Z& z) { z.lPit37[1] = true; });
+        dialogs->shown.clear();
+        KreatorOPP k;
+        k.init();
+        ASSERT_EQ(k.oKrok()->id(), "WyborOPP");
+        if (uruchomienie == 1) {
+            ASSERT_EQ(dialogs->shown.size(), 1u);
+            EXPECT_EQ(dialogs->shown[0].kind, suite::ScriptedDialogs::Shown::Information);
+            EXPECT_EQ(dialogs->shown[0].text, uwaga);
+        } else {
+            EXPECT_TRUE(dialogs->shown.empty());
+        }
+        // Nothing typed: refused, and the step stays.
+        dialogs->shown.clear();
+        k.dalej();
+        EXPECT_EQ(k.oKrok()->id(), "WyborOPP");
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].kind, suite::ScriptedDialogs::Shown::Failure);
+        EXPECT_EQ(formularz(1, "PIT37").Pole(132), "");
+
+        pole<suite::POLEWYBIORCZE>(k, "NumerKRS")->ustawDana(QStringLiteral("12345"));
+        pole<suite::POLETEKSTOWE>(k, "CelSzczegolowy")->ustawDana(QStringLiteral("  schronisko  "));
+        k.dalej();
+        ASSERT_EQ(k.oKrok()->id(), "Koniec");
+        EXPECT_EQ(formularz(1, "PIT37").Pole(132), "0000012345");
+        EXPECT_EQ(formularz(1, "PIT37").Pole(134), "schronisko");
+    }
+    c = poprzedni;
 }
 
 TEST_F(Opp, SilentModeWritesEveryReturnAndSaysSoOnlyWhenEveryWriteWorked) {

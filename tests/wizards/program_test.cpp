@@ -76,7 +76,7 @@ TEST_F(KreatoryWProgramie, TheRibbonsDataButtonsStartTheirWizardsOnceASetIsOpen)
     } przyciski[] = {
         {"Dane", "Dane osobowe", "DanePodatnika"},
         {"Dane", "Urzędy skarbowe", "WyborUS"},
-        {"1% podatku", "Wybierz", "BrakOPP"}, // the program's core folder has no organisations
+        {"1% podatku", "Wybierz", "WyborOPP"}, // no organisations' table: the number is typed
     };
     for (const auto& p : przyciski) {
         frame::PrzyciskWstazki* b = wstazka.przycisk(QString::fromUtf8(p.grupa), QString::fromUtf8(p.przycisk));
@@ -92,7 +92,7 @@ TEST_F(KreatoryWProgramie, TheOfficeAndKrsFieldsStartTheirWizardsByEnterAndByADo
     const struct {
         int strona, pozycja;
         const char* krok;
-    } pola[] = {{1, 9, "WyborUS"}, {4, 132, "BrakOPP"}};
+    } pola[] = {{1, 9, "WyborUS"}, {4, 132, "WyborOPP"}};
     for (const auto& p : pola) {
         SCOPED_TRACE(p.pozycja);
         pokazPit37(p.strona);

@@ -24,13 +24,19 @@ const QStringList kEksporty{
     "WWE_KOMPRESUJPIONOWO", "WWE_PROSTOKAT", "WWE_PRZESUN", "WWE_TABELA", "WWE_TABELA_WIERSZ", "WWE_TABELA_WIERSZ_POLE",
     "WWE_TEKST", "WWE_USTAW", "WWE_WLINII"};
 
-// The library's path and the sources come from CTest's environment.
+// The library's path and the sources: CTest's environment, else the build's defaults.
 QByteArray layouterSo() { return qgetenv("LAYOUTER_SO"); }
 QString rachunekUZ() { return qEnvironmentVariable("TAXALON_SOURCE_DIR") + QStringLiteral("/layout/rachunek_UZ.xml"); }
 
 class Biblioteka : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { uchwyt_ = dlopen(layouterSo().constData(), RTLD_NOW | RTLD_LOCAL); }
+    static void SetUpTestSuite() {
+        uchwyt_ = layouterSo().isEmpty() ? nullptr : dlopen(layouterSo().constData(), RTLD_NOW | RTLD_LOCAL);
+    }
+    void SetUp() override {
+        ASSERT_NE(uchwyt_, nullptr) << "LAYOUTER_SO names no library that loads: \"" << layouterSo().constData()
+                                    << '"';
+    }
 
     const Klasa* klasa(const char* nazwa) {
         auto f = reinterpret_cast<FunkcjaKlasyLayoutera>(dlsym(uchwyt_, nazwa));

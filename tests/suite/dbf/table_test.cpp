@@ -106,6 +106,35 @@ TEST(DbfTable, MissingTableOrMemoFileCannotBeOpened) {
     EXPECT_EQ(error, QStringLiteral("Nie można otworzyć tabeli „T”: brak pliku notatek."));
 }
 
+// A table or memo file past the bound is refused before it is read, with a message naming the
+// table. The files are sparse, so nothing that large is written.
+TEST(DbfTable, FilesPastTheBoundAreRefusedByName) {
+    struct Case {
+        const char* name;
+        const char* grown; // which file grows
+        qint64 size;
+        const char* error;
+    };
+    const qint64 bound = Table::kMaxFileSize;
+    const Case cases[] = {
+        {"table past the bound", "T.dbf", bound + 1,
+         "Nie można otworzyć tabeli „T”: plik jest większy niż 256 MB; tak dużych tabel program nie czyta."},
+        {"memo past the bound", "T.dbt", bound + 1,
+         "Nie można otworzyć tabeli „T”: plik notatek jest większy niż 256 MB; tak dużych tabel program nie czyta."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        sample(MemoFormat::Dbt3).write(dir.filePath(QStringLiteral("T")));
+        QFile grown(dir.filePath(QLatin1String(c.grown)));
+        ASSERT_TRUE(grown.resize(c.size));
+        QString error;
+        const std::optional<Table> t = Table::open(dir.filePath(QStringLiteral("T")), &error);
+        EXPECT_FALSE(t);
+        EXPECT_EQ(error, QString::fromUtf8(c.error));
+    }
+}
+
 // Damages a sound table in one place.
 struct Damage {
     const char* name;
