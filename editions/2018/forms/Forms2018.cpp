@@ -4,12 +4,14 @@
 
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
+#include "returns/pitm/2018/PitM2018.h"
 
 namespace editions {
 
 void registerForms2018(engine::FormRegistry& registry) {
     engine::registerFormTables(registry, edition2018());
     calculators::registerCalculators();
+    pitm::registerPitM2018(registry);
 }
 
 } // namespace editions
