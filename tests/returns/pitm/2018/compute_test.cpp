@@ -21,8 +21,6 @@ namespace {
 using engine::FormularzDane;
 using engine::FormularzZestawienie;
 using suite::D;
-using testsupport::Entry;
-using testsupport::Expect;
 using testsupport::type;
 
 struct Env : testsupport::ScriptedEnv {
@@ -66,36 +64,24 @@ TEST(PitM2018Record, LayoutAndSavedFields) {
 // Figures worked from the form's rules: income and loss of a row from revenue and costs, the
 // advance capped at the row's revenue and rounded to whole złoty, halves of B.2 with groszy.
 TEST(PitM2018Compute, RowsCapsHalvesAndTotals) {
-    struct Case {
-        const char* name;
-        std::vector<Entry> entries;
-        std::vector<Expect> expected;
-    };
-    const Case cases[] = {
-        {"B.1 row 2 with a loss, kept out of every total",
-         {{9, "1000.00"}, {10, "1500.00"}},
-         {{11, "0.00"}, {12, "500.00"}, {24, "1000.00"}, {25, "1500.00"}, {26, "0.00"}, {52, "0.00"}}},
-        {"advance above a small revenue",
-         {{9, "100.00"}, {13, "250.60"}},
-         {{13, "100.00"}, {27, "100.00"}, {53, "100.00"}}},
-        {"advance below the revenue, to whole złoty",
-         {{9, "1000.00"}, {13, "250.60"}},
-         {{13, "251.00"}, {27, "251.00"}, {53, "251.00"}}},
-        {"advance of a row without revenue", {{18, "75"}, {45, "40"}}, {{18, "0.00"}, {45, "0.00"}, {27, "0.00"}}},
-        {"half of B.2's advance keeps its groszy",
-         {{28, "1000.00"}, {30, "101"}},
-         {{29, "1000.00"}, {49, "101.00"}, {50, "500.00"}, {51, "50.50"}, {52, "500.00"}, {53, "50.50"}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Env env;
-        auto z = env.set();
-        FormularzDane& fd = pitM(*z);
-        for (const Entry& e : c.entries)
-            type(fd, e.position, e.value);
-        for (const Expect& e : c.expected)
-            EXPECT_EQ(fd.Pole(e.position), QString::fromUtf8(e.text)) << "position " << e.position;
-    }
+    Env env;
+    testsupport::sprawdzPrzypadki(
+        env, QStringLiteral("PITM"),
+        {
+            {"B.1 row 2 with a loss, kept out of every total",
+             {{9, "1000.00"}, {10, "1500.00"}},
+             {{11, "0.00"}, {12, "500.00"}, {24, "1000.00"}, {25, "1500.00"}, {26, "0.00"}, {52, "0.00"}}},
+            {"advance above a small revenue",
+             {{9, "100.00"}, {13, "250.60"}},
+             {{13, "100.00"}, {27, "100.00"}, {53, "100.00"}}},
+            {"advance below the revenue, to whole złoty",
+             {{9, "1000.00"}, {13, "250.60"}},
+             {{13, "251.00"}, {27, "251.00"}, {53, "251.00"}}},
+            {"advance of a row without revenue", {{18, "75"}, {45, "40"}}, {{18, "0.00"}, {45, "0.00"}, {27, "0.00"}}},
+            {"half of B.2's advance keeps its groszy",
+             {{28, "1000.00"}, {30, "101"}},
+             {{29, "1000.00"}, {49, "101.00"}, {50, "500.00"}, {51, "50.50"}, {52, "500.00"}, {53, "50.50"}}},
+        });
 }
 
 // The surname typed on the annex goes to the set; a full recompute takes the set's data again.
