@@ -70,23 +70,6 @@ TEST(PitM2018Page, WhoMayTypeAndWhatTheSlotsTake) {
     }
 }
 
-// What a lone drawing call draws on an empty page, to find the same drawing on a form page.
-std::vector<Op> alone(const std::function<void(PageWriter&)>& write) {
-    Built b = testsupport::build([&](engine::PageLayout* l) {
-        auto page = std::make_unique<engine::Formularz>(0, 2100, 2950, 800, 1123, nullptr, nullptr);
-        *l = engine::buildPage(*page, [&](PageWriter& w) { write(w); });
-        return page;
-    });
-    return testsupport::drawnOps(b);
-}
-
-bool drawn(const std::vector<Op>& ops, const Op& e) {
-    return std::any_of(ops.begin(), ops.end(), [&](const Op& o) {
-        return o.kind == e.kind && o.a == e.a && o.b == e.b && o.text == e.text && o.font.height == e.font.height &&
-               o.font.width == e.font.width;
-    });
-}
-
 struct Tekst {
     QPointF at;
     double width, size;
@@ -133,20 +116,13 @@ TEST(PitM2018Page, EachYearsWordingAndPageNumberBox) {
         const suite::PageStyle::Line& baner = c.edycja.pageStyle.bannerInstruction.front();
         const QByteArray banerTekst = baner.text.toUtf8();
         teksty.push_back({{baner.x, baner.y}, baner.width, baner.size, banerTekst.constData()});
-        for (const Tekst& t : teksty) {
-            const std::vector<Op> wzor = alone([&](PageWriter& w) {
+        for (const Tekst& t : teksty)
+            EXPECT_TRUE(testsupport::drewAsAlone(ops, [&](PageWriter& w) {
                 w.text(t.at, t.width, t.size, QString::fromUtf8(t.text), t.align);
-            });
-            const auto it = std::find_if(wzor.begin(), wzor.end(), [](const Op& o) { return o.kind == Op::Text; });
-            ASSERT_NE(it, wzor.end());
-            EXPECT_TRUE(drawn(ops, *it)) << t.text;
-        }
-        const std::vector<Op> ramka = alone([&](PageWriter& w) {
+            })) << t.text;
+        EXPECT_TRUE(testsupport::drewAsAlone(ops, [&](PageWriter& w) {
             w.box(c.ramkaNumeru.topLeft(), c.ramkaNumeru.bottomRight());
-        });
-        const auto it = std::find_if(ramka.begin(), ramka.end(), [](const Op& o) { return o.kind == Op::Box; });
-        ASSERT_NE(it, ramka.end());
-        EXPECT_TRUE(drawn(ops, *it)) << "the page-number box";
+        })) << "the page-number box";
     }
 }
 
