@@ -21,20 +21,6 @@ using engine::FormularzDane;
 
 namespace {
 
-const std::shared_ptr<const zeznania::OpisKopii>& opisPitMIT() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = zeznania::opisZalacznikaPit36(
-        QStringLiteral("PITMIT"), kTypPitMIT, QStringLiteral("PIT/MIT"),
-        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-             return ZrobPitMIT(g, t, zeznania::ustawieniaPrzyOtwarciu());
-         },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-             return ZrobPitMIT_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
-         }},
-        &engine::FormularzZestawienie::nPit36PitMIT, &engine::FormularzZestawienie::nPit36LPitMIT,
-        &engine::OknoFormularza::KtorySkladaMIT, &engine::OknoFormularza::DoKtoregoSkladaMIT, UZUPELNIJPITMIT);
-    return opis;
-}
-
 // The creation parameter PIT-36 attaches its annexes with: only there the subject goes out.
 constexpr int kParametrPit36 = 1;
 
@@ -53,7 +39,15 @@ bool srodekWypelniony(const FormularzDane& kopia, int k) {
 } // namespace
 
 bool UruchomPitMIT(int osoba, int gdzie, int kopia, bool dodaj) {
-    return zeznania::UruchomKopie(opisPitMIT(), osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
+    static const std::shared_ptr<const zeznania::OpisKopii> opis = opisPitMIT(
+        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitMIT(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         },
+         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+             return ZrobPitMIT_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
+         }},
+        UZUPELNIJPITMIT);
+    return zeznania::UruchomKopie(opis, osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
 }
 
 void UZUPELNIJPITMIT() {
@@ -97,11 +91,7 @@ suite::xml::Element EDeklaracjaPitMIT::StworzXML(suite::xml::Element oRodzic) {
 
 void registerPitMIT2018(engine::FormRegistry& registry) {
     registerPitMIT(registry);
-    engine::rejestrujOtwieracz(kTypPitMIT, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomPitMIT(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0));
-    });
-    registry.provide<OtwieraniePitMIT>(std::make_shared<OtwieraniePitMIT>(
-        OtwieraniePitMIT{[](int osoba, int gdzie, int kopia) { return UruchomPitMIT(osoba, gdzie, kopia); }}));
+    registerPitMITOpener(registry, UruchomPitMIT);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
     edeclaration::rejestrujEDeklaracje<EDeklaracjaPitMIT>(registry, QStringLiteral("PITMIT"),
                                                           QStringLiteral("EDeklaracjaPitMIT2018"));

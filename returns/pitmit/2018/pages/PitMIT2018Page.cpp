@@ -80,32 +80,18 @@ void srodekTrwaly(PageWriter& w, PageCursor& k, int srodek) {
 }
 
 void RysujPitMIT(PageWriter& w, zeznania::UstawieniaStron u) {
-    const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    static constexpr GlowaPitMIT kGlowa{
+        .tytul = {"INFORMACJA O ŚRODKACH TRWAŁYCH ORAZ PRZYCHODACH SKŁADANA PRZEZ",
+                  "PODATNIKA OBOWIĄZANEGO DO ZAPŁATY PODATKU, O KTÓRYM MOWA", "W ART. 30G USTAWY"},
+        .zaRok = "ZA ROK PODATKOWY",
+        .dolTla = 855,
+        .zalacznik = "Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS",
+        .rozmiarTytulow = 60,
+        .czescA = "A. DANE IDENTYFIKACYJNE",
+        .czescB = "B. INFORMACJA O ŚRODKACH TRWAŁYCH",
+    };
     PageCursor k;
-    zeznania::identyfikatorINumerDokumentu(w, k);
-    w.text({175, 2580}, 0, 70, QStringLiteral("PIT/MIT"));
-    // Centred right of the form name, as the later form: from x 320 the first line would print
-    // over it.
-    const double tytul = 445, szerokosc = 1485;
-    w.text({tytul, 2575}, szerokosc, 60,
-           QStringLiteral("INFORMACJA O ŚRODKACH TRWAŁYCH ORAZ PRZYCHODACH SKŁADANA PRZEZ"), Align::Centre);
-    w.text({tytul, 2525}, szerokosc, 60, QStringLiteral("PODATNIKA OBOWIĄZANEGO DO ZAPŁATY PODATKU, O KTÓRYM MOWA"),
-           Align::Centre);
-    w.text({tytul, 2475}, szerokosc, 60, QStringLiteral("W ART. 30G USTAWY"), Align::Centre);
-    w.text({320, 2425}, 580, 60, QStringLiteral("ZA ROK PODATKOWY"), Align::Right);
-    zeznania::rokILiczbaZalacznikow(w, k, 2405, 2405, QStringLiteral("PIT/MIT"));
-
-    w.shade({165, 855}, {1930, 2395}, okno.FormSzary);
-    w.text({175, 2365}, 1745, 36, QStringLiteral("Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS"));
-    k.y = 2365;
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 2295}, 1745, 60, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
-    k.y = 2295;
-    sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k);
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 2145}, 1745, 60, QStringLiteral("B. INFORMACJA O ŚRODKACH TRWAŁYCH"));
-    k.y = 2145;
+    glowaPitMIT(w, k, u, kGlowa);
     for (int srodek : {1, 2})
         srodekTrwaly(w, k, srodek);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/MIT"), 1, 1, 2);
