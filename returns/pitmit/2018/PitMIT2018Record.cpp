@@ -36,10 +36,10 @@ void ObliczFormularzDanePitMIT(engine::FormularzDane& fd, int zmieniona, int sub
     if (!z || engine::session().oAktywnyFormularzDane != &fd) return;
     auto* edycja = z->registry().service<zeznania::EdycjaPolOtwartegoFormularza>();
     for (int k = 1; k <= kSrodkow; ++k) {
-        const bool zmieniona = fd.WSub(kZmiana, k) == 1;
+        const bool zaznaczony = fd.WSub(kZmiana, k) == 1;
         if (const engine::FormularzDanePole* p = fd.Sub(kZmienionaWartosc, k); p && edycja)
-            edycja->ustawEdytowalne(p->nStrona, p->nPole, zmieniona);
-        if (!zmieniona) fd.TSub(kZmienionaWartosc, k, QString());
+            edycja->ustawEdytowalne(p->nStrona, p->nPole, zaznaczony);
+        if (!zaznaczony) fd.TSub(kZmienionaWartosc, k, QString());
     }
 }
 
