@@ -23,10 +23,6 @@ namespace {
 constexpr std::array<zeznania::PoleDanychOsoby, 6> kOsobaPitM{
     {{1, 1, 14}, {1, 2, 1}, {1, 3, 13}, {3, 1, 3}, {4, 1, 4}, {5, 1, 8}}};
 
-// First positions of the four rows of B.1 and B.2: pensions (revenue, income, advance), then
-// three rows of revenue, costs, income, loss, advance.
-constexpr int kB1 = 6, kB2 = 28;
-
 // An advance never exceeds the row's revenue and goes in whole złoty.
 void zaliczka(FormularzDane& fd, int pozycja, int przychod) {
     fd.Ogr(pozycja, fd.W(przychod));
@@ -34,29 +30,44 @@ void zaliczka(FormularzDane& fd, int pozycja, int przychod) {
 }
 
 // One part's four rows and its sum row (revenue, costs, income, advance); losses stay out.
-void czesc(FormularzDane& fd, int N) {
-    fd.NZero(N + 1, fd.W(N));
-    zaliczka(fd, N + 2, N);
-    for (int r = N + 3; r <= N + 13; r += 5) {
-        const Decimal x = fd.W(r) - fd.W(r + 1);
-        fd.NZero(r + 2, x);
-        fd.NZero(r + 3, -x);
-        zaliczka(fd, r + 4, r);
+void czesc(FormularzDane& fd, const CzescPitM& c) {
+    for (const WierszPitM& r : c.zrodla) {
+        if (r.koszty) {
+            const Decimal x = fd.W(r.przychod) - fd.W(r.koszty);
+            fd.NZero(r.dochod, x);
+            fd.NZero(r.strata, -x);
+        } else {
+            fd.NZero(r.dochod, fd.W(r.przychod));
+        }
+        zaliczka(fd, r.zaliczka, r.przychod);
     }
-    fd.P(N + 18, fd.W(N) + fd.W(N + 3) + fd.W(N + 8) + fd.W(N + 13));
-    fd.P(N + 19, fd.W(N + 4) + fd.W(N + 9) + fd.W(N + 14));
-    fd.P(N + 20, fd.W(N + 1) + fd.W(N + 5) + fd.W(N + 10) + fd.W(N + 15));
-    fd.P(N + 21, fd.W(N + 2) + fd.W(N + 7) + fd.W(N + 12) + fd.W(N + 17));
+    Decimal przychod, koszty, dochod, zaliczki;
+    for (const WierszPitM& r : c.zrodla) {
+        przychod += fd.W(r.przychod);
+        if (r.koszty) koszty += fd.W(r.koszty);
+        dochod += fd.W(r.dochod);
+        zaliczki += fd.W(r.zaliczka);
+    }
+    fd.P(c.razem.przychod, przychod);
+    fd.P(c.razem.koszty, koszty);
+    fd.P(c.razem.dochod, dochod);
+    fd.P(c.razem.zaliczka, zaliczki);
 }
 
 class UslugiPitMZestawu : public pit36::UslugiPitM {
   public:
-    Decimal WARTOSCIPITM(FormularzZestawienie& z, int osoba, int co) override { return pitm::WARTOSCIPITM(z, osoba, co); }
+    explicit UslugiPitMZestawu(const PozycjePitM& p) : p_(p) {}
+    Decimal WARTOSCIPITM(FormularzZestawienie& z, int osoba, int co) override {
+        return pitm::WARTOSCIPITM(z, osoba, co, p_);
+    }
+
+  private:
+    const PozycjePitM& p_;
 };
 
 } // namespace
 
-void ObliczFormularzDanePITM(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+void ObliczFormularzDanePITM(FormularzDane& fd, int zmieniona, int sub, bool oblicz, const PozycjePitM& p) {
     FormularzZestawienie* z = fd.Zestawienie();
     const int osoba = fd.KtoSklada();
     if (!z || osoba < 1 || osoba > 2) return;
@@ -74,34 +85,41 @@ void ObliczFormularzDanePITM(FormularzDane& fd, int zmieniona, int sub, bool obl
     if (zmieniona == 1 && fd.WSub(1, 1) == 0) sections::FORMULARZDANESPRAWDZNIP(fd, 1, 2);
     if ((zmieniona == 1 || zmieniona == 5) && fd.WSub(1, 1) == 1) sections::FORMULARZDANESPRAWDZPESEL(fd, 5, 1, 1, 3);
 
-    czesc(fd, kB1);
-    czesc(fd, kB2);
-    fd.P(50, suite::ZAOKRAGLIJ(fd.W(48) / 2, 2));
-    fd.P(51, suite::ZAOKRAGLIJ(fd.W(49) / 2, 2));
-    fd.P(52, fd.W(26) + fd.W(50));
-    fd.P(53, fd.W(27) + fd.W(51));
+    czesc(fd, p.b1);
+    czesc(fd, p.b2);
+    fd.P(p.polowaDochodu, suite::ZAOKRAGLIJ(fd.W(p.b2.razem.dochod) / 2, 2));
+    fd.P(p.polowaZaliczki, suite::ZAOKRAGLIJ(fd.W(p.b2.razem.zaliczka) / 2, 2));
+    fd.P(p.dochod, fd.W(p.b1.razem.dochod) + fd.W(p.polowaDochodu));
+    fd.P(p.zaliczka, fd.W(p.b1.razem.zaliczka) + fd.W(p.polowaZaliczki));
 }
 
-Decimal WARTOSCIPITM(FormularzZestawienie& z, int osoba, int co) {
+Decimal WARTOSCIPITM(FormularzZestawienie& z, int osoba, int co, const PozycjePitM& p) {
     if (osoba < 1 || osoba > 2 || !z.lPitM[osoba]) return {};
     const FormularzDane* fd = z.ZnajdzFormularz(osoba, QStringLiteral("PITM"));
     if (!fd) return {};
-    return fd->W(co == 0 ? 52 : 53);
+    return fd->W(co == 0 ? p.dochod : p.zaliczka);
 }
 
-void InicjalizujFormularzDanePITM(FormularzDane& fd) {
+void InicjalizujFormularzDanePITM(FormularzDane& fd, const PozycjePitM& p) {
     fd.UstalLiczbePol(kPozycji);
     zeznania::StronaRekordu(fd, 1).pole(1, 3).pola(2, kPozycji);
-    fd.KorzystajZ(ObliczFormularzDanePITM, [](FormularzDane& f) {
+    fd.KorzystajZ([&p](FormularzDane& f, int zmieniona, int sub, bool oblicz) {
+        ObliczFormularzDanePITM(f, zmieniona, sub, oblicz, p);
+    }, [](FormularzDane& f) {
         FormularzZestawienie* z = f.Zestawienie();
         const OtwieraniePitM* o = z ? z->registry().service<OtwieraniePitM>() : nullptr;
         if (o && o->UruchomPitM) o->UruchomPitM(f.KtoSklada() - 1);
     });
 }
 
+void registerPitM(engine::FormRegistry& registry, const RokPitM& rok) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITM")))
+        d->declare = [&p = rok.pozycje](FormularzDane& fd) { InicjalizujFormularzDanePITM(fd, p); };
+    registry.provide<pit36::UslugiPitM>(std::make_shared<UslugiPitMZestawu>(rok.pozycje));
+}
+
 void registerPitM(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITM"))) d->declare = InicjalizujFormularzDanePITM;
-    registry.provide<pit36::UslugiPitM>(std::make_shared<UslugiPitMZestawu>());
+    registerPitM(registry, kPitM2019);
 }
 
 } // namespace pitm

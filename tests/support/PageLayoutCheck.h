@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <algorithm>
+#include <functional>
 #include <QRectF>
 #include <QStringList>
 #include <cmath>
@@ -124,6 +126,32 @@ inline std::vector<engine::RecordingTarget::Op> drawnTextOps(Built& b) {
     for (engine::RecordingTarget::Op& op : drawnOps(b))
         if (op.kind == engine::RecordingTarget::Op::Text) texts.push_back(std::move(op));
     return texts;
+}
+
+// What a lone drawing call draws on an empty page of a form's size, to find the same drawing
+// (place, size, text) among a form page's.
+inline std::vector<engine::RecordingTarget::Op> drawnAlone(const std::function<void(engine::PageWriter&)>& write) {
+    Built b = build([&](engine::PageLayout* l) {
+        auto page = std::make_unique<engine::Formularz>(0, 2100, 2950, 800, 1123, nullptr, nullptr);
+        *l = engine::buildPage(*page, [&](engine::PageWriter& w) { write(w); });
+        return page;
+    });
+    return drawnOps(b);
+}
+
+// The page drew what `write` draws alone: its first text (or, without one, its first box) at
+// the same place, in the same font.
+inline bool drewAsAlone(const std::vector<engine::RecordingTarget::Op>& ops,
+                        const std::function<void(engine::PageWriter&)>& write) {
+    using Op = engine::RecordingTarget::Op;
+    const std::vector<Op> alone = drawnAlone(write);
+    auto e = std::find_if(alone.begin(), alone.end(), [](const Op& o) { return o.kind == Op::Text; });
+    if (e == alone.end()) e = std::find_if(alone.begin(), alone.end(), [](const Op& o) { return o.kind == Op::Box; });
+    if (e == alone.end()) return false;
+    return std::any_of(ops.begin(), ops.end(), [&](const Op& o) {
+        return o.kind == e->kind && o.a == e->a && o.b == e->b && o.text == e->text &&
+               o.font.height == e->font.height && o.font.width == e->font.width;
+    });
 }
 
 // The ink of a drawn text (y upwards): its advance from the start point without the blanks

@@ -15,14 +15,14 @@
 
 namespace pitm {
 
-bool UruchomPitM(int osoba) {
+bool UruchomPitM(int osoba, const StronaPitM& s) {
     engine::OpisFormularza o;
     o.osoba = osoba;
     o.kod = QStringLiteral("PITM");
     o.typ = kTypPitM;
     o.tytul = QStringLiteral("PIT/M");
-    o.strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-        return ZrobPitM(g, t, zeznania::ustawieniaPrzyOtwarciu());
+    o.strony = {[&s](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+        return ZrobPitM(s, g, t, zeznania::ustawieniaPrzyOtwarciu());
     }};
     o.szary = engine::kolorRGB(220, 220, 220);
     o.ciemny = engine::kolorRGB(150, 150, 150);
@@ -33,6 +33,10 @@ bool UruchomPitM(int osoba) {
     return engine::UruchomFormularz(o);
 }
 
+bool UruchomPitM(int osoba) {
+    return UruchomPitM(osoba, kPitM2019.strona);
+}
+
 void UZUPELNIJPITM() {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
@@ -40,12 +44,17 @@ void UZUPELNIJPITM() {
     if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_1(*p1);
 }
 
-void registerPitMOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPitM, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomPitM(a.osoba.value_or(0));
+void registerPitMOpener(engine::FormRegistry& registry, const StronaPitM& s) {
+    engine::rejestrujOtwieracz(kTypPitM, [&s](const engine::ArgumentyOtwarcia& a) {
+        return UruchomPitM(a.osoba.value_or(0), s);
     });
-    registry.provide<OtwieraniePitM>(std::make_shared<OtwieraniePitM>(OtwieraniePitM{UruchomPitM}));
+    registry.provide<OtwieraniePitM>(
+        std::make_shared<OtwieraniePitM>(OtwieraniePitM{[&s](int osoba) { return UruchomPitM(osoba, s); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+}
+
+void registerPitMOpener(engine::FormRegistry& registry) {
+    registerPitMOpener(registry, kPitM2019.strona);
 }
 
 } // namespace pitm

@@ -130,7 +130,7 @@ void czesc(PageWriter& w, PageCursor& k, const char* tytul, const char* zaokragl
 
 } // namespace
 
-void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u) {
+void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u, const StronaPitM& s) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
     PageCursor k{sections::kSectionsTop, 1, 1};
@@ -156,13 +156,14 @@ void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u) {
                           "małżonkiem) - składają odrębny załącznik PIT/M."));
     k.y -= 55;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 2110}, 1745, 56, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
+    w.text({175, 2110}, 1745, s.rozmiarTytuluSekcji, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
     k.y -= 70;
     sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 1950}, 1745, 56,
+    w.text({175, 1950}, 1745, s.rozmiarTytuluSekcji,
            QStringLiteral("B. DOCHODY MAŁOLETNICH DZIECI, PODLEGAJĄCE ŁĄCZNEMU OPODATKOWANIU"));
-    w.text({235, 1890}, 1685, 56, QStringLiteral("Z DOCHODAMI RODZICÓW, LUB STRATY ZE ŹRÓDEŁ PRZYCHODÓW"));
+    w.text({235, 1890}, 1685, s.rozmiarTytuluSekcji,
+           QStringLiteral("Z DOCHODAMI RODZICÓW, LUB STRATY ZE ŹRÓDEŁ PRZYCHODÓW"));
     k.y -= 120;
     linia(w, k.y);
 
@@ -206,8 +207,8 @@ void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u) {
     w.box({235, 365}, {1430, k.y});
     w.text({245, 440}, 1175, 36,
            QStringLiteral("Dochody małoletnich dzieci podlegające łącznemu opodatkowaniu oraz należna zaliczka"));
-    w.text({245, 415}, 1175, 36, QStringLiteral("W poz. 52 należy wpisać sumę kwot z poz. 26 i 50."));
-    w.text({245, 390}, 1175, 36, QStringLiteral("W poz. 53 należy wpisać sumę kwot z poz. 27 i 51."));
+    w.text({245, 415}, 1175, 36, u8(s.instrukcjaPoz52));
+    w.text({245, 390}, 1175, 36, u8(s.instrukcjaPoz53));
     w.text({245, 365}, 1175, 36,
            QStringLiteral("Kwoty z poz. 52 i 53 należy przenieść do odpowiednich pozycji zeznania PIT-36."));
     for (const auto& [x, opis] : {std::pair{kE, ".Kwota dochodu"}, std::pair{kF, ".Kwota zaliczki"}}) {
@@ -227,7 +228,7 @@ void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u) {
                "przysługuje tylko jednemu z rodziców."},
         {"2)", "Część B.2. wypełnia się, jeżeli prawo pobierania pożytków z dochodu dziecka (dzieci) "
                "przysługuje obojgu rodzicom."},
-        {"3)", "Z wyjątkiem poz. 51"},
+        {"3)", s.objasnienie3},
     };
     for (const auto& o : objasnienia) {
         w.text({165, k.y}, 1720, 36, QString::fromLatin1(o.znak));
@@ -242,10 +243,16 @@ void ZmianaPitM(int strona, int pole) {
     engine::ZmianaStrony(1, strona, pole);
 }
 
+std::unique_ptr<engine::Formularz> ZrobPitM(const StronaPitM& s, engine::TXGrupaZakladek* z,
+                                            engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
+                                            engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony, z, zz, [u, &s](engine::PageWriter& w) { RysujPitM(w, u, s); }, uklad, ZmianaPitM);
+}
+
 std::unique_ptr<engine::Formularz> ZrobPitM(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(
-        kPolStrony, z, zz, [u](engine::PageWriter& w) { RysujPitM(w, u); }, uklad, ZmianaPitM);
+    return ZrobPitM(kPitM2019.strona, z, zz, u, uklad);
 }
 
 } // namespace pitm

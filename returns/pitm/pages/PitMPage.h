@@ -5,6 +5,7 @@
 
 #include "forms/engine/page/PageWriter.h"
 #include "returns/common/UstawieniaStron.h"
+#include "returns/pitm/RokPitM.h"
 
 #include <memory>
 
@@ -18,10 +19,15 @@ namespace pitm {
 
 inline constexpr int kPolStrony = 55;
 
-void RysujPitM(engine::PageWriter& w, zeznania::UstawieniaStron u);
+// The banner and page-number box follow the edition's page style, the wording `s`.
+void RysujPitM(engine::PageWriter& w, zeznania::UstawieniaStron u, const StronaPitM& s);
 
-// The page with its fields, background and change blocks; `uklad` receives the builder's notes
-// when given.
+// The page with its fields, background and change blocks in the wording `s`; `uklad` receives
+// the builder's notes when given.
+std::unique_ptr<engine::Formularz> ZrobPitM(const StronaPitM& s, engine::TXGrupaZakladek* z,
+                                            engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
+                                            engine::PageLayout* uklad = nullptr);
+// The page as printed for 2019.
 std::unique_ptr<engine::Formularz> ZrobPitM(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 

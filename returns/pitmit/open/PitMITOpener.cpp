@@ -12,23 +12,22 @@
 
 namespace pitmit {
 
-namespace {
-
-const std::shared_ptr<const zeznania::OpisKopii>& opisPitMIT() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = zeznania::opisZalacznikaPit36(
-        QStringLiteral("PITMIT"), kTypPitMIT, QStringLiteral("PIT/MIT"),
-        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-            return ZrobPitMIT(g, t, zeznania::ustawieniaPrzyOtwarciu());
-        }},
-        &engine::FormularzZestawienie::nPit36PitMIT, &engine::FormularzZestawienie::nPit36LPitMIT,
-        &engine::OknoFormularza::KtorySkladaMIT, &engine::OknoFormularza::DoKtoregoSkladaMIT, UZUPELNIJPITMIT);
-    return opis;
+std::shared_ptr<const zeznania::OpisKopii> opisPitMIT(std::vector<engine::BudowniczyStrony> strony,
+                                                      std::function<void()> uzupelnij) {
+    return zeznania::opisZalacznikaPit36(QStringLiteral("PITMIT"), kTypPitMIT, QStringLiteral("PIT/MIT"),
+                                         std::move(strony), &engine::FormularzZestawienie::nPit36PitMIT,
+                                         &engine::FormularzZestawienie::nPit36LPitMIT,
+                                         &engine::OknoFormularza::KtorySkladaMIT,
+                                         &engine::OknoFormularza::DoKtoregoSkladaMIT, std::move(uzupelnij));
 }
 
-} // namespace
-
 bool UruchomPitMIT(int osoba, int gdzie, int kopia, bool dodaj) {
-    return zeznania::UruchomKopie(opisPitMIT(), osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
+    static const std::shared_ptr<const zeznania::OpisKopii> opis =
+        opisPitMIT({[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+                       return ZrobPitMIT(g, t, zeznania::ustawieniaPrzyOtwarciu());
+                   }},
+                   UZUPELNIJPITMIT);
+    return zeznania::UruchomKopie(opis, osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
 }
 
 void UZUPELNIJPITMIT() {
@@ -38,12 +37,16 @@ void UZUPELNIJPITMIT() {
     ZMIANAPITMIT(1, 1, true);
 }
 
-void registerPitMITOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPitMIT, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomPitMIT(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0));
+void registerPitMITOpener(engine::FormRegistry& registry, bool (*uruchom)(int, int, int, bool)) {
+    engine::rejestrujOtwieracz(kTypPitMIT, [uruchom](const engine::ArgumentyOtwarcia& a) {
+        return uruchom(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0), false);
     });
     registry.provide<OtwieraniePitMIT>(std::make_shared<OtwieraniePitMIT>(
-        OtwieraniePitMIT{[](int osoba, int gdzie, int kopia) { return UruchomPitMIT(osoba, gdzie, kopia); }}));
+        OtwieraniePitMIT{[uruchom](int osoba, int gdzie, int kopia) { return uruchom(osoba, gdzie, kopia, false); }}));
+}
+
+void registerPitMITOpener(engine::FormRegistry& registry) {
+    registerPitMITOpener(registry, UruchomPitMIT);
 }
 
 } // namespace pitmit

@@ -2,8 +2,18 @@
 // copies, and the refresh of the open page.
 #pragma once
 
+#include "forms/engine/window/FormOpener.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace engine {
 class FormRegistry;
+}
+
+namespace zeznania {
+struct OpisKopii;
 }
 
 namespace pitmit {
@@ -22,5 +32,12 @@ void UZUPELNIJPITMIT();
 // Makes the form window open PIT/MIT by its form type and the record's open block reach the
 // opener (neither adds a copy).
 void registerPitMITOpener(engine::FormRegistry& registry);
+
+// What the copy opener knows of PIT/MIT, with a version's pages and refresh.
+std::shared_ptr<const zeznania::OpisKopii> opisPitMIT(std::vector<engine::BudowniczyStrony> strony,
+                                                      std::function<void()> uzupelnij);
+// Puts `uruchom` (person, return, copy, add) under PIT/MIT's form type and behind the record's
+// open block, neither adding a copy.
+void registerPitMITOpener(engine::FormRegistry& registry, bool (*uruchom)(int, int, int, bool));
 
 } // namespace pitmit

@@ -61,33 +61,44 @@ void RYSUJPITMIT_INFO(PageWriter& w, PageCursor& k, int blok) {
     k.y = y - 80;
 }
 
-void RysujPitMIT(PageWriter& w, zeznania::UstawieniaStron u) {
+void glowaPitMIT(PageWriter& w, PageCursor& k, zeznania::UstawieniaStron u, const GlowaPitMIT& g) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
-    PageCursor k;
     zeznania::identyfikatorINumerDokumentu(w, k);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/MIT"));
     // The title is centred right of the form name: centred from x 320 its first line would
     // print over the name.
     const double tytul = 445, szerokosc = 1485;
-    w.text({tytul, 2575}, szerokosc, 60, QStringLiteral("INFORMACJA O ŚRODKACH TRWAŁYCH ORAZ PODSTAWIE OPODATKOWANIA"),
-           Align::Centre);
-    w.text({tytul, 2525}, szerokosc, 60,
-           QStringLiteral("SKŁADANA PRZEZ PODATNIKA OBOWIĄZANEGO DO ZAPŁATY PODATKU, O KTÓRYM"), Align::Centre);
-    w.text({tytul, 2475}, szerokosc, 60, QStringLiteral("MOWA W ART. 30G USTAWY"), Align::Centre);
-    w.text({320, 2425}, 580, 60, QStringLiteral("za rok podatkowy"), Align::Right);
+    for (int i = 0; i < 3; ++i)
+        w.text({tytul, 2575.0 - 50 * i}, szerokosc, 60, QString::fromUtf8(g.tytul[i]), Align::Centre);
+    w.text({320, 2425}, 580, 60, QString::fromUtf8(g.zaRok), Align::Right);
     zeznania::rokILiczbaZalacznikow(w, k, 2405, 2405, QStringLiteral("PIT/MIT"));
 
-    w.shade({165, 1180}, {1930, 2395}, okno.FormSzary);
-    w.text({175, 2365}, 1745, 36, QStringLiteral("Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS."));
+    w.shade({165, g.dolTla}, {1930, 2395}, okno.FormSzary);
+    w.text({175, 2365}, 1745, 36, QString::fromUtf8(g.zalacznik));
     k.y = 2365;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 2295}, 1745, 56, QStringLiteral("A. DANE IDENTYFIKACYJNE PODATNIKA"));
+    w.text({175, 2295}, 1745, g.rozmiarTytulow, QString::fromUtf8(g.czescA));
     k.y = 2295;
     sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 2145}, 1745, 56, QStringLiteral("B. DANE DOTYCZĄCE ŚRODKÓW TRWAŁYCH 1)"));
+    w.text({175, 2145}, 1745, g.rozmiarTytulow, QString::fromUtf8(g.czescB));
     k.y = 2145;
+}
+
+void RysujPitMIT(PageWriter& w, zeznania::UstawieniaStron u) {
+    static constexpr GlowaPitMIT kGlowa{
+        .tytul = {"INFORMACJA O ŚRODKACH TRWAŁYCH ORAZ PODSTAWIE OPODATKOWANIA",
+                  "SKŁADANA PRZEZ PODATNIKA OBOWIĄZANEGO DO ZAPŁATY PODATKU, O KTÓRYM", "MOWA W ART. 30G USTAWY"},
+        .zaRok = "za rok podatkowy",
+        .dolTla = 1180,
+        .zalacznik = "Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS.",
+        .rozmiarTytulow = 56,
+        .czescA = "A. DANE IDENTYFIKACYJNE PODATNIKA",
+        .czescB = "B. DANE DOTYCZĄCE ŚRODKÓW TRWAŁYCH 1)",
+    };
+    PageCursor k;
+    glowaPitMIT(w, k, u, kGlowa);
     for (int blok = 1; blok <= 5; ++blok)
         RYSUJPITMIT_INFO(w, k, blok);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);

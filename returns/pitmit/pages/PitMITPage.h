@@ -22,6 +22,20 @@ inline constexpr double kWysokoscSrodka = 135;
 
 void RysujPitMIT(engine::PageWriter& w, zeznania::UstawieniaStron u);
 
+// What the head of page 1 prints differently between the form's versions (UTF-8).
+struct GlowaPitMIT {
+    const char* tytul[3];
+    const char* zaRok;
+    double dolTla; // the lower edge of the grey body
+    const char* zalacznik;
+    double rozmiarTytulow; // of parts A and B
+    const char *czescA, *czescB;
+};
+
+// Page 1 from the banner to part B's heading: the identifier, the office boxes, the title, the
+// year and the copy count, the grey body, part A; leaves the cursor at part B's top (2145).
+void glowaPitMIT(engine::PageWriter& w, engine::PageCursor& k, zeznania::UstawieniaStron u, const GlowaPitMIT& g);
+
 // Fixed-asset block `blok` (1 to 5) at cursor.y: captions 9 and 10 whatever the cursor's
 // position, fields from cursor.field bound to sub-field `blok`; the cursor ends
 // kWysokoscSrodka lower.
