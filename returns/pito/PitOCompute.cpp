@@ -34,6 +34,12 @@ const QString kNotaJednoDziecko =
     QStringLiteral("Jeśli Wasz łączny dochód wynosi ponad 112,000 zł, nie przysługuje Wam odliczenie z "
                    "tytułu wychowywania jednego dziecka i kwota ta powinna wynosić 0 zł.");
 
+const QString kNieDlaPit36L =
+    QStringLiteral("Odliczenie z tej pozycji nie pomniejsza dochodu opodatkowanego w zeznaniu PIT-36L. "
+                   "Podatnik płacący podatek liniowy odlicza od dochodu tylko składki na ubezpieczenia "
+                   "społeczne, wpłaty na IKZE i wydatki na przedsięwzięcia termomodernizacyjne (art. 30c "
+                   "ust. 2 ustawy).\r\n\r\nKwota pozostaje wpisana, ale nie jest uwzględniana w obliczeniach.");
+
 constexpr std::array kKolumnaMalzonka{12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 33, 35, 37, 39, 42, 44, 47, 49};
 
 bool kolumnaMalzonka(int n) {
@@ -121,7 +127,12 @@ class ObliczeniePitO {
         };
         const auto osoba = [&](int o, int pozycjaId, int pierwszaDanych) {
             engine::DaneOsobowe& d = z_.aDaneOsobowe[o];
-            wymien(d[14], pozycjaId, 1);
+            // PIT-36L carries a NIP only: its annex names its filer by NIP, as PIT/B does,
+            // whatever identifier the person's other returns use.
+            if (o == P_ && tylkoNip())
+                fd_.TSub(pozycjaId, 1, QStringLiteral("0"));
+            else
+                wymien(d[14], pozycjaId, 1);
             wymien(d[1], pozycjaId, 2);
             wymien(d[13], pozycjaId, 3);
             wymien(d[3], pierwszaDanych, 1);
@@ -132,6 +143,8 @@ class ObliczeniePitO {
         if (z_.nSklada != 1) osoba(O_, 2, 8);
         wymien(z_.cRok, 3, 1);
     }
+
+    bool tylkoNip() const { return kod_ == QLatin1String("PIT36L"); }
 
     void sprawdzIdentyfikatory() {
         const bool inny = z_.nSklada != 1;
@@ -188,6 +201,7 @@ class ObliczeniePitO {
         const Decimal L6 = suite::ZAOKRAGLIJ(I * limity_.donationsPercentOfIncome / 100, 2);
         Decimal darowizny;
         for (int p : {11 + d, 13 + d, 15 + d, 17 + d}) {
+            if (pominiety(p)) continue;
             fd_.Ogr(p, R);
             if (zmieniona_ == p)
                 fd_.OgrInfo(p, L6 - darowizny,
@@ -199,11 +213,13 @@ class ObliczeniePitO {
             R -= W(p);
         }
         for (int q : {19 + d, 21 + d, 23 + d}) {
+            if (pominiety(q)) continue;
             doReszty(q);
             R -= W(q);
         }
-        internet(k, R, przekroczono);
+        if (!pominiety(25 + d)) internet(k, R, przekroczono);
         for (int q : {27 + d, 29 + d, 32 + d}) {
+            if (pominiety(q)) continue;
             doReszty(q);
             if (q != 32 + d) R -= W(q);
         }
@@ -224,6 +240,17 @@ class ObliczeniePitO {
         fd_.P(34 + d, suma);
     }
 
+    // A flat-tax payer's income is lowered only by the social contributions (on PIT-36L
+    // itself), IKZE and the thermo-modernisation relief (art. 30c ust. 2): any other row of
+    // an annex to PIT-36L keeps what was typed but counts as 0, with a note when typed.
+    bool pominiety(int q) {
+        if (!tylkoNip() || q == 27 || q == 29) return false;
+        fd_.Ogr(q, Decimal());
+        if (zmieniona_ == q && !suite::numberValue(fd_.Pole(q)).isZero())
+            suite::POWIADOMIENIE(kNieDlaPit36L);
+        return true;
+    }
+
     // Row 5: the yearly internet limit is the person's, shared with the annexes to other returns.
     void internet(int k, Decimal& R, bool& przekroczono) {
         const int q = 25 + k - 1;
@@ -237,7 +264,8 @@ class ObliczeniePitO {
         for (const FormularzDane* f : inne_)
             U += f->W(q);
         const Decimal M = limity_.internetYearly;
-        if (suite::trimBlanks(fd_.Pole(q, 2)).isEmpty()) {
+        // Only when the row itself was edited: a click runs the computation many times.
+        if (zmieniona_ == q && suite::trimBlanks(fd_.Pole(q, 2)).isEmpty()) {
             QString nota = QStringLiteral("Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w "
                                           "roku podatkowym ") +
                            suite::StrTrim(M) + QStringLiteral(" zł.");
