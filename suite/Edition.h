@@ -169,9 +169,27 @@ struct CalculatorRefs {
     QString x1NoteThirdLine;      // third line of PIT/X1's note on rounding
 };
 
+// Where the child relief's refund reads the contributions the persons paid, by return. On a
+// joint return the spouse's column is each position plus one.
+struct ChildReliefRefs {
+    struct Contributions {
+        QString code; // "PIT36", "PIT37"
+        int social;   // social insurance, deducted from income (sub-fields from 2 summed)
+        int health;   // health insurance, deducted from tax (likewise)
+        int entered;  // the relief part's contributions: sub-field 2 typed by the user
+    };
+    struct SetOff {
+        QString code; // "PIT36L", "PIT28": a person's own return, read before the others
+        int social, health;
+    };
+    std::vector<SetOff> setOff;               // taken off, in this order
+    std::vector<Contributions> contributions; // gathered, in this order
+};
+
 // The year's form positions the shared code refers to.
 struct CrossRefs {
     CalculatorRefs calculators;
+    ChildReliefRefs childRelief;
 };
 
 struct Edition {

@@ -39,7 +39,9 @@ EDeklaracja& EDeklaracjaPitO::Stworz() {
     const FormularzDane& fd = *oFD;
     const engine::FormularzZestawienie* z = fd.Zestawienie();
     StworzNaglowek();
-    StworzPodmioty({}, {}, true, {}, {}, z && z->nSklada != 1);
+    // The annex to PIT-36L names its filer by NIP, as the return does.
+    const QString wybor = fd.cZalacznikDo == QStringLiteral("PIT36L") ? QStringLiteral("NIP") : QString();
+    StworzPodmioty({}, {}, true, wybor, {}, z && z->nSklada != 1);
     // Every copy of the person's series on this return, in the set's order.
     const QList<FormularzDane*> kopie =
         z ? z->WybierzWszystkie(fd.nSklada, QStringLiteral("PITO"), std::nullopt, fd.cZalacznikDo)

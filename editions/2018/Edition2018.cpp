@@ -64,6 +64,10 @@ suite::CrossRefs crossRefs2018() {
     // As the 2018 page has it: a leading blank and two before "do".
     c.x1NoteThirdLine =
         QStringLiteral(" mowa w art.30a ust. 1pkt 1-3 ustawy, kwotę należy zaokrąglić  do pełnych groszy w górę.");
+    // The child relief's refund: contributions on PIT-36 and PIT-37, those on PIT-36L and
+    // PIT-28 set off first.
+    r.childRelief.setOff = {{QStringLiteral("PIT36L"), 27, 47}, {QStringLiteral("PIT28"), 74, 114}};
+    r.childRelief.contributions = {{QStringLiteral("PIT36"), 165, 207, 323}, {QStringLiteral("PIT37"), 97, 107, 116}};
     return r;
 }
 
@@ -105,6 +109,13 @@ const suite::Edition& edition2018() {
             // interest on the part of the loan up to this amount, as the 2018 PIT/D worksheet
             // applies it.
             x.tax.housing.interestLoanLimit = 325990_dec;
+            // Deductions from income: art. 26 ust. 6 (6 % of income for the donations of ust. 1
+            // pkt 9), ust. 1 pkt 6 and ust. 7 (internet, 760 zł), ust. 1 pkt 2b (IKZE: art. 13a
+            // ust. 1 of the act on IKE and IKZE, for 2018 1.2 x 4 443 zł, the planned average
+            // wage, 5 331,60 zł).
+            x.tax.deductions.donationsPercentOfIncome = 6_dec;
+            x.tax.deductions.internetYearly = 760_dec;
+            x.tax.deductions.ikzeYearly = 5331.60_dec;
         }
         x.tax.scale = scale2018();
         // No two-argument command line, the form's keys before the shortcuts, wait notices

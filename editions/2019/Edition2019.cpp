@@ -35,6 +35,10 @@ suite::CrossRefs crossRefs2019() {
     c.x1DefaultReference = QStringLiteral("wykazanego w poz. 201-206 oraz w części L");
     c.x1NoteThirdLine =
         QStringLiteral("mowa w art.30a ust. 1pkt 1-3 ustawy, kwotę należy zaokrąglić do pełnych groszy w górę.");
+    // The child relief's refund: contributions on PIT-36 and PIT-37, those on PIT-36L and
+    // PIT-28 set off first.
+    r.childRelief.setOff = {{QStringLiteral("PIT36L"), 33, 52}, {QStringLiteral("PIT28"), 73, 113}};
+    r.childRelief.contributions = {{QStringLiteral("PIT36"), 188, 230, 346}, {QStringLiteral("PIT37"), 106, 116, 125}};
     return r;
 }
 

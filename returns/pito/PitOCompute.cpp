@@ -11,6 +11,7 @@
 #include "returns/common/UslugiZeznan.h"
 #include "returns/common/WymianaDanychOsoby.h"
 #include "returns/pito/PitOFigures.h"
+#include "returns/pito/PitOPozycje.h"
 #include "returns/pito/PitORecord.h"
 #include "suite/Edition.h"
 #include "suite/Rounding.h"
@@ -19,7 +20,6 @@
 #include "suite/Value.h"
 
 #include <algorithm>
-#include <array>
 
 namespace pito {
 
@@ -33,17 +33,21 @@ const QString kWylaczInformacje = QStringLiteral("\r\n\r\nInformację tę możes
 const QString kNotaJednoDziecko =
     QStringLiteral("Jeśli Wasz łączny dochód wynosi ponad 112,000 zł, nie przysługuje Wam odliczenie z "
                    "tytułu wychowywania jednego dziecka i kwota ta powinna wynosić 0 zł.");
+const QString kNieDlaPit36L =
+    QStringLiteral("Odliczenie z tej pozycji nie pomniejsza dochodu opodatkowanego w zeznaniu PIT-36L. "
+                   "Podatnik płacący podatek liniowy odlicza od dochodu tylko składki na ubezpieczenia "
+                   "społeczne, wpłaty na IKZE i wydatki na przedsięwzięcia termomodernizacyjne (art. 30c "
+                   "ust. 2 ustawy).\r\n\r\nKwota pozostaje wpisana, ale nie jest uwzględniana w obliczeniach.");
 
-constexpr std::array kKolumnaMalzonka{12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 33, 35, 37, 39, 42, 44, 47, 49};
-
-bool kolumnaMalzonka(int n) {
-    return std::find(kKolumnaMalzonka.begin(), kKolumnaMalzonka.end(), n) != kKolumnaMalzonka.end();
+bool zawiera(std::span<const int> lista, int n) {
+    return std::find(lista.begin(), lista.end(), n) != lista.end();
 }
 
 class ObliczeniePitO {
   public:
-    ObliczeniePitO(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
-        : fd_(fd), z_(z), zmieniona_(zmieniona), sub_(sub), kod_(fd.cZalacznikDo.value_or(QString())),
+    ObliczeniePitO(const PozycjePitO& poz, FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
+        : poz_(poz), b_(poz.b), c_(poz.c), fd_(fd), z_(z), zmieniona_(zmieniona), sub_(sub),
+          kod_(fd.cZalacznikDo.value_or(QString())), zeznanie_(poz.zeznanie(kod_)),
           limity_(z.edition().tax.deductions) {}
 
     void wykonaj(bool oblicz) {
@@ -54,6 +58,10 @@ class ObliczeniePitO {
         wymienIdentyfikacje();
         if (!oblicz) return;
         sprawdzIdentyfikatory();
+        if (zeznanie_)
+            for (int q : zeznanie_->zerowane)
+                for (int n : {q, q + 1})
+                    fd_.P(n, Decimal());
         podwojnyWpis();
         fd_.T(4, zeznania::dwaZnaki(fd_.nZalacznikNr.value_or(1)));
         glowne_ = z_.ZnajdzFormularz(P_, kod_);
@@ -74,24 +82,33 @@ class ObliczeniePitO {
         P_ = fd_.KtoSklada();
         O_ = 3 - P_;
         wspolnie_ = z_.nSklada == 2;
-        for (const char* kod : {"PIT28", "PIT36", "PIT36L", "PIT37"}) {
-            const QString k = QString::fromLatin1(kod);
+        for (const ZeznanieDlaPitO& z : poz_.zeznania) {
+            const QString k = QString::fromLatin1(z.kod);
             if (k == kod_) continue;
             if (FormularzDane* f = z_.ZnajdzFormularz(P_, QStringLiteral("PITO"), 1, k)) inne_.append(f);
         }
         ZBIERZZALICZNIKIPITO(fd_, kopie_);
     }
 
-    // Later copies never take parts B and C; the spouse's column only in a joint settlement;
-    // the totals and the number of children are the computation's.
-    static bool wyliczana(int n) { return n == 34 || n == 35 || n == 40 || n == 48 || n == 49; }
+    // The spouse's column of parts B and C: each taxpayer's position one higher.
+    bool kolumnaMalzonka(int n) const {
+        const int t = n - 1;
+        return zawiera(b_.darowizny, t) || zawiera(b_.wiersze, t) ||
+               zawiera(std::array{b_.internet, b_.wiersz6, b_.ikze, b_.inne, b_.suma}, t) ||
+               zawiera(c_.przedUlga, t) || zawiera(c_.poUldze, t) || t == c_.ulgaNaDzieci || t == c_.suma;
+    }
+    // The totals and the number of children are the computation's.
+    bool wyliczana(int n) const {
+        return n == b_.suma || n == b_.suma + 1 || n == c_.liczbaDzieci || n == c_.suma || n == c_.suma + 1;
+    }
 
+    // Later copies never take parts B and C; the spouse's column only in a joint settlement.
     void edytowalnosc() {
         if (engine::session().oAktywnyFormularzDane != &fd_) return;
         auto* edycja = z_.registry().service<zeznania::EdycjaPolOtwartegoFormularza>();
         if (!edycja) return;
         const bool pierwsza = fd_.nZalacznikNr.value_or(1) == 1;
-        for (int n = 11; n <= 49; ++n)
+        for (int n = 11; n <= poz_.ostatniaCzesci(); ++n)
             for (int s = 1; s <= fd_.LiczbaSubPol(n); ++s)
                 if (const engine::FormularzDanePole* p = fd_.Sub(n, s); p->nSumator != zeznania::kUkrytePole)
                     edycja->ustawEdytowalne(p->nStrona, p->nPole,
@@ -121,7 +138,12 @@ class ObliczeniePitO {
         };
         const auto osoba = [&](int o, int pozycjaId, int pierwszaDanych) {
             engine::DaneOsobowe& d = z_.aDaneOsobowe[o];
-            wymien(d[14], pozycjaId, 1);
+            // A return that knows a NIP only (PIT-36L): its annex names its filer by NIP, as
+            // PIT/B does, whatever identifier the person's other returns use.
+            if (o == P_ && zeznanie_ && zeznanie_->tylkoNip)
+                fd_.TSub(pozycjaId, 1, QStringLiteral("0"));
+            else
+                wymien(d[14], pozycjaId, 1);
             wymien(d[1], pozycjaId, 2);
             wymien(d[13], pozycjaId, 3);
             wymien(d[3], pierwszaDanych, 1);
@@ -143,7 +165,7 @@ class ObliczeniePitO {
 
     // The same deduction entered in the person's annex to another return: a note, always shown.
     void podwojnyWpis() {
-        if (zmieniona_ < 11 || zmieniona_ > 47 || W(zmieniona_).isZero()) return;
+        if (zmieniona_ < 11 || zmieniona_ > poz_.ostatniaPodwojnego || W(zmieniona_).isZero()) return;
         for (const FormularzDane* f : inne_) {
             if (f->W(zmieniona_).isZero()) continue;
             suite::POWIADOMIENIE(QStringLiteral("Odliczenie w tej pozycji zostało już wprowadzone w innym PIT/O.") +
@@ -154,7 +176,7 @@ class ObliczeniePitO {
     }
 
     void wyczyscCzesciBiC() {
-        for (int n = 11; n <= 49; ++n)
+        for (int n = 11; n <= poz_.ostatniaCzesci(); ++n)
             for (int s = 1; s <= fd_.LiczbaSubPol(n); ++s)
                 fd_.TSub(n, s, QString());
     }
@@ -164,19 +186,15 @@ class ObliczeniePitO {
     void czescB(int k) {
         const int d = k - 1;
         Decimal I, R;
-        const auto G = [&](int n) { return glowne_->W(n); };
-        if (kod_ == QLatin1String("PIT36")) {
-            I = k == 1 ? G(177) + G(118) : G(178) + G(175);
-            R = k == 1 ? G(192) : G(193);
-        } else if (kod_ == QLatin1String("PIT36L") && k == 1) {
-            I = G(22) + G(27);
-            R = I - (G(32) + G(33));
-        } else if (kod_ == QLatin1String("PIT37")) {
-            I = k == 1 ? G(71) : G(104);
-            R = I - (k == 1 ? G(106) : G(107));
-        } else if (kod_ == QLatin1String("PIT28") && k == 1) {
-            I = G(46) + G(55);
-            R = I - (G(72) + G(73));
+        if (zeznanie_) {
+            const auto G = [&](const DwiePozycje& p) {
+                Decimal s;
+                for (int n : p)
+                    if (n != 0) s += glowne_->W(n);
+                return s;
+            };
+            I = G(zeznanie_->dochod[d]);
+            R = zeznanie_->pozostaly[d] != 0 ? glowne_->W(zeznanie_->pozostaly[d]) : I - G(zeznanie_->odliczone[d]);
         }
         bool przekroczono = false;
         const auto doReszty = [&](int q) {
@@ -184,10 +202,12 @@ class ObliczeniePitO {
             fd_.Ogr(q, R);
         };
 
-        // Rows 1a to 1d, the donations of one article, share 6% of the income.
+        // The donations of one article share a per cent of the income.
         const Decimal L6 = suite::ZAOKRAGLIJ(I * limity_.donationsPercentOfIncome / 100, 2);
         Decimal darowizny;
-        for (int p : {11 + d, 13 + d, 15 + d, 17 + d}) {
+        for (int p : b_.darowizny) {
+            p += d;
+            if (pominiety(p)) continue;
             fd_.Ogr(p, R);
             if (zmieniona_ == p)
                 fd_.OgrInfo(p, L6 - darowizny,
@@ -198,38 +218,61 @@ class ObliczeniePitO {
             darowizny += W(p);
             R -= W(p);
         }
-        for (int q : {19 + d, 21 + d, 23 + d}) {
+        for (int q : b_.wiersze) {
+            q += d;
+            if (pominiety(q)) continue;
             doReszty(q);
             R -= W(q);
         }
-        internet(k, R, przekroczono);
-        for (int q : {27 + d, 29 + d, 32 + d}) {
+        if (!pominiety(b_.internet + d)) internet(k, R, przekroczono);
+        for (int q : {b_.wiersz6 + d, b_.ikze + d, b_.inne + d}) {
+            if (pominiety(q)) continue;
             doReszty(q);
-            if (q != 32 + d) R -= W(q);
+            if (q != b_.inne + d) R -= W(q);
         }
         if (engine::session().POKAZUJ_INFORMACJE && przekroczono)
             suite::POWIADOMIENIE(QStringLiteral("Suma kwot wszystkich odliczeń nie może przekroczyć wysokości "
                                                 "dochodu. Program automatycznie skorygował odpowiednią kwotę.") +
                                  kWylaczInformacje);
-        const int ikze = 29 + d;
-        if (zmieniona_ == ikze && W(ikze) > limity_.ikzeYearly && engine::session().POKAZUJ_INFORMACJE)
-            suite::POWIADOMIENIE(QStringLiteral("Kwota z poz.") + suite::StrTrim(zmieniona_) +
-                                 QStringLiteral(" stanowiąca odliczenie z tytułu wysokości wpłat na IKZE przekracza "
-                                                "limit ") +
-                                 zeznania::kwotaWKomunikacie(limity_.ikzeYearly, true) + QStringLiteral("zł.") + kWylaczInformacje);
-        fd_.Ogr(ikze, limity_.ikzeYearly);
+        const int ikze = b_.ikze + d;
+        if (liczony(ikze)) {
+            if (zmieniona_ == ikze && W(ikze) > limity_.ikzeYearly && engine::session().POKAZUJ_INFORMACJE)
+                suite::POWIADOMIENIE(QStringLiteral("Kwota z poz.") + suite::StrTrim(zmieniona_) +
+                                     QStringLiteral(" stanowiąca odliczenie z tytułu wysokości wpłat na IKZE przekracza "
+                                                    "limit ") +
+                                     zeznania::kwotaWKomunikacie(limity_.ikzeYearly, true) + QStringLiteral("zł.") +
+                                     kWylaczInformacje);
+            fd_.Ogr(ikze, limity_.ikzeYearly);
+        }
         Decimal suma;
-        for (int n : {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 32})
+        for (int n : b_.darowizny)
             suma += W(n + d);
-        fd_.P(34 + d, suma);
+        for (int n : b_.wiersze)
+            suma += W(n + d);
+        for (int n : {b_.internet, b_.wiersz6, b_.ikze, b_.inne})
+            suma += W(n + d);
+        fd_.P(b_.suma + d, suma);
+    }
+
+    // The rows a return does not deduct from its income (art. 30c ust. 2 for PIT-36L) keep what
+    // was typed but count as 0, with a note when typed.
+    bool liczony(int q) const {
+        return !zeznanie_ || zeznanie_->tylkoWiersze.empty() || zawiera(zeznanie_->tylkoWiersze, q);
+    }
+    bool pominiety(int q) {
+        if (liczony(q)) return false;
+        fd_.Ogr(q, Decimal());
+        if (zmieniona_ == q && !suite::numberValue(fd_.Pole(q)).isZero()) suite::POWIADOMIENIE(kNieDlaPit36L);
+        return true;
     }
 
     // Row 5: the yearly internet limit is the person's, shared with the annexes to other returns.
     void internet(int k, Decimal& R, bool& przekroczono) {
-        const int q = 25 + k - 1;
-        const bool doPodzialu = !suite::trimBlanks(fd_.Pole(25, 2)).isEmpty();
+        const int t = b_.internet;
+        const int q = t + k - 1;
+        const bool doPodzialu = !suite::trimBlanks(fd_.Pole(t, 2)).isEmpty();
         if (doPodzialu)
-            fd_.P(q, k == 1 ? fd_.WSub(25, 2) : fd_.WSub(25, 2) - W(25));
+            fd_.P(q, k == 1 ? fd_.WSub(t, 2) : fd_.WSub(t, 2) - W(t));
         else if (W(q) > R)
             przekroczono = true;
         fd_.Ogr(q, R);
@@ -237,7 +280,8 @@ class ObliczeniePitO {
         for (const FormularzDane* f : inne_)
             U += f->W(q);
         const Decimal M = limity_.internetYearly;
-        if (suite::trimBlanks(fd_.Pole(q, 2)).isEmpty()) {
+        // Only when the row itself was edited: a click runs the computation many times.
+        if (zmieniona_ == q && suite::trimBlanks(fd_.Pole(q, 2)).isEmpty()) {
             QString nota = QStringLiteral("Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w "
                                           "roku podatkowym ") +
                            suite::StrTrim(M) + QStringLiteral(" zł.");
@@ -253,36 +297,40 @@ class ObliczeniePitO {
     // --- Parts C and E: deductions from tax, the children of the set ---
 
     void czescCiE() {
-        Decimal T = LIMITNADZIECIPOLICZPITO(z_, P_, kod_);
+        Decimal T = LIMITNADZIECIPOLICZPITO(poz_, z_, P_, kod_);
         Decimal S1, S2;
         qsizetype N = 0;
-        if (kod_ != QLatin1String("PIT28")) {
+        const bool ulga = zeznanie_ && zeznanie_->ulgaNaDzieci;
+        if (ulga) {
             z_.ObliczOdliczeniaDzieci();
             N = z_.aDzieci.size();
             dzieci(S1, S2);
         }
-        fd_.T(40, N != 0 ? zeznania::dwaZnaki(N) : QString());
-        for (const auto& [n, S] : {std::pair{41, S1}, std::pair{42, S2}}) {
+        fd_.T(c_.liczbaDzieci, N != 0 ? zeznania::dwaZnaki(N) : QString());
+        const int u = c_.ulgaNaDzieci;
+        for (const auto& [n, S] : {std::pair{u, S1}, std::pair{u + 1, S2}}) {
             fd_.P(n, suite::trimBlanks(fd_.Pole(n, 3)).isEmpty() ? S : fd_.WSub(n, 3));
             fd_.PSub(n, 2, S);
             fd_.Ogr(n, S);
         }
-        if ((zmieniona_ == 41 || zmieniona_ == 42) && N == 1 && z_.nSklada != 1 &&
+        if ((zmieniona_ == u || zmieniona_ == u + 1) && N == 1 && z_.nSklada != 1 &&
             engine::session().POKAZUJ_INFORMACJE)
             suite::POWIADOMIENIE(kNotaJednoDziecko + kWylaczInformacje);
         // The spouses' common limit: the position being edited may take all of it.
         const Decimal S = S1 + S2;
-        const int pierwsza = zmieniona_ == 42 ? 42 : 41;
-        const int druga = pierwsza == 41 ? 42 : 41;
+        const int pierwsza = zmieniona_ == u + 1 ? u + 1 : u;
+        const int druga = pierwsza == u ? u + 1 : u;
         fd_.Ogr(pierwsza, S);
         fd_.Ogr(druga, S - W(pierwsza));
-        if (kod_ != QLatin1String("PIT28")) z_.ObliczOdliczeniaDzieci();
-        for (int q : {41, 42, 43, 44, 46, 47}) {
-            fd_.Ogr(q, T);
-            T -= W(q);
-        }
-        fd_.P(48, W(36) + W(38) + W(41) + W(43) + W(46));
-        fd_.P(49, W(37) + W(39) + W(42) + W(44) + W(47));
+        if (ulga) z_.ObliczOdliczeniaDzieci();
+        for (int q : {u, c_.poUldze[0], c_.poUldze[1]})
+            for (int n : {q, q + 1}) {
+                fd_.Ogr(n, T);
+                T -= W(n);
+            }
+        for (int k = 0; k < 2; ++k)
+            fd_.P(c_.suma + k, W(c_.przedUlga[0] + k) + W(c_.przedUlga[1] + k) + W(u + k) + W(c_.poUldze[0] + k) +
+                                   W(c_.poUldze[1] + k));
     }
 
     // Children 1 to 6 on copy 1, 7 to 12 on copy 2 and so on; blocks without a child emptied.
@@ -318,11 +366,15 @@ class ObliczeniePitO {
         }
     }
 
+    const PozycjePitO& poz_;
+    const CzescBPitO& b_;
+    const CzescCPitO& c_;
     FormularzDane& fd_;
     FormularzZestawienie& z_;
     const int zmieniona_;
     const int sub_;
     const QString kod_;
+    const ZeznanieDlaPitO* zeznanie_; // null for a return the year's annex does not join
     const suite::IncomeDeductions& limity_;
     int P_ = 1, O_ = 2;
     bool wspolnie_ = false;
@@ -333,10 +385,14 @@ class ObliczeniePitO {
 
 } // namespace
 
-void ObliczFormularzDanePITO(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+void ObliczFormularzDanePITO(const PozycjePitO& poz, FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
-    ObliczeniePitO(fd, *z, zmieniona, sub).wykonaj(oblicz);
+    ObliczeniePitO(poz, fd, *z, zmieniona, sub).wykonaj(oblicz);
+}
+
+void ObliczFormularzDanePITO(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    ObliczFormularzDanePITO(kPitO2019, fd, zmieniona, sub, oblicz);
 }
 
 } // namespace pito

@@ -4,6 +4,7 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/pito/PitOPozycje.h"
 
 namespace pito {
 
@@ -15,7 +16,8 @@ namespace {
 
 const QString kPitO = QStringLiteral("PITO");
 
-// The set's count of PIT/O copies attached to each person's return, and the return's filing flag.
+// The set's count of PIT/O copies attached to each person's return, and the return's filing
+// flag: the set's own members, the same in every year.
 struct ZeznaniePitO {
     const char* kod;
     engine::Osoby<int> FormularzZestawienie::*kopie;
@@ -40,7 +42,7 @@ bool otwarty(const FormularzDane* fd) {
 
 } // namespace
 
-Decimal ODLICZENIAPITO(FormularzZestawienie& z, int osoba, int rodzaj, const QString& kod) {
+Decimal ODLICZENIAPITO(const PozycjePitO& poz, FormularzZestawienie& z, int osoba, int rodzaj, const QString& kod) {
     if (osoba == 0) return {};
     const bool wspolnie = z.nSklada == 2;
     const int wlasciciel = wspolnie ? 1 : osoba;
@@ -48,38 +50,56 @@ Decimal ODLICZENIAPITO(FormularzZestawienie& z, int osoba, int rodzaj, const QSt
     FormularzDane* pito = z.ZnajdzFormularz(wlasciciel, kPitO, 1, kod);
     if (!pito) return {};
     if (!otwarty(pito) && !pito->lUaktualniany) pito->Oblicz();
-    int pozycja = rodzaj == 0 ? 34 : 48;
+    int pozycja = rodzaj == 0 ? poz.b.suma : poz.c.suma;
     if (wspolnie) pozycja += osoba - 1;
     return pito->W(pozycja);
 }
 
-Decimal LIMITZPODATKUPITO(const FormularzZestawienie& z, int osoba, const QString& kod) {
+Decimal LIMITZPODATKUPITO(const PozycjePitO& poz, const FormularzZestawienie& z, int osoba, const QString& kod) {
     const FormularzDane* g = z.ZnajdzFormularz(osoba, kod);
-    if (!g) return {};
+    const ZeznanieDlaPitO* zz = poz.zeznanie(kod);
+    if (!g || !zz) return {};
     const bool malzonek = g->Zestawienie() && g->Zestawienie()->nSklada == 2;
-    if (kod == QLatin1String("PIT36")) return g->W(229) - g->W(230) - (malzonek ? g->W(231) : Decimal());
-    if (kod == QLatin1String("PIT36L")) return g->W(51) - g->W(52);
-    if (kod == QLatin1String("PIT37")) return g->W(114) + g->W(115) - g->W(116) - (malzonek ? g->W(117) : Decimal());
-    if (kod == QLatin1String("PIT28")) return g->W(112) - g->W(113);
-    return {};
+    Decimal limit;
+    for (int n : zz->podatek)
+        if (n != 0) limit += g->W(n);
+    limit -= g->W(zz->odliczonyPodatek);
+    if (malzonek && zz->odliczonyPodatekMalzonka != 0) limit -= g->W(zz->odliczonyPodatekMalzonka);
+    return limit;
 }
 
-Decimal LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int osoba, const QString& kod) {
-    Decimal limit = LIMITZPODATKUPITO(z, osoba, kod);
+Decimal LIMITNADZIECIPOLICZPITO(const PozycjePitO& poz, FormularzZestawienie& z, int osoba, const QString& kod) {
+    Decimal limit = LIMITZPODATKUPITO(poz, z, osoba, kod);
     if (FormularzDane* pito = z.ZnajdzFormularz(osoba, kPitO, 1, kod)) {
-        for (int q : {36, 37, 38, 39}) {
-            pito->Ogr(q, limit);
-            limit -= pito->W(q);
-        }
+        for (int wiersz : poz.c.przedUlga)
+            for (int q : {wiersz, wiersz + 1}) {
+                pito->Ogr(q, limit);
+                limit -= pito->W(q);
+            }
     }
     return limit;
 }
 
-Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(const FormularzZestawienie& z, int osoba, const QString& kod) {
+Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(const PozycjePitO& poz, const FormularzZestawienie& z, int osoba,
+                                           const QString& kod) {
     const FormularzDane* pito = z.ZnajdzFormularz(z.nSklada == 2 ? 1 : osoba, kPitO, 1, kod);
     if (!pito) return {};
     // Separately each spouse's own annex holds the relief in its first column.
-    return z.nSklada == 3 ? pito->W(41) : pito->W(41 + osoba - 1);
+    const int u = poz.c.ulgaNaDzieci;
+    return z.nSklada == 3 ? pito->W(u) : pito->W(u + osoba - 1);
+}
+
+Decimal ODLICZENIAPITO(FormularzZestawienie& z, int osoba, int rodzaj, const QString& kod) {
+    return ODLICZENIAPITO(kPitO2019, z, osoba, rodzaj, kod);
+}
+Decimal LIMITZPODATKUPITO(const FormularzZestawienie& z, int osoba, const QString& kod) {
+    return LIMITZPODATKUPITO(kPitO2019, z, osoba, kod);
+}
+Decimal LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int osoba, const QString& kod) {
+    return LIMITNADZIECIPOLICZPITO(kPitO2019, z, osoba, kod);
+}
+Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(const FormularzZestawienie& z, int osoba, const QString& kod) {
+    return WPISANEODLICZENIEZTYTULUDZIECIPITO(kPitO2019, z, osoba, kod);
 }
 
 void PODLICZGLOWNYDLAPITO(FormularzZestawienie& z, int osoba, const QString& kod) {

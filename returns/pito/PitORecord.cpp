@@ -9,6 +9,7 @@
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pito/PitOCompute.h"
 #include "returns/pito/PitOFigures.h"
+#include "returns/pito/PitOPozycje.h"
 
 namespace pito {
 
@@ -20,17 +21,21 @@ using zeznania::StronaRekordu;
 // The annex's figures for the main returns and the child relief of the set asked about.
 class UslugiPitOZestawu : public zeznania::UslugiPitO, public engine::UslugiPitODlaUlgiNaDzieci {
   public:
+    explicit UslugiPitOZestawu(const PozycjePitO& poz) : poz_(poz) {}
     suite::Decimal ODLICZENIAPITO(engine::FormularzZestawienie& z, int osoba, int rodzaj,
                                   const QString& zeznanie) override {
-        return pito::ODLICZENIAPITO(z, osoba, rodzaj, zeznanie);
+        return pito::ODLICZENIAPITO(poz_, z, osoba, rodzaj, zeznanie);
     }
     suite::Decimal LIMITNADZIECIPOLICZPITO(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie) override {
-        return pito::LIMITNADZIECIPOLICZPITO(z, osoba, zeznanie);
+        return pito::LIMITNADZIECIPOLICZPITO(poz_, z, osoba, zeznanie);
     }
     suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(engine::FormularzZestawienie& z, int osoba,
                                                       const QString& zeznanie) override {
-        return pito::WPISANEODLICZENIEZTYTULUDZIECIPITO(z, osoba, zeznanie);
+        return pito::WPISANEODLICZENIEZTYTULUDZIECIPITO(poz_, z, osoba, zeznanie);
     }
+
+  private:
+    const PozycjePitO& poz_;
 };
 
 } // namespace
@@ -69,20 +74,34 @@ void InicjalizujFormularzDanePITO(engine::FormularzDane& fd) {
     fd.DodajPole(25, 1, 1, 2, kUkrytePole);
     for (int p : {41, 42, 41, 42})
         fd.DodajPole(p, 2, 1, 2, kUkrytePole);
-    fd.KorzystajZ(ObliczFormularzDanePITO, [](engine::FormularzDane& f) {
-        engine::FormularzZestawienie* z = f.Zestawienie();
-        const OtwieraniePitO* o = z ? z->registry().service<OtwieraniePitO>() : nullptr;
-        if (o && o->UruchomPitO)
-            o->UruchomPitO(f.nSklada.value_or(1) - 1, numerZeznania(f.cZalacznikDo.value_or(QString())),
-                           f.nZalacznikNr.value_or(1) - 1);
-    });
+    KorzystajZPitO(fd, kPitO2019);
+}
+
+void KorzystajZPitO(engine::FormularzDane& fd, const PozycjePitO& poz) {
+    fd.KorzystajZ(
+        [&poz](engine::FormularzDane& f, int zmieniona, int sub, bool oblicz) {
+            ObliczFormularzDanePITO(poz, f, zmieniona, sub, oblicz);
+        },
+        [&poz](engine::FormularzDane& f) {
+            engine::FormularzZestawienie* z = f.Zestawienie();
+            const OtwieraniePitO* o = z ? z->registry().service<OtwieraniePitO>() : nullptr;
+            const ZeznanieDlaPitO* zz = poz.zeznanie(f.cZalacznikDo.value_or(QString()));
+            if (o && o->UruchomPitO)
+                o->UruchomPitO(f.nSklada.value_or(1) - 1, zz ? zz->numer : poz.numerInnegoZeznania,
+                               f.nZalacznikNr.value_or(1) - 1);
+        });
+}
+
+void registerPitOOfYear(engine::FormRegistry& registry, const PozycjePitO& poz,
+                  void (*deklaracja)(engine::FormularzDane&)) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITO"))) d->declare = deklaracja;
+    auto uslugi = std::make_shared<UslugiPitOZestawu>(poz);
+    registry.provide<zeznania::UslugiPitO>(uslugi);
+    registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(uslugi);
 }
 
 void registerPitO(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITO"))) d->declare = InicjalizujFormularzDanePITO;
-    auto uslugi = std::make_shared<UslugiPitOZestawu>();
-    registry.provide<zeznania::UslugiPitO>(uslugi);
-    registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(uslugi);
+    registerPitOOfYear(registry, kPitO2019, InicjalizujFormularzDanePITO);
 }
 
 } // namespace pito

@@ -151,7 +151,7 @@ TEST_F(ShippedForms, AnnexFiguresComeFromTheSetComputed) {
         int pozycjaZalacznika, pozycjaZeznania, przychod;
     };
     const Case cases[] = {{"PIT37", "PITO", 19, 108, 40}, {"PIT36", "PITB", 7, 73, 63}, {"PIT28", "PITO", 19, 75, 19},
-                          {"PIT36L", "PITO", 19, 35, 20},   {"PIT36L", "PITB", 7, 20, 30}};
+                          {"PIT36L", "PITO", 29, 35, 20},   {"PIT36L", "PITB", 7, 20, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zeznanie);
         const QString kod = QString::fromLatin1(c.zeznanie);

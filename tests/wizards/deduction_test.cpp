@@ -265,15 +265,15 @@ TEST(KreatorInternet, MovingTheDeductionClearsItInThePersonsOtherPitO) {
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.nazwa);
         Env env;
-        FormularzZestawienie& z = env.open(1, {"1:PIT28", "1:PIT36L"});
+        FormularzZestawienie& z = env.open(1, {"1:PIT28", "1:PIT37"});
         z.ZnajdzFormularz(1, QStringLiteral("PIT28"))->T(46, QStringLiteral("10000.00"));
-        z.ZnajdzFormularz(1, QStringLiteral("PIT36L"))->T(22, QStringLiteral("10000.00"));
+        z.ZnajdzFormularz(1, QStringLiteral("PIT37"))->T(71, QStringLiteral("10000.00"));
         if (c.kreatorem) {
             env.okno->wybor = 1;
             internet(env, QStringLiteral("500"), {}, 1);
             EXPECT_EQ(env.okno->kroki,
                       (QStringList{"PitODoKtoregoFormularzaDlaPodatnika", "OdliczenieInternetu", "Koniec"}));
-            EXPECT_EQ(env.okno->pozycje, env.nazwy({"1:PIT28", "1:PIT36L"}));
+            EXPECT_EQ(env.okno->pozycje, env.nazwy({"1:PIT28", "1:PIT37"}));
         } else {
             z.DodajFormularz(1, QStringLiteral("PITO"), QStringLiteral("PIT28"));
             testsupport::type(*z.ZnajdzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT28")), 25, "500");
@@ -285,9 +285,9 @@ TEST(KreatorInternet, MovingTheDeductionClearsItInThePersonsOtherPitO) {
         env.okno->wybor = 2;
         internet(env, QStringLiteral("500"), {}, 1);
         EXPECT_EQ(env.okno->linie["Koniec"], QStringList{kDodano} + kSukces);
-        const FormularzDane* o36 = z.ZnajdzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT36L"));
-        ASSERT_NE(o36, nullptr);
-        EXPECT_EQ(o36->W(25), Decimal(500));
+        const FormularzDane* o37 = z.ZnajdzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
+        ASSERT_NE(o37, nullptr);
+        EXPECT_EQ(o37->W(25), Decimal(500));
         EXPECT_EQ(o28->W(25), Decimal(0));
         EXPECT_EQ(o28->Pole(25, 2), QString());
         // Computed once more, the first annex still claims nothing.

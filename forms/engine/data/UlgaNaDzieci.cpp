@@ -170,24 +170,6 @@ int zaznaczoneMiesiace(const std::array<bool, 12>& m) {
     return n;
 }
 
-// Positions of the returns from which the contributions for the refund are gathered.
-struct SkladkiZeznania {
-    const char* kod;
-    int spoleczne;  // social insurance, deducted from income
-    int zdrowotne;  // health insurance, deducted from tax
-    int wpisane;    // second sub-field: contributions entered for the child relief
-};
-constexpr SkladkiZeznania kSkladkiPit36{"PIT36", 188, 230, 346};
-constexpr SkladkiZeznania kSkladkiPit37{"PIT37", 106, 116, 125};
-
-// Returns whose contributions are set off against the others (two positions each).
-struct OdliczaneZeznanie {
-    const char* kod;
-    int pierwsza, druga;
-};
-constexpr OdliczaneZeznanie kOdliczanePit36L{"PIT36L", 33, 52};
-constexpr OdliczaneZeznanie kOdliczanePit28{"PIT28", 73, 113};
-
 // The computation over one list, for one set.
 class Obliczenie {
   public:
@@ -387,33 +369,32 @@ class Obliczenie {
 
     // Contributions of person p from one return: column p of a joint return (przesuniecie
     // p - 1), or the person's own return (0).
-    void dodajSkladki(const FormularzDane* fd, const SkladkiZeznania& poz, int przesuniecie, int p) {
+    void dodajSkladki(const FormularzDane* fd, const suite::ChildReliefRefs::Contributions& poz, int przesuniecie,
+                      int p) {
         if (!fd) return;
-        s_.skladki[p] += wartosciOdDrugiej(*fd, poz.spoleczne + przesuniecie) +
-                         wartosciOdDrugiej(*fd, poz.zdrowotne + przesuniecie);
-        skladkiWpisane(*fd, poz.wpisane + przesuniecie, p);
+        s_.skladki[p] += wartosciOdDrugiej(*fd, poz.social + przesuniecie) +
+                         wartosciOdDrugiej(*fd, poz.health + przesuniecie);
+        skladkiWpisane(*fd, poz.entered + przesuniecie, p);
     }
 
-    void odejmijSkladki(const FormularzDane* fd, const OdliczaneZeznanie& poz, int p) {
-        if (fd) s_.skladki[p] -= fd->W(poz.pierwsza) + fd->W(poz.druga);
+    void odejmijSkladki(const FormularzDane* fd, const suite::ChildReliefRefs::SetOff& poz, int p) {
+        if (fd) s_.skladki[p] -= fd->W(poz.social) + fd->W(poz.health);
     }
 
-    FormularzDane* zeznanie(int p, const char* kod) const {
-        return z_.ZnajdzFormularz(p, QString::fromLatin1(kod));
-    }
-
+    // The positions are the edition's: each year's returns keep them elsewhere.
     void skladki() {
+        const suite::ChildReliefRefs& poz = z_.edition().crossRefs.childRelief;
         s_.skladki = {};
         for (int p = 1; p <= osob_; ++p) {
             if (tryb_ == 2) {
                 // The joint return is the taxpayer's and carries both columns.
-                dodajSkladki(zeznanie(1, kSkladkiPit36.kod), kSkladkiPit36, p - 1, p);
-                dodajSkladki(zeznanie(1, kSkladkiPit37.kod), kSkladkiPit37, p - 1, p);
+                for (const auto& r : poz.contributions)
+                    dodajSkladki(z_.ZnajdzFormularz(1, r.code), r, p - 1, p);
             } else {
-                odejmijSkladki(zeznanie(p, kOdliczanePit36L.kod), kOdliczanePit36L, p);
-                odejmijSkladki(zeznanie(p, kOdliczanePit28.kod), kOdliczanePit28, p);
-                dodajSkladki(zeznanie(p, kSkladkiPit36.kod), kSkladkiPit36, 0, p);
-                dodajSkladki(zeznanie(p, kSkladkiPit37.kod), kSkladkiPit37, 0, p);
+                for (const auto& r : poz.setOff)
+                    odejmijSkladki(z_.ZnajdzFormularz(p, r.code), r, p);
+                for (const auto& r : poz.contributions)
+                    dodajSkladki(z_.ZnajdzFormularz(p, r.code), r, 0, p);
             }
             s_.skladki[p] = suite::max(0, s_.skladki[p]);
             if (s_.skladkiUzytkownika[p]) s_.skladki[p] = *s_.skladkiUzytkownika[p];

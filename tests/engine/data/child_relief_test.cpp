@@ -2,6 +2,7 @@
 // contributions, with a fixture PIT/O that gives each person's tax room.
 #include "TestSet.h"
 
+#include "editions/2018/Edition2018.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "suite/TaxConstants.h"
 
@@ -32,12 +33,13 @@ class FixturePitO : public engine::UslugiPitODlaUlgiNaDzieci {
 };
 
 // Returns with the contribution positions of the relief given totals-window rows and the
-// second sub-field the relief reads.
-void declareWithContributionRows(engine::FormRegistry& r) {
-    testsupport::declarePositions(r, testsupport::onPageOne, [](FormularzDane& fd) {
+// second sub-field the relief reads (2019's unless given).
+void declareWithContributionRows(engine::FormRegistry& r, QList<int> pit37 = {106, 107, 116, 117, 125, 126},
+                                 QList<int> pit36 = {188, 189, 230, 231, 346, 347}) {
+    testsupport::declarePositions(r, testsupport::onPageOne, [pit37, pit36](FormularzDane& fd) {
         QList<int> extra;
-        if (fd.cFormularz == QLatin1String("PIT37")) extra = {106, 107, 116, 117, 125, 126};
-        if (fd.cFormularz == QLatin1String("PIT36")) extra = {188, 189, 230, 231, 346, 347};
+        if (fd.cFormularz == QLatin1String("PIT37")) extra = pit37;
+        if (fd.cFormularz == QLatin1String("PIT36")) extra = pit36;
         for (int n : extra)
             for (int k = 0; k < 3; ++k)
                 fd.DodajPole(n, 1, 9000 + k, 2, 1);
@@ -372,6 +374,148 @@ TEST_F(ChildRelief, SwitchingManualContributionsTwiceReturnsTheFirstValue) {
     EXPECT_FALSE(z->lReczneSkladkiUbezpieczenDlaOdliczenDzieci);
     EXPECT_EQ(computed, 6); // the whole set, three passes, twice
 }
+
+// Each edition's returns number the contributions the refund reads in their own way (2018
+// from its forms: PIT-37 97/98 social, 107/108 health, 116/117 the relief part's; PIT-36 165,
+// 207, 323; PIT-36L 27 and 47).
+struct EditionPositions {
+    const char* name;
+    const suite::Edition& (*edition)();
+    int pit37Social, pit37Health, pit37Entered;
+    int pit36Social, pit36Entered;
+    int pit36LSocial, pit36LHealth;
+};
+const EditionPositions kEditions[] = {
+    {"2019", editions::edition2019, 106, 116, 125, 188, 346, 33, 52},
+    {"2018", editions::edition2018, 97, 107, 116, 165, 323, 27, 47},
+};
+
+struct ChildReliefEachEdition : ::testing::TestWithParam<EditionPositions> {
+    const EditionPositions& e = GetParam();
+    testset::Env env{false, true, e.edition()};
+    std::shared_ptr<FixturePitO> pito = std::make_shared<FixturePitO>();
+    std::unique_ptr<FormularzZestawienie> z;
+
+    ChildReliefEachEdition() {
+        QList<int> pit37, pit36;
+        for (int n : {e.pit37Social, e.pit37Health, e.pit37Entered})
+            pit37 << n << n + 1;
+        for (int n : {e.pit36Social, e.pit36Entered})
+            pit36 << n << n + 1;
+        declareWithContributionRows(env.registry, pit37, pit36);
+        env.registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(pito);
+        z = env.set();
+    }
+    void returns(int mode, bool spouseFiles = false, bool pit36 = false) {
+        z->nSklada = mode;
+        (pit36 ? z->lPit36 : z->lPit37)[1] = true;
+        (pit36 ? z->lPit36 : z->lPit37)[2] = spouseFiles;
+        z->StworzFormularze();
+    }
+    static Value child(Value taxpayerMonths, Value spouseMonths) {
+        Value row = FormularzZestawienie::PustyWierszDzieci();
+        setItem(row, w::kMiesiacePodatnika, std::move(taxpayerMonths));
+        setItem(row, w::kMiesiaceMalzonka, std::move(spouseMonths));
+        return row;
+    }
+    FormularzDane& form(const char* kod, int person = 1) { return *z->ZnajdzFormularz(person, QString::fromLatin1(kod)); }
+};
+
+// Four children and a fifth, every month, alone: a twelfth of the yearly amounts by place
+// (art. 27f ust. 1 pkt 2: 1112.04 for the first two, 2000.04 the third, 2700.00 from the fourth).
+TEST_P(ChildReliefEachEdition, YearlyAmountsByPlaceInTheList) {
+    returns(1);
+    z->aDzieci = {child(months(1, 12), {}), child(months(1, 12), {}), child(months(1, 12), {}),
+                  child(months(1, 12), {}), child(months(1, 12), {})};
+    z->ObliczOdliczeniaDzieci();
+    const char* const expected[] = {"1112.04", "1112.04", "2000.04", "2700.00", "2700.00"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(proposed(z->aDzieci[i], w::kLimitDziecka), D(expected[i])) << "child " << i + 1;
+}
+
+// Jointly, January to June the taxpayer's, April to December the spouse's: 6 and 9 months of
+// 92.67, the child's 12 months of either spouse 1112.04.
+TEST_P(ChildReliefEachEdition, JointLimitsFollowTheMonths) {
+    returns(2);
+    pito->limit = {{{1, "PIT37"}, D("10000")}};
+    z->aDzieci = {child(months(1, 6), months(4, 12))};
+    z->ObliczOdliczeniaDzieci();
+    EXPECT_EQ(proposed(z->aDzieci[0], w::kLimitPodatnika), D("556.02"));
+    EXPECT_EQ(proposed(z->aDzieci[0], w::kLimitMalzonka), D("834.03"));
+    EXPECT_EQ(proposed(z->aDzieci[0], w::kLimitDziecka), D("1112.04"));
+    EXPECT_EQ(ofStructure(*z, uz::kPrzyznana, 1) + ofStructure(*z, uz::kPrzyznana, 2), D("1112.04"));
+}
+
+// Separately, no tax: unused 1000 / 0, contributions 300 (the taxpayer's social, PIT-37) and
+// 500 (the spouse's health, PIT-37). G = min(800, 1000) = 800.
+TEST_P(ChildReliefEachEdition, SeparateRefundAgainstTheContributions) {
+    struct Case {
+        const char* name;
+        Value userRefund;
+        Decimal taxpayer, spouse;
+    };
+    const Case cases[] = {
+        {"computed", pair({}, {}), D("800"), 0},
+        {"600 for the spouse only", pair({}, D("600")), D("200"), D("600")},
+        {"900 for the spouse only", pair({}, D("900")), 0, D("800")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        z = env.set();
+        returns(3, true);
+        form("PIT37", 1).PSub(e.pit37Social, 2, D("300"));
+        form("PIT37", 2).PSub(e.pit37Health, 2, D("500"));
+        Value row = child(months(1, 12), months(1, 12));
+        setItem(row, w::kLimitDziecka, pair(0, D("1000")));
+        setItem(row, w::kLimitPodatnika, pair(0, D("1000")));
+        setItem(row, w::kLimitMalzonka, pair(0, 0));
+        z->aDzieci = {row};
+        setStructure(*z, uz::kZwrotUzytkownika, c.userRefund);
+        z->ObliczOdliczeniaDzieci();
+        EXPECT_EQ(ofStructure(*z, uz::kNiewykorzystana, 1), D("1000"));
+        EXPECT_EQ(ofStructure(*z, uz::kNiewykorzystana, 2), 0);
+        EXPECT_EQ(ofStructure(*z, uz::kSkladki, 1), D("300"));
+        EXPECT_EQ(ofStructure(*z, uz::kSkladki, 2), D("500"));
+        EXPECT_EQ(ofStructure(*z, uz::kZwrot, 1), c.taxpayer);
+        EXPECT_EQ(ofStructure(*z, uz::kZwrot, 2), c.spouse);
+    }
+}
+
+// PIT-36 social 1000 and PIT-36L's 150 + 50 set off first; the manual switch takes the relief
+// part's typed amount only, 0 when nothing is typed unless element 2 holds a number.
+TEST_P(ChildReliefEachEdition, ContributionsFromTheEditionsPositions) {
+    struct Case {
+        const char* name;
+        bool manual;
+        const char* entered; // the relief part's sub-field 2
+        Value element2;
+        Decimal contributions;
+    };
+    const Case cases[] = {
+        {"computed, set off", false, "", pair({}, {}), D("800")},
+        {"typed amount caps them", false, "700", pair({}, {}), D("700")},
+        {"manual switch, nothing typed", true, "", pair({}, {}), 0},
+        {"manual switch, element 2", true, "", pair(D("650"), {}), D("650")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        z = env.set();
+        z->lPit36L[1] = true;
+        returns(1, false, true);
+        z->lReczneSkladkiUbezpieczenDlaOdliczenDzieci = c.manual;
+        form("PIT36").PSub(e.pit36Social, 2, D("1000"));
+        form("PIT36").TSub(e.pit36Entered, 2, QString::fromLatin1(c.entered));
+        form("PIT36L").P(e.pit36LSocial, D("150"));
+        form("PIT36L").P(e.pit36LHealth, D("50"));
+        setStructure(*z, uz::kSkladkiUzytkownika, c.element2);
+        z->aDzieci = {child(months(1, 12), months(1, 12))};
+        z->ObliczOdliczeniaDzieci();
+        EXPECT_EQ(ofStructure(*z, uz::kSkladki, 1), c.contributions);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ChildReliefEachEdition, ::testing::ValuesIn(kEditions),
+                         [](const auto& info) { return std::string("Tx") + info.param.name; });
 
 // The one-child income limits of the edition, at and around their thresholds.
 TEST(ChildReliefLimits, OneChildIncomeLimits) {

@@ -315,7 +315,7 @@ TEST(Pit36LCompute, ThePitODeductionsReachTheReturn) {
     ASSERT_NE(o, nullptr);
     FormularzDane& fd = pit36lOf(*z);
     fd.T(20, QStringLiteral("50000"));
-    o->T(19, QStringLiteral("700"));
+    o->T(29, QStringLiteral("700"));
     o->T(46, QStringLiteral("200"));
     fd.Oblicz();
     EXPECT_EQ(fd.Pole(35), QStringLiteral("700.00"));

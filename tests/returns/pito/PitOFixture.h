@@ -25,13 +25,16 @@ using suite::D;
 using suite::Decimal;
 
 struct Env : testsupport::ScriptedEnv {
-    explicit Env(bool realReturns = false) {
+    // The edition's set with its PIT/O registered by `registration` (2019's unless given).
+    explicit Env(bool realReturns = false, const suite::Edition& e = editions::edition2019(),
+                 void (*registration)(engine::FormRegistry&) = pito::registerPitO)
+        : ScriptedEnv(e) {
         testsupport::declarePositions(registry);
         if (realReturns) {
             pit37::registerPit37(registry);
             pit36::registerPit36(registry);
         }
-        pito::registerPitO(registry);
+        registration(registry);
         start();
     }
 
