@@ -523,6 +523,30 @@ TEST_F(KreatorDzieciWProgramie, TheRibbonCommandRunsTheWizard) {
     EXPECT_EQ(drzewo().filter(QStringLiteral("Pit/O")).size(), 1);
 }
 
+// Stored birth dates that name no day are not the wizard's to erase: run through without a
+// change they stay as they were, and the rows count as incomplete.
+TEST_F(KreatorDzieciWProgramie, StoredBirthDatesThatNameNoDayAreKept) {
+    const QStringList zapisane = {QStringLiteral("31022019"), QStringLiteral("2019")};
+    set->aDzieci.clear();
+    for (const QString& data : zapisane) {
+        Value w = FormularzZestawienie::PustyWierszDzieci();
+        setItem(w, wdz::kImie, QStringLiteral("Ola"));
+        setItem(w, wdz::kNazwisko, QStringLiteral("Nowak"));
+        setItem(w, wdz::kDataUrodzenia, data);
+        set->aDzieci.append(w);
+    }
+    okno->naKroku = [](suite::Kreator&, const suite::KrokKreatora& k) {
+        if (auto* s = dynamic_cast<suite::POLEOBROTOWE*>(k.element())) s->ustawDana(2);
+    };
+    okno->ruchy = {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej};
+    wizards::KREATORDZIECI();
+    ASSERT_EQ(okno->kroki, (QStringList{"LiczbaDzieci", "DaneDzieci", "Koniec"}));
+    ASSERT_EQ(set->aDzieci.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(item(set->aDzieci[i], wdz::kDataUrodzenia).toText(), zapisane[i]);
+    EXPECT_EQ(okno->linie["Koniec"], (QStringList{kSaved, QString()} + kIncomplete));
+}
+
 // The child fields of PIT/O pages 2 and 3 start the wizard by Enter and by a double click; it
 // runs once, and the PIT/O, with a copy added for a seventh child, is shown and takes the next
 // click.
