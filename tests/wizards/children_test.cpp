@@ -373,6 +373,36 @@ TEST(PrzegladarkaDzieci, AFullPeselSetsTheBirthDate) {
     EXPECT_EQ(b.StworzKomorke(6, &b), nullptr);
 }
 
+// The date cell left as it opened keeps a stored text that names no day; a typed date replaces
+// it, and clearing a real date clears it.
+TEST(PrzegladarkaDzieci, TheDateCellChangesOnlyWhatTheUserTyped) {
+    const struct {
+        const char* name;
+        Value before;
+        const char* typed;
+        Value after;
+    } cases[] = {
+        {"a stored non-date, left empty", QStringLiteral("31022019"), "", QStringLiteral("31022019")},
+        {"a stored non-date, a date typed", QStringLiteral("31022019"), "1.2.2016", QDate(2016, 2, 1)},
+        {"a real date cleared", QDate(2015, 3, 7), "", QDate()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrzegladarkaDzieci b;
+        Value row = child(QStringLiteral("Ala"), QStringLiteral("Nowak"));
+        setItem(row, wdz::kDataUrodzenia, c.before);
+        b.UstawDana({row});
+        b.nPos = 1;
+        std::unique_ptr<suite::KomorkaKreatora> data(b.StworzKomorke(5, &b));
+        ASSERT_NE(data, nullptr);
+        auto& pole = dynamic_cast<suite::POLEDATY&>(data->pole());
+        pole.ustawDana(QVariant());
+        pole.edytor()->setText(QString::fromLatin1(c.typed));
+        data->zwroc(1);
+        EXPECT_EQ(item(b.wiersz(1), wdz::kDataUrodzenia), c.after);
+    }
+}
+
 TEST(PrzegladarkaDzieci, TheReliefColumnOpensTheWindowForItsRow) {
     Env env;
     env.open(1, {"1:PIT37"});
