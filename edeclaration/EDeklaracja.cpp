@@ -62,6 +62,16 @@ QString wybierzSchemat(const QStringList& pliki, const QString& wariant) {
     return wybrany;
 }
 
+// The schema files of the folder written for the namespace `uri`.
+QStringList schematyPrzestrzeni(const QDir& katalog, const QString& uri) {
+    QStringList pliki;
+    for (const QString& plik : katalog.entryList({QStringLiteral("*.xsd")}, QDir::Files, QDir::Name)) {
+        const std::unique_ptr<suite::xml::Document> d = suite::xml::Document::parseFile(katalog.filePath(plik));
+        if (d && d->documentElement().attribute(QStringLiteral("targetNamespace")) == uri) pliki << plik;
+    }
+    return pliki;
+}
+
 } // namespace
 
 QString xmlZamiastZestawienia(const QString& plik) {
@@ -357,9 +367,41 @@ bool EDeklaracja::SprawdzSchemat(bool lBezKomunikatow, QString* cKomunikat) {
         return koniec(false, true);
     }
     suite::xml::useCatalog(katalog.filePath(QStringLiteral("catalog.xml")));
-    const bool ok = oXMLDocument && oXMLDocument->validate(sciezka);
+    bool ok = oXMLDocument && oXMLDocument->validate(sciezka);
+    // The return's schema skips its annexes' contents: each annex, as the document carries it,
+    // is checked against its own schema, and what fails is named under the annex.
+    QStringList bledyZalacznikow;
+    const suite::xml::Element zalaczniki =
+        oXMLDocument ? oXMLDocument->documentElement().firstChild(QStringLiteral("Zalaczniki")) : suite::xml::Element();
+    const QList<suite::xml::Element> elementy = zalaczniki.children();
+    for (qsizetype i = 0; i < elementy.size(); ++i) {
+        const suite::xml::Element& z = elementy[i];
+        const QString nazwa = elementy.size() == qsizetype(aZalaczniki.size()) ? aZalaczniki[std::size_t(i)]->PobierzKodNazwe()
+                                                                               : z.localName();
+        const QStringList schematy = schematyPrzestrzeni(katalog, z.namespaceUri());
+        QStringList bledy;
+        QString schemat;
+        if (schematy.isEmpty()) {
+            bledy << QStringLiteral("Brak zdefiniowanej struktury dokumentu XML dla załącznika.");
+        } else {
+            schemat = wybierzSchemat(schematy, QString());
+            QString blad;
+            const std::unique_ptr<suite::xml::Document> kopia = suite::xml::Document::copyOf(z, &blad);
+            QStringList komunikaty;
+            if (!kopia) bledy << blad;
+            else if (!kopia->validate(katalog.filePath(schemat), &komunikaty))
+                bledy = komunikaty.isEmpty() ? QStringList{QStringLiteral("Struktura załącznika nie jest prawidłowa.")}
+                                             : komunikaty;
+        }
+        if (bledy.isEmpty()) continue;
+        QString opis = QStringLiteral("Załącznik ") + nazwa;
+        if (!schemat.isEmpty()) opis += QLatin1Char(' ') + schemat;
+        bledyZalacznikow << opis + QStringLiteral(":\r\n") + bledy.join(QStringLiteral("\r\n"));
+    }
+    ok = ok && bledyZalacznikow.isEmpty();
     komunikat = ok ? QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\n") + plik
                    : QStringLiteral("Struktura pliku XML nie jest prawidłowa");
+    if (!bledyZalacznikow.isEmpty()) komunikat += QStringLiteral("\r\n\r\n") + bledyZalacznikow.join(QStringLiteral("\r\n\r\n"));
     return koniec(ok, !ok);
 }
 

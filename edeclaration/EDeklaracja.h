@@ -66,7 +66,8 @@ class EDeklaracja : public engine::EDeklaracja {
     suite::xml::Element DodajZalacznikiXML(suite::xml::Element oDeklaracja);
     // Asks for a file and saves the current document there.
     EDeklaracja& ZapiszDoPliku();
-    // Validates the current document against its form's schema.
+    // Validates the current document against its form's schema, and each annex it carries
+    // against the annex's own schema; an annex's errors are reported under its name.
     bool SprawdzSchemat(bool lBezKomunikatow = false, QString* cKomunikat = nullptr);
     // After a set was loaded: the document written again from the stored model (from the
     // stored text for a record saved without one).

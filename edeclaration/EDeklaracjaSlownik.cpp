@@ -3,7 +3,6 @@
 #include "suite/Text.h"
 #include "suite/xml/Xml.h"
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -94,11 +93,16 @@ QString EDeklaracjaSlownik::ZnajdzKluczDokladnie(const QString& nazwa) const {
 
 namespace {
 
-// Upper-case words of a name, sorted; commas, hyphens and parentheses separate words.
-QStringList slowaNazwy(QString t) {
+// Upper-case words of a name in their order; commas, hyphens and parentheses separate words.
+QStringList slowaWKolejnosci(QString t) {
     for (QChar c : {u',', u'-', u'(', u')'})
         t.replace(c, u' ');
-    QStringList w = t.toUpper().split(u' ', Qt::SkipEmptyParts);
+    return t.toUpper().split(u' ', Qt::SkipEmptyParts);
+}
+
+// The same words, sorted: names compare whatever the order of their words.
+QStringList slowaNazwy(const QString& t) {
+    QStringList w = slowaWKolejnosci(t);
     w.sort();
     return w;
 }
@@ -113,15 +117,16 @@ QString EDeklaracjaSlownik::ZnajdzKluczJednoznacznie(const QString& nazwa) const
         const QString pelna = Pomin(k.cWartosc);
         const qsizetype l = pelna.indexOf(u'('), p = pelna.lastIndexOf(u')');
         const bool nawias = l >= 0 && p > l;
-        const QStringList wszystkie = slowaNazwy(pelna);
-        if (wszystkie == w || (nawias && (slowaNazwy(pelna.left(l) + pelna.mid(p + 1)) == w ||
-                                          slowaNazwy(pelna.mid(l + 1, p - l - 1)) == w))) {
+        if (slowaNazwy(pelna) == w || (nawias && (slowaNazwy(pelna.left(l) + pelna.mid(p + 1)) == w ||
+                                                  slowaNazwy(pelna.mid(l + 1, p - l - 1)) == w))) {
             if (!dokladne.contains(k.cKlucz)) dokladne << k.cKlucz;
             continue;
         }
-        if (std::all_of(w.begin(), w.end(), [&wszystkie](const QString& s) { return wszystkie.contains(s); }) &&
-            !kandydaci.contains(k.cKlucz))
-            kandydaci << k.cKlucz;
+        // A candidate only by the words its name starts with: a word standing after them
+        // qualifies the name ("WYSPY DZIEWICZE-USA" are no United States).
+        QStringList poczatek = slowaWKolejnosci(pelna).mid(0, w.size());
+        poczatek.sort();
+        if (poczatek == w && !kandydaci.contains(k.cKlucz)) kandydaci << k.cKlucz;
     }
     if (!dokladne.isEmpty()) return dokladne.size() == 1 ? dokladne.front() : QString();
     return kandydaci.size() == 1 ? kandydaci.front() : QString();

@@ -29,8 +29,8 @@ class EDeklaracjaSlownik {
     QString ZnajdzKluczDokladnie(const QString& nazwa) const;
     // The code of the one entry the text names: its name, or the part of the name outside or
     // inside parentheses, with the same words in any order (letter case, commas and hyphens
-    // aside); failing that, the one entry whose name holds every word of the text. "" when
-    // no entry or more than one does: a near match picks nothing.
+    // aside); failing that, the one entry whose name starts with the words of the text. ""
+    // when no entry or more than one does: a near match picks nothing.
     QString ZnajdzKluczJednoznacznie(const QString& nazwa) const;
     // The name of the first entry with exactly this code, or "".
     QString ZnajdzWartosc(const QString& klucz) const;

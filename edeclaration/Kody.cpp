@@ -25,6 +25,47 @@ bool kodyDlugoscICyfry(const QString& tekst, std::initializer_list<int> dlugosci
     return dlugosc && kodySameCyfry(t);
 }
 
+// Names users commonly type for a country that the published list names otherwise, or not
+// at all; written as kodyNazwaPotoczna normalises a text.
+struct NazwaPotoczna {
+    const char* nazwa;
+    const char* kod;
+};
+constexpr NazwaPotoczna kNazwyPotoczne[] = {
+    {"USA", "US"},
+    {"US", "US"},
+    {"STANY ZJEDNOCZONE", "US"},
+    {"STANY ZJEDNOCZONE AMERYKI", "US"},
+    {"UK", "GB"},
+    {"ANGLIA", "GB"},
+    {"SZKOCJA", "GB"},
+    {"WALIA", "GB"},
+    {"WIELKA BRYTANIA", "GB"},
+    {"ZJEDNOCZONE KRÓLESTWO", "GB"},
+    {"CZECHY", "CZ"},
+    {"RFN", "DE"},
+    {"HOLANDIA", "NL"},
+    {"ROSJA", "RU"},
+    {"FEDERACJA ROSYJSKA", "RU"},
+    {"KOREA POŁUDNIOWA", "KR"},
+    {"KOREA PÓŁNOCNA", "KP"},
+    {"MOŁDAWIA", "MD"},
+    {"BIRMA", "MM"},
+    {"ZEA", "AE"},
+    {"EMIRATY ARABSKIE", "AE"},
+    {"RPA", "ZA"},
+    {"MACEDONIA PÓŁNOCNA", "MK"},
+};
+
+// Upper case, without dots, commas and hyphens as single blanks: "U.S.A." reads as "USA".
+QString kodyNazwaPotoczna(const QString& tekst) {
+    QString t = tekst.toUpper();
+    t.remove(u'.');
+    for (QChar c : {u',', u'-'})
+        t.replace(c, u' ');
+    return t.split(u' ', Qt::SkipEmptyParts).join(u' ');
+}
+
 } // namespace
 
 QString EDeklaracja::PrzygotujNIP(const QString& cNIP) {
@@ -103,6 +144,9 @@ QString EDeklaracja::PrzygotujKodKraju(const QString& cKraj) {
     UpewnijSieZeSaSlowniki();
     const QString t = suite::trimBlanks(cKraj).toUpper();
     if (t.isEmpty() || t == QLatin1String("POLSKA")) return QStringLiteral("PL");
+    const QString potoczna = kodyNazwaPotoczna(t);
+    for (const NazwaPotoczna& n : kNazwyPotoczne)
+        if (potoczna == QString::fromUtf8(n.nazwa)) return QString::fromLatin1(n.kod);
     const QString k = oSlownikKrajow ? oSlownikKrajow->ZnajdzKluczJednoznacznie(cKraj) : QString();
     return k.isEmpty() ? QStringLiteral("??") : k;
 }

@@ -85,6 +85,11 @@ bool otworzZDrzewa(const document::Akcja& a) {
     }
     o.KtoSklada = osoba;
     o.TypFormularza = a.typ;
+    // An edition whose forms give no opener for the type would open nothing without a word.
+    if (!engine::jestOtwieracz(a.typ)) {
+        suite::NIEPOWODZENIE(QStringLiteral("Ten formularz nie jest jeszcze dostępny w tej wersji programu."));
+        return false;
+    }
     engine::UruchomFormularzAktualny();
     return engine::session().JestFormularz;
 }

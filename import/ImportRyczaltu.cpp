@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
+#include <stdexcept>
 
 namespace importowanie {
 namespace {
@@ -36,6 +38,21 @@ const std::array<Kolumna, 8> kKolumny = {{{2_dec, 36, 36, 0},
 constexpr int kKolumnaNajmu = 3;      // 8.5%
 constexpr int kKolumnaNadwyzki = 5;   // 12.5%
 const Decimal kProgNajmu = 100000_dec;
+
+// a × b / c (c > 0) multiplied first: the product is held whole in 128 bits and rounded once,
+// half away from zero, at the amounts' last place, so that a large firm's product never has
+// to fit an amount.
+Decimal iloczynPrzez(const Decimal& a, const Decimal& b, const Decimal& c) {
+    __extension__ typedef __int128 Szeroka;
+    const Szeroka licznik = Szeroka(a.raw()) * b.raw();
+    const Szeroka mianownik = c.raw();
+    const bool ujemny = (licznik < 0) != (mianownik < 0);
+    const Szeroka l = licznik < 0 ? -licznik : licznik, m = mianownik < 0 ? -mianownik : mianownik;
+    Szeroka q = l / m;
+    if (2 * (l % m) >= m) ++q;
+    if (q > INT64_MAX) throw std::overflow_error("Przekroczony zakres liczby.");
+    return Decimal::fromRaw(ujemny ? -std::int64_t(q) : std::int64_t(q));
+}
 
 int kolumna(const Decimal& stawka) {
     for (std::size_t i = 0; i < kKolumny.size(); ++i)
@@ -74,8 +91,9 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
     EwidencjaPrzychodowDbf ewidencja;
     const std::optional<std::vector<ZapisPrzychodu>> zapisy = ewidencja.przygotuj(k.katalogRoku, k.rok, przyczyna);
     if (!zapisy) return porazka(przyczyna);
-    // In a joint set the taxpayer's PIT-28 takes the revenue, and its annex goes with it.
-    const int osoba = z->nSklada == 2 ? 1 : k.nKto + 1;
+    // Each person files a PIT-28 of their own, in a joint set too: the importing person's
+    // takes the revenue, and its annex goes with it.
+    const int osoba = k.nKto + 1;
     engine::FormularzDane* pit28 = z->ZnajdzFormularz(osoba, QStringLiteral("PIT28"));
     if (!pit28) return porazka(QStringLiteral("Brak formularza PIT-28 w zestawieniu."));
 
@@ -122,10 +140,10 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
         Decimal R;
         for (const Decimal& c : o.czesc) R += c;
         const Decimal uzyte = suite::max(suite::min(D, R), Decimal());
-        // The deduction shared by the entries' parts; c / R first, as the product of two
-        // amounts of a large firm would not fit.
+        // The deduction shared by the entries' parts, used × P / R: dividing first could move
+        // a part across a half and change it by a złoty.
         if (R > Decimal())
-            for (Decimal& c : o.czesc) c = suite::max((c - c / R * uzyte).rounded(p).rounded(2), Decimal());
+            for (Decimal& c : o.czesc) c = suite::max((c - iloczynPrzez(uzyte, c, R)).rounded(p).rounded(2), Decimal());
         D -= uzyte;
     }
     Decimal H;

@@ -229,8 +229,10 @@ void Importowanie::importujWybierzPM(const Firma& firma) {
         return k_.lRyczalt ? z->lPit28[p] : (z->lPit36[p] || z->lPit36L[p]);
     };
     if (z->nSklada == 1) d = ma(1) ? Podatnik : Nie;
-    else if (z->nSklada == 3) d = ma(1) && ma(2) ? Pytaj : ma(1) ? Podatnik : ma(2) ? Malzonek : Nie;
-    else d = (k_.lRyczalt ? z->lPit28[1] : z->lPit36[1]) ? Pytaj : Nie;
+    // Each person files a PIT-28 of their own, in a joint set too: only a person with one
+    // can receive a lump-sum firm.
+    else if (z->nSklada == 3 || k_.lRyczalt) d = ma(1) && ma(2) ? Pytaj : ma(1) ? Podatnik : ma(2) ? Malzonek : Nie;
+    else d = z->lPit36[1] ? Pytaj : Nie;
     switch (d) {
     case Pytaj: return wybierzPM();
     case Podatnik:
@@ -504,16 +506,13 @@ void Importowanie::brakDanych() {
 
 void Importowanie::wyswietlPoImportowaniu() {
     if (!o_.otworz) return;
-    const engine::FormularzZestawienie* z = zestawienie();
-    const bool wspolnie = z && z->nSklada == 2;
     const std::optional<int> nr = nNrZalacznikaWpisywanego_ && *nNrZalacznikaWpisywanego_ > 0
                                       ? nNrZalacznikaWpisywanego_
                                       : std::nullopt;
     if (k_.lRyczalt) {
-        // In a joint set the revenue went to the taxpayer's PIT-28, and so did its annex.
-        const int osoba = wspolnie ? 0 : k_.nKto;
-        if (nr) o_.otworz(10, {osoba, {}, *nr - 1});
-        else o_.otworz(8, {osoba, {}, {}});
+        // The importing person's own PIT-28 received the revenue, or its annex the block.
+        if (nr) o_.otworz(10, {k_.nKto, {}, *nr - 1});
+        else o_.otworz(8, {k_.nKto, {}, {}});
     } else if (nr) {
         o_.otworz(6, {k_.nKto, k_.nPit, *nr - 1});
     } else {

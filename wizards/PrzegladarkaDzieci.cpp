@@ -130,7 +130,11 @@ suite::KomorkaKreatora* PrzegladarkaDzieci::StworzKomorke(int kolumna, QWidget* 
     case 5: {
         auto* k = new KomorkaDatyUrodzenia(rodzic, *this, n);
         k->ustawZwrot([this](int wiersz, const QVariant& v) {
-            ustawElement(this->wiersz(wiersz), w::kDataUrodzenia, Value(v.toDate()));
+            Value& r = this->wiersz(wiersz);
+            // The editor opens empty over a stored text that names no day: left empty, it
+            // changed nothing, and the stored text stays.
+            if (!v.toDate().isValid() && element(r, w::kDataUrodzenia).isText()) return;
+            ustawElement(r, w::kDataUrodzenia, Value(v.toDate()));
         });
         return k;
     }

@@ -152,8 +152,9 @@ PlanEDeklaracji* PlanEDeklaracji::init(QWidget* rodzic) {
         // positions yet; built as they stand, their e-declarations would miss them.
         z->ObliczWszystko();
         z->StworzEDeklaracjeWszystkie();
-        suite::POWIADOMIENIE(teksty.eDeclFirstCreated);
-        utworzone = true;
+        // Builds that all failed have said so each; nothing was created to announce or check.
+        utworzone = !z->aEDeklaracje.empty();
+        if (utworzone) suite::POWIADOMIENIE(teksty.eDeclFirstCreated);
     } else {
         z->ObliczWszystko();
         const int wynik = z->SprawdzZmianyWEDeklaracjachIDodajBrakujace();

@@ -353,6 +353,19 @@ std::unique_ptr<Document> Document::parseFile(const QString& path, QString* erro
     return parse(f.readAll(), error);
 }
 
+std::unique_ptr<Document> Document::copyOf(const Element& e, QString* error) {
+    ensureInit();
+    if (!e.node_ || e.node_->type != XML_ELEMENT_NODE) return nullptr;
+    // Bound first: the copy then carries the declarations of every namespace it uses.
+    if (!bindTree(e.node_->doc->children, error)) return nullptr;
+    auto d = std::make_unique<Document>();
+    xmlNodePtr c = xmlDocCopyNode(e.node_, d->doc_, 1);
+    if (!c) return nullptr;
+    xmlDocSetRootElement(d->doc_, c);
+    xmlReconciliateNs(d->doc_, c);
+    return d;
+}
+
 Element Document::rootNode() {
     return Element(reinterpret_cast<xmlNodePtr>(doc_));
 }

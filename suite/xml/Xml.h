@@ -79,6 +79,9 @@ class Document {
     // Parses a document from bytes, safely (see above); null with the reason when it cannot.
     static std::unique_ptr<Document> parse(const QByteArray& bytes, QString* error = nullptr);
     static std::unique_ptr<Document> parseFile(const QString& path, QString* error = nullptr);
+    // A document of its own holding a copy of `e` and its descendants, the namespaces they use
+    // declared on the copy; null for a null handle or a name whose prefix has no declaration.
+    static std::unique_ptr<Document> copyOf(const Element& e, QString* error = nullptr);
 
     // The root node: appending to it makes the document element.
     Element rootNode();

@@ -10,6 +10,7 @@
 #include "frame/Polecenia.h"
 #include "frame/Ribbon.h"
 
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -47,9 +48,32 @@ TEST_F(Tx2018, TheRibbonOpensTheListWithoutTheSchemaCheck) {
     for (QPushButton* p : lista->findChildren<QPushButton*>())
         napisy << p->text();
     EXPECT_EQ(napisy, (QStringList{"Stwórz", "Podgląd", "Uwagi", "Zapisz", "Podpisz i wyślij", "Zamknij"}));
-    ASSERT_FALSE(dialogs->shown.empty());
-    EXPECT_TRUE(dialogs->shown.back().text.endsWith(QStringLiteral("korzystając z przycisku \"Podgląd\".")))
-        << dialogs->shown.back().text.toStdString();
+    for (const auto& s : dialogs->shown)
+        EXPECT_NE(s.kind, suite::ScriptedDialogs::Shown::Information) << s.text.toStdString();
+}
+
+// No return of this edition has an e-declaration yet: every opening of the list builds again,
+// says why each build failed, and never claims to have created any.
+TEST_F(Tx2018, AListWhoseBuildsAllFailClaimsNoCreation) {
+    auto set = nowyZestaw(3);
+    set->lPit37[1] = set->lPit37[2] = true;
+    set->StworzFormularze();
+    using Shown = suite::ScriptedDialogs::Shown;
+    for (int otwarcie = 1; otwarcie <= 2; ++otwarcie) {
+        SCOPED_TRACE(otwarcie);
+        dialogs->shown.clear();
+        sending::PlanEDeklaracji* lista = sending::PlanEDeklaracji::init();
+        ASSERT_NE(lista, nullptr);
+        QList<std::pair<Shown::Kind, QString>> pokazane;
+        for (const Shown& s : dialogs->shown)
+            pokazane.append({s.kind, s.text});
+        EXPECT_EQ(pokazane, (QList<std::pair<Shown::Kind, QString>>{
+                                {Shown::Failure, QStringLiteral("Brak e-deklaracji dla PIT37")},
+                                {Shown::Failure, QStringLiteral("Brak e-deklaracji dla PIT37")}}));
+        EXPECT_EQ(lista->oLista->count(), 0);
+        EXPECT_TRUE(set->aEDeklaracje.empty());
+        delete lista;
+    }
 }
 
 } // namespace

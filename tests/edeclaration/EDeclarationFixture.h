@@ -170,12 +170,16 @@ inline QStringList annexPrefixes(const edeclaration::EDeklaracja& e) {
     return out;
 }
 
-// The e-declaration's document passes its own schema check offline, naming `schema`.
+// The return's document validates offline against its schema file `schema`. The annexes it
+// carries may be this fixture's stand-ins, which follow no annex schema: the program's own
+// annexes are checked, with the return's own check, in tests/edeclaration/program.
 inline void expectSchemaValid(edeclaration::EDeklaracja& e, const char* schema) {
+    ASSERT_TRUE(e.oXMLDocument);
     suite::xml::resetRefusedUrls();
-    QString message;
-    EXPECT_TRUE(e.SprawdzSchemat(true, &message)) << message.toStdString();
-    EXPECT_EQ(message, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\n") + QString::fromLatin1(schema));
+    suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
+    QStringList errors;
+    EXPECT_TRUE(e.oXMLDocument->validate(edeclaration::KatalogSchematow() + u'/' + QString::fromLatin1(schema), &errors))
+        << schema << ": " << errors.join(u'\n').toStdString();
     EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
 }
 

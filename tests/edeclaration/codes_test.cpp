@@ -66,7 +66,13 @@ TEST(Codes, CountriesOnlyByTheirNameOrAUniqueCandidate) {
         {"Gwinea", "GN"},
         {"gwinea-bissau", "GW"},
         {"Gwinea Bissau", "GW"},
-        {"Nowa Gwinea", "PG"},                    // only Papua Nowa Gwinea holds both words
+        {"Papua", "PG"},                          // the words the name starts with
+        {"Nowa Gwinea", "??"},                    // words inside a name pick nothing
+        {"Bissau", "??"},
+        {"Zjednoczone Emiraty", "AE"},
+        {"Emiraty", "??"},
+        {"Wyspy Dziewicze", "??"},                // both lists' islands start so
+        {"Wyspy Dziewicze-USA", "VI"},
         {"Kongo Demokratyczna Republika", "CD"},  // the list's words in another order
         {"Kongo", "CG"},
         {"Holandia", "NL"},                       // the name in the entry's parentheses
@@ -75,6 +81,20 @@ TEST(Codes, CountriesOnlyByTheirNameOrAUniqueCandidate) {
         {"Republika", "??"},                      // many entries hold the word
         {"Irlandia", "IE"},
         {"Niem", "??"},
+        // Names users type, before the list is asked.
+        {"USA", "US"},
+        {"u.s.a.", "US"},
+        {"Stany Zjednoczone", "US"},
+        {"Stany Zjednoczone Ameryki", "US"},
+        {"UK", "GB"},
+        {"Anglia", "GB"},
+        {"Wielka Brytania", "GB"},
+        {"Czechy", "CZ"},
+        {"RFN", "DE"},
+        {"Rosja", "RU"},
+        {"Korea Południowa", "KR"},
+        {"korea  północna", "KP"},
+        {"Korea", "??"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(QString::fromUtf8(c.name)), QString::fromLatin1(c.code)) << c.name;

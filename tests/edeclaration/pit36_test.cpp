@@ -135,11 +135,7 @@ TEST_P(Pit36Golden, DocumentMatchesGoldenAndValidatesOffline) {
     ASSERT_TRUE(e.oXMLDocument);
     EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QString::fromLatin1(c.file)));
 
-    suite::xml::resetRefusedUrls();
-    QString message;
-    EXPECT_TRUE(e.SprawdzSchemat(true, &message)) << message.toStdString();
-    EXPECT_EQ(message, QStringLiteral("Struktura pliku XML jest prawidłowa \r\n\r\nPIT-36(27)_v1-1E.xsd"));
-    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+    edecltest::expectSchemaValid(e, "PIT-36(27)_v1-1E.xsd");
     EXPECT_TRUE(e.aUwagi.isEmpty()) << e.aUwagi.join(u'|').toStdString();
 }
 

@@ -331,22 +331,43 @@ TEST_F(Ryczalt, PartnershipBlocksFillFreeRoomFirst) {
     EXPECT_EQ(pit28().WNOgr(125), Decimal(7));
 }
 
-// In a joint set the spouse's personal data come from the partner, while the revenue and its
-// PIT-28/B block go with the taxpayer's PIT-28.
-TEST_F(Ryczalt, JointSetKeepsBlockAndRevenueTogether) {
-    zestaw(2);
-    dlaPodatnika = false;
-    wspolnicy.front().udzialy = udzialy("50", "50");
-    ewidencja = {{QStringLiteral("20190105"), QStringLiteral("1000"), 2}};
-    importuj();
-    zakonczone();
-    EXPECT_EQ(z->aDaneOsobowe[2][3], QStringLiteral("Kowal"));
-    EXPECT_TRUE(z->aDaneOsobowe[1][3].isEmpty());
-    EXPECT_EQ(z->nPit28Pit28B[1], 1);
-    EXPECT_EQ(z->nPit28Pit28B[2], 0);
-    ASSERT_EQ(otwarte.size(), 1u);
-    EXPECT_EQ(otwarte.front().first, 10);
-    EXPECT_EQ(otwarte.front().second.osoba, 0);
+// In a joint set each spouse files a PIT-28 of their own: the spouse's firm goes to the spouse's
+// PIT-28, or its PIT-28/B below 100%, and the taxpayer's return keeps what it held.
+TEST_F(Ryczalt, JointSetImportGoesToTheImportingPersonsPit28) {
+    const struct {
+        const char* name;
+        const char* udzial;
+        int typ; // of the form opened afterwards
+    } przypadki[] = {{"whole firm", "100", 8}, {"half the firm", "50", 10}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.name);
+        zestaw(2, true);
+        otwarte.clear();
+        pit28(1).P(19, 5000);
+        dlaPodatnika = false;
+        wspolnicy.front().udzialy = udzialy(p.udzial, p.udzial);
+        ewidencja = {{QStringLiteral("20190105"), QStringLiteral("1000"), 2}};
+        importuj();
+        zakonczone();
+        EXPECT_EQ(z->aDaneOsobowe[2][3], QStringLiteral("Kowal"));
+        EXPECT_TRUE(z->aDaneOsobowe[1][3].isEmpty());
+        EXPECT_EQ(pit28(1).WNOgr(19), Decimal(5000)) << "the taxpayer's revenue stays";
+        EXPECT_EQ(z->nPit28Pit28B[1], 0);
+        if (p.typ == 8) {
+            EXPECT_EQ(pit28(2).WNOgr(19), Decimal(1000));
+            EXPECT_EQ(z->nPit28Pit28B[2], 0);
+        } else {
+            ASSERT_EQ(z->nPit28Pit28B[2], 1);
+            EXPECT_EQ(pit28b(2, 1)->Pole(9, 1), QStringLiteral("50.00"));
+            EXPECT_EQ(pit28b(2, 1)->WNOgrSub(11, 1), Decimal(1000));
+        }
+        // January's lump sum: 1000 (or the half, 500) at 3%, on the spouse's return.
+        EXPECT_EQ(pit28(2).WNOgr(125), p.typ == 8 ? Decimal(30) : Decimal(15));
+        EXPECT_EQ(pit28(1).WNOgr(125), Decimal());
+        ASSERT_EQ(otwarte.size(), 1u);
+        EXPECT_EQ(otwarte.front().first, p.typ);
+        EXPECT_EQ(otwarte.front().second.osoba, 1);
+    }
 }
 
 struct Sposob {
@@ -455,6 +476,19 @@ TEST_F(Ryczalt, WholeZlotyWithoutGroszy) {
         // 1234.56 x 3% = 37.0368; in whole złoty 1235 x 3% = 37.05, then 37.
         EXPECT_EQ(pit28().WNOgr(125), grosze ? d("37.04") : Decimal(37));
     }
+}
+
+// The deduction is shared as used × P / R, multiplying first. January: 2000 at 3% and 1000 at
+// 5.5%, social 1500.75: 2000 - 1500.75 × 2000 / 3000 = 999.50, which is 1000 in whole złoty
+// (dividing first gives 999.499995, so 999); 1000 - 500.25 = 499.75, so 500. The lump sum:
+// 1000 × 3% + 500 × 5.5% = 30 + 27.50 = 57.50, in whole złoty 58.
+TEST_F(Ryczalt, DeductionMultipliesBeforeDividing) {
+    firma.sumyZGroszami = false;
+    wspolnicy.front().zus = testsupport::zusWspolnika(2019, {{QStringLiteral("1"), QStringLiteral("1500.75"), QStringLiteral("0")}});
+    ewidencja = {{QStringLiteral("20190105"), QStringLiteral("2000"), 2}, {QStringLiteral("20190107"), QStringLiteral("1000"), 3}};
+    importuj();
+    zakonczone();
+    EXPECT_EQ(pit28().WNOgr(125), Decimal(58));
 }
 
 // A large firm's figures: the deduction's share of a part stays within the amounts' range.

@@ -357,6 +357,11 @@ INSTANTIATE_TEST_SUITE_P(
         Osoba{"LumpSumAloneWithoutPit28", true, 1, {false, true, false}, {}, false, {}, kBrakZeznania, 0},
         Osoba{"LumpSumAlone", true, 1, {true, false, false}, {}, false, {}, {}, 0},
         Osoba{"LumpSumSeparatelySpouseOnly", true, 3, {false, true, false}, {true, false, false}, false, {}, {}, 1},
+        // Each spouse files a PIT-28 of their own in a joint set too.
+        Osoba{"LumpSumJointlySpouseOnly", true, 2, {false, true, false}, {true, false, false}, false, {}, {}, 1},
+        Osoba{"LumpSumJointlyTaxpayerOnly", true, 2, {true, false, false}, {false, true, false}, false, {}, {}, 0},
+        Osoba{"LumpSumJointlyBothAsked", true, 2, {true, false, false}, {true, false, false}, true, false, {}, 1},
+        Osoba{"LumpSumJointlyNeither", true, 2, {false, true, false}, {false, true, false}, false, {}, kBrakZeznania, 0},
         Osoba{"LedgerSeparatelyPit36LSpouseOnly", false, 3, {true, false, false}, {false, false, true}, false, {}, {}, 1},
         Osoba{"LedgerSeparatelyBothAsked", false, 3, {false, true, false}, {false, false, true}, true, false, {}, 1},
         Osoba{"LedgerJointlyAsked", false, 2, {false, true, false}, {}, true, true, {}, 0},
@@ -587,10 +592,10 @@ TEST_P(ImportZakonczenie, NamesAndOpensTheFormThatReceivedTheData) {
 INSTANTIATE_TEST_SUITE_P(
     Import, ImportZakonczenie,
     ::testing::Values(
-        Zakonczenie{"LumpSumJointSpouse", true, 2, {true, false, false}, {}, false, {},
-                    QStringLiteral("Dane zostały zaimportowane do formularza PIT-28 i do danych osobowych małżonka."), {8, {0, {}, {}}}},
-        Zakonczenie{"LumpSumJointAnnex", true, 2, {true, false, false}, {}, false, 2,
-                    QStringLiteral("Dane zostały zaimportowane do formularza PIT-28 i do danych osobowych małżonka."), {10, {0, {}, 1}}},
+        Zakonczenie{"LumpSumJointSpouse", true, 2, {true, false, false}, {true, false, false}, false, {},
+                    QStringLiteral("Dane zostały zaimportowane do formularza PIT-28 i do danych osobowych małżonka."), {8, {1, {}, {}}}},
+        Zakonczenie{"LumpSumJointAnnex", true, 2, {true, false, false}, {true, false, false}, false, 2,
+                    QStringLiteral("Dane zostały zaimportowane do formularza PIT-28 i do danych osobowych małżonka."), {10, {1, {}, 1}}},
         Zakonczenie{"LumpSumSeparateAnnex", true, 3, {true, false, false}, {true, false, false}, false, 2,
                     QStringLiteral("Dane zostały zaimportowane do formularza PIT-28 małżonka."), {10, {1, {}, 1}}},
         Zakonczenie{"LedgerPit36LSpouse", false, 3, {true, false, false}, {false, false, true}, false, 1,

@@ -373,6 +373,36 @@ TEST(PrzegladarkaDzieci, AFullPeselSetsTheBirthDate) {
     EXPECT_EQ(b.StworzKomorke(6, &b), nullptr);
 }
 
+// The date cell left as it opened keeps a stored text that names no day; a typed date replaces
+// it, and clearing a real date clears it.
+TEST(PrzegladarkaDzieci, TheDateCellChangesOnlyWhatTheUserTyped) {
+    const struct {
+        const char* name;
+        Value before;
+        const char* typed;
+        Value after;
+    } cases[] = {
+        {"a stored non-date, left empty", QStringLiteral("31022019"), "", QStringLiteral("31022019")},
+        {"a stored non-date, a date typed", QStringLiteral("31022019"), "1.2.2016", QDate(2016, 2, 1)},
+        {"a real date cleared", QDate(2015, 3, 7), "", QDate()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrzegladarkaDzieci b;
+        Value row = child(QStringLiteral("Ala"), QStringLiteral("Nowak"));
+        setItem(row, wdz::kDataUrodzenia, c.before);
+        b.UstawDana({row});
+        b.nPos = 1;
+        std::unique_ptr<suite::KomorkaKreatora> data(b.StworzKomorke(5, &b));
+        ASSERT_NE(data, nullptr);
+        auto& pole = dynamic_cast<suite::POLEDATY&>(data->pole());
+        pole.ustawDana(QVariant());
+        pole.edytor()->setText(QString::fromLatin1(c.typed));
+        data->zwroc(1);
+        EXPECT_EQ(item(b.wiersz(1), wdz::kDataUrodzenia), c.after);
+    }
+}
+
 TEST(PrzegladarkaDzieci, TheReliefColumnOpensTheWindowForItsRow) {
     Env env;
     env.open(1, {"1:PIT37"});
@@ -521,6 +551,30 @@ TEST_F(KreatorDzieciWProgramie, TheRibbonCommandRunsTheWizard) {
     EXPECT_EQ(set->aDzieci.size(), 1);
     ASSERT_EQ(set->nPit37PitO[1], 1);
     EXPECT_EQ(drzewo().filter(QStringLiteral("Pit/O")).size(), 1);
+}
+
+// Stored birth dates that name no day are not the wizard's to erase: run through without a
+// change they stay as they were, and the rows count as incomplete.
+TEST_F(KreatorDzieciWProgramie, StoredBirthDatesThatNameNoDayAreKept) {
+    const QStringList zapisane = {QStringLiteral("31022019"), QStringLiteral("2019")};
+    set->aDzieci.clear();
+    for (const QString& data : zapisane) {
+        Value w = FormularzZestawienie::PustyWierszDzieci();
+        setItem(w, wdz::kImie, QStringLiteral("Ola"));
+        setItem(w, wdz::kNazwisko, QStringLiteral("Nowak"));
+        setItem(w, wdz::kDataUrodzenia, data);
+        set->aDzieci.append(w);
+    }
+    okno->naKroku = [](suite::Kreator&, const suite::KrokKreatora& k) {
+        if (auto* s = dynamic_cast<suite::POLEOBROTOWE*>(k.element())) s->ustawDana(2);
+    };
+    okno->ruchy = {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej};
+    wizards::KREATORDZIECI();
+    ASSERT_EQ(okno->kroki, (QStringList{"LiczbaDzieci", "DaneDzieci", "Koniec"}));
+    ASSERT_EQ(set->aDzieci.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(item(set->aDzieci[i], wdz::kDataUrodzenia).toText(), zapisane[i]);
+    EXPECT_EQ(okno->linie["Koniec"], (QStringList{kSaved, QString()} + kIncomplete));
 }
 
 // The child fields of PIT/O pages 2 and 3 start the wizard by Enter and by a double click; it

@@ -26,6 +26,19 @@ bool DochodWLimicieDlaJednegoDziecka(const suite::ChildRelief& stale, SytuacjaRo
     return false;
 }
 
+namespace {
+
+// The day a stored birth date names: eight digits DDMMYYYY of a real day, else none.
+QDate dataZapisana(const QString& tekst) {
+    const QString t = suite::trimBlanks(tekst);
+    if (t.size() != 8) return {};
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return {};
+    return QDate(t.mid(4, 4).toInt(), t.mid(2, 2).toInt(), t.left(2).toInt());
+}
+
+} // namespace
+
 Value SkopiujDziecko(const Value& wiersz) {
     namespace i = wiersz_dziecka;
     Value::Array a = wiersz.toArray();
@@ -33,10 +46,12 @@ Value SkopiujDziecko(const Value& wiersz) {
     while (a.size() < i::kElementow)
         a.append(nowy[a.size()]);
     Value& data = a[i::kDataUrodzenia - 1];
+    // A stored text that names no day stays text: written back unchanged unless the user sets
+    // a date, never erased for having been read.
     if (data.isText()) {
-        const QString t = suite::trimBlanks(data.toText());
-        data = t.size() < 8 ? Value()
-                            : Value(QDate(t.mid(4, 4).toInt(), t.mid(2, 2).toInt(), t.left(2).toInt()));
+        const QDate d = dataZapisana(data.toText());
+        if (d.isValid()) data = d;
+        else if (suite::trimBlanks(data.toText()).isEmpty()) data = Value();
     }
     for (int n = i::kPrzyznanaPodatnikowi; n <= i::kOdliczonaMalzonkowi; ++n)
         a[n - 1] = 0;
@@ -44,6 +59,7 @@ Value SkopiujDziecko(const Value& wiersz) {
 }
 
 QString DataUrodzeniaDoZapisu(const Value& data) {
+    if (data.isText()) return data.toText();
     if (!data.isDate() || !data.toDate().isValid()) return QString();
     return data.toDate().toString(QStringLiteral("ddMMyyyy"));
 }
@@ -53,7 +69,8 @@ bool DzieckoKompletne(const Value& wiersz) {
     const Value::Array& a = wiersz.toArray();
     const auto tekst = [&](int n) { return n <= a.size() ? suite::trimBlanks(a[n - 1].toText()) : QString(); };
     if (!tekst(i::kPesel).isEmpty()) return true;
-    return !tekst(i::kImie).isEmpty() && !tekst(i::kNazwisko).isEmpty() && !tekst(i::kDataUrodzenia).isEmpty();
+    // Only a real day is a birth date.
+    return !tekst(i::kImie).isEmpty() && !tekst(i::kNazwisko).isEmpty() && dataZapisana(tekst(i::kDataUrodzenia)).isValid();
 }
 
 // Named rather than anonymous, so that unity builds never meet these names twice.

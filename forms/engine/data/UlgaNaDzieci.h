@@ -44,13 +44,15 @@ inline constexpr int kElementow = 13;
 } // namespace wiersz_dziecka
 
 // A child row as the children wizard edits it, from a row of the set: a copy of its own whose
-// birth date is a date (none when the stored text is shorter than eight characters), its
-// months and limits kept and its relief amounts (items 10 to 13) at 0.
+// birth date is a date when the stored text names a real day (DDMMYYYY), none when it is
+// empty, and the stored text itself otherwise; its months and limits kept and its relief
+// amounts (items 10 to 13) at 0.
 suite::Value SkopiujDziecko(const suite::Value& wiersz);
-// The birth date of an edited row as the set keeps it: eight digits DDMMYYYY, or "".
+// The birth date of an edited row as the set keeps it: a date as eight digits DDMMYYYY, a text
+// the user left as it was stored unchanged, else "".
 QString DataUrodzeniaDoZapisu(const suite::Value& data);
 // A child can have the relief only when its row (as the set keeps it) has a PESEL, or else a
-// first name, a surname and a birth date.
+// first name, a surname and a birth date that names a real day.
 bool DzieckoKompletne(const suite::Value& wiersz);
 
 // Elements of aDzieciUZ (1-based; each a pair {taxpayer, spouse}).

@@ -229,6 +229,10 @@ void rejestrujOtwieracz(int typ, Otwieracz otwieracz) {
     if (typ >= 1 && typ < kTypow) otwieracze()[std::size_t(typ)] = std::move(otwieracz);
 }
 
+bool jestOtwieracz(int typ) {
+    return typ >= 1 && typ < kTypow && otwieracze()[std::size_t(typ)];
+}
+
 std::optional<ArgumentyOtwarcia> argumentyPonownegoOtwarcia(int typ) {
     const OknoFormularza& o = oknoFormularza();
     const int P = o.KtoSklada;

@@ -139,6 +139,8 @@ void ODRYSUJBIEAZACYFORMULARZ();
 
 // The opener of form type `typ` (1 to 23); an opener given again replaces the one before.
 void rejestrujOtwieracz(int typ, Otwieracz otwieracz);
+// Whether the forms registered an opener for form type `typ`.
+bool jestOtwieracz(int typ);
 // The reopen arguments of form type `typ` from the current selectors; none for a number
 // that names no form.
 std::optional<ArgumentyOtwarcia> argumentyPonownegoOtwarcia(int typ);

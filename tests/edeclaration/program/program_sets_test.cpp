@@ -7,6 +7,7 @@
 #include "forms/engine/data/UlgaNaDzieci.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -243,42 +244,88 @@ void expectEveryDocumentValid(EDeklaracja& e) {
     }
 }
 
+// The set of case `c` filled as a user fills it, made the open one, and its return's
+// e-declaration built; null (with a failure) when it cannot be.
+EDeklaracja* buildCase(ProgramEnv& env, const Case& c) {
+    std::shared_ptr<FormularzZestawienie> z = env.set();
+    engine::session().oAktywneZestawienie = z;
+    z->nSklada = c.mode;
+    edecltest::fillPeople(*z, c.mode == 2);
+    if (c.nip) z->aDaneOsobowe[1][14] = QStringLiteral("0");
+    // One child, as the children wizard enters it: the relief shows on PIT/O.
+    suite::Value::Array dziecko = FormularzZestawienie::PustyWierszDzieci().toArray();
+    dziecko[engine::wiersz_dziecka::kImie - 1] = QStringLiteral("Ala");
+    dziecko[engine::wiersz_dziecka::kNazwisko - 1] = QStringLiteral("Kowalska");
+    dziecko[engine::wiersz_dziecka::kPesel - 1] = QStringLiteral("15210112345");
+    z->aDzieci.append(suite::Value(dziecko));
+    c.attach(*z);
+    z->StworzFormularze();
+    const QString main = QString::fromLatin1(c.main);
+    // Each form opened once, which fills its header from the personal data.
+    z->ObliczWszystko();
+    for (const Typed& t : c.typed) {
+        if (t.person == 2 && c.mode == 1) continue;
+        FormularzDane* f = z->ZnajdzFormularz(t.person, QString::fromLatin1(t.form));
+        if (!f) {
+            ADD_FAILURE() << t.form;
+            return nullptr;
+        }
+        testsupport::type(*f, t.position, t.text, t.sub);
+    }
+    z->ObliczWszystko();
+    FormularzDane* f = z->ZnajdzFormularz(1, main);
+    if (!f) {
+        ADD_FAILURE() << c.main;
+        return nullptr;
+    }
+    z->StworzEDeklaracje(f);
+    auto* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(f));
+    EXPECT_NE(e, nullptr);
+    return e;
+}
+
 TEST(ProgramSets, EveryReturnAndAnnexValidates) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(std::string(c.main) + (c.mode == 2 ? " jointly" : ""));
         ProgramEnv env;
-        std::shared_ptr<FormularzZestawienie> z = env.set();
-        engine::session().oAktywneZestawienie = z;
-        z->nSklada = c.mode;
-        edecltest::fillPeople(*z, c.mode == 2);
-        if (c.nip) z->aDaneOsobowe[1][14] = QStringLiteral("0");
-        // One child, as the children wizard enters it: the relief shows on PIT/O.
-        suite::Value::Array dziecko = FormularzZestawienie::PustyWierszDzieci().toArray();
-        dziecko[engine::wiersz_dziecka::kImie - 1] = QStringLiteral("Ala");
-        dziecko[engine::wiersz_dziecka::kNazwisko - 1] = QStringLiteral("Kowalska");
-        dziecko[engine::wiersz_dziecka::kPesel - 1] = QStringLiteral("15210112345");
-        z->aDzieci.append(suite::Value(dziecko));
-        c.attach(*z);
-        z->StworzFormularze();
-        const QString main = QString::fromLatin1(c.main);
-        // Each form opened once, which fills its header from the personal data.
-        z->ObliczWszystko();
-        for (const Typed& t : c.typed) {
-            if (t.person == 2 && c.mode == 1) continue;
-            FormularzDane* f = z->ZnajdzFormularz(t.person, QString::fromLatin1(t.form));
-            ASSERT_NE(f, nullptr) << t.form;
-            testsupport::type(*f, t.position, t.text, t.sub);
-        }
-        z->ObliczWszystko();
-        FormularzDane* f = z->ZnajdzFormularz(1, main);
-        ASSERT_NE(f, nullptr);
-        z->StworzEDeklaracje(f);
-        auto* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(f));
+        EDeklaracja* e = buildCase(env, c);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->aUwagi, c.notes);
         EXPECT_EQ(int(e->aZalaczniki.size()), c.annexes);
         expectEveryDocumentValid(*e);
     }
+}
+
+// The return's schema skips what its annexes hold: the check takes each annex against the
+// annex's own schema and names the one that breaks it.
+TEST(ProgramSets, TheCheckNamesAnAnnexThatBreaksItsOwnSchema) {
+    const std::vector<Case> wszystkie = cases();
+    const auto pit36l = std::find_if(wszystkie.begin(), wszystkie.end(),
+                                     [](const Case& c) { return QLatin1String(c.main) == QLatin1String("PIT36L"); });
+    ASSERT_NE(pit36l, wszystkie.end());
+    ProgramEnv env;
+    EDeklaracja* e = buildCase(env, *pit36l);
+    ASSERT_NE(e, nullptr);
+    const QList<suite::xml::Element> carried =
+        e->oXMLDocument->documentElement().firstChild(QStringLiteral("Zalaczniki")).children();
+    ASSERT_EQ(carried.size(), qsizetype(e->aZalaczniki.size()));
+    qsizetype pito = -1;
+    for (qsizetype i = 0; i < carried.size(); ++i)
+        if (schemaFor(carried[i].namespaceUri()) == QLatin1String("PITO3X(24)_v1-0E.xsd")) pito = i;
+    ASSERT_GE(pito, 0);
+    const QString prefix = carried[pito].name().section(u':', 0, 0);
+    carried[pito].firstChild(QStringLiteral("PozycjeSzczegolowe")).addChild(prefix + QStringLiteral(":P_99"), QStringLiteral("1"));
+
+    QStringList errors;
+    EXPECT_TRUE(e->oXMLDocument->validate(edeclaration::KatalogSchematow() + QStringLiteral("/PIT-36L(16)_v1-0E.xsd"), &errors))
+        << "the return's own schema lets it pass: " << errors.join(u'\n').toStdString();
+    QString message;
+    EXPECT_FALSE(e->SprawdzSchemat(true, &message));
+    const QString head = QStringLiteral("Struktura pliku XML nie jest prawidłowa\r\n\r\nZałącznik ") +
+                         e->aZalaczniki[std::size_t(pito)]->PobierzKodNazwe() + QStringLiteral(" PITO3X(24)_v1-0E.xsd:\r\n");
+    EXPECT_TRUE(message.startsWith(head)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("P_99"))) << message.toStdString();
+    EXPECT_EQ(message.count(QStringLiteral("Załącznik ")), 1) << "the other annexes are valid";
 }
 
 } // namespace

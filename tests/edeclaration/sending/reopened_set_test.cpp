@@ -180,8 +180,11 @@ TEST_F(Wczytany, EveryAnnexOfAPitThirtySixComesBackInItsClass) {
     annex("PITB", 2)->TSub(20, 2, QStringLiteral("10.00"));
     annex("PITBR")->T(61, QStringLiteral("1"));
     annex("PITBR")->TSub(63, 2, QStringLiteral("Instytut"));
+    annex("PITBR")->TSub(71, 2, QStringLiteral("Badania"));
     annex("PITZ")->T(27, QStringLiteral("5.00"));
     annex("PITZG")->T(6, QStringLiteral("Niemcy"));
+    annex("PITDS", 2)->TSub(7, 3, QStringLiteral("Gierałtowiec 12"));
+    annex("PITDS", 2)->TSub(8, 3, QStringLiteral("Drób rzeźny"));
     annex("PITDS", 2)->TSub(9, 3, QStringLiteral("05"));
     annex("PITMIT")->TSub(9, 1, QStringLiteral("Ciągnik"));
     z->StworzEDeklaracje(f);

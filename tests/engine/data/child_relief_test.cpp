@@ -555,9 +555,10 @@ TEST(ChildRow, BirthDateBetweenStoredAndWorkingForm) {
     const Case cases[] = {
         {QStringLiteral("15032012"), QDate(2012, 3, 15), QStringLiteral("15032012")},
         {QStringLiteral(" 07032015 "), QDate(2015, 3, 7), QStringLiteral("07032015")},
-        {QStringLiteral("2012"), QDate(), QString()},
+        {QStringLiteral("2012"), QDate(), QStringLiteral("2012")}, // no day: kept as stored
         {QString(), QDate(), QString()}, // a new row's
-        {QStringLiteral("31022012"), QDate(), QString()}, // eight digits that are no date
+        {QStringLiteral("31022012"), QDate(), QStringLiteral("31022012")}, // eight digits that are no date
+        {QStringLiteral("15.03.2012"), QDate(), QStringLiteral("15.03.2012")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toText().toStdString());
@@ -610,6 +611,8 @@ TEST(ChildRow, CompleteWithAPeselOrANameAndABirthDate) {
         {"", "", "15231512345", "", true},
         {"Ala", "Nowak", "", "", false},
         {"Ala", "Nowak", "", "15032012", true},
+        {"Ala", "Nowak", "", "31022012", false}, // no real day
+        {"Ala", "Nowak", "", "2012", false},
         {"Ala", "", "", "15032012", false},
         {" ", "Nowak", "  ", "15032012", false},
         {"", "", "", "", false},

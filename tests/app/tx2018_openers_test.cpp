@@ -1,0 +1,59 @@
+// Tx2018 as its start-up makes it: its forms register no opener yet, so every way of opening a
+// form by its type tells the user once and shows nothing.
+#include "tests/support/GuiEnvironment.h"
+#include "tests/support/ProgramTest.h"
+
+#include "document/Serializator.h"
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
+#include "frame/FrameContext.h"
+#include "suite/gui/Kreator.h"
+#include "wizards/DolaczFormularz.h"
+
+namespace {
+
+using Ruch = suite::SkryptKreatora::Ruch;
+
+class Tx2018Otwieranie : public testsupport::ProgramTest {
+  protected:
+    Tx2018Otwieranie() : ProgramTest(editions::edition2018()) {}
+    void SetUp() override { uruchomProgram(editions::registerForms2018); }
+};
+
+TEST_F(Tx2018Otwieranie, AFormWithoutAnOpenerSaysSoOnce) {
+    const struct {
+        const char* nazwa;
+        std::function<void(document::Serializator&)> otworz;
+    } sposoby[] = {
+        {"a forms tree item", [](document::Serializator& s) { s.wykonaj(document::Akcja{8, {0, {}, {}}}); }},
+        {"the set just composed", [](document::Serializator& s) { s.utworzonoZestaw(); }},
+        {"the attach wizard",
+         [](document::Serializator& s) {
+             auto okno = std::make_unique<suite::SkryptKreatora>();
+             okno->ruchy = {Ruch::Dalej, Ruch::Dalej};
+             auto poprzednie = suite::setOknoKreatora(std::move(okno));
+             wizards::DOLACZFORMULARZ(
+                 s, [](wizards::DolaczFormularz& k) { k.wybierzWiersz(QStringLiteral("Deklaracja PIT-28/A")); });
+             suite::setOknoKreatora(std::move(poprzednie));
+         }},
+    };
+    for (const auto& sposob : sposoby) {
+        SCOPED_TRACE(sposob.nazwa);
+        auto set = nowyZestaw(1);
+        set->lPit28[1] = true;
+        set->StworzFormularze();
+        document::Serializator& s = *frame::context().Serializator;
+        s.wlacz(true);
+        dialogs->shown.clear();
+        sposob.otworz(s);
+        QStringList pokazane;
+        for (const auto& d : dialogs->shown)
+            pokazane << d.text;
+        EXPECT_EQ(pokazane, QStringList{QStringLiteral("Ten formularz nie jest jeszcze dostępny w tej wersji programu.")});
+        ASSERT_FALSE(dialogs->shown.empty());
+        EXPECT_EQ(dialogs->shown.front().kind, suite::ScriptedDialogs::Shown::Failure);
+        EXPECT_FALSE(engine::session().JestFormularz);
+    }
+}
+
+} // namespace
