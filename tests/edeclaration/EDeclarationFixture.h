@@ -130,15 +130,25 @@ struct AnnexAlone {
     bool subject = false, role = false;
     QStringList subjectChildren, positions;
 };
-inline AnnexAlone annexAlone(engine::FormularzDane& form, int parameter) {
-    AnnexAlone out;
+// The annex of `form` built alone as a main return attaches it, under the creation parameter
+// and the element prefix; its notes stay with it. Null (a failure added) when the form makes none.
+inline std::unique_ptr<edeclaration::EDeklaracja> annexBuilt(engine::FormularzDane& form, int parameter,
+                                                             const QString& prefix = {}) {
     auto a = edeclaration::modelEDeklaracji(form.StworzEDeklaracje());
     EXPECT_TRUE(a);
-    if (!a) return out;
+    if (!a) return a;
+    a->cPrzedrostek = prefix;
     a->xParametryTworzenia = parameter;
     a->oGlownaEDeklaracja = a.get();
     a->Stworz();
     a->StworzXML();
+    return a;
+}
+
+inline AnnexAlone annexAlone(engine::FormularzDane& form, int parameter) {
+    AnnexAlone out;
+    auto a = annexBuilt(form, parameter);
+    if (!a) return out;
     out.positions = flatPositions(a->oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     const suite::xml::Element p = a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"));
     if (!p) return out;
@@ -180,9 +190,9 @@ inline void expectSchemaValid(edeclaration::EDeklaracja& e, const char* schema) 
 }
 
 // An annex's own document (built without a parent), with its prefix and "etd:" declared as the
-// main document declares them, validated offline against the schema file `schema`.
-inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns,
-                             const QString& schema) {
+// main document declares them, validated offline against the schema file at `path`.
+inline void expectAnnexValidAt(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns,
+                               const QString& path) {
     ASSERT_TRUE(a.oXMLDocument);
     suite::xml::Element own = a.oXMLDocument->documentElement();
     own.setAttribute(QStringLiteral("xmlns:") + prefix, ns);
@@ -191,9 +201,14 @@ inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix
     suite::xml::resetRefusedUrls();
     suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
     QStringList errors;
-    EXPECT_TRUE(a.oXMLDocument->validate(edeclaration::KatalogSchematow() + u'/' + schema, &errors))
-        << schema.toStdString() << ": " << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(a.oXMLDocument->validate(path, &errors)) << path.toStdString() << ": " << errors.join(u'\n').toStdString();
     EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+}
+
+// The same against the carried schema `schema`.
+inline void expectAnnexValid(edeclaration::EDeklaracja& a, const QString& prefix, const QString& ns,
+                             const QString& schema) {
+    expectAnnexValidAt(a, prefix, ns, edeclaration::KatalogSchematow() + u'/' + schema);
 }
 
 // The set `z` written and read into `into`, whose one e-declaration must be `e` again: the same
