@@ -2,6 +2,7 @@
 
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "returns/pitz/2018/EDeklaracjaPitZ2018.h"
 #include "returns/common/StronaRekordu.h"
 #include "returns/pitz/PitZRecord.h"
 
@@ -17,6 +18,8 @@ void InicjalizujFormularzDanePITZ2018(engine::FormularzDane& fd) {
 void registerPitZ_2018(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PITZ"))) d->declare = InicjalizujFormularzDanePITZ2018;
     udostepnijSumyPitZ(registry, kPitZ2018);
+    edeclaration::rejestrujEDeklaracje<EDeklaracjaPitZ2018>(registry, QStringLiteral("PITZ"),
+                                                            QStringLiteral("EDeklaracjaPitZ2018"));
 }
 
 } // namespace pitz

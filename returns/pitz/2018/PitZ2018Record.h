@@ -22,8 +22,8 @@ inline constexpr PozycjePitZ kPitZ2018 = {std::nullopt, {18, 19, 20, 21, 22}, kP
 // Declares the record on a fresh form data and installs its compute and open blocks.
 void InicjalizujFormularzDanePITZ2018(engine::FormularzDane& fd);
 
-// Installs the declaration and the totals the 2018 PIT-36 and PIT-36L take (after
-// registerFormTables).
+// Installs the declaration, the totals the 2018 PIT-36 and PIT-36L take and the annex's
+// e-declaration (after registerFormTables).
 void registerPitZ_2018(engine::FormRegistry& registry);
 
 } // namespace pitz
