@@ -182,9 +182,16 @@ void dodajZalacznikiDzialalnosci(EDeklaracjaWspolne& e, const QList<int>& osoby,
     const std::pair<const char*, const char*> rodzaje[] = {{"PITB", zeznanie.przedrostekPitB},
                                                            {"PITBR", zeznanie.przedrostekPitBR}};
     for (const auto& [kod, przedrostek] : rodzaje)
-        for (int o : osoby)
-            e.DodajJakoZalacznik(QString::fromLatin1(przedrostek),
-                                 kopiaDoZalaczenia(*z, o, QString::fromLatin1(kod), zeznanie), zeznanie.parametr);
+        for (int o : osoby) {
+            const QString k = QString::fromLatin1(kod), doZeznania = QString::fromLatin1(zeznanie.zeznanie);
+            FormularzDane* pierwsza = kopiaDoZalaczenia(*z, o, k, zeznanie);
+            e.DodajJakoZalacznik(QString::fromLatin1(przedrostek), pierwsza, zeznanie.parametr);
+            if (!pierwsza || !zeznanie.kazdaKopiaPitB || k != QLatin1String("PITB")) continue;
+            const int ile = (doZeznania == QLatin1String("PIT36") ? z->nPit36PitB : z->nPit36LPitB)[o];
+            for (int nr = 2; nr <= ile; ++nr)
+                e.DodajJakoZalacznik(QString::fromLatin1(przedrostek), z->ZnajdzFormularz(o, k, nr, doZeznania),
+                                     zeznanie.parametr);
+        }
 }
 
 void registerPitBEDeclaration(engine::FormRegistry& registry) {

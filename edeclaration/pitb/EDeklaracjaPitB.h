@@ -48,16 +48,21 @@ struct ZalacznikiDzialalnosci {
     const char* przedrostekPitB;
     const char* przedrostekPitBR;
     int parametr;
+    // Every PIT/B copy goes out as an annex of its own (2018), not copy 1 for all of them.
+    bool kazdaKopiaPitB = false;
 };
 inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36{"PIT36", "zb36", "zbr36", 1};
 inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36L{"PIT36L", "zb36l", "zbr36l", 2};
+inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36_2018{"PIT36", "zb36", "zbr36", 1, true};
+inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36L_2018{"PIT36L", "zb36l", "zbr36l", 2, true};
 
 // Copy 1 of the person's annex ("PITB" or "PITBR") on the return, when the set counts copies
 // of it there and holds that copy; null otherwise.
 engine::FormularzDane* kopiaDoZalaczenia(const engine::FormularzZestawienie& z, int osoba, const QString& kod,
                                          const ZalacznikiDzialalnosci& zeznanie);
-// Attaches copy 1 of each handled person's PIT/B, then of each one's PIT/BR, in the persons'
-// order; what it attaches is what `kopiaDoZalaczenia` finds, so a return counts the same.
+// Attaches copy 1 of each handled person's PIT/B (every copy in turn with `kazdaKopiaPitB`),
+// then of each one's PIT/BR, in the persons' order; what it attaches is what
+// `kopiaDoZalaczenia` finds, and the copies that follow it, so a return counts the same.
 void dodajZalacznikiDzialalnosci(EDeklaracjaWspolne& e, const QList<int>& osoby,
                                  const ZalacznikiDzialalnosci& zeznanie);
 

@@ -57,34 +57,45 @@ EDeklaracja& EDeklaracjaPitZ::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
     const FormularzDane& fd = *oFD;
     if (!oNaglowek) {
-        oNaglowek = std::make_unique<EDeklaracjaNaglowekZalacznika>("PIT/Z", "PIT/Z (8)", "8");
+        oNaglowek = std::make_unique<EDeklaracjaNaglowekZalacznika>("PIT/Z", uklad_.kodSystemowy, uklad_.wariant);
         oNaglowek->Stworz();
     }
     // The person's own identifier first: its missing data are noted under either return.
     StworzPodmiot({}, {}, false);
-    if (xParametryTworzenia == kZPit36) czescB();
-    DodajKwoty2(27, 30, true);
-    if (!fd.W(31).isZero() || !fd.W(32).isZero()) {
-        DodajPozycjeRok(QStringLiteral("P_31"), fd.W(31), true);
-        DodajPozycjeKwote2Nieujemna(QStringLiteral("P_32"), fd.W(32), true);
-        if (fd.W(31).isZero())
-            DodajUwage(QStringLiteral("PIT/Z: nie podano roku, w którym korzystano ze zwolnienia (poz. 31)"));
+    // Part B and the subject by NIP, under PIT-36 only.
+    if (xParametryTworzenia == kZPit36) {
+        podmiotZalacznikaPoNIP(*this);
+        grupy(uklad_.czescB);
     }
-    DodajKwoty2(33, 34);
-    DodajKwoty2(35, std::nullopt, true);
-    DodajKwoty2(36, 39, true);
+    grupy(uklad_.pobraneC);
+    if (!fd.W(uklad_.rok).isZero() || !fd.W(uklad_.kwota20).isZero()) {
+        DodajPozycjeRok(nazwaPozycji(uklad_.rok), fd.W(uklad_.rok), true);
+        DodajPozycjeKwote2Nieujemna(nazwaPozycji(uklad_.kwota20), fd.W(uklad_.kwota20), true);
+        if (uklad_.uwagaORoku && fd.W(uklad_.rok).isZero())
+            DodajUwage(QStringLiteral("PIT/Z: nie podano roku, w którym korzystano ze zwolnienia (poz. %1)")
+                           .arg(uklad_.rok));
+    }
+    grupy(uklad_.resztaC);
     return EDeklaracja::Stworz();
 }
 
-// Part B and the subject by NIP, under PIT-36 only.
-void EDeklaracjaPitZ::czescB() {
-    podmiotZalacznikaPoNIP(*this);
-    for (int od : {6, 10, 14})
-        DodajKwoty2Wszystkie(od, od + 3, true);
-    DodajKwoty2(18, std::nullopt, true);
-    DodajJednaKwote2Z(19, 20);
-    DodajKwoty2(21, std::nullopt, true);
-    DodajKwoty2Wszystkie(22, 26, true);
+void EDeklaracjaPitZ::grupy(std::span<const UkladPitZ::Grupa> lista) {
+    for (const UkladPitZ::Grupa& g : lista) {
+        switch (g.zapis) {
+        case UkladPitZ::Zapis::Wszystkie:
+            DodajKwoty2Wszystkie(g.od, g.do_, true);
+            break;
+        case UkladPitZ::Zapis::Kazda:
+            DodajKwoty2(g.od, g.do_, true);
+            break;
+        case UkladPitZ::Zapis::Niezerowe:
+            DodajKwoty2(g.od, g.do_);
+            break;
+        case UkladPitZ::Zapis::JednaZ:
+            DodajJednaKwote2Z(g.od, g.do_);
+            break;
+        }
+    }
 }
 
 suite::xml::Element EDeklaracjaPitZ::StworzXML(suite::xml::Element oRodzic) {

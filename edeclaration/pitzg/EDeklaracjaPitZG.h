@@ -47,9 +47,43 @@ class EDeklaracjaPitZG : public EDeklaracjaWspolne {
     const UkladPitZG& uklad_;
 };
 
+// What a year's PIT/Z writes: its header, part B's groups (under PIT-36 only), part C's taken
+// totals, the year and the 20 % amount of the adding back (both or neither), then the rest of
+// part C.
+struct UkladPitZ {
+    enum class Zapis {
+        Wszystkie, // every position of the group, when one is not 0
+        Kazda,     // every position, zeros too
+        Niezerowe, // each position by its own value
+        JednaZ,    // the second position when not 0, else the first
+    };
+    struct Grupa {
+        int od, do_;
+        Zapis zapis;
+    };
+    const char* kodSystemowy;
+    const char* wariant;
+    std::span<const Grupa> czescB, pobraneC;
+    int rok, kwota20;
+    bool uwagaORoku; // a 20 % amount without its year adds a note
+    std::span<const Grupa> resztaC;
+};
+
+inline constexpr UkladPitZ::Grupa kCzescBPitZ2019[] = {
+    {6, 9, UkladPitZ::Zapis::Wszystkie},   {10, 13, UkladPitZ::Zapis::Wszystkie},
+    {14, 17, UkladPitZ::Zapis::Wszystkie}, {18, 18, UkladPitZ::Zapis::Kazda},
+    {19, 20, UkladPitZ::Zapis::JednaZ},    {21, 21, UkladPitZ::Zapis::Kazda},
+    {22, 26, UkladPitZ::Zapis::Wszystkie}};
+inline constexpr UkladPitZ::Grupa kPobraneCPitZ2019[] = {{27, 30, UkladPitZ::Zapis::Kazda}};
+inline constexpr UkladPitZ::Grupa kResztaCPitZ2019[] = {
+    {33, 34, UkladPitZ::Zapis::Niezerowe}, {35, 35, UkladPitZ::Zapis::Kazda}, {36, 39, UkladPitZ::Zapis::Kazda}};
+inline constexpr UkladPitZ kUkladPitZ2019 = {"PIT/Z (8)", "8", kCzescBPitZ2019, kPobraneCPitZ2019, 31, 32, true,
+                                             kResztaCPitZ2019};
+
 class EDeklaracjaPitZ : public EDeklaracjaWspolne {
   public:
-    explicit EDeklaracjaPitZ(engine::FormularzDane* fd = nullptr) : EDeklaracjaWspolne(fd) {}
+    explicit EDeklaracjaPitZ(engine::FormularzDane* fd = nullptr, const UkladPitZ& uklad = kUkladPitZ2019)
+        : EDeklaracjaWspolne(fd), uklad_(uklad) {}
     QString className() const override { return QStringLiteral("EDeklaracjaPitZ"); }
 
     EDeklaracja& Stworz() override;
@@ -57,7 +91,9 @@ class EDeklaracjaPitZ : public EDeklaracjaWspolne {
     void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) override {}
 
   private:
-    void czescB();
+    void grupy(std::span<const UkladPitZ::Grupa> lista);
+
+    const UkladPitZ& uklad_;
 };
 
 // Installs both annexes' e-declarations ("PITZG", "PITZ").

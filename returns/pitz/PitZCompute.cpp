@@ -19,6 +19,9 @@ namespace {
 
 const QString kKodPitZ = QStringLiteral("PITZ");
 
+// Part B's totals taken from PIT/B: revenue, costs, income, loss.
+constexpr int kPitBWCzesciB = 6;
+
 Decimal dodatnia(Decimal v) {
     return std::max(v, Decimal());
 }
@@ -42,41 +45,53 @@ void dochodIStrata(FormularzDane& fd, int dochod, int strata, Decimal roznica) {
     fd.NZero(strata, -roznica);
 }
 
-QList<Decimal> czescB(FormularzDane& fd, int zmieniona) {
+QList<Decimal> czescB(FormularzDane& fd, int zmieniona, const PozycjePitZ& poz) {
     podzial(fd, 6, 10, 14, zmieniona);
     podzial(fd, 7, 11, 15, zmieniona);
     dochodIStrata(fd, 12, 13, fd.W(10) - fd.W(11));
     dochodIStrata(fd, 16, 17, fd.W(14) - fd.W(15));
-    fd.P(19, dodatnia(fd.W(17) - fd.W(18)));
-    fd.P(20, dodatnia(fd.W(18) - fd.W(17)));
-    fd.P(21, fd.W(16) + fd.W(20));
-    fd.P(22, fd.W(6));
-    fd.P(23, fd.W(7));
-    fd.P(24, fd.W(12));
-    fd.P(25, fd.W(21));
-    fd.P(26, fd.W(13) + fd.W(19));
-    for (int n = 27; n <= 39; ++n)
+    // The exempt activity's loss and income, after the intellectual-property income where the
+    // year has it.
+    int strataZwolniona = 17, zwolniony = 16;
+    if (const std::optional<SekcjaIP>& ip = poz.ip) {
+        fd.P(ip->strataPo, dodatnia(fd.W(17) - fd.W(ip->kwota)));
+        fd.P(ip->doDoliczenia, dodatnia(fd.W(ip->kwota) - fd.W(17)));
+        fd.P(ip->zwolnionyPo, fd.W(16) + fd.W(ip->doDoliczenia));
+        strataZwolniona = ip->strataPo;
+        zwolniony = ip->zwolnionyPo;
+    }
+    const auto& [przychod, koszty, dochod, strata, wolny] = poz.wynikiB;
+    fd.P(przychod, fd.W(6));
+    fd.P(koszty, fd.W(7));
+    fd.P(dochod, fd.W(12));
+    fd.P(wolny, fd.W(zwolniony));
+    fd.P(strata, fd.W(13) + fd.W(strataZwolniona));
+    for (int n = poz.pierwszaC; n <= poz.pierwszaC + 12; ++n)
         fd.P(n, 0);
-    fd.T(31, QString());
-    return {fd.W(22), fd.W(23), fd.W(24), fd.W(26), fd.W(25)};
+    fd.T(poz.pierwszaC + 4, QString());
+    return {fd.W(przychod), fd.W(koszty), fd.W(dochod), fd.W(strata), fd.W(wolny)};
 }
 
-QList<Decimal> czescC(FormularzDane& fd) {
-    dochodIStrata(fd, 33, 34, fd.W(30) - fd.W(32));
-    fd.P(35, fd.W(29) + fd.W(34));
-    fd.P(36, fd.W(27));
-    fd.P(37, fd.W(28));
-    fd.P(38, fd.W(35));
-    fd.P(39, fd.W(33));
-    for (int n = 6; n <= 26; ++n)
+// Part C from its first position c: revenue, costs, income, loss taken (c to c + 3), the year
+// (c + 4), the 20 % amount (c + 5), the loss and income after the addition (c + 6, c + 7), the
+// income after it (c + 8) and the results (c + 9 to c + 12).
+QList<Decimal> czescC(FormularzDane& fd, const PozycjePitZ& poz) {
+    const int c = poz.pierwszaC;
+    dochodIStrata(fd, c + 6, c + 7, fd.W(c + 3) - fd.W(c + 5));
+    fd.P(c + 8, fd.W(c + 2) + fd.W(c + 7));
+    fd.P(c + 9, fd.W(c));
+    fd.P(c + 10, fd.W(c + 1));
+    fd.P(c + 11, fd.W(c + 8));
+    fd.P(c + 12, fd.W(c + 6));
+    for (int n = kPitBWCzesciB; n < c; ++n)
         fd.P(n, 0);
-    return {fd.W(36), fd.W(37), fd.W(38), fd.W(39), Decimal()};
+    return {fd.W(c + 9), fd.W(c + 10), fd.W(c + 11), fd.W(c + 12), Decimal()};
 }
 
 } // namespace
 
 QList<Decimal> OBLICZSUMYPITZ(FormularzZestawienie& z, int osoba, const QString& zeznanie, int zmieniona,
-                              bool zPitB) {
+                              bool zPitB, const PozycjePitZ& poz) {
     FormularzDane* fd =
         zeznania::osobaZestawu(osoba) ? z.ZnajdzFormularz(osoba, kKodPitZ, std::nullopt, zeznanie) : nullptr;
     if (!fd) {
@@ -88,22 +103,22 @@ QList<Decimal> OBLICZSUMYPITZ(FormularzZestawienie& z, int osoba, const QString&
                                            &FormularzZestawienie::nPit36LPitB) > 0) {
         if (auto* pitB = z.registry().service<zeznania::UslugiPitB>()) {
             const QList<Decimal> sumy = pitB->OBLICZSUMYPITB(z, osoba, zeznanie);
-            const int pierwsza = czescBWUzyciu ? 6 : 27;
+            const int pierwsza = czescBWUzyciu ? kPitBWCzesciB : poz.pierwszaC;
             for (int k = 0; k < 4; ++k)
                 fd->P(pierwsza + k, k < sumy.size() ? sumy[k] : Decimal());
         }
     }
-    return czescBWUzyciu ? czescB(*fd, zmieniona) : czescC(*fd);
+    return czescBWUzyciu ? czescB(*fd, zmieniona, poz) : czescC(*fd, poz);
 }
 
-void ObliczFormularzDanePITZ(FormularzDane& fd, int zmieniona, int, bool oblicz) {
+void ObliczFormularzDanePITZ(FormularzDane& fd, int zmieniona, int, bool oblicz, const PozycjePitZ& poz) {
     FormularzZestawienie* z = fd.Zestawienie();
     const int osoba = fd.KtoSklada();
     if (!z || !zeznania::osobaZestawu(osoba)) return;
     zeznania::wymienIdentyfikacje(fd, *z, osoba, zmieniona >= 1 && zmieniona <= 5,
                                   {{1, 1}, {2, zeznania::kRok}, {3, 3}, {4, 4}, {5, 8}});
     if (!oblicz) return;
-    OBLICZSUMYPITZ(*z, osoba, fd.cZalacznikDo.value_or(QStringLiteral("PIT36")), zmieniona, false);
+    OBLICZSUMYPITZ(*z, osoba, fd.cZalacznikDo.value_or(QStringLiteral("PIT36")), zmieniona, false, poz);
 }
 
 } // namespace pitz

@@ -1,11 +1,13 @@
 // The PIT/Z computation: the record's compute hook, and the totals of the annex that the main
-// returns take into their business row.
+// returns take into their business row, both walking a year's table of positions.
 #pragma once
 
 #include "suite/Decimal.h"
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <optional>
 
 namespace engine {
 class FormularzZestawienie;
@@ -13,6 +15,25 @@ class FormularzDane;
 } // namespace engine
 
 namespace pitz {
+
+// Part B's income from qualified intellectual property (2019): the amount typed, the loss
+// after it, the income it adds and the exempt income after the addition.
+struct SekcjaIP {
+    int kwota, strataPo, doDoliczenia, zwolnionyPo;
+};
+
+// A year's PIT/Z. Part B's taken totals (6 to 9) and split pairs (10 to 17) stand alike in both
+// years; its results and part C move with the intellectual-property section.
+struct PozycjePitZ {
+    std::optional<SekcjaIP> ip;
+    // Part B's results: revenue, costs, income, loss, exempt income.
+    std::array<int, 5> wynikiB;
+    // Part C's first position (revenue taken); the year, the 20 % amount, the loss and income
+    // after the addition, the income after it and the four results follow in that order.
+    int pierwszaC;
+};
+
+inline constexpr PozycjePitZ kPitZ2019 = {SekcjaIP{18, 19, 20, 21}, {22, 23, 24, 26, 25}, 27};
 
 // Derives the person's PIT/Z on the return ("PIT36" or "PIT36L") and answers revenue, costs,
 // income, loss and the exempt income (five numbers). Part B when the return is PIT-36 with the
@@ -22,10 +43,11 @@ namespace pitz {
 // when the person has PIT/B copies on that return. Without the annex: a failure message, no
 // change, five zeros.
 QList<suite::Decimal> OBLICZSUMYPITZ(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie,
-                                     int zmieniona = 0, bool zPitB = true);
+                                     int zmieniona = 0, bool zPitB = true, const PozycjePitZ& poz = kPitZ2019);
 
 // Keeps the identification in step with the set and, unless `oblicz` is false (expert mode),
 // derives the amounts without taking the PIT/B totals.
-void ObliczFormularzDanePITZ(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
+void ObliczFormularzDanePITZ(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz,
+                             const PozycjePitZ& poz = kPitZ2019);
 
 } // namespace pitz

@@ -4,6 +4,8 @@
 // A set holds one record per person and main return ("PIT36" or "PIT36L").
 #pragma once
 
+#include "returns/pitz/PitZCompute.h"
+
 #include <functional>
 
 namespace engine {
@@ -17,6 +19,11 @@ inline constexpr int kPozycji = 39;
 
 // Declares the record on a fresh form data and installs its compute and open blocks.
 void InicjalizujFormularzDanePITZ(engine::FormularzDane& fd);
+
+// Installs the compute block on a year's table and the open block.
+void KorzystajZPitZ(engine::FormularzDane& fd, const PozycjePitZ& poz);
+// Provides the totals PIT-36 and PIT-36L take, on a year's table.
+void udostepnijSumyPitZ(engine::FormRegistry& registry, const PozycjePitZ& poz);
 
 // How the record's open block reaches the opener, which lives with the pages: person counted
 // from 0 and main return (0 PIT-36, 1 PIT-36L).

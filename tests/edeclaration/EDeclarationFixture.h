@@ -130,15 +130,25 @@ struct AnnexAlone {
     bool subject = false, role = false;
     QStringList subjectChildren, positions;
 };
-inline AnnexAlone annexAlone(engine::FormularzDane& form, int parameter) {
-    AnnexAlone out;
+// The annex of `form` built alone as a main return attaches it, under the creation parameter
+// and the element prefix; its notes stay with it. Null (a failure added) when the form makes none.
+inline std::unique_ptr<edeclaration::EDeklaracja> annexBuilt(engine::FormularzDane& form, int parameter,
+                                                             const QString& prefix = {}) {
     auto a = edeclaration::modelEDeklaracji(form.StworzEDeklaracje());
     EXPECT_TRUE(a);
-    if (!a) return out;
+    if (!a) return a;
+    a->cPrzedrostek = prefix;
     a->xParametryTworzenia = parameter;
     a->oGlownaEDeklaracja = a.get();
     a->Stworz();
     a->StworzXML();
+    return a;
+}
+
+inline AnnexAlone annexAlone(engine::FormularzDane& form, int parameter) {
+    AnnexAlone out;
+    auto a = annexBuilt(form, parameter);
+    if (!a) return out;
     out.positions = flatPositions(a->oXMLDeklaracja.firstChild(QStringLiteral("PozycjeSzczegolowe")));
     const suite::xml::Element p = a->oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"));
     if (!p) return out;

@@ -4,6 +4,9 @@
 
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
+#include "returns/pitb/2018/PitB2018Record.h"
+#include "returns/pitb/2018/open/PitB2018Opener.h"
+#include "returns/pitz/2018/PitZ2018Record.h"
 #include "returns/pitzg/2018/EDeklaracjaPitZG2018.h"
 #include "returns/pitzg/2018/PitZG2018Record.h"
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
@@ -26,6 +29,9 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit2k::registerPit2K2018(registry);
     pitm::registerPitM2018(registry);
     pitmit::rok2018::registerPitMIT2018(registry);
+    pitb::registerPitB_2018(registry);
+    pitb::registerPitBOpener_2018(registry);
+    pitz::registerPitZ_2018(registry);
 }
 
 } // namespace editions

@@ -16,20 +16,24 @@ namespace pitb {
 namespace {
 
 const std::shared_ptr<const zeznania::OpisKopii>& opisPitB() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = zeznania::opisZalacznikaPit36(
-        QStringLiteral("PITB"), kTypPitB, QStringLiteral("PIT/B"),
-        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-             return ZrobPitB(g, t, zeznania::ustawieniaPrzyOtwarciu());
-         },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-             return ZrobPitB_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
-         }},
-        &engine::FormularzZestawienie::nPit36PitB, &engine::FormularzZestawienie::nPit36LPitB,
-        &engine::OknoFormularza::KtorySkladaB, &engine::OknoFormularza::DoKtoregoSkladaB, UZUPELNIJPITB);
+    static const std::shared_ptr<const zeznania::OpisKopii> opis = opisKopiiPitB(ZrobPitB, ZrobPitB_2);
     return opis;
 }
 
 } // namespace
+
+std::shared_ptr<const zeznania::OpisKopii> opisKopiiPitB(zeznania::BudowniczyStronyZeznania strona1,
+                                                         zeznania::BudowniczyStronyZeznania strona2) {
+    std::vector<engine::BudowniczyStrony> strony;
+    for (zeznania::BudowniczyStronyZeznania zrob : {strona1, strona2})
+        strony.push_back([zrob](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+            return zrob(g, t, zeznania::ustawieniaPrzyOtwarciu(), nullptr);
+        });
+    return zeznania::opisZalacznikaPit36(
+        QStringLiteral("PITB"), kTypPitB, QStringLiteral("PIT/B"), std::move(strony),
+        &engine::FormularzZestawienie::nPit36PitB, &engine::FormularzZestawienie::nPit36LPitB,
+        &engine::OknoFormularza::KtorySkladaB, &engine::OknoFormularza::DoKtoregoSkladaB, UZUPELNIJPITB);
+}
 
 bool UruchomPitB(int osoba, int gdzie, int kopia, bool dodaj) {
     return zeznania::UruchomKopie(opisPitB(), osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
@@ -40,13 +44,17 @@ void UZUPELNIJPITB() {
     if (s.oAktywnyFormularzDane) engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
 }
 
-void registerPitBOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPitB, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomPitB(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0));
+void rejestrujOtwieraczPitB(engine::FormRegistry& registry, bool (*uruchom)(int, int, int, bool)) {
+    engine::rejestrujOtwieracz(kTypPitB, [uruchom](const engine::ArgumentyOtwarcia& a) {
+        return uruchom(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0), false);
     });
     registry.provide<OtwieraniePitB>(std::make_shared<OtwieraniePitB>(
-        OtwieraniePitB{[](int osoba, int gdzie, int kopia) { return UruchomPitB(osoba, gdzie, kopia); }}));
+        OtwieraniePitB{[uruchom](int osoba, int gdzie, int kopia) { return uruchom(osoba, gdzie, kopia, false); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+}
+
+void registerPitBOpener(engine::FormRegistry& registry) {
+    rejestrujOtwieraczPitB(registry, UruchomPitB);
 }
 
 } // namespace pitb

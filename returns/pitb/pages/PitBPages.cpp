@@ -17,7 +17,8 @@ namespace {
 
 const char* const kKategorie[] = {"Przychód", "Koszty uzyskania przychodu", "Dochód", "Strata"};
 
-// Footnote lines: the marker (when any) at x 165, the text at `x`, 25 apart from `y` down.
+} // namespace
+
 void przypis(PageWriter& w, double y, const char* znak, double znakW, double x, double w_,
              std::initializer_list<const char*> linie) {
     if (*znak) w.text({165, y}, znakW, 36, QString::fromUtf8(znak));
@@ -26,8 +27,6 @@ void przypis(PageWriter& w, double y, const char* znak, double znakW, double x, 
         y -= 25;
     }
 }
-
-} // namespace
 
 void RYSUJPITBSPOLKA(PageWriter& w, PageCursor& k, int n) {
     const double y = k.y;

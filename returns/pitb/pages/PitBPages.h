@@ -7,6 +7,7 @@
 #include "forms/engine/page/PageWriter.h"
 #include "returns/common/UstawieniaStron.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace engine {
@@ -29,6 +30,10 @@ void RysujPitB_2(engine::PageWriter& w, zeznania::UstawieniaStron u);
 // 11 to 21): captions numbered 11 to 21 whatever the cursor's position; the cursor ends
 // kWysokoscSpolki lower with its fields and positions past the block.
 void RYSUJPITBSPOLKA(engine::PageWriter& w, engine::PageCursor& k, int n);
+
+// Footnote lines: the marker (when any) at x 165, the text at `x`, 25 apart from `y` down.
+void przypis(engine::PageWriter& w, double y, const char* znak, double znakW, double x, double w_,
+             std::initializer_list<const char*> linie);
 
 // Builders: the page with its fields, background and change blocks; `uklad` receives the
 // builder's notes when given.

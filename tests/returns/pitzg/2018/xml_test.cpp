@@ -30,30 +30,13 @@ struct Annex : ::testing::Test {
     Annex() { edecltest::fillPeople(*z, false); }
 
     // The copy's annex as the main return of code `kod` attaches it under `prefix`.
-    std::unique_ptr<edeclaration::EDeklaracja> build(FormularzDane& f, int kod, const char* prefix) {
-        auto a = edeclaration::modelEDeklaracji(f.StworzEDeklaracje());
-        EXPECT_TRUE(a);
-        if (!a) return a;
-        a->cPrzedrostek = QString::fromLatin1(prefix);
-        a->xParametryTworzenia = kod;
-        a->Stworz();
-        a->StworzXML();
-        return a;
+    static std::unique_ptr<edeclaration::EDeklaracja> build(FormularzDane& f, int kod, const char* prefix) {
+        return edecltest::annexBuilt(f, kod, QString::fromLatin1(prefix));
     }
-    // The document, its prefix and "etd:" declared as the main return declares them, against
-    // the tests' PIT/ZG (6) schema, offline.
+    // The document against the tests' PIT/ZG (6) schema, offline.
     static void expectValid(edeclaration::EDeklaracja& a) {
-        ASSERT_TRUE(a.oXMLDocument);
-        suite::xml::Element own = a.oXMLDocument->documentElement();
-        own.setAttribute(QStringLiteral("xmlns:") + a.cPrzedrostek, kNamespace);
-        own.setAttribute(QStringLiteral("xmlns:etd"),
-                         QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/"));
-        suite::xml::resetRefusedUrls();
-        suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
-        QStringList errors;
-        EXPECT_TRUE(a.oXMLDocument->validate(edecltest::dataPath(QStringLiteral("2018/PITZG(6)_v1-0E.xsd")), &errors))
-            << errors.join(u'\n').toStdString();
-        EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+        edecltest::expectAnnexValidAt(a, a.cPrzedrostek, kNamespace,
+                                      edecltest::dataPath(QStringLiteral("2018/PITZG(6)_v1-0E.xsd")));
     }
 };
 
