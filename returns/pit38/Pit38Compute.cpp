@@ -152,4 +152,12 @@ void ObliczFormularzDanePIT38(FormularzDane& fd, int zmieniona, int sub, bool ob
     ObliczPit38(fd, zmieniona, sub, oblicz, kPit38_2019);
 }
 
+void stawkiNowegoZeznania(FormularzDane& fd, const PozycjePit38& t) {
+    const FormularzZestawienie* z = fd.Zestawienie();
+    if (!z) return;
+    const QString stawka = z->edition().tax.flatRate.capitalGainsPercent.toShortText();
+    fd.T(t.podatek.stawka, stawka);
+    if (t.waluty) fd.T(t.waluty->podatek.stawka, stawka);
+}
+
 } // namespace pit38

@@ -72,4 +72,8 @@ void ObliczPit38(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz,
 // The 2019 form's computation.
 void ObliczFormularzDanePIT38(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
+// A new return offers the edition's statutory rate in every rate position; the user may type
+// a treaty's rate instead.
+void stawkiNowegoZeznania(engine::FormularzDane& fd, const PozycjePit38& t);
+
 } // namespace pit38
