@@ -96,6 +96,9 @@ const suite::Edition& edition2018() {
             x.tax.costs.fiftyPercentLimit = 85528.00_dec;
             // 1% for a public-benefit organisation: art. 45c ust. 1.
             x.tax.publicBenefit.percentOfTax = 1_dec;
+            // Tax on capital gains (the sale of securities, derivatives and shares): art. 30b
+            // ust. 1.
+            x.tax.flatRate.capitalGainsPercent = 19_dec;
         }
         x.tax.scale = scale2018();
         // No two-argument command line, the form's keys before the shortcuts, wait notices

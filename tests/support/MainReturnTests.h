@@ -103,16 +103,16 @@ void sprawdzPrzypadki(Env& env, const QString& kod, std::initializer_list<Przypa
     }
 }
 
-// A set with one real return of one person (its record and computation, put in by `zarejestruj`),
-// every other form holding plain positions, and the PIT/ZG and ORD-ZU stand-ins; `zlozony` is the
-// set's flag for that return.
+// A set of edition `e` with one real return of one person (its record and computation, put in
+// by `zarejestruj`), every other form holding plain positions unless `zarejestruj` declares it,
+// and the PIT/ZG and ORD-ZU stand-ins; `zlozony` is the set's flag for that return.
 template <void (*zarejestruj)(engine::FormRegistry&),
           engine::Osoby<bool> engine::FormularzZestawienie::*zlozony>
 struct EnvZeznaniaOsoby : ScriptedEnv {
     std::shared_ptr<PitZGStandIn> pitzg = std::make_shared<PitZGStandIn>();
     std::shared_ptr<OrdZuStandIn> ordzu = std::make_shared<OrdZuStandIn>();
 
-    EnvZeznaniaOsoby() {
+    explicit EnvZeznaniaOsoby(const suite::Edition& e = editions::edition2019()) : ScriptedEnv(e) {
         declarePositions(registry);
         zarejestruj(registry);
         registry.provide<zeznania::UslugiPitZG>(pitzg);

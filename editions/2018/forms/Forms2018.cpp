@@ -4,12 +4,18 @@
 
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
+#include "returns/pit38/2018/Pit38Record.h"
+#include "returns/pit38/2018/edeclaration/EDeklaracjaPit38.h"
+#include "returns/pit38/2018/open/Pit38Opener.h"
 
 namespace editions {
 
 void registerForms2018(engine::FormRegistry& registry) {
     engine::registerFormTables(registry, edition2018());
     calculators::registerCalculators();
+    pit38::rok2018::registerPit38(registry);
+    pit38::rok2018::registerPit38Opener(registry);
+    pit38::rok2018::registerPit38EDeclaration(registry);
 }
 
 } // namespace editions
