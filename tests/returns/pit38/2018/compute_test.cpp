@@ -57,6 +57,8 @@ TEST(Pit38Compute2018, ForeignTaxCredit) {
         {"PIT/ZG costs above revenue", {"1000", "1500", "300"}, {{19, "1000"}},
          {{25, "500.00"}, {31, "0.00"}, {32, "95.00"}}},
         {"no PIT/ZG", {"0", "0", "0"}, {{19, "1000"}}, {{31, "0.00"}, {32, "190.00"}}},
+        {"income abroad but none in all", {"1000", "0", "300"}, {{20, "1000"}},
+         {{25, "0.00"}, {30, "0.00"}, {31, "0.00"}, {32, "0.00"}}},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.nazwa);
