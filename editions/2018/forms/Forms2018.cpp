@@ -7,6 +7,7 @@
 #include "returns/pit38/2018/Pit38Record.h"
 #include "returns/pit38/2018/edeclaration/EDeklaracjaPit38.h"
 #include "returns/pit38/2018/open/Pit38Opener.h"
+#include "returns/pit39/2018/Pit39Record.h"
 
 namespace editions {
 
@@ -16,6 +17,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit38::rok2018::registerPit38(registry);
     pit38::rok2018::registerPit38Opener(registry);
     pit38::rok2018::registerPit38EDeclaration(registry);
+    pit39::rok2018::registerPit39(registry);
 }
 
 } // namespace editions
