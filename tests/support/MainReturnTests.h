@@ -179,6 +179,25 @@ void sprawdzIdentyfikacjeZZestawem(const QString& kod, int pelnomocnik, const Wp
     check(podatnika, {{4, "2020"}, {5, "US Gdańsk"}, {8, "Kowalski"}, {9, ""}});
 }
 
+// The 1% `kwota` of a return whose tax due makes its limit 12.34 and whose organisation stands
+// in `organizacja`: a typed amount above the limit gives the limit rounded down to tens of
+// groszy, one below it is rounded down, a cleared one gives the limit again, and without the
+// organisation nothing is requested.
+inline void sprawdzWpisanyJedenProcent(engine::FormularzDane& fd, int organizacja, int kwota) {
+    const struct {
+        const char* wpisane;
+        const char* kwota;
+    } przypadki[] = {{"50", "12.30"}, {"5.55", "5.50"}, {"", "12.30"}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.wpisane);
+        fd.TSub(kwota, 2, QString::fromLatin1(c.wpisane));
+        fd.Oblicz();
+        EXPECT_EQ(fd.Pole(kwota), QString::fromLatin1(c.kwota));
+    }
+    type(fd, organizacja, "");
+    EXPECT_EQ(fd.Pole(kwota), QStringLiteral("0.00"));
+}
+
 // A case of the foreign-tax worksheet: the person's PIT/ZG sums, the return's total income and
 // tax, and the rows 1 (foreign income), 4 (limit) and 5 (credit) it gives.
 struct PrzypadekArkusza {

@@ -90,18 +90,7 @@ TEST(Pit38Compute2018, OnePercentOfTheTaxDue) {
     FormularzDane& fd = pit38Of(*z);
     enter(fd, {{19, "6495"}, {51, "0000012345"}});
     check(fd, {{28, "6495.00"}, {30, "1234.05"}, {32, "1234.00"}, {52, "12.30"}});
-    const struct {
-        const char* wpisane;
-        const char* kwota;
-    } przypadki[] = {{"50", "12.30"}, {"5.55", "5.50"}, {"", "12.30"}};
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(c.wpisane);
-        fd.TSub(52, 2, QString::fromLatin1(c.wpisane));
-        fd.Oblicz();
-        EXPECT_EQ(fd.Pole(52), QString::fromLatin1(c.kwota));
-    }
-    type(fd, 51, "");
-    EXPECT_EQ(fd.Pole(52), QStringLiteral("0.00"));
+    testsupport::sprawdzWpisanyJedenProcent(fd, 51, 52);
 }
 
 // 56 counts the person's PIT/ZG copies of PIT-38 as the run time writes a number: right-aligned

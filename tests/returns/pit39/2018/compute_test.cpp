@@ -83,18 +83,7 @@ TEST(Pit39Compute2018, OnePercentOfTheTaxDue) {
     FormularzDane& fd = pit39Of(*z);
     enter(fd, {{20, "6495", 2}, {48, "0000012345"}});
     check(fd, {{26, "6495.00"}, {27, "1234.05"}, {29, "1234.00"}, {49, "12.30"}});
-    const struct {
-        const char* wpisane;
-        const char* kwota;
-    } przypadki[] = {{"20", "12.30"}, {"5.55", "5.50"}, {"", "12.30"}};
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(c.wpisane);
-        fd.TSub(49, 2, QString::fromLatin1(c.wpisane));
-        fd.Oblicz();
-        EXPECT_EQ(fd.Pole(49), QString::fromLatin1(c.kwota));
-    }
-    type(fd, 48, "");
-    EXPECT_EQ(fd.Pole(49), QStringLiteral("0.00"));
+    testsupport::sprawdzWpisanyJedenProcent(fd, 48, 49);
 }
 
 TEST(Pit39Compute2018, PitZGCountRightAligned) {
