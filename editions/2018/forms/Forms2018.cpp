@@ -8,6 +8,7 @@
 #include "returns/pit38/2018/edeclaration/EDeklaracjaPit38.h"
 #include "returns/pit38/2018/open/Pit38Opener.h"
 #include "returns/pit39/2018/Pit39Record.h"
+#include "returns/pit39/2018/edeclaration/EDeklaracjaPit39.h"
 
 namespace editions {
 
@@ -18,6 +19,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit38::rok2018::registerPit38Opener(registry);
     pit38::rok2018::registerPit38EDeclaration(registry);
     pit39::rok2018::registerPit39(registry);
+    pit39::rok2018::registerPit39EDeclaration(registry);
 }
 
 } // namespace editions

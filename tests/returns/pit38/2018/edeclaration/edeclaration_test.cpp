@@ -3,87 +3,18 @@
 // offline against a PIT-38 (13) schema written from the positions (no 2018 schema ships), the
 // positions whose writing depends on the data, and the annexes in order. The PIT/ZG and ORD-ZU
 // annexes are the tests' stand-ins until the 2018 program has its own.
-#include "tests/edeclaration/EDeclarationFixture.h"
+#include "tests/edeclaration/Capital2018.h"
 
-#include "edeclaration/kapitalowe/EDeklaracjaKapitalowa.h"
-#include "editions/2018/Edition2018.h"
-#include "editions/2018/forms/Forms2018.h"
 #include "returns/pit38/2018/edeclaration/EDeklaracjaPit38.h"
 
 using edeclaration::EDeklaracjaKapitalowa;
-using engine::FormularzDane;
-using engine::FormularzZestawienie;
 
 namespace {
 
-struct Pit38Env2018 : testsupport::ScriptedEnv {
-    Pit38Env2018() : ScriptedEnv(editions::edition2018()) {
-        editions::registerForms2018(registry);
-        for (const char* kod : {"PITZG", "ORDZU"}) {
-            engine::FormDef* d = registry.find(QString::fromLatin1(kod));
-            const int pozycje = d->positions;
-            d->declare = [pozycje](FormularzDane& fd) {
-                fd.UstalLiczbePol(pozycje);
-                for (int n = 1; n <= pozycje; ++n)
-                    fd.DodajPole(n, 1, n);
-                if (fd.cFormularz == QLatin1String("ORDZU"))
-                    for (int s = 2; s <= 9; ++s)
-                        fd.DodajPole(13, 1, 1, 2, -1);
-            };
-            const bool zg = QLatin1String(kod) == QLatin1String("PITZG");
-            d->eDeclaration = [zg](FormularzDane& fd) {
-                return std::make_unique<edecltest::TestZalacznik>(
-                    &fd, zg ? QStringLiteral("Zalacznik_PIT_ZG") : QStringLiteral("Zalacznik_ORD-ZU"),
-                    zg ? QStringLiteral("PIT/ZG") : QStringLiteral("ORD-ZU"), zg);
-            };
-        }
-        start();
-    }
+struct Pit38EDecl2018
+    : edecltest::Capital2018<&engine::FormularzZestawienie::lPit38, &engine::FormularzZestawienie::lPit38OrdZU> {
+    Pit38EDecl2018() : Capital2018("PIT38", pit38::rok2018::kEDeklaracjaPit38, "PIT-38(13)_v1-0E.xsd") {}
 };
-
-struct Pit38EDecl2018 : ::testing::Test {
-    Pit38Env2018 env;
-    std::unique_ptr<FormularzZestawienie> z = env.set();
-
-    // The taxpayer's PIT-38 with PIT/ZG copies named for the returns in `owners` (in copy order)
-    // and an ORD-ZU when asked for.
-    void compose(const QStringList& owners = {}, bool ordzu = false) {
-        z->nSklada = 1;
-        edecltest::fillTaxpayer(*z);
-        z->lPit38[1] = true;
-        z->lPit38OrdZU[1] = ordzu;
-        z->nPitZG[1] = int(owners.size());
-        z->StworzFormularze();
-        for (int k = 1; k <= owners.size(); ++k)
-            z->ZnajdzFormularz(1, QStringLiteral("PITZG"), k)->cInfo = owners[k - 1];
-        set({{4, "2018"}, {5, "Urząd Skarbowy w Bolesławcu"}, {6, "1"}});
-    }
-    FormularzDane& ret() { return *z->ZnajdzFormularz(1, QStringLiteral("PIT38")); }
-    void set(const std::vector<std::pair<int, const char*>>& values) {
-        for (const auto& [n, v] : values)
-            ret().T(n, QString::fromUtf8(v));
-    }
-    EDeklaracjaKapitalowa& build() {
-        z->StworzEDeklaracje(&ret());
-        auto* e = dynamic_cast<EDeklaracjaKapitalowa*>(z->ZnajdzEDeklaracje(&ret()));
-        EXPECT_NE(e, nullptr);
-        if (e) {
-            EXPECT_EQ(&e->opis(), &pit38::rok2018::kEDeklaracjaPit38);
-        }
-        return *e;
-    }
-};
-
-// The document against the PIT-38 (13) schema of the tests' data, offline.
-void expectValid(EDeklaracjaKapitalowa& e) {
-    ASSERT_TRUE(e.oXMLDocument);
-    suite::xml::resetRefusedUrls();
-    suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
-    QStringList errors;
-    EXPECT_TRUE(e.oXMLDocument->validate(edecltest::dataPath(QStringLiteral("2018/PIT-38(13)_v1-0E.xsd")), &errors))
-        << errors.join(u'\n').toStdString();
-    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
-}
 
 // Nothing entered (the rate a new return offers aside), and most rows filled: a loss of earlier
 // years, the tax paid abroad, a lump sum not collected, one month of part F, art. 45 ust. 3c,
@@ -167,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Pit38EDecl2018, AnnexesInCopyOrderAndTheCorrectionLast) {
     compose({QStringLiteral("PIT38"), QStringLiteral("PIT36"), QStringLiteral("PIT38")}, true);
     set({{6, "2"}});
-    z->ZnajdzFormularz(1, QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("PIT38"))
-        ->TSub(13, 1, QStringLiteral("Korekta przychodu."));
+    ordZu()->TSub(13, 1, QStringLiteral("Korekta przychodu."));
     EDeklaracjaKapitalowa& e = build();
     EXPECT_EQ(edecltest::annexPrefixes(e), (QStringList{"zg38", "zg38", "zzu"}));
     EXPECT_EQ(e.aZalaczniki[0]->oFD, z->ZnajdzFormularz(1, QStringLiteral("PITZG"), 1));
