@@ -179,6 +179,30 @@ void sprawdzIdentyfikacjeZZestawem(const QString& kod, int pelnomocnik, const Wp
     check(podatnika, {{4, "2020"}, {5, "US Gdańsk"}, {8, "Kowalski"}, {9, ""}});
 }
 
+// A case of a computation with the person's PIT/ZG sums for the return: revenue, costs and tax
+// paid abroad, what is typed, and the texts positions then hold.
+struct PrzypadekZPitZG {
+    const char* nazwa;
+    std::array<const char*, 3> pitzg;
+    std::vector<Entry> wpisy;
+    std::vector<Expect> wynik;
+};
+
+// Each case on a fresh set of `Env` (with its PIT/ZG stand-in), typed into the taxpayer's return
+// `kod`, which computes.
+template <class Env>
+void sprawdzPrzypadkiZPitZG(const QString& kod, std::initializer_list<PrzypadekZPitZG> przypadki) {
+    for (const PrzypadekZPitZG& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        Env env;
+        env.pitzg->sumy[{1, kod}] = {suite::D(c.pitzg[0]), suite::D(c.pitzg[1]), suite::D(c.pitzg[2])};
+        auto z = env.set();
+        engine::FormularzDane& fd = *z->ZnajdzFormularz(1, kod);
+        enter(fd, c.wpisy);
+        check(fd, c.wynik);
+    }
+}
+
 // The 1% `kwota` of a return whose tax due makes its limit 12.34 and whose organisation stands
 // in `organizacja`: a typed amount above the limit gives the limit rounded down to tens of
 // groszy, one below it is rounded down, a cleared one gives the limit again, and without the

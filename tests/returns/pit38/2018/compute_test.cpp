@@ -43,12 +43,7 @@ TEST(Pit38Compute2018, WorkedFigures) {
 // The credit for tax paid abroad is worked out at every computation from the PIT/ZG copies of
 // PIT-38: the tax times the foreign share of the income, up to the tax paid.
 TEST(Pit38Compute2018, ForeignTaxCredit) {
-    const struct {
-        const char* nazwa;
-        std::array<const char*, 3> pitzg; // revenue, costs, tax paid abroad
-        std::vector<Entry> wpisy;
-        std::vector<testsupport::Expect> wynik;
-    } przypadki[] = {
+    testsupport::sprawdzPrzypadkiZPitZG<Env2018>(QStringLiteral("PIT38"), {
         {"paid above the limit", {"5000", "0", "1200"}, {{19, "5000"}},
          {{21, "5000.00"}, {25, "10000.00"}, {30, "1900.00"}, {31, "950.00"}, {32, "950.00"}}},
         {"paid below the limit", {"5000", "0", "300"}, {{19, "5000"}}, {{31, "300.00"}, {32, "1600.00"}}},
@@ -59,16 +54,7 @@ TEST(Pit38Compute2018, ForeignTaxCredit) {
         {"no PIT/ZG", {"0", "0", "0"}, {{19, "1000"}}, {{31, "0.00"}, {32, "190.00"}}},
         {"income abroad but none in all", {"1000", "0", "300"}, {{20, "1000"}},
          {{25, "0.00"}, {30, "0.00"}, {31, "0.00"}, {32, "0.00"}}},
-    };
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(c.nazwa);
-        Env2018 env;
-        env.pitzg->sumy[{1, QStringLiteral("PIT38")}] = {D(c.pitzg[0]), D(c.pitzg[1]), D(c.pitzg[2])};
-        auto z = env.set();
-        FormularzDane& fd = pit38Of(*z);
-        enter(fd, c.wpisy);
-        check(fd, c.wynik);
-    }
+    });
     // The worksheet's rows of the first case: foreign income, total income, tax paid, limit.
     Env2018 env;
     env.pitzg->sumy[{1, QStringLiteral("PIT38")}] = {D("5000"), D("0"), D("1200")};

@@ -43,28 +43,14 @@ TEST(Pit39Compute2018, WorkedFigures) {
 // The credit for tax paid abroad is worked out at every computation from the PIT/ZG copies of
 // PIT-39, then 28 is rounded to whole złoty.
 TEST(Pit39Compute2018, ForeignTaxCredit) {
-    const struct {
-        const char* nazwa;
-        std::array<const char*, 3> pitzg; // revenue, costs, tax paid abroad
-        std::vector<Entry> wpisy;
-        std::vector<testsupport::Expect> wynik;
-    } przypadki[] = {
+    testsupport::sprawdzPrzypadkiZPitZG<Env2018>(QStringLiteral("PIT39"), {
         {"everything abroad, credit below the tax", {"1001", "0", "100.40"}, {},
          {{20, "1001.00"}, {27, "190.19"}, {28, "100.00"}, {29, "90.00"}}},
         {"limit above the tax paid", {"40", "0", "12"}, {{20, "60", 2}},
          {{26, "100.00"}, {27, "19.00"}, {28, "8.00"}, {29, "11.00"}}},
         {"tax paid below the limit", {"40", "0", "5"}, {{20, "60", 2}}, {{28, "5.00"}, {29, "14.00"}}},
         {"credit above the tax", {"1000", "0", "500"}, {}, {{27, "190.00"}, {28, "190.00"}, {29, "0.00"}}},
-    };
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(c.nazwa);
-        Env2018 env;
-        env.pitzg->sumy[{1, QStringLiteral("PIT39")}] = {D(c.pitzg[0]), D(c.pitzg[1]), D(c.pitzg[2])};
-        auto z = env.set();
-        FormularzDane& fd = pit39Of(*z);
-        enter(fd, c.wpisy);
-        check(fd, c.wynik);
-    }
+    });
     Env2018 env;
     env.pitzg->sumy[{1, QStringLiteral("PIT39")}] = {D("40"), D("0"), D("12")};
     auto z = env.set();
