@@ -58,11 +58,12 @@ struct LumpSumRates {
 };
 
 // The flat rate on business income a taxpayer chose to pay it on (ustawa o PDOF, art. 30c
-// ust. 1), and the rate on income from the paid sale of real estate and rights (art. 30e
-// ust. 1), in per cent.
+// ust. 1), the rate on income from the paid sale of real estate and rights (art. 30e ust. 1),
+// and the rate on income from capital gains (art. 30b ust. 1), in per cent.
 struct FlatRate {
     Decimal percent;
     Decimal realEstateSalePercent;
+    Decimal capitalGainsPercent;
 };
 
 // The solidarity levy (ustawa o PDOF, art. 30h): its rate in per cent of the income above the

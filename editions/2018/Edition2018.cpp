@@ -116,6 +116,11 @@ const suite::Edition& edition2018() {
             x.tax.deductions.donationsPercentOfIncome = 6_dec;
             x.tax.deductions.internetYearly = 760_dec;
             x.tax.deductions.ikzeYearly = 5331.60_dec;
+            // Tax on capital gains (the sale of securities, derivatives and shares): art. 30b
+            // ust. 1.
+            x.tax.flatRate.capitalGainsPercent = 19_dec;
+            // Tax on income from the paid sale of real estate and rights: art. 30e ust. 1.
+            x.tax.flatRate.realEstateSalePercent = 19_dec;
         }
         x.tax.scale = scale2018();
         // No two-argument command line, the form's keys before the shortcuts, wait notices

@@ -98,6 +98,9 @@ const suite::Edition& edition2019() {
             x.tax.solidarityLevy.percent = 4_dec;
             // Tax on income from the paid sale of real estate and rights: art. 30e ust. 1.
             x.tax.flatRate.realEstateSalePercent = 19_dec;
+            // Tax on capital gains (the sale of securities, derivatives and shares): art. 30b
+            // ust. 1.
+            x.tax.flatRate.capitalGainsPercent = 19_dec;
         }
         x.tax.scale = scale2019();
         // The behaviour the shared frame was built with.

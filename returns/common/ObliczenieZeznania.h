@@ -30,6 +30,7 @@ struct PozycjeIdentyfikacji {
     int pierwsza;          // surname, then the eleven lines after it (name, birth date, address)
     int dataUrodzenia;     // the filing person's birth date
     bool wspolne;          // spouses settling jointly file this one return together
+    bool poczta = false;   // the filing person's post office follows the twelve lines
 };
 // PIT-37 and PIT-36 share their first page's layout.
 inline constexpr PozycjeIdentyfikacji kIdentyfikacjaPit36i37 = {5, 9, 10, 12, 14, true};
@@ -89,7 +90,7 @@ class ObliczenieZeznania {
     // `zFormularza` (a position of it was typed), written into it otherwise. The tax year, the
     // tax office, the contact position (0 for a return without one); then each person's identifier (position 1 or 2, its
     // kind, NIP and PESEL) and twelve lines of name, birth date and address (the spouse's of a
-    // joint return from 24).
+    // joint return from 24), and the filing person's post office after them where the form has it.
     void wymienIdentyfikacje(bool zFormularza, int pozycjaKontaktu) {
         if (zFormularza) {
             if (zmieniona_ == 1) dataZPeselu(1, poz_.id.dataUrodzenia);
@@ -116,6 +117,7 @@ class ObliczenieZeznania {
             wymien(dane[13], pozycjaId, 3);
             for (int i = 0; i < 12; ++i)
                 wymien(dane[kDaneAdresu[i]], pierwszaAdresu + i, 1);
+            if (poz_.id.poczta && osoba == skladajacy_) wymien(dane[23], pierwszaAdresu + 12, 1);
         }
     }
 

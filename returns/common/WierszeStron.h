@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <utility>
 
 namespace zeznania {
@@ -31,6 +32,29 @@ inline void wierszKwoty(engine::PageWriter& w, engine::PageCursor& k, double dol
     for (const auto& [y, tekst] : linie)
         w.text({245, y}, szerokosc, 36, tekst);
     kwotaWiersza(w, k, dol, cechy, przesuniecie);
+}
+
+// Lines of a return's head across the page at x 175, 30 apart from `y` down (the form's scope).
+inline void linieNaglowka(engine::PageWriter& w, double y, std::initializer_list<QString> linie) {
+    for (const QString& l : linie) {
+        w.text({175, y}, 1745, 36, l);
+        y -= 30;
+    }
+}
+
+// A legal note of a return's head: its label ("Podstawa prawna:"; none on a continued line)
+// and its text.
+struct NotaPrawna {
+    QString etykieta, tekst;
+};
+
+// The legal notes, 30 apart from `y` down: each label at x 175, its text at x 400.
+inline void notyPrawne(engine::PageWriter& w, double y, std::initializer_list<NotaPrawna> noty) {
+    for (const NotaPrawna& n : noty) {
+        if (!n.etykieta.isEmpty()) w.text({175, y}, 225, 36, n.etykieta);
+        w.text({400, y}, 1530, 36, n.tekst);
+        y -= 30;
+    }
 }
 
 // A footnote: its marker at x 165 and its lines at x 200, 25 apart from `y` down.
@@ -73,15 +97,25 @@ inline void glowaZeznaniaKapitalowego(engine::PageWriter& w, engine::PageCursor&
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
 }
 
+// A double rule across the page at cursor.y, its lines `odstep` apart; the cursor ends at the
+// lower one.
+inline void podwojnaLinia(engine::PageWriter& w, engine::PageCursor& k, double odstep) {
+    w.line({165, k.y}, {1930, k.y});
+    k.y -= odstep;
+    w.line({165, k.y}, {1930, k.y});
+}
+
 // The run of parts from the flat-rate tax of art. 44 ust. 1b by month to the supplementary
 // information, from the separator before it: four parts lettered from `litera` on (the months,
 // income under art. 45 ust. 3c, the 1% request from the tax `podatek` and its amount `kwota1Procent`,
-// supplementary information), separated as the paper forms have them.
+// supplementary information), separated as the paper forms have them: by double rules
+// `odstep` apart, the first part's heading `rozmiarNaglowka` high.
 inline void czesciOdArt44DoInformacji(engine::PageWriter& w, engine::PageCursor& k, const suite::PageStyle& s,
-                                      char16_t litera, int podatek, int kwota1Procent) {
+                                      char16_t litera, int podatek, int kwota1Procent, double odstep = 10,
+                                      double rozmiarNaglowka = 56) {
     using engine::Align;
     const auto czesc = [litera](int n) { return QString(QChar(char16_t(litera + n))); };
-    w.text({175, k.y - 60}, 1745, 56,
+    w.text({175, k.y - 60}, 1745, rozmiarNaglowka,
            czesc(0) +
                QStringLiteral(". ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
     w.text({235, k.y - 90}, 1695, 36,
@@ -92,12 +126,12 @@ inline void czesciOdArt44DoInformacji(engine::PageWriter& w, engine::PageCursor&
     w.text({235, k.y}, 1440, 36, QStringLiteral("ustawy, bez pośrednictwa płatników"));
     w.text({1680, k.y}, 230, 36, QStringLiteral("     zł"), Align::Right);
     sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota podatku"));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    podwojnaLinia(w, k, odstep);
     sections::FORMULARZINFORMACJEODOCHODACHART45UST3C(w, k, s, czesc(1));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    podwojnaLinia(w, k, odstep);
     sections::FORMULARZWNIOSEKOJEDNYMPROCENCIE(w, k, s, czesc(2), podatek,
                                                akcjaKreatora([](KreatoryZeznan& z) { z.KreatorOPP(); }));
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    podwojnaLinia(w, k, odstep);
     sections::FORMULARZINFORMACJEUZUPELNIAJACEV2(w, k, s, czesc(3), czesc(2), kwota1Procent);
 }
 

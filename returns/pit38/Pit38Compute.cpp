@@ -1,8 +1,8 @@
 #include "returns/pit38/Pit38Compute.h"
 
+#include "forms/calculators/Zaokraglenia.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "returns/common/ObliczenieZeznania.h"
 #include "suite/Rounding.h"
 
 namespace pit38 {
@@ -13,97 +13,151 @@ using suite::Decimal;
 
 namespace {
 
-constexpr int kPozycjaKontaktu = 69;
-constexpr int kPodatkiDo1Procent[] = {33, 43};
+constexpr int kPodatkiDo1Procent2019[] = {33, 43};
 
-constexpr zeznania::PozycjeZeznania kPozycjePit38 = {
-    .zeznanie = u"PIT38",
-    .rodzajDlaPitD = 0,
-    .gdziePitD = 0,
-    .czyjePitD = 0,
-    .kodPitD = 0,
-    .malzonekPitD = 0,
-    .podatekNalezny = kPodatkiDo1Procent,
-    .organizacja = 62,
-    .kwota1Procent = 63,
-    .kosztyPracy = {},
-    .koszty50 = {},
-    .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},
+constexpr WalutyWirtualne kWaluty2019 = {
+    .przychod = 34,
+    .koszty = 35,
+    .kosztyLatUbieglych = 36,
+    .dochod = 37,
+    .kosztyNaNastepnyRok = 38,
+    .podatek = {.straty = 0, .podstawa = 39, .stawka = 40, .podatek = 41, .zagranica = 42, .nalezny = 43},
 };
-
-bool edytowanoIdentyfikacjePit38(int n) {
-    return n == 1 || n == 4 || n == 5 || (n >= 8 && n <= 19) || n == kPozycjaKontaktu;
-}
 
 class ObliczeniePit38 : zeznania::ObliczenieZeznania {
   public:
-    ObliczeniePit38(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
-        : ObliczenieZeznania(fd, z, zmieniona, sub, kPozycjePit38) {}
+    ObliczeniePit38(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub, const PozycjePit38& t)
+        : ObliczenieZeznania(fd, z, zmieniona, sub, t.wspolne), t_(t) {}
 
     void wykonaj(bool oblicz) {
         osoby();
         if (zmieniona_ == poz_.id.cel) obsluzOrdZu();
         dataUrodzeniaZPesel();
-        wymienIdentyfikacje(edytowanoIdentyfikacjePit38(zmieniona_), kPozycjaKontaktu);
+        wymienIdentyfikacje(edytowanoIdentyfikacje(), t_.kontakt);
         celZlozenia();
         if (oblicz) {
             sprawdzIdentyfikatory();
-            kwotyPitZG(kInnePrzychody, kInneKoszty, 3);
-            czescC();
-            czescD();
-            walutyWirtualne();
+            kwotyPitZG(t_.dochody.przychodInne, t_.dochody.kosztyInne, 3);
+            czescDochodow();
+            opodatkowanie(t_.podatek, t_.dochody.dochod);
+            if (t_.waluty) walutyWirtualne(*t_.waluty);
             doZaplaty();
-            for (int n = 49; n <= 60; ++n)
+            for (int n = t_.pierwszyMiesiac; n < t_.pierwszyMiesiac + 12; ++n)
                 fd_.P(n, W(n));
             jedenProcent();
-            fd_.T(67, liczbaPitZG());
+            const QString liczba = liczbaPitZG();
+            fd_.T(t_.liczbaPitZG, t_.szerokoscLiczbyPitZG ? liczba.rightJustified(t_.szerokoscLiczbyPitZG) : liczba);
         }
         odswiezDrzewo();
     }
 
   private:
+    bool edytowanoIdentyfikacje() const {
+        const int n = zmieniona_;
+        const zeznania::PozycjeIdentyfikacji& id = poz_.id;
+        return n == 1 || n == id.rok || n == id.urzad || (n >= id.pierwsza && n < id.pierwsza + 12) ||
+               n == t_.kontakt;
+    }
+
     Decimal wiersze(int n) const { return fd_.WSub(n, 2) + fd_.WSub(n, 3); }
 
     // Revenue, costs, income and loss; other revenue and costs follow their window rows.
-    void czescC() {
-        fd_.NZero(kInnePrzychody, wiersze(kInnePrzychody));
-        fd_.NZero(kInneKoszty, wiersze(kInneKoszty));
-        fd_.P(24, W(20) + W(22));
-        fd_.P(25, W(21) + W(23));
-        dochodIStrata(26, 27, W(24) - W(25));
+    void czescDochodow() {
+        const CzescDochodow& c = t_.dochody;
+        fd_.NZero(c.przychodInne, wiersze(c.przychodInne));
+        fd_.NZero(c.kosztyInne, wiersze(c.kosztyInne));
+        fd_.P(c.przychod, W(c.przychodPit8C) + W(c.przychodInne));
+        fd_.P(c.koszty, W(c.kosztyPit8C) + W(c.kosztyInne));
+        dochodIStrata(c.dochod, c.strata, W(c.przychod) - W(c.koszty));
     }
 
     // Losses of earlier years up to the income, the base in whole złoty, the tax at the typed
     // rate less the tax paid abroad.
-    void czescD() {
-        fd_.Ogr(28, W(26));
-        fd_.P(29, suite::ZAOKRAGLIJ(W(26) - W(28), 0));
-        fd_.P(31, W(29) * W(30) / 100);
-        fd_.NZero(33, suite::ZAOKRAGLIJ(W(31) - W(32), 0));
+    void opodatkowanie(const Opodatkowanie& o, int dochod) {
+        Decimal podstawa = W(dochod);
+        if (o.straty) {
+            fd_.Ogr(o.straty, W(dochod));
+            podstawa -= W(o.straty);
+        }
+        fd_.P(o.podstawa, suite::ZAOKRAGLIJ(podstawa, 0));
+        fd_.P(o.podatek, W(o.podstawa) * W(o.stawka) / 100);
+        if (t_.arkuszPrzyObliczeniu) zeznania::obliczLimitPodatkuZagranicznego(fd_, limitPodatku(t_));
+        fd_.NZero(o.nalezny, suite::ZAOKRAGLIJ(W(o.podatek) - W(o.zagranica), 0));
     }
 
     // Virtual currencies: costs not covered pass to the next year; no losses are deducted.
-    void walutyWirtualne() {
-        dochodIStrata(37, 38, W(34) - (W(35) + W(36)));
-        fd_.P(39, suite::ZAOKRAGLIJ(W(37), 0));
-        fd_.P(41, W(39) * W(40) / 100);
-        fd_.NZero(43, suite::ZAOKRAGLIJ(W(41) - W(42), 0));
+    void walutyWirtualne(const WalutyWirtualne& v) {
+        dochodIStrata(v.dochod, v.kosztyNaNastepnyRok, W(v.przychod) - (W(v.koszty) + W(v.kosztyLatUbieglych)));
+        opodatkowanie(v.podatek, v.dochod);
     }
 
     void doZaplaty() {
-        fd_.P(44, W(44));
-        fd_.Ogr(46, W(45));
-        fd_.NZero(47, W(45) - W(46));
-        fd_.NZero(48, suma({33, 43, 44, 47}));
+        const KwotaDoZaplaty& k = t_.doZaplaty;
+        fd_.P(k.niepobrany, W(k.niepobrany));
+        fd_.Ogr(k.zaplaconyZagranica, W(k.ryczaltZagranica));
+        const Decimal roznica = W(k.ryczaltZagranica) - W(k.zaplaconyZagranica);
+        fd_.NZero(k.roznica, t_.roznicaWZlotych ? calculators::PITX2ZAOKRAGLIJDOZLOTOWKI(roznica) : roznica);
+        Decimal razem = W(t_.podatek.nalezny) + W(k.niepobrany) + W(k.roznica);
+        if (t_.waluty) razem += W(t_.waluty->podatek.nalezny);
+        fd_.NZero(k.razem, razem);
     }
+
+    const PozycjePit38& t_;
 };
 
 } // namespace
 
-void ObliczFormularzDanePIT38(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+const PozycjePit38 kPit38_2019 = {
+    .wspolne =
+        {
+            .zeznanie = u"PIT38",
+            .rodzajDlaPitD = 0,
+            .gdziePitD = 0,
+            .czyjePitD = 0,
+            .kodPitD = 0,
+            .malzonekPitD = 0,
+            .podatekNalezny = kPodatkiDo1Procent2019,
+            .organizacja = 62,
+            .kwota1Procent = 63,
+            .kosztyPracy = {},
+            .koszty50 = {},
+            .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},
+        },
+    .kontakt = 69,
+    .dochody = {.przychodPit8C = 20,
+                .kosztyPit8C = 21,
+                .przychodInne = kInnePrzychody,
+                .kosztyInne = kInneKoszty,
+                .przychod = 24,
+                .koszty = 25,
+                .dochod = 26,
+                .strata = 27},
+    .podatek = {.straty = 28, .podstawa = 29, .stawka = 30, .podatek = 31, .zagranica = 32, .nalezny = 33},
+    .waluty = &kWaluty2019,
+    .doZaplaty = {.niepobrany = 44, .ryczaltZagranica = 45, .zaplaconyZagranica = 46, .roznica = 47, .razem = 48},
+    .pierwszyMiesiac = 49,
+    .liczbaPitZG = 67,
+    .szerokoscLiczbyPitZG = 0,
+    .arkuszPrzyObliczeniu = false,
+    .roznicaWZlotych = false,
+};
+
+void ObliczPit38(FormularzDane& fd, int zmieniona, int sub, bool oblicz, const PozycjePit38& t) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
-    ObliczeniePit38(fd, *z, zmieniona, sub).wykonaj(oblicz);
+    ObliczeniePit38(fd, *z, zmieniona, sub, t).wykonaj(oblicz);
+}
+
+void ObliczFormularzDanePIT38(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    ObliczPit38(fd, zmieniona, sub, oblicz, kPit38_2019);
+}
+
+void stawkiNowegoZeznania(FormularzDane& fd, const PozycjePit38& t) {
+    const FormularzZestawienie* z = fd.Zestawienie();
+    if (!z) return;
+    const QString stawka = z->edition().tax.flatRate.capitalGainsPercent.toShortText();
+    fd.T(t.podatek.stawka, stawka);
+    if (t.waluty) fd.T(t.waluty->podatek.stawka, stawka);
 }
 
 } // namespace pit38

@@ -35,6 +35,7 @@ void InicjalizujFormularzDanePIT38(engine::FormularzDane& fd) {
     wiersze(fd, 44, 97, 2);
     wiersze(fd, 45, 99, 12);
     StronaRekordu(fd, 3).pola(67, 69);
+    stawkiNowegoZeznania(fd, kPit38_2019);
     fd.KorzystajZ(ObliczFormularzDanePIT38, zeznania::otworzZeznanie);
 }
 

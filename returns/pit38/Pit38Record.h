@@ -12,8 +12,9 @@ namespace pit38 {
 
 inline constexpr int kPozycji = 69;
 
-// Declares the record on a fresh form data and installs its compute and open hooks. PIT-38's
-// windows take no additional totals, so it installs no hook for that option.
+// Declares the record on a fresh form data, offers the statutory rate in both rate positions
+// (a set read afterwards puts back what it holds) and installs its compute and open hooks.
+// PIT-38's windows take no additional totals, so it installs no hook for that option.
 void InicjalizujFormularzDanePIT38(engine::FormularzDane& fd);
 
 // Installs the PIT-38 declaration (after registerFormTables).

@@ -1,5 +1,6 @@
 #include "returns/pit39/Pit39Compute.h"
 
+#include "forms/calculators/Zaokraglenia.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/common/ObliczenieZeznania.h"
@@ -13,38 +14,18 @@ using suite::Decimal;
 
 namespace {
 
-constexpr int kPelnomocnik = 55;
 constexpr int kPodatekDo1Procent[] = {29};
-
-constexpr zeznania::PozycjeZeznania kPozycjePit39 = {
-    .zeznanie = u"PIT39",
-    .rodzajDlaPitD = 0,
-    .gdziePitD = 0,
-    .czyjePitD = 0,
-    .kodPitD = 0,
-    .malzonekPitD = 0,
-    .podatekNalezny = kPodatekDo1Procent,
-    .organizacja = 48,
-    .kwota1Procent = 49,
-    .kosztyPracy = {},
-    .koszty50 = {},
-    .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},
-};
-
-bool edytowanoIdentyfikacjePit39(int n) {
-    return n == 1 || n == 4 || n == 5 || (n >= 8 && n <= 19) || n == kPelnomocnik;
-}
 
 class ObliczeniePit39 : zeznania::ObliczenieZeznania {
   public:
-    ObliczeniePit39(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
-        : ObliczenieZeznania(fd, z, zmieniona, sub, kPozycjePit39) {}
+    ObliczeniePit39(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub, const PozycjePit39& t)
+        : ObliczenieZeznania(fd, z, zmieniona, sub, t.wspolne), t_(t) {}
 
     void wykonaj(bool oblicz) {
         osoby();
         if (zmieniona_ == poz_.id.cel) obsluzOrdZu();
         dataUrodzeniaZPesel();
-        wymienIdentyfikacje(edytowanoIdentyfikacjePit39(zmieniona_), kPelnomocnik);
+        wymienIdentyfikacje(edytowanoIdentyfikacje(), t_.pelnomocnik);
         celZlozenia();
         if (oblicz) {
             sprawdzIdentyfikatory();
@@ -55,12 +36,21 @@ class ObliczeniePit39 : zeznania::ObliczenieZeznania {
             for (int n = 35; n <= 46; ++n)
                 fd_.P(n, W(n));
             jedenProcent();
-            fd_.T(53, liczbaPitZG());
+            const QString liczba = liczbaPitZG();
+            fd_.T(53, t_.szerokoscLiczbyPitZG ? liczba.rightJustified(t_.szerokoscLiczbyPitZG) : liczba);
         }
         odswiezDrzewo();
     }
 
   private:
+    bool edytowanoIdentyfikacje() const {
+        const int n = zmieniona_;
+        const zeznania::PozycjeIdentyfikacji& id = poz_.id;
+        const int linie = id.poczta ? 13 : 12;
+        return n == 1 || n == id.rok || n == id.urzad || (n >= id.pierwsza && n < id.pierwsza + linie) ||
+               n == t_.pelnomocnik;
+    }
+
     // Revenue and costs follow their window rows. Depreciation adds to the income, not to the
     // loss; a return with income shows no loss, even where the costs exceed the revenue.
     void czescC() {
@@ -75,6 +65,7 @@ class ObliczeniePit39 : zeznania::ObliczenieZeznania {
         fd_.Ogr(25, W(23));
         fd_.P(26, suite::ZAOKRAGLIJ(W(23) - W(25), 0));
         fd_.P(27, suite::ZAOKRAGLIJ(W(26) * stale_.flatRate.realEstateSalePercent / 100, 2));
+        if (t_.arkuszPrzyObliczeniu) zeznania::obliczLimitPodatkuZagranicznego(fd_, kLimitPit39);
         fd_.P(28, suite::ZAOKRAGLIJ(W(28), 0));
         fd_.NZero(29, suite::ZAOKRAGLIJ(W(27) - W(28), 0));
     }
@@ -82,17 +73,46 @@ class ObliczeniePit39 : zeznania::ObliczenieZeznania {
     void czescE() {
         fd_.P(30, W(30));
         fd_.Ogr(32, W(31));
-        fd_.NZero(33, W(31) - W(32));
+        const Decimal roznica = W(31) - W(32);
+        fd_.NZero(33, t_.roznicaWZlotych ? calculators::PITX2ZAOKRAGLIJDOZLOTOWKI(roznica) : roznica);
         fd_.NZero(34, suma({29, 30, 33}));
     }
+
+    const PozycjePit39& t_;
 };
 
 } // namespace
 
-void ObliczFormularzDanePIT39(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+const PozycjePit39 kPit39_2019 = {
+    .wspolne =
+        {
+            .zeznanie = u"PIT39",
+            .rodzajDlaPitD = 0,
+            .gdziePitD = 0,
+            .czyjePitD = 0,
+            .kodPitD = 0,
+            .malzonekPitD = 0,
+            .podatekNalezny = kPodatekDo1Procent,
+            .organizacja = 48,
+            .kwota1Procent = 49,
+            .kosztyPracy = {},
+            .koszty50 = {},
+            .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},
+        },
+    .pelnomocnik = 55,
+    .arkuszPrzyObliczeniu = false,
+    .roznicaWZlotych = false,
+    .szerokoscLiczbyPitZG = 0,
+};
+
+void ObliczPit39(FormularzDane& fd, int zmieniona, int sub, bool oblicz, const PozycjePit39& t) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
-    ObliczeniePit39(fd, *z, zmieniona, sub).wykonaj(oblicz);
+    ObliczeniePit39(fd, *z, zmieniona, sub, t).wykonaj(oblicz);
+}
+
+void ObliczFormularzDanePIT39(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    ObliczPit39(fd, zmieniona, sub, oblicz, kPit39_2019);
 }
 
 } // namespace pit39

@@ -1,6 +1,11 @@
 // The PIT-39 computation: the compute hook of the record, run after every change on a page
-// (with the changed position and sub-field) and with position 0 for a full recompute.
+// (with the changed position and sub-field) and with position 0 for a full recompute. One
+// computation serves every year's form: parts C to J stand at the same positions in both, and
+// a year's identification and rules are its table.
 #pragma once
+
+#include "returns/common/LimitPodatkuZagranicznego.h"
+#include "returns/common/ObliczenieZeznania.h"
 
 namespace engine {
 class FormularzDane;
@@ -11,9 +16,28 @@ namespace pit39 {
 // Revenue and costs: the sums of their two window rows (typed, and from PIT/ZG).
 inline constexpr int kPrzychod = 20, kKoszty = 21;
 
+// One year's PIT-39: the shared steps' positions and the rules in which the years differ.
+struct PozycjePit39 {
+    zeznania::PozycjeZeznania wspolne;
+    int pelnomocnik;           // the proxy's name, exchanged with the person's item 26
+    bool arkuszPrzyObliczeniu; // the foreign-tax worksheet sets 28 at every computation
+    bool roznicaWZlotych;      // the lump-sum difference (33) in whole złoty
+    int szerokoscLiczbyPitZG;  // the count (53) right-aligned in this many characters; 0: as it is
+};
+
+// The worksheet of 28 over the total income 26 and the tax 27.
+inline constexpr zeznania::PozycjeLimituZagranicznego kLimitPit39 = {
+    .zeznanie = u"PIT39", .odliczenie = 28, .dochody = {26, 0}, .podatek = 27};
+
+// The 2019 form.
+extern const PozycjePit39 kPit39_2019;
+
 // Keeps the ORD-ZU annex, the identification and the purpose of filing in step; then, unless
 // `oblicz` is false (expert mode), checks the identifiers and computes parts C to F, the 1% and
-// the PIT/ZG count.
+// the PIT/ZG count, by the rules of table `t`.
+void ObliczPit39(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz, const PozycjePit39& t);
+
+// The 2019 form's computation.
 void ObliczFormularzDanePIT39(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 } // namespace pit39

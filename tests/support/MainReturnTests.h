@@ -103,16 +103,16 @@ void sprawdzPrzypadki(Env& env, const QString& kod, std::initializer_list<Przypa
     }
 }
 
-// A set with one real return of one person (its record and computation, put in by `zarejestruj`),
-// every other form holding plain positions, and the PIT/ZG and ORD-ZU stand-ins; `zlozony` is the
-// set's flag for that return.
+// A set of edition `e` with one real return of one person (its record and computation, put in
+// by `zarejestruj`), every other form holding plain positions unless `zarejestruj` declares it,
+// and the PIT/ZG and ORD-ZU stand-ins; `zlozony` is the set's flag for that return.
 template <void (*zarejestruj)(engine::FormRegistry&),
           engine::Osoby<bool> engine::FormularzZestawienie::*zlozony>
 struct EnvZeznaniaOsoby : ScriptedEnv {
     std::shared_ptr<PitZGStandIn> pitzg = std::make_shared<PitZGStandIn>();
     std::shared_ptr<OrdZuStandIn> ordzu = std::make_shared<OrdZuStandIn>();
 
-    EnvZeznaniaOsoby() {
+    explicit EnvZeznaniaOsoby(const suite::Edition& e = editions::edition2019()) : ScriptedEnv(e) {
         declarePositions(registry);
         zarejestruj(registry);
         registry.provide<zeznania::UslugiPitZG>(pitzg);
@@ -177,6 +177,49 @@ void sprawdzIdentyfikacjeZZestawem(const QString& kod, int pelnomocnik, const Wp
     engine::FormularzDane& podatnika = *z->ZnajdzFormularz(1, kod);
     podatnika.Oblicz();
     check(podatnika, {{4, "2020"}, {5, "US Gdańsk"}, {8, "Kowalski"}, {9, ""}});
+}
+
+// A case of a computation with the person's PIT/ZG sums for the return: revenue, costs and tax
+// paid abroad, what is typed, and the texts positions then hold.
+struct PrzypadekZPitZG {
+    const char* nazwa;
+    std::array<const char*, 3> pitzg;
+    std::vector<Entry> wpisy;
+    std::vector<Expect> wynik;
+};
+
+// Each case on a fresh set of `Env` (with its PIT/ZG stand-in), typed into the taxpayer's return
+// `kod`, which computes.
+template <class Env>
+void sprawdzPrzypadkiZPitZG(const QString& kod, std::initializer_list<PrzypadekZPitZG> przypadki) {
+    for (const PrzypadekZPitZG& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        Env env;
+        env.pitzg->sumy[{1, kod}] = {suite::D(c.pitzg[0]), suite::D(c.pitzg[1]), suite::D(c.pitzg[2])};
+        auto z = env.set();
+        engine::FormularzDane& fd = *z->ZnajdzFormularz(1, kod);
+        enter(fd, c.wpisy);
+        check(fd, c.wynik);
+    }
+}
+
+// The 1% `kwota` of a return whose tax due makes its limit 12.34 and whose organisation stands
+// in `organizacja`: a typed amount above the limit gives the limit rounded down to tens of
+// groszy, one below it is rounded down, a cleared one gives the limit again, and without the
+// organisation nothing is requested.
+inline void sprawdzWpisanyJedenProcent(engine::FormularzDane& fd, int organizacja, int kwota) {
+    const struct {
+        const char* wpisane;
+        const char* kwota;
+    } przypadki[] = {{"50", "12.30"}, {"5.55", "5.50"}, {"", "12.30"}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.wpisane);
+        fd.TSub(kwota, 2, QString::fromLatin1(c.wpisane));
+        fd.Oblicz();
+        EXPECT_EQ(fd.Pole(kwota), QString::fromLatin1(c.kwota));
+    }
+    type(fd, organizacja, "");
+    EXPECT_EQ(fd.Pole(kwota), QStringLiteral("0.00"));
 }
 
 // A case of the foreign-tax worksheet: the person's PIT/ZG sums, the return's total income and

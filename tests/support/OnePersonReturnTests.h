@@ -59,11 +59,18 @@ inline const IdentyfikatorCase kPrzypadkiIdentyfikatora[] = {{"0", "", "", true}
                                                              {"0", "5260001246", "", false},
                                                              {"1", "", "80010112345", false}};
 
-// The taxpayer's (and the spouse's) return of flag `zlozony`, in a set of the program's forms.
+// The forms an edition's program ships.
+using FormyProgramu = void (*)(engine::FormRegistry&);
+
+// The taxpayer's (and the spouse's) return of flag `zlozony`, in a set of the program's forms
+// (2019's unless a fixture names an edition and its forms).
 template <engine::Osoby<bool> engine::FormularzZestawienie::*zlozony>
 class JednoZeznanieTest : public ProgramTest {
   protected:
-    void SetUp() override { uruchomProgram(editions::registerForms2019); }
+    explicit JednoZeznanieTest(const suite::Edition& e = editions::edition2019(),
+                               FormyProgramu formy = editions::registerForms2019)
+        : ProgramTest(e), formy_(formy) {}
+    void SetUp() override { uruchomProgram(formy_); }
     // A set in settlement mode `mode` with the taxpayer's return (and the spouse's when asked).
     void openSet(int mode, bool podatnik = true, bool malzonek = false) {
         set = nowyZestaw(mode);
@@ -197,6 +204,9 @@ class JednoZeznanieTest : public ProgramTest {
     }
 
     std::shared_ptr<engine::FormularzZestawienie> set;
+
+  private:
+    FormyProgramu formy_;
 };
 
 // Window 2 of a capital return: 2 columns "Przychód" and "Koszty" by 2 rows, the typed row
@@ -228,9 +238,11 @@ inline void expectOknoPodzialu(const engine::Sumator& okno, const engine::Formul
 template <engine::Osoby<bool> engine::FormularzZestawienie::*zlozony, bool (*otworz)(int)>
 class ZeznanieNaStronie : public ProgramTest {
   protected:
-    explicit ZeznanieNaStronie(int numer = 1) : numer_(numer) {}
+    explicit ZeznanieNaStronie(int numer = 1, const suite::Edition& e = editions::edition2019(),
+                               FormyProgramu formy = editions::registerForms2019)
+        : ProgramTest(e), numer_(numer), formy_(formy) {}
     void SetUp() override {
-        uruchomProgram(editions::registerForms2019, true);
+        uruchomProgram(formy_, true);
         zestaw = nowyZestaw(1);
         ((*zestaw).*zlozony)[1] = true;
         zestaw->StworzFormularze();
@@ -288,6 +300,7 @@ class ZeznanieNaStronie : public ProgramTest {
 
   private:
     int numer_;
+    FormyProgramu formy_;
 };
 
 } // namespace testsupport

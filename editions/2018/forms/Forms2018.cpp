@@ -15,6 +15,11 @@
 #include "returns/pitm/2018/PitM2018.h"
 #include "returns/pitmit/2018/open/PitMIT2018Opener.h"
 #include "returns/pito/2018/PitO2018.h"
+#include "returns/pit38/2018/Pit38Record.h"
+#include "returns/pit38/2018/edeclaration/EDeklaracjaPit38.h"
+#include "returns/pit38/2018/open/Pit38Opener.h"
+#include "returns/pit39/2018/Pit39Record.h"
+#include "returns/pit39/2018/edeclaration/EDeklaracjaPit39.h"
 
 namespace editions {
 
@@ -32,6 +37,11 @@ void registerForms2018(engine::FormRegistry& registry) {
     pitb::registerPitB_2018(registry);
     pitb::registerPitBOpener_2018(registry);
     pitz::registerPitZ_2018(registry);
+    pit38::rok2018::registerPit38(registry);
+    pit38::rok2018::registerPit38Opener(registry);
+    pit38::rok2018::registerPit38EDeclaration(registry);
+    pit39::rok2018::registerPit39(registry);
+    pit39::rok2018::registerPit39EDeclaration(registry);
 }
 
 } // namespace editions

@@ -18,9 +18,13 @@ namespace pit38 {
 
 bool UruchomPit38(int nOsoba) {
     static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit38, ZrobPit38_2, ZrobPit38_3};
+    return uruchomPit38(nOsoba, kStrony);
+}
+
+bool uruchomPit38(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT38"), kTypPit38,
-                               QStringLiteral("PIT-38"), engine::kolorRGB(200, 200, 250), kStrony);
+                               QStringLiteral("PIT-38"), engine::kolorRGB(200, 200, 250), strony);
     // Each spouse files their own PIT-38, so a joint set opens the person asked.
     o.osoba = nOsoba;
     o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT38(); };
@@ -55,9 +59,15 @@ const zeznania::OpisSumatorowKapitalowych kSumatoryPit38 = {
 };
 
 void registerPit38Opener(engine::FormRegistry& registry) {
-    zeznania::rejestrujSumatoryKapitalowe(kSumatoryPit38);
-    engine::rejestrujOtwieracz(kTypPit38, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit38(a.osoba.value_or(0)); });
-    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT38"), UruchomPit38);
+    rejestrujOtwieraczPit38(registry, UruchomPit38, kSumatoryPit38);
+}
+
+void rejestrujOtwieraczPit38(engine::FormRegistry& registry, bool (*otworz)(int),
+                             const zeznania::OpisSumatorowKapitalowych& sumatory) {
+    zeznania::rejestrujSumatoryKapitalowe(sumatory);
+    engine::rejestrujOtwieracz(kTypPit38,
+                               [otworz](const engine::ArgumentyOtwarcia& a) { return otworz(a.osoba.value_or(0)); });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT38"), otworz);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 

@@ -17,6 +17,23 @@ inline constexpr int kPolStrony3 = 3;
 using UstawieniaStron = zeznania::UstawieniaStron;
 
 void RysujPit38(engine::PageWriter& w, UstawieniaStron u);
+
+// Parts C (the table of revenue, costs, income and loss) and D (the tax) of page 1, as the
+// forms of the years draw them at their own heights and in their own words, separated by a
+// double rule. The position numbers come from the cursor.
+struct CzesciCiD {
+    double gora;              // part C's heading, the top of its table
+    QString naglowekC;
+    QStringList zrodlo;       // the head of the table's first column
+    double goraD;             // part D's heading, the top of its rows
+    QString naglowekD;
+    double rozmiarNaglowkow;
+    QString limitStrat, podstawaStrat; // the instructions of the losses and the base rows
+    QStringList stawka, podatek;       // the split row's two cells
+    QString nalezny;                   // the tax due's instruction before "należy wpisać 0."
+    int oknoZagranicy;                 // the totals window of the tax paid abroad; 0: none
+};
+void czesciCiD(engine::PageWriter& w, engine::PageCursor& k, const CzesciCiD& o);
 void RysujPit38_2(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit38_3(engine::PageWriter& w, UstawieniaStron u);
 

@@ -49,7 +49,7 @@ const zeznania::OpisSumatorowKapitalowych kSumatoryPit39 = {
     .przychody = kPrzychod,
     .koszty = kKoszty,
     .wiersz1 = QStringLiteral("W kraju"),
-    .limit = {.zeznanie = u"PIT39", .odliczenie = 28, .dochody = {26, 0}, .podatek = 27},
+    .limit = kLimitPit39,
     .pierwszePole1 = 28,
     .pierwszePole2 = 20,
     .poZamknieciu = ZmianaPit39,

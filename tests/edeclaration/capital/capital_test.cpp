@@ -154,8 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Documents, CapitalGolden,
 
 TEST_F(Capital, AllZerosWriteTheRequiredPositionsOnly) {
     compose(kPit38);
-    EXPECT_EQ(edecltest::positions(build()), (QStringList{"P_24=0.00", "P_25=0.00", "P_26=0.00", "P_29=0", "P_30=0.00",
-                                               "P_31=0.00", "P_39=0", "P_40=0.00", "P_41=0.00", "P_48=0.00"}));
+    // A new PIT-38 offers the statutory rate in both rate positions.
+    EXPECT_EQ(edecltest::positions(build()), (QStringList{"P_24=0.00", "P_25=0.00", "P_26=0.00", "P_29=0", "P_30=19.00",
+                                               "P_31=0.00", "P_39=0", "P_40=19.00", "P_41=0.00", "P_48=0.00"}));
     EXPECT_TRUE(build().oXMLDeklaracja.firstChild(QStringLiteral("Zalaczniki")).isNull());
     z = env.set();
     compose(kPit39);

@@ -4,6 +4,7 @@
 
 #include "returns/pit38/open/Pit38Opener.h"
 #include "returns/pit38/pages/Pit38Pages.h"
+#include "suite/Value.h"
 
 namespace {
 
@@ -44,6 +45,34 @@ TEST_F(Pit38Open, TypedRevenueIsComputed) {
     EXPECT_EQ(dane().W(20), suite::Decimal(1000));
     EXPECT_EQ(page(1).pole(28)->tresc, dane().Pole(26));
     EXPECT_EQ(dane().W(26), suite::Decimal(600));
+}
+
+// A new return offers the rate of art. 30b ust. 1 in both rate positions, so both taxes come out
+// without typing a rate; a treaty rate typed over it counts; a set read back keeps the rates it
+// was saved with, an emptied one included.
+TEST_F(Pit38Open, NewReturnOffersTheStatutoryRates) {
+    openSet(1);
+    ASSERT_TRUE(pit38::UruchomPit38(0));
+    for (int stawka : {30, 40}) {
+        EXPECT_EQ(dane().Pole(stawka), QStringLiteral("19")) << stawka;
+        EXPECT_EQ(page(dane().Sub(stawka, 1)->nStrona).pole(dane().Sub(stawka, 1)->nPole)->tresc,
+                  QStringLiteral("19"))
+            << stawka;
+    }
+    type(1, 22, QStringLiteral("1000")); // 20: revenue from PIT-8C
+    type(2, 1, QStringLiteral("500"));   // 34: revenue from virtual currencies
+    EXPECT_EQ(dane().Pole(31), QStringLiteral("190.00"));
+    EXPECT_EQ(dane().Pole(41), QStringLiteral("95.00"));
+    EXPECT_EQ(dane().Pole(48), QStringLiteral("285.00"));
+    type(1, 32, QStringLiteral("10")); // 30: a treaty's rate
+    EXPECT_EQ(dane().Pole(31), QStringLiteral("100.00"));
+
+    dane().T(40, QString());
+    auto wczytany = std::make_shared<engine::FormularzZestawienie>(edition, program->registry());
+    ASSERT_TRUE(wczytany->Importuj(suite::Value(set->Eksportuj())));
+    const engine::FormularzDane& zapisany = *wczytany->ZnajdzFormularz(1, QStringLiteral("PIT38"));
+    EXPECT_EQ(zapisany.Pole(30), QStringLiteral("10"));
+    EXPECT_EQ(zapisany.Pole(40), QString());
 }
 
 class Pit38OnePercent : public Pit38Open,

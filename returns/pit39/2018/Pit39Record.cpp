@@ -1,0 +1,82 @@
+#include "returns/pit39/2018/Pit39Record.h"
+
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "returns/common/UslugiZeznan.h"
+
+namespace pit39::rok2018 {
+
+namespace {
+
+constexpr int kPodatekDo1Procent[] = {29};
+
+void wierszeOkna(engine::FormularzDane& fd, int pozycja, int okno, int ile) {
+    for (int k = 1; k <= ile; ++k)
+        fd.DodajPole(pozycja, 1, k, 2, okno);
+}
+
+} // namespace
+
+const PozycjePit39 kPit39 = {
+    .wspolne =
+        {
+            .zeznanie = u"PIT39",
+            .rodzajDlaPitD = 0,
+            .gdziePitD = 0,
+            .czyjePitD = 0,
+            .kodPitD = 0,
+            .malzonekPitD = 0,
+            .podatekNalezny = kPodatekDo1Procent,
+            .organizacja = 48,
+            .kwota1Procent = 49,
+            .kosztyPracy = {},
+            .koszty50 = {},
+            .id = {.rok = 4,
+                   .urzad = 5,
+                   .cel = 6,
+                   .pierwsza = 7,
+                   .dataUrodzenia = 9,
+                   .wspolne = false,
+                   .poczta = true},
+        },
+    .pelnomocnik = 55,
+    .arkuszPrzyObliczeniu = true,
+    .roznicaWZlotych = true,
+    .szerokoscLiczbyPitZG = 10,
+};
+
+void ObliczFormularzDanePIT39(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    ObliczPit39(fd, zmieniona, sub, oblicz, kPit39);
+}
+
+void InicjalizujFormularzDanePIT39(engine::FormularzDane& fd) {
+    fd.UstalLiczbePol(kPozycji);
+    // Page 1: 1 has three fields (kind, NIP, PESEL); 4 to 29 are fields 4 to 29 and the document
+    // number (2) is the last field, 30; 3 has no data.
+    for (int pole = 1; pole <= 3; ++pole)
+        fd.DodajPole(1, 1, pole);
+    fd.DodajPole(2, 1, 30);
+    for (int n = 4; n <= 29; ++n)
+        fd.DodajPole(n, 1, n);
+    // Window 2's rows, 20 and 21 alternating: in Poland, then from the PIT/ZG copies.
+    for (int k = 1; k <= 2; ++k)
+        for (int pozycja : {kPrzychod, kKoszty})
+            fd.DodajPole(pozycja, 1, k, 2, 2);
+    wierszeOkna(fd, 28, 1, 5);
+    zeznania::DODAJPOLAUZASADNIENIADLAORDZU(fd, 6);
+    // Page 2: 30 to 53 are fields 1 to 24, the proxy (55) field 25; 54 (the signature) has no data.
+    for (int n = 30; n <= 53; ++n)
+        fd.DodajPole(n, 2, n - 29);
+    fd.DodajPole(55, 2, 25);
+    // The 1% amount as typed, which the computation takes up to the limit.
+    fd.DodajPole(49, 1, 1, 2, zeznania::kUkrytePole);
+    wierszeOkna(fd, 30, 97, 2);
+    wierszeOkna(fd, 31, 99, 12);
+    fd.KorzystajZ(ObliczFormularzDanePIT39, zeznania::otworzZeznanie);
+}
+
+void registerPit39(engine::FormRegistry& registry) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PIT39"))) d->declare = InicjalizujFormularzDanePIT39;
+}
+
+} // namespace pit39::rok2018
