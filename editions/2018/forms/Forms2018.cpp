@@ -9,6 +9,7 @@
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
 #include "returns/pitd/2018/PitD2018.h"
+#include "returns/pitds/2018/PitDS2018.h"
 
 namespace editions {
 
@@ -20,6 +21,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pitzg::registerPitZG2018EDeclaration(registry);
     pitd::registerPitD2018(registry);
     pit2k::registerPit2K2018(registry);
+    pitds::registerPitDS2018(registry);
 }
 
 } // namespace editions
