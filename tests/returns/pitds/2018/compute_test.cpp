@@ -7,7 +7,7 @@
 #include "returns/pitds/PitDSRecord.h"
 #include "tests/support/RecordTests.h"
 
-namespace {
+namespace pitds2018_compute_test {
 
 using namespace ds2018;
 
@@ -178,4 +178,4 @@ TEST(PitDS2018Record, ASavedSetReadsBackThePositions) {
     EXPECT_EQ(back->Pole(29), QStringLiteral("1"));
 }
 
-} // namespace
+} // namespace pitds2018_compute_test
