@@ -26,14 +26,7 @@
 
 namespace pitds2018_open_test {
 
-// The section wizards a page field starts, recorded.
-class KreatoryNagrywane : public zeznania::KreatoryZeznan {
-  public:
-    void KreatorUS() override {}
-    void KreatorOPP() override {}
-    void KreatorDS(int strona, int pole) override { ds.emplace_back(strona, pole); }
-    std::vector<std::pair<int, int>> ds;
-};
+using testsupport::KreatoryNagrywane;
 
 class PitDS2018Open : public testsupport::AnnexOpenTest {
   protected:

@@ -2,6 +2,7 @@
 // inside their boxes, part E's two choices on page 3, the texts and title sizes of each year's
 // form, the list of special sections under part E with its units and dotted leaders, and the
 // footnote and page numbers of the 2018 form.
+#include "tests/returns/pitds/PitDSListCheck.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageLayoutCheck.h"
 
@@ -11,14 +12,11 @@
 #include "returns/pitds/2018/PitDS2018.h"
 #include "returns/pitds/pages/PitDSPages.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <cmath>
 
 namespace pitds2018_pages_test {
 
 using testsupport::Built;
-using Op = engine::RecordingTarget::Op;
 
 Built build(int strona, const pitds::TabelaPitDS& t = pitds::kPitDS2018,
             const suite::Edition& e = editions::edition2018()) {
@@ -159,38 +157,19 @@ TEST(PitDS2018Pages, TitlesAreLargerThanIn2019) {
 
 // --- the list under part E -------------------------------------------------------------------
 
-struct Wykaz {
-    std::vector<Op> ops;
-    double sx = 1, sy = 1; // device units per page unit
-    double x(const Op& op) const { return op.a.x() / sx; }
-    // The line a text of size `rozmiar` stands on (its baseline a fifth of the size above).
-    double linia(const Op& op, double rozmiar = 40) const { return std::round(op.a.y() / sy - rozmiar / 5); }
-    const Op* znajdz(const QString& t) const {
-        for (const Op& op : ops)
-            if (op.kind == Op::Text && op.text == t) return &op;
-        return nullptr;
-    }
-    double koniec(const Op& op) const { return x(op) + engine::measureWith(op.font, op.text).width() / sx; }
-};
+using pitdstest::Op;
+using pitdstest::Wykaz;
 
 Wykaz wykaz(int strona) {
     Built b = build(strona);
-    Wykaz w;
-    w.ops = testsupport::drawnOps(b);
-    w.sx = b.page->wX / b.page->pX;
-    w.sy = b.page->wY / b.page->pY;
-    return w;
+    return pitdstest::wykaz(b);
 }
 
-// Row numbers of a page, in drawing order: two digits at x 280.
-QStringList numery(const Wykaz& w, std::vector<const Op*>* ops = nullptr) {
-    static const QRegularExpression dwieCyfry(QStringLiteral("^\\d\\d$"));
+// Entry numbers of a page, in drawing order.
+QStringList numery(const Wykaz& w) {
     QStringList out;
     for (const Op& op : w.ops)
-        if (op.kind == Op::Text && dwieCyfry.match(op.text).hasMatch() && std::abs(w.x(op) - 280) < 0.5) {
-            out << op.text;
-            if (ops) ops->push_back(&op);
-        }
+        if (pitdstest::numer(w, op)) out << op.text;
     return out;
 }
 
@@ -229,47 +208,16 @@ TEST(PitDS2018List, RowsAndWhereTheyStand) {
     EXPECT_EQ(w3.linia(*tytul, 60), 2475);
 }
 
-// Every unit ends at x 1600; the dots stand on multiples of 20 from the name's end + 5 to the
-// unit's start - 5, none right of 1920.
+// Every unit ends at x 1600; the dots stand on the 20-unit grid between the name and the unit.
 TEST(PitDS2018List, UnitsEndAt1600AndDotsOnTheTwentyGrid) {
+    int podniesionych = 0;
     for (int strona : {3, 4}) {
         SCOPED_TRACE(strona);
-        const Wykaz w = wykaz(strona);
-        std::vector<const Op*> wiersze;
-        numery(w, &wiersze);
-        for (const Op* nr : wiersze) {
-            SCOPED_TRACE(nr->text.toStdString());
-            const double y = w.linia(*nr);
-            const Op *nazwa = nullptr, *jednostka = nullptr;
-            std::vector<double> kropki;
-            for (const Op& op : w.ops) {
-                if (op.kind != Op::Text || &op == nr || std::abs(w.linia(op) - y) >= 0.5) continue;
-                if (op.text == QStringLiteral("."))
-                    kropki.push_back(w.x(op));
-                else if (std::abs(w.x(op) - 380) < 0.5)
-                    nazwa = &op;
-                else
-                    jednostka = &op;
-            }
-            ASSERT_TRUE(nazwa && jednostka);
-            // A raised digit ends the unit at 1600 and the base where the digit begins.
-            const Op* cyfra = nullptr;
-            for (const Op& op : w.ops)
-                if (op.kind == Op::Text && op.text.size() == 1 && op.text != QStringLiteral(".") &&
-                    std::abs(w.linia(op, 30) - (y + 15)) < 0.5)
-                    cyfra = &op;
-            EXPECT_NEAR(w.koniec(cyfra ? *cyfra : *jednostka), 1600, 0.5);
-            if (cyfra) {
-                EXPECT_NEAR(w.koniec(*jednostka), w.x(*cyfra), 0.5);
-            }
-            std::vector<double> oczekiwane;
-            for (int x = 0; x <= 1920; x += 20)
-                if (x >= w.koniec(*nazwa) + 5 && x <= w.x(*jednostka) - 5) oczekiwane.push_back(x);
-            ASSERT_EQ(kropki.size(), oczekiwane.size());
-            for (std::size_t i = 0; i < kropki.size(); ++i)
-                EXPECT_NEAR(kropki[i], oczekiwane[i], 0.01);
-        }
+        const pitdstest::Wpisy w = pitdstest::sprawdzJednostkiIKropki(wykaz(strona));
+        podniesionych += w.podniesionych;
+        EXPECT_EQ(w.linii, strona == 3 ? 27 : 19);
     }
+    EXPECT_EQ(podniesionych, 11) << "m2 in 01 to 08 and 82, dm3 in 80 and 83";
 }
 
 } // namespace pitds2018_pages_test

@@ -50,20 +50,10 @@ std::unique_ptr<edeclaration::EDeklaracja> build(Env& env, int kod = 1) {
     return a;
 }
 
-// The document, its prefix and "etd:" declared as the main return declares them, against the
-// tests' PIT/DS (3) schema, offline.
+// Against the tests' PIT/DS (3) schema, offline, prefixes declared as the main return does.
 void expectValid(edeclaration::EDeklaracja& a) {
-    ASSERT_TRUE(a.oXMLDocument);
-    suite::xml::Element own = a.oXMLDocument->documentElement();
-    own.setAttribute(QStringLiteral("xmlns:") + a.cPrzedrostek, kNamespace);
-    own.setAttribute(QStringLiteral("xmlns:etd"),
-                     QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/"));
-    suite::xml::resetRefusedUrls();
-    suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
-    QStringList errors;
-    EXPECT_TRUE(a.oXMLDocument->validate(edecltest::dataPath(QStringLiteral("2018/PITDS(3)_v1-0E.xsd")), &errors))
-        << errors.join(u'\n').toStdString();
-    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+    edecltest::expectAnnexValidAt(a, a.cPrzedrostek, kNamespace,
+                                  edecltest::dataPath(QStringLiteral("2018/PITDS(3)_v1-0E.xsd")));
 }
 
 // The taxpayer Jan Kowalski, NIP 525-000-00-07.
