@@ -32,7 +32,7 @@ bool wierszWypelniony(const FormularzDane& k, int r, int pierwszaTekstu, int ost
 // --- PIT/DS ----------------------------------------------------------------------------
 
 std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitDS::nowyNaglowek() const {
-    return std::make_unique<EDeklaracjaNaglowekPitDS>();
+    return std::make_unique<EDeklaracjaNaglowekPitDS>(opis_);
 }
 
 EDeklaracja& EDeklaracjaPitDS::Stworz() {
@@ -46,6 +46,10 @@ EDeklaracja& EDeklaracjaPitDS::Stworz() {
     // Part D is copy 1's, which holds the totals over every copy.
     DodajKwoty2(25, 26, true);
     DodajJednaKwote2Z(27, 28);
+    // Part E too; an answer other than 1 or 2 (typed in expert mode) is left out.
+    if (opis_.czescE)
+        for (int n = 29; n <= 30; ++n)
+            DodajPozycjeWybor2(nazwaPozycji(n), oFD->W(n));
     return EDeklaracja::Stworz();
 }
 
@@ -136,8 +140,15 @@ suite::xml::Element EDeklaracjaPitMIT::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPitDSEDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracje<EDeklaracjaPitDS>(registry, QStringLiteral("PITDS"), QStringLiteral("EDeklaracjaPitDS"));
+    registerPitDSEDeclaration(registry, kOpisPitDS2019);
     rejestrujEDeklaracje<EDeklaracjaPitMIT>(registry, QStringLiteral("PITMIT"), QStringLiteral("EDeklaracjaPitMIT"));
+}
+
+void registerPitDSEDeclaration(engine::FormRegistry& registry, const OpisPitDS& opis) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITDS")))
+        d->eDeclaration = [&opis](FormularzDane& fd) { return std::make_unique<EDeklaracjaPitDS>(&fd, opis); };
+    registry.addEDeclarationClass(QString::fromLatin1(opis.klasa),
+                                  [&opis] { return std::make_unique<EDeklaracjaPitDS>(nullptr, opis); });
 }
 
 } // namespace edeclaration

@@ -1,9 +1,9 @@
-// The farming annexes PIT/DS (4) and PIT/MIT (2) inside a PIT-36 or PIT-36L e-declaration. The
+// The farming annexes PIT/DS and PIT/MIT (2) inside a PIT-36 or PIT-36L e-declaration. The
 // return attaches copy 1 of each person's annex, which stands for all the person's copies on
 // that return: PIT/DS writes every copy's part B and C rows and part D from copy 1, PIT/MIT
 // every copy's asset rows and the monthly tax base of one copy. Under PIT-36 (creation
 // parameter 1) the annex carries its subject, the person by NIP without a role; under PIT-36L
-// (2) it carries none.
+// (2) it carries none. A year's PIT/DS header, class name and part E come from its `OpisPitDS`.
 #pragma once
 
 #include "edeclaration/EDeklaracjaWspolne.h"
@@ -14,9 +14,21 @@ class FormRegistry;
 
 namespace edeclaration {
 
+// What a year's PIT/DS annex is told apart by: the header's system code and variant, the class
+// name saved sets read it back by, and part E (the choices P_29 and P_30 of copy 1).
+struct OpisPitDS {
+    const char* kodSystemowy;
+    const char* wariant;
+    const char* klasa;
+    bool czescE;
+};
+
+inline constexpr OpisPitDS kOpisPitDS2019{"PIT/DS (4)", "4", "EDeklaracjaPitDS", false};
+
 class EDeklaracjaNaglowekPitDS : public EDeklaracjaNaglowekZalacznika {
   public:
-    EDeklaracjaNaglowekPitDS() : EDeklaracjaNaglowekZalacznika("PIT/DS", "PIT/DS (4)", "4") {}
+    explicit EDeklaracjaNaglowekPitDS(const OpisPitDS& opis = kOpisPitDS2019)
+        : EDeklaracjaNaglowekZalacznika("PIT/DS", opis.kodSystemowy, opis.wariant) {}
 };
 
 class EDeklaracjaNaglowekPitMIT : public EDeklaracjaNaglowekZalacznika {
@@ -26,8 +38,9 @@ class EDeklaracjaNaglowekPitMIT : public EDeklaracjaNaglowekZalacznika {
 
 class EDeklaracjaPitDS : public EDeklaracjaWspolne {
   public:
-    explicit EDeklaracjaPitDS(engine::FormularzDane* fd = nullptr) : EDeklaracjaWspolne(fd) {}
-    QString className() const override { return QStringLiteral("EDeklaracjaPitDS"); }
+    explicit EDeklaracjaPitDS(engine::FormularzDane* fd = nullptr, const OpisPitDS& opis = kOpisPitDS2019)
+        : EDeklaracjaWspolne(fd), opis_(opis) {}
+    QString className() const override { return QString::fromLatin1(opis_.klasa); }
 
     EDeklaracja& Stworz() override;
     std::unique_ptr<EDeklaracjaNaglowek> nowyNaglowek() const override;
@@ -38,6 +51,8 @@ class EDeklaracjaPitDS : public EDeklaracjaWspolne {
   private:
     void wierszeB(const engine::FormularzDane& k);
     void wierszeC(const engine::FormularzDane& k);
+
+    const OpisPitDS& opis_;
 };
 
 class EDeklaracjaPitMIT : public EDeklaracjaWspolne {
@@ -56,5 +71,7 @@ class EDeklaracjaPitMIT : public EDeklaracjaWspolne {
 
 // Installs both annexes' e-declarations ("PITDS", "PITMIT") and their classes for reading.
 void registerPitDSEDeclaration(engine::FormRegistry& registry);
+// Installs the PIT/DS e-declaration of the year of `opis` and its class for reading.
+void registerPitDSEDeclaration(engine::FormRegistry& registry, const OpisPitDS& opis);
 
 } // namespace edeclaration

@@ -21,6 +21,16 @@ void wpiszCzescD(FormularzDane& fd, const QList<Decimal>& sumy) {
         fd.P(25 + k, sumy.value(k));
 }
 
+// Part E goes out with copy 1, where a question left unanswered counts as answered no.
+void czescE(FormularzDane& fd) {
+    const bool pierwsza = fd.nZalacznikNr.value_or(1) == 1;
+    for (int n = 29; n <= 30; ++n)
+        if (!pierwsza)
+            fd.P(n, 0);
+        else if (fd.W(n).isZero())
+            fd.P(n, 2);
+}
+
 } // namespace
 
 int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
@@ -47,6 +57,10 @@ QList<Decimal> OBLICZSUMYPITDS(const FormularzZestawienie& z, int osoba, const Q
 }
 
 void ObliczFormularzDanePITDS(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    ObliczFormularzDanePITDS(fd, zmieniona, sub, oblicz, kPitDS2019);
+}
+
+void ObliczFormularzDanePITDS(FormularzDane& fd, int zmieniona, int sub, bool oblicz, const TabelaPitDS& t) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
     const int osoba = fd.KtoSklada();
@@ -73,6 +87,7 @@ void ObliczFormularzDanePITDS(FormularzDane& fd, int zmieniona, int sub, bool ob
             fd.P(n, 0);
     if (FormularzDane* pierwsza = z->ZnajdzFormularz(osoba, kKodDS, 1, zeznanie))
         wpiszCzescD(*pierwsza, OBLICZSUMYPITDS(*z, osoba, zeznanie));
+    if (t.czescE) czescE(fd);
 }
 
 } // namespace pitds

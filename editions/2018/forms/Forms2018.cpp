@@ -20,6 +20,7 @@
 #include "returns/pit38/2018/open/Pit38Opener.h"
 #include "returns/pit39/2018/Pit39Record.h"
 #include "returns/pit39/2018/edeclaration/EDeklaracjaPit39.h"
+#include "returns/pitds/2018/PitDS2018.h"
 
 namespace editions {
 
@@ -42,6 +43,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit38::rok2018::registerPit38EDeclaration(registry);
     pit39::rok2018::registerPit39(registry);
     pit39::rok2018::registerPit39EDeclaration(registry);
+    pitds::registerPitDS2018(registry);
 }
 
 } // namespace editions

@@ -10,25 +10,44 @@
 #include "returns/pitds/PitDSRecord.h"
 #include "returns/pitds/pages/PitDSPages.h"
 
+#include <map>
+
 namespace pitds {
 
+namespace {
+
+std::shared_ptr<const zeznania::OpisKopii> nowyOpisPitDS(const TabelaPitDS& t) {
+    std::vector<engine::BudowniczyStrony> strony;
+    for (int n = 1; n <= kStron; ++n)
+        strony.push_back([n, &t](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* zakladka) {
+            return zrobStronePitDS(n, t, g, zakladka, zeznania::ustawieniaPrzyOtwarciu());
+        });
+    return zeznania::opisZalacznikaPit36(
+        QStringLiteral("PITDS"), kTypPitDS, QStringLiteral("PIT/DS"), std::move(strony),
+        &engine::FormularzZestawienie::nPit36PitDS, &engine::FormularzZestawienie::nPit36LPitDS,
+        &engine::OknoFormularza::KtorySkladaDS, &engine::OknoFormularza::DoKtoregoSkladaDS, UZUPELNIJPITDS);
+}
+
+} // namespace
+
 std::shared_ptr<const zeznania::OpisKopii> opisPitDS() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = [] {
-        std::vector<engine::BudowniczyStrony> strony;
-        for (int n = 1; n <= kStron; ++n)
-            strony.push_back([n](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-                return ZrobPitDS(n, g, t, zeznania::ustawieniaPrzyOtwarciu());
-            });
-        return zeznania::opisZalacznikaPit36(
-            QStringLiteral("PITDS"), kTypPitDS, QStringLiteral("PIT/DS"), std::move(strony),
-            &engine::FormularzZestawienie::nPit36PitDS, &engine::FormularzZestawienie::nPit36LPitDS,
-            &engine::OknoFormularza::KtorySkladaDS, &engine::OknoFormularza::DoKtoregoSkladaDS, UZUPELNIJPITDS);
-    }();
+    return opisPitDS(kPitDS2019);
+}
+
+// One descriptor per year's table, made when first asked for.
+std::shared_ptr<const zeznania::OpisKopii> opisPitDS(const TabelaPitDS& t) {
+    static std::map<const TabelaPitDS*, std::shared_ptr<const zeznania::OpisKopii>> opisy;
+    std::shared_ptr<const zeznania::OpisKopii>& opis = opisy[&t];
+    if (!opis) opis = nowyOpisPitDS(t);
     return opis;
 }
 
 bool UruchomPitDS(int osoba, int gdzie, int kopia, bool dodaj) {
-    return zeznania::UruchomKopie(opisPitDS(), osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
+    return UruchomPitDS(kPitDS2019, osoba, gdzie, kopia, dodaj);
+}
+
+bool UruchomPitDS(const TabelaPitDS& t, int osoba, int gdzie, int kopia, bool dodaj) {
+    return zeznania::UruchomKopie(opisPitDS(t), osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
 }
 
 void UZUPELNIJPITDS() {
@@ -37,11 +56,15 @@ void UZUPELNIJPITDS() {
 }
 
 void registerPitDSOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPitDS, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomPitDS(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0));
+    registerPitDSOpener(registry, kPitDS2019);
+}
+
+void registerPitDSOpener(engine::FormRegistry& registry, const TabelaPitDS& t) {
+    engine::rejestrujOtwieracz(kTypPitDS, [&t](const engine::ArgumentyOtwarcia& a) {
+        return UruchomPitDS(t, a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0));
     });
     registry.provide<OtwieraniePitDS>(std::make_shared<OtwieraniePitDS>(
-        OtwieraniePitDS{[](int osoba, int gdzie, int kopia) { return UruchomPitDS(osoba, gdzie, kopia); }}));
+        OtwieraniePitDS{[&t](int osoba, int gdzie, int kopia) { return UruchomPitDS(t, osoba, gdzie, kopia); }}));
 }
 
 } // namespace pitds

@@ -17,9 +17,6 @@ using engine::PageWriter;
 
 namespace {
 
-const QString kStrata =
-    QStringLiteral("  Jeżeli wystąpiła strata, należy poprzedzić kwotę straty znakiem \"-\" (minus).");
-
 void regula(PageWriter& w, double y) {
     w.line({165, y}, {1930, y});
 }
@@ -43,11 +40,11 @@ void akcjaDzialu(PageWriter& w, const PageCursor& k, int strona, int dzial) {
 }
 
 // The heading of a block and of its part 1, over the place and the kind of production.
-void poczatekBloku(PageWriter& w, PageCursor& k, const QString& czesc, int blok, int pozycja) {
+void poczatekBloku(PageWriter& w, PageCursor& k, const QString& czesc, int blok, int pozycja, const TabelaPitDS& t) {
     const QString nr = czesc + QString::number(blok);
     double y = k.y;
     regula(w, y);
-    w.text({175, y - 60}, 1745, 56,
+    w.text({175, y - 60}, 1745, t.rozmiarTytulow,
            nr + QStringLiteral(". DANE DOTYCZĄCE DZIAŁU SPECJALNEGO PRODUKCJI ROLNEJ (") + QString::number(blok) + u')');
     y -= 60;
     regula(w, y);
@@ -64,12 +61,14 @@ void poczatekBloku(PageWriter& w, PageCursor& k, const QString& czesc, int blok,
 }
 
 // The heading of a block's part 2 under y; answers y below it.
-double czescDruga(PageWriter& w, const QString& czesc, int blok, double y) {
+double czescDruga(PageWriter& w, const QString& czesc, int blok, double y, const TabelaPitDS& t) {
     w.text({175, y - 46}, 1745, 46,
            czesc + QString::number(blok) +
                QStringLiteral(".2. DANE DOTYCZĄCE PRZYCHODÓW, KOSZTÓW, DOCHODÓW / STRAT (w zł i gr)"));
     y -= 50;
-    w.text({235, y - 37}, 1695, 40, kStrata);
+    w.text({235, y - 37}, 1695, 40,
+           QStringLiteral("  Jeżeli wystąpiła strata, należy poprzedzić kwotę straty znakiem %1 (minus).")
+               .arg(QString::fromUtf8(t.znakStraty)));
     return y - 40;
 }
 
@@ -87,10 +86,26 @@ void naglowek(PageWriter& w, double y, double x1, double x2, double h, double tx
 
 } // namespace
 
-void RYSUJPITDS_BLOKB(PageWriter& w, PageCursor& k, int blok) {
+// The banner, in the form's own wording where the year's table gives one.
+void banerPitDS(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPitDS& t) {
+    if (!t.banerPierwszaLinia || u.styl().bannerInstruction.empty()) {
+        sections::VIZORU(w, u.styl());
+        return;
+    }
+    suite::PageStyle styl = u.styl();
+    styl.bannerInstruction.front().text = QString::fromUtf8(t.banerPierwszaLinia);
+    sections::VIZORU(w, styl);
+}
+
+int polStrony(int strona, const TabelaPitDS& t) {
+    constexpr int kPol[kStron] = {27, 37, 0, 0};
+    return strona == 3 && t.czescE ? 2 : kPol[strona - 1];
+}
+
+void RYSUJPITDS_BLOKB(PageWriter& w, PageCursor& k, int blok, const TabelaPitDS& t) {
     const double gora = k.y;
     const int dzial = k.field + 2;
-    poczatekBloku(w, k, QStringLiteral("B."), blok, 7);
+    poczatekBloku(w, k, QStringLiteral("B."), blok, 7, t);
     double y = k.y;
     ramka(w, k, 235, y, 850, QStringLiteral(". Numer działu"));
     poleWRamce(w, k, 255, y - 75, 810, {.typ = 0, .dl = 2, .recordPosition = 9, .recordSub = blok});
@@ -100,7 +115,7 @@ void RYSUJPITDS_BLOKB(PageWriter& w, PageCursor& k, int blok) {
     akcjaDzialu(w, k, 1, dzial);
     y -= 80;
     regula(w, y);
-    y = czescDruga(w, QStringLiteral("B."), blok, y);
+    y = czescDruga(w, QStringLiteral("B."), blok, y, t);
     // Revenue and costs are typed; the income or loss is the computation's.
     const struct {
         double x;
@@ -116,10 +131,10 @@ void RYSUJPITDS_BLOKB(PageWriter& w, PageCursor& k, int blok) {
     k.y = gora - kWysokoscBlokuB;
 }
 
-void RYSUJPITDS_BLOKC(PageWriter& w, PageCursor& k, int blok) {
+void RYSUJPITDS_BLOKC(PageWriter& w, PageCursor& k, int blok, const TabelaPitDS& t) {
     const double gora = k.y;
     const int dzial = k.field + 2;
-    poczatekBloku(w, k, QStringLiteral("C."), blok, 14);
+    poczatekBloku(w, k, QStringLiteral("C."), blok, 14, t);
     double y = k.y;
     ramka(w, k, 235, y, 565, QStringLiteral(". Numer działu"));
     poleWRamce(w, k, 255, y - 75, 525, {.typ = 0, .dl = 2, .recordPosition = 16, .recordSub = blok});
@@ -134,7 +149,7 @@ void RYSUJPITDS_BLOKC(PageWriter& w, PageCursor& k, int blok) {
             {.typ = 3, .dl = 100, .recordPosition = 18, .recordSub = blok});
     y -= 80;
     regula(w, y);
-    y = czescDruga(w, QStringLiteral("C."), blok, y);
+    y = czescDruga(w, QStringLiteral("C."), blok, y, t);
 
     naglowek(w, y, 235, 800, 40, 245, 545, {"Przychód"});
     naglowek(w, y, 800, 1365, 40, 810, 545, {"Koszty uzyskania przychodu"});
@@ -165,9 +180,9 @@ void RYSUJPITDS_BLOKC(PageWriter& w, PageCursor& k, int blok) {
     k.y = gora - kWysokoscBlokuC;
 }
 
-void RysujPitDS(PageWriter& w, zeznania::UstawieniaStron u) {
+void RysujPitDS(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPitDS& t) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    banerPitDS(w, u, t);
     PageCursor k{sections::kSectionsTop, 1, 1};
     zeznania::nipPodatnikaZalacznika(w, k);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/DS"));
@@ -196,27 +211,29 @@ void RysujPitDS(PageWriter& w, zeznania::UstawieniaStron u) {
     }
     k.y = 2125;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("A. DANE IDENTYFIKACYJNE PODATNIKA"));
+    w.text({175, k.y - 60}, 1745, t.rozmiarTytulow, QString::fromUtf8(t.tytulA));
     k.y -= 70;
     sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("B. DANE DOTYCZĄCE DZIAŁÓW SPECJALNYCH PRODUKCJI ROLNEJ"));
+    w.text({175, k.y - 60}, 1745, t.rozmiarTytulow,
+           QStringLiteral("B. DANE DOTYCZĄCE DZIAŁÓW SPECJALNYCH PRODUKCJI ROLNEJ"));
     k.y -= 60;
     w.text({235, k.y - 35}, 1695, 40,
            QStringLiteral("   Część B wypełniają podatnicy prowadzący działy specjalne produkcji rolnej indywidualnie."));
     k.y -= 40;
     regula(w, k.y);
     for (int blok = 1; blok <= 3; ++blok)
-        RYSUJPITDS_BLOKB(w, k, blok);
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/DS"), 4, 1, kStron);
+        RYSUJPITDS_BLOKB(w, k, blok, t);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/DS"), t.wariant, 1, kStron);
 }
 
-void RysujPitDS_2(PageWriter& w, zeznania::UstawieniaStron u) {
+void RysujPitDS_2(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPitDS& t) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    banerPitDS(w, u, t);
     w.shade({165, 370}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 14, 1};
-    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("C. DANE DOTYCZĄCE DZIAŁÓW SPECJALNYCH PRODUKCJI ROLNEJ"));
+    w.text({175, k.y - 60}, 1745, t.rozmiarTytulow,
+           QStringLiteral("C. DANE DOTYCZĄCE DZIAŁÓW SPECJALNYCH PRODUKCJI ROLNEJ"));
     k.y -= 60;
     w.text({235, k.y - 35}, 1695, 40,
            QStringLiteral("   Część C wypełniają podatnicy prowadzący działy specjalne produkcji rolnej wspólnie z "
@@ -226,16 +243,15 @@ void RysujPitDS_2(PageWriter& w, zeznania::UstawieniaStron u) {
     k.y -= 40;
     regula(w, k.y);
     for (int blok = 1; blok <= 3; ++blok)
-        RYSUJPITDS_BLOKC(w, k, blok);
+        RYSUJPITDS_BLOKC(w, k, blok, t);
 
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("D. ŁĄCZNY PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁÓW"));
+    w.text({175, k.y - 60}, 1745, t.rozmiarTytulow,
+           QStringLiteral("D. ŁĄCZNY PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁÓW"));
     k.y -= 55;
-    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("   SPECJALNYCH PRODUKCJI ROLNEJ (w zł i gr) 1)"));
+    w.text({175, k.y - 60}, 1745, t.rozmiarTytulow, QStringLiteral("   SPECJALNYCH PRODUKCJI ROLNEJ (w zł i gr) 1)"));
     k.y -= 60;
-    w.text({235, k.y - 37}, 1695, 40,
-           QStringLiteral("Kwoty wynikające z poz. od 25 do 28 należy wpisać odpowiednio do poz. 79-82 lub poz. "
-                          "136-139 zeznania PIT-36 albo do poz. 25-28 zeznania PIT-36L."));
+    w.text({235, k.y - 37}, 1695, 40, QString::fromUtf8(t.notaD));
     k.y -= 40;
     // Part D: the person's totals over every copy, the computation's.
     const struct {
@@ -243,8 +259,8 @@ void RysujPitDS_2(PageWriter& w, zeznania::UstawieniaStron u) {
         const char* label;
         std::initializer_list<const char*> linie;
     } sumy[] = {
-        {235, 425, ". Przychody", {"(suma kwot ze wszystkich poz. 11 i 20)"}},
-        {660, 425, ". Koszty uzyskania przychodu", {"(suma kwot ze wszystkich poz. 12 i 22)"}},
+        {235, 425, ". Przychody", {t.sumaPrzychodow}},
+        {660, 425, ". Koszty uzyskania przychodu", {t.sumaKosztow}},
         {1085, 425, ". Dochód",
          {"(jeżeli kwota z poz. 25 jest większa od", "kwoty z poz. 26, od kwoty z poz. 25",
           "należy odjąć kwotę z poz. 26)"}},
@@ -270,7 +286,7 @@ void RysujPitDS_2(PageWriter& w, zeznania::UstawieniaStron u) {
            QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/DS, część D wypełnia na jednym "
                           "załączniku, z tym że w części D w poz. 25 i 26 sumuje"));
     w.text({205, k.y - 55}, 1715, 36, QStringLiteral("odpowiednie kwoty ze wszystkich załączników"));
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/DS"), 4, 2, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/DS"), t.wariant, 2, kStron);
 }
 
 void ZmianaPitDS(int strona, int nStrona, int pole, bool wymus) {
@@ -279,10 +295,16 @@ void ZmianaPitDS(int strona, int nStrona, int pole, bool wymus) {
 
 std::unique_ptr<engine::Formularz> ZrobPitDS(int strona, engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    using Rysuj = void (*)(PageWriter&, zeznania::UstawieniaStron);
+    return zrobStronePitDS(strona, kPitDS2019, z, zz, u, uklad);
+}
+
+std::unique_ptr<engine::Formularz> zrobStronePitDS(int strona, const TabelaPitDS& t, engine::TXGrupaZakladek* z,
+                                                   engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
+                                                   engine::PageLayout* uklad) {
+    using Rysuj = void (*)(PageWriter&, zeznania::UstawieniaStron, const TabelaPitDS&);
     static constexpr Rysuj kRysuj[kStron] = {RysujPitDS, RysujPitDS_2, RysujPitDS_3, RysujPitDS_4};
     return zeznania::zrobStrone(
-        kPolStrony[strona - 1], z, zz, [u, r = kRysuj[strona - 1]](PageWriter& w) { r(w, u); }, uklad,
+        polStrony(strona, t), z, zz, [u, &t, r = kRysuj[strona - 1]](PageWriter& w) { r(w, u, t); }, uklad,
         [strona](int s, int pole) { ZmianaPitDS(strona, s, pole); });
 }
 

@@ -1,5 +1,6 @@
-// Part E of PIT/DS: the list of special sections with their numbers and units, over pages 3
-// and 4, as one table that one loop draws.
+// The list of special sections of PIT/DS with their numbers and units, over pages 3 and 4, as
+// one table that one loop draws (part E; part F under the year's part E questions), and those
+// questions.
 #include "returns/pitds/pages/PitDSPages.h"
 
 #include "forms/engine/window/FormWindow.h"
@@ -8,6 +9,7 @@
 namespace pitds {
 
 using engine::Align;
+using engine::PageCursor;
 using engine::PageWriter;
 
 namespace {
@@ -25,7 +27,8 @@ struct PozycjaWykazu {
 };
 
 constexpr PozycjaWykazu kWykaz[] = {
-    {3, 2675, Wiersz::Tytul, "", "E. WYKAZ DZIAŁÓW SPECJALNYCH PRODUKCJI ROLNEJ Z NUMERAMI I JEDNOSTKAMI MIAR", Jednostka::Brak},
+    // The title follows the part's letter.
+    {3, 2675, Wiersz::Tytul, "", ". WYKAZ DZIAŁÓW SPECJALNYCH PRODUKCJI ROLNEJ Z NUMERAMI I JEDNOSTKAMI MIAR", Jednostka::Brak},
     {3, 2610, Wiersz::Grupa, "",
      "01-12 Uprawy w szklarniach, tunelach foliowych ogrzewanych, uprawy grzybów, roślin in vitro, hodowla "
      "entomofagów",
@@ -120,29 +123,57 @@ double jednostka(PageWriter& w, double y, Jednostka j) {
     return 1600;
 }
 
-void wykaz(PageWriter& w, int strona) {
+// Page 3 of a year with part E lowers its share of the list under the questions.
+void wykaz(PageWriter& w, int strona, const TabelaPitDS& tab) {
+    const double obnizenie = strona == 3 ? tab.obnizenieWykazu : 0;
     for (const PozycjaWykazu& p : kWykaz) {
         if (p.strona != strona) continue;
         const QString t = QString::fromUtf8(p.tekst);
+        const double y = p.y - obnizenie;
         switch (p.rodzaj) {
         case Wiersz::Tytul:
-            w.text({190, p.y}, 1745, 56, t);
-            w.line({165, p.y}, {1930, p.y});
+            w.text({190, y}, 1745, tab.rozmiarTytulow, QString::fromUtf8(tab.literaWykazu) + t);
+            w.line({165, y}, {1930, y});
             break;
         case Wiersz::Grupa:
-            w.text({190, p.y}, 1745, 40, t);
+            w.text({190, y}, 1745, 40, t);
             break;
         case Wiersz::Podgrupa:
-            w.text({380, p.y}, 1745, 40, t);
+            w.text({380, y}, 1745, 40, t);
             break;
         case Wiersz::Dzial: {
-            w.text({280, p.y}, 1745, 40, QString::fromUtf8(p.numer));
-            const double e = tekstDo(w, {380, p.y}, 1745, 40, t, Align::Left, 380);
-            RYSUJPITDSKROPKI(w, p.y, e, jednostka(w, p.y, p.jednostka));
+            w.text({280, y}, 1745, 40, QString::fromUtf8(p.numer));
+            const double e = tekstDo(w, {380, y}, 1745, 40, t, Align::Left, 380);
+            RYSUJPITDSKROPKI(w, y, e, jednostka(w, y, p.jednostka));
             break;
         }
         }
     }
+}
+
+// Part E: two yes-or-no questions (29 and 30) side by side, each box with its continuation
+// lines and the labels of its two options, then a double rule.
+void czescE(PageWriter& w, const TabelaPitDS& t) {
+    w.text({175, 2675}, 1745, t.rozmiarTytulow, QStringLiteral("E. INFORMACJE DODATKOWE"));
+    PageCursor k{2675, 29, 1};
+    const struct {
+        double x, szerokosc;
+        const char* przepis;
+    } pytania[] = {{235, 850, "art. 25a ust. 2d ustawy 4)"}, {1085, 845, "art. 25a ust. 2b pkt 2 ustawy"}};
+    for (const auto& p : pytania) {
+        const int poz = k.position;
+        w.positionBox({p.x, 2545}, {p.szerokosc, 130},
+                      k.caption(QStringLiteral(". Podatnik był obowiązany do sporządzenia elementu dokumentacji")));
+        w.text({p.x, 2620}, p.szerokosc, 35,
+               QStringLiteral("     podatkowej, o którym mowa w %1 (zaznaczyć").arg(QString::fromUtf8(p.przepis)));
+        w.text({p.x, 2595}, p.szerokosc, 35, QStringLiteral("     właściwy kwadrat"));
+        w.text({p.x + 225, 2550}, 0, 36, QStringLiteral("1. tak"));
+        w.text({p.x + 525, 2550}, 0, 36, QStringLiteral("2. nie"));
+        w.field(k, {{p.x + 195, 2562}, {300, 20}, {p.x + 10, 2550}, {p.szerokosc - 20, 50}},
+                {.tresc = QStringLiteral("2"), .typ = 20, .dl = 2, .recordPosition = poz});
+    }
+    w.line({165, 2545}, {1930, 2545});
+    w.line({165, 2535}, {1930, 2535});
 }
 
 } // namespace
@@ -153,18 +184,25 @@ void RYSUJPITDSKROPKI(PageWriter& w, double y, double od, double doX) {
         if (x >= od + 5 && x <= doX - 5) w.text({double(x), y}, 1745, 40, QStringLiteral("."));
 }
 
-void RysujPitDS_3(PageWriter& w, zeznania::UstawieniaStron u) {
-    sections::VIZORU(w, u.styl());
-    w.shade({165, 570}, {1930, 2735}, engine::oknoFormularza().FormSzary);
-    wykaz(w, 3);
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/DS"), 4, 3, kStron);
+void RysujPitDS_3(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPitDS& t) {
+    banerPitDS(w, u, t);
+    w.shade({165, t.dolTlaStrony3}, {1930, 2735}, engine::oknoFormularza().FormSzary);
+    if (t.czescE) czescE(w, t);
+    wykaz(w, 3, t);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/DS"), t.wariant, 3, kStron);
 }
 
-void RysujPitDS_4(PageWriter& w, zeznania::UstawieniaStron u) {
-    sections::VIZORU(w, u.styl());
+void RysujPitDS_4(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPitDS& t) {
+    banerPitDS(w, u, t);
     w.shade({165, 1447}, {1930, 2735}, engine::oknoFormularza().FormSzary);
-    wykaz(w, 4);
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/DS"), 4, 4, kStron);
+    wykaz(w, 4, t);
+    if (t.przypisMasterfile) {
+        w.text({165, 1307}, 1765, 36, QStringLiteral("2)"));
+        w.text({200, 1307}, 1765, 36,
+               QStringLiteral("Obowiązek sporządzenia informacji o grupie podmiotów powiązanych - tzw. masterfile, "
+                              "jako elementu dokumentacji podatkowej."));
+    }
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/DS"), t.wariant, 4, kStron);
 }
 
 } // namespace pitds

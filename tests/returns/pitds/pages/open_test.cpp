@@ -58,14 +58,7 @@ const Aneks kAneksy[] = {
      [](const engine::FormRegistry& r) { return r.service<pitmit::OtwieraniePitMIT>()->UruchomPitMIT; }},
 };
 
-// The wizards a page field starts, recorded.
-class KreatoryNagrywane : public zeznania::KreatoryZeznan {
-  public:
-    void KreatorUS() override {}
-    void KreatorOPP() override {}
-    void KreatorDS(int strona, int pole) override { ds.emplace_back(strona, pole); }
-    std::vector<std::pair<int, int>> ds;
-};
+using testsupport::KreatoryNagrywane;
 
 class AnnexOpen : public testsupport::AnnexOpenTest {
   protected:

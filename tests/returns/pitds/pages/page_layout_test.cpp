@@ -2,6 +2,7 @@
 // fields the record binds, to the same positions and sub-fields; every field lies in its box;
 // each block restarts its captions; who may type; which fields start the wizard; the grey
 // ground's lower edge; the list of special sections on pages 3 and 4.
+#include "tests/returns/pitds/PitDSListCheck.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageLayoutCheck.h"
 
@@ -147,33 +148,12 @@ TEST(PitDSPages, WhoMayTypeAndWhichFieldsStartTheWizard) {
 
 // --- the list of special sections -----------------------------------------------------------
 
-struct Wykaz {
-    std::vector<Op> ops;
-    double sx = 1, sy = 1; // device units per page unit
-    // Page-unit x and line y of a text of size `rozmiar` drawn through Formularz::Tekst (the
-    // baseline stands a fifth of the size above the line).
-    double x(const Op& op) const { return op.a.x() / sx; }
-    double linia(const Op& op, double rozmiar = 40) const { return std::round(op.a.y() / sy - rozmiar / 5); }
-    const Op* znajdz(const QString& t) const {
-        for (const Op& op : ops)
-            if (op.kind == Op::Text && op.text == t) return &op;
-        return nullptr;
-    }
-};
+using pitdstest::numer;
+using pitdstest::Wykaz;
 
 Wykaz wykaz(int strona) {
     Built b = build(strona);
-    Wykaz w;
-    w.ops = testsupport::drawnOps(b);
-    w.sx = b.page->wX / b.page->pX;
-    w.sy = b.page->wY / b.page->pY;
-    return w;
-}
-
-// An entry's number: two digits at x 280.
-bool numer(const Wykaz& w, const Op& op) {
-    static const QRegularExpression dwieCyfry(QStringLiteral("^\\d\\d$"));
-    return op.kind == Op::Text && dwieCyfry.match(op.text).hasMatch() && std::abs(w.x(op) - 280) < 0.5;
+    return pitdstest::wykaz(b);
 }
 
 TEST(PitDSList, TwentySevenEntriesOnPageThreeAndNineteenOnPageFour) {
@@ -227,46 +207,9 @@ TEST(PitDSList, PageFourGoesOnWithTheHatcheriesWithoutTitleOrRule) {
 TEST(PitDSList, DotsFillTheLeaderInTwentyUnitColumnsAndUnitsEndAt1600) {
     int podniesionych = 0;
     for (int strona : {3, 4}) {
-        const Wykaz w = wykaz(strona);
-        int linii = 0;
-        for (const Op& nr : w.ops) {
-            if (!numer(w, nr)) continue;
-            ++linii;
-            const double y = w.linia(nr);
-            SCOPED_TRACE(nr.text.toStdString());
-            const Op *nazwa = nullptr, *jednostka = nullptr, *cyfra = nullptr;
-            std::vector<double> kropki;
-            for (const Op& op : w.ops) {
-                if (op.kind != Op::Text || &op == &nr) continue;
-                const bool podniesiona = std::abs(w.linia(op, 30) - (y + 15)) < 0.5 && op.text.size() == 1;
-                if (std::abs(w.linia(op) - y) >= 0.5 && !podniesiona) continue;
-                if (op.text == QStringLiteral("."))
-                    kropki.push_back(w.x(op));
-                else if (podniesiona)
-                    cyfra = &op;
-                else if (std::abs(w.x(op) - 380) < 0.5)
-                    nazwa = &op;
-                else
-                    jednostka = &op;
-            }
-            ASSERT_TRUE(nazwa && jednostka);
-            const auto koniec = [&](const Op& op) { return w.x(op) + engine::measureWith(op.font, op.text).width() / w.sx; };
-            if (cyfra) {
-                ++podniesionych;
-                EXPECT_NEAR(koniec(*cyfra), 1600, 0.5);
-                EXPECT_NEAR(koniec(*jednostka), w.x(*cyfra), 0.5);
-            } else {
-                EXPECT_NEAR(koniec(*jednostka), 1600, 0.5);
-            }
-            const double od = koniec(*nazwa) + 5, doX = w.x(*jednostka) - 5;
-            std::vector<double> oczekiwane;
-            for (int x = 0; x <= 1920; x += 20)
-                if (x >= od && x <= doX) oczekiwane.push_back(x);
-            ASSERT_EQ(kropki.size(), oczekiwane.size());
-            for (std::size_t i = 0; i < kropki.size(); ++i)
-                EXPECT_NEAR(kropki[i], oczekiwane[i], 0.01);
-        }
-        EXPECT_EQ(linii, strona == 3 ? 27 : 19);
+        const pitdstest::Wpisy w = pitdstest::sprawdzJednostkiIKropki(wykaz(strona));
+        podniesionych += w.podniesionych;
+        EXPECT_EQ(w.linii, strona == 3 ? 27 : 19);
     }
     EXPECT_EQ(podniesionych, 11) << "m2 in 01 to 08 and 82, dm3 in 80 and 83";
 }
