@@ -7,6 +7,7 @@
 #include "returns/pitzg/2018/EDeklaracjaPitZG2018.h"
 #include "returns/pitzg/2018/PitZG2018Record.h"
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
+#include "returns/pit28/2018/Pit28_2018.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
 #include "returns/pitd/2018/PitD2018.h"
 
@@ -20,6 +21,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pitzg::registerPitZG2018EDeclaration(registry);
     pitd::registerPitD2018(registry);
     pit2k::registerPit2K2018(registry);
+    pit28::registerPit28_2018(registry);
 }
 
 } // namespace editions
