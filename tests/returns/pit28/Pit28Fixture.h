@@ -92,9 +92,9 @@ struct Env : testsupport::ScriptedEnv {
         registry.provide<pit28::UslugiPit28B>(std::make_shared<Pit28B>());
         start();
     }
-    // The forms an edition's registration installs (`forms`: registerForms2018, say), the
-    // others holding plain positions; the fixture neighbours stand in only for the services
-    // that registration does not provide.
+    // The forms the 2018 registration installs (`forms`: registerForms2018), the others
+    // holding plain positions; the fixture neighbours stand in only for the services that
+    // registration does not provide, the PIT-28/B one summing the 2018 annex's C.3 (65, 71).
     Env(const suite::Edition& e, void (*forms)(engine::FormRegistry&)) : ScriptedEnv(e) {
         forms(registry);
         std::map<QString, std::function<void(engine::FormularzDane&)>> wlasne;
