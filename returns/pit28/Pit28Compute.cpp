@@ -255,10 +255,6 @@ void ObliczPit28(const PozycjePit28& poz, FormularzDane& fd, int zmieniona, int 
     ObliczeniePit28(poz, fd, *z, zmieniona, sub).wykonaj(oblicz);
 }
 
-void ObliczFormularzDanePIT28(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
-    ObliczPit28(kPit28_2019, fd, zmieniona, sub, oblicz);
-}
-
 bool czescLZablokowana(const FormularzDane& fd, const PozycjePit28& poz) {
     return fd.Pole(poz.hk.zwolnienie) == QLatin1String("1");
 }

@@ -16,8 +16,6 @@ struct PozycjePit28;
 // recompute), computes parts C to L and the 1%, counts the annexes and writes the PIT/D
 // attachment positions.
 void ObliczPit28(const PozycjePit28& poz, engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
-// The 2019 form's.
-void ObliczFormularzDanePIT28(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 // Part L (the monthly lump sums) takes no entry when the taxpayer is exempt from all revenue;
 // the pages lock its fields by this. Without a table, the 2019 form's.

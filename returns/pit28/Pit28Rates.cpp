@@ -60,16 +60,8 @@ void UZUPELNIJPIT28ZZALACZNIKOW(const PozycjePit28& poz, engine::FormularzZestaw
     if (a || b) zapisz(*fd, poz.c.art17, art17);
 }
 
-void UZUPELNIJPIT28ZZALACZNIKOW(engine::FormularzZestawienie& z, int osoba) {
-    UZUPELNIJPIT28ZZALACZNIKOW(kPit28_2019, z, osoba);
-}
-
 void registerPit28Transfer(engine::FormRegistry& registry, const PozycjePit28& poz) {
     registry.provide<pito::UslugiPit28DlaPitO>(std::make_shared<PrzeniesienieZalacznikow>(poz));
-}
-
-void registerPit28Transfer(engine::FormRegistry& registry) {
-    registerPit28Transfer(registry, kPit28_2019);
 }
 
 } // namespace pit28

@@ -26,12 +26,9 @@ QStringList RYCZALTSTAWKI();
 // mode or without the person's PIT-28: then what was typed stays. Neither recomputes nor
 // redraws.
 void UZUPELNIJPIT28ZZALACZNIKOW(const PozycjePit28& poz, engine::FormularzZestawienie& z, int osoba);
-// The 2019 form's.
-void UZUPELNIJPIT28ZZALACZNIKOW(engine::FormularzZestawienie& z, int osoba);
 
 // Offers the transfer to the annexes that recompute a PIT-28 (PIT/O, PIT/D), at the year's
-// positions (without a table, the 2019 form's).
-void registerPit28Transfer(engine::FormRegistry& registry);
+// positions.
 void registerPit28Transfer(engine::FormRegistry& registry, const PozycjePit28& poz);
 
 } // namespace pit28

@@ -36,7 +36,7 @@ void KorzystajZPit28(engine::FormularzDane& fd, const PozycjePit28& poz) {
 
 void registerPit28(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PIT28"))) d->declare = InicjalizujFormularzDanePIT28;
-    registerPit28Transfer(registry);
+    registerPit28Transfer(registry, kPit28_2019);
 }
 
 } // namespace pit28
