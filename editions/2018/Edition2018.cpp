@@ -121,6 +121,13 @@ const suite::Edition& edition2018() {
             x.tax.flatRate.capitalGainsPercent = 19_dec;
             // Tax on income from the paid sale of real estate and rights: art. 30e ust. 1.
             x.tax.flatRate.realEstateSalePercent = 19_dec;
+            // Lump sum on registered revenue: art. 12 ust. 1 ustawy o zryczałtowanym podatku
+            // dochodowym od niektórych przychodów osiąganych przez osoby fizyczne in its wording
+            // for 2018 (Dz. U. z 2017 r. poz. 2157): 20 % liberal professions, 17 % and 8.5 %
+            // services, 10 % real-estate trade, 5.5 % production and building, 3 % trade and
+            // catering, 2 % plant and animal products processed otherwise than industrially;
+            // rental 8.5 % up to 100 000 zł and 12.5 % above.
+            x.tax.lumpSum.percent = {2.0_dec, 3.0_dec, 5.5_dec, 8.5_dec, 10_dec, 12.5_dec, 17_dec, 20_dec};
         }
         x.tax.scale = scale2018();
         // No two-argument command line, the form's keys before the shortcuts, wait notices

@@ -4,11 +4,14 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/common/ObliczenieZeznania.h"
+#include "returns/common/WymianaDanychOsoby.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pit28/Pit28Services.h"
+#include "returns/pit28/PozycjePit28.h"
 #include "suite/Edition.h"
 #include "suite/Rounding.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pit28 {
@@ -19,48 +22,19 @@ using suite::Decimal;
 
 namespace {
 
-bool edytowanoIdentyfikacjePit28(int n) {
-    return n == 1 || n == 4 || n == 5 || (n >= 7 && n <= 18) || n == 157;
-}
-
-constexpr int kPodatekNalezny[] = {118};
-constexpr zeznania::PozycjeZeznania kPozycjePit28 = {
-    .zeznanie = u"PIT28",
-    .rodzajDlaPitD = 2,
-    .gdziePitD = 1,
-    .czyjePitD = 147,
-    .kodPitD = 148,
-    .malzonekPitD = 149,
-    .podatekNalezny = kPodatekNalezny,
-    .organizacja = 138,
-    .kwota1Procent = 139,
-    .kosztyPracy = {},
-    .koszty50 = {},
-    .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 7, .dataUrodzenia = 9, .wspolne = false},
-};
-
-// The first position of each rate column's row (columns in the order of RYCZALTSTAWKI).
-constexpr int kPrzychod = 38;      // row 5: revenue by rate
-constexpr int kPrzychodArt17 = 47; // row 6: revenue at the office's rate
-constexpr int kUdzial = 56;        // row 5 shares
-constexpr int kUdzialArt17 = 64;   // row 6 shares
-constexpr int kOdliczenie = 81;    // deductions from row 5 revenue
-constexpr int kPodstawa = 90;      // row 5 revenue after deductions, whole złoty
-constexpr int kRyczalt = 100;      // lump sum on row 5 revenue
-
-constexpr int kPierwszyMiesiac = 125, kSumaMiesiecy = 136, kGrudzien = 137;
-
 class ObliczeniePit28 : zeznania::ObliczenieZeznania {
   public:
-    ObliczeniePit28(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
-        : ObliczenieZeznania(fd, z, zmieniona, sub, kPozycjePit28) {}
+    ObliczeniePit28(const PozycjePit28& p, FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
+        : ObliczenieZeznania(fd, z, zmieniona, sub, p.zeznanie), p_(p) {}
 
     void wykonaj(bool oblicz) {
         osoby();
-        if (!z_.lTrybEksperta && fd_.lUaktualniany) UZUPELNIJPIT28ZZALACZNIKOW(z_, fd_.nSklada.value_or(1));
+        if (!z_.lTrybEksperta && fd_.lUaktualniany) UZUPELNIJPIT28ZZALACZNIKOW(p_, z_, fd_.nSklada.value_or(1));
         if (zmieniona_ == poz_.id.cel) obsluzOrdZu();
         dataUrodzeniaZPesel();
-        wymienIdentyfikacje(edytowanoIdentyfikacjePit28(zmieniona_), 157);
+        const bool zFormularza = edytowanoIdentyfikacje();
+        wymienIdentyfikacje(zFormularza, p_.kontakt);
+        zeznania::wymienDaneOsoby(fd_, z_.aDaneOsobowe[skladajacy_], p_.dalszeDane, zFormularza);
         celZlozenia();
         if (oblicz) {
             sprawdzIdentyfikatory();
@@ -84,167 +58,209 @@ class ObliczeniePit28 : zeznania::ObliczenieZeznania {
   private:
     Decimal stawka(int k) const { return stale_.lumpSum.percent[std::size_t(k)]; }
 
-    // --- Section C: revenue by row and by rate ---
+    // A header position typed on the form: the identifier, year, office, the identification
+    // lines, the contact and the year's further header positions.
+    bool edytowanoIdentyfikacje() const {
+        const int n = zmieniona_;
+        const zeznania::PozycjeIdentyfikacji& id = poz_.id;
+        if (n == 1 || n == id.rok || n == id.urzad || n == p_.kontakt) return true;
+        if (n >= id.pierwsza && n <= p_.ostatniaLiniaAdresu) return true;
+        return std::ranges::any_of(p_.dalszeDane, [n](const zeznania::PoleDanychOsoby& d) { return d.pozycja == n; });
+    }
+
+    // The sum of `ile` positions from `od`.
+    Decimal sumaOd(int od, int ile) const {
+        Decimal s;
+        for (int i = 0; i < ile; ++i)
+            s += W(od + i);
+        return s;
+    }
+
+    // --- Part C: revenue by row and by rate ---
 
     void przychody() {
-        fd_.P(25, suma({19, 20, 21, 22, 23, 24}));
-        fd_.P(32, suma({26, 27, 28, 29, 30, 31}));
-        fd_.P(35, suma({33, 34}));
-        fd_.P(37, W(36));
-        fd_.P(38, W(36));
-        fd_.P(39, suma({19, 26}));
-        fd_.P(40, suma({20, 27}));
-        fd_.P(41, suma({21, 28, 33}));
-        fd_.P(42, suma({22, 29}));
-        fd_.P(43, W(34));
-        fd_.P(44, suma({23, 30}));
-        fd_.P(45, suma({24, 31}));
-        fd_.P(46, suma({38, 39, 40, 41, 42, 43, 44, 45}));
-        fd_.P(55, suma({47, 48, 49, 50, 51, 52, 53, 54}));
+        const CzescC& c = p_.c;
+        const int dzialalnosc = int(std::size(kKolumnyDzialalnosci)), najem = int(std::size(kKolumnyNajmu));
+        fd_.P(c.wlasna + dzialalnosc, sumaOd(c.wlasna, dzialalnosc));
+        fd_.P(c.spolki + dzialalnosc, sumaOd(c.spolki, dzialalnosc));
+        fd_.P(c.najem + najem, sumaOd(c.najem, najem));
+        fd_.P(c.przetworzone + 1, W(c.przetworzone));
+        std::array<Decimal, kStawek> kolumny{};
+        kolumny[kKolumnaPrzetworzonych] += W(c.przetworzone);
+        for (int i = 0; i < dzialalnosc; ++i)
+            kolumny[std::size_t(kKolumnyDzialalnosci[i])] += W(c.wlasna + i) + W(c.spolki + i);
+        for (int i = 0; i < najem; ++i)
+            kolumny[std::size_t(kKolumnyNajmu[i])] += W(c.najem + i);
+        for (int k = 0; k < kStawek; ++k)
+            fd_.P(c.razem + k, kolumny[std::size_t(k)]);
+        fd_.P(c.razem + kStawek, sumaOd(c.razem, kStawek));
+        fd_.P(c.art17 + kStawek, sumaOd(c.art17, kStawek));
     }
+
+    Decimal przychodOgolem() const { return W(p_.c.razem + kStawek) + W(p_.c.art17 + kStawek); }
 
     // Each column's share of all revenue, as "25.00%". Without revenue every share is 0, so
     // no share of an earlier computation outlives its revenue.
     void udzialy() {
-        const Decimal s = W(46) + W(55);
+        const Decimal s = przychodOgolem();
         const auto udzial = [&](int przychod) {
             const Decimal u = s.isZero() ? Decimal() : suite::ZAOKRAGLIJ(W(przychod) * 100 / s, 2);
             return suite::StrTrim(u, 2) + QLatin1Char('%');
         };
         for (int k = 0; k < kStawek; ++k) {
-            fd_.T(kUdzial + k, udzial(kPrzychod + k));
-            fd_.T(kUdzialArt17 + k, udzial(kPrzychodArt17 + k));
+            fd_.T(p_.c.udzial + k, udzial(p_.c.razem + k));
+            fd_.T(p_.c.udzialArt17 + k, udzial(p_.c.art17 + k));
         }
     }
 
-    // --- Section D: deductions from revenue, each capped by what is left ---
+    // --- Part D: deductions from revenue, each capped by what is left ---
 
     void odliczeniaOdPrzychodu() {
-        const Decimal przychod = W(46) + W(55);
-        fd_.Ogr(72, przychod);
-        fd_.Ogr(73, przychod - W(72));
-        fd_.Ogr(74, W(73));
-        fd_.P(75, odliczeniaPitO(skladajacy_, 0));
-        fd_.Ogr(75, przychod - suma({72, 73}));
-        fd_.P(76, przychod - suma({72, 73, 75}));
-        fd_.P(77, odliczeniaPitD(skladajacy_, 0));
-        fd_.Ogr(77, W(76));
-        fd_.P(78, W(76) - W(77));
-        fd_.P(79, odliczeniaPitD(skladajacy_, 1));
-        fd_.Ogr(79, W(78));
-        fd_.P(80, suma({72, 73, 75, 77, 79}));
+        const CzescD& d = p_.d;
+        const Decimal przychod = przychodOgolem();
+        fd_.Ogr(d.straty, przychod);
+        fd_.Ogr(d.spoleczne, przychod - W(d.straty));
+        fd_.Ogr(d.spoleczneZagranica, W(d.spoleczne));
+        fd_.P(d.pitO, odliczeniaPitO(skladajacy_, 0));
+        fd_.Ogr(d.pitO, przychod - suma({d.straty, d.spoleczne}));
+        fd_.P(d.poOdliczeniach, przychod - suma({d.straty, d.spoleczne, d.pitO}));
+        fd_.P(d.odsetki, odliczeniaPitD(skladajacy_, 0));
+        fd_.Ogr(d.odsetki, W(d.poOdliczeniach));
+        fd_.P(d.poOdsetkach, W(d.poOdliczeniach) - W(d.odsetki));
+        fd_.P(d.mieszkaniowe, odliczeniaPitD(skladajacy_, 1));
+        fd_.Ogr(d.mieszkaniowe, W(d.poOdsetkach));
+        fd_.P(d.razem, suma({d.straty, d.spoleczne, d.pitO, d.odsetki, d.mieszkaniowe}));
     }
 
-    // --- Section E: the deductions shared out over the columns by their shares ---
+    // --- Part E: the deductions shared out over the columns by their shares ---
 
     void odliczeniaWedlugStawek() {
+        const CzescC& c = p_.c;
+        const CzesciEFG& e = p_.efg;
+        const Decimal razem = W(p_.d.razem);
         Decimal art17;
         for (int k = 0; k < kStawek; ++k) {
-            fd_.P(kOdliczenie + k, suite::ZAOKRAGLIJ(W(80) * W(kUdzial + k) / 100, 2));
-            fd_.Ogr(kOdliczenie + k, W(kPrzychod + k));
-            odliczenieArt17_[k] =
-                std::min(suite::ZAOKRAGLIJ(W(80) * W(kUdzialArt17 + k) / 100, 2), W(kPrzychodArt17 + k));
+            fd_.P(e.odliczenie + k, suite::ZAOKRAGLIJ(razem * W(c.udzial + k) / 100, 2));
+            fd_.Ogr(e.odliczenie + k, W(c.razem + k));
+            odliczenieArt17_[k] = std::min(suite::ZAOKRAGLIJ(razem * W(c.udzialArt17 + k) / 100, 2), W(c.art17 + k));
             art17 += odliczenieArt17_[k];
         }
-        fd_.P(89, art17);
+        fd_.P(e.odliczenieArt17, art17);
     }
 
-    // --- Section F: the tax base per column, whole złoty ---
+    // --- Part F: the tax base per column, whole złoty ---
 
     void podstawa() {
+        const CzesciEFG& e = p_.efg;
         Decimal razem, art17;
         for (int k = 0; k < kStawek; ++k) {
-            fd_.P(kPodstawa + k, suite::ZAOKRAGLIJ(W(kPrzychod + k) - W(kOdliczenie + k), 0));
-            razem += W(kPodstawa + k);
-            podstawaArt17_[k] = suite::ZAOKRAGLIJ(W(kPrzychodArt17 + k) - odliczenieArt17_[k], 0);
+            fd_.P(e.podstawa + k, suite::ZAOKRAGLIJ(W(p_.c.razem + k) - W(e.odliczenie + k), 0));
+            razem += W(e.podstawa + k);
+            podstawaArt17_[k] = suite::ZAOKRAGLIJ(W(p_.c.art17 + k) - odliczenieArt17_[k], 0);
             art17 += podstawaArt17_[k];
         }
-        fd_.P(98, art17);
-        fd_.P(99, razem + W(98));
+        fd_.P(e.podstawaArt17, art17);
+        fd_.P(e.podstawaRazem, razem + W(e.podstawaArt17));
     }
 
-    // --- Section G: the lump sum per column at its rate ---
+    // --- Part G: the lump sum per column at its rate ---
 
     void ryczalt() {
+        const CzesciEFG& e = p_.efg;
         Decimal art17;
         for (int k = 0; k < kStawek; ++k) {
-            fd_.P(kRyczalt + k, suite::ZAOKRAGLIJ(W(kPodstawa + k) * stawka(k) / 100, 2));
+            fd_.P(e.ryczalt + k, suite::ZAOKRAGLIJ(W(e.podstawa + k) * stawka(k) / 100, 2));
             art17 += suite::ZAOKRAGLIJ(podstawaArt17_[k] * stawka(k) / 100, 2);
         }
-        fd_.P(108, art17);
-        fd_.P(109, suma({100, 101, 102, 103, 104, 105, 106, 107, 108}));
-        fd_.NZero(112, W(109) + W(110) - W(111));
+        fd_.P(e.ryczaltArt17, art17);
+        fd_.P(e.ryczaltRazem, sumaOd(e.ryczalt, kStawek + 1));
+        fd_.NZero(e.poDoliczeniach, W(e.ryczaltRazem) + W(e.doliczenia) - W(e.zagranica));
     }
 
-    // --- Sections H and I: deductions from the lump sum, the lump sum due ---
+    // --- Parts H and I: deductions from the lump sum, the lump sum due ---
 
     void odliczeniaOdRyczaltu() {
-        fd_.Ogr(113, W(112));
-        fd_.Ogr(114, W(113));
-        fd_.P(115, odliczeniaPitO(skladajacy_, 1));
-        fd_.Ogr(115, W(112) - W(113));
-        fd_.P(116, W(112) - suma({113, 115}));
-        fd_.P(117, odliczeniaPitD(skladajacy_, 2));
-        fd_.Ogr(117, W(116));
-        fd_.P(118, suite::ZAOKRAGLIJ(W(116) - W(117), 0));
+        const CzesciHK& h = p_.hk;
+        const Decimal ryczalt = W(p_.efg.poDoliczeniach);
+        fd_.Ogr(h.zdrowotna, ryczalt);
+        fd_.Ogr(h.zdrowotnaZagranica, W(h.zdrowotna));
+        fd_.P(h.pitO, odliczeniaPitO(skladajacy_, 1));
+        fd_.Ogr(h.pitO, ryczalt - W(h.zdrowotna));
+        fd_.P(h.poOdliczeniach, ryczalt - suma({h.zdrowotna, h.pitO}));
+        fd_.P(h.mieszkaniowe, odliczeniaPitD(skladajacy_, 2));
+        fd_.Ogr(h.mieszkaniowe, W(h.poOdliczeniach));
+        fd_.P(h.nalezny, suite::ZAOKRAGLIJ(W(h.poOdliczeniach) - W(h.mieszkaniowe), 0));
     }
 
-    // --- Sections J and K: the exemption, to pay or overpaid ---
+    // --- Parts J and K: the exemption, to pay or overpaid ---
 
-    bool zwolnionyCalkowicie() const { return czescLZablokowana(fd_); }
+    bool zwolnionyCalkowicie() const { return czescLZablokowana(fd_, p_); }
 
     void doZaplatyLubNadplata() {
-        const QString zwolnienie = fd_.Pole(121);
-        if (zwolnienie != QLatin1String("1") && zwolnienie != QLatin1String("2")) fd_.T(121, QStringLiteral("3"));
-        const Decimal d = zwolnionyCalkowicie() ? Decimal() : W(118) + W(120) - W(122);
-        fd_.NZero(123, d);
-        fd_.NZero(124, -d);
+        const CzesciHK& h = p_.hk;
+        const QString zwolnienie = fd_.Pole(h.zwolnienie);
+        if (zwolnienie != QLatin1String("1") && zwolnienie != QLatin1String("2"))
+            fd_.T(h.zwolnienie, QStringLiteral("3"));
+        const Decimal d = zwolnionyCalkowicie() ? Decimal() : W(h.nalezny) + W(h.dwadziesciaProcent) - W(h.wplacony);
+        fd_.NZero(h.doZaplaty, d);
+        fd_.NZero(h.nadplata, -d);
     }
 
-    // --- Section L: the monthly (quarterly) lump sums in whole złoty, none when exempt ---
+    // --- Part L: the monthly (quarterly) lump sums in whole złoty, none when exempt ---
 
     void ryczaltyMiesieczne() {
+        const CzescL& l = p_.l;
         if (zwolnionyCalkowicie()) {
-            for (int n = kPierwszyMiesiac; n <= kGrudzien; ++n)
+            for (int n = l.pierwszyMiesiac; n <= l.grudzien; ++n)
                 fd_.T(n, QString());
             return;
         }
         Decimal razem;
-        for (int n = kPierwszyMiesiac; n < kSumaMiesiecy; ++n) {
+        for (int n = l.pierwszyMiesiac; n < l.sumaMiesiecy; ++n) {
             fd_.P(n, suite::ZAOKRAGLIJ(W(n), 0));
             razem += W(n);
         }
-        fd_.P(kSumaMiesiecy, razem);
-        fd_.P(kGrudzien, suite::ZAOKRAGLIJ(W(kGrudzien), 0));
+        fd_.P(l.sumaMiesiecy, razem);
+        fd_.P(l.grudzien, suite::ZAOKRAGLIJ(W(l.grudzien), 0));
     }
 
-    // --- Section O: the attached annexes ---
+    // --- Part O: the attached annexes ---
 
-    // PIT/O: both persons' in a joint set, where one annex serves both. PIT-28/B: the filing
-    // person's own copies, those the transfer sums and the e-declaration attaches.
+    // PIT/O: both persons' in a joint set, where one annex serves both. PIT-28/A and PIT-28/B:
+    // as the year's form counts them, the filing person's own copies or, in a joint set, both
+    // persons'. PIT/D and PIT-2K: only where they go with this return.
     void liczbyZalacznikow() {
-        int pitO = z_.nPit28PitO[skladajacy_];
-        if (z_.nSklada == 2) pitO += z_.nPit28PitO[3 - skladajacy_];
-        fd_.T(143, QString::number(pitO));
-        fd_.T(144, flaga(pitDZTymZeznaniem()));
-        fd_.T(145, flaga(pitDZTymZeznaniem() && z_.lPit2K));
-        fd_.T(146, QString::number(z_.nPit28Pit28B[skladajacy_]));
+        const CzescO& o = p_.o;
+        const bool wspolnie = z_.nSklada == 2;
+        const auto liczba = [&](const engine::Osoby<int>& l, bool obojga) {
+            return QString::number(l[skladajacy_] + (wspolnie && obojga ? l[3 - skladajacy_] : 0));
+        };
+        fd_.T(o.pitO, liczba(z_.nPit28PitO, true));
+        fd_.T(o.pitD, flaga(pitDZTymZeznaniem()));
+        fd_.T(o.pit2K, flaga(pitDZTymZeznaniem() && z_.lPit2K));
+        if (o.pit28A != 0) fd_.T(o.pit28A, liczba(z_.nPit28Pit28A, o.zalacznikiObojga));
+        fd_.T(o.pit28B, liczba(z_.nPit28Pit28B, o.zalacznikiObojga));
     }
 
+    const PozycjePit28& p_;
     std::array<Decimal, kStawek> odliczenieArt17_{}; // row 6 deduction per column
     std::array<Decimal, kStawek> podstawaArt17_{};   // row 6 revenue after deductions, whole złoty
 };
 
 } // namespace
 
-void ObliczFormularzDanePIT28(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+void ObliczPit28(const PozycjePit28& poz, FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
-    ObliczeniePit28(fd, *z, zmieniona, sub).wykonaj(oblicz);
+    ObliczeniePit28(poz, fd, *z, zmieniona, sub).wykonaj(oblicz);
+}
+
+bool czescLZablokowana(const FormularzDane& fd, const PozycjePit28& poz) {
+    return fd.Pole(poz.hk.zwolnienie) == QLatin1String("1");
 }
 
 bool czescLZablokowana(const FormularzDane& fd) {
-    return fd.Pole(121) == QLatin1String("1");
+    return czescLZablokowana(fd, kPit28_2019);
 }
 
 } // namespace pit28

@@ -1,5 +1,6 @@
 // The PIT-28 computation: the compute hook of the record, run after every change on a page
-// (with the changed position and sub-field) and with position 0 for a full recompute.
+// (with the changed position and sub-field) and with position 0 for a full recompute, over the
+// positions of the year's form.
 #pragma once
 
 namespace engine {
@@ -8,14 +9,17 @@ class FormularzDane;
 
 namespace pit28 {
 
-// Keeps the identification in step with the set, the purpose of filing and the ORD-ZU annex;
-// then, unless `oblicz` is false (expert mode), takes in the PIT-28/B totals (on a full
-// recompute), computes sections C to L and the 1%, counts the annexes and writes the PIT/D
-// attachment positions.
-void ObliczFormularzDanePIT28(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
+struct PozycjePit28;
 
-// Part L (the monthly lump sums) takes no entry when the taxpayer is exempt from all revenue
-// (121 = "1"); the pages lock its fields by this.
+// Keeps the identification in step with the set, the purpose of filing and the ORD-ZU annex;
+// then, unless `oblicz` is false (expert mode), takes in the annex totals (on a full
+// recompute), computes parts C to L and the 1%, counts the annexes and writes the PIT/D
+// attachment positions.
+void ObliczPit28(const PozycjePit28& poz, engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
+
+// Part L (the monthly lump sums) takes no entry when the taxpayer is exempt from all revenue;
+// the pages lock its fields by this. Without a table, the 2019 form's.
 bool czescLZablokowana(const engine::FormularzDane& fd);
+bool czescLZablokowana(const engine::FormularzDane& fd, const PozycjePit28& poz);
 
 } // namespace pit28

@@ -4,6 +4,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/pit28/Pit28Services.h"
+#include "returns/pit28/PozycjePit28.h"
 #include "returns/pito/PitOFigures.h"
 
 #include <memory>
@@ -12,16 +13,18 @@ namespace pit28 {
 
 namespace {
 
-// PIT-28 positions of the annex's six columns: row 2 (partnerships) and row 6 (art. 17),
-// where 47 (2.0 %) and 52 (12.5 %) have no annex column.
-constexpr int kSpolki[] = {26, 27, 28, 29, 30, 31};
-constexpr int kArt17[] = {48, 49, 50, 51, 53, 54};
-
-struct PrzeniesieniePit28B : pito::UslugiPit28DlaPitO {
+struct PrzeniesienieZalacznikow : pito::UslugiPit28DlaPitO {
+    explicit PrzeniesienieZalacznikow(const PozycjePit28& poz) : poz_(poz) {}
     void UZUPELNIJPIT28ZZALACZNIKOW(engine::FormularzZestawienie& z, int osoba) override {
-        pit28::UZUPELNIJPIT28ZZALACZNIKOW(z, osoba);
+        pit28::UZUPELNIJPIT28ZZALACZNIKOW(poz_, z, osoba);
     }
+    const PozycjePit28& poz_;
 };
+
+template <std::size_t N> void zapisz(engine::FormularzDane& fd, int od, const std::array<suite::Decimal, N>& kwoty) {
+    for (std::size_t i = 0; i < N; ++i)
+        fd.P(od + int(i), kwoty[i]);
+}
 
 } // namespace
 
@@ -30,23 +33,35 @@ QStringList RYCZALTSTAWKI() {
             QStringLiteral("10%"),  QStringLiteral("12,5%"), QStringLiteral("17%"),  QStringLiteral("20%")};
 }
 
-void UZUPELNIJPIT28ZZALACZNIKOW(engine::FormularzZestawienie& z, int osoba) {
-    if (z.lTrybEksperta || osoba < 1 || osoba > 2 || z.nPit28Pit28B[osoba] <= 0) return;
+void UZUPELNIJPIT28ZZALACZNIKOW(const PozycjePit28& poz, engine::FormularzZestawienie& z, int osoba) {
+    if (z.lTrybEksperta || osoba < 1 || osoba > 2) return;
     engine::FormularzDane* fd = z.ZnajdzFormularz(osoba, QStringLiteral("PIT28"));
-    auto* pit28b = z.registry().service<UslugiPit28B>();
-    if (!fd || !pit28b) return;
-    const std::optional<PrzychodyPit28B> sumy = pit28b->SUMYPIT28B(z, osoba);
-    if (!sumy) return;
-    for (int i = 0; i < 6; ++i) {
-        fd->P(kSpolki[i], sumy->spolki[i]);
-        fd->P(kArt17[i], sumy->art17[i]);
+    if (!fd) return;
+    std::optional<PrzychodyPit28A> a;
+    if (auto* pit28a = z.registry().service<UslugiPit28A>(); poz.zPit28A && pit28a && z.nPit28Pit28A[osoba] > 0)
+        a = pit28a->SUMYPIT28A(z, osoba);
+    std::optional<PrzychodyPit28B> b;
+    if (auto* pit28b = z.registry().service<UslugiPit28B>(); pit28b && z.nPit28Pit28B[osoba] > 0)
+        b = pit28b->SUMYPIT28B(z, osoba);
+
+    std::array<suite::Decimal, kStawek> art17{};
+    if (a) {
+        zapisz(*fd, poz.c.wlasna, a->wlasna);
+        zapisz(*fd, poz.c.najem, a->najem);
+        art17 = a->art17;
     }
-    fd->P(47, 0);
-    fd->P(52, 0);
+    // No page opens the processed products of a year whose PIT-28/A carries them.
+    if (poz.zPit28A) fd->P(poz.c.przetworzone, a ? a->przetworzone : suite::Decimal());
+    if (b) {
+        zapisz(*fd, poz.c.spolki, b->spolki);
+        for (std::size_t i = 0; i < b->art17.size(); ++i)
+            art17[std::size_t(kKolumnyDzialalnosci[i])] += b->art17[i];
+    }
+    if (a || b) zapisz(*fd, poz.c.art17, art17);
 }
 
-void registerPit28Transfer(engine::FormRegistry& registry) {
-    registry.provide<pito::UslugiPit28DlaPitO>(std::make_shared<PrzeniesieniePit28B>());
+void registerPit28Transfer(engine::FormRegistry& registry, const PozycjePit28& poz) {
+    registry.provide<pito::UslugiPit28DlaPitO>(std::make_shared<PrzeniesienieZalacznikow>(poz));
 }
 
 } // namespace pit28

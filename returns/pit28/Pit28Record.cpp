@@ -6,6 +6,7 @@
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit28/Pit28Compute.h"
 #include "returns/pit28/Pit28Rates.h"
+#include "returns/pit28/PozycjePit28.h"
 
 namespace pit28 {
 
@@ -24,12 +25,18 @@ void InicjalizujFormularzDanePIT28(engine::FormularzDane& fd) {
     fd.DodajPole(139, 1, 1, 2, zeznania::kUkrytePole);
     // Page 5: the proxy (156, the signature, has no data).
     StronaRekordu(fd, 5).pole(157);
-    fd.KorzystajZ(ObliczFormularzDanePIT28, zeznania::otworzZeznanie);
+    KorzystajZPit28(fd, kPit28_2019);
+}
+
+void KorzystajZPit28(engine::FormularzDane& fd, const PozycjePit28& poz) {
+    fd.KorzystajZ([&poz](engine::FormularzDane& f, int zmieniona, int sub,
+                         bool oblicz) { ObliczPit28(poz, f, zmieniona, sub, oblicz); },
+                  zeznania::otworzZeznanie);
 }
 
 void registerPit28(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PIT28"))) d->declare = InicjalizujFormularzDanePIT28;
-    registerPit28Transfer(registry);
+    registerPit28Transfer(registry, kPit28_2019);
 }
 
 } // namespace pit28

@@ -10,11 +10,16 @@ class FormularzDane;
 
 namespace pit28 {
 
+struct PozycjePit28;
+
 inline constexpr int kPozycji = 157;
 
 // Declares the record on a fresh form data and installs its compute and open hooks. PIT-28
 // has no totals windows, so the additional-totals option does nothing for it.
 void InicjalizujFormularzDanePIT28(engine::FormularzDane& fd);
+
+// Installs the compute hook of the year's positions and the open hook on a declared record.
+void KorzystajZPit28(engine::FormularzDane& fd, const PozycjePit28& poz);
 
 // Installs the PIT-28 declaration and the services PIT-28 offers its annexes (after
 // registerFormTables).

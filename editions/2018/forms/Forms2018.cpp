@@ -10,6 +10,7 @@
 #include "returns/pitzg/2018/EDeklaracjaPitZG2018.h"
 #include "returns/pitzg/2018/PitZG2018Record.h"
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
+#include "returns/pit28/2018/Pit28_2018.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
 #include "returns/pitd/2018/PitD2018.h"
 #include "returns/pitm/2018/PitM2018.h"
@@ -44,6 +45,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit39::rok2018::registerPit39(registry);
     pit39::rok2018::registerPit39EDeclaration(registry);
     pitds::registerPitDS2018(registry);
+    pit28::registerPit28_2018(registry);
 }
 
 } // namespace editions

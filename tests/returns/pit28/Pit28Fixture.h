@@ -1,6 +1,6 @@
 // A set with the real PIT-28 record and computation, every other form holding plain positions,
-// and fixture neighbours (PIT/O unless the real one is asked for, PIT/D, ORD-ZU, PIT-28/B)
-// that answer what a test sets.
+// and fixture neighbours (PIT/O unless the real one is asked for, PIT/D, ORD-ZU, PIT-28/A,
+// PIT-28/B) that answer what a test sets.
 #pragma once
 
 #include "forms/engine/data/FormRegistry.h"
@@ -32,8 +32,10 @@ struct PitO : pit28::UslugiPitO {
 using PitD = testsupport::PitDStandIn;
 using OrdZu = testsupport::OrdZuStandIn;
 
-// The PIT-28/B annex: sums its copies' positions 36 to 41 and 42 to 47.
+// The PIT-28/B annex: sums its copies' six partnership columns from `spolki` and six art. 17
+// columns from `art17` (the 2019 form's 36 and 42).
 struct Pit28B : pit28::UslugiPit28B {
+    int spolki = 36, art17 = 42;
     std::optional<pit28::PrzychodyPit28B> SUMYPIT28B(const engine::FormularzZestawienie& z, int osoba) override {
         pit28::PrzychodyPit28B s;
         bool kopia = false;
@@ -42,9 +44,31 @@ struct Pit28B : pit28::UslugiPit28B {
             if (!b) continue;
             kopia = true;
             for (int i = 0; i < 6; ++i) {
-                s.spolki[std::size_t(i)] += b->W(36 + i);
-                s.art17[std::size_t(i)] += b->W(42 + i);
+                s.spolki[std::size_t(i)] += b->W(spolki + i);
+                s.art17[std::size_t(i)] += b->W(art17 + i);
             }
+        }
+        return kopia ? std::optional(s) : std::nullopt;
+    }
+};
+
+// The PIT-28/A annex: sums its copies' rows, own business at 8 to 13, rental at 14 and 15,
+// processed products at 16, art. 17 at 17 to 24.
+struct Pit28A : pit28::UslugiPit28A {
+    std::optional<pit28::PrzychodyPit28A> SUMYPIT28A(const engine::FormularzZestawienie& z, int osoba) override {
+        pit28::PrzychodyPit28A s;
+        bool kopia = false;
+        for (int j = 1; j <= z.nPit28Pit28A[osoba]; ++j) {
+            const engine::FormularzDane* a = z.ZnajdzFormularz(osoba, QStringLiteral("PIT28A"), j);
+            if (!a) continue;
+            kopia = true;
+            for (std::size_t i = 0; i < 6; ++i)
+                s.wlasna[i] += a->W(8 + int(i));
+            for (std::size_t i = 0; i < 2; ++i)
+                s.najem[i] += a->W(14 + int(i));
+            s.przetworzone += a->W(16);
+            for (std::size_t i = 0; i < 8; ++i)
+                s.art17[i] += a->W(17 + int(i));
         }
         return kopia ? std::optional(s) : std::nullopt;
     }
@@ -66,6 +90,30 @@ struct Env : testsupport::ScriptedEnv {
         registry.provide<pit28::UslugiPitD>(pitd);
         registry.provide<pit28::UslugiOrdZu>(ordzu);
         registry.provide<pit28::UslugiPit28B>(std::make_shared<Pit28B>());
+        start();
+    }
+    // The forms the 2018 registration installs (`forms`: registerForms2018), the others
+    // holding plain positions; the fixture neighbours stand in only for the services that
+    // registration does not provide, the PIT-28/B one summing the 2018 annex's C.3 (65, 71).
+    Env(const suite::Edition& e, void (*forms)(engine::FormRegistry&)) : ScriptedEnv(e) {
+        forms(registry);
+        std::map<QString, std::function<void(engine::FormularzDane&)>> wlasne;
+        for (const engine::FormDef& d : registry.forms())
+            if (d.declare) wlasne[d.code] = d.declare;
+        testsupport::declarePositions(registry);
+        for (const auto& [kod, declare] : wlasne)
+            registry.find(kod)->declare = declare;
+        const auto zastap = [&]<class I>(std::shared_ptr<I> usluga) {
+            if (!registry.service<I>()) registry.provide<I>(std::move(usluga));
+        };
+        zastap(std::static_pointer_cast<pit28::UslugiPitO>(pito));
+        zastap(std::static_pointer_cast<pit28::UslugiPitD>(pitd));
+        zastap(std::static_pointer_cast<pit28::UslugiOrdZu>(ordzu));
+        zastap(std::static_pointer_cast<pit28::UslugiPit28A>(std::make_shared<Pit28A>()));
+        auto b = std::make_shared<Pit28B>();
+        b->spolki = 65;
+        b->art17 = 71;
+        zastap(std::static_pointer_cast<pit28::UslugiPit28B>(b));
         start();
     }
     // A set in the mode with the taxpayer's PIT-28 and, unless settling alone, the spouse's;

@@ -1,0 +1,107 @@
+// The positions a year's PIT-28 computation and annex transfer read and write, grouped by the
+// form's parts; each year's record binds its compute hook to its table. The rules are the same
+// in every year: only where a part starts and what the year's form has beside it differ.
+#pragma once
+
+#include "returns/common/ObliczenieZeznania.h"
+#include "returns/common/WymianaDanychOsoby.h"
+#include "returns/pit28/Pit28Rates.h"
+
+#include <span>
+
+namespace pit28 {
+
+// The rate columns (in the order of RYCZALTSTAWKI, from 0) of the rows with fewer columns: rows
+// 1 and 2 of part C, row 3, row 4.
+inline constexpr int kKolumnyDzialalnosci[] = {1, 2, 3, 4, 6, 7};
+inline constexpr int kKolumnyNajmu[] = {3, 5};
+inline constexpr int kKolumnaPrzetworzonych = 0;
+
+// Part C: revenue by row and by rate column. Rows 1 and 2 (own business, partnership) have six
+// columns, row 3 (rental) two, row 4 (processed products) one; each row's total follows its
+// columns. Rows 5 (all revenue) and 6 (art. 17) and the two rows of shares have all eight
+// columns, rows 5 and 6 with their totals after them.
+struct CzescC {
+    int wlasna, spolki, najem, przetworzone; // rows 1 to 4
+    int razem, art17;                        // rows 5 and 6
+    int udzial, udzialArt17;                 // their shares of all revenue
+};
+
+// Part D: deductions from revenue, in the form's order.
+struct CzescD {
+    int straty, spoleczne, spoleczneZagranica, pitO, poOdliczeniach, odsetki, poOdsetkach, mieszkaniowe, razem;
+};
+
+// Parts E to G: per rate column the deduction, the base in whole złoty and the lump sum, each
+// row of eight followed by its art. 17 amount; then the lump sum's total, additions, tax paid
+// abroad and what remains.
+struct CzesciEFG {
+    int odliczenie, odliczenieArt17;
+    int podstawa, podstawaArt17, podstawaRazem;
+    int ryczalt, ryczaltArt17, ryczaltRazem, doliczenia, zagranica, poDoliczeniach;
+};
+
+// Parts H to K: deductions from the lump sum, the lump sum due, 20% of the lump sum of an
+// exemption's year, the exemption and the result.
+struct CzesciHK {
+    int zdrowotna, zdrowotnaZagranica, pitO, poOdliczeniach, mieszkaniowe, nalezny;
+    int dwadziesciaProcent, zwolnienie, wplacony, doZaplaty, nadplata;
+};
+
+// Part L: the months (quarters) January to November, their total, December.
+struct CzescL {
+    int pierwszyMiesiac, sumaMiesiecy, grudzien;
+};
+
+// Part O: the counts of attached annexes (0: the year's form has no such line).
+struct CzescO {
+    int pitO, pitD, pit2K, pit28A, pit28B;
+    bool zalacznikiObojga; // a joint set counts both persons' PIT-28/A and PIT-28/B copies
+};
+
+struct PozycjePit28 {
+    zeznania::PozycjeZeznania zeznanie;
+    int ostatniaLiniaAdresu;                             // the last of the identification lines from id.pierwsza
+    int kontakt;                                         // exchanged with the person's contact item
+    std::span<const zeznania::PoleDanychOsoby> dalszeDane; // further header positions beyond the shared ones
+    CzescC c;
+    CzescD d;
+    CzesciEFG efg;
+    CzesciHK hk;
+    CzescL l;
+    CzescO o;
+    bool zPit28A; // the year's PIT-28/A brings rows 1, 3, 4 and 6 of part C
+};
+
+inline constexpr int kPodatekNalezny2019[] = {118};
+inline constexpr PozycjePit28 kPit28_2019 = {
+    .zeznanie = {.zeznanie = u"PIT28",
+                 .rodzajDlaPitD = 2,
+                 .gdziePitD = 1,
+                 .czyjePitD = 147,
+                 .kodPitD = 148,
+                 .malzonekPitD = 149,
+                 .podatekNalezny = kPodatekNalezny2019,
+                 .organizacja = 138,
+                 .kwota1Procent = 139,
+                 .kosztyPracy = {},
+                 .koszty50 = {},
+                 .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 7, .dataUrodzenia = 9, .wspolne = false}},
+    .ostatniaLiniaAdresu = 18,
+    .kontakt = 157,
+    .dalszeDane = {},
+    .c = {.wlasna = 19, .spolki = 26, .najem = 33, .przetworzone = 36, .razem = 38, .art17 = 47, .udzial = 56,
+          .udzialArt17 = 64},
+    .d = {.straty = 72, .spoleczne = 73, .spoleczneZagranica = 74, .pitO = 75, .poOdliczeniach = 76, .odsetki = 77,
+          .poOdsetkach = 78, .mieszkaniowe = 79, .razem = 80},
+    .efg = {.odliczenie = 81, .odliczenieArt17 = 89, .podstawa = 90, .podstawaArt17 = 98, .podstawaRazem = 99,
+            .ryczalt = 100, .ryczaltArt17 = 108, .ryczaltRazem = 109, .doliczenia = 110, .zagranica = 111,
+            .poDoliczeniach = 112},
+    .hk = {.zdrowotna = 113, .zdrowotnaZagranica = 114, .pitO = 115, .poOdliczeniach = 116, .mieszkaniowe = 117,
+           .nalezny = 118, .dwadziesciaProcent = 120, .zwolnienie = 121, .wplacony = 122, .doZaplaty = 123, .nadplata = 124},
+    .l = {.pierwszyMiesiac = 125, .sumaMiesiecy = 136, .grudzien = 137},
+    .o = {.pitO = 143, .pitD = 144, .pit2K = 145, .pit28A = 0, .pit28B = 146, .zalacznikiObojga = false},
+    .zPit28A = false,
+};
+
+} // namespace pit28
