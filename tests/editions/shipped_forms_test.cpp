@@ -70,22 +70,7 @@ TEST_F(ShippedForms, EveryMainReturnInstallsItsHooks) {
     const std::map<QString, bool> oknaSumatorow = {{"PIT37", true},   {"PIT36", true},  {"PIT28", false},
                                                    {"PIT36L", false}, {"PIT38", false}, {"PIT39", false},
                                                    {"DSF1", false}};
-    QStringList zeznania;
-    for (const engine::FormDef& d : program->registry().forms()) {
-        if (d.kind != engine::FormKind::MainReturn || !d.declare) continue;
-        zeznania << d.code;
-        const auto okna = oknaSumatorow.find(d.code);
-        ASSERT_NE(okna, oknaSumatorow.end()) << d.code.toStdString() << " is missing from the table";
-        for (int mode : {1, 2, 3}) {
-            SCOPED_TRACE(d.code.toStdString() + " mode " + std::to_string(mode));
-            auto z = nowyZestaw(mode);
-            engine::FormularzDane fd(z.get(), 1, d.code, std::nullopt, std::nullopt);
-            EXPECT_TRUE(fd.bOblicz);
-            EXPECT_TRUE(fd.bUruchom);
-            EXPECT_EQ(bool(fd.bZmienionoDodatkoweSumatory), okna->second);
-        }
-    }
-    EXPECT_EQ(zeznania.size(), int(oknaSumatorow.size())) << zeznania.join(u' ').toStdString();
+    sprawdzHakiZeznanGlownych(oknaSumatorow);
 }
 
 TEST_F(ShippedForms, TheBasicReturnOpensByItsRecord) {

@@ -8,6 +8,7 @@
 #include "returns/pitzg/2018/PitZG2018Record.h"
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
+#include "returns/pit37/2018/Pit37_2018.h"
 #include "returns/pitd/2018/PitD2018.h"
 #include "returns/pitm/2018/PitM2018.h"
 #include "returns/pitmit/2018/open/PitMIT2018Opener.h"
@@ -26,6 +27,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit2k::registerPit2K2018(registry);
     pitm::registerPitM2018(registry);
     pitmit::rok2018::registerPitMIT2018(registry);
+    pit37::registerPit37_2018(registry);
 }
 
 } // namespace editions
