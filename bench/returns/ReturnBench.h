@@ -1,5 +1,5 @@
-// What the return benchmarks share: the forms as the program ships them (registerForms2019:
-// the real PIT/O, the other forms with their plain positions), a joint set with the return's
+// What the return benchmarks share: the forms as the program ships them (registerForms2019 or
+// registerForms2018: the real PIT/O, the other forms with their plain positions), a joint set with the return's
 // annexes and four children, both spouses' income columns filled, and the loop that retypes one
 // amount and recomputes the whole return as a keystroke does.
 #pragma once
@@ -12,6 +12,7 @@
 #include "suite/Edition.h"
 
 #include <QString>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -22,9 +23,11 @@ struct Zestaw {
     engine::FormRegistry registry;
     std::unique_ptr<engine::FormularzZestawienie> z;
 
-    // The program's own forms of the 2019 edition; sets are of `e`.
-    explicit Zestaw(const suite::Edition& e = editions::edition2019()) : edition(e) {
-        editions::registerForms2019(registry);
+    // The program's own forms of an edition (2019's unless given); sets are of `e`.
+    explicit Zestaw(const suite::Edition& e = editions::edition2019(),
+                    void (*formularze)(engine::FormRegistry&) = editions::registerForms2019)
+        : edition(e) {
+        formularze(registry);
     }
 
     // The joint set with the taxpayer's return, a PIT/D with amounts and four children;
@@ -50,16 +53,15 @@ struct Zestaw {
         return *z->ZnajdzFormularz(1, kod);
     }
 
-    // Copy 1 of the taxpayer's PIT/O on return `kod`, with deductions from income and tax.
-    void odliczeniaPitO(const QString& kod) {
+    // Copy 1 of the taxpayer's PIT/O on return `kod`, with deductions from income and tax: a
+    // donation, the spouse's, rehabilitation, internet, IKZE and one from tax (2019's positions
+    // unless given).
+    void odliczeniaPitO(const QString& kod, const std::array<int, 6>& pozycje = {11, 12, 19, 25, 29, 43}) {
         engine::FormularzDane* o = z->ZnajdzFormularz(1, QStringLiteral("PITO"), 1, kod);
         if (!o) return;
-        o->P(11, 300);  // donation
-        o->P(12, 200);  // the spouse's
-        o->P(19, 700);  // rehabilitation
-        o->P(25, 760);  // internet
-        o->P(29, 1000); // IKZE
-        o->P(43, 150);  // from tax
+        const int kwoty[] = {300, 200, 700, 760, 1000, 150};
+        for (std::size_t i = 0; i < pozycje.size(); ++i)
+            o->P(pozycje[i], kwoty[i]);
     }
 };
 

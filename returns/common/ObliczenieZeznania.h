@@ -30,10 +30,12 @@ struct PozycjeIdentyfikacji {
     int pierwsza;          // surname, then the eleven lines after it (name, birth date, address)
     int dataUrodzenia;     // the filing person's birth date
     bool wspolne;          // spouses settling jointly file this one return together
+    // The spouse's surname and birth date on a joint return (0: no spouse lines).
+    int pierwszaMalzonka = 0, dataUrodzeniaMalzonka = 0;
     bool poczta = false;   // the filing person's post office follows the twelve lines
 };
 // PIT-37 and PIT-36 share their first page's layout.
-inline constexpr PozycjeIdentyfikacji kIdentyfikacjaPit36i37 = {5, 9, 10, 12, 14, true};
+inline constexpr PozycjeIdentyfikacji kIdentyfikacjaPit36i37 = {5, 9, 10, 12, 14, true, 24, 26};
 
 // The positions (and annex codes) a return's shared steps work on.
 struct PozycjeZeznania {
@@ -81,7 +83,8 @@ class ObliczenieZeznania {
 
     void dataUrodzeniaZPesel() {
         if (zmieniona_ == 1 && sub_ == 3) sections::PRZEPISZDATEZPESELU(fd_, 1, 3, poz_.id.dataUrodzenia);
-        if (malzonek_ != 0 && zmieniona_ == 2 && sub_ == 3) sections::PRZEPISZDATEZPESELU(fd_, 2, 3, 26);
+        if (malzonek_ != 0 && zmieniona_ == 2 && sub_ == 3)
+            sections::PRZEPISZDATEZPESELU(fd_, 2, 3, poz_.id.dataUrodzeniaMalzonka);
     }
 
     void dataZPeselu(int pozycjaId, int pozycjaDaty) { dataUrodzeniaZPeselu(fd_, pozycjaId, pozycjaDaty); }
@@ -90,11 +93,12 @@ class ObliczenieZeznania {
     // `zFormularza` (a position of it was typed), written into it otherwise. The tax year, the
     // tax office, the contact position (0 for a return without one); then each person's identifier (position 1 or 2, its
     // kind, NIP and PESEL) and twelve lines of name, birth date and address (the spouse's of a
-    // joint return from 24), and the filing person's post office after them where the form has it.
+    // joint return from its own first line), and the filing person's post office after them where
+    // the form has it.
     void wymienIdentyfikacje(bool zFormularza, int pozycjaKontaktu) {
         if (zFormularza) {
             if (zmieniona_ == 1) dataZPeselu(1, poz_.id.dataUrodzenia);
-            if (malzonek_ != 0 && zmieniona_ == 2) dataZPeselu(2, 26);
+            if (malzonek_ != 0 && zmieniona_ == 2) dataZPeselu(2, poz_.id.dataUrodzeniaMalzonka);
             z_.cRok = fd_.Pole(poz_.id.rok);
         } else {
             fd_.T(poz_.id.rok, z_.cRok);
@@ -109,7 +113,7 @@ class ObliczenieZeznania {
         if (pozycjaKontaktu != 0) wymien(z_.aDaneOsobowe[skladajacy_][26], pozycjaKontaktu, 1);
         constexpr int kDaneAdresu[] = {3, 4, 8, 24, 15, 16, 17, 18, 19, 20, 21, 22};
         for (const auto& [osoba, pozycjaId, pierwszaAdresu] :
-             {std::array{skladajacy_, 1, poz_.id.pierwsza}, std::array{malzonek_, 2, 24}}) {
+             {std::array{skladajacy_, 1, poz_.id.pierwsza}, std::array{malzonek_, 2, poz_.id.pierwszaMalzonka}}) {
             if (osoba == 0) continue;
             auto& dane = z_.aDaneOsobowe[osoba];
             wymien(dane[14], pozycjaId, 1);
@@ -128,8 +132,8 @@ class ObliczenieZeznania {
         if (zmieniona_ == 2 && nipMalzonka && malzonek_ != 0) sections::FORMULARZDANESPRAWDZNIP(fd_, 2, 2);
         if ((zmieniona_ == 1 || zmieniona_ == poz_.id.dataUrodzenia) && peselPodatnika)
             sections::FORMULARZDANESPRAWDZPESEL(fd_, poz_.id.dataUrodzenia, 1, 1, 3);
-        if ((zmieniona_ == 2 || zmieniona_ == 26) && peselMalzonka && malzonek_ != 0)
-            sections::FORMULARZDANESPRAWDZPESEL(fd_, 26, 2, 1, 3);
+        if ((zmieniona_ == 2 || zmieniona_ == poz_.id.dataUrodzeniaMalzonka) && peselMalzonka && malzonek_ != 0)
+            sections::FORMULARZDANESPRAWDZPESEL(fd_, poz_.id.dataUrodzeniaMalzonka, 2, 1, 3);
     }
 
     static QString flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }

@@ -1,4 +1,5 @@
 #include "returns/pit37/Pit37Compute.h"
+#include "returns/pit37/Pit37Pozycje.h"
 #include "returns/pit37/Pit37Record.h"
 
 #include "forms/engine/data/FormSession.h"
@@ -15,7 +16,6 @@
 #include "suite/Text.h"
 #include "suite/Value.h"
 
-#include <initializer_list>
 
 namespace pit37 {
 
@@ -25,39 +25,16 @@ using suite::Decimal;
 
 namespace {
 
-bool jestPozycjaIdentyfikacji(int n) {
-    return n == 1 || n == 2 || n == 5 || n == 9 || (n >= 12 && n <= 35) || n == 151;
-}
-
-constexpr int kKosztyPracy[] = {41, 74};
-constexpr int kKoszty50[] = {46, 56, 63, 79, 89, 96};
-
-constexpr int kPodatekNalezny[] = {122};
-constexpr zeznania::PozycjeZeznania kPozycje = {
-    .zeznanie = u"PIT37",
-    .rodzajDlaPitD = 1,
-    .gdziePitD = 3,
-    .czyjePitD = 141,
-    .kodPitD = 142,
-    .malzonekPitD = 143,
-    .podatekNalezny = kPodatekNalezny,
-    .organizacja = 132,
-    .kwota1Procent = 133,
-    .kosztyPracy = kKosztyPracy,
-    .koszty50 = kKoszty50,
-    .id = zeznania::kIdentyfikacjaPit36i37,
-};
-
 class ObliczeniePit37 : zeznania::ObliczenieZeznania {
   public:
-    ObliczeniePit37(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
-        : ObliczenieZeznania(fd, z, zmieniona, sub, kPozycje) {}
+    ObliczeniePit37(const PozycjePit37& p, FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
+        : ObliczenieZeznania(fd, z, zmieniona, sub, p.zeznanie), p_(p) {}
 
     void wykonaj(bool oblicz) {
         osoby();
         celZlozenia();
-        if (!z_.lTrybEksperta && malzonek_ == 0) fd_.T(8, QString());
-        if (zmieniona_ == 10) obsluzOrdZu();
+        if (!z_.lTrybEksperta && malzonek_ == 0) fd_.T(p_.art29Malzonka, QString());
+        if (zmieniona_ == p_.zeznanie.id.cel) obsluzOrdZu();
         dataUrodzeniaZPesel();
         kopiujIdentyfikacje();
         celZlozeniaIKorekta();
@@ -83,15 +60,21 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
   private:
     // --- Entry and identification ---
 
+    bool jestPozycjaIdentyfikacji(int n) const {
+        const zeznania::PozycjeIdentyfikacji& id = p_.zeznanie.id;
+        return n == 1 || n == 2 || n == id.rok || n == id.urzad ||
+               (n >= id.pierwsza && n <= id.pierwszaMalzonka + 11) || n == p_.kontakt;
+    }
+
     void celZlozeniaIKorekta() {
         celZlozenia();
-        if (fd_.Pole(10) != QLatin1String("2")) {
-            fd_.TSub(11, 1, QStringLiteral("0"));
-            fd_.TSub(11, 2, QStringLiteral("0"));
+        if (p_.rodzajKorekty != 0 && fd_.Pole(p_.zeznanie.id.cel) != QLatin1String("2")) {
+            fd_.TSub(p_.rodzajKorekty, 1, QStringLiteral("0"));
+            fd_.TSub(p_.rodzajKorekty, 2, QStringLiteral("0"));
         }
     }
 
-    void kopiujIdentyfikacje() { wymienIdentyfikacje(jestPozycjaIdentyfikacji(zmieniona_), 151); }
+    void kopiujIdentyfikacje() { wymienIdentyfikacje(jestPozycjaIdentyfikacji(zmieniona_), p_.kontakt); }
 
     void sposobOpodatkowania() {
         QString sposob = QStringLiteral("1");
@@ -99,36 +82,47 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
             sposob = QStringLiteral("4");
         else if (z_.nSklada == 2)
             sposob = z_.nOpcjaWspolnegoRozliczania == 1 ? QStringLiteral("2") : QStringLiteral("3");
-        fd_.T(6, sposob);
+        fd_.T(p_.sposob, sposob);
     }
 
     // --- Contributions kept in totals windows ---
 
     void sumySkladek() {
         auto* pola = engine::session().oAktywnyFormularzDane == &fd_ ? usluga<PolaOtwartegoFormularza>() : nullptr;
-        const bool skladki = zmieniona_ == 106 || zmieniona_ == 107 || zmieniona_ == 116 || zmieniona_ == 117;
+        const int spoleczne = p_.skladkiSpoleczne, zdrowotne = p_.skladkiZdrowotne;
+        const bool skladki = zmieniona_ == spoleczne || zmieniona_ == spoleczne + 1 || zmieniona_ == zdrowotne ||
+                             zmieniona_ == zdrowotne + 1;
         if (skladki && pola) wpisDoPierwszegoWiersza(*pola);
-        for (int n : {106, 107, 116, 117})
+        for (int n : {spoleczne, spoleczne + 1, zdrowotne, zdrowotne + 1})
             sumaWierszy(n, pola, z_.lDodatkoweSumatory);
     }
 
     // --- Income table ---
 
+    Decimal Wp(int n, int o) const { return n != 0 ? W(n + o) : Decimal(); }
+
     void tabelaDochodowOsoby(int o) {
-        dochodIStrata(42 + o, 43 + o, (W(40 + o) - W(41 + o)) + (W(45 + o) - W(46 + o)));
-        fd_.NZero(48 + o, W(47 + o));
-        dochodIStrata(52 + o, 53 + o, (W(50 + o) - W(51 + o)) + (W(55 + o) - W(56 + o)));
-        dochodIStrata(59 + o, 60 + o, (W(57 + o) - W(58 + o)) + (W(62 + o) - W(63 + o)));
-        dochodIStrata(66 + o, 67 + o, W(64 + o) - W(65 + o));
-        fd_.P(69 + o, suma({40 + o, 45 + o, 47 + o, 50 + o, 55 + o, 57 + o, 62 + o, 64 + o}));
-        fd_.P(70 + o, suma({41 + o, 46 + o, 51 + o, 56 + o, 58 + o, 63 + o, 65 + o}));
-        fd_.P(71 + o, suma({42 + o, 48 + o, 52 + o, 59 + o, 66 + o}));
-        fd_.P(72 + o, suma({44 + o, 49 + o, 54 + o, 61 + o, 68 + o}));
+        Decimal przychod, koszty, dochod, zaliczka;
+        for (const WierszDochodu& w : p_.dochody) {
+            const Decimal bilans = (Wp(w.przychod, o) - Wp(w.koszty, o)) + (Wp(w.przychod2, o) - Wp(w.koszty2, o));
+            if (w.strata != 0)
+                dochodIStrata(w.dochod + o, w.strata + o, bilans);
+            else
+                fd_.NZero(w.dochod + o, bilans);
+            przychod += Wp(w.przychod, o) + Wp(w.przychod2, o);
+            koszty += Wp(w.koszty, o) + Wp(w.koszty2, o);
+            dochod += W(w.dochod + o);
+            zaliczka += W(w.zaliczka + o);
+        }
+        fd_.P(p_.razem.przychod + o, przychod);
+        fd_.P(p_.razem.koszty + o, koszty);
+        fd_.P(p_.razem.dochod + o, dochod);
+        fd_.P(p_.razem.zaliczka + o, zaliczka);
     }
 
     void tabelaDochodow() {
         tabelaDochodowOsoby(0);
-        tabelaDochodowOsoby(33);
+        tabelaDochodowOsoby(p_.malzonekDochodow);
     }
 
     // --- Deductions and tax ---
@@ -138,96 +132,110 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
     Decimal zKolumnyMalzonka(Decimal v) const { return malzonek_ != 0 ? v : Decimal(); }
 
     void odliczeniaOdDochodu() {
-        const Decimal dochodMalzonka = zKolumnyMalzonka(W(104));
-        const Decimal dochod = W(71) + dochodMalzonka;
-        fd_.Ogr(106, W(71));
-        fd_.Ogr(107, dochodMalzonka);
-        fd_.P(108, odliczeniaPitO(skladajacy_, 0));
-        fd_.P(109, odliczeniaPitO(malzonek_, 0));
-        fd_.Ogr(108, W(71) - W(106));
-        fd_.Ogr(109, dochodMalzonka - W(107));
-        fd_.P(110, odliczeniaPitD(skladajacy_, 0));
-        fd_.Ogr(110, dochod - suma({106, 107, 108, 109}));
-        fd_.P(111, dochod - suma({106, 107, 108, 109, 110}));
-        fd_.P(112, odliczeniaPitD(skladajacy_, 1));
-        fd_.Ogr(112, W(111));
+        const int dochodPodatnika = p_.razem.dochod;
+        const int skladki = p_.skladkiSpoleczne, pitO = p_.odliczeniaPitO;
+        const Decimal dochodMalzonka = zKolumnyMalzonka(W(dochodPodatnika + p_.malzonekDochodow));
+        const Decimal dochod = W(dochodPodatnika) + dochodMalzonka;
+        fd_.Ogr(skladki, W(dochodPodatnika));
+        fd_.Ogr(skladki + 1, dochodMalzonka);
+        fd_.P(pitO, odliczeniaPitO(skladajacy_, 0));
+        fd_.P(pitO + 1, odliczeniaPitO(malzonek_, 0));
+        fd_.Ogr(pitO, W(dochodPodatnika) - W(skladki));
+        fd_.Ogr(pitO + 1, dochodMalzonka - W(skladki + 1));
+        const Decimal odliczone = suma({skladki, skladki + 1, pitO, pitO + 1});
+        fd_.P(p_.ulgaOdsetkowa, odliczeniaPitD(skladajacy_, 0));
+        fd_.Ogr(p_.ulgaOdsetkowa, dochod - odliczone);
+        fd_.P(p_.poOdliczeniach, dochod - odliczone - W(p_.ulgaOdsetkowa));
+        fd_.P(p_.mieszkanioweOdDochodu, odliczeniaPitD(skladajacy_, 1));
+        fd_.Ogr(p_.mieszkanioweOdDochodu, W(p_.poOdliczeniach));
     }
 
-    bool indywidualnie() const { return fd_.Pole(6) == QLatin1String("1"); }
+    bool indywidualnie() const { return fd_.Pole(p_.sposob) == QLatin1String("1"); }
 
     void podstawaIPodatek() {
-        const Decimal podstawa = W(111) - W(112);
-        fd_.P(113, suite::ZAOKRAGLIJ(indywidualnie() ? podstawa : podstawa / 2, 0));
-        const Decimal podatek = suite::ZAOKRAGLIJ(sections::OBLICZPODATEKWGSKALI(stale_.scale, W(113)), 2);
-        fd_.P(114, suite::ZAOKRAGLIJ(indywidualnie() ? podatek : 2 * podatek, 2));
+        const Decimal podstawa = W(p_.poOdliczeniach) - W(p_.mieszkanioweOdDochodu);
+        fd_.P(p_.podstawa, suite::ZAOKRAGLIJ(indywidualnie() ? podstawa : podstawa / 2, 0));
+        Decimal podatek = sections::OBLICZPODATEKWGSKALI(stale_.scale, W(p_.podstawa));
+        if (p_.zaokraglijPrzedPodwojeniem) podatek = suite::ZAOKRAGLIJ(podatek, 2);
+        fd_.P(p_.podatek, suite::ZAOKRAGLIJ(indywidualnie() ? podatek : 2 * podatek, 2));
     }
 
     void odliczeniaOdPodatkuIPodatekNalezny() {
-        const Decimal pulap = W(114) + W(115);
-        if (zmieniona_ == 116) {
-            fd_.Ogr(116, pulap);
-            fd_.Ogr(117, pulap - W(116));
+        const int zdrowotne = p_.skladkiZdrowotne, pitO = p_.odliczeniaPitOOdPodatku;
+        const Decimal pulap = W(p_.podatek) + W(p_.doliczenia);
+        if (zmieniona_ == zdrowotne) {
+            fd_.Ogr(zdrowotne, pulap);
+            fd_.Ogr(zdrowotne + 1, pulap - W(zdrowotne));
         } else {
-            fd_.Ogr(117, pulap);
-            fd_.Ogr(116, pulap - W(117));
+            fd_.Ogr(zdrowotne + 1, pulap);
+            fd_.Ogr(zdrowotne, pulap - W(zdrowotne + 1));
         }
-        fd_.P(118, odliczeniaPitO(skladajacy_, 1));
-        fd_.P(119, odliczeniaPitO(malzonek_, 1));
-        if (zmieniona_ == 118) {
-            fd_.Ogr(118, pulap - suma({116, 117}));
-            fd_.Ogr(119, pulap - suma({116, 117, 118}));
+        fd_.P(pitO, odliczeniaPitO(skladajacy_, 1));
+        fd_.P(pitO + 1, odliczeniaPitO(malzonek_, 1));
+        const Decimal skladki = suma({zdrowotne, zdrowotne + 1});
+        if (zmieniona_ == pitO) {
+            fd_.Ogr(pitO, pulap - skladki);
+            fd_.Ogr(pitO + 1, pulap - skladki - W(pitO));
         } else {
-            fd_.Ogr(119, pulap - suma({116, 117}));
-            fd_.Ogr(118, pulap - suma({116, 117, 119}));
+            fd_.Ogr(pitO + 1, pulap - skladki);
+            fd_.Ogr(pitO, pulap - skladki - W(pitO + 1));
         }
-        fd_.P(120, pulap - suma({116, 117, 118, 119}));
-        fd_.P(121, odliczeniaPitD(skladajacy_, 2));
-        fd_.Ogr(121, W(120));
-        fd_.P(122, suite::ZAOKRAGLIJ(W(120) - W(121), 0));
+        fd_.P(p_.poOdliczeniachOdPodatku, pulap - skladki - suma({pitO, pitO + 1}));
+        fd_.P(p_.mieszkanioweOdPodatku, odliczeniaPitD(skladajacy_, 2));
+        fd_.Ogr(p_.mieszkanioweOdPodatku, W(p_.poOdliczeniachOdPodatku));
+        fd_.P(p_.podatekNalezny,
+              suite::ZAOKRAGLIJ(W(p_.poOdliczeniachOdPodatku) - W(p_.mieszkanioweOdPodatku), 0));
     }
 
     // --- Result, child relief refund, 1% ---
 
     void doZaplatyLubNadplata() {
-        const Decimal d = W(122) - (W(72) + zKolumnyMalzonka(W(105)));
-        fd_.NZero(123, d);
-        fd_.NZero(124, -d);
+        const int zaliczki = p_.razem.zaliczka;
+        const Decimal d = W(p_.podatekNalezny) - (W(zaliczki) + zKolumnyMalzonka(W(zaliczki + p_.malzonekDochodow)));
+        fd_.NZero(p_.doZaplaty, d);
+        fd_.NZero(p_.nadplata, -d);
     }
 
     void zwrotUlgiNaDzieci() {
         namespace e = engine::dzieci_uz;
-        skladkiWpisaneDlaUlgi({125, 126});
+        const int skladki = p_.skladkiUlgi, niewykorzystana = p_.niewykorzystanaUlga;
+        skladkiWpisaneDlaUlgi({skladki, skladki + 1});
         z_.ObliczOdliczeniaDzieci();
-        fd_.P(125, ulga(e::kSkladki, skladajacy_));
-        fd_.P(127, ulga(e::kNiewykorzystana, skladajacy_));
-        fd_.P(126, malzonek_ != 0 ? ulga(e::kSkladki, malzonek_) : Decimal());
-        fd_.P(128, malzonek_ != 0 ? ulga(e::kNiewykorzystana, malzonek_) : Decimal());
-        if ((W(127) + W(128)).isZero()) {
-            fd_.P(125, 0);
-            fd_.P(126, 0);
+        fd_.P(skladki, ulga(e::kSkladki, skladajacy_));
+        fd_.P(niewykorzystana, ulga(e::kNiewykorzystana, skladajacy_));
+        fd_.P(skladki + 1, malzonek_ != 0 ? ulga(e::kSkladki, malzonek_) : Decimal());
+        fd_.P(niewykorzystana + 1, malzonek_ != 0 ? ulga(e::kNiewykorzystana, malzonek_) : Decimal());
+        if ((W(niewykorzystana) + W(niewykorzystana + 1)).isZero()) {
+            fd_.P(skladki, 0);
+            fd_.P(skladki + 1, 0);
         }
-        fd_.P(129, ulga(e::kZwrot, skladajacy_));
-        fd_.P(130, W(124) + W(129));
+        fd_.P(p_.zwrotUlgi, ulga(e::kZwrot, skladajacy_));
+        fd_.P(p_.lacznyZwrot, W(p_.nadplata) + W(p_.zwrotUlgi));
     }
 
     void liczbyZalacznikow() {
         int pitO = z_.nPit37PitO[skladajacy_];
         if (malzonek_ > 0) pitO += z_.nPit37PitO[malzonek_];
-        fd_.T(137, QString::number(pitO));
-        fd_.T(140, flaga(pitDZTymZeznaniem()));
-        fd_.T(139, flaga(pitDZTymZeznaniem() && z_.lPit2K));
+        fd_.T(p_.liczbaPitO, QString::number(pitO));
+        fd_.T(p_.liczbaPitD, flaga(pitDZTymZeznaniem()));
+        fd_.T(p_.liczbaPit2K, flaga(pitDZTymZeznaniem() && z_.lPit2K));
     }
 
+    const PozycjePit37& p_;
 };
 
 } // namespace
 
-void ObliczFormularzDanePIT37(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+void ObliczFormularzDanePIT37(const PozycjePit37& poz, FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
     // The contribution windows follow the settlement mode, which may have changed since.
-    DostosujRekordPIT37(fd);
-    ObliczeniePit37(fd, *z, zmieniona, sub).wykonaj(oblicz);
+    DostosujRekordPIT37(poz, fd);
+    ObliczeniePit37(poz, fd, *z, zmieniona, sub).wykonaj(oblicz);
+}
+
+void ObliczFormularzDanePIT37(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    ObliczFormularzDanePIT37(kPit37_2019, fd, zmieniona, sub, oblicz);
 }
 
 } // namespace pit37

@@ -7,6 +7,7 @@
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit37/Pit37Compute.h"
+#include "returns/pit37/Pit37Pozycje.h"
 
 namespace pit37 {
 
@@ -20,25 +21,15 @@ void ukryte(engine::FormularzDane& fd, int pozycja) {
 
 using zeznania::StronaRekordu;
 
-void strona1(engine::FormularzDane& fd) {
-    StronaRekordu(fd, 1).pole(1, 3).pole(2, 3).pole(3).pola(5, 10).pole(11, 2).pola(12, 35);
-}
-
-// One column group of an income-table window: its first and last position.
-struct Grupa {
-    int od, doPozycji;
-};
-constexpr Grupa kGrupyTabeli[] = {{40, 44}, {45, 46}, {47, 49}, {50, 54}, {57, 61}, {62, 63}, {64, 68}};
-
-// Windows 10 to 16 (taxpayer) and 20 to 26 (spouse, 33 positions on): row by row, column by
-// column.
-void oknaTabeliDochodow(engine::FormularzDane& fd) {
+// Windows 10 to 16 (taxpayer) and 20 to 26 (spouse, the income table's offset on): row by row,
+// column by column.
+void oknaTabeliDochodow(engine::FormularzDane& fd, const PozycjePit37& poz) {
     const struct {
         int przesuniecie, okno;
-    } osoby[] = {{0, 10}, {33, 20}};
+    } osoby[] = {{0, 10}, {poz.malzonekDochodow, 20}};
     for (const auto& o : osoby) {
         int okno = o.okno;
-        for (const Grupa& g : kGrupyTabeli) {
+        for (const GrupaOkna& g : poz.rekord.oknaDochodow) {
             int pole = 1;
             for (int wiersz = 1; wiersz <= kWierszySumatora; ++wiersz)
                 for (int p = g.od; p <= g.doPozycji; ++p)
@@ -46,11 +37,6 @@ void oknaTabeliDochodow(engine::FormularzDane& fd) {
             ++okno;
         }
     }
-}
-
-void strona4(engine::FormularzDane& fd) {
-    StronaRekordu(fd, 4).pola(132, 142).pole(143, 2).pole(144, 2).pole(145).pole(146).pole(147, 2).pole(148, 2).pole(
-        151);
 }
 
 // Windows 1 and 3 (or 2 and 4): contributions and the PIT/O column beside them, declared
@@ -67,51 +53,63 @@ void oknaSkladek(engine::FormularzDane& fd, int pierwsza, int oknoSkladek, int o
     }
 }
 
-void ukrytePola(engine::FormularzDane& fd) {
-    ukryte(fd, 133);
+void ukrytePola(engine::FormularzDane& fd, const PozycjePit37& poz) {
+    ukryte(fd, poz.zeznanie.kwota1Procent);
     for (int runda = 0; runda < 2; ++runda)
-        for (int p : {106, 107, 116, 117})
+        for (int p : {poz.skladkiSpoleczne, poz.skladkiSpoleczne + 1, poz.skladkiZdrowotne, poz.skladkiZdrowotne + 1})
             ukryte(fd, p);
-    ukryte(fd, 125);
-    ukryte(fd, 126);
+    ukryte(fd, poz.skladkiUlgi);
+    ukryte(fd, poz.skladkiUlgi + 1);
 }
 
 bool wspolnieWZestawieniuPit37(const engine::FormularzDane& fd) {
     return fd.Zestawienie() && fd.Zestawienie()->nSklada == 2;
 }
 
-void deklarujPit37(engine::FormularzDane& fd, bool wspolnie) {
-    fd.UstalLiczbePol(kPozycji);
-    strona1(fd);
-    zeznania::DODAJPOLAUZASADNIENIADLAORDZU(fd, 10);
-    StronaRekordu(fd, 2).pola(36, 105);
-    oknaTabeliDochodow(fd);
-    StronaRekordu(fd, 3).pola(106, 131);
-    strona4(fd);
-    oknaSkladek(fd, 106, 1, 3, wspolnie);
-    oknaSkladek(fd, 116, 2, 4, wspolnie);
-    ukrytePola(fd);
+void deklarujPit37(const PozycjePit37& poz, engine::FormularzDane& fd, bool wspolnie) {
+    const RekordPit37& r = poz.rekord;
+    fd.UstalLiczbePol(r.pozycji);
+    r.strona1(fd);
+    zeznania::DODAJPOLAUZASADNIENIADLAORDZU(fd, poz.zeznanie.id.cel);
+    StronaRekordu(fd, 2).pola(r.strona2.od, r.strona2.doPozycji);
+    oknaTabeliDochodow(fd, poz);
+    StronaRekordu(fd, 3).pola(r.strona3.od, r.strona3.doPozycji);
+    r.strona4(fd);
+    oknaSkladek(fd, poz.skladkiSpoleczne, 1, 3, wspolnie);
+    oknaSkladek(fd, poz.skladkiZdrowotne, 2, 4, wspolnie);
+    ukrytePola(fd, poz);
     // On a return of one person the spouse's window rows are kept aside, so that a mode
     // changed back finds them; declared last, so that a set saved without them reads as before.
     if (!wspolnie)
-        for (const auto& [pozycja, okno] : {std::pair{107, 1}, {109, 3}, {117, 2}, {119, 4}})
+        for (const auto& [pozycja, okno] : {std::pair{poz.skladkiSpoleczne + 1, 1}, {poz.odliczeniaPitO + 1, 3},
+                                            {poz.skladkiZdrowotne + 1, 2}, {poz.odliczeniaPitOOdPodatku + 1, 4}})
             zeznania::odlozWiersze(fd, pozycja, okno, kWierszySumatora);
-    fd.KorzystajZ(ObliczFormularzDanePIT37, zeznania::otworzZeznanie, ZMIENIONODODATKOWESUMATORYPIT37);
+    fd.KorzystajZ(
+        [&poz](engine::FormularzDane& f, int zmieniona, int sub, bool oblicz) {
+            ObliczFormularzDanePIT37(poz, f, zmieniona, sub, oblicz);
+        },
+        zeznania::otworzZeznanie, ZMIENIONODODATKOWESUMATORYPIT37);
 }
 
 } // namespace
 
-void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd) { deklarujPit37(fd, wspolnieWZestawieniuPit37(fd)); }
+void InicjalizujFormularzDanePIT37(const PozycjePit37& poz, engine::FormularzDane& fd) {
+    deklarujPit37(poz, fd, wspolnieWZestawieniuPit37(fd));
+}
 
-bool DostosujRekordPIT37(engine::FormularzDane& fd) {
+void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd) { InicjalizujFormularzDanePIT37(kPit37_2019, fd); }
+
+bool DostosujRekordPIT37(const PozycjePit37& poz, engine::FormularzDane& fd) {
     const bool wspolnie = wspolnieWZestawieniuPit37(fd);
-    // The spouse's contributions (107) are a window of the joint layout only.
-    const engine::FormularzDanePole* wiersz = fd.Sub(107, 2);
+    // The spouse's contributions are a window of the joint layout only.
+    const engine::FormularzDanePole* wiersz = fd.Sub(poz.skladkiSpoleczne + 1, 2);
     const bool byloWspolnie = wiersz && wiersz->nSumator == 1;
-    if (fd.LiczbaPol() != kPozycji || byloWspolnie == wspolnie) return false;
-    zeznania::przedeklarujZachowujac(fd, [&fd, wspolnie] { deklarujPit37(fd, wspolnie); });
+    if (fd.LiczbaPol() != poz.rekord.pozycji || byloWspolnie == wspolnie) return false;
+    zeznania::przedeklarujZachowujac(fd, [&poz, &fd, wspolnie] { deklarujPit37(poz, fd, wspolnie); });
     return true;
 }
+
+bool DostosujRekordPIT37(engine::FormularzDane& fd) { return DostosujRekordPIT37(kPit37_2019, fd); }
 
 void ZMIENIONODODATKOWESUMATORYPIT37(engine::FormularzDane& fd, bool wartosc) {
     engine::FormularzZestawienie* z = fd.Zestawienie();
@@ -120,7 +118,8 @@ void ZMIENIONODODATKOWESUMATORYPIT37(engine::FormularzDane& fd, bool wartosc) {
 }
 
 void registerPit37(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PIT37"))) d->declare = InicjalizujFormularzDanePIT37;
+    if (engine::FormDef* d = registry.find(QStringLiteral("PIT37")))
+        d->declare = [](engine::FormularzDane& fd) { InicjalizujFormularzDanePIT37(kPit37_2019, fd); };
 }
 
 } // namespace pit37

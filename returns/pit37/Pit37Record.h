@@ -1,5 +1,5 @@
-// The PIT-37 record: its 151 positions, each with its sub-fields (page fields, totals-window
-// rows, hidden stores) in a fixed order. The order is the file format: the computation and
+// The PIT-37 record: its positions (151 in 2019), each with its sub-fields (page fields,
+// totals-window rows, hidden stores) in a fixed order. The order is the file format: the computation and
 // the e-declaration read fixed sub-field indexes, and saved sets hold the contents by it.
 #pragma once
 
@@ -10,16 +10,21 @@ class FormularzDane;
 
 namespace pit37 {
 
+struct PozycjePit37;
+
 inline constexpr int kPozycji = 151;
 inline constexpr int kWierszySumatora = 10; // rows of every totals window of the record
 
 // Declares the record on a fresh form data; the set's settlement mode at this moment fixes
 // the windows of the spouse's contribution positions.
 void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd);
+// The same for the year whose table is `poz`; its compute hook reads that table.
+void InicjalizujFormularzDanePIT37(const PozycjePit37& poz, engine::FormularzDane& fd);
 
 // Re-declares the record when the set's settlement mode no longer matches the one it was
 // declared for, keeping every value that has a place in the new layout. True when it changed.
 bool DostosujRekordPIT37(engine::FormularzDane& fd);
+bool DostosujRekordPIT37(const PozycjePit37& poz, engine::FormularzDane& fd);
 
 // The totals windows of the PIT-37 on screen, which live with the pages.
 class SumatoryPit37 {

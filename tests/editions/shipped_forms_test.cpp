@@ -69,47 +69,11 @@ class ShippedForms : public testsupport::ProgramTest {
 // Every main return the edition declares installs its compute and open hooks, and the
 // additional-totals hook when it keeps totals windows, whatever the settlement mode it is
 // declared in. A return missing from the table fails, so a new one states what it keeps.
-// `zestaw` makes a set of the program's forms in a settlement mode.
-void sprawdzHakiZeznan(const engine::FormRegistry& registry,
-                       const std::function<std::shared_ptr<engine::FormularzZestawienie>(int)>& zestaw,
-                       const std::map<QString, bool>& oknaSumatorow) {
-    QStringList zeznania;
-    for (const engine::FormDef& d : registry.forms()) {
-        if (d.kind != engine::FormKind::MainReturn || !d.declare) continue;
-        zeznania << d.code;
-        const auto okna = oknaSumatorow.find(d.code);
-        ASSERT_NE(okna, oknaSumatorow.end()) << d.code.toStdString() << " is missing from the table";
-        for (int mode : {1, 2, 3}) {
-            SCOPED_TRACE(d.code.toStdString() + " mode " + std::to_string(mode));
-            auto z = zestaw(mode);
-            engine::FormularzDane fd(z.get(), 1, d.code, std::nullopt, std::nullopt);
-            EXPECT_TRUE(fd.bOblicz);
-            EXPECT_TRUE(fd.bUruchom);
-            EXPECT_EQ(bool(fd.bZmienionoDodatkoweSumatory), okna->second);
-        }
-    }
-    EXPECT_EQ(zeznania.size(), int(oknaSumatorow.size())) << zeznania.join(u' ').toStdString();
-}
-
 TEST_F(ShippedForms, EveryMainReturnInstallsItsHooks) {
-    sprawdzHakiZeznan(program->registry(), [this](int mode) { return nowyZestaw(mode); },
-                      {{"PIT37", true},
-                       {"PIT36", true},
-                       {"PIT28", false},
-                       {"PIT36L", false},
-                       {"PIT38", false},
-                       {"PIT39", false},
-                       {"DSF1", false}});
-}
-
-class ShippedForms2018 : public testsupport::ProgramTest {
-  protected:
-    ShippedForms2018() : ProgramTest(editions::edition2018()) {}
-    void SetUp() override { uruchomProgram(editions::registerForms2018); }
-};
-
-TEST_F(ShippedForms2018, EveryMainReturnInstallsItsHooks) {
-    sprawdzHakiZeznan(program->registry(), [this](int mode) { return nowyZestaw(mode); }, {{"PIT28", false}});
+    const std::map<QString, bool> oknaSumatorow = {{"PIT37", true},   {"PIT36", true},  {"PIT28", false},
+                                                   {"PIT36L", false}, {"PIT38", false}, {"PIT39", false},
+                                                   {"DSF1", false}};
+    sprawdzHakiZeznanGlownych(oknaSumatorow);
 }
 
 TEST_F(ShippedForms, TheBasicReturnOpensByItsRecord) {

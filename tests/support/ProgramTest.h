@@ -7,6 +7,7 @@
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 
 namespace testsupport {
 
@@ -55,6 +58,29 @@ class ProgramTest : public ::testing::Test {
         set->nSklada = mode;
         engine::session().oAktywneZestawienie = set;
         return set;
+    }
+
+    // Every main return the program declares installs its compute and open hooks, and the
+    // additional-totals hook when it keeps totals windows (`oknaSumatorow`), whatever the
+    // settlement mode it is declared in. A return missing from the table fails, so a new one
+    // states what it keeps.
+    void sprawdzHakiZeznanGlownych(const std::map<QString, bool>& oknaSumatorow) {
+        QStringList zeznania;
+        for (const engine::FormDef& d : program->registry().forms()) {
+            if (d.kind != engine::FormKind::MainReturn || !d.declare) continue;
+            zeznania << d.code;
+            const auto okna = oknaSumatorow.find(d.code);
+            ASSERT_NE(okna, oknaSumatorow.end()) << d.code.toStdString() << " is missing from the table";
+            for (int mode : {1, 2, 3}) {
+                SCOPED_TRACE(d.code.toStdString() + " mode " + std::to_string(mode));
+                auto z = nowyZestaw(mode);
+                engine::FormularzDane fd(z.get(), 1, d.code, std::nullopt, std::nullopt);
+                EXPECT_TRUE(fd.bOblicz);
+                EXPECT_TRUE(fd.bUruchom);
+                EXPECT_EQ(bool(fd.bZmienionoDodatkoweSumatory), okna->second);
+            }
+        }
+        EXPECT_EQ(zeznania.size(), int(oknaSumatorow.size())) << zeznania.join(u' ').toStdString();
     }
 
     // Prints the open form into file `nazwa` of the test folder, answering "no" to the first

@@ -1,5 +1,6 @@
-// A set with the real PIT-37 record and computation, every other form holding plain positions,
-// and fixture neighbours (PIT/O, PIT/D, ORD-ZU) that answer what a test sets.
+// A set with the real PIT-37 record and computation of an edition (2019 unless given), every
+// other form holding plain positions, and fixture neighbours (PIT/O, PIT/D, ORD-ZU) that answer
+// what a test sets.
 #pragma once
 
 #include "forms/engine/data/FormRegistry.h"
@@ -39,9 +40,12 @@ struct Env : testsupport::ScriptedEnv {
     std::shared_ptr<PitD> pitd = std::make_shared<PitD>();
     std::shared_ptr<OrdZu> ordzu = std::make_shared<OrdZu>();
 
-    Env() {
+    // The edition's set with its PIT-37 registered by `registration` (2019's unless given).
+    explicit Env(const suite::Edition& e = editions::edition2019(),
+                 void (*registration)(engine::FormRegistry&) = pit37::registerPit37)
+        : ScriptedEnv(e) {
         testsupport::declarePositions(registry);
-        pit37::registerPit37(registry);
+        registration(registry);
         registry.provide<pit37::UslugiPitO>(pito);
         registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(pito);
         registry.provide<pit37::UslugiPitD>(pitd);
@@ -49,7 +53,7 @@ struct Env : testsupport::ScriptedEnv {
         start();
     }
     // A set in the mode with the taxpayer's PIT-37 (and the spouse's when separately).
-    std::unique_ptr<engine::FormularzZestawienie> set(int mode) const {
+    std::unique_ptr<engine::FormularzZestawienie> set(int mode = 1) const {
         return setWith(mode, &engine::FormularzZestawienie::lPit37);
     }
 };
