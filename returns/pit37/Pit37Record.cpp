@@ -116,7 +116,7 @@ bool DostosujRekordPIT37(engine::FormularzDane& fd) {
 void ZMIENIONODODATKOWESUMATORYPIT37(engine::FormularzDane& fd, bool wartosc) {
     engine::FormularzZestawienie* z = fd.Zestawienie();
     if (SumatoryPit37* sumatory = z ? z->registry().service<SumatoryPit37>() : nullptr)
-        sumatory->ZmienionoDodatkoweSumatoryPit37(wartosc);
+        sumatory->ZmienionoDodatkoweSumatoryPit37(fd, wartosc);
 }
 
 void registerPit37(engine::FormRegistry& registry) {

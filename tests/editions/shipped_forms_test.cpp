@@ -12,10 +12,12 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/CPole.h"
+#include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
-#include "frame/FrameContext.h"
 #include "forms/engine/window/TabStrip.h"
+#include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
 #include "returns/pito/open/PitOOpener.h"
 #include "tests/support/PageInput.h"
@@ -194,6 +196,80 @@ TEST_F(ShippedForms, Pit36LTakesItsBusinessAndForeignAnnexes) {
     EXPECT_EQ(fd.Pole(50), QStringLiteral("190.00"));
     EXPECT_EQ(fd.Pole(153), QStringLiteral("1"));
     EXPECT_EQ(fd.Pole(151), QStringLiteral("1"));
+}
+
+// Amounts typed on PIT-37 and PIT-36 (revenue, advance, and a contribution above its cap, the
+// income) become each position's only entry when the additional totals are switched on, with
+// another form shown, with none, or with the other person's return of a separate settlement
+// shown; the return opened again shows them.
+TEST_F(ShippedForms, SwitchingOnTheAdditionalTotalsKeepsTypedAmountsWhateverIsShown) {
+    enum class Pokazany { PitO, Zaden, DrugaOsoba };
+    struct Zeznanie {
+        const char* kod;
+        int przychod, zaliczka, skladka;
+    };
+    const Zeznanie pit37{"PIT37", 40, 44, 106}, pit36{"PIT36", 63, 67, 188};
+    struct Case {
+        const char* nazwa;
+        const Zeznanie& zeznanie;
+        Pokazany pokazany;
+    };
+    const Case cases[] = {
+        {"PIT-37, its PIT/O shown", pit37, Pokazany::PitO},
+        {"PIT-37, no form shown", pit37, Pokazany::Zaden},
+        {"the spouse's PIT-37, the taxpayer's shown", pit37, Pokazany::DrugaOsoba},
+        {"PIT-36, its PIT/O shown", pit36, Pokazany::PitO},
+        {"PIT-36, no form shown", pit36, Pokazany::Zaden},
+        {"the spouse's PIT-36, the taxpayer's shown", pit36, Pokazany::DrugaOsoba},
+    };
+    // As the page takes a typed amount: into the field bound to the position, then its change block.
+    const auto wpisz = [](const engine::FormularzDane& fd, int n, const char* tekst) {
+        const engine::FormularzDanePole* p = fd.Sub(n, 1);
+        ASSERT_NE(p, nullptr);
+        engine::Formularz& strona = *engine::session().F[p->nStrona - 1];
+        strona.pole(p->nPole)->tresc = QString::fromLatin1(tekst);
+        strona.Zmiana(p->nStrona, p->nPole, nullptr, nullptr);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        const Zeznanie& r = c.zeznanie;
+        const QString kod = QString::fromLatin1(r.kod);
+        const bool malzonek = c.pokazany == Pokazany::DrugaOsoba;
+        auto z = zestawZ(malzonek ? 3 : 1, kod);
+        engine::FormularzDane& fd = *z->ZnajdzFormularz(malzonek ? 2 : 1, kod);
+        fd.Uruchom();
+        ASSERT_EQ(pokazany(), &fd);
+        wpisz(fd, r.przychod, "5000");
+        wpisz(fd, r.zaliczka, "500");
+        wpisz(fd, r.skladka, "6000");
+        ASSERT_EQ(fd.W(r.przychod), suite::Decimal(5000));
+        ASSERT_EQ(fd.W(r.skladka), suite::Decimal(5000)); // held at its cap, the income
+
+        switch (c.pokazany) {
+        case Pokazany::PitO:
+            ASSERT_TRUE(pito::UruchomPitO(0));
+            ASSERT_EQ(pokazany()->cFormularz, QStringLiteral("PITO"));
+            break;
+        case Pokazany::Zaden:
+            engine::ZakonczenieFormularza();
+            engine::session().oAktywnyFormularzDane = nullptr;
+            break;
+        case Pokazany::DrugaOsoba:
+            z->ZnajdzFormularz(1, kod)->Uruchom();
+            ASSERT_NE(pokazany(), &fd);
+            break;
+        }
+        z->PrzelaczDodatkoweSumatory();
+        ASSERT_TRUE(z->lDodatkoweSumatory);
+
+        fd.Uruchom();
+        ASSERT_EQ(pokazany(), &fd);
+        EXPECT_EQ(fd.W(r.przychod), suite::Decimal(5000));
+        EXPECT_EQ(fd.WSub(r.przychod, 2), suite::Decimal(5000));
+        EXPECT_EQ(fd.W(r.zaliczka), suite::Decimal(500));
+        EXPECT_EQ(fd.WNOgr(r.skladka), suite::Decimal(6000));
+        EXPECT_EQ(fd.WSub(r.skladka, 2), suite::Decimal(6000));
+    }
 }
 
 // PIT-38 and PIT-39 take the revenue and costs of their own PIT/ZG copies only (not those of
