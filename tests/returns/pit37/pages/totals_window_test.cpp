@@ -1,11 +1,13 @@
 // PIT-37's totals windows in the program's form window, opened and closed as the user does it:
 // a click or Enter on a page field, typing into the window's cells, Esc, Tab from the last
-// cell or a click outside it; and an amount out of the number range typed on a page.
+// cell or a click outside it, Ctrl+S with the caret in a cell; and an amount out of the number
+// range typed on a page.
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageInput.h"
 #include "tests/support/ProgramTest.h"
 
 #include "document/Serializator.h"
+#include "document/SetFile.h"
 #include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
@@ -88,6 +90,28 @@ TEST_F(Pit37TotalsOnScreen, EnterOnAFieldOpensItsColumnAndAClickOutsideCloses) {
     EXPECT_FALSE(strona(2).AktSum);
     EXPECT_EQ(dane().W(41), suite::Decimal(120));
     EXPECT_EQ(strona(2).pole(6)->tresc, dane().Pole(41));
+}
+
+// Ctrl+S with the caret still in a window's row: the window ends as Esc ends it, and the rows
+// typed are in the form and in the file saved.
+TEST_F(Pit37TotalsOnScreen, CtrlSWithTheCaretInAWindowRowSavesTheRow) {
+    kliknijPole(5); // position 40, revenue of row 1: window 10
+    ASSERT_NE(otwarte(), nullptr);
+    pisz(QStringLiteral("1000<T>300<T><T><T><T>250")); // the caret stays in row 2's revenue
+    ASSERT_EQ(otwarte()->aktPole, 6);
+    const QString plik = dir.filePath(QStringLiteral("zestaw.pit"));
+    dialogs->fileNames.push_back(plik);
+    testsupport::klawisz(Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+
+    EXPECT_EQ(otwarte(), nullptr);
+    EXPECT_FALSE(strona(2).AktSum);
+    EXPECT_EQ(dane().Pole(40, 3), QStringLiteral("250.00"));
+    EXPECT_EQ(dane().W(40), suite::Decimal(1250));
+    EXPECT_EQ(dane().W(41), suite::Decimal(300));
+    EXPECT_EQ(strona(2).pole(5)->tresc, dane().Pole(40));
+    const document::OdczytPliku zapisany = document::czytajPlikZestawu(plik);
+    ASSERT_TRUE(zapisany.ok()) << zapisany.opis.toStdString();
+    EXPECT_EQ(zapisany.zawartosc.rekordy, set->Eksportuj());
 }
 
 // A message box takes the focus from the page while it is up: the page's focus-lost block runs
