@@ -198,6 +198,44 @@ TEST_F(ShippedForms, Pit36LTakesItsBusinessAndForeignAnnexes) {
     EXPECT_EQ(fd.Pole(151), QStringLiteral("1"));
 }
 
+// PIT-36L nets its business result once: the PIT/B result with the foreign business income
+// (PIT/ZG revenue less costs) makes an income or a loss, never both, and only an income is
+// taxed at 19 %.
+TEST_F(ShippedForms, Pit36LNetsTheBusinessResultOnce) {
+    struct Case {
+        const char* nazwa;
+        const char *przychodB, *kosztyB, *przychodZG, *kosztyZG;
+        const char *p20, *p21, *p22, *p23, *p48; // revenue, costs, income, loss, tax
+    };
+    const Case cases[] = {
+        // 0 - 2000 + 1000 - 0 = -1000: a loss of 1000, no tax.
+        {"a PIT/B loss above the foreign income", "0", "2000", "1000", "0", "1000.00", "2000.00", "0.00",
+         "1000.00", "0.00"},
+        // 0 - 500 + 2000 - 0 = 1500: an income of 1500, tax 1500 x 19 % = 285.
+        {"a PIT/B loss below the foreign income", "0", "500", "2000", "0", "2000.00", "500.00", "1500.00",
+         "0.00", "285.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        auto z = zestawZ(1, QStringLiteral("PIT36L"));
+        engine::FormularzDane* b = z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36L"));
+        engine::FormularzDane* zg = z->DodajFormularz(1, QStringLiteral("PITZG"));
+        ASSERT_TRUE(b && zg);
+        b->T(7, QString::fromLatin1(c.przychodB));
+        b->T(8, QString::fromLatin1(c.kosztyB));
+        zg->TSub(30, 2, QString::fromLatin1(c.przychodZG));
+        zg->TSub(30, 3, QString::fromLatin1(c.kosztyZG));
+        zg->Oblicz();
+        z->ObliczWszystko();
+        const engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QStringLiteral("PIT36L"));
+        EXPECT_EQ(fd.Pole(20), QString::fromLatin1(c.p20));
+        EXPECT_EQ(fd.Pole(21), QString::fromLatin1(c.p21));
+        EXPECT_EQ(fd.Pole(22), QString::fromLatin1(c.p22));
+        EXPECT_EQ(fd.Pole(23), QString::fromLatin1(c.p23));
+        EXPECT_EQ(fd.Pole(48), QString::fromLatin1(c.p48));
+    }
+}
+
 // Amounts typed on PIT-37 and PIT-36 (revenue, advance, and a contribution above its cap, the
 // income) become each position's only entry when the additional totals are switched on, with
 // another form shown, with none, or with the other person's return of a separate settlement
