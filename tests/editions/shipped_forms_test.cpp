@@ -1,7 +1,8 @@
 // The forms as the program ships them (registerForms2019), not the tests' stand-ins: every main
 // return's record installs its hooks, the whole set prints each form once, the basic return
-// opens, a computation's new annex reaches the forms tree, and the annex's figures come from
-// the set being computed.
+// opens, a computation's new annex reaches the forms tree, the annex's figures come from the
+// set being computed, the additional-totals switch keeps typed amounts whatever is shown, and a
+// computation out of the number range keeps the figures.
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
@@ -308,6 +309,44 @@ TEST_F(ShippedForms, SwitchingOnTheAdditionalTotalsKeepsTypedAmountsWhateverIsSh
         EXPECT_EQ(fd.WNOgr(r.skladka), suite::Decimal(6000));
         EXPECT_EQ(fd.WSub(r.skladka, 2), suite::Decimal(6000));
     }
+}
+
+// A set saved before typed amounts were bounded can hold amounts that the return's sums cannot
+// carry: the PIT-36 computation that leaves the number range keeps the return's figures as
+// they were, says so once however often it runs, and leaves the set as its file holds it.
+TEST_F(ShippedForms, AComputationOutOfRangeKeepsTheFiguresAndSaysSoOnce) {
+    auto z = nowyZestaw(1);
+    z->lPit36[1] = true;
+    z->nPit36PitB[1] = 2;
+    z->StworzFormularze();
+    engine::FormularzDane& pit36 = *z->ZnajdzFormularz(1, QStringLiteral("PIT36"));
+    QList<engine::FormularzDane*> kopie;
+    for (int k = 1; k <= 2; ++k)
+        kopie << z->ZnajdzFormularz(1, QStringLiteral("PITB"), k, QStringLiteral("PIT36"));
+    for (engine::FormularzDane* b : kopie)
+        b->T(7, QStringLiteral("1000"));
+    z->ObliczWszystko();
+    ASSERT_EQ(pit36.W(73), suite::Decimal(2000));
+    // 60 billion on each copy: 120 billion together, beyond the amount type.
+    for (engine::FormularzDane* b : kopie)
+        b->T(7, QStringLiteral("60000000000.00"));
+    const suite::Value::Array zapisany = z->Eksportuj();
+    dialogs->shown.clear();
+
+    pit36.Uruchom(); // as the forms tree opens it
+    ASSERT_EQ(pokazany(), &pit36);
+    for (int i = 0; i < 3; ++i)
+        engine::ODRYSUJBIEAZACYFORMULARZ(); // every page's change block, as page changes run them
+
+    EXPECT_EQ(pit36.W(73), suite::Decimal(2000));
+    EXPECT_TRUE(z->Eksportuj() == zapisany) << "the set as its file holds it";
+    QStringList niepowodzenia;
+    for (const auto& s : dialogs->shown)
+        if (s.kind == suite::ScriptedDialogs::Shown::Failure) niepowodzenia << s.text;
+    EXPECT_TRUE(niepowodzenia.contains(
+        QStringLiteral("Pit-36: nie można dokończyć obliczeń. Przekroczony zakres liczby.")))
+        << niepowodzenia.join(u'|').toStdString();
+    EXPECT_EQ(niepowodzenia.removeDuplicates(), 0) << niepowodzenia.join(u'|').toStdString();
 }
 
 // PIT-38 and PIT-39 take the revenue and costs of their own PIT/ZG copies only (not those of
