@@ -1,5 +1,6 @@
 #include "edeclaration/pitb/EDeklaracjaPitB.h"
 
+#include "edeclaration/pitb/SumyPitB.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
@@ -47,26 +48,33 @@ EDeklaracja& EDeklaracjaPitB::Stworz() {
     const QList<FormularzDane*> kopie = kopieZalacznika(fd);
 
     DodajPozycjeNaturalna(QStringLiteral("P_3"), Decimal(fd.W(3) > Decimal(0) ? 1 : 0), true);
-    // Part B of every copy: the one annex stands for all of them, as part D does.
-    Decimal przychod, koszty;
-    for (const FormularzDane* k : kopie) {
-        przychod += k->W(7);
-        koszty += k->W(8);
-    }
-    DodajPozycjeKwote2(QStringLiteral("P_7"), przychod, true);
-    DodajPozycjeKwote2(QStringLiteral("P_8"), koszty, true);
-    if (koszty > przychod)
-        DodajPozycjeKwote2(QStringLiteral("P_10"), koszty - przychod, true);
+    // Part B of every copy and part D come from the module's one sum of the copies: the one
+    // annex stands for all of them.
+    SumyPitB s;
+    const engine::FormularzZestawienie* z = fd.Zestawienie();
+    if (const auto* usluga = z ? z->registry().service<UslugaSumPitB>() : nullptr)
+        s = usluga->sumy(*z, fd.KtoSklada(), fd.cZalacznikDo.value_or(QStringLiteral("PIT36")));
+    DodajPozycjeKwote2(QStringLiteral("P_7"), s.przychod, true);
+    DodajPozycjeKwote2(QStringLiteral("P_8"), s.koszty, true);
+    if (s.koszty > s.przychod)
+        DodajPozycjeKwote2(QStringLiteral("P_10"), s.koszty - s.przychod, true);
     else
-        DodajPozycjeKwote2(QStringLiteral("P_9"), przychod - koszty, true);
+        DodajPozycjeKwote2(QStringLiteral("P_9"), s.przychod - s.koszty, true);
     spolki(kopie);
-    DodajKwoty2(22, 23, true);
-    DodajJednaKwote2Z(24, 25);
-    DodajKwoty2(26, 26, true);
-    DodajJednaKwote2Z(27, 28);
-    DodajKwoty2(29);
-    DodajKwoty2(30, 31, true);
-    DodajJednaKwote2Z(32, 33);
+    const auto kwota = [&](int n, bool obowiazkowa = true) {
+        DodajPozycjeKwote2(nazwaPozycji(n), s.pozycja(n), obowiazkowa);
+    };
+    // Of an income and loss pair the one that is not 0, else the income.
+    const auto jednaZ = [&](int dochod, int strata) { kwota(s.pozycja(strata).isZero() ? dochod : strata); };
+    kwota(22);
+    kwota(23);
+    jednaZ(24, 25);
+    kwota(26);
+    jednaZ(27, 28);
+    kwota(29, false);
+    kwota(30);
+    kwota(31);
+    jednaZ(32, 33);
     DodajPozycje(QStringLiteral("P_34"), wJednejLinii(fd.Pole(34)));
     return EDeklaracja::Stworz();
 }

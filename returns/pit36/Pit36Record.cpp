@@ -159,16 +159,14 @@ bool DostosujRekordPIT36(engine::FormularzDane& fd) {
 }
 
 void ZMIENIONODODATKOWESUMATORYPIT36(engine::FormularzDane& fd, bool wartosc) {
-    // The windows re-totalled are those of the form on screen, whichever form switched.
-    const engine::FormularzDane* pokazany = engine::session().oAktywnyFormularzDane;
-    if (!pokazany || pokazany->cFormularz != QLatin1String("PIT36") || !fd.Zestawienie()) return;
+    if (!fd.Zestawienie()) return;
     auto* sumatory = fd.Zestawienie()->registry().service<SumatoryPit36>();
     if (!sumatory) return;
     for (int okno = 3; okno <= 6; ++okno)
-        sumatory->PODSUMUJSUMATORPIT36(okno, wartosc, true);
+        sumatory->PODSUMUJSUMATORPIT36(fd, okno, wartosc, true);
     for (int k = 0; k < 2; ++k)
         for (int t = 0; t < int(std::size(kWierszeTabeli)); ++t)
-            sumatory->PODSUMUJSUMATORPIT36(10 + 40 * k + t, wartosc, true);
+            sumatory->PODSUMUJSUMATORPIT36(fd, 10 + 40 * k + t, wartosc, true);
 }
 
 void registerPit36(engine::FormRegistry& registry) {

@@ -32,12 +32,13 @@ class UslugiPitM {
     virtual suite::Decimal WARTOSCIPITM(engine::FormularzZestawienie& z, int osoba, int co) = 0;
 };
 
-// The totals windows of the PIT-36 on screen.
+// The totals windows of PIT-36.
 class SumatoryPit36 {
   public:
     virtual ~SumatoryPit36() = default;
-    // Re-totals one window for the additional-totals option `dodatkowe` and writes it into the form.
-    virtual void PODSUMUJSUMATORPIT36(int okno, bool dodatkowe, bool wpisz) = 0;
+    // Re-totals one window of `fd` for the additional-totals option `dodatkowe` and writes it
+    // into that form, whichever form is shown.
+    virtual void PODSUMUJSUMATORPIT36(engine::FormularzDane& fd, int okno, bool dodatkowe, bool wpisz) = 0;
 };
 
 } // namespace pit36

@@ -95,7 +95,8 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
             fd_.P(pierwsza + k, k < sumy.size() ? sumy[k] : Decimal());
     }
 
-    // Section D's business row from the PIT/Z or the PIT/B copies, with the PIT/ZG income.
+    // Section D's business row from the PIT/Z or the PIT/B copies, with the PIT/ZG income: the
+    // result is netted once, so the row shows an income or a loss, never both.
     void sumyDzialalnosci() {
         const int p = skladajacy_;
         if (!sumyZZalacznikow(z_, p)) return;
@@ -111,8 +112,7 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
         const auto [przychod, koszty, podatek] = zeznania::sumyPitZG(z_, p, kPozycjePit36L.zeznanie);
         fd_.P(20, sumy[0] + przychod);
         fd_.P(21, sumy[1] + koszty);
-        fd_.P(22, std::max(Decimal(), sumy[2] + przychod - koszty));
-        fd_.P(23, std::max(Decimal(), sumy[3] - przychod + koszty));
+        dochodIStrata(22, 23, sumy[2] - sumy[3] + przychod - koszty);
     }
 
     void sumyDzialowSpecjalnych() {

@@ -114,7 +114,7 @@ bool DostosujRekordPIT37(engine::FormularzDane& fd) { return DostosujRekordPIT37
 void ZMIENIONODODATKOWESUMATORYPIT37(engine::FormularzDane& fd, bool wartosc) {
     engine::FormularzZestawienie* z = fd.Zestawienie();
     if (SumatoryPit37* sumatory = z ? z->registry().service<SumatoryPit37>() : nullptr)
-        sumatory->ZmienionoDodatkoweSumatoryPit37(wartosc);
+        sumatory->ZmienionoDodatkoweSumatoryPit37(fd, wartosc);
 }
 
 void registerPit37(engine::FormRegistry& registry) {

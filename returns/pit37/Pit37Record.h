@@ -26,12 +26,13 @@ void InicjalizujFormularzDanePIT37(const PozycjePit37& poz, engine::FormularzDan
 bool DostosujRekordPIT37(engine::FormularzDane& fd);
 bool DostosujRekordPIT37(const PozycjePit37& poz, engine::FormularzDane& fd);
 
-// The totals windows of the PIT-37 on screen, which live with the pages.
+// The totals windows of PIT-37, which live with the pages.
 class SumatoryPit37 {
   public:
     virtual ~SumatoryPit37() = default;
-    // The set's additional-totals option switched to `wartosc`.
-    virtual void ZmienionoDodatkoweSumatoryPit37(bool wartosc) = 0;
+    // The set's additional-totals option switched to `wartosc`: re-totals the windows of `fd`,
+    // whichever form is shown.
+    virtual void ZmienionoDodatkoweSumatoryPit37(engine::FormularzDane& fd, bool wartosc) = 0;
 };
 
 // The record's switch-over hook: reaches the windows through the set's registry.

@@ -29,9 +29,9 @@ Decimal nadwyzka(Decimal a, Decimal b) {
 }
 
 // Copy 1's part D; position 26 is the user's.
-void wpiszCzescD(FormularzDane& fd, const std::array<Decimal, 12>& d) {
+void wpiszCzescD(FormularzDane& fd, const edeclaration::SumyPitB& d) {
     for (int n = 22; n <= 33; ++n)
-        if (n != 26) fd.P(n, d[n - 22]);
+        if (n != 26) fd.P(n, d.pozycja(n));
 }
 
 } // namespace
@@ -41,17 +41,19 @@ int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznani
                                      &FormularzZestawienie::nPit36LPitB);
 }
 
-std::array<Decimal, 12> czescD(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    std::array<Decimal, 12> d{};
+edeclaration::SumyPitB czescD(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
+    edeclaration::SumyPitB sumy;
     const QList<FormularzDane*> kopie =
         zeznania::kopieZalacznika(z, osoba, kKod, zeznanie, liczbaKopii(z, osoba, zeznanie));
-    if (kopie.isEmpty()) return d;
+    if (kopie.isEmpty()) return sumy;
     Decimal przychod, koszty;
     for (const FormularzDane* f : kopie) {
+        sumy.przychod += f->W(7);
+        sumy.koszty += f->W(8);
         przychod += f->W(7) + f->WSub(15, 1) + f->WSub(15, 2);
         koszty += f->W(8) + f->WSub(17, 1) + f->WSub(17, 2);
     }
-    const auto at = [&d](int n) -> Decimal& { return d[n - 22]; };
+    const auto at = [&sumy](int n) -> Decimal& { return sumy.czescD[std::size_t(n - 22)]; };
     at(22) = zapisana(przychod);
     at(23) = zapisana(koszty);
     at(24) = nadwyzka(at(22), at(23));
@@ -65,7 +67,7 @@ std::array<Decimal, 12> czescD(const FormularzZestawienie& z, int osoba, const Q
     at(31) = at(23);
     at(32) = at(29);
     at(33) = at(27);
-    return d;
+    return sumy;
 }
 
 QList<Decimal> OBLICZSUMYPITB(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {
@@ -77,8 +79,8 @@ QList<Decimal> OBLICZSUMYPITB(const FormularzZestawienie& z, int osoba, const QS
                 sumy[k] += f->W(30 + k);
         return sumy;
     }
-    const std::array<Decimal, 12> d = czescD(z, osoba, zeznanie);
-    return {d[30 - 22], d[31 - 22], d[32 - 22], d[33 - 22]};
+    const edeclaration::SumyPitB d = czescD(z, osoba, zeznanie);
+    return {d.pozycja(30), d.pozycja(31), d.pozycja(32), d.pozycja(33)};
 }
 
 void ObliczFormularzDanePITB(FormularzDane& fd, int zmieniona, int, bool oblicz) {

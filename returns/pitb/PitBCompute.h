@@ -2,6 +2,7 @@
 // return, which the main returns, PIT/Z and the PIT/BR cap take as the PIT/B totals.
 #pragma once
 
+#include "edeclaration/pitb/SumyPitB.h"
 #include "suite/Decimal.h"
 
 #include <QList>
@@ -20,8 +21,9 @@ int liczbaKopii(const engine::FormularzZestawienie& z, int osoba, const QString&
 
 // Part D, positions 22 to 33, of the person's copies on the return: summed from every copy's
 // part B and C as they stand, with the intellectual-property income of copy 1, each value as
-// the record stores it (2 decimals; 26 as typed). Element i is position 22 + i.
-std::array<suite::Decimal, 12> czescD(const engine::FormularzZestawienie& z, int osoba, const QString& zeznanie);
+// the record stores it (2 decimals; 26 as typed); beside it part B's revenue and costs of every
+// copy. The copies' page and the e-declaration both take these.
+edeclaration::SumyPitB czescD(const engine::FormularzZestawienie& z, int osoba, const QString& zeznanie);
 
 // Revenue, costs, income and loss of the person's copies on the return: part D as it stands
 // (in expert mode, what the copies hold in 30 to 33); zeros without a copy.

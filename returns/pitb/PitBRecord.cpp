@@ -1,5 +1,6 @@
 #include "returns/pitb/PitBRecord.h"
 
+#include "edeclaration/pitb/SumyPitB.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -21,6 +22,15 @@ class UslugiPitBZestawu : public zeznania::UslugiPitB {
     }
 };
 
+// Part B and D of the person's copies for the annex's e-declaration.
+class SumyPitBDlaEDeklaracji : public edeclaration::UslugaSumPitB {
+  public:
+    edeclaration::SumyPitB sumy(const engine::FormularzZestawienie& z, int osoba,
+                                const QString& zeznanie) const override {
+        return czescD(z, osoba, zeznanie);
+    }
+};
+
 } // namespace
 
 void InicjalizujFormularzDanePITB(engine::FormularzDane& fd) {
@@ -35,6 +45,7 @@ void InicjalizujFormularzDanePITB(engine::FormularzDane& fd) {
 void registerPitB(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PITB"))) d->declare = InicjalizujFormularzDanePITB;
     registry.provide<zeznania::UslugiPitB>(std::make_shared<UslugiPitBZestawu>());
+    registry.provide<edeclaration::UslugaSumPitB>(std::make_shared<SumyPitBDlaEDeklaracji>());
 }
 
 } // namespace pitb

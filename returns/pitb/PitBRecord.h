@@ -26,7 +26,8 @@ struct OtwieraniePitB {
     std::function<bool(int, int, int)> UruchomPitB;
 };
 
-// Installs the declaration and the totals the main returns take (after registerFormTables).
+// Installs the declaration, the totals the main returns take and the sums the annex's
+// e-declaration writes (after registerFormTables).
 void registerPitB(engine::FormRegistry& registry);
 
 } // namespace pitb

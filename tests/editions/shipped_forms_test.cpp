@@ -1,7 +1,8 @@
 // The forms as the program ships them (registerForms2019), not the tests' stand-ins: every main
 // return's record installs its hooks, the whole set prints each form once, the basic return
-// opens, a computation's new annex reaches the forms tree, and the annex's figures come from
-// the set being computed.
+// opens, a computation's new annex reaches the forms tree, the annex's figures come from the
+// set being computed, the additional-totals switch keeps typed amounts whatever is shown, and a
+// computation out of the number range keeps the figures.
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
@@ -14,10 +15,12 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/CPole.h"
+#include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
-#include "frame/FrameContext.h"
 #include "forms/engine/window/TabStrip.h"
+#include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
 #include "returns/pito/open/PitOOpener.h"
 #include "tests/support/PageInput.h"
@@ -182,6 +185,156 @@ TEST_F(ShippedForms, Pit36LTakesItsBusinessAndForeignAnnexes) {
     EXPECT_EQ(fd.Pole(50), QStringLiteral("190.00"));
     EXPECT_EQ(fd.Pole(153), QStringLiteral("1"));
     EXPECT_EQ(fd.Pole(151), QStringLiteral("1"));
+}
+
+// PIT-36L nets its business result once: the PIT/B result with the foreign business income
+// (PIT/ZG revenue less costs) makes an income or a loss, never both, and only an income is
+// taxed at 19 %.
+TEST_F(ShippedForms, Pit36LNetsTheBusinessResultOnce) {
+    struct Case {
+        const char* nazwa;
+        const char *przychodB, *kosztyB, *przychodZG, *kosztyZG;
+        const char *p20, *p21, *p22, *p23, *p48; // revenue, costs, income, loss, tax
+    };
+    const Case cases[] = {
+        // 0 - 2000 + 1000 - 0 = -1000: a loss of 1000, no tax.
+        {"a PIT/B loss above the foreign income", "0", "2000", "1000", "0", "1000.00", "2000.00", "0.00",
+         "1000.00", "0.00"},
+        // 0 - 500 + 2000 - 0 = 1500: an income of 1500, tax 1500 x 19 % = 285.
+        {"a PIT/B loss below the foreign income", "0", "500", "2000", "0", "2000.00", "500.00", "1500.00",
+         "0.00", "285.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        auto z = zestawZ(1, QStringLiteral("PIT36L"));
+        engine::FormularzDane* b = z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36L"));
+        engine::FormularzDane* zg = z->DodajFormularz(1, QStringLiteral("PITZG"));
+        ASSERT_TRUE(b && zg);
+        b->T(7, QString::fromLatin1(c.przychodB));
+        b->T(8, QString::fromLatin1(c.kosztyB));
+        zg->TSub(30, 2, QString::fromLatin1(c.przychodZG));
+        zg->TSub(30, 3, QString::fromLatin1(c.kosztyZG));
+        zg->Oblicz();
+        z->ObliczWszystko();
+        const engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QStringLiteral("PIT36L"));
+        EXPECT_EQ(fd.Pole(20), QString::fromLatin1(c.p20));
+        EXPECT_EQ(fd.Pole(21), QString::fromLatin1(c.p21));
+        EXPECT_EQ(fd.Pole(22), QString::fromLatin1(c.p22));
+        EXPECT_EQ(fd.Pole(23), QString::fromLatin1(c.p23));
+        EXPECT_EQ(fd.Pole(48), QString::fromLatin1(c.p48));
+    }
+}
+
+// Amounts typed on PIT-37 and PIT-36 (revenue, advance, and a contribution above its cap, the
+// income) become each position's only entry when the additional totals are switched on, with
+// another form shown, with none, or with the other person's return of a separate settlement
+// shown; the return opened again shows them.
+TEST_F(ShippedForms, SwitchingOnTheAdditionalTotalsKeepsTypedAmountsWhateverIsShown) {
+    enum class Pokazany { PitO, Zaden, DrugaOsoba };
+    struct Zeznanie {
+        const char* kod;
+        int przychod, zaliczka, skladka;
+    };
+    const Zeznanie pit37{"PIT37", 40, 44, 106}, pit36{"PIT36", 63, 67, 188};
+    struct Case {
+        const char* nazwa;
+        const Zeznanie& zeznanie;
+        Pokazany pokazany;
+    };
+    const Case cases[] = {
+        {"PIT-37, its PIT/O shown", pit37, Pokazany::PitO},
+        {"PIT-37, no form shown", pit37, Pokazany::Zaden},
+        {"the spouse's PIT-37, the taxpayer's shown", pit37, Pokazany::DrugaOsoba},
+        {"PIT-36, its PIT/O shown", pit36, Pokazany::PitO},
+        {"PIT-36, no form shown", pit36, Pokazany::Zaden},
+        {"the spouse's PIT-36, the taxpayer's shown", pit36, Pokazany::DrugaOsoba},
+    };
+    // As the page takes a typed amount: into the field bound to the position, then its change block.
+    const auto wpisz = [](const engine::FormularzDane& fd, int n, const char* tekst) {
+        const engine::FormularzDanePole* p = fd.Sub(n, 1);
+        ASSERT_NE(p, nullptr);
+        engine::Formularz& strona = *engine::session().F[p->nStrona - 1];
+        strona.pole(p->nPole)->tresc = QString::fromLatin1(tekst);
+        strona.Zmiana(p->nStrona, p->nPole, nullptr, nullptr);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        const Zeznanie& r = c.zeznanie;
+        const QString kod = QString::fromLatin1(r.kod);
+        const bool malzonek = c.pokazany == Pokazany::DrugaOsoba;
+        auto z = zestawZ(malzonek ? 3 : 1, kod);
+        engine::FormularzDane& fd = *z->ZnajdzFormularz(malzonek ? 2 : 1, kod);
+        fd.Uruchom();
+        ASSERT_EQ(pokazany(), &fd);
+        wpisz(fd, r.przychod, "5000");
+        wpisz(fd, r.zaliczka, "500");
+        wpisz(fd, r.skladka, "6000");
+        ASSERT_EQ(fd.W(r.przychod), suite::Decimal(5000));
+        ASSERT_EQ(fd.W(r.skladka), suite::Decimal(5000)); // held at its cap, the income
+
+        switch (c.pokazany) {
+        case Pokazany::PitO:
+            ASSERT_TRUE(pito::UruchomPitO(0));
+            ASSERT_EQ(pokazany()->cFormularz, QStringLiteral("PITO"));
+            break;
+        case Pokazany::Zaden:
+            engine::ZakonczenieFormularza();
+            engine::session().oAktywnyFormularzDane = nullptr;
+            break;
+        case Pokazany::DrugaOsoba:
+            z->ZnajdzFormularz(1, kod)->Uruchom();
+            ASSERT_NE(pokazany(), &fd);
+            break;
+        }
+        z->PrzelaczDodatkoweSumatory();
+        ASSERT_TRUE(z->lDodatkoweSumatory);
+
+        fd.Uruchom();
+        ASSERT_EQ(pokazany(), &fd);
+        EXPECT_EQ(fd.W(r.przychod), suite::Decimal(5000));
+        EXPECT_EQ(fd.WSub(r.przychod, 2), suite::Decimal(5000));
+        EXPECT_EQ(fd.W(r.zaliczka), suite::Decimal(500));
+        EXPECT_EQ(fd.WNOgr(r.skladka), suite::Decimal(6000));
+        EXPECT_EQ(fd.WSub(r.skladka, 2), suite::Decimal(6000));
+    }
+}
+
+// A set saved before typed amounts were bounded can hold amounts that the return's sums cannot
+// carry: the PIT-36 computation that leaves the number range keeps the return's figures as
+// they were, says so once however often it runs, and leaves the set as its file holds it.
+TEST_F(ShippedForms, AComputationOutOfRangeKeepsTheFiguresAndSaysSoOnce) {
+    auto z = nowyZestaw(1);
+    z->lPit36[1] = true;
+    z->nPit36PitB[1] = 2;
+    z->StworzFormularze();
+    engine::FormularzDane& pit36 = *z->ZnajdzFormularz(1, QStringLiteral("PIT36"));
+    QList<engine::FormularzDane*> kopie;
+    for (int k = 1; k <= 2; ++k)
+        kopie << z->ZnajdzFormularz(1, QStringLiteral("PITB"), k, QStringLiteral("PIT36"));
+    for (engine::FormularzDane* b : kopie)
+        b->T(7, QStringLiteral("1000"));
+    z->ObliczWszystko();
+    ASSERT_EQ(pit36.W(73), suite::Decimal(2000));
+    // 60 billion on each copy: 120 billion together, beyond the amount type.
+    for (engine::FormularzDane* b : kopie)
+        b->T(7, QStringLiteral("60000000000.00"));
+    const suite::Value::Array zapisany = z->Eksportuj();
+    dialogs->shown.clear();
+
+    pit36.Uruchom(); // as the forms tree opens it
+    ASSERT_EQ(pokazany(), &pit36);
+    for (int i = 0; i < 3; ++i)
+        engine::ODRYSUJBIEAZACYFORMULARZ(); // every page's change block, as page changes run them
+
+    EXPECT_EQ(pit36.W(73), suite::Decimal(2000));
+    EXPECT_TRUE(z->Eksportuj() == zapisany) << "the set as its file holds it";
+    QStringList niepowodzenia;
+    for (const auto& s : dialogs->shown)
+        if (s.kind == suite::ScriptedDialogs::Shown::Failure) niepowodzenia << s.text;
+    EXPECT_TRUE(niepowodzenia.contains(
+        QStringLiteral("Pit-36: nie można dokończyć obliczeń. Przekroczony zakres liczby.")))
+        << niepowodzenia.join(u'|').toStdString();
+    EXPECT_EQ(niepowodzenia.removeDuplicates(), 0) << niepowodzenia.join(u'|').toStdString();
 }
 
 // PIT-38 and PIT-39 take the revenue and costs of their own PIT/ZG copies only (not those of

@@ -12,6 +12,9 @@
 
 #include <QtGlobal>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +25,27 @@ namespace {
 // Decimals a number text can carry.
 int places(const FormularzDanePole& p) {
     return qBound(0, p.nIlMPPrzecinku, Decimal::kPlaces);
+}
+
+// Every sub-field's contents and cap, in record order: what a stopped computation puts back.
+// Kept apart from the record and put back in place, so that sub-fields a caller holds stay valid.
+using Zawartosc = std::vector<std::pair<QString, QString>>;
+
+Zawartosc zawartosc(const QList<QList<FormularzDanePole>>& rekord) {
+    Zawartosc z;
+    for (const QList<FormularzDanePole>& subs : rekord)
+        for (const FormularzDanePole& p : subs)
+            z.emplace_back(p.cZawartosc, p.cOgraniczenie);
+    return z;
+}
+
+void przywroc(QList<QList<FormularzDanePole>>& rekord, const Zawartosc& z) {
+    std::size_t i = 0;
+    for (QList<FormularzDanePole>& subs : rekord)
+        for (FormularzDanePole& p : subs) {
+            if (i == z.size()) return;
+            std::tie(p.cZawartosc, p.cOgraniczenie) = z[i++];
+        }
 }
 
 } // namespace
@@ -204,13 +228,21 @@ FormularzDane& FormularzDane::Oblicz(int pozycja, int sub) {
     suite::TraceScope trace("FormularzDane:Oblicz");
     if (pozycja == 0) lUaktualniany = true;
     // Amounts the user typed can take a sum out of range or divide by zero; the computation
-    // then stops with a message, as an exception must not reach the event loop.
+    // then stops with a message, as an exception must not reach the event loop, and leaves the
+    // figures as they were: never a new result beside an old one. A computation stopping again
+    // after a stopped one says nothing new, so a figure out of range is named once, not at
+    // every page change.
+    const bool juzPrzerwane = lObliczeniePrzerwane;
     lObliczeniePrzerwane = false;
+    const Zawartosc przed = zawartosc(aPole);
     const auto przerwane = [&](const char* powod) {
         trace.setResult(false);
         lObliczeniePrzerwane = true;
-        suite::NIEPOWODZENIE(PobierzNazweDeklaracjiPrzyjazna() +
-                             QStringLiteral(": nie można dokończyć obliczeń. ") + QString::fromUtf8(powod));
+        przywroc(aPole, przed);
+        if (!juzPrzerwane)
+            suite::NIEPOWODZENIE(PobierzNazweDeklaracjiPrzyjazna() +
+                                 QStringLiteral(": nie można dokończyć obliczeń. ") +
+                                 QString::fromUtf8(powod));
     };
     try {
         if (bOblicz)

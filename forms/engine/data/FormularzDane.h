@@ -107,7 +107,7 @@ class FormularzDane {
     FormularzDane& OgrInfoSub(int n, int s, suite::Decimal limit, const QString& c);
 
     // Hooks. A computation that leaves the number range or divides by zero stops there with a
-    // failure message; what it wrote before stays.
+    // failure message (none when the one before stopped too) and leaves the record as it was.
     FormularzDane& Oblicz(int pozycja = 0, int sub = 1);
     FormularzDane& ZmienionoDodatkoweSumatory(bool wartosc);
     FormularzDane& Uruchom();
@@ -139,7 +139,8 @@ class FormularzDane {
     UruchomHook bUruchom;
     FormularzZestawienie* oFormularzZestawienie = nullptr;
     bool lUaktualniany = false; // true while the whole form is recomputed or refreshed
-    bool lObliczeniePrzerwane = false; // the last computation stopped with a message
+    // The last computation stopped and said so (a page's refresh that goes through leaves it so).
+    bool lObliczeniePrzerwane = false;
 
   private:
     const FormDef* def() const;

@@ -364,10 +364,16 @@ void FormularzZestawienie::usunPojedynczy(const FormularzDane* fd, bool& flagaOs
 void FormularzZestawienie::numerujKopie(const FormKey& k, Osoby<int>& licznikOsoby, int os) {
     // The copies left are numbered 1..n again, in list order.
     licznikOsoby[os] = 0;
+    FormularzDane* pierwsza = nullptr;
     for (auto& f : aFormularzDane) {
-        if (f->nSklada == k.nSklada && f->cFormularz == k.cFormularz && f->cZalacznikDo == k.cZalacznikDo)
+        if (f->nSklada == k.nSklada && f->cFormularz == k.cFormularz && f->cZalacznikDo == k.cZalacznikDo) {
             f->nZalacznikNr = ++licznikOsoby[os];
+            if (!pierwsza) pierwsza = f.get();
+        }
     }
+    // Copy 1 shows the number of copies and the totals over them all: it is computed again for
+    // the copies left, whichever copy went.
+    if (pierwsza) pierwsza->Oblicz();
 }
 
 void FormularzZestawienie::usunKopie(const FormularzDane* fd, Osoby<int>& licznikOsoby, int os,

@@ -24,6 +24,15 @@ bool fitsAmount(const NumberText& v, int places) {
     return v.toDecimal() && v.rounded(places).toDecimal();
 }
 
+// The largest amount, either sign, that an amount field takes as typed: 999 999 999.99. The
+// amount type holds about 92 billion; a return multiplies its base by a rate in whole per cent
+// (32 at most) before dividing, and adds amounts up, so a bound of a billion keeps a return of
+// typed amounts within the type (92 of them still add up within it).
+const NumberText& najwiekszaKwota() {
+    static const NumberText kwota = NumberText::leading(u"999999999.99");
+    return kwota;
+}
+
 // A whole number padded with leading zeros to `width` digits, the sign in front.
 QString zeroPadded(const NumberText& v, int width) {
     const QString digits = v.magnitude().rounded(0).fixed(0).rightJustified(width, u'0');
@@ -153,6 +162,7 @@ bool CPole::Sprawdz(bool lPopraw) {
             if (lPopraw) tresc = bound.fixed(ilMPprzecinku);
             return false;
         }
+        if (editable && v.rounded(ilMPprzecinku).magnitude() > najwiekszaKwota()) return false;
         if (!fitsAmount(v, ilMPprzecinku)) return false;
         if (lPopraw) tresc = v.fixed(ilMPprzecinku);
         return true;

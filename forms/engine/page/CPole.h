@@ -27,6 +27,8 @@ class CPole {
     QString TrescWidoczna() const;
     QString trescwpisana() const { return tresc; }
     // True when the text is valid for the type; with lPopraw some invalid texts are corrected.
+    // An editable amount field (types 3 and 7) refuses, as typed, an amount beyond
+    // 999 999 999.99 either way, which the return's arithmetic could not carry.
     bool Sprawdz(bool lPopraw);
     // The text to paint: the editing form with a "|" caret before character k when k > 0,
     // else the display form.

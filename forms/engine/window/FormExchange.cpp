@@ -91,6 +91,8 @@ bool ZmianaWFormularzu(FormularzDane& fd, int nStrona, int nPole, bool wymuszone
     // A computation that stops leaves the record as it was before the change, and the page shows
     // that again: never a refused value beside the results of the old one.
     const QList<QList<FormularzDanePole>> przed = fd.aPole;
+    const bool zgloszone = fd.lObliczeniePrzerwane;
+    bool edycja = false;
     Formularz* s = nStrona >= 1 ? strona(nStrona) : nullptr;
     CPole* f = s && nPole >= 1 && nPole <= s->ilPole ? s->pole(nPole) : nullptr;
     if (f) {
@@ -108,6 +110,9 @@ bool ZmianaWFormularzu(FormularzDane& fd, int nStrona, int nPole, bool wymuszone
             }
         }
         ZFormularza(fd, pozycja);
+        // The user's own edit that cannot be computed is always named, whatever stopped before.
+        edycja = !wymuszone;
+        if (edycja) fd.lObliczeniePrzerwane = false;
         fd.Oblicz(pozycja, sub);
     } else {
         // No usable page and field (also a page that is not open, or an empty field slot):
@@ -116,6 +121,9 @@ bool ZmianaWFormularzu(FormularzDane& fd, int nStrona, int nPole, bool wymuszone
         fd.Oblicz();
     }
     if (fd.lObliczeniePrzerwane) fd.aPole = przed;
+    // A page's refresh that goes through (one that leaves out what stopped a whole run) keeps a
+    // stop named before as named: the next refresh that stops again does not name it again.
+    if (!edycja && zgloszone) fd.lObliczeniePrzerwane = true;
     DoFormularza(fd);
     trace.setResult(true);
     return true;

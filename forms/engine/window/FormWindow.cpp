@@ -9,6 +9,7 @@
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/PageDisplay.h"
 #include "forms/engine/window/TabStrip.h"
+#include "forms/engine/window/TotalsWindows.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -164,6 +165,9 @@ QList<Formularz*> stronyFormularza() {
 void ZapiszStronyFormularza() {
     FormSession& s = session();
     if (!s.JestFormularz) return;
+    // An open totals window ends as its own close does, so that its rows reach the form too.
+    if (Sumator* okno = s.FSum)
+        zamknijSumator(*okno, s.ZFormularz, s.ZFormularz ? s.ZFormularz->Zakladka(okno->nrglowny) : nullptr);
     // A copy: a change block may replace the pages.
     const QList<Formularz*> F = stronyFormularza();
     for (int i = 1; i <= F.size(); ++i) {
@@ -178,6 +182,8 @@ void ZapiszStronyFormularza() {
 
 bool StronyDoZapisania() {
     if (!session().JestFormularz) return true;
+    if (Sumator* okno = session().FSum)
+        if (CPole* f = okno->pole(okno->aktPole); f && !f->Sprawdz(false)) return false;
     for (Formularz* page : stronyFormularza())
         if (page)
             for (int n : {page->aktPole, page->aktPoleP})

@@ -123,10 +123,12 @@ double FormSkalaDla(int wybor, QSize pulpit);
 bool INICJALIZACJAFORMULARZA();
 // Makes a new, empty page strip in ZFormularz.
 void TWORZGRUPEZAKLADEK();
-// Writes the shown form's pages back into its data as leaving their fields would: a zero cleared
-// for typing comes back, a valid focused field is normalised, then every page's change hook runs.
+// Writes the shown form's pages back into its data as leaving their fields would: an open totals
+// window closes as Esc closes it, a zero cleared for typing comes back, a valid focused field is
+// normalised, then every page's change hook runs.
 void ZapiszStronyFormularza();
-// False when a focused field of the shown form holds text that leaving it would refuse.
+// False when a focused field of the shown form or of its open totals window holds text that
+// leaving it would refuse.
 bool StronyDoZapisania();
 // Closes the shown form: its pages written back, then the end hook. Nothing when none is shown.
 void ZakonczenieFormularza();

@@ -36,17 +36,6 @@ bool mozeEdytowac(const CPole& f) {
     return f.editable || trybEksperta();
 }
 
-// Closes the totals window `okno` and gives the focus back to the field of its page that
-// opened it.
-void zamknijSumatorZKlawiatury(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
-    Formularz* p = session().F.value(okno.nrglowny - 1);
-    const int n = ZAKONCZSUMATOR(okno, Z, Zz);
-    if (!p) return;
-    ObslugaStron& o = *pageSession().obsluga;
-    o.Zaznacz(*p, n, Z, Zz, false, std::nullopt, true);
-    o.pokaz(*p, Z, Z ? Z->Wybrana() : nullptr, false);
-}
-
 void przejdzNaStrone(Formularz& page, int docelowa, bool odKonca, TXGrupaZakladek* Z) {
     Formularz* q = session().F.value(docelowa - 1);
     if (!q) return;
@@ -139,8 +128,7 @@ bool doPrzodu(Formularz& page, int key, TXGrupaZakladek* Z, ZakladkaStrony* Zz) 
             if (page.aktPole < page.ilPole) {
                 ++page.aktPole;
             } else if (page.JestSum) {
-                Odznacz(page, page.aktPole, Z, Zz);
-                zamknijSumatorZKlawiatury(static_cast<Sumator&>(page), Z, Zz);
+                zamknijSumator(static_cast<Sumator&>(page), Z, Zz);
                 return true;
             } else if (page.nr < page.nrmax && page.nr > 0) {
                 przejdzNaStrone(page, page.nr + 1, false, Z);
@@ -257,8 +245,7 @@ void ObslugaOkna::Klawiatura(Formularz& page, int key, TXGrupaZakladek* Z, Zakla
     }
     if (key == klawisz::Esc) {
         if (!page.JestSum) return;
-        Odznacz(page, page.aktPole, Z, Zz);
-        zamknijSumatorZKlawiatury(static_cast<Sumator&>(page), Z, Zz);
+        zamknijSumator(static_cast<Sumator&>(page), Z, Zz);
         return;
     }
     if (key == klawisz::Up || key == klawisz::ShiftTab) {

@@ -139,6 +139,16 @@ int ZAKONCZSUMATOR(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony*) {
     return wynik;
 }
 
+void zamknijSumator(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
+    Odznacz(okno, okno.aktPole, Z, Zz);
+    Formularz* p = session().F.value(okno.nrglowny - 1);
+    const int n = ZAKONCZSUMATOR(okno, Z, Zz);
+    if (!p) return;
+    ObslugaStron& o = *pageSession().obsluga;
+    o.Zaznacz(*p, n, Z, Zz, false, std::nullopt, true);
+    o.pokaz(*p, Z, Z ? Z->Wybrana() : nullptr, false);
+}
+
 void ZAKONCZSUMATORJAKJEST(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
     if (!page.AktSum) return;
     if (auto* okno = dynamic_cast<Sumator*>(page.FormSum))

@@ -72,6 +72,9 @@ void ZMIANASUMATOR(Sumator& okno, int pole);
 int ZAKONCZSUMATOR(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony* Zz);
 // Closes the window open over the page, if any.
 void ZAKONCZSUMATORJAKJEST(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz);
+// Closes the window as Esc does: its focused field is left, the window closes, and the focus
+// goes back to the page field it was opened from.
+void zamknijSumator(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony* Zz);
 // Opens the totals window of the page's focused field over the page and focuses its field;
 // when the form builds no window of the field's number, the field stays focused.
 void otworzSumator(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz);

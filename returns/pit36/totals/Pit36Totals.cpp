@@ -42,9 +42,9 @@ bool wspolnie(const engine::FormularzZestawienie* set) {
 }
 
 std::optional<Okno> okno(int numer, const engine::FormularzDane& fd) {
-    const engine::FormularzZestawienie* aktywne = engine::session().oAktywneZestawienie.get();
-    if (numer == 1 || numer == 2) return Okno{numer == 1 ? 227 : 222, wspolnie(fd.Zestawienie()) ? 2 : 1};
-    if (numer >= 3 && numer <= 6) return Okno{kPierwszeSkladek[numer - 3], wspolnie(aktywne) ? 2 : 1};
+    const int kolumny = wspolnie(fd.Zestawienie()) ? 2 : 1;
+    if (numer == 1 || numer == 2) return Okno{numer == 1 ? 227 : 222, kolumny};
+    if (numer >= 3 && numer <= 6) return Okno{kPierwszeSkladek[numer - 3], kolumny};
     if (numer == 7) return Okno{185, 1};
     for (int osoba = 0; osoba < 2; ++osoba) {
         const int n = numer - 10 - 40 * osoba;
@@ -293,7 +293,7 @@ void ZAKONCZSUMATORPIT36(engine::Sumator& w) {
         if (w.ilPole >= 2) fd->TSub(185, 3, widoczna(w, 2));
     } else {
         engine::ZSumatoraPokazanych(*fd, numer);
-        PODSUMUJSUMATORPIT36(numer);
+        PODSUMUJSUMATORPIT36(*fd, numer);
     }
     engine::DoFormularza(*fd);
     if (numer == 1)
@@ -306,36 +306,35 @@ void ZAKONCZSUMATORPIT36(engine::Sumator& w) {
         ZmianaPit36_2(2, 1, true);
 }
 
-void PODSUMUJSUMATORPIT36(int numer, bool flaga, std::optional<bool> tryb) {
-    engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
-    if (!fd || fd->cFormularz != QLatin1String("PIT36")) return;
+void PODSUMUJSUMATORPIT36(engine::FormularzDane& fd, int numer, bool flaga, std::optional<bool> tryb) {
+    if (fd.cFormularz != QLatin1String("PIT36")) return;
     if (numer < 3 || numer == 7 || (numer > 6 && numer < 10)) return;
-    const std::optional<Okno> o = okno(numer, *fd);
+    const std::optional<Okno> o = okno(numer, fd);
     if (!o) return;
     for (int c = 1; c <= o->kolumny; ++c) {
         const int p = o->pierwsza + c - 1;
         suite::Decimal suma;
-        for (int sub = 2; sub <= fd->LiczbaSubPolWUzyciu(p); ++sub)
-            suma += fd->WSub(p, sub);
+        for (int sub = 2; sub <= fd.LiczbaSubPolWUzyciu(p); ++sub)
+            suma += fd.WSub(p, sub);
         // The amount as typed, not as capped: a contribution held at its cap keeps its entries.
-        const suite::Decimal wlasna = fd->WNOgrSub(p, 1);
+        const suite::Decimal wlasna = fd.WNOgrSub(p, 1);
         if (tryb && flaga && suma != wlasna) {
-            for (int sub = 3; sub <= fd->LiczbaSubPolWUzyciu(p); ++sub)
-                fd->PSub(p, sub, suite::Decimal());
-            fd->PSub(p, 2, wlasna);
+            for (int sub = 3; sub <= fd.LiczbaSubPolWUzyciu(p); ++sub)
+                fd.PSub(p, sub, suite::Decimal());
+            fd.PSub(p, 2, wlasna);
         } else {
-            fd->PSub(p, 1, suma);
+            fd.PSub(p, 1, suma);
         }
     }
-    if (!flaga) ObliczFormularzDanePIT36(*fd, 65, 1, true);
+    if (!flaga) ObliczFormularzDanePIT36(fd, 65, 1, true);
 }
 
 namespace {
 
-class SumatoryOtwartegoPit36 : public SumatoryPit36 {
+class SumatoryOkienPit36 : public SumatoryPit36 {
   public:
-    void PODSUMUJSUMATORPIT36(int okno, bool dodatkowe, bool wpisz) override {
-        pit36::PODSUMUJSUMATORPIT36(okno, dodatkowe, wpisz ? std::optional<bool>(true) : std::nullopt);
+    void PODSUMUJSUMATORPIT36(engine::FormularzDane& fd, int okno, bool dodatkowe, bool wpisz) override {
+        pit36::PODSUMUJSUMATORPIT36(fd, okno, dodatkowe, wpisz ? std::optional<bool>(true) : std::nullopt);
     }
 };
 
@@ -343,7 +342,7 @@ class SumatoryOtwartegoPit36 : public SumatoryPit36 {
 
 void registerPit36Totals(engine::FormRegistry& registry) {
     engine::rejestrujSumatory(kTypPit36, {ZROBSUMATORPIT36, ZAKONCZSUMATORPIT36});
-    registry.provide<SumatoryPit36>(std::make_shared<SumatoryOtwartegoPit36>());
+    registry.provide<SumatoryPit36>(std::make_shared<SumatoryOkienPit36>());
 }
 
 } // namespace pit36

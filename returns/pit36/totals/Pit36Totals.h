@@ -11,6 +11,7 @@
 
 namespace engine {
 class FormRegistry;
+class FormularzDane;
 class Sumator;
 } // namespace engine
 
@@ -32,10 +33,11 @@ void ZMIANASUMATORPIT36(engine::Sumator& w, int k);
 // Writes the window's cells into the shown form, totals them, recomputes the return and marks
 // the page for repainting.
 void ZAKONCZSUMATORPIT36(engine::Sumator& w);
-// Sets each column's position of window `okno` to the sum of its sub-fields. With `tryb` (the
-// additional-totals switch-over) and `flaga` true, a position whose rows disagree with it
+// Sets each column's position of window `okno` of `fd` to the sum of its sub-fields. With `tryb`
+// (the additional-totals switch-over) and `flaga` true, a position whose rows disagree with it
 // restarts with its own value as the only row. Unless `flaga`, the return is recomputed.
-void PODSUMUJSUMATORPIT36(int okno, bool flaga = false, std::optional<bool> tryb = std::nullopt);
+void PODSUMUJSUMATORPIT36(engine::FormularzDane& fd, int okno, bool flaga = false,
+                          std::optional<bool> tryb = std::nullopt);
 
 // Makes the totals-window frame serve PIT-36's windows, and lets the record re-total them when
 // the additional-totals option switches.

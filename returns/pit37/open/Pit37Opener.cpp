@@ -38,7 +38,7 @@ void UZUPELNIJPIT37() {
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
     if (s.oAktywneZestawienie && s.oAktywneZestawienie->lDodatkoweSumatory)
         for (int n : {10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26})
-            PODSUMUJSUMATORPIT37(n);
+            PODSUMUJSUMATORPIT37(*s.oAktywnyFormularzDane, n);
     if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
     USTAWPOLADZIECIPIT37();
 }

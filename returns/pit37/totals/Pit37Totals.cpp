@@ -34,8 +34,8 @@ struct Okno {
     bool tabela = false; // an income-table window (not the contributions)
 };
 
-std::optional<Okno> okno(int n) {
-    const engine::FormularzZestawienie* set = engine::session().oAktywneZestawienie.get();
+std::optional<Okno> okno(int n, const engine::FormularzDane& fd) {
+    const engine::FormularzZestawienie* set = fd.Zestawienie();
     if (n == 1 || n == 2) return Okno{n == 1 ? 106 : 116, set && set->nSklada == 2 ? 2 : 1, false};
     const int osoba = n / 10;
     const int wiersz = n % 10;
@@ -59,8 +59,9 @@ bool wyliczana(int kolumny, int c) {
 std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    const std::optional<Okno> o = okno(n);
-    if (!fd || !o) return nullptr;
+    if (!fd) return nullptr;
+    const std::optional<Okno> o = okno(n, *fd);
+    if (!o) return nullptr;
     const int wiersze = dodatkowe() ? 10 : 3;
     const double x = o->tabela ? 280 : 1030;
     const engine::FormularzDanePole* pierwsze = fd->Sub(o->pierwsza, 1);
@@ -113,7 +114,8 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole) {
 void ZMIANASUMATORPIT37(engine::Sumator& w, int pole) {
     if (pole <= 0) return;
     if (engine::CPole* f = w.pole(pole)) f->poptresc = f->TrescWidoczna();
-    const std::optional<Okno> o = okno(w.TypSum);
+    const engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
+    const std::optional<Okno> o = fd ? okno(w.TypSum, *fd) : std::nullopt;
     if (o && o->tabela && (o->kolumny == 5 || o->kolumny == 3)) {
         const auto wartosc = [&w](int k) { return w.W(k); };
         for (int r = 1; r <= w.ilM; ++r) {
@@ -135,38 +137,36 @@ void ZAKONCZSUMATORPIT37(engine::Sumator& w) {
     const int n = w.TypSum;
     // Rows a three-row window hides keep their amounts: the position still counts them.
     engine::ZSumatoraPokazanych(*fd, n);
-    PODSUMUJSUMATORPIT37(n);
+    PODSUMUJSUMATORPIT37(*fd, n);
     engine::DoFormularza(*fd);
     // Page 2's change hook, forced, so that the income table is read and repainted whole.
     engine::ZmianaStrony(2, 2, 1, true);
 }
 
-void PODSUMUJSUMATORPIT37(int n, bool wartosc, bool przelaczenie) {
-    engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
-    const std::optional<Okno> o = okno(n);
-    if (!fd || !o) return;
+void PODSUMUJSUMATORPIT37(engine::FormularzDane& fd, int n, bool wartosc, bool przelaczenie) {
+    const std::optional<Okno> o = okno(n, fd);
+    if (!o) return;
     for (int c = 1; c <= o->kolumny; ++c) {
         const int p = o->pierwsza + c - 1;
         suite::Decimal suma;
-        for (int sub = 2; sub <= fd->LiczbaSubPolWUzyciu(p); ++sub)
-            suma = suma + fd->WSub(p, sub);
+        for (int sub = 2; sub <= fd.LiczbaSubPolWUzyciu(p); ++sub)
+            suma = suma + fd.WSub(p, sub);
         // The amount as typed, not as capped: a contribution held at its cap keeps its entries.
-        const suite::Decimal wlasna = fd->WNOgrSub(p, 1);
+        const suite::Decimal wlasna = fd.WNOgrSub(p, 1);
         if (przelaczenie && wartosc && wlasna != suma) {
-            for (int sub = 3; sub <= fd->LiczbaSubPolWUzyciu(p); ++sub)
-                fd->PSub(p, sub, suite::Decimal());
-            fd->PSub(p, 2, wlasna);
+            for (int sub = 3; sub <= fd.LiczbaSubPolWUzyciu(p); ++sub)
+                fd.PSub(p, sub, suite::Decimal());
+            fd.PSub(p, 2, wlasna);
         } else {
-            fd->PSub(p, 1, suma);
+            fd.PSub(p, 1, suma);
         }
     }
-    if (!wartosc) ObliczFormularzDanePIT37(*fd, 55, 1, true);
+    if (!wartosc) ObliczFormularzDanePIT37(fd, 55, 1, true);
 }
 
-void ZmienionoDodatkoweSumatoryPit37(bool wartosc) {
-    if (engine::oknoFormularza().TypFormularza != kTypPit37) return;
+void ZmienionoDodatkoweSumatoryPit37(engine::FormularzDane& fd, bool wartosc) {
     for (int n : {1, 2, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26})
-        PODSUMUJSUMATORPIT37(n, wartosc, true);
+        PODSUMUJSUMATORPIT37(fd, n, wartosc, true);
 }
 
 void NaZmianePolaPit37(int strona, int pole) {
@@ -187,16 +187,18 @@ void NaZmianePolaPit37(int strona, int pole) {
 
 namespace {
 
-class SumatoryPokazanegoPit37 : public SumatoryPit37 {
+class SumatoryOkienPit37 : public SumatoryPit37 {
   public:
-    void ZmienionoDodatkoweSumatoryPit37(bool wartosc) override { pit37::ZmienionoDodatkoweSumatoryPit37(wartosc); }
+    void ZmienionoDodatkoweSumatoryPit37(engine::FormularzDane& fd, bool wartosc) override {
+        pit37::ZmienionoDodatkoweSumatoryPit37(fd, wartosc);
+    }
 };
 
 } // namespace
 
 void registerPit37Totals(engine::FormRegistry& registry) {
     engine::rejestrujSumatory(kTypPit37, {ZROBSUMATORPIT37, ZAKONCZSUMATORPIT37, ZMIANASUMATORPIT37});
-    registry.provide<SumatoryPit37>(std::make_shared<SumatoryPokazanegoPit37>());
+    registry.provide<SumatoryPit37>(std::make_shared<SumatoryOkienPit37>());
 }
 
 } // namespace pit37

@@ -7,6 +7,7 @@
 
 namespace engine {
 class FormRegistry;
+class FormularzDane;
 class Sumator;
 } // namespace engine
 
@@ -20,12 +21,13 @@ void ZMIANASUMATORPIT37(engine::Sumator& w, int pole);
 // Stores the window, re-totals, recomputes, refreshes the pages; the engine then shows the
 // page without it.
 void ZAKONCZSUMATORPIT37(engine::Sumator& w);
-// Sets each column's position to the sum of its entries and recomputes the return. At the
-// switch-over (`przelaczenie`) with the option switched on, a position whose entries disagree
-// with it restarts with its present amount as the only entry, and nothing is recomputed.
-void PODSUMUJSUMATORPIT37(int n, bool wartosc = false, bool przelaczenie = false);
-// The set's additional-totals option changed while PIT-37 is shown.
-void ZmienionoDodatkoweSumatoryPit37(bool wartosc);
+// Sets each column's position of window `n` of `fd` to the sum of its entries and recomputes
+// the return. At the switch-over (`przelaczenie`) with the option switched on, a position whose
+// entries disagree with it restarts with its present amount as the only entry, and nothing is
+// recomputed.
+void PODSUMUJSUMATORPIT37(engine::FormularzDane& fd, int n, bool wartosc = false, bool przelaczenie = false);
+// The set's additional-totals option changed: every window of `fd`, shown or not.
+void ZmienionoDodatkoweSumatoryPit37(engine::FormularzDane& fd, bool wartosc);
 // With the option off, a contribution field shows its single entry when it takes the focus.
 void NaZmianePolaPit37(int strona, int pole);
 

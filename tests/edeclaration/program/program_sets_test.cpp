@@ -328,4 +328,72 @@ TEST(ProgramSets, TheCheckNamesAnAnnexThatBreaksItsOwnSchema) {
     EXPECT_EQ(message.count(QStringLiteral("Załącznik ")), 1) << "the other annexes are valid";
 }
 
+// Detaching one copy of a copied annex leaves copy 1 with the count and part D of the copies
+// left, on the record its page shows and in the PIT/B document built straight from the set.
+TEST(ProgramSets, DetachingACopyRecomputesCopyOne) {
+    struct Wpis {
+        int kopia, pozycja, sub;
+        const char* tekst;
+    };
+    struct Case {
+        const char *nazwa, *kod;
+        std::vector<Wpis> wpisy;
+        int odlaczona;
+        std::vector<std::pair<int, const char*>> pierwsza; // copy 1's positions afterwards
+        QStringList dokument;                              // PIT/B: parts B and D as its document writes them
+    };
+    const Case cases[] = {
+        // Copy 2 of revenue 3000 and costs 500 is left: income 2500, no loss.
+        {"PIT/B, copy 1 detached",
+         "PITB",
+         {{1, 7, 1, "1000"}, {2, 7, 1, "3000"}, {2, 8, 1, "500"}},
+         1,
+         {{3, " 1"},
+          {22, "3000.00"},
+          {23, "500.00"},
+          {24, "2500.00"},
+          {25, "0.00"},
+          {29, "2500.00"},
+          {30, "3000.00"},
+          {31, "500.00"},
+          {32, "2500.00"},
+          {33, "0.00"}},
+         {"P_7=3000.00", "P_8=500.00", "P_9=2500.00", "P_22=3000.00", "P_23=500.00", "P_24=2500.00",
+          "P_26=0.00", "P_27=0.00", "P_29=2500.00", "P_30=3000.00", "P_31=500.00", "P_32=2500.00"}},
+        // Copy 1 of revenue 500 and costs 50 is left: the totals were 600, 50 and 550.
+        {"PIT/DS, copy 2 detached",
+         "PITDS",
+         {{1, 11, 1, "500"}, {1, 12, 1, "50"}, {2, 11, 1, "100"}},
+         2,
+         {{3, " 1"}, {25, "500.00"}, {26, "50.00"}, {27, "450.00"}, {28, "0.00"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        ProgramEnv env;
+        std::shared_ptr<FormularzZestawienie> z = env.set();
+        engine::session().oAktywneZestawienie = z;
+        z->nSklada = 1;
+        edecltest::fillPeople(*z, false);
+        z->lPit36[1] = true;
+        const QString kod = QString::fromLatin1(c.kod), pit36 = QStringLiteral("PIT36");
+        (kod == QLatin1String("PITB") ? z->nPit36PitB : z->nPit36PitDS)[1] = 2;
+        z->StworzFormularze();
+        for (const Wpis& w : c.wpisy)
+            testsupport::type(*z->ZnajdzFormularz(1, kod, w.kopia, pit36), w.pozycja, w.tekst, w.sub);
+        ASSERT_EQ(z->ZnajdzFormularz(1, kod, 1, pit36)->Pole(3), QStringLiteral(" 2"));
+
+        z->OdlaczFormularz(1, kod, c.odlaczona, pit36);
+        FormularzDane* pierwsza = z->ZnajdzFormularz(1, kod, 1, pit36);
+        ASSERT_NE(pierwsza, nullptr);
+        ASSERT_EQ(z->ZnajdzFormularz(1, kod, 2, pit36), nullptr);
+        for (const auto& [n, tekst] : c.pierwsza)
+            EXPECT_EQ(pierwsza->Pole(n), QString::fromLatin1(tekst)) << "position " << n;
+        if (c.dokument.isEmpty()) continue;
+        const QStringList pozycje = edecltest::annexAlone(*pierwsza, 1).positions;
+        EXPECT_EQ(pozycje.filter(QRegularExpression(QStringLiteral("^P_([7-9]|10|2[2-9]|3[0-3])="))),
+                  c.dokument);
+    }
+}
+
 } // namespace

@@ -273,11 +273,10 @@ TEST(FormHooks, WholeFormComputationRaisesTheFlagForItsDuration) {
     EXPECT_EQ(calls, expected);
 }
 
+// A computation that stops leaves the record as it was and says why once: run again on the same
+// figures it says nothing new, and once they compute again a new stop is named again.
 TEST(FormHooks, ComputationOutOfRangeStopsWithAMessageInsteadOfThrowing) {
     testset::Env env;
-    auto set = env.set();
-    set->StworzFormularz(1, QStringLiteral("PIT37"));
-    FormularzDane& fd = *set->aFormularzDane.back();
     struct Case {
         const char* typed;
         const char* reason;
@@ -287,8 +286,13 @@ TEST(FormHooks, ComputationOutOfRangeStopsWithAMessageInsteadOfThrowing) {
         {"0.00", "Dzielenie przez zero."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto set = env.set();
+        set->StworzFormularz(1, QStringLiteral("PIT37"));
+        FormularzDane& fd = *set->aFormularzDane.back();
         env.dialogs->shown.clear();
         fd.T(1, QString::fromLatin1(c.typed));
+        fd.T(2, QStringLiteral("1.00"));
         fd.KorzystajZ(
             [](FormularzDane& f, int, int, bool) {
                 f.P(2, 7);
@@ -296,16 +300,25 @@ TEST(FormHooks, ComputationOutOfRangeStopsWithAMessageInsteadOfThrowing) {
                 f.P(3, Decimal(1) / f.W(1));
             },
             {});
-        EXPECT_NO_THROW(fd.Oblicz()) << c.typed;
-        EXPECT_FALSE(fd.lUaktualniany) << c.typed;
-        EXPECT_EQ(fd.Pole(2), "7.00") << "what was written before stays";
-        ASSERT_EQ(env.dialogs->shown.size(), 1u) << c.typed;
+        EXPECT_NO_THROW(fd.Oblicz());
+        EXPECT_FALSE(fd.lUaktualniany);
+        EXPECT_EQ(fd.Pole(2), "1.00") << "the record as it was";
+        ASSERT_EQ(env.dialogs->shown.size(), 1u);
         EXPECT_EQ(env.dialogs->shown[0].kind, suite::ScriptedDialogs::Shown::Failure);
         EXPECT_EQ(env.dialogs->shown[0].text,
                   QStringLiteral("Pit-37: nie można dokończyć obliczeń. ") + QString::fromUtf8(c.reason));
+
+        fd.Oblicz();
+        EXPECT_EQ(env.dialogs->shown.size(), 1u) << "the same figures again";
+        fd.T(1, QStringLiteral("4"));
+        fd.Oblicz();
+        EXPECT_EQ(fd.Pole(3), "0.25");
+        fd.T(1, QString::fromLatin1(c.typed));
+        fd.Oblicz();
+        EXPECT_EQ(env.dialogs->shown.size(), 2u) << "a new stop after a computation that went through";
+        // Also from the set-wide pass.
+        EXPECT_NO_THROW(set->ObliczWszystko(1));
     }
-    // Also from the set-wide pass.
-    EXPECT_NO_THROW(set->ObliczWszystko(1));
 }
 
 TEST(FormHooks, TraceLinesAroundTheComputation) {

@@ -116,9 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"four places", {.typ = 7, .places = 4}, "-1.23456", true, true, "-1.2346"},
         CheckCase{"no decimals", {.places = 0}, "12.5", true, true, "13"},
         CheckCase{"empty", {.dl = 100}, "", true, true, ""},
-        CheckCase{"largest whole amount", {}, "92233720368", true, true, "92233720368.00"},
+        // Typed amounts stop at 999 999 999.99 either way; read-only fields show what the type holds.
+        CheckCase{"largest amount typed", {}, "999999999.99", true, true, "999999999.99"},
+        CheckCase{"largest negative amount typed", {.typ = 7}, "-999999999.99", true, true, "-999999999.99"},
+        CheckCase{"beyond the largest amount", {}, "1000000000", true, false, "1000000000"},
+        CheckCase{"beyond it the other way", {.typ = 7}, "-1000000000", true, false, "-1000000000"},
+        CheckCase{"beyond it once rounded", {}, "999999999.995", true, false, "999999999.995"},
+        CheckCase{"within the type, beyond the bound", {}, "92233720368", true, false, "92233720368"},
         CheckCase{"beyond the amount type", {}, "92233720369", true, false, "92233720369"},
-        CheckCase{"beyond once rounded", {}, "92233720368.549", true, false, "92233720368.549"},
+        CheckCase{
+            "read-only within the type", {.editable = false}, "92233720368", true, true, "92233720368.00"},
         CheckCase{"range bound first", {.dl = 100}, "99999999999999", true, false, "100.00"},
         CheckCase{
             "read-only beyond", {.editable = false}, "-1000000000000", false, false, "-1000000000000"}));

@@ -179,14 +179,15 @@ TEST(Pit36Record, AStreamWithoutTheTypedContributionsReadsIntoItsPlaces) {
 }
 
 struct Windows : pit36::SumatoryPit36 {
-    std::vector<int> totalled;
-    void PODSUMUJSUMATORPIT36(int window, bool extra, bool) override {
+    std::vector<std::pair<const FormularzDane*, int>> totalled;
+    void PODSUMUJSUMATORPIT36(FormularzDane& fd, int window, bool extra, bool) override {
         EXPECT_TRUE(extra);
-        totalled.push_back(window);
+        totalled.emplace_back(&fd, window);
     }
 };
 
-// Switching the additional totals windows re-totals the windows of a PIT-36 on screen only.
+// Switching the additional totals windows re-totals every window of the PIT-36 switched,
+// whichever form is shown: another form, the return itself, none.
 TEST(Pit36Record, AdditionalTotalsSwitch) {
     Env env;
     auto windows = std::make_shared<Windows>();
@@ -195,19 +196,21 @@ TEST(Pit36Record, AdditionalTotalsSwitch) {
     z->lPit37[1] = true;
     z->StworzFormularz(1, QStringLiteral("PIT37"));
     FormularzDane& fd = pit36Of(*z);
-
-    engine::session().oAktywnyFormularzDane = z->ZnajdzFormularz(1, QStringLiteral("PIT37"));
-    fd.ZmienionoDodatkoweSumatory(true);
-    EXPECT_TRUE(windows->totalled.empty());
-
-    engine::session().oAktywnyFormularzDane = &fd;
-    fd.ZmienionoDodatkoweSumatory(true);
-    std::vector<int> expected = {3, 4, 5, 6};
+    std::vector<std::pair<const FormularzDane*, int>> expected;
+    for (int w : {3, 4, 5, 6})
+        expected.emplace_back(&fd, w);
     for (int w = 10; w <= 22; ++w)
-        expected.push_back(w);
+        expected.emplace_back(&fd, w);
     for (int w = 50; w <= 62; ++w)
-        expected.push_back(w);
-    EXPECT_EQ(windows->totalled, expected);
+        expected.emplace_back(&fd, w);
+
+    for (FormularzDane* shown :
+         {z->ZnajdzFormularz(1, QStringLiteral("PIT37")), &fd, static_cast<FormularzDane*>(nullptr)}) {
+        windows->totalled.clear();
+        engine::session().oAktywnyFormularzDane = shown;
+        fd.ZmienionoDodatkoweSumatory(true);
+        EXPECT_EQ(windows->totalled, expected);
+    }
     engine::session().oAktywnyFormularzDane = nullptr;
 }
 

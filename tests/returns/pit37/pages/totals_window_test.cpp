@@ -1,11 +1,13 @@
 // PIT-37's totals windows in the program's form window, opened and closed as the user does it:
 // a click or Enter on a page field, typing into the window's cells, Esc, Tab from the last
-// cell or a click outside it; and an amount out of the number range typed on a page.
+// cell or a click outside it, Ctrl+S with the caret in a cell; and an amount out of the number
+// range typed on a page.
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageInput.h"
 #include "tests/support/ProgramTest.h"
 
 #include "document/Serializator.h"
+#include "document/SetFile.h"
 #include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
@@ -90,6 +92,28 @@ TEST_F(Pit37TotalsOnScreen, EnterOnAFieldOpensItsColumnAndAClickOutsideCloses) {
     EXPECT_EQ(strona(2).pole(6)->tresc, dane().Pole(41));
 }
 
+// Ctrl+S with the caret still in a window's row: the window ends as Esc ends it, and the rows
+// typed are in the form and in the file saved.
+TEST_F(Pit37TotalsOnScreen, CtrlSWithTheCaretInAWindowRowSavesTheRow) {
+    kliknijPole(5); // position 40, revenue of row 1: window 10
+    ASSERT_NE(otwarte(), nullptr);
+    pisz(QStringLiteral("1000<T>300<T><T><T><T>250")); // the caret stays in row 2's revenue
+    ASSERT_EQ(otwarte()->aktPole, 6);
+    const QString plik = dir.filePath(QStringLiteral("zestaw.pit"));
+    dialogs->fileNames.push_back(plik);
+    testsupport::klawisz(Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+
+    EXPECT_EQ(otwarte(), nullptr);
+    EXPECT_FALSE(strona(2).AktSum);
+    EXPECT_EQ(dane().Pole(40, 3), QStringLiteral("250.00"));
+    EXPECT_EQ(dane().W(40), suite::Decimal(1250));
+    EXPECT_EQ(dane().W(41), suite::Decimal(300));
+    EXPECT_EQ(strona(2).pole(5)->tresc, dane().Pole(40));
+    const document::OdczytPliku zapisany = document::czytajPlikZestawu(plik);
+    ASSERT_TRUE(zapisany.ok()) << zapisany.opis.toStdString();
+    EXPECT_EQ(zapisany.zawartosc.rekordy, set->Eksportuj());
+}
+
 // A message box takes the focus from the page while it is up: the page's focus-lost block runs
 // inside the message, as it does on screen.
 class MessagesTakeTheFocus : public suite::ScriptedDialogs {
@@ -133,9 +157,10 @@ class Pit37Overflow : public Pit37TotalsOnScreen {
     }
 };
 
-// Row 1's revenue of 1000, then its sub-position 45 typed at the edge of the range, which takes
-// a sum out of it. Left by Tab or by a click elsewhere, the field shows its previous amount
-// again and the results stay those of what the page shows.
+// Row 1's revenue at the edge of the number range, as a set saved before typed amounts were
+// bounded can hold it, then its sub-position 45 typed, which takes a sum out of the range. Left
+// by Tab or by a click elsewhere, the field shows its previous amount again and the results stay
+// those of what the page shows.
 TEST_F(Pit37Overflow, OneMessageAndTheFieldTakesBackItsValue) {
     const struct {
         const char* name;
@@ -146,10 +171,11 @@ TEST_F(Pit37Overflow, OneMessageAndTheFieldTakesBackItsValue) {
         SCOPED_TRACE(c.name);
         wpisz(5, QStringLiteral("1000<T>"));
         wpisz(10, QString::fromLatin1(c.przed) + QStringLiteral("<T>"));
+        dane().T(40, QStringLiteral("92233720368.00"));
         const QString przed45 = dane().Pole(45), przed42 = dane().Pole(42);
         dialogs->shown.clear();
 
-        wpisz(10, QStringLiteral("92233720368") + QString::fromLatin1(c.wyjscie));
+        wpisz(10, QStringLiteral("1") + QString::fromLatin1(c.wyjscie));
         if (!*c.wyjscie) kliknijPole(5);
 
         EXPECT_EQ(komunikaty().join(u'|').toStdString(),
@@ -158,6 +184,26 @@ TEST_F(Pit37Overflow, OneMessageAndTheFieldTakesBackItsValue) {
         EXPECT_EQ(strona(2).pole(10)->tresc, przed45);
         EXPECT_EQ(dane().Pole(42), przed42);
         EXPECT_EQ(strona(2).pole(7)->tresc, przed42);
+    }
+}
+
+// An amount field takes up to 999 999 999.99 as typed: beyond it the field refuses the text
+// with one message and keeps the caret, and the form keeps what it held.
+TEST_F(Pit37Overflow, AnAmountBeyondTheBoundIsRefusedAsTyped) {
+    const struct {
+        const char* wpisane;
+        const char* zapisane; // position 45 afterwards; empty: refused, the earlier "200.00" kept
+    } cases[] = {{"999999999.99", "999999999.99"}, {"1000000000", ""}, {"92233720368", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wpisane);
+        wpisz(10, QStringLiteral("200<T>"));
+        dialogs->shown.clear();
+        wpisz(10, QString::fromLatin1(c.wpisane) + QStringLiteral("<T>"));
+        const bool przyjete = *c.zapisane;
+        EXPECT_EQ(dane().Pole(45), przyjete ? QString::fromLatin1(c.zapisane) : QStringLiteral("200.00"));
+        EXPECT_EQ(komunikaty(),
+                  przyjete ? QStringList{} : QStringList{QStringLiteral("Wartość nieprawidłowa")});
+        EXPECT_EQ(strona(2).aktPole == 10, !przyjete) << "the caret stays only in a refused field";
     }
 }
 
