@@ -13,16 +13,26 @@ using suite::Decimal;
 
 namespace {
 
-constexpr WariantPitO kPitO3x{"PIT/OD (24)", 20, 35};
-constexpr WariantPitO kPitO28{"PPE/OD (24)", 17, 34};
+const WariantPitO kPitO3x{"PIT/OD (24)", 20, 35, &kUkladPitO2019};
+const WariantPitO kPitO28{"PPE/OD (24)", 17, 34, &kUkladPitO2019};
 
 } // namespace
+
+const UkladPitO kUkladPitO2019 = {.wariantFormularza = "24",
+                                  .poObdarowanych = 21,
+                                  .rodzajB = 31,
+                                  .sumaB = 34,
+                                  .sumaBObowiazkowa = true,
+                                  .liczbaDzieci = 40,
+                                  .rodzajC = 45,
+                                  .sumaC = 48,
+                                  .kwotyObdarowanego = {3, 4}};
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitO::Stworz() {
     oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
     oKodFormularza->Stworz(QStringLiteral("PIT/O"), QString::fromLatin1(wariant_.kodSystemowy), {}, {},
                            QStringLiteral("1-0E"));
-    cWariantFormularza = QStringLiteral("24");
+    cWariantFormularza = QString::fromLatin1(wariant_.uklad->wariantFormularza);
     lCelZlozeniaWymagany = false;
     return EDeklaracjaNaglowek::Stworz();
 }
@@ -47,33 +57,39 @@ EDeklaracja& EDeklaracjaPitO::Stworz() {
         z ? z->WybierzWszystkie(fd.nSklada, QStringLiteral("PITO"), std::nullopt, fd.cZalacznikDo)
           : QList<FormularzDane*>{};
 
+    const UkladPitO& u = *wariant_.uklad;
     DodajPozycjeWybor(QStringLiteral("P_4"), fd.W(4));
     DodajKwoty2(11, wariant_.ostatniaPierwszychKwot);
     obdarowani(kopie);
-    DodajKwoty2(21, 30);
-    if (!bezTresci(fd.Pole(31, 1)) || !fd.W(32).isZero() || !fd.W(33).isZero()) {
-        DodajTekst(31, true);
-        DodajKwoty2(32, 33);
-    }
-    DodajKwoty2(34, wariant_.ostatniaSumyB, true);
-    DodajKwoty2(36, 39);
+    DodajKwoty2(u.poObdarowanych, u.rodzajB - 1);
+    rodzaj(u.rodzajB);
+    DodajKwoty2(u.sumaB, wariant_.ostatniaSumyB, u.sumaBObowiazkowa);
+    DodajKwoty2(u.sumaB + 2, u.liczbaDzieci - 1);
     ulgaNaDzieci(kopie);
-    DodajKwoty2(43, 44);
-    if (!bezTresci(fd.Pole(45, 1)) || !fd.W(46).isZero() || !fd.W(47).isZero()) {
-        DodajTekst(45, true);
-        DodajKwoty2(46, 47);
-    }
-    DodajKwoty2(48, 48, true);
-    DodajKwoty2(49);
+    DodajKwoty2(u.liczbaDzieci + 3, u.rodzajC - 1);
+    rodzaj(u.rodzajC);
+    DodajKwoty2(u.sumaC, u.sumaC, true);
+    DodajKwoty2(u.sumaC + 1);
     return EDeklaracja::Stworz();
 }
 
-// Donee rows: any of name, country or taxpayer's amount (or the code box) makes a row; the
-// country code comes from the country's name.
+// The other deduction or relief: its kind, all lines joined, and its two amounts, when any is
+// given.
+void EDeklaracjaPitO::rodzaj(int n) {
+    const FormularzDane& fd = *oFD;
+    if (bezTresci(fd.Pole(n, 1)) && fd.W(n + 1).isZero() && fd.W(n + 2).isZero()) return;
+    DodajTekst(n, true);
+    DodajKwoty2(n + 1, n + 2);
+}
+
+// Donee rows: any of name, country or the year's amounts makes a row; the country code comes
+// from the country's name.
 void EDeklaracjaPitO::obdarowani(const QList<FormularzDane*>& kopie) {
+    const std::array<int, 2> kwoty = wariant_.uklad->kwotyObdarowanego;
     for (const FormularzDane* k : kopie) {
         for (int n = 50; n < 55; ++n) {
-            if (bezTresci(k->Pole(n, 1)) && bezTresci(k->Pole(n, 2)) && k->WSub(n, 3).isZero() && k->WSub(n, 4).isZero())
+            if (bezTresci(k->Pole(n, 1)) && bezTresci(k->Pole(n, 2)) && k->WSub(n, kwoty[0]).isZero() &&
+                k->WSub(n, kwoty[1]).isZero())
                 continue;
             DodajZbiornik(QStringLiteral("P_D")).DodajAtrybut(QStringLiteral("typ"), QStringLiteral("G"));
             DodajPozycje(QStringLiteral("P_D1"), k->Pole(n, 1), true);
@@ -89,7 +105,8 @@ void EDeklaracjaPitO::obdarowani(const QList<FormularzDane*>& kopie) {
 // by the set's child relief, and the child rows of the series.
 void EDeklaracjaPitO::ulgaNaDzieci(const QList<FormularzDane*>& kopie) {
     const FormularzDane& fd = *oFD;
-    if (fd.W(40).isZero() && fd.W(41).isZero() && fd.W(42).isZero()) return;
+    const int d = wariant_.uklad->liczbaDzieci;
+    if (fd.W(d).isZero() && fd.W(d + 1).isZero() && fd.W(d + 2).isZero()) return;
     const engine::FormularzZestawienie* z = fd.Zestawienie();
     const int osoba = fd.nSklada.value_or(1);
     const auto przyznana = [z](int o) {
@@ -99,14 +116,15 @@ void EDeklaracjaPitO::ulgaNaDzieci(const QList<FormularzDane*>& kopie) {
         const suite::Value::Array& para = uz[5].toArray();
         return o <= para.size() ? para[o - 1].toNumber() : Decimal();
     };
-    DodajPozycjeNaturalna(QStringLiteral("P_40"), fd.W(40), true);
-    if (!fd.W(41).isZero() || !przyznana(osoba).isZero()) {
-        DodajPozycjeKwote2(QStringLiteral("P_40A"), przyznana(osoba), true);
-        DodajKwoty2(41, 41, true);
+    const QString p = nazwaPozycji(d);
+    DodajPozycjeNaturalna(p, fd.W(d), true);
+    if (!fd.W(d + 1).isZero() || !przyznana(osoba).isZero()) {
+        DodajPozycjeKwote2(p + u'A', przyznana(osoba), true);
+        DodajKwoty2(d + 1, d + 1, true);
     }
-    if (z && z->nSklada == 2 && (!fd.W(42).isZero() || !przyznana(3 - osoba).isZero())) {
-        DodajPozycjeKwote2(QStringLiteral("P_40B"), przyznana(3 - osoba), true);
-        DodajKwoty2(42, 42, true);
+    if (z && z->nSklada == 2 && (!fd.W(d + 2).isZero() || !przyznana(3 - osoba).isZero())) {
+        DodajPozycjeKwote2(p + u'B', przyznana(3 - osoba), true);
+        DodajKwoty2(d + 2, d + 2, true);
     }
     for (const FormularzDane* k : kopie) {
         for (int n = 55; n <= 60; ++n) {
@@ -136,14 +154,7 @@ suite::xml::Element EDeklaracjaPitO::StworzXML(suite::xml::Element oRodzic) {
 }
 
 void registerPitOEDeclaration(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITO")))
-        d->eDeclaration = [](FormularzDane& fd) -> std::unique_ptr<engine::EDeklaracja> {
-            if (fd.cZalacznikDo.value_or(QString()) == QLatin1String("PIT28"))
-                return std::make_unique<EDeklaracjaPitO28>(&fd);
-            return std::make_unique<EDeklaracjaPitO3x>(&fd);
-        };
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitO3x"), [] { return std::make_unique<EDeklaracjaPitO3x>(); });
-    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitO28"), [] { return std::make_unique<EDeklaracjaPitO28>(); });
+    rejestrujEDeklaracjePitO<EDeklaracjaPitO3x, EDeklaracjaPitO28>(registry);
 }
 
 } // namespace edeclaration

@@ -16,6 +16,7 @@
 #include "returns/pitd/2018/PitD2018.h"
 #include "returns/pitm/2018/PitM2018.h"
 #include "returns/pitmit/2018/open/PitMIT2018Opener.h"
+#include "returns/pito/2018/EDeklaracjaPitO2018.h"
 #include "returns/pito/2018/PitO2018.h"
 #include "returns/pit38/2018/Pit38Record.h"
 #include "returns/pit38/2018/edeclaration/EDeklaracjaPit38.h"
@@ -23,12 +24,15 @@
 #include "returns/pit39/2018/Pit39Record.h"
 #include "returns/pit39/2018/edeclaration/EDeklaracjaPit39.h"
 #include "returns/pitds/2018/PitDS2018.h"
+#include "returns/pito/2018/open/PitO2018Opener.h"
 
 namespace editions {
 
 void registerForms2018(engine::FormRegistry& registry) {
     engine::registerFormTables(registry, edition2018());
     pito::registerPitO_2018(registry);
+    pito::registerPitO2018Opener(registry);
+    pito::registerPitO2018EDeclaration(registry);
     calculators::registerCalculators();
     pitzg::registerPitZG2018(registry);
     pitzg::registerPitZG2018Opener(registry);

@@ -27,9 +27,9 @@ void VIZORU(PageWriter& w, const PageStyle& s, bool rule) {
 }
 
 void NUMERSTRONY(PageWriter& w, const PageStyle& s, const QString& formCode, int variant, int page,
-                 int pages) {
+                 int pages, std::optional<bool> left) {
     const PageStyle::Footer& f = s.footer;
-    const double x = page % 2 == 1 ? 1930 - f.width : 165;
+    const double x = left.value_or(page % 2 == 0) ? 165 : 1930 - f.width;
     w.box({x, 200}, {x + f.width, 240});
     w.text({x + f.codeX, 195}, f.codeWidth, 50, suite::StrTrim(formCode), Align::Right);
     w.text({x + f.variantX, 200}, 0, 30, QStringLiteral("(") + suite::StrTrim(variant) + QStringLiteral(")"));

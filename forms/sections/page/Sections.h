@@ -46,10 +46,10 @@ inline constexpr double kSectionsTop = 2735;
 // The banner along the top edge: the first thing every page draws; a page may leave out its
 // rule.
 void VIZORU(PageWriter& w, const PageStyle& s, bool rule = true);
-// The page-number box at the bottom edge (right margin on odd pages, left on even ones): form
-// code, its variant in small type, page number out of the page count.
+// The page-number box at the bottom edge (right margin on odd pages, left on even ones, unless
+// `left` says): form code, its variant in small type, page number out of the page count.
 void NUMERSTRONY(PageWriter& w, const PageStyle& s, const QString& formCode, int variant, int page,
-                 int pages);
+                 int pages, std::optional<bool> left = std::nullopt);
 // The e-filing portal's address a banner line may end with: setting "AdresPortalu" of the
 // "Bramka" store, or the published address.
 QString adresPortaluEDeklaracji();

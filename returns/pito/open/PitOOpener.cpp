@@ -16,11 +16,14 @@
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pito/PitOFigures.h"
+#include "returns/pito/PitOPozycje.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/pages/PitOPages.h"
 #include "suite/Dialogs.h"
 #include "suite/Text.h"
 #include "suite/Trace.h"
+
+#include <algorithm>
 
 namespace pito {
 
@@ -58,25 +61,37 @@ bool puste(const QString& t) {
     return suite::trimBlanks(t).isEmpty();
 }
 
-// The change of one page: the open annex reads it and recomputes, the page repaints. The
-// whole page is read and recomputed in full, so no single position counts as typed.
+// The change of one page: the open annex reads it, recomputes and writes itself back; the page
+// repaints.
 void zmiana(int strona, int pole, bool calaStrona) {
-    engine::FormSession& s = engine::session();
-    if (!calaStrona) {
-        engine::ZmianaStrony(strona, strona, pole);
-        return;
-    }
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd) return;
-    engine::ZFormularza(*fd);
-    fd->Oblicz();
-    engine::DoFormularza(*fd);
-    if (engine::Formularz* page = s.F.value(strona - 1)) page->PrzerysujPola(true, pole);
+    if (!przekazZmianePitO(strona, pole, calaStrona)) return;
+    if (engine::Formularz* page = engine::session().F.value(strona - 1)) page->PrzerysujPola(calaStrona, pole);
+}
+
+// The kinds of main return the set's PIT/O joins, by the opener's number, smallest first.
+QList<int> rodzajeZeznan(const FormularzZestawienie& z) {
+    QList<int> out;
+    if (const engine::FormDef* d = z.registry().find(QStringLiteral("PITO")))
+        for (const QString& kod : d->returns)
+            if (const int n = numerZeznania(kod); n > 0 && !out.contains(n)) out << n;
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 } // namespace
 
-void ZmianaPitO(int strona, int pole, bool calaStrona) {
+bool przekazZmianePitO(int strona, int pole, bool calaStrona) {
+    engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
+    if (!fd) return false;
+    if (!calaStrona) return engine::ZmianaWFormularzu(*fd, strona, pole);
+    // The whole page is read and recomputed in full, so no single position counts as typed.
+    engine::ZFormularza(*fd);
+    fd->Oblicz();
+    engine::DoFormularza(*fd);
+    return true;
+}
+
+void zmianaStronyPierwszejPitO(const PozycjePitO& t, int strona, int pole, bool calaStrona) {
     engine::FormSession& s = engine::session();
     engine::Formularz* p1 = s.F.value(0);
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
@@ -86,14 +101,22 @@ void ZmianaPitO(int strona, int pole, bool calaStrona) {
     const engine::CPole* f = p1->pole(pole);
     const bool zmienione = f && f->TrescWidoczna() != f->poptresc;
     // An amount typed by hand replaces the one the internet wizard left to divide.
-    if ((n == 25 || n == 26) && zmienione) fd->TSub(25, 2, QString());
-    if (n == 31 && zmienione && puste(fd->PoleWszystkie(31))) {
-        const engine::CPole* s39 = p1->pole(39);
-        const engine::CPole* s40 = p1->pole(40);
-        if ((!s39 || puste(s39->TrescWidoczna())) && (!s40 || puste(s40->TrescWidoczna())))
+    if ((n == t.b.internet || n == t.b.internet + 1) && zmienione) fd->TSub(t.b.internet, 2, QString());
+    const int rodzaj = t.b.inne - 1;
+    if (n == rodzaj && zmienione && puste(fd->PoleWszystkie(rodzaj))) {
+        const auto pustaSuma = [&](int poz) {
+            const engine::FormularzDanePole* e = fd->Sub(poz, 1);
+            const engine::CPole* c = e ? p1->pole(e->nPole) : nullptr;
+            return !c || puste(c->TrescWidoczna());
+        };
+        if (pustaSuma(t.b.suma) && pustaSuma(t.b.suma + 1))
             p1->Info(QStringLiteral("Nie podano nazwy źródła odliczenia."));
     }
     zmiana(1, pole, calaStrona);
+}
+
+void ZmianaPitO(int strona, int pole, bool calaStrona) {
+    zmianaStronyPierwszejPitO(kPitO2019, strona, pole, calaStrona);
 }
 
 void ZmianaPitO_2(int strona, int pole, bool calaStrona) {
@@ -128,18 +151,23 @@ void SprawdzDzieciNaZamknieciuPITO() {
                                             "wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje."));
 }
 
-bool UruchomPitO(int osoba, int numer, int kopia, bool dodaj) {
+const StronyPitO kStronyPitO2019 = {
+    .zrob = {&ZrobPitO, &ZrobPitO_2, &ZrobPitO_3, &ZrobPitO_4},
+    .zmiana = {&ZmianaPitO, &ZmianaPitO_2, &ZmianaPitO_3, &ZmianaPitO_4},
+};
+
+bool UruchomPitO(const StronyPitO& strony, int osoba, int numer, int kopia, bool dodaj) {
     engine::FormSession& s = engine::session();
     FormularzZestawienie* z = s.oAktywneZestawienie.get();
     if (!z || !z->Zainicjalizowany()) return false;
     const int p = std::clamp(osoba + 1, 1, 2);
+    const QList<int> rodzaje = rodzajeZeznan(*z);
     if (numer == 0) {
-        for (int n : {1, 2, 3, 4})
+        for (int n : rodzaje)
             if (numer == 0 && kopieZeznania(*z, n)[p] > 0) numer = n;
-        for (int n : {1, 2, 3, 4})
+        for (int n : rodzaje)
             if (numer == 0 && skladaZeznanie(*z, n)[p]) numer = n;
     }
-    if (numer < 0 || numer > 4) numer = 0;
     suite::trace(QStringLiteral("MEMVAR->oAktywneZestawienie:nSklada = ") + QString::number(z->nSklada));
     const UstawieniaStron u = zeznania::ustawieniaPrzyOtwarciu();
     auto o = std::make_shared<zeznania::OpisKopii>();
@@ -149,40 +177,49 @@ bool UruchomPitO(int osoba, int numer, int kopia, bool dodaj) {
     o->szary = engine::kolorRGB(220, 220, 220);
     o->ciemny = engine::kolorRGB(150, 150, 150);
     o->kolor = engine::kolorRGB(220, 220, 220);
-    using Zrob = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*, engine::ZakladkaStrony*,
-                                                        UstawieniaStron, engine::PageLayout*);
-    for (Zrob zrob : {&ZrobPitO, &ZrobPitO_2, &ZrobPitO_3, &ZrobPitO_4})
+    for (zeznania::BudowniczyStronyZeznania zrob : strony.zrob)
         o->strony.push_back([zrob, u](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
             return zrob(g, t, u, nullptr);
         });
     o->kopii = kopieZeznania;
-    o->kodZeznania = kodZeznania;
+    // A return the set's PIT/O does not join names no copy.
+    o->kodZeznania = [rodzaje](int n) { return rodzaje.contains(n) ? kodZeznania(n) : QString(); };
     o->ktory = &engine::OknoFormularza::KtorySkladaO;
     o->doKtorego = &engine::OknoFormularza::DoKtoregoSkladaO;
-    o->uzupelnij = UZUPELNIJPITO;
+    o->uzupelnij = [&strony] { UZUPELNIJPITO(strony); };
     o->sprawdz = [] { return true; };
     o->zakoncz = SprawdzDzieciNaZamknieciuPITO;
     return zeznania::UruchomKopie(o, osoba, numer, kopia, dodaj);
 }
 
-void UZUPELNIJPITO() {
+bool UruchomPitO(int osoba, int numer, int kopia, bool dodaj) {
+    return UruchomPitO(kStronyPitO2019, osoba, numer, kopia, dodaj);
+}
+
+void UZUPELNIJPITO(const StronyPitO& strony) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
     if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
-    ZmianaPitO(1, 1, true);
-    ZmianaPitO_2(2, 1, true);
-    ZmianaPitO_3(3, 1, true);
-    ZmianaPitO_4(4, 1, true);
+    for (int n = 1; n <= kStron; ++n)
+        strony.zmiana[n - 1](n, 1, true);
+}
+
+void UZUPELNIJPITO() {
+    UZUPELNIJPITO(kStronyPitO2019);
+}
+
+void registerPitOOpener(engine::FormRegistry& registry, const StronyPitO& strony) {
+    engine::rejestrujOtwieracz(kTypPitO, [&strony](const engine::ArgumentyOtwarcia& a) {
+        return UruchomPitO(strony, a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0), false);
+    });
+    registry.provide<OtwieraniePitO>(std::make_shared<OtwieraniePitO>(OtwieraniePitO{
+        [&strony](int osoba, int numer, int kopia) { return UruchomPitO(strony, osoba, numer, kopia, false); }}));
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 
 void registerPitOOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPitO, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomPitO(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0), false);
-    });
-    registry.provide<OtwieraniePitO>(std::make_shared<OtwieraniePitO>(
-        OtwieraniePitO{[](int osoba, int numer, int kopia) { return UruchomPitO(osoba, numer, kopia, false); }}));
-    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+    registerPitOOpener(registry, kStronyPitO2019);
 }
 
 } // namespace pito

@@ -17,6 +17,8 @@ class ZakladkaStrony;
 
 namespace pito {
 
+struct PozycjePitO;
+
 inline constexpr int kStron = 4;
 inline constexpr int kPolStrony[kStron] = {40, 30, 34, 24};
 inline constexpr double kWysokoscObdarowanego = 330;
@@ -55,6 +57,13 @@ std::unique_ptr<engine::Formularz> ZrobPitO_3(engine::TXGrupaZakladek* z, engine
                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZrobPitO_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+
+// The change of page `strona`'s field `pole` (of every field of the page, recomputed in full,
+// when `calaStrona`) passed to the open annex; false when the annex reports no change.
+bool przekazZmianePitO(int strona, int pole, bool calaStrona);
+// Page 1's change hook over a year's positions: the internet wizard's amount dropped when an
+// internet amount is typed, the note on a kind of deduction typed while no total shows.
+void zmianaStronyPierwszejPitO(const PozycjePitO& t, int strona, int pole, bool calaStrona);
 
 // Change hooks of the pages (page number, field, whole page) and the closing note.
 void ZmianaPitO(int strona, int pole, bool calaStrona);

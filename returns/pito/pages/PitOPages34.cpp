@@ -3,6 +3,7 @@
 #include "forms/sections/page/Sections.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/pages/PitOPages.h"
+#include "returns/pito/pages/PitOWiersze.h"
 
 namespace pito {
 
@@ -129,30 +130,7 @@ void RysujPitO_3(PageWriter& w, UstawieniaStron u) {
 }
 
 void RysujPitO_4(PageWriter& w, UstawieniaStron u) {
-    sections::VIZORU(w, u.styl());
-    w.shade({165, 1505}, {1930, 2735}, engine::oknoFormularza().FormSzary);
-    PageCursor k{sections::kSectionsTop, 1, 1};
-    for (int n = 4; n <= 6; ++n)
-        RYSUJPITO_DZIECKO(w, k, n);
-    double y = k.y - 50;
-    w.text({165, y - 30}, 1720, 36, QStringLiteral("7)"));
-    w.text({200, y - 30}, 1720, 36,
-           QStringLiteral("W przypadku gdy część E załącznika PIT/O jest niewystarczająca do podania informacji o "
-                          "wszystkich dzieciach, należy wypełnić kolejny(e) załącznik(i)"));
-    w.text({200, y - 55}, 1720, 36,
-           QStringLiteral("PIT/O, wykazując w nim(nich) w szczególności identyfikator podatkowy (poz. 1 lub 2), "
-                          "numer załącznika (poz. 4) oraz brakujące dane."));
-    y -= 50;
-    w.text({165, y - 30}, 1720, 36, QStringLiteral("8)"));
-    const char* linie[] = {
-        "Należy wpisać kwotę obliczoną na podstawie art. 27f ust. 2, 3 i 4 ustawy, tj. w przysługującej wysokości "
-        "uwzględniającej w szczególności podział",
-        "ulgi w ramach wspólnego limitu określonego łącznie dla obojga rodziców, opiekunów prawnych dziecka albo "
-        "rodziców zastępczych pozostających",
-        "w związku małżeńskim."};
-    for (int i = 0; i < 3; ++i)
-        w.text({200, y - 30 - 25.0 * i}, 1720, 36, QString::fromUtf8(linie[i]));
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), 24, 4, kStron);
+    rysujStrone4PitO(w, u, 24);
 }
 
 } // namespace pito

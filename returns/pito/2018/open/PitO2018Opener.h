@@ -1,0 +1,20 @@
+// Opening the 2018 PIT/O: the shared opener over the 2018 pages.
+#pragma once
+
+namespace engine {
+class FormRegistry;
+}
+
+namespace pito {
+
+struct StronyPitO;
+extern const StronyPitO kStronyPitO2018;
+
+// As UruchomPitO, on the 2018 pages; the set's PIT/O joins PIT-36, PIT-37 and PIT-28.
+bool UruchomPitO2018(int osoba, int numer = 0, int kopia = 0, bool dodaj = true);
+
+// Makes the form window open PIT/O on the 2018 pages, by form type and by the record's open
+// block.
+void registerPitO2018Opener(engine::FormRegistry& registry);
+
+} // namespace pito
