@@ -20,6 +20,7 @@
 #include "returns/pit38/2018/open/Pit38Opener.h"
 #include "returns/pit39/2018/Pit39Record.h"
 #include "returns/pit39/2018/edeclaration/EDeklaracjaPit39.h"
+#include "returns/pit39/2018/open/Pit39Opener.h"
 
 namespace editions {
 
@@ -41,6 +42,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit38::rok2018::registerPit38Opener(registry);
     pit38::rok2018::registerPit38EDeclaration(registry);
     pit39::rok2018::registerPit39(registry);
+    pit39::rok2018::registerPit39Opener(registry);
     pit39::rok2018::registerPit39EDeclaration(registry);
 }
 
