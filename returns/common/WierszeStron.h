@@ -3,6 +3,7 @@
 
 #include "forms/engine/page/PageWriter.h"
 #include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/SectionFields.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
 
@@ -68,21 +69,27 @@ inline void przypis(engine::PageWriter& w, double y, const QString& znacznik, do
 }
 
 // Page 1's top row, from the top section edge: the taxpayer's identifier box, then the
-// document number and status beside it.
-inline void identyfikatorINumerDokumentu(engine::PageWriter& w, engine::PageCursor& k) {
+// document number and status beside it. The number's field takes slot `poleNumeru` when a
+// form places it last; by default it follows the identifier box.
+inline void identyfikatorINumerDokumentu(engine::PageWriter& w, engine::PageCursor& k, int poleNumeru = 0) {
     k = {sections::kSectionsTop, 1, 1};
     sections::FORMULARZNIPPESEL_1(w, k);
     k.y = sections::kSectionsTop;
-    sections::numerIStatusDokumentu(w, k, engine::oknoFormularza().FormCiemny, 80);
+    engine::PageCursor numer = k;
+    if (poleNumeru) numer.field = poleNumeru;
+    sections::numerIStatusDokumentu(w, numer, engine::oknoFormularza().FormCiemny, 80);
+    k.position = numer.position;
+    if (!poleNumeru) k.field = numer.field;
 }
 
 // Page 1's head of the capital returns, from the top section edge: the taxpayer's identifier
 // box, the document number and status, the title band in `kolorPasa` with the title `kod`, and
 // the year (one digit per box, filled by the computation). Leaves the cursor at position 5.
+// `poleNumeru` as for identyfikatorINumerDokumentu.
 inline void glowaZeznaniaKapitalowego(engine::PageWriter& w, engine::PageCursor& k, const QString& kod,
-                                      long kolorPasa) {
+                                      long kolorPasa, int poleNumeru = 0) {
     using engine::Align;
-    identyfikatorINumerDokumentu(w, k);
+    identyfikatorINumerDokumentu(w, k, poleNumeru);
     w.shade({165, 2150}, {1930, 2655}, kolorPasa);
     w.text({175, 2590}, 0, 70, kod);
     w.text({400, 2625}, 1530, 36,
@@ -95,6 +102,29 @@ inline void glowaZeznaniaKapitalowego(engine::PageWriter& w, engine::PageCursor&
     w.positionBox({1050, 2440}, {400, 80}, k.caption(QStringLiteral(". Rok")));
     w.field(k, {{1170, 2445}, {260, 50}, {1060, 2445}, {380, 50}},
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
+}
+
+// Part A of the 2018 capital returns from its heading at `naglowek`: the tax office (its field
+// `przesuniecie` above its box's foot, the office wizard on it) and the purpose of filing, two
+// boxes of 80 under the heading. Leaves the cursor at the foot of the purpose's box.
+inline void miejsceICelZeznania(engine::PageWriter& w, engine::PageCursor& k, double naglowek,
+                                double przesuniecie) {
+    w.text({175, naglowek}, 1745, 60, QStringLiteral("A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"));
+    const double urzadY = naglowek - 80, celY = naglowek - 160;
+    const int urzad = k.position;
+    w.positionBox({235, urzadY}, {1695, 80}, k.caption(QStringLiteral(". Urząd, do którego adresowane jest zeznanie 1)")));
+    const int slot = k.field;
+    w.field(k, {{255, urzadY + przesuniecie}, {1655, 50}, {245, urzadY + przesuniecie}, {1675, 50}},
+            {.typ = 0, .dl = 100, .recordPosition = urzad});
+    sections::detail::giveAction(w, slot, akcjaKreatora([](KreatoryZeznan& z) { z.KreatorUS(); }));
+    const int cel = k.position;
+    w.positionBox({235, celY}, {1695, 80},
+                  k.caption(QStringLiteral(". Cel złożenia formularza (zaznaczyć właściwy kwadrat):")));
+    w.text({500, celY + 5}, 0, 36, QStringLiteral("1. złożenie zeznania"));
+    w.text({900, celY + 5}, 0, 36, QStringLiteral("2. korekta zeznania 2)"));
+    w.field(k, {{470, celY + 17}, {400, 20}, {245, celY + 5}, {1675, 50}},
+            {.tresc = QStringLiteral("1"), .typ = 20, .dl = 2, .recordPosition = cel});
+    k.y = celY;
 }
 
 // A double rule across the page at cursor.y, its lines `odstep` apart; the cursor ends at the

@@ -25,6 +25,7 @@
 #include "returns/pit39/2018/edeclaration/EDeklaracjaPit39.h"
 #include "returns/pitds/2018/PitDS2018.h"
 #include "returns/pito/2018/open/PitO2018Opener.h"
+#include "returns/pit39/2018/open/Pit39Opener.h"
 
 namespace editions {
 
@@ -48,6 +49,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit38::rok2018::registerPit38Opener(registry);
     pit38::rok2018::registerPit38EDeclaration(registry);
     pit39::rok2018::registerPit39(registry);
+    pit39::rok2018::registerPit39Opener(registry);
     pit39::rok2018::registerPit39EDeclaration(registry);
     pitds::registerPitDS2018(registry);
     pit28::registerPit28_2018(registry);

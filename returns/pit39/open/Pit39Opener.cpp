@@ -19,9 +19,13 @@ namespace pit39 {
 
 bool UruchomPit39(int nOsoba) {
     static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit39, ZrobPit39_2};
+    return uruchomPit39(nOsoba, kStrony);
+}
+
+bool uruchomPit39(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT39"), kTypPit39,
-                               QStringLiteral("PIT-39"), engine::kolorRGB(200, 200, 250), kStrony);
+                               QStringLiteral("PIT-39"), engine::kolorRGB(200, 200, 250), strony);
     // Each spouse files their own PIT-39, so a joint set opens the person asked.
     o.osoba = nOsoba;
     o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT39(); };
@@ -56,10 +60,14 @@ const zeznania::OpisSumatorowKapitalowych kSumatoryPit39 = {
 };
 
 void registerPit39Opener(engine::FormRegistry& registry) {
+    rejestrujOtwieraczPit39(registry, UruchomPit39);
+}
+
+void rejestrujOtwieraczPit39(engine::FormRegistry& registry, bool (*otworz)(int)) {
     zeznania::rejestrujSumatoryKapitalowe(kSumatoryPit39);
-    engine::rejestrujOtwieracz(
-        kTypPit39, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit39(a.osoba.value_or(0)); });
-    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT39"), UruchomPit39);
+    engine::rejestrujOtwieracz(kTypPit39,
+                               [otworz](const engine::ArgumentyOtwarcia& a) { return otworz(a.osoba.value_or(0)); });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT39"), otworz);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 

@@ -18,6 +18,24 @@ using UstawieniaStron = zeznania::UstawieniaStron;
 void RysujPit39(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit39_2(engine::PageWriter& w, UstawieniaStron u);
 
+// Parts C (the table of revenue, costs, income and loss) and D (the tax) of page 1, as the forms
+// of the years draw them from their headings at `goraC` and `goraD`, headings `rozmiar` high,
+// separated by a double rule; the tax paid abroad opens totals window `oknoZagranicy` (0: none).
+// The position numbers come from the cursor.
+void czesciCiD(engine::PageWriter& w, engine::PageCursor& k, double goraC, double goraD, double rozmiar,
+               int oknoZagranicy);
+
+// Page 2 as the forms of the years draw it: parts E to K, then the year's notes.
+struct StronaDruga {
+    double rozmiarNaglowkow;
+    QString przypisZaokraglenia; // the footnote on rounding the lump sums up, as E's rows cite it
+    bool kalkulatory;            // 30 to 32 open the PIT/X1 and PIT/X2 calculators
+    double przesuniecie32;       // 32's field above its row's foot
+    void (*objasnienia)(engine::PageWriter& w); // the notes under part K
+    int wariant;
+};
+void stronaDruga(engine::PageWriter& w, UstawieniaStron u, const StronaDruga& o);
+
 // Builder: the page with its fields, background block and change block; `uklad` receives the
 // builder's notes when given. PIT-39 is one person's return: the settings change only the style.
 std::unique_ptr<engine::Formularz> ZrobPit39(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

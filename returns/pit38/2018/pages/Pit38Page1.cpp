@@ -37,26 +37,6 @@ const CzesciCiD kCzesciCiD = {
     .oknoZagranicy = 1,
 };
 
-// The tax office and the purpose of filing, from the heading at y 1980 to the rule at 1820.
-void czescA(PageWriter& w, PageCursor& k) {
-    w.text({175, 1980}, 1745, 60, QStringLiteral("A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"));
-    const int urzad = k.position;
-    w.positionBox({235, 1900}, {1695, 80}, k.caption(QStringLiteral(". Urząd, do którego adresowane jest zeznanie 1)")));
-    const int slot = k.field;
-    w.field(k, {{255, 1905}, {1655, 50}, {245, 1905}, {1675, 50}}, {.typ = 0, .dl = 100, .recordPosition = urzad});
-    if (!w.drawing())
-        if (engine::CPole* f = w.page().pole(slot))
-            f->bWykonaj = zeznania::akcjaKreatora([](zeznania::KreatoryZeznan& z) { z.KreatorUS(); });
-    const int cel = k.position;
-    w.positionBox({235, 1820}, {1695, 80},
-                  k.caption(QStringLiteral(". Cel złożenia formularza (zaznaczyć właściwy kwadrat):")));
-    w.text({500, 1825}, 0, 36, QStringLiteral("1. złożenie zeznania"));
-    w.text({900, 1825}, 0, 36, QStringLiteral("2. korekta zeznania 2)"));
-    w.field(k, {{470, 1837}, {400, 20}, {245, 1825}, {1675, 50}},
-            {.tresc = QStringLiteral("1"), .typ = 20, .dl = 2, .recordPosition = cel});
-    k.y = 1820;
-}
-
 } // namespace
 
 void RysujPit38(PageWriter& w, UstawieniaStron u) {
@@ -88,7 +68,7 @@ void RysujPit38(PageWriter& w, UstawieniaStron u) {
           QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej ''urzędem''.")}});
     w.line({165, 2040}, {1930, 2040});
 
-    czescA(w, k);
+    zeznania::miejsceICelZeznania(w, k, 1980, 5);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     k.y = 1750;
     w.text({175, k.y}, 1745, 60, QStringLiteral("B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));

@@ -1,0 +1,17 @@
+#include "returns/pit39/2018/open/Pit39Opener.h"
+
+#include "returns/pit39/2018/pages/Pit39Pages.h"
+#include "returns/pit39/open/Pit39Opener.h"
+
+namespace pit39::rok2018 {
+
+bool UruchomPit39(int nOsoba) {
+    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit39, ZrobPit39_2};
+    return uruchomPit39(nOsoba, kStrony);
+}
+
+void registerPit39Opener(engine::FormRegistry& registry) {
+    rejestrujOtwieraczPit39(registry, UruchomPit39);
+}
+
+} // namespace pit39::rok2018
