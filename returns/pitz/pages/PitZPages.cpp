@@ -79,6 +79,28 @@ void wiersz(PageWriter& w, PageCursor& k, const WierszOpisany& r, double koniec,
 
 } // namespace
 
+void wierszeC2(PageWriter& w, PageCursor& k, const LinieOpisu (&opisy)[4]) {
+    const engine::OknoFormularza& okno = engine::oknoFormularza();
+    // The 20% row: the year and the amount typed side by side.
+    const double y = k.y;
+    w.shade({235, y - 80}, {1430, y}, okno.FormKolor);
+    for (const auto& [nizej, tekst] : opisy[0])
+        w.text({245, y - nizej}, 1175, 36, u8(tekst));
+    const int rok = k.position;
+    w.positionBox({1430, y - 80}, {250, 80}, k.caption(QStringLiteral(". Rok 3)")));
+    w.field(k, {{1450, y - 77}, {210, 50}, {1440, y - 75}, {230, 50}},
+            {.typ = 1, .dl = 4, .pola = true, .recordPosition = rok});
+    w.positionBox({1680, y - 80}, {250, 80}, k.caption());
+    w.text({1680, y - 80}, 230, 30, QStringLiteral("zł,       gr"), Align::Right);
+    w.field(k, {{1740, y - 53}, {180, 50}, {1730, y - 53}, {190, 50}},
+            {.typ = 3, .dl = -1, .recordPosition = rok + 1});
+    k.y -= 80;
+    // The loss and the income added show their zero; the income after the addition does not.
+    for (int r = 1; r < 4; ++r)
+        wiersz(w, k, {opisy[r], false, r < 3}, 1430, 1175, 1430, 500, true,
+               {{1490, k.y - 54}, {420, 50}, {1480, k.y - 54}, {440, 50}});
+}
+
 void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
@@ -203,40 +225,18 @@ void RysujPitZ_2(PageWriter& w, zeznania::UstawieniaStron u) {
           {"C.2. KWOTY ZWIĘKSZAJĄCE DOCHÓD / ZMNIEJSZAJĄCE STRATĘ Z DZIAŁALNOŚCI",
            "GOSPODARCZEJ NA PODSTAWIE ART. 44 UST. 7F I 7L USTAWY (w zł i gr)"});
     k.y -= 30;
-    // The 20% row: the year and the amount typed side by side.
-    const double y = k.y;
-    w.shade({235, y - 80}, {1430, y}, okno.FormKolor);
-    w.text({245, y - 30}, 1175, 36,
-           QStringLiteral("20% kwoty dochodu wykazanego w zeznaniu PIT-36 składanym za rok"));
-    w.text({245, y - 55}, 1175, 36,
-           QStringLiteral("podatkowy objęty zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy"));
-    w.positionBox({1430, y - 80}, {250, 80}, k.caption(QStringLiteral(". Rok 3)")));
-    w.field(k, {{1450, y - 77}, {210, 50}, {1440, y - 75}, {230, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .recordPosition = 31});
-    w.positionBox({1680, y - 80}, {250, 80}, k.caption());
-    w.text({1680, y - 80}, 230, 30, QStringLiteral("zł,       gr"), Align::Right);
-    w.field(k, {{1740, y - 53}, {180, 50}, {1730, y - 53}, {190, 50}},
-            {.typ = 3, .dl = -1, .recordPosition = 32});
-    k.y -= 80;
-
-    const WierszOpisany c2[] = {
-        {{{30, "Strata z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f ustawy"},
-          {80, "Od kwoty z poz. 30 należy odjąć kwotę z poz. 32; jeżeli różnica jest liczbą ujemną, należy "
-               "wpisać 0."}},
-         false},
-        {{{30, "Dochód podlegający doliczeniu do dochodu z działalności gospodarczej na podstawie art. 44"},
-          {55, "ust. 7f i 7l ustawy"},
-          {80, "Od kwoty z poz. 32 należy odjąć kwotę z poz. 30; jeżeli różnica jest liczbą ujemną, należy "
-               "wpisać 0."}},
-         false},
-        {{{30, "Dochód z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f i 7l ustawy"},
-          {80, "Do kwoty z poz. 29 należy dodać kwotę z poz. 34."}},
-         false,
-         false},
-    };
-    for (const WierszOpisany& r : c2)
-        wiersz(w, k, r, 1430, 1175, 1430, 500, true,
-               {{1490, k.y - 54}, {420, 50}, {1480, k.y - 54}, {440, 50}});
+    wierszeC2(w, k,
+              {{{30, "20% kwoty dochodu wykazanego w zeznaniu PIT-36 składanym za rok"},
+                {55, "podatkowy objęty zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy"}},
+               {{30, "Strata z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f ustawy"},
+                {80, "Od kwoty z poz. 30 należy odjąć kwotę z poz. 32; jeżeli różnica jest liczbą ujemną, należy "
+                     "wpisać 0."}},
+               {{30, "Dochód podlegający doliczeniu do dochodu z działalności gospodarczej na podstawie art. 44"},
+                {55, "ust. 7f i 7l ustawy"},
+                {80, "Od kwoty z poz. 32 należy odjąć kwotę z poz. 30; jeżeli różnica jest liczbą ujemną, należy "
+                     "wpisać 0."}},
+               {{30, "Dochód z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f i 7l ustawy"},
+                {80, "Do kwoty z poz. 29 należy dodać kwotę z poz. 34."}}});
 
     w.line({165, k.y}, {1930, k.y});
     tytul(w, k,

@@ -6,7 +6,9 @@
 #include "forms/engine/page/PageWriter.h"
 #include "returns/common/UstawieniaStron.h"
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace engine {
 class Formularz;
@@ -21,6 +23,13 @@ inline constexpr int kPolStrony[kStron] = {26, 13};
 
 void RysujPitZ(engine::PageWriter& w, zeznania::UstawieniaStron u);
 void RysujPitZ_2(engine::PageWriter& w, zeznania::UstawieniaStron u);
+
+// A row's caption lines: each line's bottom below the row's top, and its text.
+using LinieOpisu = std::initializer_list<std::pair<double, const char*>>;
+// Part C.2's four 80-high rows from cursor.y, x 235 to 1930, each row's caption lines given:
+// the year and the 20 % typed, then the loss, the income added and the income after the
+// addition, "zł,       gr" in each amount box; the loss and the income added show a zero.
+void wierszeC2(engine::PageWriter& w, engine::PageCursor& k, const LinieOpisu (&opisy)[4]);
 
 // Builders: the page with its fields, background and change blocks; `uklad` receives the
 // builder's notes when given.
