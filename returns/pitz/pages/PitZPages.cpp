@@ -101,18 +101,18 @@ void wierszeC2(PageWriter& w, PageCursor& k, const LinieOpisu (&opisy)[4]) {
                {{1490, k.y - 54}, {420, 50}, {1480, k.y - 54}, {440, 50}});
 }
 
-void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
+PageCursor glowaPitZ(PageWriter& w, const suite::PageStyle& styl, const GlowaPitZ& g) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    sections::VIZORU(w, styl);
     PageCursor k{sections::kSectionsTop, 1, 1};
     zeznania::nipPodatnikaZalacznika(w, k);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/Z"));
-    k.y = 2575;
+    k.y = g.tytulY;
     for (const char* l : {"INFORMACJA O WYSOKOŚCI DOCHODU (STRATY) Z POZAROLNICZEJ",
                           "DZIAŁALNOŚCI GOSPODARCZEJ, PROWADZONEJ PRZEZ PODATNIKÓW",
                           "KORZYSTAJĄCYCH ZE ZWOLNIENIA NA PODSTAWIE ART. 44 UST. 7A USTAWY,",
                           "OSIĄGNIĘTEGO (PONIESIONEJ)"}) {
-        w.text({175, k.y - 60}, 1745, 60, u8(l), Align::Centre);
+        w.text({g.tytulX, k.y - 60}, g.tytulSzer, 60, u8(l), Align::Centre);
         k.y -= 60;
     }
     w.text({620, k.y - 60}, 580, 60, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
@@ -121,23 +121,29 @@ void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
     w.field(k, {{1340, k.y - 75}, {260, 50}, {1230, k.y - 75}, {380, 50}},
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = 2});
     k.y -= 90;
-    w.shade({165, 390}, {1930, k.y}, okno.FormSzary);
+    w.shade({165, g.dolPasa}, {1930, k.y}, okno.FormSzary);
     w.text({175, k.y - 30}, 1745, 36,
            QStringLiteral("Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS."));
-    w.text({175, k.y - 55}, 1745, 36,
-           QStringLiteral(
-               "Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z "
-               "małżonkiem), składają odrębny załącznik PIT/Z."));
+    w.text({175, k.y - 55}, 1745, 36, g.malzonkowie);
     k.y -= 55;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
+    w.text({175, k.y - 60}, 1745, g.rozmiarCzesci, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
     k.y -= 70;
     sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, k.y - 60}, 1745, 56,
+    w.text({175, k.y - 60}, 1745, g.rozmiarCzesci,
            QStringLiteral("B. DANE DOTYCZĄCE POZAROLNICZEJ DZIAŁALNOŚCI GOSPODARCZEJ, ZWANEJ DALEJ"));
-    w.text({235, k.y - 120}, 1685, 56, QStringLiteral("\"DZIAŁALNOŚCIĄ GOSPODARCZĄ\" 1)"));
+    w.text({235, k.y - 120}, 1685, g.rozmiarCzesci, g.dzialalnosc);
     k.y -= 130;
+    return k;
+}
+
+void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
+    PageCursor k = glowaPitZ(w, u.styl(),
+                             {2575, 175, 1745, 390,
+                              QStringLiteral("Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie "
+                                             "czy wspólnie z małżonkiem), składają odrębny załącznik PIT/Z."),
+                              56, QStringLiteral("\"DZIAŁALNOŚCIĄ GOSPODARCZĄ\" 1)")});
 
     // B.1 to B.3: a sub-part title, its note where it has one, and the four-column table.
     const struct {

@@ -74,40 +74,11 @@ void przypis(PageWriter& w, double y, const char* znak, std::initializer_list<co
 } // namespace
 
 void RysujPitZ2018(PageWriter& w, zeznania::UstawieniaStron u) {
-    const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
-    PageCursor k{sections::kSectionsTop, 1, 1};
-    zeznania::nipPodatnikaZalacznika(w, k);
-    w.text({175, 2580}, 0, 70, QStringLiteral("PIT/Z"));
-    k.y = 2515;
-    for (const char* l : {"INFORMACJA O WYSOKOŚCI DOCHODU (STRATY) Z POZAROLNICZEJ",
-                          "DZIAŁALNOŚCI GOSPODARCZEJ, PROWADZONEJ PRZEZ PODATNIKÓW",
-                          "KORZYSTAJĄCYCH ZE ZWOLNIENIA NA PODSTAWIE ART. 44 UST. 7A USTAWY,",
-                          "OSIĄGNIĘTEGO (PONIESIONEJ)"}) {
-        w.text({220, k.y - 60}, 1600, 60, u8(l), Align::Centre);
-        k.y -= 60;
-    }
-    w.text({620, k.y - 60}, 580, 60, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
-    // The year comes from the set.
-    w.positionBox({1220, k.y - 80}, {400, 80}, k.caption(QStringLiteral(". Rok")));
-    w.field(k, {{1340, k.y - 75}, {260, 50}, {1230, k.y - 75}, {380, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = 2});
-    k.y -= 90;
-    w.shade({165, 710}, {1930, k.y}, okno.FormSzary);
-    w.text({175, k.y - 30}, 1745, 36, QStringLiteral("Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS."));
-    w.text({175, k.y - 55}, 1745, 36,
-           QStringLiteral("Małżonkowie bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z "
-                          "małżonkiem) - składają odrębny załącznik PIT/Z."));
-    k.y -= 55;
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, k.y - 60}, 1745, 60, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
-    k.y -= 70;
-    sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k);
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, k.y - 60}, 1745, 60,
-           QStringLiteral("B. DANE DOTYCZĄCE POZAROLNICZEJ DZIAŁALNOŚCI GOSPODARCZEJ, ZWANEJ DALEJ"));
-    w.text({235, k.y - 120}, 1685, 60, QStringLiteral("''DZIAŁALNOŚCIĄ GOSPODARCZĄ'' 1)"));
-    k.y -= 130;
+    PageCursor k = glowaPitZ(w, u.styl(),
+                             {2515, 220, 1600, 710,
+                              QStringLiteral("Małżonkowie bez względu na sposób rozliczenia rocznego (indywidualnie "
+                                             "czy wspólnie z małżonkiem) - składają odrębny załącznik PIT/Z."),
+                              60, QStringLiteral("''DZIAŁALNOŚCIĄ GOSPODARCZĄ'' 1)")});
 
     naglowekCzesci(w, k,
                    {"B.1. ŁĄCZNY PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁALNOŚCI GOSPODARCZEJ,",
