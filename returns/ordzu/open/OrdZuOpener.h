@@ -13,8 +13,9 @@ namespace ordzu {
 inline constexpr int kTypOrdZu = 19; // form type of ORD-ZU in the form window
 
 // Shows person `osoba`'s (0 the taxpayer, 1 the spouse) ORD-ZU of the main return with code
-// `kod` (1 to 7; 0 the one opened last). A joint PIT-36 or PIT-37 is the taxpayer's. False, the
-// form shown before closed, when the set is not ready or holds no such ORD-ZU.
+// `kod` (from the year's table; 0 the one opened last). A joint PIT-36 or PIT-37 is the
+// taxpayer's. False, the form shown before closed, when the set is not ready or holds no such
+// ORD-ZU.
 bool UruchomOrdZU(int osoba, int kod = 0);
 // The same on a year's page builder.
 bool UruchomOrdZU(BudujOrdZu buduj, int osoba, int kod);
