@@ -1,5 +1,6 @@
 #include "returns/ordzu/OrdZuCompute.h"
 
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/sections/data/IdentifierChecks.h"
@@ -41,7 +42,7 @@ void wymien(FormularzDane& fd, engine::DaneOsobowe& d, const Podmiot& p, bool zF
 // Lines typed on ORD-ZU go into the main return's slots, otherwise the slots come in.
 void uzasadnienie(FormularzDane& fd, FormularzZestawienie& z, int osoba, int zmieniona) {
     const QString kod = fd.cZalacznikDo.value_or(QString());
-    const Zeznanie* zeznanie = zeznanieFormularza(kod);
+    const Zeznanie* zeznanie = zeznanieFormularza(z.registry(), kod);
     FormularzDane* glowne = zeznanie ? z.ZnajdzFormularz(osoba, kod) : nullptr;
     if (!glowne) return;
     for (int i = 0; i < kLinii; ++i) {

@@ -7,21 +7,10 @@
 #include "returns/common/UslugiZeznan.h"
 #include "returns/ordzu/OrdZuCompute.h"
 
-#include <array>
 
 namespace ordzu {
 
 namespace {
-
-constexpr std::array<Zeznanie, 7> kZeznania{{
-    {1, "PIT28", 6, 6, 4},
-    {2, "PIT36", 10, 10, 2},
-    {3, "PIT36L", 6, 6, 2},
-    {4, "PIT37", 10, 10, 2},
-    {5, "PIT38", 6, 6, 2},
-    {6, "PIT39", 6, 6, 2},
-    {7, "DSF1", 5, 6, 2},
-}};
 
 const QString kKodOrdZu = QStringLiteral("ORDZU");
 
@@ -30,9 +19,9 @@ const QString kKodOrdZu = QStringLiteral("ORDZU");
 class UslugiOrdZuZestawu : public zeznania::UslugiOrdZu {
   public:
     void OBSLUZSKLADANIEORDZU(engine::FormularzDane& fd, int pozycja) override {
-        const Zeznanie* zeznanie = zeznanieFormularza(fd.cFormularz);
         engine::FormularzZestawienie* z = fd.Zestawienie();
-        if (!zeznanie || !z || pozycja != zeznanie->pozycjaKorekty) return;
+        const Zeznanie* zeznanie = z ? zeznanieFormularza(z->registry(), fd.cFormularz) : nullptr;
+        if (!zeznanie || pozycja != zeznanie->pozycjaKorekty) return;
         const int osoba = fd.KtoSklada();
         const bool korekta = fd.W(pozycja) == suite::Decimal(2);
         engine::FormularzDane* ordzu = z->ZnajdzFormularz(osoba, kKodOrdZu, std::nullopt, fd.cFormularz);
@@ -48,15 +37,17 @@ class UslugiOrdZuZestawu : public zeznania::UslugiOrdZu {
 
 } // namespace
 
-const Zeznanie* zeznanieFormularza(const QString& formularz) {
-    for (const Zeznanie& z : kZeznania)
-        if (formularz == QLatin1String(z.formularz)) return &z;
+const Zeznanie* zeznanieFormularza(const engine::FormRegistry& registry, const QString& formularz) {
+    if (const ZeznaniaOrdZu* t = registry.service<ZeznaniaOrdZu>())
+        for (const Zeznanie& z : t->lista)
+            if (formularz == QLatin1String(z.formularz)) return &z;
     return nullptr;
 }
 
-const Zeznanie* zeznanieKodu(int kod) {
-    for (const Zeznanie& z : kZeznania)
-        if (z.kod == kod) return &z;
+const Zeznanie* zeznanieKodu(const engine::FormRegistry& registry, int kod) {
+    if (const ZeznaniaOrdZu* t = registry.service<ZeznaniaOrdZu>())
+        for (const Zeznanie& z : t->lista)
+            if (z.kod == kod) return &z;
     return nullptr;
 }
 
@@ -67,12 +58,17 @@ void InicjalizujFormularzDaneOrdZU(engine::FormularzDane& fd) {
         engine::FormularzZestawienie* z = f.Zestawienie();
         const OtwieranieOrdZu* o = z ? z->registry().service<OtwieranieOrdZu>() : nullptr;
         if (!o || !o->UruchomOrdZU) return;
-        const Zeznanie* zeznanie = zeznanieFormularza(f.cZalacznikDo.value_or(QString()));
+        const Zeznanie* zeznanie = zeznanieFormularza(z->registry(), f.cZalacznikDo.value_or(QString()));
         o->UruchomOrdZU(f.KtoSklada() - 1, zeznanie ? zeznanie->kod : 0);
     });
 }
 
 void registerOrdZu(engine::FormRegistry& registry) {
+    registerOrdZu(registry, kZeznania2019);
+}
+
+void registerOrdZu(engine::FormRegistry& registry, std::span<const Zeznanie> lista) {
+    registry.provide<ZeznaniaOrdZu>(std::make_shared<ZeznaniaOrdZu>(ZeznaniaOrdZu{lista}));
     if (engine::FormDef* d = registry.find(kKodOrdZu)) d->declare = InicjalizujFormularzDaneOrdZU;
     registry.provide<zeznania::UslugiOrdZu>(std::make_shared<UslugiOrdZuZestawu>());
 }

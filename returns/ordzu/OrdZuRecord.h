@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <span>
 
 namespace engine {
 class FormRegistry;
@@ -27,9 +28,26 @@ struct Zeznanie {
     int pierwszySlot;
 };
 
-// The main return of a form code or of an opener's code; null for any other.
-const Zeznanie* zeznanieFormularza(const QString& formularz);
-const Zeznanie* zeznanieKodu(int kod);
+// A year's main returns that carry ORD-ZU. 2019 adds DSF-1 and moves PIT-28's lines to
+// sub-fields 4 to 12.
+inline constexpr Zeznanie kZeznania2019[] = {
+    {1, "PIT28", 6, 6, 4},  {2, "PIT36", 10, 10, 2}, {3, "PIT36L", 6, 6, 2}, {4, "PIT37", 10, 10, 2},
+    {5, "PIT38", 6, 6, 2},  {6, "PIT39", 6, 6, 2},   {7, "DSF1", 5, 6, 2},
+};
+inline constexpr Zeznanie kZeznania2018[] = {
+    {1, "PIT28", 6, 6, 2}, {2, "PIT36", 10, 10, 2}, {3, "PIT36L", 6, 6, 2},
+    {4, "PIT37", 10, 10, 2}, {5, "PIT38", 6, 6, 2}, {6, "PIT39", 6, 6, 2},
+};
+
+// The year's returns registerOrdZu put in a set's registry.
+struct ZeznaniaOrdZu {
+    std::span<const Zeznanie> lista;
+};
+
+// The main return of a form code or of an opener's code in the registry's year; null for any
+// other, or without ORD-ZU registered.
+const Zeznanie* zeznanieFormularza(const engine::FormRegistry& registry, const QString& formularz);
+const Zeznanie* zeznanieKodu(const engine::FormRegistry& registry, int kod);
 
 // Declares the record on a fresh form data and installs its compute and open blocks.
 void InicjalizujFormularzDaneOrdZU(engine::FormularzDane& fd);
@@ -40,7 +58,9 @@ struct OtwieranieOrdZu {
     std::function<bool(int, int)> UruchomOrdZU;
 };
 
-// Installs the declaration and the attaching service the main returns call.
+// Installs the declaration, the year's returns and the attaching service the main returns
+// call; without a table the 2019 one.
 void registerOrdZu(engine::FormRegistry& registry);
+void registerOrdZu(engine::FormRegistry& registry, std::span<const Zeznanie> lista);
 
 } // namespace ordzu

@@ -4,9 +4,12 @@
 
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
+#include "returns/ordzu/OrdZuRecord.h"
+#include "returns/ordzu/open/OrdZuOpener.h"
 #include "returns/pitb/2018/PitB2018Record.h"
 #include "returns/pitb/2018/open/PitB2018Opener.h"
 #include "returns/pitz/2018/PitZ2018Record.h"
+#include "returns/pitz/2018/open/PitZ2018Opener.h"
 #include "returns/pitzg/2018/EDeklaracjaPitZG2018.h"
 #include "returns/pitzg/2018/PitZG2018Record.h"
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
@@ -45,6 +48,9 @@ void registerForms2018(engine::FormRegistry& registry) {
     pitb::registerPitB_2018(registry);
     pitb::registerPitBOpener_2018(registry);
     pitz::registerPitZ_2018(registry);
+    pitz::registerPitZOpener_2018(registry);
+    ordzu::registerOrdZu(registry, ordzu::kZeznania2018);
+    ordzu::registerOrdZuOpener_2018(registry);
     pit38::rok2018::registerPit38(registry);
     pit38::rok2018::registerPit38Opener(registry);
     pit38::rok2018::registerPit38EDeclaration(registry);

@@ -17,14 +17,33 @@
 
 namespace ordzu {
 
+namespace {
+
+void rejestruj(engine::FormRegistry& registry, bool (*uruchom)(int, int)) {
+    engine::rejestrujOtwieracz(kTypOrdZu, [uruchom](const engine::ArgumentyOtwarcia& a) {
+        return uruchom(a.osoba.value_or(0), a.doKtorego.value_or(0));
+    });
+    registry.provide<OtwieranieOrdZu>(std::make_shared<OtwieranieOrdZu>(OtwieranieOrdZu{uruchom}));
+}
+
+bool UruchomOrdZU2018(int osoba, int kod) {
+    return UruchomOrdZU(ZrobOrdZU2018, osoba, kod);
+}
+
+} // namespace
+
 bool UruchomOrdZU(int osoba, int kod) {
+    return UruchomOrdZU(ZrobOrdZU, osoba, kod);
+}
+
+bool UruchomOrdZU(BudujOrdZu buduj, int osoba, int kod) {
     engine::FormSession& s = engine::session();
     engine::OknoFormularza& okno = engine::oknoFormularza();
     const bool wspolnie = s.oAktywneZestawienie && s.oAktywneZestawienie->nSklada == 2;
     if (kod == 0) kod = okno.DoKtoregoSkladaOrdZU.value_or(0);
     if (wspolnie && (kod == 2 || kod == 4)) osoba = 0;
     okno.DoKtoregoSkladaOrdZU = kod;
-    const Zeznanie* zeznanie = zeznanieKodu(kod);
+    const Zeznanie* zeznanie = s.oAktywneZestawienie ? zeznanieKodu(s.oAktywneZestawienie->registry(), kod) : nullptr;
     engine::OpisFormularza o;
     o.osoba = osoba;
     o.kod = QStringLiteral("ORDZU");
@@ -32,10 +51,10 @@ bool UruchomOrdZU(int osoba, int kod) {
     o.typ = kTypOrdZu;
     o.tytul = QStringLiteral("ORD-ZU");
     // Only spouses settling jointly have a second subject that is kept.
-    o.strony = {[wspolnie](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+    o.strony = {[wspolnie, buduj](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
         zeznania::UstawieniaStron u = zeznania::ustawieniaPrzyOtwarciu();
         u.wspolnie = wspolnie;
-        return ZrobOrdZU(g, t, u);
+        return buduj(g, t, u, nullptr);
     }};
     o.szary = engine::kolorRGB(220, 220, 220);
     o.ciemny = engine::kolorRGB(150, 150, 150);
@@ -54,10 +73,11 @@ void UZUPELNIJORDZU() {
 }
 
 void registerOrdZuOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypOrdZu, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomOrdZU(a.osoba.value_or(0), a.doKtorego.value_or(0));
-    });
-    registry.provide<OtwieranieOrdZu>(std::make_shared<OtwieranieOrdZu>(OtwieranieOrdZu{UruchomOrdZU}));
+    rejestruj(registry, [](int osoba, int kod) { return UruchomOrdZU(osoba, kod); });
+}
+
+void registerOrdZuOpener_2018(engine::FormRegistry& registry) {
+    rejestruj(registry, UruchomOrdZU2018);
 }
 
 } // namespace ordzu

@@ -41,7 +41,7 @@ void czesc(PageWriter& w, PageCursor& k, const char* tytul, double rozmiar) {
 
 } // namespace
 
-void RysujOrdZU(PageWriter& w, zeznania::UstawieniaStron u) {
+void RysujOrdZU(PageWriter& w, zeznania::UstawieniaStron u, double rozmiarCzesci) {
     const bool drugiPodmiot = u.wspolnie;
     sections::VIZORU(w, u.styl());
     w.box({165, 2655}, {1930, 2735});
@@ -59,7 +59,7 @@ void RysujOrdZU(PageWriter& w, zeznania::UstawieniaStron u) {
 
     k.y = 2350;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    czesc(w, k, "A. DANE IDENTYFIKACYJNE", 56);
+    czesc(w, k, "A. DANE IDENTYFIKACYJNE", rozmiarCzesci);
     w.text({250, k.y - 80}, 1650, 30,
            QString::fromUtf8("* - dotyczy podatników/płatników niebędących osobami fizycznymi     ** - dotyczy "
                              "podatników/płatników będacych osobami fizycznymi"));
@@ -75,7 +75,7 @@ void RysujOrdZU(PageWriter& w, zeznania::UstawieniaStron u) {
     }
 
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    czesc(w, k, "B. UZASADNIENIE PRZYCZYN ZŁOŻENIA KOREKTY", 56);
+    czesc(w, k, "B. UZASADNIENIE PRZYCZYN ZŁOŻENIA KOREKTY", rozmiarCzesci);
     k.y -= 55;
     const int uzasadnienie = k.position;
     w.positionBox({235, 300}, {1695, k.y - 300}, k.caption(QString::fromUtf8(". Treść uzasadnienia")));
@@ -105,6 +105,12 @@ std::unique_ptr<engine::Formularz> ZrobOrdZU(engine::TXGrupaZakladek* z, engine:
                                              zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
     return zeznania::zrobStrone(
         kPolStrony, z, zz, [u](PageWriter& w) { RysujOrdZU(w, u); }, uklad, ZmianaOrdZU);
+}
+
+std::unique_ptr<engine::Formularz> ZrobOrdZU2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                                 zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    return zeznania::zrobStrone(
+        kPolStrony, z, zz, [u](PageWriter& w) { RysujOrdZU(w, u, kRozmiarCzesci2018); }, uklad, ZmianaOrdZU);
 }
 
 } // namespace ordzu

@@ -12,7 +12,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
-#include "returns/pitz/PitZCompute.h"
+#include "returns/common/UslugiDzialalnosci.h"
 #include "returns/pitz/PitZRecord.h"
 #include "returns/pitz/pages/PitZPages.h"
 
@@ -20,9 +20,8 @@ namespace pitz {
 
 namespace {
 
-// Part B's fields on page 1 and part C's on page 2.
-constexpr int kPierwszePoleB = 6, kOstatniePoleB = 26;
-constexpr int kPolCzesciC = 13;
+// Part B's first field on page 1.
+constexpr int kPierwszePoleB = 6;
 
 void zablokuj(int strona, int od, int doPola) {
     if (engine::Formularz* f = engine::session().F.value(strona - 1))
@@ -32,7 +31,16 @@ void zablokuj(int strona, int od, int doPola) {
 
 } // namespace
 
+const StronyPitZ& stronyPitZ() {
+    static const StronyPitZ strony{{ZrobPitZ, ZrobPitZ_2}, {kPolStrony[0], kPolStrony[1]}};
+    return strony;
+}
+
 bool UruchomPitZ(int osoba, int gdzie) {
+    return UruchomPitZ(stronyPitZ(), osoba, gdzie);
+}
+
+bool UruchomPitZ(const StronyPitZ& strony, int osoba, int gdzie) {
     engine::OknoFormularza& okno = engine::oknoFormularza();
     okno.DoKtoregoSkladaZ = gdzie == 0 ? 0 : 1;
     engine::OpisFormularza o;
@@ -41,41 +49,44 @@ bool UruchomPitZ(int osoba, int gdzie) {
     o.cZalacznikDo = gdzie == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L");
     o.typ = kTypPitZ;
     o.tytul = QStringLiteral("PIT/Z");
-    o.strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-                    return ZrobPitZ(g, t, zeznania::ustawieniaPrzyOtwarciu());
-                },
-                [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-                    return ZrobPitZ_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
-                }};
+    for (StronyPitZ::Buduj buduj : strony.strony)
+        o.strony.push_back([buduj](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+            return buduj(g, t, zeznania::ustawieniaPrzyOtwarciu(), nullptr);
+        });
     o.szary = engine::kolorRGB(220, 220, 220);
     o.ciemny = engine::kolorRGB(150, 150, 150);
     o.kolor = engine::kolorRGB(220, 220, 220);
-    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPITZ(); };
+    o.wypelnij = [&strony](engine::FormularzDane&) { UZUPELNIJPITZ(strony); };
     // No check: an empty annex prints without a question.
     o.sprawdz = [] { return true; };
     return engine::UruchomFormularz(o);
 }
 
-void UZUPELNIJPITZ() {
+void UZUPELNIJPITZ(const StronyPitZ& strony) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     engine::FormularzZestawienie* z = fd ? fd->Zestawienie() : nullptr;
     if (!z) return;
     const int p = std::clamp(fd->nSklada.value_or(1), 1, 2);
     const QString zeznanie = fd->cZalacznikDo.value_or(QString());
-    if (!z->lTrybEksperta) OBLICZSUMYPITZ(*z, p, zeznanie, 0, true);
+    if (!z->lTrybEksperta)
+        if (auto* sumy = z->registry().service<zeznania::UslugiPitZ>()) sumy->OBLICZSUMYPITZ(*z, p, zeznanie);
     engine::UaktualnijFormularz(*fd);
     if (zeznanie == QLatin1String("PIT36") && z->nPit36Opcja[p] == 0)
-        zablokuj(2, 1, kPolCzesciC);
+        zablokuj(2, 1, strony.pol[1]);
     else
-        zablokuj(1, kPierwszePoleB, kOstatniePoleB);
+        zablokuj(1, kPierwszePoleB, strony.pol[0]);
 }
 
 void registerPitZOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPitZ, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomPitZ(a.osoba.value_or(0), a.doKtorego.value_or(0));
+    rejestrujOtwieraczPitZ(registry, [](int osoba, int gdzie) { return UruchomPitZ(osoba, gdzie); });
+}
+
+void rejestrujOtwieraczPitZ(engine::FormRegistry& registry, std::function<bool(int, int)> uruchom) {
+    engine::rejestrujOtwieracz(kTypPitZ, [uruchom](const engine::ArgumentyOtwarcia& a) {
+        return uruchom(a.osoba.value_or(0), a.doKtorego.value_or(0));
     });
-    registry.provide<OtwieraniePitZ>(std::make_shared<OtwieraniePitZ>(OtwieraniePitZ{UruchomPitZ}));
+    registry.provide<OtwieraniePitZ>(std::make_shared<OtwieraniePitZ>(OtwieraniePitZ{std::move(uruchom)}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 

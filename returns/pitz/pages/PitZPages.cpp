@@ -79,18 +79,40 @@ void wiersz(PageWriter& w, PageCursor& k, const WierszOpisany& r, double koniec,
 
 } // namespace
 
-void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
+void wierszeC2(PageWriter& w, PageCursor& k, const LinieOpisu (&opisy)[4]) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    // The 20% row: the year and the amount typed side by side.
+    const double y = k.y;
+    w.shade({235, y - 80}, {1430, y}, okno.FormKolor);
+    for (const auto& [nizej, tekst] : opisy[0])
+        w.text({245, y - nizej}, 1175, 36, u8(tekst));
+    const int rok = k.position;
+    w.positionBox({1430, y - 80}, {250, 80}, k.caption(QStringLiteral(". Rok 3)")));
+    w.field(k, {{1450, y - 77}, {210, 50}, {1440, y - 75}, {230, 50}},
+            {.typ = 1, .dl = 4, .pola = true, .recordPosition = rok});
+    w.positionBox({1680, y - 80}, {250, 80}, k.caption());
+    w.text({1680, y - 80}, 230, 30, QStringLiteral("zł,       gr"), Align::Right);
+    w.field(k, {{1740, y - 53}, {180, 50}, {1730, y - 53}, {190, 50}},
+            {.typ = 3, .dl = -1, .recordPosition = rok + 1});
+    k.y -= 80;
+    // The loss and the income added show their zero; the income after the addition does not.
+    for (int r = 1; r < 4; ++r)
+        wiersz(w, k, {opisy[r], false, r < 3}, 1430, 1175, 1430, 500, true,
+               {{1490, k.y - 54}, {420, 50}, {1480, k.y - 54}, {440, 50}});
+}
+
+PageCursor glowaPitZ(PageWriter& w, const suite::PageStyle& styl, const GlowaPitZ& g) {
+    const engine::OknoFormularza& okno = engine::oknoFormularza();
+    sections::VIZORU(w, styl);
     PageCursor k{sections::kSectionsTop, 1, 1};
     zeznania::nipPodatnikaZalacznika(w, k);
     w.text({175, 2580}, 0, 70, QStringLiteral("PIT/Z"));
-    k.y = 2575;
+    k.y = g.tytulY;
     for (const char* l : {"INFORMACJA O WYSOKOŚCI DOCHODU (STRATY) Z POZAROLNICZEJ",
                           "DZIAŁALNOŚCI GOSPODARCZEJ, PROWADZONEJ PRZEZ PODATNIKÓW",
                           "KORZYSTAJĄCYCH ZE ZWOLNIENIA NA PODSTAWIE ART. 44 UST. 7A USTAWY,",
                           "OSIĄGNIĘTEGO (PONIESIONEJ)"}) {
-        w.text({175, k.y - 60}, 1745, 60, u8(l), Align::Centre);
+        w.text({g.tytulX, k.y - 60}, g.tytulSzer, 60, u8(l), Align::Centre);
         k.y -= 60;
     }
     w.text({620, k.y - 60}, 580, 60, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
@@ -99,23 +121,29 @@ void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
     w.field(k, {{1340, k.y - 75}, {260, 50}, {1230, k.y - 75}, {380, 50}},
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = 2});
     k.y -= 90;
-    w.shade({165, 390}, {1930, k.y}, okno.FormSzary);
+    w.shade({165, g.dolPasa}, {1930, k.y}, okno.FormSzary);
     w.text({175, k.y - 30}, 1745, 36,
            QStringLiteral("Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS."));
-    w.text({175, k.y - 55}, 1745, 36,
-           QStringLiteral(
-               "Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z "
-               "małżonkiem), składają odrębny załącznik PIT/Z."));
+    w.text({175, k.y - 55}, 1745, 36, g.malzonkowie);
     k.y -= 55;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
+    w.text({175, k.y - 60}, 1745, g.rozmiarCzesci, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
     k.y -= 70;
     sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, k.y - 60}, 1745, 56,
+    w.text({175, k.y - 60}, 1745, g.rozmiarCzesci,
            QStringLiteral("B. DANE DOTYCZĄCE POZAROLNICZEJ DZIAŁALNOŚCI GOSPODARCZEJ, ZWANEJ DALEJ"));
-    w.text({235, k.y - 120}, 1685, 56, QStringLiteral("\"DZIAŁALNOŚCIĄ GOSPODARCZĄ\" 1)"));
+    w.text({235, k.y - 120}, 1685, g.rozmiarCzesci, g.dzialalnosc);
     k.y -= 130;
+    return k;
+}
+
+void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
+    PageCursor k = glowaPitZ(w, u.styl(),
+                             {2575, 175, 1745, 390,
+                              QStringLiteral("Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie "
+                                             "czy wspólnie z małżonkiem), składają odrębny załącznik PIT/Z."),
+                              56, QStringLiteral("\"DZIAŁALNOŚCIĄ GOSPODARCZĄ\" 1)")});
 
     // B.1 to B.3: a sub-part title, its note where it has one, and the four-column table.
     const struct {
@@ -203,40 +231,18 @@ void RysujPitZ_2(PageWriter& w, zeznania::UstawieniaStron u) {
           {"C.2. KWOTY ZWIĘKSZAJĄCE DOCHÓD / ZMNIEJSZAJĄCE STRATĘ Z DZIAŁALNOŚCI",
            "GOSPODARCZEJ NA PODSTAWIE ART. 44 UST. 7F I 7L USTAWY (w zł i gr)"});
     k.y -= 30;
-    // The 20% row: the year and the amount typed side by side.
-    const double y = k.y;
-    w.shade({235, y - 80}, {1430, y}, okno.FormKolor);
-    w.text({245, y - 30}, 1175, 36,
-           QStringLiteral("20% kwoty dochodu wykazanego w zeznaniu PIT-36 składanym za rok"));
-    w.text({245, y - 55}, 1175, 36,
-           QStringLiteral("podatkowy objęty zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy"));
-    w.positionBox({1430, y - 80}, {250, 80}, k.caption(QStringLiteral(". Rok 3)")));
-    w.field(k, {{1450, y - 77}, {210, 50}, {1440, y - 75}, {230, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .recordPosition = 31});
-    w.positionBox({1680, y - 80}, {250, 80}, k.caption());
-    w.text({1680, y - 80}, 230, 30, QStringLiteral("zł,       gr"), Align::Right);
-    w.field(k, {{1740, y - 53}, {180, 50}, {1730, y - 53}, {190, 50}},
-            {.typ = 3, .dl = -1, .recordPosition = 32});
-    k.y -= 80;
-
-    const WierszOpisany c2[] = {
-        {{{30, "Strata z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f ustawy"},
-          {80, "Od kwoty z poz. 30 należy odjąć kwotę z poz. 32; jeżeli różnica jest liczbą ujemną, należy "
-               "wpisać 0."}},
-         false},
-        {{{30, "Dochód podlegający doliczeniu do dochodu z działalności gospodarczej na podstawie art. 44"},
-          {55, "ust. 7f i 7l ustawy"},
-          {80, "Od kwoty z poz. 32 należy odjąć kwotę z poz. 30; jeżeli różnica jest liczbą ujemną, należy "
-               "wpisać 0."}},
-         false},
-        {{{30, "Dochód z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f i 7l ustawy"},
-          {80, "Do kwoty z poz. 29 należy dodać kwotę z poz. 34."}},
-         false,
-         false},
-    };
-    for (const WierszOpisany& r : c2)
-        wiersz(w, k, r, 1430, 1175, 1430, 500, true,
-               {{1490, k.y - 54}, {420, 50}, {1480, k.y - 54}, {440, 50}});
+    wierszeC2(w, k,
+              {{{30, "20% kwoty dochodu wykazanego w zeznaniu PIT-36 składanym za rok"},
+                {55, "podatkowy objęty zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy"}},
+               {{30, "Strata z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f ustawy"},
+                {80, "Od kwoty z poz. 30 należy odjąć kwotę z poz. 32; jeżeli różnica jest liczbą ujemną, należy "
+                     "wpisać 0."}},
+               {{30, "Dochód podlegający doliczeniu do dochodu z działalności gospodarczej na podstawie art. 44"},
+                {55, "ust. 7f i 7l ustawy"},
+                {80, "Od kwoty z poz. 32 należy odjąć kwotę z poz. 30; jeżeli różnica jest liczbą ujemną, należy "
+                     "wpisać 0."}},
+               {{30, "Dochód z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f i 7l ustawy"},
+                {80, "Do kwoty z poz. 29 należy dodać kwotę z poz. 34."}}});
 
     w.line({165, k.y}, {1930, k.y});
     tytul(w, k,
