@@ -5,6 +5,7 @@
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/PolaUlgiNaDzieci.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36Rows.h"
 
@@ -18,9 +19,6 @@ using wiersze::PoleWiersza;
 using wiersze::Wiersz;
 
 namespace {
-
-constexpr int kTypKwoty = 3;
-constexpr int kTypUkryty = -2;
 
 QList<Wiersz> czescM(bool ws) {
     return {
@@ -176,46 +174,7 @@ void RysujPit36_6(PageWriter& w, UstawieniaStron u) {
 }
 
 bool USTAWPOLADZIECIPIT36() {
-    engine::FormSession& s = engine::session();
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd || !s.oAktywneZestawienie || fd->aPole.size() < 350 || fd->aPole[346 - 1].empty()) return false;
-    const engine::FormularzDanePole& p346 = fd->aPole[346 - 1][0];
-    engine::Formularz* strona = s.F.value(p346.nStrona - 1);
-    if (!strona) return false;
-    engine::CPole* pola[5];
-    for (int i = 0; i < 5; ++i) {
-        pola[i] = strona->pole(p346.nPole + i);
-        if (!pola[i]) return false;
-    }
-    // An empty text, or one that does not begin with a number, reads as 0.
-    const auto zero = [&](int i) { return engine::NumberText::leading(pola[i]->TrescWidoczna()).isZero(); };
-    const bool bezDzieci = s.oAktywneZestawienie->aDzieci.isEmpty();
-    const bool puste = bezDzieci || (zero(0) && zero(1)) || (zero(2) && zero(3));
-    // The contributions the user typed are never erased: without children they are only
-    // hidden, and they come back when a child is added.
-    const int typSkladek = bezDzieci ? kTypUkryty : kTypKwoty;
-    bool zmiana = pola[0]->typ != typSkladek;
-    pola[0]->typ = typSkladek;
-    pola[1]->typ = typSkladek;
-    if (puste) {
-        zmiana = zmiana || pola[4]->zerowpis;
-        for (int i = 0; i < 5; ++i) {
-            pola[i]->zerowpis = false;
-            if (i >= 2) pola[i]->tresc.clear();
-        }
-    } else {
-        zmiana = zmiana || !pola[4]->zerowpis;
-        const bool malzonek = pola[1]->editable;
-        pola[0]->zerowpis = true;
-        pola[1]->zerowpis = malzonek;
-        pola[2]->zerowpis = true;
-        pola[3]->zerowpis = malzonek;
-        pola[4]->zerowpis = true;
-    }
-    if (zmiana)
-        for (engine::CPole* f : pola)
-            f->poptresc = QStringLiteral(".");
-    return zmiana;
+    return zeznania::ustawPolaUlgiNaDzieci(346);
 }
 
 namespace {

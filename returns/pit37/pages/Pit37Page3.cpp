@@ -5,9 +5,9 @@
 #include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/PolaUlgiNaDzieci.h"
 #include "returns/pit37/pages/Pit37Pages.h"
 #include "returns/pit37/totals/Pit37Totals.h"
-#include "suite/Decimal.h"
 
 namespace pit37 {
 
@@ -272,45 +272,7 @@ void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
 }
 
 bool USTAWPOLADZIECIPIT37() {
-    engine::FormSession& s = engine::session();
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd || !s.oAktywneZestawienie) return false;
-    const engine::FormularzDanePole& p125 = fd->aPole[125 - 1][0];
-    engine::Formularz* strona = s.F.value(p125.nStrona - 1);
-    if (!strona) return false;
-    const int k = p125.nPole;
-    engine::CPole* pola[5];
-    for (int i = 0; i < 5; ++i) {
-        pola[i] = strona->pole(k + i);
-        if (!pola[i]) return false;
-    }
-    // Empty or unreadable text counts as 0.
-    const auto zero = [&](int i) {
-        QString t = pola[i]->TrescWidoczna();
-        t.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
-        const std::optional<suite::Decimal> d = suite::Decimal::parse(t);
-        return !d || d->isZero();
-    };
-    const bool czysc = s.oAktywneZestawienie->aDzieci.isEmpty() || (zero(0) && zero(1)) || (zero(2) && zero(3));
-    bool przelacz;
-    if (czysc) {
-        przelacz = pola[4]->zerowpis;
-        for (engine::CPole* f : pola) {
-            f->zerowpis = false;
-            f->tresc.clear();
-        }
-    } else {
-        przelacz = !pola[4]->zerowpis;
-        pola[0]->zerowpis = true;
-        pola[1]->zerowpis = pola[1]->editable;
-        pola[2]->zerowpis = true;
-        pola[3]->zerowpis = pola[1]->editable;
-        pola[4]->zerowpis = true;
-    }
-    if (przelacz)
-        for (engine::CPole* f : pola)
-            f->poptresc = QStringLiteral(".");
-    return przelacz;
+    return zeznania::ustawPolaUlgiNaDzieci(125);
 }
 
 std::unique_ptr<engine::Formularz> ZROBPIT37_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
