@@ -5,6 +5,7 @@
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit36l/Pit36LPozycje.h"
+#include "returns/pit36l/Pit36LRecord.h"
 
 namespace pit36l {
 
@@ -17,11 +18,6 @@ constexpr int kPodatekNalezny2018[] = {52};
 constexpr DanaOsobowa kDaneOsobowe2018[] = {{3, 7}, {4, 8}, {8, 9}, {26, 155}, {30, 156}};
 constexpr int kOdliczeniaOdDochodu2018[] = {23, 25, 26, 27, 29, 30};
 constexpr int kOdliczeniaOdPodatku2018[] = {47, 49, 50};
-
-void okno(engine::FormularzDane& fd, int pozycja, int numer, int wierszy) {
-    for (int k = 1; k <= wierszy; ++k)
-        fd.DodajPole(pozycja, 1, k, 2, numer);
-}
 
 void oblicz2018(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
     ObliczPit36L(kPit36L_2018, fd, zmieniona, sub, oblicz);
