@@ -119,6 +119,8 @@ const suite::Edition& edition2018() {
             // Tax on capital gains (the sale of securities, derivatives and shares): art. 30b
             // ust. 1.
             x.tax.flatRate.capitalGainsPercent = 19_dec;
+            // Flat-rate tax on business income: art. 30c ust. 1.
+            x.tax.flatRate.percent = 19_dec;
             // Tax on income from the paid sale of real estate and rights: art. 30e ust. 1.
             x.tax.flatRate.realEstateSalePercent = 19_dec;
             // Lump sum on registered revenue: art. 12 ust. 1 ustawy o zryczałtowanym podatku

@@ -48,4 +48,11 @@ inline QString komunikatKosztow50(int pozycja, const suite::CostsOfRevenue& kosz
                           "kosztom uzyskania przychodów, o których mowa w art. 22 ust. 10 ww. ustawy");
 }
 
+// IKZE payments above the yearly limit, typed into position `pozycja`.
+inline QString komunikatIkze(int pozycja, suite::Decimal limit) {
+    return QStringLiteral("Kwota z poz.") + QString::number(pozycja) +
+           QStringLiteral(" stanowiąca odliczenie z tytułu wysokości wpłat na IKZE przekracza limit ") +
+           kwotaWKomunikacie(limit, true) + QStringLiteral("zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
+}
+
 } // namespace zeznania

@@ -1,6 +1,8 @@
 #include "returns/pit36l/Pit36LCompute.h"
+#include "returns/pit36l/Pit36LPozycje.h"
 
 #include "forms/calculators/Zaokraglenia.h"
+#include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/sections/data/IdentifierChecks.h"
@@ -8,6 +10,9 @@
 #include "returns/common/ObliczenieZeznania.h"
 #include "returns/common/UslugiDzialalnosci.h"
 #include "suite/Rounding.h"
+#include "suite/Text.h"
+
+#include <algorithm>
 
 namespace pit36l {
 
@@ -20,27 +25,6 @@ namespace {
 const QString kKod = QStringLiteral("PIT36L");
 const QString kPitZ = QStringLiteral("PITZ");
 constexpr int kRodzajPitZG = 2; // PIT/ZG copies that go with PIT-36L
-constexpr int kPozycjaKontaktu = 167;
-
-constexpr int kPodatekNalezny[] = {56};
-constexpr zeznania::PozycjeZeznania kPozycjePit36L = {
-    .zeznanie = u"PIT36L",
-    .rodzajDlaPitD = 0,
-    .gdziePitD = 0,
-    .czyjePitD = 0,
-    .kodPitD = 0,
-    .malzonekPitD = 0,
-    .podatekNalezny = kPodatekNalezny,
-    .organizacja = 146,
-    .kwota1Procent = 147,
-    .kosztyPracy = {},
-    .koszty50 = {},
-    .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},
-};
-
-bool edytowanoIdentyfikacje(int n) {
-    return n == 1 || n == 4 || n == 5 || n == 8 || n == 9 || n == 10 || n == kPozycjaKontaktu;
-}
 
 int ilePitZG(const FormularzZestawienie& z, int osoba) {
     auto* zg = z.registry().service<zeznania::UslugiPitZG>();
@@ -62,8 +46,8 @@ bool sumyZZalacznikow(const FormularzZestawienie& z, int osoba) {
 
 class ObliczeniePit36L : zeznania::ObliczenieZeznania {
   public:
-    ObliczeniePit36L(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
-        : ObliczenieZeznania(fd, z, zmieniona, sub, kPozycjePit36L) {}
+    ObliczeniePit36L(const PozycjePit36L& t, FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub)
+        : ObliczenieZeznania(fd, z, zmieniona, sub, t.zeznanie), t_(t) {}
 
     void wykonaj(bool oblicz) {
         osoby();
@@ -76,7 +60,7 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
         identyfikacja();
         if (oblicz) {
             if (zmieniona_ == 1) sections::FORMULARZDANESPRAWDZNIP(fd_, 1, 1);
-            pitZZaPolem12();
+            pitZZaZnacznikiem();
             dochody();
             podatek();
             odliczeniaOdPodatku();
@@ -90,6 +74,13 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
     }
 
   private:
+    bool edytowanoIdentyfikacje() const {
+        if (zmieniona_ == 1 || zmieniona_ == poz_.id.rok || zmieniona_ == poz_.id.urzad) return true;
+        for (const auto& d : t_.daneOsobowe)
+            if (zmieniona_ == d.pozycja) return true;
+        return false;
+    }
+
     void wstawSumy(int pierwsza, const QList<Decimal>& sumy) {
         for (int k = 0; k < 4; ++k)
             fd_.P(pierwsza + k, k < sumy.size() ? sumy[k] : Decimal());
@@ -109,23 +100,24 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
         sumy.resize(4);
         if (mamPitBR(z_, p))
             if (auto* br = usluga<zeznania::UslugiPitBR>()) br->przeliczPitBR(z_, p, kKod);
-        const auto [przychod, koszty, podatek] = zeznania::sumyPitZG(z_, p, kPozycjePit36L.zeznanie);
-        fd_.P(20, sumy[0] + przychod);
-        fd_.P(21, sumy[1] + koszty);
-        dochodIStrata(22, 23, sumy[2] - sumy[3] + przychod - koszty);
+        const auto [przychod, koszty, podatek] = zeznania::sumyPitZG(z_, p, poz_.zeznanie);
+        const auto& d = t_.dzialalnosc;
+        fd_.P(d.przychod, sumy[0] + przychod);
+        fd_.P(d.koszty, sumy[1] + koszty);
+        dochodIStrata(d.dochod, d.strata, sumy[2] - sumy[3] + przychod - koszty);
     }
 
     void sumyDzialowSpecjalnych() {
         QList<Decimal> sumy;
         if (z_.nPit36LPitDS[skladajacy_] > 0)
             if (auto* ds = usluga<zeznania::UslugiPitDS>()) sumy = ds->OBLICZSUMYPITDS(z_, skladajacy_, kKod);
-        wstawSumy(25, sumy);
+        wstawSumy(t_.dzialySpecjalne.przychod, sumy);
     }
 
     // Tax year, office, NIP, name, birth date and the proxy: the typed ones go into the set,
     // otherwise the set's fill the form.
     void identyfikacja() {
-        const bool zFormularza = edytowanoIdentyfikacje(zmieniona_);
+        const bool zFormularza = edytowanoIdentyfikacje();
         auto& dane = z_.aDaneOsobowe[skladajacy_];
         const auto wymien = [&](QString& wartosc, int pozycja) {
             if (zFormularza)
@@ -135,17 +127,18 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
         };
         wymien(z_.cRok, poz_.id.rok);
         wymien(z_.aDaneOsobowe[urzedowa_][2], poz_.id.urzad);
-        for (const auto& [element, pozycja] :
-             {std::pair{1, 1}, std::pair{3, 8}, std::pair{4, 9}, std::pair{8, 10}, std::pair{26, kPozycjaKontaktu}})
+        wymien(dane[1], 1);
+        for (const auto& [element, pozycja] : t_.daneOsobowe)
             wymien(dane[element], pozycja);
     }
 
-    // The PIT/Z follows box 12 when the user changes it; box 12 and the year 12a then follow
-    // the PIT/Z.
-    void pitZZaPolem12() {
+    // The PIT/Z follows its mark when the user changes it; the mark and the year of the
+    // exemption then follow the PIT/Z.
+    void pitZZaZnacznikiem() {
         const int p = skladajacy_;
-        if (!fd_.lUaktualniany && zmieniona_ == 12) {
-            const bool zaznaczone = fd_.WSub(12, 1) != 0;
+        const auto [znacznik, subZnacznika] = t_.znacznikPitZ;
+        if (!fd_.lUaktualniany && zmieniona_ == znacznik) {
+            const bool zaznaczone = fd_.WSub(znacznik, subZnacznika) != 0;
             if (!zaznaczone && z_.lPit36LPitZ[p]) {
                 z_.OdlaczFormularz(p, kPitZ, std::nullopt, kKod);
                 odswiezDrzewo_ = true;
@@ -154,94 +147,163 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
                 odswiezDrzewo_ = true;
             }
         }
+        const auto [rok, subRoku] = t_.rokPitZ;
         if (z_.lPit36LPitZ[p]) {
-            fd_.T(12, QStringLiteral("1"));
-            if (fd_.Pole(12, 2).isEmpty()) fd_.TSub(12, 2, QString::number(z_.edition().year - 1));
+            fd_.TSub(znacznik, subZnacznika, QStringLiteral("1"));
+            if (suite::trimBlanks(fd_.Pole(rok, subRoku)).isEmpty()) {
+                const int domyslny = t_.rokPitZDomyslny ? t_.rokPitZDomyslny : z_.edition().year - 1;
+                fd_.TSub(rok, subRoku, QString::number(domyslny));
+            }
         } else {
-            fd_.T(12, QStringLiteral("0"));
-            fd_.TSub(12, 2, QString());
+            fd_.TSub(znacznik, subZnacznika, QStringLiteral("0"));
+            fd_.TSub(rok, subRoku, QString());
+            if (t_.rokPitZ2.pozycja) fd_.TSub(t_.rokPitZ2.pozycja, t_.rokPitZ2.sub, QString());
         }
+    }
+
+    // The IKZE deduction under its yearly limit; the message is decided on the amount typed.
+    void limitIkze() {
+        if (!t_.ikze) return;
+        const suite::Decimal limit = stale_.deductions.ikzeYearly;
+        if (zmieniona_ == t_.ikze && suite::numberValue(fd_.Pole(t_.ikze)) > limit &&
+            engine::session().POKAZUJ_INFORMACJE)
+            suite::POWIADOMIENIE(zeznania::komunikatIkze(t_.ikze, limit));
+        fd_.Ogr(t_.ikze, limit);
+    }
+
+    // Each deduction from income within the income left, the one just typed served first.
+    void odliczeniaDoDochodu() {
+        if (!t_.odliczeniaDoDochodu) return;
+        const auto& o = t_.odliczeniaOdDochodu;
+        if (std::find(o.begin(), o.end(), zmieniona_) == o.end()) return;
+        Decimal reszta = W(t_.dzialalnosc.dochod) + W(t_.dzialySpecjalne.dochod);
+        // The IKZE keeps its yearly limit where that is below the income left.
+        const auto ogranicz = [&](int q) {
+            fd_.Ogr(q, q == t_.ikze ? std::min(reszta, stale_.deductions.ikzeYearly) : reszta);
+            reszta -= W(q);
+        };
+        ogranicz(zmieniona_);
+        for (int q : o)
+            if (q != zmieniona_) ogranicz(q);
+    }
+
+    // Limits each position to what the ones before it leave of `razem`, the one just typed first.
+    void wKolejnosci(std::span<const int> pozycje, Decimal razem) {
+        const bool zmienionaNaLiscie = std::find(pozycje.begin(), pozycje.end(), zmieniona_) != pozycje.end();
+        if (zmienionaNaLiscie) {
+            fd_.Ogr(zmieniona_, razem);
+            razem -= W(zmieniona_);
+        }
+        for (int q : pozycje) {
+            if (zmienionaNaLiscie && q == zmieniona_) continue;
+            fd_.Ogr(q, razem);
+            razem -= W(q);
+        }
+    }
+
+    Decimal sumaPozycji(std::span<const int> pozycje) const {
+        Decimal s;
+        for (int n : pozycje)
+            s += W(n);
+        return s;
     }
 
     // Sections D and E: income, losses and deductions from income.
     void dochody() {
-        if (!mamPitZ(z_, skladajacy_) && z_.nPit36LPitB[skladajacy_] == 0) dochodIStrata(22, 23, W(20) - W(21));
-        dochodIStrata(27, 28, W(25) - W(26));
-        fd_.P(24, suite::ZAOKRAGLIJ(W(24), 0));
-        fd_.P(29, suite::ZAOKRAGLIJ(W(29), 0));
-        fd_.Ogr(34, W(33));
-        fd_.P(35, odliczeniaPitO(skladajacy_, 0));
-        fd_.NZero(36, W(22) + W(27) - suma({30, 32, 33, 35}));
+        const auto& d = t_.dzialalnosc;
+        const auto& ds = t_.dzialySpecjalne;
+        if (!mamPitZ(z_, skladajacy_) && z_.nPit36LPitB[skladajacy_] == 0)
+            dochodIStrata(d.dochod, d.strata, W(d.przychod) - W(d.koszty));
+        dochodIStrata(ds.dochod, ds.strata, W(ds.przychod) - W(ds.koszty));
+        fd_.P(d.zaliczka, suite::ZAOKRAGLIJ(W(d.zaliczka), 0));
+        fd_.P(ds.zaliczka, suite::ZAOKRAGLIJ(W(ds.zaliczka), 0));
+        limitIkze();
+        odliczeniaDoDochodu();
+        fd_.Ogr(t_.skladkiZagraniczne, W(t_.skladkiSpoleczne));
+        if (t_.odliczeniaPitO) fd_.P(t_.odliczeniaPitO, odliczeniaPitO(skladajacy_, 0));
+        fd_.NZero(t_.poOdliczeniach, W(d.dochod) + W(ds.dochod) - sumaPozycji(t_.odliczeniaOdDochodu));
         auto* br = usluga<zeznania::UslugiPitBR>();
-        fd_.P(37, br ? br->ODLICZENIAPITBR(z_, skladajacy_, kKod) : Decimal());
-        fd_.Ogr(38, W(36));
+        fd_.P(t_.kosztyBR, br ? br->ODLICZENIAPITBR(z_, skladajacy_, kKod) : Decimal());
+        fd_.Ogr(t_.odliczenieBR, W(t_.poOdliczeniach));
     }
 
     // Section G: the flat-rate tax and the credit for tax paid abroad.
     void podatek() {
-        fd_.P(46, W(36) - W(38) + W(41));
-        fd_.P(47, suite::ZAOKRAGLIJ(W(46), 0));
-        fd_.P(48, W(47) * stale_.flatRate.percent / 100);
-        zeznania::obliczLimitPodatkuZagranicznego(fd_, kLimitPit36L);
-        fd_.NZero(51, W(48) + W(49) - W(50));
+        fd_.P(t_.doOpodatkowania, W(t_.poOdliczeniach) - W(t_.odliczenieBR) + W(t_.zwiekszenia));
+        fd_.P(t_.podstawa, suite::ZAOKRAGLIJ(W(t_.doOpodatkowania), 0));
+        fd_.P(t_.podatek, W(t_.podstawa) * stale_.flatRate.percent / 100);
+        zeznania::obliczLimitPodatkuZagranicznego(fd_, t_.limitZagraniczny);
+        fd_.NZero(t_.poOdliczeniuZagranicznego,
+                  W(t_.podatek) + W(t_.doliczenia) - W(t_.limitZagraniczny.odliczenie));
     }
 
-    // Section H: health contributions and the PIT/O deductions share the tax; the one just
-    // edited is served first.
+    // Section H: the deductions share the tax; the one just edited is served first.
     void odliczeniaOdPodatku() {
-        fd_.P(54, odliczeniaPitO(skladajacy_, 1));
-        const auto [pierwsza, druga] = zmieniona_ == 54 ? std::pair{54, 52} : std::pair{52, 54};
-        fd_.Ogr(pierwsza, W(51));
-        fd_.Ogr(druga, W(51) - W(pierwsza));
-        fd_.Ogr(53, W(52));
-        fd_.P(55, W(51) - suma({52, 54}));
-        fd_.P(56, suite::ZAOKRAGLIJ(W(55), 0));
+        if (t_.odliczeniaPitOOdPodatku) fd_.P(t_.odliczeniaPitOOdPodatku, odliczeniaPitO(skladajacy_, 1));
+        wKolejnosci(t_.odliczeniaOdPodatku, W(t_.poOdliczeniuZagranicznego));
+        fd_.Ogr(t_.skladkiZdrowotneZagraniczne, W(t_.skladkiZdrowotne));
+        fd_.P(t_.poOdliczeniuOdPodatku, W(t_.poOdliczeniuZagranicznego) - sumaPozycji(t_.odliczeniaOdPodatku));
+        fd_.P(t_.podatekNalezny, suite::ZAOKRAGLIJ(W(t_.poOdliczeniuOdPodatku), 0));
     }
 
     void zaliczki() {
-        fd_.P(57, W(24) + W(29));
-        dochodIStrata(58, 59, W(56) - W(57));
+        fd_.P(t_.sumaZaliczek, W(t_.dzialalnosc.zaliczka) + W(t_.dzialySpecjalne.zaliczka));
+        dochodIStrata(t_.doplata, t_.nadwyzka, W(t_.podatekNalezny) - W(t_.sumaZaliczek));
     }
 
-    // Section J: each row's year total.
+    // Part J's row r total: the six months of each half.
+    int razemWiersza(int r) const { return t_.miesiaceII + 6 + 7 * r; }
+
     void kwotyMiesieczne() {
         for (int r = 0; r < 4; ++r) {
             Decimal razem;
             for (int m = 0; m < 6; ++m)
-                razem += W(60 + 6 * r + m) + W(84 + 7 * r + m);
-            fd_.P(90 + 7 * r, razem);
+                razem += W(t_.miesiaceI + 6 * r + m) + W(t_.miesiaceII + 7 * r + m);
+            fd_.P(razemWiersza(r), razem);
         }
     }
 
     // Section K: to pay or overpaid.
     void rozliczenie() {
-        fd_.P(112, W(104) + W(111));
-        fd_.NZero(113, W(97) - W(56));
-        fd_.P(114, suite::ZAOKRAGLIJ(W(114), 0));
-        fd_.Ogr(116, W(115));
-        fd_.NZero(117, calculators::PITX2ZAOKRAGLIJDOZLOTOWKI(W(115) - W(116)));
-        dochodIStrata(119, 120, suma({56, 113, 114, 117, 118}) - W(112));
+        fd_.P(t_.wplaty, W(razemWiersza(2)) + W(razemWiersza(3)));
+        fd_.NZero(t_.roznica30g, W(razemWiersza(1)) - W(t_.podatekNalezny));
+        fd_.P(t_.ryczaltNiepobrany, suite::ZAOKRAGLIJ(W(t_.ryczaltNiepobrany), 0));
+        fd_.Ogr(t_.ryczaltZaplacony, W(t_.ryczaltZagraniczny));
+        fd_.NZero(t_.ryczaltRoznica,
+                  calculators::PITX2ZAOKRAGLIJDOZLOTOWKI(W(t_.ryczaltZagraniczny) - W(t_.ryczaltZaplacony)));
+        dochodIStrata(t_.doZaplaty, t_.nadplata,
+                      suma({t_.podatekNalezny, t_.roznica30g, t_.ryczaltNiepobrany, t_.ryczaltRoznica}) +
+                          sumaPozycji(t_.inneDoZaplaty) - W(t_.wplaty));
     }
 
     // Section Q: the annexes attached.
     void liczbyZalacznikow() {
         const int p = skladajacy_;
-        fd_.T(151, QString::number(z_.nPit36LPitB[p]));
-        fd_.T(153, QString::number(ilePitZG(z_, p)));
-        fd_.T(154, QString::number(z_.nPit36LPitBR[p]));
-        fd_.T(155, QString::number(z_.nPit36LPitDS[p]));
-        fd_.T(156, flaga(z_.lPit36LPitZ[p]));
-        fd_.T(158, QString::number(z_.nPit36LPitO[p]));
-        fd_.T(160, QString::number(z_.nPit36LPitMIT[p]));
+        const auto wpisz = [&](int pozycja, const QString& liczba) {
+            if (pozycja) fd_.T(pozycja, liczba);
+        };
+        wpisz(t_.liczbaPitB, QString::number(z_.nPit36LPitB[p]));
+        wpisz(t_.liczbaPitZG, QString::number(ilePitZG(z_, p)));
+        wpisz(t_.liczbaPitBR, QString::number(z_.nPit36LPitBR[p]));
+        wpisz(t_.liczbaPitDS, QString::number(z_.nPit36LPitDS[p]));
+        wpisz(t_.liczbaPitZ, flaga(z_.lPit36LPitZ[p]));
+        wpisz(t_.liczbaPitO, QString::number(z_.nPit36LPitO[p]));
+        wpisz(t_.liczbaPitMIT, QString::number(z_.nPit36LPitMIT[p]));
     }
+
+    const PozycjePit36L& t_;
 };
 
 } // namespace
 
-void ObliczFormularzDanePIT36L(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+void ObliczPit36L(const PozycjePit36L& poz, FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
-    ObliczeniePit36L(fd, *z, zmieniona, sub).wykonaj(oblicz);
+    ObliczeniePit36L(poz, fd, *z, zmieniona, sub).wykonaj(oblicz);
+}
+
+void ObliczFormularzDanePIT36L(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    ObliczPit36L(kPit36L_2019, fd, zmieniona, sub, oblicz);
 }
 
 

@@ -10,14 +10,10 @@ namespace pit36l {
 
 using zeznania::StronaRekordu;
 
-namespace {
-
 void okno(engine::FormularzDane& fd, int pozycja, int numer, int wierszy) {
     for (int k = 1; k <= wierszy; ++k)
         fd.DodajPole(pozycja, 1, k, 2, numer);
 }
-
-} // namespace
 
 void InicjalizujFormularzDanePIT36L(engine::FormularzDane& fd) {
     fd.UstalLiczbePol(kPozycji);

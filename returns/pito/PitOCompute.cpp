@@ -237,11 +237,7 @@ class ObliczeniePitO {
         const int ikze = b_.ikze + d;
         if (liczony(ikze)) {
             if (zmieniona_ == ikze && W(ikze) > limity_.ikzeYearly && engine::session().POKAZUJ_INFORMACJE)
-                suite::POWIADOMIENIE(QStringLiteral("Kwota z poz.") + suite::StrTrim(zmieniona_) +
-                                     QStringLiteral(" stanowiąca odliczenie z tytułu wysokości wpłat na IKZE przekracza "
-                                                    "limit ") +
-                                     zeznania::kwotaWKomunikacie(limity_.ikzeYearly, true) + QStringLiteral("zł.") +
-                                     kWylaczInformacje);
+                suite::POWIADOMIENIE(zeznania::komunikatIkze(zmieniona_, limity_.ikzeYearly));
             fd_.Ogr(ikze, limity_.ikzeYearly);
         }
         Decimal suma;

@@ -3,6 +3,9 @@
 // whose own recompute recomputes the return inside).
 #include "bench/returns/ReturnBench.h"
 
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -41,5 +44,27 @@ void BM_Pit36LWithAnnexesAfterOneChange(benchmark::State& state) {
     returnbench::przeliczPoZmianie(state, fd, 30, 56);
 }
 BENCHMARK(BM_Pit36LWithAnnexesAfterOneChange)->Unit(benchmark::kMicrosecond);
+
+// The 2018 return on its own table with the 2018 forms: a deduction from income retyped, so the
+// deductions are limited one by one, read through to the tax due.
+void BM_Pit36L_2018AfterOneDeduction(benchmark::State& state) {
+    returnbench::Zestaw zestaw(editions::edition2018(), editions::registerForms2018);
+    auto& z = zestaw.z;
+    z = std::make_unique<engine::FormularzZestawienie>(zestaw.edition, zestaw.registry);
+    z->nSklada = 1;
+    z->lPit36L[1] = true;
+    z->StworzFormularze();
+    engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QStringLiteral("PIT36L"));
+    fd.P(13, 120000);
+    fd.P(14, 40000);
+    for (int n : {23, 25, 26, 29, 30})
+        fd.P(n, 1000 + n);
+    fd.P(47, 3000);
+    fd.T(141, QStringLiteral("0000012345"));
+    z->ObliczWszystko();
+
+    returnbench::przeliczPoZmianie(state, fd, 27, 52);
+}
+BENCHMARK(BM_Pit36L_2018AfterOneDeduction)->Unit(benchmark::kMicrosecond);
 
 } // namespace

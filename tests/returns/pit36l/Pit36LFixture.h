@@ -62,9 +62,12 @@ struct Env : testsupport::ScriptedEnv {
     std::shared_ptr<testsupport::OrdZuStandIn> ordzu = std::make_shared<testsupport::OrdZuStandIn>();
 
     // With `prawdziwyPitO` the PIT/O module itself in place of the fixture.
-    explicit Env(bool prawdziwyPitO = false) {
+    explicit Env(bool prawdziwyPitO = false) : Env(editions::edition2019(), pit36l::registerPit36L, prawdziwyPitO) {}
+    // The edition's set with its PIT-36L registered by `registration`.
+    Env(const suite::Edition& e, void (*registration)(engine::FormRegistry&), bool prawdziwyPitO = false)
+        : ScriptedEnv(e) {
         testsupport::declarePositions(registry);
-        pit36l::registerPit36L(registry);
+        registration(registry);
         registry.provide<zeznania::UslugiPitZ>(annexes);
         registry.provide<zeznania::UslugiPitB>(annexes);
         registry.provide<zeznania::UslugiPitBR>(annexes);
