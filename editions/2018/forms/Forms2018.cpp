@@ -22,6 +22,7 @@
 #include "returns/pit39/2018/Pit39Record.h"
 #include "returns/pit39/2018/edeclaration/EDeklaracjaPit39.h"
 #include "returns/pitds/2018/PitDS2018.h"
+#include "returns/pitbr/2018/PitBR2018.h"
 
 namespace editions {
 
@@ -46,6 +47,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit39::rok2018::registerPit39EDeclaration(registry);
     pitds::registerPitDS2018(registry);
     pit28::registerPit28_2018(registry);
+    pitbr::registerPitBR2018(registry);
 }
 
 } // namespace editions
