@@ -113,6 +113,19 @@ TEST(PitBR2018Compute, DeductionsByActivityShareTheAllowance) {
     }
 }
 
+// Without the status only the person's own deductions (48 to 51) go; a partner keeps part D.
+TEST(PitBR2018Compute, APartnerWithoutTheStatusKeepsPartD) {
+    Env env;
+    FormularzDane& r = env.attach("PITBR");
+    const std::pair<int, const char*> wpisy[] = {{9, "1"}, {33, "1000"}, {48, "200"}, {52, "Spółka BR"},
+                                                 {55, "300"}, {9, "2"}};
+    for (auto [n, v] : wpisy)
+        type(r, n, v);
+    EXPECT_EQ(r.W(48), D("0"));
+    EXPECT_EQ(r.Pole(52), QStringLiteral("Spółka BR"));
+    EXPECT_EQ(r.Pole(55), QStringLiteral("300.00"));
+}
+
 // The research units run to the post office: 73 of every unit goes with 61.
 TEST(PitBR2018Compute, PostOfficeOfEveryUnitFollowsPosition61) {
     for (const char* ticked : {"1", "0"}) {

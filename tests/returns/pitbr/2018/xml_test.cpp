@@ -49,6 +49,12 @@ TEST(PitBR2018Annex, PositionsInTheFormsOrderWithTheUnitsOfEveryCopy) {
          {{9, 1, "2"}, {13, 1, "100"}},
          {},
          {"P_9=2", "P_13=100.00", "P_31=100.00", "P_38=100.00", "P_42=100.00", "P_44=0.00", "P_59=2", "P_60=2"}},
+        // 37 = 1000 allows 55's 300 without the status; the NIP goes out as digits.
+        {"a partner without the status",
+         {{9, 1, "2"}, {33, 1, "1000"}, {52, 1, "Spółka BR"}, {53, 1, "123-456-32-18"}, {55, 1, "300"}},
+         {},
+         {"P_9=2", "P_33=1000.00", "P_37=1000.00", "P_39=1000.00", "P_42=1000.00", "P_44=0.00", "P_52=Spółka BR",
+          "P_53=1234563218", "P_54=2", "P_55=300.00", "P_59=2", "P_60=2"}},
         {"61 ticked: units 1 and 2 of copy 1, then unit 1 of copy 2",
          {{9, 1, "2"},
           {61, 1, "1"},
