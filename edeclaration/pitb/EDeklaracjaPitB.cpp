@@ -110,7 +110,7 @@ EDeklaracja& EDeklaracjaPitBR::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
     FormularzDane& fd = *oFD;
     if (!oNaglowek) {
-        oNaglowek = std::make_unique<EDeklaracjaNaglowekZalacznika>("PIT/BR", "PITBR (4)", "4");
+        oNaglowek = std::make_unique<EDeklaracjaNaglowekZalacznika>("PIT/BR", opis_.kodSystemowy, opis_.wariant);
         oNaglowek->Stworz();
     }
     podmiotPoNIP(*this, false);
@@ -126,8 +126,10 @@ EDeklaracja& EDeklaracjaPitBR::Stworz() {
         DodajKwoty2(33, 36);
         DodajKwoty2(37, 37, true);
     }
-    DodajKwoty2(38, 41);
-    DodajKwoty2(42, 42, true);
+    if (!opis_.pozycje38do42Razem || CzyJestJakasKwota(38, 42)) {
+        DodajKwoty2(38, 41);
+        DodajKwoty2(42, 42, true);
+    }
     DodajKwoty2(43);
     DodajKwoty2(44, 44, true);
     DodajKwoty2(45, 51);
@@ -151,7 +153,7 @@ void EDeklaracjaPitBR::jednostki(const QList<FormularzDane*>& kopie) {
     for (const FormularzDane* k : kopie) {
         for (int j = 1; j <= 3; ++j) {
             bool wypelniona = false;
-            for (int n = 63; n <= 72 && !wypelniona; ++n)
+            for (int n = 63; n <= opis_.ostatniaJednostki && !wypelniona; ++n)
                 wypelniona = !bezTresci(k->Pole(n, j));
             if (!wypelniona) continue;
             DodajZbiornik(QStringLiteral("P_F")).DodajAtrybut(QStringLiteral("typ"), QStringLiteral("G"));
@@ -160,7 +162,8 @@ void EDeklaracjaPitBR::jednostki(const QList<FormularzDane*>& kopie) {
             for (int n = 65; n <= 70; ++n)
                 DodajPozycje(pozycjaGrupy("P_F", n), k->Pole(n, j));
             DodajPozycje(QStringLiteral("P_F71"), k->Pole(71, j), true);
-            DodajPozycje(QStringLiteral("P_F72"), k->Pole(72, j));
+            for (int n = 72; n <= opis_.ostatniaJednostki; ++n)
+                DodajPozycje(pozycjaGrupy("P_F", n), k->Pole(n, j));
             ZamknijZbiornik();
         }
     }
@@ -204,7 +207,14 @@ void dodajZalacznikiDzialalnosci(EDeklaracjaWspolne& e, const QList<int>& osoby,
 
 void registerPitBEDeclaration(engine::FormRegistry& registry) {
     rejestrujEDeklaracje<EDeklaracjaPitB>(registry, QStringLiteral("PITB"), QStringLiteral("EDeklaracjaPitB"));
-    rejestrujEDeklaracje<EDeklaracjaPitBR>(registry, QStringLiteral("PITBR"), QStringLiteral("EDeklaracjaPitBR"));
+    registerPitBREDeclaration(registry, kOpisPitBR2019);
+}
+
+void registerPitBREDeclaration(engine::FormRegistry& registry, const OpisPitBR& opis) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITBR")))
+        d->eDeclaration = [&opis](FormularzDane& fd) { return std::make_unique<EDeklaracjaPitBR>(&fd, opis); };
+    registry.addEDeclarationClass(QString::fromLatin1(opis.klasa),
+                                  [&opis] { return std::make_unique<EDeklaracjaPitBR>(nullptr, opis); });
 }
 
 } // namespace edeclaration

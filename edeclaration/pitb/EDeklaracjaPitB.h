@@ -28,10 +28,23 @@ class EDeklaracjaPitB : public EDeklaracjaWspolne {
     void spolki(const QList<engine::FormularzDane*>& kopie);
 };
 
+// What a year's PIT/BR annex differs in: its header, its class name (so a saved set reads it
+// back with its own header), the last element of a research unit, and whether 38 to 42 go out
+// all or none (2018) or 42 always.
+struct OpisPitBR {
+    const char* kodSystemowy;
+    const char* wariant;
+    const char* klasa;
+    int ostatniaJednostki;
+    bool pozycje38do42Razem;
+};
+inline constexpr OpisPitBR kOpisPitBR2019{"PITBR (4)", "4", "EDeklaracjaPitBR", 72, false};
+
 class EDeklaracjaPitBR : public EDeklaracjaWspolne {
   public:
-    explicit EDeklaracjaPitBR(engine::FormularzDane* fd = nullptr) : EDeklaracjaWspolne(fd) {}
-    QString className() const override { return QStringLiteral("EDeklaracjaPitBR"); }
+    explicit EDeklaracjaPitBR(engine::FormularzDane* fd = nullptr, const OpisPitBR& opis = kOpisPitBR2019)
+        : EDeklaracjaWspolne(fd), opis_(opis) {}
+    QString className() const override { return QString::fromLatin1(opis_.klasa); }
 
     EDeklaracja& Stworz() override;
     suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
@@ -39,6 +52,8 @@ class EDeklaracjaPitBR : public EDeklaracjaWspolne {
 
   private:
     void jednostki(const QList<engine::FormularzDane*>& kopie);
+
+    const OpisPitBR& opis_;
 };
 
 // How a main return attaches its business annexes: its code in the set, the annexes' element
@@ -68,5 +83,7 @@ void dodajZalacznikiDzialalnosci(EDeklaracjaWspolne& e, const QList<int>& osoby,
 
 // Installs both annexes' e-declarations ("PITB", "PITBR") and their classes for reading.
 void registerPitBEDeclaration(engine::FormRegistry& registry);
+// Installs the PIT/BR e-declaration of the year of `opis` and its class for reading.
+void registerPitBREDeclaration(engine::FormRegistry& registry, const OpisPitBR& opis);
 
 } // namespace edeclaration

@@ -24,8 +24,8 @@ const QString kKodBR = QStringLiteral("PITBR");
 
 class ObliczeniePitBR {
   public:
-    ObliczeniePitBR(FormularzDane& fd, FormularzZestawienie& z, int zmieniona)
-        : fd_(fd), z_(z), zmieniona_(zmieniona), osoba_(fd.KtoSklada()),
+    ObliczeniePitBR(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, const TabelaPitBR& t)
+        : fd_(fd), z_(z), t_(t), zmieniona_(zmieniona), osoba_(fd.KtoSklada()),
           zeznanie_(fd.cZalacznikDo.value_or(QStringLiteral("PIT36"))), ile_(liczbaKopii(z, osoba_, zeznanie_)),
           pierwsza_(z.ZnajdzFormularz(fd.nSklada, kKodBR, 1, zeznanie_)) {}
 
@@ -78,7 +78,7 @@ class ObliczeniePitBR {
             if (!otwarte && !z_.lTrybEksperta) fd_.T(n, QString());
         }
         const bool jednostki = pierwszej(61) == 1;
-        for (int n = 63; n <= 72; ++n)
+        for (int n = 63; n <= t_.ostatniaJednostki; ++n)
             for (int s = 1; s <= 3; ++s)
                 ustaw(n, s, jednostki);
     }
@@ -146,7 +146,7 @@ class ObliczeniePitBR {
                     f->T(n, QString());
         if (!jednostki)
             for (FormularzDane* f : kopie)
-                for (int n = 63; n <= 72; ++n)
+                for (int n = 63; n <= t_.ostatniaJednostki; ++n)
                     for (int s = 1; s <= 3; ++s)
                         f->TSub(n, s, QString());
         // An allowance below 0 allows nothing: no deduction is stored negative.
@@ -164,6 +164,7 @@ class ObliczeniePitBR {
 
     FormularzDane& fd_;
     FormularzZestawienie& z_;
+    const TabelaPitBR& t_;
     const int zmieniona_;
     const int osoba_;
     const QString zeznanie_;
@@ -178,14 +179,23 @@ int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznani
                                      &FormularzZestawienie::nPit36LPitBR);
 }
 
-void ObliczFormularzDanePitBR(FormularzDane& fd, int zmieniona, int, bool pelny) {
+void ObliczFormularzDanePitBR(FormularzDane& fd, int zmieniona, int sub, bool pelny) {
+    ObliczFormularzDanePitBR(fd, zmieniona, sub, pelny, kPitBR2019);
+}
+
+void ObliczFormularzDanePitBR(FormularzDane& fd, int zmieniona, int, bool pelny, const TabelaPitBR& t) {
     if (FormularzZestawienie* z = fd.Zestawienie(); z && zeznania::osobaZestawu(fd.KtoSklada()))
-        ObliczeniePitBR(fd, *z, zmieniona).wykonaj(pelny);
+        ObliczeniePitBR(fd, *z, zmieniona, t).wykonaj(pelny);
 }
 
 void przeliczPitBR(FormularzZestawienie& z, int osoba, const QString& zeznanie) {
+    przeliczPitBR(z, osoba, zeznanie, kPitBR2019);
+}
+
+void przeliczPitBR(FormularzZestawienie& z, int osoba, const QString& zeznanie, const TabelaPitBR& t) {
     if (!zeznania::osobaZestawu(osoba)) return;
-    if (FormularzDane* f = z.ZnajdzFormularz(osoba, kKodBR, 1, zeznanie)) ObliczFormularzDanePitBR(*f, 0, 1, true);
+    if (FormularzDane* f = z.ZnajdzFormularz(osoba, kKodBR, 1, zeznanie))
+        ObliczFormularzDanePitBR(*f, 0, 1, true, t);
 }
 
 Decimal ODLICZENIAPITBR(const FormularzZestawienie& z, int osoba, const QString& zeznanie) {

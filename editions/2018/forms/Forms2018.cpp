@@ -30,6 +30,7 @@
 #include "returns/pitds/2018/PitDS2018.h"
 #include "returns/pito/2018/open/PitO2018Opener.h"
 #include "returns/pit39/2018/open/Pit39Opener.h"
+#include "returns/pitbr/2018/PitBR2018.h"
 
 namespace editions {
 
@@ -62,6 +63,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit28::registerPit28_2018(registry);
     pit37::registerPit37_2018(registry);
     pit36l::registerPit36L_2018(registry);
+    pitbr::registerPitBR2018(registry);
 }
 
 } // namespace editions
