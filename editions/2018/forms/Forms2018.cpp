@@ -11,6 +11,9 @@
 #include "returns/pitzg/2018/PitZG2018Record.h"
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
 #include "returns/pit28/2018/Pit28_2018.h"
+#include "returns/pit28a/EDeklaracjaPit28A.h"
+#include "returns/pit28a/Pit28ARecord.h"
+#include "returns/pit28a/open/Pit28AOpener.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
 #include "returns/pitd/2018/PitD2018.h"
 #include "returns/pitm/2018/PitM2018.h"
@@ -46,6 +49,9 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit39::rok2018::registerPit39EDeclaration(registry);
     pitds::registerPitDS2018(registry);
     pit28::registerPit28_2018(registry);
+    pit28a::registerPit28A(registry);
+    pit28a::registerPit28AOpener(registry);
+    pit28a::registerPit28AEDeclaration(registry);
 }
 
 } // namespace editions
