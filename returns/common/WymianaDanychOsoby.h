@@ -3,10 +3,12 @@
 #pragma once
 
 #include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/OneBased.h"
 #include "forms/sections/data/IdentifierChecks.h"
 #include "suite/Text.h"
 
+#include <array>
 #include <span>
 
 namespace zeznania {
@@ -61,6 +63,32 @@ inline void sprawdzDwieOsoby(engine::FormularzDane& fd, bool druga, int data1, i
     if ((zmieniona == 1 || zmieniona == data1) && pesel1) sections::FORMULARZDANESPRAWDZPESEL(fd, data1, 1, 1, 3);
     if (druga && (zmieniona == 2 || zmieniona == data2) && pesel2)
         sections::FORMULARZDANESPRAWDZPESEL(fd, data2, 2, 1, 3);
+}
+
+// Part A of a one-person form: the identifier at 1 (kind, NIP, PESEL), the year at 2, surname,
+// first name and birth date at 3 to 5. A typed 1 to 5 goes into the person's data and the set's
+// year (a PESEL typed with the PESEL chosen bringing its birth date); otherwise the set's come
+// in. With `sprawdz` (not in expert mode) a typed NIP, or a PESEL against its birth date, is
+// checked. False, with nothing done, for a form without a set or a person.
+inline bool identyfikacjaJednejOsoby(engine::FormularzDane& fd, int zmieniona, int sub, bool sprawdz) {
+    static constexpr std::array<PoleDanychOsoby, 6> kOsoba{
+        {{1, 1, 14}, {1, 2, 1}, {1, 3, 13}, {3, 1, 3}, {4, 1, 4}, {5, 1, 8}}};
+    engine::FormularzZestawienie* z = fd.Zestawienie();
+    const int osoba = fd.KtoSklada();
+    if (!z || osoba < 1 || osoba > 2) return false;
+    if (zmieniona == 1 && sub == 3) sections::PRZEPISZDATEZPESELU(fd, 1, 3, 5);
+    const bool zFormularza = zmieniona >= 1 && zmieniona <= 5;
+    if (zFormularza) {
+        if (zmieniona == 1) dataUrodzeniaZPeselu(fd, 1, 5);
+        z->cRok = fd.Pole(2);
+    } else {
+        fd.T(2, z->cRok);
+    }
+    wymienDaneOsoby(fd, z->aDaneOsobowe[osoba], kOsoba, zFormularza);
+    if (!sprawdz) return true;
+    if (zmieniona == 1 && fd.WSub(1, 1) == 0) sections::FORMULARZDANESPRAWDZNIP(fd, 1, 2);
+    if ((zmieniona == 1 || zmieniona == 5) && fd.WSub(1, 1) == 1) sections::FORMULARZDANESPRAWDZPESEL(fd, 5, 1, 1, 3);
+    return true;
 }
 
 } // namespace zeznania

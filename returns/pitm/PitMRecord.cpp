@@ -19,10 +19,6 @@ using suite::Decimal;
 
 namespace {
 
-// Part A: identifier kind, NIP, PESEL, surname, first name, birth date.
-constexpr std::array<zeznania::PoleDanychOsoby, 6> kOsobaPitM{
-    {{1, 1, 14}, {1, 2, 1}, {1, 3, 13}, {3, 1, 3}, {4, 1, 4}, {5, 1, 8}}};
-
 // An advance never exceeds the row's revenue and goes in whole złoty.
 void zaliczka(FormularzDane& fd, int pozycja, int przychod) {
     fd.Ogr(pozycja, fd.W(przychod));
@@ -68,22 +64,7 @@ class UslugiPitMZestawu : public pit36::UslugiPitM {
 } // namespace
 
 void ObliczFormularzDanePITM(FormularzDane& fd, int zmieniona, int sub, bool oblicz, const PozycjePitM& p) {
-    FormularzZestawienie* z = fd.Zestawienie();
-    const int osoba = fd.KtoSklada();
-    if (!z || osoba < 1 || osoba > 2) return;
-    if (zmieniona == 1 && sub == 3) sections::PRZEPISZDATEZPESELU(fd, 1, 3, 5);
-    const bool zFormularza = zmieniona >= 1 && zmieniona <= 5;
-    if (zFormularza) {
-        if (zmieniona == 1) zeznania::dataUrodzeniaZPeselu(fd, 1, 5);
-        z->cRok = fd.Pole(2);
-    } else {
-        fd.T(2, z->cRok);
-    }
-    zeznania::wymienDaneOsoby(fd, z->aDaneOsobowe[osoba], kOsobaPitM, zFormularza);
-    if (!oblicz) return;
-
-    if (zmieniona == 1 && fd.WSub(1, 1) == 0) sections::FORMULARZDANESPRAWDZNIP(fd, 1, 2);
-    if ((zmieniona == 1 || zmieniona == 5) && fd.WSub(1, 1) == 1) sections::FORMULARZDANESPRAWDZPESEL(fd, 5, 1, 1, 3);
+    if (!zeznania::identyfikacjaJednejOsoby(fd, zmieniona, sub, oblicz) || !oblicz) return;
 
     czesc(fd, p.b1);
     czesc(fd, p.b2);

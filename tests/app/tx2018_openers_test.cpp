@@ -1,11 +1,13 @@
-// Tx2018 as its start-up makes it: its forms register no opener yet, so every way of opening a
-// form by its type tells the user once and shows nothing.
+// Tx2018 as its start-up makes it: a form without an opener yet tells the user once and shows
+// nothing, every way of opening it by its type; PIT-28/A opens.
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/ProgramTest.h"
 
 #include "document/Serializator.h"
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
 #include "frame/FrameContext.h"
 #include "suite/gui/Kreator.h"
 #include "wizards/DolaczFormularz.h"
@@ -33,7 +35,7 @@ TEST_F(Tx2018Otwieranie, AFormWithoutAnOpenerSaysSoOnce) {
              okno->ruchy = {Ruch::Dalej, Ruch::Dalej};
              auto poprzednie = suite::setOknoKreatora(std::move(okno));
              wizards::DOLACZFORMULARZ(
-                 s, [](wizards::DolaczFormularz& k) { k.wybierzWiersz(QStringLiteral("Deklaracja PIT-28/A")); });
+                 s, [](wizards::DolaczFormularz& k) { k.wybierzWiersz(QStringLiteral("Deklaracja PIT-28/B")); });
              suite::setOknoKreatora(std::move(poprzednie));
          }},
     };
@@ -54,6 +56,25 @@ TEST_F(Tx2018Otwieranie, AFormWithoutAnOpenerSaysSoOnce) {
         EXPECT_EQ(dialogs->shown.front().kind, suite::ScriptedDialogs::Shown::Failure);
         EXPECT_FALSE(engine::session().JestFormularz);
     }
+}
+
+// PIT-28/A has its opener: attaching it opens the copy just added.
+TEST_F(Tx2018Otwieranie, AttachingPit28AOpensTheNewCopy) {
+    auto set = nowyZestaw(1);
+    set->lPit28[1] = true;
+    set->StworzFormularze();
+    document::Serializator& s = *frame::context().Serializator;
+    s.wlacz(true);
+    auto okno = std::make_unique<suite::SkryptKreatora>();
+    okno->ruchy = {Ruch::Dalej, Ruch::Dalej};
+    auto poprzednie = suite::setOknoKreatora(std::move(okno));
+    wizards::DOLACZFORMULARZ(s, [](wizards::DolaczFormularz& k) { k.wybierzWiersz(QStringLiteral("Deklaracja PIT-28/A")); });
+    suite::setOknoKreatora(std::move(poprzednie));
+    EXPECT_EQ(set->nPit28Pit28A[1], 1);
+    const engine::FormularzDane* shown = engine::session().oAktywnyFormularzDane;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->cFormularz, QStringLiteral("PIT28A"));
+    EXPECT_EQ(shown->nZalacznikNr, 1);
 }
 
 } // namespace

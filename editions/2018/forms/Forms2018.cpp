@@ -14,6 +14,9 @@
 #include "returns/pitzg/2018/PitZG2018Record.h"
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
 #include "returns/pit28/2018/Pit28_2018.h"
+#include "returns/pit28a/EDeklaracjaPit28A.h"
+#include "returns/pit28a/Pit28ARecord.h"
+#include "returns/pit28a/open/Pit28AOpener.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
 #include "returns/pit37/2018/Pit37_2018.h"
 #include "returns/pit36l/2018/Pit36L_2018.h"
@@ -64,6 +67,9 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit37::registerPit37_2018(registry);
     pit36l::registerPit36L_2018(registry);
     pitbr::registerPitBR2018(registry);
+    pit28a::registerPit28A(registry);
+    pit28a::registerPit28AOpener(registry);
+    pit28a::registerPit28AEDeclaration(registry);
 }
 
 } // namespace editions

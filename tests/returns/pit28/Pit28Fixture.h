@@ -1,6 +1,6 @@
 // A set with the real PIT-28 record and computation, every other form holding plain positions,
-// and fixture neighbours (PIT/O unless the real one is asked for, PIT/D, ORD-ZU, PIT-28/A,
-// PIT-28/B) that answer what a test sets.
+// and fixture neighbours (PIT/O unless the real one is asked for, PIT/D, ORD-ZU, PIT-28/B)
+// that answer what a test sets.
 #pragma once
 
 #include "forms/engine/data/FormRegistry.h"
@@ -52,28 +52,6 @@ struct Pit28B : pit28::UslugiPit28B {
     }
 };
 
-// The PIT-28/A annex: sums its copies' rows, own business at 8 to 13, rental at 14 and 15,
-// processed products at 16, art. 17 at 17 to 24.
-struct Pit28A : pit28::UslugiPit28A {
-    std::optional<pit28::PrzychodyPit28A> SUMYPIT28A(const engine::FormularzZestawienie& z, int osoba) override {
-        pit28::PrzychodyPit28A s;
-        bool kopia = false;
-        for (int j = 1; j <= z.nPit28Pit28A[osoba]; ++j) {
-            const engine::FormularzDane* a = z.ZnajdzFormularz(osoba, QStringLiteral("PIT28A"), j);
-            if (!a) continue;
-            kopia = true;
-            for (std::size_t i = 0; i < 6; ++i)
-                s.wlasna[i] += a->W(8 + int(i));
-            for (std::size_t i = 0; i < 2; ++i)
-                s.najem[i] += a->W(14 + int(i));
-            s.przetworzone += a->W(16);
-            for (std::size_t i = 0; i < 8; ++i)
-                s.art17[i] += a->W(17 + int(i));
-        }
-        return kopia ? std::optional(s) : std::nullopt;
-    }
-};
-
 struct Env : testsupport::ScriptedEnv {
     std::shared_ptr<PitO> pito = std::make_shared<PitO>();
     std::shared_ptr<PitD> pitd = std::make_shared<PitD>();
@@ -109,7 +87,6 @@ struct Env : testsupport::ScriptedEnv {
         zastap(std::static_pointer_cast<pit28::UslugiPitO>(pito));
         zastap(std::static_pointer_cast<pit28::UslugiPitD>(pitd));
         zastap(std::static_pointer_cast<pit28::UslugiOrdZu>(ordzu));
-        zastap(std::static_pointer_cast<pit28::UslugiPit28A>(std::make_shared<Pit28A>()));
         auto b = std::make_shared<Pit28B>();
         b->spolki = 65;
         b->art17 = 71;
