@@ -14,14 +14,21 @@ class FormularzDane;
 
 namespace pit36 {
 
+struct PozycjePit36;
+
 // Brings every derived position up to date in three stages: annexes and identification;
 // checks, options, PIT/Z and the income table; deductions, tax and settlement. With `oblicz`
 // false (expert mode) only the first stage runs, and it leaves the annex rows as typed.
+// Reads the positions of the year's table `poz`; the overload without it is 2019's.
+void ObliczFormularzDanePIT36(const PozycjePit36& poz, engine::FormularzDane& fd, int zmieniona, int sub,
+                              bool oblicz);
 void ObliczFormularzDanePIT36(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
-// The tax of position 225: the scale on the base of 224, halved income and doubled tax for
-// every way of taxation but the individual one, and the rate raised by foreign income
-// (222, 223) applied to the domestic base only. Rounded to grosze, never negative.
+// The tax of part H: the scale on the tax base, halved income and doubled tax for every way
+// of taxation but the individual one, and the rate raised by foreign income applied to the
+// domestic base only; never negative. Rounded to grosze before the doubling or after it, as
+// the year's table says. The overload without the table is 2019's.
+suite::Decimal POLICZPIT36PODATEK(const PozycjePit36& poz, const engine::FormularzDane& fd);
 suite::Decimal POLICZPIT36PODATEK(const engine::FormularzDane& fd);
 
 // What the field of a summed contribution position shows when the focus enters it while

@@ -8,6 +8,7 @@
 #include "returns/common/UslugiZeznan.h"
 #include "forms/engine/data/FormSession.h"
 #include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36/Pit36Services.h"
 
 
@@ -132,7 +133,11 @@ void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
     // On a return of one person the spouse's window rows are kept aside, so that a mode
     // changed back finds them; declared last, so that a set saved without them reads as before.
     if (!wspolnie) odlozWierszeMalzonka(fd);
-    fd.KorzystajZ(ObliczFormularzDanePIT36, zeznania::otworzZeznanie, ZMIENIONODODATKOWESUMATORYPIT36);
+    fd.KorzystajZ(
+        [](engine::FormularzDane& f, int zmieniona, int sub, bool oblicz) {
+            ObliczFormularzDanePIT36(kPit36_2019, f, zmieniona, sub, oblicz);
+        },
+        zeznania::otworzZeznanie, ZMIENIONODODATKOWESUMATORYPIT36);
 }
 
 bool wspolnieWZestawieniu(const engine::FormularzDane& fd) {

@@ -1,0 +1,99 @@
+// A year's PIT-36: the positions its computation and its tax by the scale read and write, and
+// the rules that differ by year. Both read only this table; each year's record binds its
+// compute hook to its own.
+#pragma once
+
+#include "returns/common/ObliczenieZeznania.h"
+
+#include <array>
+#include <span>
+
+namespace pit36 {
+
+// One row of the income table: revenue and costs (with a second line counted into the row,
+// 0 when there is none) giving income or loss.
+struct WierszDochodu {
+    int przychod, koszty, dochod, strata;
+    int przychod2 = 0, koszty2 = 0;
+};
+
+// A row of four: revenue, costs, income, loss.
+struct CzworkaDochodu {
+    int przychod, koszty, dochod, strata;
+};
+
+// The monthly advances of one person: four rows of six months of the first half-year (a row
+// every 6 positions) and six of the second (every 7), and the row's year total (every 7).
+struct ZaliczkiMiesieczne {
+    int pierwszyPolrok, drugiPolrok, razem;
+};
+
+// The positions below name the taxpayer's column; where a pair is marked "(+1)" the spouse's
+// is the next position, where "(+M)" it is `malzonek` positions on.
+struct PozycjePit36 {
+    zeznania::PozycjeZeznania zeznanie; // identification, costs notices, PIT/D, 1%
+    int kontakt;                        // the proxy's line, kept with the set
+    int malzonek;                       // the spouse's income-table offset
+    int sposob, art29Malzonka;          // method of taxation; the spouse's art. 29 ust. 4 box
+    std::span<const int> skladki;       // contribution positions summed from their windows
+    // The identification positions a change of which goes back to the set: single ones and a range.
+    std::span<const int> identyfikacja;
+    int identyfikacjaOd, identyfikacjaDo;
+
+    // Part C: exemption boxes (+1), adding-back boxes (+1), the years of adding back (sub-values 1, 2).
+    int zwolnienie, doliczenie, lataDoliczenia;
+
+    // Part D (+M).
+    std::span<const WierszDochodu> wiersze; // rows whose net amount is income or loss
+    int emerytury, emeryturyDochod;         // foreign pensions: revenue, income
+    CzworkaDochodu dzialalnosc;             // business, from PIT/Z or PIT/B
+    int dzialalnoscZwolniona;               // the business income the exemption covers
+    CzworkaDochodu dzialySpecjalne;         // special branches of agriculture, from PIT/DS
+    std::span<const int> sumaPrzychodow, sumaKosztow, sumaDochodow, sumaZaliczek;
+    int przychody, koszty, dochody, zaliczki; // the totals
+
+    // Part D.3 (+1): minor children's income and advance.
+    int dochodDzieci, zaliczkaDzieci;
+    // Part E (+1): the deductions in the order they are capped, the foreign part of the last
+    // (social contributions), the income after them; the sources of losses (sub-values 2 to 4).
+    std::span<const int> czescE;
+    int zagraniczneSpoleczne, poCzesciE, zrodlaStrat;
+    // Part F (+1 for the pairs).
+    int pitO, pitBR, ulgaBR, ulgaOdsetkowa, dodatkoweObnizenie, poOdliczeniach, mieszkanioweOdDochodu;
+    int zwolnioneSSE, doliczeniaDoDochodu;
+    // Part H: income to be taxed, foreign income raising the rate (+1), the base and the tax;
+    // additions, foreign tax (+1), the tax after them.
+    int doOpodatkowania, dochodZagraniczny, podstawa, podatek;
+    int doliczeniaDoPodatku, podatekZagraniczny, poPodatkuZagranicznym;
+    // The joint tax: the scale's tax rounded to groszy before it is doubled (else doubled, then
+    // rounded once).
+    bool zaokraglijPrzedPodwojeniem;
+    // Part I (+1 for the pairs).
+    int zdrowotne, zagraniczneZdrowotne, pitOOdPodatku, poOdliczeniachOdPodatku, mieszkanioweOdPodatku;
+    // Part J.
+    int podatekNalezny, sumaZaliczekRoku, doZaplatyJ, nadplataJ;
+    // Part K: the two persons' monthly advances.
+    std::array<ZaliczkiMiesieczne, 2> zaliczkiMiesieczne;
+    // Part L (+1): the child relief's contributions and unused relief; the refund.
+    int ulgaSkladki, ulgaNiewykorzystana, ulgaZwrot;
+    // Part M: the year totals of part K's second rows (taxpayer, spouse) less the tax due,
+    // amounts rounded to whole zloty, flat-rate taxes with what is deducted from them (+1), the
+    // other additions, the amount deducted; the amount to pay, less the refund, the overpayment,
+    // the refund.
+    int zaleglaZaliczka, zaleglaZaliczkaMalzonka, niezaplaconeZaliczki;
+    std::span<const int> zaokraglane;
+    int ryczalt, ryczaltOdliczony, ryczaltDoZaplaty;
+    std::span<const int> inneDoZaplaty;
+    int odliczenieOdKwoty;
+    int doZaplaty, doZaplatyPoZwrocie, nadplata, zwrot;
+    // Parts N to P: whole zloty.
+    int calkowiteOd, calkowiteDo;
+    // Part T: the numbers of annexes.
+    int liczbaPitB, liczbaPitBR, liczbaPitDS, liczbaPitD, liczbaPit2K, liczbaPitM, liczbaPitO, liczbaPitZG,
+        liczbaPitZ, liczbaPitMIT;
+};
+
+// The 2019 PIT-36 (returns/pit36/).
+extern const PozycjePit36 kPit36_2019;
+
+} // namespace pit36
