@@ -11,6 +11,7 @@
 #include "returns/pitzg/2018/PitZG2018Record.h"
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
 #include "returns/pit28/2018/Pit28_2018.h"
+#include "returns/pit28b/2018/Pit28B2018.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
 #include "returns/pit37/2018/Pit37_2018.h"
 #include "returns/pitd/2018/PitD2018.h"
@@ -51,6 +52,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit39::rok2018::registerPit39EDeclaration(registry);
     pitds::registerPitDS2018(registry);
     pit28::registerPit28_2018(registry);
+    pit28b::registerPit28B_2018(registry);
     pit37::registerPit37_2018(registry);
 }
 
