@@ -8,6 +8,12 @@ namespace edeclaration {
 
 using engine::FormularzDane;
 
+QString uwagaPominietejSpolki(int nr, int czesc) {
+    return QStringLiteral("PIT-28/B nr %1: spółka z części C.%2 nie ma udziału lub przychodu i nie zostanie wysłana.")
+        .arg(nr)
+        .arg(czesc);
+}
+
 EDeklaracja& EDeklaracjaPit28B::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
     FormularzDane& fd = *oFD;
@@ -20,10 +26,7 @@ EDeklaracja& EDeklaracjaPit28B::Stworz() {
         if (fd.WSub(9, r).isZero() || fd.WSub(10, r).isZero()) {
             // A partnership the user named but gave no share or revenue would vanish unseen.
             if (!suite::trimBlanks(fd.Pole(7, r)).isEmpty() || !suite::trimBlanks(fd.Pole(8, r)).isEmpty())
-                DodajUwage(QStringLiteral("PIT-28/B nr %1: spółka z części C.%2 nie ma udziału lub przychodu "
-                                          "i nie zostanie wysłana.")
-                               .arg(fd.nZalacznikNr.value_or(1))
-                               .arg(r));
+                DodajUwage(uwagaPominietejSpolki(fd.nZalacznikNr.value_or(1), r));
             continue;
         }
         DodajZbiornik(QStringLiteral("P_C")).DodajAtrybut(QStringLiteral("typ"), QStringLiteral("G"));

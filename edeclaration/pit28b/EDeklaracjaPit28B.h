@@ -20,6 +20,10 @@ class EDeklaracjaPit28B : public EDeklaracjaWspolne {
     void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) override {}
 };
 
+// The note of a partnership of part C.`czesc` on copy `nr` that has a name or NIP but no share
+// or revenue, and so is not sent; both years' annexes give it.
+QString uwagaPominietejSpolki(int nr, int czesc);
+
 // Installs the annex's e-declaration ("PIT28B") and its class for reading.
 void registerPit28BEDeclaration(engine::FormRegistry& registry);
 

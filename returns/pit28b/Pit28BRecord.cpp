@@ -21,10 +21,16 @@ const QString kKod = QStringLiteral("PIT28B");
 
 class UslugiPit28BZestawu : public pit28::UslugiPit28B {
   public:
+    explicit UslugiPit28BZestawu(const PozycjePit28B& t) : t_(t) {}
     std::optional<pit28::PrzychodyPit28B> SUMYPIT28B(const FormularzZestawienie& z, int osoba) override {
-        return pit28b::SUMYPIT28B(z, osoba);
+        return pit28b::SUMYPIT28B(t_, z, osoba);
     }
+
+  private:
+    PozycjePit28B t_;
 };
+
+} // namespace
 
 void otworzKopie(FormularzDane& f) {
     const FormularzZestawienie* z = f.Zestawienie();
@@ -32,7 +38,9 @@ void otworzKopie(FormularzDane& f) {
     if (o && o->UruchomPit28B) o->UruchomPit28B(f.nSklada.value_or(1) - 1, f.nZalacznikNr.value_or(1) - 1);
 }
 
-} // namespace
+std::shared_ptr<pit28::UslugiPit28B> uslugiSum(const PozycjePit28B& t) {
+    return std::make_shared<UslugiPit28BZestawu>(t);
+}
 
 void InicjalizujFormularzDanePIT28B(FormularzDane& fd) {
     fd.UstalLiczbePol(kPozycji);
@@ -44,6 +52,10 @@ void InicjalizujFormularzDanePIT28B(FormularzDane& fd) {
 }
 
 void ObliczFormularzDanePIT28B(FormularzDane& fd, int zmieniona, int, bool oblicz) {
+    ObliczPit28B(kPit28B2019, fd, zmieniona, oblicz);
+}
+
+void ObliczPit28B(const PozycjePit28B& t, FormularzDane& fd, int zmieniona, bool oblicz) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
     const int osoba = fd.KtoSklada();
@@ -53,20 +65,29 @@ void ObliczFormularzDanePIT28B(FormularzDane& fd, int zmieniona, int, bool oblic
     if (!oblicz) return;
     if (zmieniona == 1) sections::FORMULARZDANESPRAWDZNIP(fd, 1);
     fd.T(6, zeznania::dwaZnaki(z->nPit28Pit28B[osoba]));
-    for (int r = 1; r <= 2; ++r) {
+    for (const BlokSpolki& b : t.bloki) {
+        const auto w = [&](int p) { return fd.WSub(p + b.przesuniecie, b.sub); };
         Decimal przychod;
         for (int p = 11; p <= 22; ++p)
-            przychod += fd.WSub(p, r);
-        fd.PSub(10, r, przychod);
-        const Decimal udzial = fd.WSub(9, r);
+            przychod += w(p);
+        fd.PSub(10 + b.przesuniecie, b.sub, przychod);
+        const Decimal udzial = w(9);
         for (int p = 23; p <= 35; ++p)
-            fd.PSub(p, r, fd.WSub(p - 13, r) * udzial / Decimal(100));
+            fd.PSub(p + b.przesuniecie, b.sub, w(p - 13) * udzial / Decimal(100));
     }
-    for (int k = 0; k < 12; ++k)
-        fd.P(36 + k, fd.WSub(24 + k, 1) + fd.WSub(24 + k, 2));
+    for (int k = 0; k < 12; ++k) {
+        Decimal suma;
+        for (const BlokSpolki& b : t.bloki)
+            suma += fd.WSub(24 + k + b.przesuniecie, b.sub);
+        fd.P(t.sumy + k, suma);
+    }
 }
 
 std::optional<pit28::PrzychodyPit28B> SUMYPIT28B(const FormularzZestawienie& z, int osoba) {
+    return SUMYPIT28B(kPit28B2019, z, osoba);
+}
+
+std::optional<pit28::PrzychodyPit28B> SUMYPIT28B(const PozycjePit28B& t, const FormularzZestawienie& z, int osoba) {
     if (!zeznania::osobaZestawu(osoba)) return std::nullopt;
     pit28::PrzychodyPit28B s;
     bool kopia = false;
@@ -75,8 +96,8 @@ std::optional<pit28::PrzychodyPit28B> SUMYPIT28B(const FormularzZestawienie& z, 
         if (!f) continue;
         kopia = true;
         for (std::size_t i = 0; i < 6; ++i) {
-            s.spolki[i] += f->W(36 + int(i));
-            s.art17[i] += f->W(42 + int(i));
+            s.spolki[i] += f->W(t.sumy + int(i));
+            s.art17[i] += f->W(t.sumy + 6 + int(i));
         }
     }
     if (!kopia) return std::nullopt;
@@ -85,7 +106,7 @@ std::optional<pit28::PrzychodyPit28B> SUMYPIT28B(const FormularzZestawienie& z, 
 
 void registerPit28B(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(kKod)) d->declare = InicjalizujFormularzDanePIT28B;
-    registry.provide<pit28::UslugiPit28B>(std::make_shared<UslugiPit28BZestawu>());
+    registry.provide<pit28::UslugiPit28B>(uslugiSum(kPit28B2019));
 }
 
 } // namespace pit28b

@@ -72,7 +72,7 @@ struct Env : testsupport::ScriptedEnv {
     }
     // The forms the 2018 registration installs (`forms`: registerForms2018), the others
     // holding plain positions; the fixture neighbours stand in only for the services that
-    // registration does not provide, the PIT-28/B one summing the 2018 annex's C.3 (65, 71).
+    // registration does not provide.
     Env(const suite::Edition& e, void (*forms)(engine::FormRegistry&)) : ScriptedEnv(e) {
         forms(registry);
         std::map<QString, std::function<void(engine::FormularzDane&)>> wlasne;
@@ -87,10 +87,6 @@ struct Env : testsupport::ScriptedEnv {
         zastap(std::static_pointer_cast<pit28::UslugiPitO>(pito));
         zastap(std::static_pointer_cast<pit28::UslugiPitD>(pitd));
         zastap(std::static_pointer_cast<pit28::UslugiOrdZu>(ordzu));
-        auto b = std::make_shared<Pit28B>();
-        b->spolki = 65;
-        b->art17 = 71;
-        zastap(std::static_pointer_cast<pit28::UslugiPit28B>(b));
         start();
     }
     // A set in the mode with the taxpayer's PIT-28 and, unless settling alone, the spouse's;

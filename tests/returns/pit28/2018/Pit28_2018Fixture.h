@@ -1,5 +1,5 @@
 // The 2018 PIT-28 as registerForms2018 ships it, on the 2018 edition; the neighbours that
-// registration does not provide yet (PIT/O, ORD-ZU, PIT-28/B) are the fixture's.
+// registration does not provide yet (PIT/O, ORD-ZU) are the fixture's.
 #pragma once
 
 #include "tests/returns/pit28/Pit28Fixture.h"
