@@ -205,18 +205,24 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36L"), kWariant, 1, kStron);
 }
 
-void ZmianaPit36L(int strona, int pole, bool wymus) {
+void zmianaStrony1(const BlokadyStrony1& b, int strona, int pole, bool wymus) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd || !engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
     if (engine::Formularz* p1 = s.F.value(0)) {
         // The computation decides who may type these; the page follows it.
         if (dzialalnoscZZalacznikow(*fd))
-            for (int n = 21; n <= 24; ++n)
+            for (int n = b.pierwszeZZalacznikow; n <= b.ostatnieZZalacznikow; ++n)
                 if (engine::CPole* f = p1->pole(n)) f->editable = false;
-        if (engine::CPole* f = p1->pole(kPole12a)) f->editable = rok12aEdytowalny(*fd);
+        if (engine::CPole* f = p1->pole(b.poleRoku))
+            f->editable = fd->WSub(b.znacznikPitZ.pozycja, b.znacznikPitZ.sub) == 1;
         p1->PrzerysujPola(wymus, pole);
     }
+}
+
+void ZmianaPit36L(int strona, int pole, bool wymus) {
+    static const BlokadyStrony1 kBlokady2019{21, 24, kPit36L_2019.znacznikPitZ, kPole12a};
+    zmianaStrony1(kBlokady2019, strona, pole, wymus);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit36L(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

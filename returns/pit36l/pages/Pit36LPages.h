@@ -5,6 +5,7 @@
 
 #include "forms/engine/page/PageWriter.h"
 #include "returns/common/UstawieniaStron.h"
+#include "returns/pit36l/Pit36LPozycje.h"
 
 namespace pit36l {
 
@@ -37,6 +38,20 @@ std::unique_ptr<engine::Formularz> ZrobPit36L_4(engine::TXGrupaZakladek* z, engi
 // annexes supply them and opens 12a only while 12 is ticked, then repaints page 1 (only marks
 // it when `wymus`).
 void ZmianaPit36L(int strona, int pole, bool wymus = false);
+
+// What page 1's hook applies after a change, by year: the page-1 fields the annexes fill (locked
+// while they do), the PIT/Z mark and the year field it opens.
+struct BlokadyStrony1 {
+    int pierwszeZZalacznikow, ostatnieZZalacznikow;
+    PoleRekordu znacznikPitZ;
+    int poleRoku;
+};
+
+// Page 1's change hook over a year's locks: repaints page 1 whatever page it is given.
+void zmianaStrony1(const BlokadyStrony1& b, int strona, int pole, bool wymus);
+
+// Page 4's change hook over a year's 1% amount `kwota1Procent`.
+void zmianaStrony4(int kwota1Procent, int strona, int pole, bool wymus);
 
 // Page 2's change hook, also run forced by the side calculators after they write into the
 // return: hands the change to the form data and repaints page 2 (only marks it when `wymus`).
