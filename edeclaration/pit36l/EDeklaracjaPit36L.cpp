@@ -63,17 +63,16 @@ EDeklaracja& EDeklaracjaPit36L::Stworz() {
     return EDeklaracja::Stworz();
 }
 
-namespace {
-
-// One block of part J: month by month, the four rows of a month together; rows are `krok`
-// positions apart.
-void dodajMiesiace(EDeklaracjaWspolne& e, const engine::FormularzDane& fd, int poczatek, int miesiecy, int krok) {
+void dodajMiesiacePit36L(EDeklaracjaWspolne& e, const engine::FormularzDane& fd, int poczatek, int miesiecy,
+                         int krok) {
     for (int m = 0; m < miesiecy; ++m)
         for (int r = 0; r < 4; ++r) {
             const int n = poczatek + m + r * krok;
             e.DodajPozycjeKwoteC(nazwaPozycji(n), fd.W(n));
         }
 }
+
+namespace {
 
 void pozycje2019(EDeklaracjaWspolne& e, const engine::FormularzDane& fd) {
     e.DodajPozycje(QStringLiteral("P_7"), e.rodzajKorekty(7));
@@ -105,8 +104,8 @@ void pozycje2019(EDeklaracjaWspolne& e, const engine::FormularzDane& fd) {
     e.DodajKwotyC(56, 56, true);
     e.DodajKwotyC(57);
     e.DodajJednaKwoteCZ(58, 59);
-    dodajMiesiace(e, fd, 60, 6, 6);
-    dodajMiesiace(e, fd, 84, 7, 7);
+    dodajMiesiacePit36L(e, fd, 60, 6, 6);
+    dodajMiesiacePit36L(e, fd, 84, 7, 7);
     e.DodajKwotyC(112, 113);
     e.DodajKwoty2(114, 117);
     e.DodajKwotyC(118);

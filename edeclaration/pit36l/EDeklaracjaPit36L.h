@@ -25,6 +25,11 @@ struct OpisEDeklaracjiPit36L {
 
 extern const OpisEDeklaracjiPit36L kEDeklaracjaPit36L2019;
 
+// Part J's months from `poczatek`: month by month, the four rows of a month together, rows
+// `krok` positions apart; each amount in whole złoty when not 0.
+void dodajMiesiacePit36L(EDeklaracjaWspolne& e, const engine::FormularzDane& fd, int poczatek, int miesiecy,
+                         int krok);
+
 class EDeklaracjaNaglowekPit36L : public EDeklaracjaNaglowekZeznania {
   public:
     static constexpr OpisNaglowkaZeznania kOpis{"PIT-36L", "PIT36L (16)", "1-0E", "16", "PPL", 6, 4, 5, 2};

@@ -39,6 +39,30 @@ std::unique_ptr<engine::Formularz> ZrobPit36L_4(engine::TXGrupaZakladek* z, engi
 // it when `wymus`).
 void ZmianaPit36L(int strona, int pole, bool wymus = false);
 
+// A row of an amount part: its label's lines (offset below the row top), its height, who types
+// it, whether it shows a zero, whole złoty, the totals window or calculator it opens, and
+// whether it keeps an empty entry empty.
+struct WierszPozycji {
+    QList<std::pair<double, QString>> linie;
+    double h = 80;
+    bool editable = false;
+    bool zerowpis = false;
+    bool zlote = false;
+    int okno = 0;
+    bool zachowajPuste = false;
+};
+
+// Where a row puts its label (from `x`, its lines `szerokosc` wide) and its field (the text
+// `tekst` below the row top, the frame `ramka` below it and `wysokoscRamki` high).
+struct UkladWiersza {
+    double x = 235, szerokosc = 1175;
+    double tekst = 73, ramka = 73, wysokoscRamki = 50;
+};
+
+// The row from cursor.y: the label box to 1430, the next position's 500-wide box and its
+// field; the cursor moves below it.
+void wierszPozycji(engine::PageWriter& w, engine::PageCursor& k, const WierszPozycji& r, const UkladWiersza& u = {});
+
 // What page 1's hook applies after a change, by year: the page-1 fields the annexes fill (locked
 // while they do), the PIT/Z mark and the year field it opens.
 struct BlokadyStrony1 {

@@ -44,15 +44,6 @@ void dodajZrodlo(EDeklaracjaWspolne& e, const engine::FormularzDane& fd, int n) 
     e.DodajPozycjeKwoteCNieujemna(nazwaPozycji(n + 4), fd.W(n + 4), true);
 }
 
-// Part J's months: month by month, the four rows of a month together, rows `krok` apart.
-void dodajMiesiace(EDeklaracjaWspolne& e, const engine::FormularzDane& fd, int poczatek, int miesiecy, int krok) {
-    for (int m = 0; m < miesiecy; ++m)
-        for (int r = 0; r < 4; ++r) {
-            const int n = poczatek + m + r * krok;
-            e.DodajPozycjeKwoteC(nazwaPozycji(n), fd.W(n));
-        }
-}
-
 void pozycje(EDeklaracjaWspolne& e, const engine::FormularzDane& fd) {
     e.DodajPozycjeWybor(QStringLiteral("P_10"), fd.W(10));
     // A year typed while 11 is not ticked does not go out.
@@ -81,8 +72,8 @@ void pozycje(EDeklaracjaWspolne& e, const engine::FormularzDane& fd) {
     e.DodajKwotyC(52, 52, true);
     e.DodajKwotyC(53);
     e.DodajJednaKwote2Z(54, 55);
-    dodajMiesiace(e, fd, 56, 6, 6);
-    dodajMiesiace(e, fd, 80, 7, 7);
+    edeclaration::dodajMiesiacePit36L(e, fd, 56, 6, 6);
+    edeclaration::dodajMiesiacePit36L(e, fd, 80, 7, 7);
     e.DodajKwotyC(108, 109);
     e.DodajKwoty2(110, 113);
     e.DodajJednaKwote2Z(114, 115);

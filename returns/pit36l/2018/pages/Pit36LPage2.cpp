@@ -14,16 +14,6 @@ using engine::PageWriter;
 
 namespace {
 
-// A row of page 2: caption lines (offset below the row top), height, who types it, whether it
-// shows a zero and whether it takes whole złoty.
-struct Wiersz {
-    QList<std::pair<double, QString>> linie;
-    double h = 80;
-    bool editable = false;
-    bool zerowpis = false;
-    bool zlote = false;
-};
-
 // A part break before position `przed`: its heading, the heading's size and offset under the
 // double rule, and the gap to the next row.
 struct Czesc {
@@ -48,9 +38,9 @@ const QList<Czesc>& czesci() {
     return c;
 }
 
-const QList<Wiersz>& wiersze() {
+const QList<WierszPozycji>& wiersze() {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
-    static const QList<Wiersz> w{
+    static const QList<WierszPozycji> w{
         {{{30, s("Dochód po odliczeniach")},
           {80, s("Od sumy kwot z poz. 15 i 20 należy odjąć sumę kwot z poz. 23, 25, 26, 27,29 i 30.")}}},
         {{{30, s("Kwota kosztów kwalifikowanych wykazana w poz. 43 załącznika PIT/BR")}}},
@@ -129,24 +119,20 @@ void RysujPit36L_2(PageWriter& w, UstawieniaStron u) {
     sections::VIZORU(w, u.styl());
     w.shade({165, 430}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{sections::kSectionsTop, kPierwsza, 1};
-    for (const Wiersz& r : wiersze()) {
+    for (const WierszPozycji& r : wiersze()) {
         const int poz = k.position;
         for (const Czesc& c : czesci())
             if (c.przed == poz) przerwa(w, k, c);
         const double x = poz == kPrzesuniecieWiersza ? 265 : 235;
-        w.box({x, k.y - r.h}, {1430, k.y});
-        for (const auto& [odstep, tekst] : r.linie)
-            w.text({x + 10, k.y - odstep}, 1420 - x - 10, 36, tekst);
-        w.positionBox({1430, k.y - r.h}, {500, r.h}, k.caption());
+        WierszPozycji wiersz = r;
+        wiersz.okno = poz == kPodatekZagranica ? kPodatekZagranicaOkno : 0;
         const bool wysoki = r.h > 80;
-        w.field(k, {{1450, k.y - (poz == 34 ? 75 : 73)}, {460, 50}, {1440, k.y - (wysoki ? 125 : 73)},
-                    {480, wysoki ? 100.0 : 50.0}},
-                {.typ = r.zlote ? 1 : 3,
-                 .editable = r.editable,
-                 .sumator = poz == kPodatekZagranica ? kPodatekZagranicaOkno : 0,
-                 .zerowpis = r.zerowpis,
-                 .recordPosition = poz});
-        k.y -= r.h;
+        wierszPozycji(w, k, wiersz,
+                      {.x = x,
+                       .szerokosc = 1420 - x - 10,
+                       .tekst = poz == 34 ? 75.0 : 73.0,
+                       .ramka = wysoki ? 125.0 : 73.0,
+                       .wysokoscRamki = wysoki ? 100.0 : 50.0});
     }
     numerStrony(w, u, 2, kStron, kWariant);
 }

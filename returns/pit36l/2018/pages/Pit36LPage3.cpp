@@ -14,26 +14,15 @@ using engine::PageWriter;
 
 namespace {
 
-// A row of part K: caption lines (offset below the row top), height, who types it, whether it
-// shows a zero, whole złoty, and the calculator window it opens.
-struct WierszK {
-    QList<std::pair<double, QString>> linie;
-    double h = 80;
-    bool editable = false;
-    bool zerowpis = false;
-    bool zlote = false;
-    int okno = 0;
-};
-
 constexpr int kKalkulatorPitX1 = 97;
 constexpr int kKalkulatorPitX2 = 99;
 
-const QList<WierszK>& wierszeK() {
+const QList<WierszPozycji>& wierszeK() {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
-    static const QList<WierszK> w{
+    static const QList<WierszPozycji> w{
         // What is typed into 108 is recomputed on leaving it; empty stays empty.
         {{{30, s("Suma wpłat dokonanych przez podatnika")}, {80, s("Należy wpisać sumę kwot z poz. 100 i 107")}},
-         80, true, true, true},
+         80, true, true, true, 0, true},
         {{{30, s("Różnica między należnym podatkiem, o którym mowa w art. 30g ustawy, a podatkiem należnym")},
           {80, s("Od kwoty z poz. 93 należy odjąć kwotę z poz. 52. Jeżeli wynik jest liczbą ujemną należy "
                  "wpisać 0.")}},
@@ -69,21 +58,9 @@ void czescK(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 50}, 1745, 60, QStringLiteral("K. KWOTA DO ZAPŁATY / NADPŁATA"));
     w.text({1680, k.y - 50}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
     k.y -= 45;
-    for (const WierszK& r : wierszeK()) {
-        const int poz = k.position;
-        w.box({235, k.y - r.h}, {1430, k.y});
-        for (const auto& [odstep, tekst] : r.linie)
-            w.text({245, k.y - odstep}, 1175, 36, tekst);
-        w.positionBox({1430, k.y - r.h}, {500, r.h}, k.caption());
+    for (const WierszPozycji& r : wierszeK()) {
         const bool wysoki = r.h > 80;
-        w.field(k, {{1450, k.y - 73}, {460, 50}, {1440, k.y - (wysoki ? 100 : 73)}, {480, wysoki ? 75.0 : 50.0}},
-                {.typ = r.zlote ? 1 : 3,
-                 .editable = r.editable,
-                 .sumator = r.okno,
-                 .zerowpis = r.zerowpis,
-                 .zachowajPuste = r.zlote,
-                 .recordPosition = poz});
-        k.y -= r.h;
+        wierszPozycji(w, k, r, {.ramka = wysoki ? 100.0 : 73.0, .wysokoscRamki = wysoki ? 75.0 : 50.0});
     }
 }
 
