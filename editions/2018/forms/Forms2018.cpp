@@ -2,6 +2,7 @@
 
 #include "editions/2018/Edition2018.h"
 
+#include "edeclaration/ordzu/EDeklaracjaOrdZU.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/ordzu/OrdZuRecord.h"
@@ -59,6 +60,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pitz::registerPitZOpener_2018(registry);
     ordzu::registerOrdZu(registry, ordzu::kZeznania2018);
     ordzu::registerOrdZuOpener_2018(registry);
+    edeclaration::registerOrdZuEDeclaration(registry);
     pit38::rok2018::registerPit38(registry);
     pit38::rok2018::registerPit38Opener(registry);
     pit38::rok2018::registerPit38EDeclaration(registry);

@@ -39,6 +39,16 @@ struct Pit36LEDecl2018 : ::testing::Test {
         for (const auto& [n, v] : values)
             form()->T(n, QString::fromUtf8(v));
     }
+    // The document against the tests' PIT-36L (15) schema, offline.
+    void expectValid(EDeklaracjaPit36L& e) {
+        ASSERT_TRUE(e.oXMLDocument);
+        suite::xml::resetRefusedUrls();
+        suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
+        QStringList errors;
+        EXPECT_TRUE(e.oXMLDocument->validate(edecltest::dataPath(QStringLiteral("2018/PIT-36L(15)_v1-0E.xsd")), &errors))
+            << errors.join(u'\n').toStdString();
+        EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+    }
     EDeklaracjaPit36L& build() {
         z->StworzEDeklaracje(form());
         auto* e = dynamic_cast<pit36l::rok2018::EDeklaracjaPit36L2018*>(z->ZnajdzEDeklaracje(form()));
@@ -70,6 +80,41 @@ TEST_P(Pit36LPositions2018, WrittenAsTheTableSays) {
         form()->TSub(n, sub, QString::fromUtf8(v));
     EDeklaracjaPit36L& e = build();
     EXPECT_EQ(edecltest::onlyPositions(e, c.names), c.expected) << c.what;
+    expectValid(e);
+}
+
+// Nothing entered: the required positions alone, as the golden document written from the
+// element table has them.
+TEST_F(Pit36LEDecl2018, NothingEnteredMatchesTheGoldenDocument) {
+    compose();
+    EDeklaracjaPit36L& e = build();
+    ASSERT_TRUE(e.oXMLDocument);
+    EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QStringLiteral("2018/pit36l15_zeros.xml")));
+    expectValid(e);
+}
+
+// Every annex the 2018 program has for the return, in the table's order, each the 2018
+// program's own; the whole document valid.
+TEST_F(Pit36LEDecl2018, EveryAnnexInOrderAndTheDocumentValid) {
+    z->nPit36LPitB[1] = 2;
+    z->nPit36LPitBR[1] = 1;
+    z->lPit36LPitZ[1] = true;
+    z->nPitZG[1] = 1;
+    z->nPit36LPitDS[1] = 1;
+    z->nPit36LPitMIT[1] = 1;
+    z->lPit36LOrdZU[1] = true;
+    compose();
+    z->ZnajdzFormularz(1, QStringLiteral("PITZG"), 1)->cInfo = QStringLiteral("PIT36L");
+    set({{6, "2"}});
+    FormularzDane* ordzu = z->ZnajdzFormularz(1, QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("PIT36L"));
+    ASSERT_NE(ordzu, nullptr);
+    // Typed on ORD-ZU, so the return keeps it too.
+    ordzu->TSub(13, 1, QStringLiteral("Korekta przychodu."));
+    ordzu->bOblicz(*ordzu, 13, 1, true);
+    EDeklaracjaPit36L& e = build();
+    EXPECT_EQ(edecltest::annexPrefixes(e),
+              (QStringList{"zb36l", "zb36l", "zbr36l", "z36l", "zg36l", "zds36l", "zmt36l", "zzu"}));
+    expectValid(e);
 }
 
 QStringList wszystkieMiesiace() {
