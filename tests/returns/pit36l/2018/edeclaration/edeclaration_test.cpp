@@ -251,4 +251,21 @@ TEST_F(Pit36LEDecl2018, TheListShowsTheTaxAndTheAmountToPay) {
     EXPECT_TRUE(e.cNadwyzkaPodatku.isEmpty());
 }
 
+// A stored set names the class "EDeklaracjaPit36L": the 2018 program reads it back as its own.
+TEST_F(Pit36LEDecl2018, AStoredSetReadsBackThe2018Class) {
+    auto e = env.registry.createEDeclaration(QStringLiteral("EDeklaracjaPit36L"));
+    auto* p = dynamic_cast<pit36l::rok2018::EDeklaracjaPit36L2018*>(e.get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(&p->opis(), &pit36l::rok2018::kEDeklaracjaPit36L);
+}
+
+// After a sending the gateway's reference number goes into position 2, the document number.
+TEST_F(Pit36LEDecl2018, TheReferenceNumberGoesIntoPositionTwo) {
+    compose();
+    EDeklaracjaPit36L& e = build();
+    e.oWysylka.cGS_RefID = QStringLiteral("a1b2c3");
+    e.UzupelnijNumerReferencyjny(*z);
+    EXPECT_EQ(form()->Pole(2), QStringLiteral("a1b2c3"));
+}
+
 } // namespace
