@@ -63,6 +63,19 @@ struct UkladWiersza {
 // field; the cursor moves below it.
 void wierszPozycji(engine::PageWriter& w, engine::PageCursor& k, const WierszPozycji& r, const UkladWiersza& u = {});
 
+// Where page 1's part D stands: the top of its column heads, how the heads and letters are
+// aligned in their columns, the width of a row's number, and each row's field above its foot.
+struct UkladCzesciD {
+    double gora;
+    engine::Align wyrownanie;
+    double szerokoscNumeru;
+    double pole1, pole2;
+};
+
+// Part D from its heading: revenue, costs, income and loss come from the annexes, the advance
+// due is typed; two rows of the next ten positions. The cursor ends at the foot of row 2.
+void czescD(engine::PageWriter& w, engine::PageCursor& k, const UkladCzesciD& u);
+
 // What page 1's hook applies after a change, by year: the page-1 fields the annexes fill (locked
 // while they do), the PIT/Z mark and the year field it opens.
 struct BlokadyStrony1 {

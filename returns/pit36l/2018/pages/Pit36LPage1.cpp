@@ -107,56 +107,6 @@ void czescC(PageWriter& w, PageCursor& k) {
     k.y = 1515;
 }
 
-// Part D: revenue, costs, income and loss come from the annexes; the advance due is typed.
-void czescD(PageWriter& w, PageCursor& k) {
-    w.text({175, 1455}, 1700, 60, QStringLiteral("D. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW"));
-    static constexpr double kKrawedzie[] = {235, 680, 930, 1180, 1430, 1680, 1930};
-    const QList<QStringList> naglowki{{QStringLiteral("Źródło przychodów")},
-                                      {QStringLiteral("Przychód")},
-                                      {QStringLiteral("Koszty uzyskania"), QStringLiteral("przychodów")},
-                                      {QStringLiteral("Dochód 3)"), QStringLiteral("(b-c)")},
-                                      {QStringLiteral("Strata 3)"), QStringLiteral("(c-b)")},
-                                      {QStringLiteral("Należna zaliczka")}};
-    for (int c = 0; c < 6; ++c) {
-        const double x0 = kKrawedzie[c], szer = c == 0 ? 445 : 250;
-        w.box({x0, 1360}, {kKrawedzie[c + 1], 1460});
-        if (naglowki[c].size() == 1) {
-            w.text({x0, 1410}, szer, 36, naglowki[c][0], Align::Right);
-        } else {
-            w.text({x0, 1422}, szer, 36, naglowki[c][0], Align::Right);
-            w.text({x0, 1397}, szer, 36, naglowki[c][1], Align::Right);
-        }
-        if (c >= 1)
-            w.text({x0, 1360}, 230, 36, c == 5 ? QStringLiteral("     zł") : QStringLiteral("zł,  gr"), Align::Right);
-    }
-    for (int c = 0; c < 6; ++c) {
-        const double x0 = kKrawedzie[c];
-        w.box({x0, 1330}, {kKrawedzie[c + 1], 1360});
-        w.text({x0, 1330}, c == 0 ? 445 : 250, 36, QString(QChar(u'a' + c)), Align::Right);
-    }
-    const struct {
-        double dol, pole;
-        QString nr, l1, l2;
-    } wiersze[] = {
-        {1250, 1252, QStringLiteral("1."), QStringLiteral("Pozarolnicza działalność"), QStringLiteral("gospodarcza")},
-        {1170, 1175, QStringLiteral("2."), QStringLiteral("Działy specjalne"), QStringLiteral("produkcji rolnej")}};
-    for (const auto& r : wiersze) {
-        w.box({235, r.dol}, {680, r.dol + 80});
-        w.text({240, r.dol + 50}, 415, 36, r.nr);
-        w.text({265, r.dol + 50}, 390, 36, r.l1);
-        w.text({265, r.dol + 25}, 390, 36, r.l2);
-        for (int c = 1; c <= 5; ++c) {
-            const double x0 = kKrawedzie[c];
-            const bool zaliczka = c == 5;
-            const int poz = k.position;
-            w.positionBox({x0, r.dol}, {250, 80}, k.caption());
-            w.field(k, {{x0 + 20, r.pole}, {210, 50}, {x0 + 10, r.pole}, {230, 50}},
-                    {.typ = zaliczka ? 1 : 3, .editable = zaliczka, .recordPosition = poz});
-        }
-    }
-    k.y = 1170;
-}
-
 // Part E: rows of 80 from 1050 down to the grey body's lower edge.
 void czescE(PageWriter& w, PageCursor& k) {
     w.text({175, 1110}, 1700, 50,
@@ -240,7 +190,7 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescC(w, k);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    czescD(w, k);
+    czescD(w, k, {.gora = 1460, .wyrownanie = Align::Right, .szerokoscNumeru = 415, .pole1 = 2, .pole2 = 5});
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescE(w, k);
     numerStrony(w, u, 1, kStron, kWariant);
