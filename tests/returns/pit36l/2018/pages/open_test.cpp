@@ -12,6 +12,9 @@
 #include "returns/pit36l/2018/pages/Pit36LPages2018.h"
 #include "returns/pit36l/open/Pit36LOpener.h"
 #include "returns/pit36l/pages/Pit36LPages.h"
+#include "returns/common/KreatoryZeznan.h"
+
+#include <utility>
 
 namespace {
 
@@ -73,6 +76,35 @@ TEST_F(Pit36LOpen2018, TickingElevenOpensTheFirstYearOfTwelve) {
     EXPECT_FALSE(page(1).pole(14)->editable);
     type(1, 10, QStringLiteral("0"));
     EXPECT_FALSE(page(1).pole(13)->editable);
+}
+
+// The wizards the page fields start, counted.
+struct KreatoryLiczone : zeznania::KreatoryZeznan {
+    int us = 0, opp = 0;
+    void KreatorUS() override { ++us; }
+    void KreatorOPP() override { ++opp; }
+    void KreatorDS(int, int) override {}
+};
+
+// The tax office (page 1, field 4) and the KRS number (page 4, field 1) start their wizards
+// through the open set; without a set neither starts anything.
+TEST_F(Pit36LOpen2018, OfficeAndKrsFieldsStartTheirWizardsOnlyWithASet) {
+    auto kreatory = std::make_shared<KreatoryLiczone>();
+    program->registry().provide<zeznania::KreatoryZeznan>(kreatory);
+    openSet(1);
+    ASSERT_TRUE(r18::UruchomPit36L(0));
+    ASSERT_TRUE(page(1).pole(4)->bWykonaj);
+    ASSERT_TRUE(page(4).pole(1)->bWykonaj);
+    page(1).pole(4)->bWykonaj();
+    page(4).pole(1)->bWykonaj();
+    EXPECT_EQ(kreatory->us, 1);
+    EXPECT_EQ(kreatory->opp, 1);
+    auto zestaw = std::exchange(engine::session().oAktywneZestawienie, nullptr);
+    page(1).pole(4)->bWykonaj();
+    page(4).pole(1)->bWykonaj();
+    engine::session().oAktywneZestawienie = zestaw;
+    EXPECT_EQ(kreatory->us, 1);
+    EXPECT_EQ(kreatory->opp, 1);
 }
 
 // The page-1 hook repaints page 1 whatever page it is given; a forced page-2 call while page 3
