@@ -161,10 +161,10 @@ bool wspolnieWZestawieniu(const engine::FormularzDane& fd) {
 }
 
 bool dostosujRekord(engine::FormularzDane& fd, const OknaRekordu& o,
-                    const std::function<void(engine::FormularzDane&, bool)>& deklaruj) {
+                    void (*deklaruj)(engine::FormularzDane&, bool)) {
     const bool wspolnie = wspolnieWZestawieniu(fd);
     if (fd.LiczbaPol() != o.pozycji || ukladWspolny(fd, o) == wspolnie) return false;
-    zeznania::przedeklarujZachowujac(fd, [&fd, &deklaruj, wspolnie] { deklaruj(fd, wspolnie); });
+    zeznania::przedeklarujZachowujac(fd, [&fd, deklaruj, wspolnie] { deklaruj(fd, wspolnie); });
     return true;
 }
 

@@ -3,7 +3,6 @@
 // the e-declaration read fixed sub-field indexes, and saved sets hold the contents by it.
 #pragma once
 
-#include <functional>
 #include <span>
 
 namespace engine {
@@ -49,7 +48,7 @@ bool wspolnieWZestawieniu(const engine::FormularzDane& fd);
 // Re-declares a record of `o` with `deklaruj` when the set's settlement mode no longer matches
 // the one it was declared for, keeping every value in its place; true when it did.
 bool dostosujRekord(engine::FormularzDane& fd, const OknaRekordu& o,
-                    const std::function<void(engine::FormularzDane&, bool)>& deklaruj);
+                    void (*deklaruj)(engine::FormularzDane&, bool));
 
 // Re-totals the windows of a record of `o`: contributions, then both persons' income tables.
 void przeliczSumatory(engine::FormularzDane& fd, const OknaRekordu& o, bool wartosc);

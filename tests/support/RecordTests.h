@@ -47,7 +47,8 @@ inline void sprawdzUklad(const engine::FormularzDane& fd, const UkladRekordu& u)
             }
             if (p->nSumator == 0 && u.jednoPole.contains(n) && s > 1) {
                 const engine::FormularzDanePole* pierwsze = fd.Sub(n, 1);
-                EXPECT_TRUE(p->nStrona == pierwsze->nStrona && p->nPole == pierwsze->nPole) << "position " << n;
+                EXPECT_TRUE(p->nStrona == pierwsze->nStrona && p->nPole == pierwsze->nPole)
+                    << "position " << n;
             } else if (p->nSumator == 0) {
                 ++naStronie[p->nStrona];
                 EXPECT_TRUE(pola[p->nStrona].insert(p->nPole).second)
