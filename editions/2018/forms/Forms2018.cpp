@@ -35,6 +35,7 @@
 #include "returns/pito/2018/open/PitO2018Opener.h"
 #include "returns/pit39/2018/open/Pit39Opener.h"
 #include "returns/pitbr/2018/PitBR2018.h"
+#include "returns/pitbr/2018/open/PitBR2018Opener.h"
 
 namespace editions {
 
@@ -69,6 +70,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit37::registerPit37_2018(registry);
     pit36l::registerPit36L_2018(registry);
     pitbr::registerPitBR2018(registry);
+    pitbr::registerPitBROpener_2018(registry);
     pit28a::registerPit28A(registry);
     pit28a::registerPit28AOpener(registry);
     pit28a::registerPit28AEDeclaration(registry);
