@@ -89,6 +89,13 @@ std::unique_ptr<engine::Formularz> zrobStronePitBR(int strona, const WygladPitBR
                                                    engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
                                                    engine::PageLayout* uklad);
 
+// Page `Strona` of the year of `G` in the shape of a page builder.
+template <int Strona, const WygladPitBR& G>
+std::unique_ptr<engine::Formularz> zrobStronePitBR(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                                   zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+    return zrobStronePitBR(Strona, G, z, zz, u, uklad);
+}
+
 // Change hooks: the data takes the change of field `pole` and the hook's own page repaints;
 // `wymus` takes the field without its checks and only marks the page for repainting.
 void ZmianaPitBR(int strona, int pole, bool wymus = false);

@@ -1,7 +1,5 @@
 #include "returns/pitbr/2018/pages/PitBR2018Pages.h"
 
-#include "forms/engine/page/Formularz.h"
-
 namespace pitbr {
 
 // The paper form's own spellings stay as printed ("koszta", "wpisaź", "załacznika", "PIT-BR").
@@ -51,25 +49,5 @@ const WygladPitBR kWygladPitBR2018{
          "kolejny(e) załącznik(i) PIT/BR, podając",
          "w nim(nich) tylko identyfikator podatkowy NIP podatnika oraz brakujące dane w części F. "},
 };
-
-std::unique_ptr<engine::Formularz> ZrobPitBR2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                 zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zrobStronePitBR(1, kWygladPitBR2018, z, zz, u, uklad);
-}
-
-std::unique_ptr<engine::Formularz> ZrobPitBR2018_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                   zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zrobStronePitBR(2, kWygladPitBR2018, z, zz, u, uklad);
-}
-
-std::unique_ptr<engine::Formularz> ZrobPitBR2018_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                   zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zrobStronePitBR(3, kWygladPitBR2018, z, zz, u, uklad);
-}
-
-std::unique_ptr<engine::Formularz> ZrobPitBR2018_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                   zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zrobStronePitBR(4, kWygladPitBR2018, z, zz, u, uklad);
-}
 
 } // namespace pitbr

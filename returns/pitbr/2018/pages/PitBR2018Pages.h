@@ -8,15 +8,10 @@ namespace pitbr {
 
 extern const WygladPitBR kWygladPitBR2018;
 
-// Builders: the page with its fields, background and change blocks; `uklad` receives the
-// builder's notes when given.
-std::unique_ptr<engine::Formularz> ZrobPitBR2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                 zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitBR2018_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                   zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitBR2018_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                   zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitBR2018_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                   zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+// Builders: the page with its fields, background and change blocks.
+inline constexpr zeznania::BudowniczyStronyZeznania ZrobPitBR2018 = zrobStronePitBR<1, kWygladPitBR2018>;
+inline constexpr zeznania::BudowniczyStronyZeznania ZrobPitBR2018_2 = zrobStronePitBR<2, kWygladPitBR2018>;
+inline constexpr zeznania::BudowniczyStronyZeznania ZrobPitBR2018_3 = zrobStronePitBR<3, kWygladPitBR2018>;
+inline constexpr zeznania::BudowniczyStronyZeznania ZrobPitBR2018_4 = zrobStronePitBR<4, kWygladPitBR2018>;
 
 } // namespace pitbr

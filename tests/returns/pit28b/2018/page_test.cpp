@@ -86,12 +86,8 @@ TEST(Pit28B2018Pages, FieldsStandWhereTheFormHasThem) {
         int strona;
         QRectF cialo;
     } ciala[] = {{1, {QPointF(165, 970), QPointF(1930, 2365)}}, {2, {QPointF(165, 1315), QPointF(1930, 2735)}}};
-    for (const auto& c : ciala) {
-        const Built b = build(c.strona);
-        EXPECT_TRUE(std::any_of(b.layout.boxes.begin(), b.layout.boxes.end(),
-                                [&](const QRectF& r) { return r.normalized() == c.cialo.normalized(); }))
-            << c.strona;
-    }
+    for (const auto& c : ciala)
+        EXPECT_TRUE(testsupport::notesBox(build(c.strona), c.cialo)) << c.strona;
 }
 
 TEST(Pit28B2018Pages, TheFormsWordingAndFurniture) {
@@ -115,14 +111,8 @@ TEST(Pit28B2018Pages, TheFormsWordingAndFurniture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strona);
         Built b = build(c.strona);
-        const QStringList t = testsupport::drawnTexts(b);
-        for (const char* s : c.sa)
-            EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
-        for (const char* s : c.nie)
-            EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
-        EXPECT_TRUE(std::any_of(t.begin(), t.end(),
-                                [](const QString& s) { return s.startsWith(QStringLiteral("DRUKOWANYMI LITERAMI")); }))
-            << "the 2018 banner's second line";
+        // The 2018 banner's second line ends in the portal's address.
+        testsupport::expectDrawnTexts(b, c.sa, c.nie, QStringLiteral("DRUKOWANYMI LITERAMI"));
     }
     Built b2 = build(2);
     EXPECT_EQ(testsupport::drawnTexts(b2).count(QStringLiteral("Suma kwot z poz.")), 12);

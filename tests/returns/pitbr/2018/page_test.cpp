@@ -12,7 +12,6 @@
 #include "returns/pitbr/2018/pages/PitBR2018Pages.h"
 #include "returns/pitbr/pages/PitBRPages.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -56,17 +55,6 @@ TEST(PitBR2018Pages, FieldsMatchTheRecordAndLieInTheirBoxes) {
     }
 }
 
-// The position numbers in front of captions, with how often each stands on the page.
-std::map<int, int> numeryPodpisow(Built& b) {
-    static const QRegularExpression numer(QStringLiteral("^(\\d+)\\.( |$)"));
-    std::map<int, int> out;
-    for (const QString& t : testsupport::drawnTexts(b)) {
-        if (t == QStringLiteral("1. tak") || t == QStringLiteral("2. nie")) continue;
-        if (const auto m = numer.match(t); m.hasMatch()) ++out[m.captured(1).toInt()];
-    }
-    return out;
-}
-
 TEST(PitBR2018Pages, CaptionsAreNumberedAsThePaperForm) {
     const auto zakres = [](int od, int do_, int razy, std::map<int, int> m = {}) {
         for (int n = od; n <= do_; ++n)
@@ -77,7 +65,7 @@ TEST(PitBR2018Pages, CaptionsAreNumberedAsThePaperForm) {
                                              zakres(63, 73, 2)};
     for (int strona = 1; strona <= 4; ++strona) {
         Built b = build(strona);
-        EXPECT_EQ(numeryPodpisow(b), oczekiwane[strona - 1]) << "strona " << strona;
+        EXPECT_EQ(testsupport::captionNumberCounts(b), oczekiwane[strona - 1]) << "strona " << strona;
     }
 }
 
@@ -118,12 +106,8 @@ TEST(PitBR2018Pages, FieldsStandWhereTheFormHasThem) {
                  {2, {QPointF(165, 420), QPointF(1930, 2735)}},
                  {3, {QPointF(165, 675), QPointF(1930, 2735)}},
                  {4, {QPointF(165, 1775), QPointF(1930, 2735)}}};
-    for (const auto& c : ciala) {
-        const Built b = build(c.strona);
-        EXPECT_TRUE(std::any_of(b.layout.boxes.begin(), b.layout.boxes.end(),
-                                [&](const QRectF& r) { return r.normalized() == c.cialo.normalized(); }))
-            << c.strona;
-    }
+    for (const auto& c : ciala)
+        EXPECT_TRUE(testsupport::notesBox(build(c.strona), c.cialo)) << c.strona;
 }
 
 // The research-unit block alone with the 2018 look: 480 high, eleven fields, captions to 73.
@@ -181,14 +165,8 @@ TEST(PitBR2018Pages, TheFormsOwnWordingAndFurniture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strona);
         Built b = build(c.strona);
-        const QStringList t = testsupport::drawnTexts(b);
-        for (const char* s : c.sa)
-            EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
-        for (const char* s : c.nie)
-            EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
-        EXPECT_TRUE(std::any_of(t.begin(), t.end(),
-                                [](const QString& s) { return s.startsWith(QStringLiteral("DRUKOWANYMI LITERAMI")); }))
-            << "the 2018 banner's second line";
+        // The 2018 banner's second line ends in the portal's address.
+        testsupport::expectDrawnTexts(b, c.sa, c.nie, QStringLiteral("DRUKOWANYMI LITERAMI"));
     }
     Built b4 = build(4);
     const QStringList t4 = testsupport::drawnTexts(b4);
