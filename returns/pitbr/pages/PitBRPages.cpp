@@ -29,6 +29,7 @@ const WygladPitBR kWygladPitBR2019{
     .wersja = 4,
     .pol = {kPolStrony[0], kPolStrony[1], kPolStrony[2], kPolStrony[3]},
     .naglowki = 56,
+    .banerPierwszaLinia = nullptr,
     .poczta = false,
     .wstep = {"Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS. Wypełniają podatnicy uzyskujący przychody z "
               "działalności gospodarczej, korzystający",

@@ -33,6 +33,7 @@ struct WygladPitBR {
     int wersja;                       // variant in the page-number box
     std::array<int, kStron> pol;      // field slots of each page
     double naglowki;                  // size of part and section headings
+    const char* banerPierwszaLinia;   // the banner's first line where the form words it apart
     bool poczta;                      // the research unit's post office (position 73)
     std::array<const char*, 4> wstep; // page 1's introduction
     const char* poz9Dalej;            // second line of 9's caption

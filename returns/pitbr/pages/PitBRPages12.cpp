@@ -84,7 +84,7 @@ void jednostki(PageWriter& w, double y) {
 
 void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    zeznania::banerZalacznika(w, u.styl(), g.banerPierwszaLinia);
     PageCursor k{sections::kSectionsTop, 1, 1};
     zeznania::nipPodatnikaZalacznika(w, k);
     // The office's boxes: the document number, shown but never typed; the status has no field.
@@ -164,7 +164,7 @@ void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g
 
 void RysujPitBR_2(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    zeznania::banerZalacznika(w, u.styl(), g.banerPierwszaLinia);
     w.shade({165, g.dolStrony2}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 33, 1};
     const auto naglowek = [&](std::initializer_list<const char*> linie) {

@@ -1,6 +1,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/pitbr/pages/PitBRPages.h"
 
 namespace pitbr {
@@ -109,7 +110,7 @@ void RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(PageWriter& w, PageCursor& k, int jednostk
 
 void RysujPitBR_3(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    zeznania::banerZalacznika(w, u.styl(), g.banerPierwszaLinia);
     w.shade({165, 675}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 52, 1};
     const char* const czescD[] = {"D. DANE SPÓŁKI NIEBĘDĄCEJ OSOBĄ PRAWNĄ (POSIADAJĄCEJ STATUS CENTRUM",
@@ -180,7 +181,7 @@ void RysujPitBR_3(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR&
 
 void RysujPitBR_4(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    zeznania::banerZalacznika(w, u.styl(), g.banerPierwszaLinia);
     w.shade({165, 1775}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 63, 1};
     RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(w, k, 2, g);

@@ -16,13 +16,16 @@ using engine::PageWriter;
 namespace {
 
 constexpr int kWersja = 15;
+// The banner's first line as this form words it (no comma after its last word).
+constexpr const char* kBaner = "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, "
+                               "KOMPUTEROWO LUB RĘCZNIE, DUŻYMI";
 const QString kNaglowekBloku = QStringLiteral(". DANE DOTYCZĄCE SPÓŁKI I DANE DOTYCZĄCE PRZYCHODÓW SPÓŁKI");
 
 } // namespace
 
 void RysujPit28B2018(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    zeznania::banerZalacznika(w, u.styl(), kBaner);
     PageCursor k{sections::kSectionsTop, 1, 1};
     NAGLOWEKPIT28B(w, k, QStringLiteral("PROWADZONEJ W FORMIE SPÓŁKI (SPÓŁEK) OSÓB FIZYCZNYCH"));
 
@@ -56,7 +59,7 @@ void RysujPit28B2018(PageWriter& w, zeznania::UstawieniaStron u) {
 
 void RysujPit28B2018_2(PageWriter& w, zeznania::UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    zeznania::banerZalacznika(w, u.styl(), kBaner);
     w.shade({165, 1315}, {1930, 2735}, okno.FormSzary);
     // The second partnership: C.1's block 29 positions on, on the first sub-field as well.
     PageCursor k{2735, 36, 1};

@@ -7,6 +7,8 @@ const WygladPitBR kWygladPitBR2018{
     .wersja = 3,
     .pol = {31, 19, 22, 22},
     .naglowki = 60,
+    .banerPierwszaLinia = "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ NA MASZYNIE, "
+                          "KOMPUTEROWO LUB RĘCZNIE, DUŻYMI",
     .poczta = true,
     .wstep = {"Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS. Wypełniają podatnicy uzyskujący przychody z "
               "działalności gospodarczej, korzystający",

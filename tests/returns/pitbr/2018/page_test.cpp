@@ -165,6 +165,10 @@ TEST(PitBR2018Pages, TheFormsOwnWordingAndFurniture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strona);
         Built b = build(c.strona);
+        EXPECT_TRUE(testsupport::drawnTexts(b).contains(
+            QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ NA MASZYNIE, "
+                           "KOMPUTEROWO LUB RĘCZNIE, DUŻYMI")))
+            << "the form's own banner";
         // The 2018 banner's second line ends in the portal's address.
         testsupport::expectDrawnTexts(b, c.sa, c.nie, QStringLiteral("DRUKOWANYMI LITERAMI"));
     }
