@@ -19,6 +19,7 @@
 #include "returns/pit28a/Pit28ARecord.h"
 #include "returns/pit28a/open/Pit28AOpener.h"
 #include "returns/pit28b/2018/Pit28B2018.h"
+#include "returns/pit28b/2018/open/Pit28B2018Opener.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
 #include "returns/pit37/2018/Pit37_2018.h"
 #include "returns/pit36l/2018/Pit36L_2018.h"
@@ -39,6 +40,7 @@
 #include "returns/pito/2018/open/PitO2018Opener.h"
 #include "returns/pit39/2018/open/Pit39Opener.h"
 #include "returns/pitbr/2018/PitBR2018.h"
+#include "returns/pitbr/2018/open/PitBR2018Opener.h"
 
 namespace editions {
 
@@ -71,12 +73,14 @@ void registerForms2018(engine::FormRegistry& registry) {
     pitds::registerPitDS2018(registry);
     pit28::registerPit28_2018(registry);
     pit28b::registerPit28B_2018(registry);
+    pit28b::registerPit28BOpener_2018(registry);
     pit37::registerPit37_2018(registry);
     pit36l::registerPit36L_2018(registry);
     pit36l::rok2018::registerPit36LOpener(registry);
     pit36l::rok2018::registerPit36LEDeclaration(registry);
     pit36::registerPit36_2018(registry);
     pitbr::registerPitBR2018(registry);
+    pitbr::registerPitBROpener_2018(registry);
     pit28a::registerPit28A(registry);
     pit28a::registerPit28AOpener(registry);
     pit28a::registerPit28AEDeclaration(registry);
