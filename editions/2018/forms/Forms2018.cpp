@@ -20,6 +20,7 @@
 #include "returns/pit28b/2018/Pit28B2018.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
 #include "returns/pit37/2018/Pit37_2018.h"
+#include "returns/pit37/2018/edeclaration/EDeklaracjaPit37_2018.h"
 #include "returns/pit37/2018/open/Pit37Opener2018.h"
 #include "returns/pit36l/2018/Pit36L_2018.h"
 #include "returns/pitd/2018/PitD2018.h"
@@ -70,6 +71,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit37::registerPit37_2018(registry);
     pit37::registerPit37Opener_2018(registry);
     pit37::registerPit37Totals_2018(registry);
+    pit37::registerPit37EDeclaration_2018(registry);
     pit36l::registerPit36L_2018(registry);
     pitbr::registerPitBR2018(registry);
     pit28a::registerPit28A(registry);

@@ -15,9 +15,10 @@ namespace pit37 {
 
 // --- page 1 ---------------------------------------------------------------------------------
 
-// The title band in the form's colour: the title, the tax year's box and field, and the
-// conditions of the form's use.
-void tytulIWarunki(engine::PageWriter& w, engine::PageCursor& k);
+// Page 1's head from the banner: the identifier boxes, the document number and status, then the
+// title band in the form's colour (the title, the tax year's box and field, the conditions of
+// the form's use). Starts the cursor at the top with position and field 1.
+void glowaStrony1(engine::PageWriter& w, engine::PageCursor& k, zeznania::UstawieniaStron u);
 
 // One choice of the way of taxation: its column and lines, from y 1825 down by 30.
 struct OpcjaOpodatkowania {

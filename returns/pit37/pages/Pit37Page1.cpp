@@ -51,8 +51,13 @@ void ZmianaPit37(int strona, int pole) {
     engine::ZmianaStrony(1, strona, pole);
 }
 
-void tytulIWarunki(PageWriter& w, PageCursor& k) {
+void glowaStrony1(PageWriter& w, PageCursor& k, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
+    sections::VIZORU(w, u.styl());
+    k = {sections::kSectionsTop, 1, 1};
+    sections::FORMULARZNIPPESEL_2(w, k, u.wspolnie);
+    k.y = sections::kSectionsTop;
+    sections::numerIStatusDokumentu(w, k, okno.FormCiemny);
     w.shade({165, 2035}, {1930, 2575}, okno.FormKolor);
     w.text({175, 2500}, 0, 70, QStringLiteral("PIT-37"));
     w.text({165, 2510}, 1765, 36,
@@ -126,13 +131,8 @@ void daneOsobCzesciB(PageWriter& w, PageCursor& k, UstawieniaStron u) {
 
 void RysujPit37(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
-    PageCursor k{sections::kSectionsTop, 1, 1};
-    sections::FORMULARZNIPPESEL_2(w, k, u.wspolnie);
-    k.y = sections::kSectionsTop;
-    sections::numerIStatusDokumentu(w, k, okno.FormCiemny);
-
-    tytulIWarunki(w, k);
+    PageCursor k;
+    glowaStrony1(w, k, u);
 
     w.shade({165, 510}, {1930, 2035}, okno.FormSzary);
     w.text({175, 2005}, 225, 36, QStringLiteral("Podstawa prawna:"));

@@ -82,7 +82,7 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(const PozycjePit37& poz, int n
         const QStringList& naglowki = o->kolumny == 5 ? piec : o->kolumny == 2 ? dwie : trzy;
         for (int c = 0; c < o->kolumny; ++c)
             nazwy.sumatornazwy[c] = naglowki[c];
-    } else if (dodatkowe()) {
+    } else if (dodatkowe() || poz.rekord.nazwaneWierszeSkladek) {
         nazwy.sumatornazwy[0] = QStringLiteral("Podatnik");
         nazwy.sumatornazwy[1] = QStringLiteral("Małzonek");
     } else {
@@ -100,6 +100,10 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(const PozycjePit37& poz, int n
                                                          fd->Pole(o->pierwsza + c - 1, r + 1), 7, -1, false,
                                                          edytowalna, 0, false));
         }
+    }
+    if (!o->tabela && !dodatkowe() && poz.rekord.nazwaneWierszeSkladek) {
+        nazwy.sumatornazwywierszy[0] = QStringLiteral("Wprowadzone");
+        nazwy.sumatornazwywierszy[1] = QStringLiteral("PIT-11");
     }
     w->nrglowny = strona;
     w->nr = -1;

@@ -13,12 +13,8 @@ using engine::PageWriter;
 
 void RysujPit37(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
-    PageCursor k{sections::kSectionsTop, 1, 1};
-    sections::FORMULARZNIPPESEL_2(w, k, u.wspolnie);
-    k.y = sections::kSectionsTop;
-    sections::numerIStatusDokumentu(w, k, okno.FormCiemny);
-    tytulIWarunki(w, k);
+    PageCursor k;
+    glowaStrony1(w, k, u);
 
     w.shade({165, 600}, {1930, 2035}, okno.FormSzary);
     zeznania::notyPrawne(

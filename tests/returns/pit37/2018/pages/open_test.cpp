@@ -128,3 +128,152 @@ TEST_F(Pit37Open2018, PrintsFourPagesWithTheirNumberBoxes) {
 }
 
 } // namespace
+
+#include "document/Serializator.h"
+#include "forms/engine/page/Sumator.h"
+#include "forms/engine/window/FormPrint.h"
+#include "forms/engine/window/TotalsWindows.h"
+#include "returns/pit37/2018/Pit37_2018.h"
+#include "returns/pit37/totals/Pit37Totals.h"
+#include "tests/support/PdfWords.h"
+
+namespace {
+
+using testsupport::Slowo;
+using testsupport::znajdz;
+
+TEST_F(Pit37Open2018, SavedSetReopensWithEveryValue) {
+    document::Serializator dokument(edition, program->registry());
+    const std::shared_ptr<engine::FormularzZestawienie> nowy = dokument.nowyPustyZestaw();
+    ASSERT_NE(nowy, nullptr);
+    nowy->nSklada = 1;
+    nowy->lPit37[1] = true;
+    nowy->StworzFormularze();
+    dokument.utworzonoZestaw();
+    ASSERT_TRUE(pit37::UruchomPit37_2018(0));
+    type(2, 1, QStringLiteral("30000"));
+    type(2, 2, QStringLiteral("1335"));
+    type(2, 5, QStringLiteral("3000"));
+    leave(3, 20, QStringLiteral("0000012345"));
+    leave(4, 11, QStringLiteral("Jan Kowalski"));
+    const QString plik = dir.filePath(QStringLiteral("zestaw.t18"));
+    ASSERT_TRUE(dokument.Zapisz(plik));
+    dialogs->answers.push_back(suite::Answer::No); // no question is expected; never save again
+    ASSERT_TRUE(dokument.Zamknij());
+
+    ASSERT_TRUE(dokument.Otworz(plik));
+    ASSERT_TRUE(pit37::UruchomPit37_2018(0));
+    engine::FormularzDane& fd = dane();
+    EXPECT_EQ(fd.W(35), suite::Decimal(30000));
+    EXPECT_EQ(fd.W(37), suite::Decimal(28665));
+    EXPECT_EQ(fd.W(113), suite::Decimal(4604));
+    EXPECT_EQ(fd.Pole(123), QStringLiteral("0000012345"));
+    EXPECT_EQ(fd.Pole(136), QStringLiteral("Jan Kowalski"));
+    EXPECT_EQ(page(2).pole(3)->tresc, fd.Pole(37));
+    EXPECT_EQ(page(4).pole(11)->tresc, fd.Pole(136));
+}
+
+// Whole-set printing prints the 2018 PIT-37's four pages with its variant.
+TEST_F(Pit37Open2018, TheWholeSetPrintsItsFourPages) {
+    openSet(1);
+    const QString pdf = dir.filePath(QStringLiteral("zestaw.pdf"));
+    dialogs->fileNames.push_back(pdf);
+    engine::DrukujWszystkieFormularze(*set);
+    const QList<Slowo> slowa = testsupport::slowaPdf(pdf);
+    ASSERT_EQ(testsupport::stronPdf(slowa), 4);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_NE(znajdz(slowa, n, QStringLiteral("PIT-37")), nullptr) << n;
+        EXPECT_NE(znajdz(slowa, n, QStringLiteral("(25)")), nullptr) << n;
+    }
+}
+
+// The totals windows of the 2018 PIT-37 over the open form.
+class Pit37Totals2018 : public Pit37Open2018 {
+  protected:
+    void open(int mode, bool additional) {
+        openSet(mode);
+        set->lDodatkoweSumatory = additional;
+        ASSERT_TRUE(pit37::UruchomPit37_2018(0));
+        fd = &dane();
+    }
+    engine::FormularzDane* fd = nullptr;
+};
+
+struct WindowCase2018 {
+    int mode;
+    bool additional;
+    int number, strona, pole;
+    int columns, rows;
+    QStringList heads, rowNames;
+};
+
+class Pit37TotalsWindow2018 : public Pit37Totals2018, public ::testing::WithParamInterface<WindowCase2018> {};
+
+// Width 400 + 250 per column, height 60 per row and the heads' band.
+TEST_P(Pit37TotalsWindow2018, OpensWithItsGridAndNames) {
+    const WindowCase2018& c = GetParam();
+    open(c.mode, c.additional);
+    const engine::Sumator* w = engine::ZROBSUMATOR(c.number, c.strona, c.pole);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ilSum, c.columns);
+    EXPECT_EQ(w->ilM, c.rows);
+    const engine::Formularz& p = page(c.strona);
+    EXPECT_NEAR(w->wXX, (400 + 250.0 * c.columns) * p.wX / p.pX, 1.0);
+    EXPECT_NEAR(w->wYY, 60.0 * (c.rows + 1) * p.wY / p.pY, 1.0);
+    for (int i = 0; i < c.heads.size(); ++i)
+        EXPECT_EQ(engine::nazwySumatora().sumatornazwy[i], c.heads[i]);
+    for (int i = 0; i < c.rowNames.size(); ++i)
+        EXPECT_EQ(engine::nazwySumatora().sumatornazwywierszy[i], c.rowNames[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Pit37TotalsWindow2018,
+    ::testing::Values(
+        WindowCase2018{1, true, 10, 2, 2, 5, 10, {"Przychód", "Koszt", "Dochód", "Strata", "Podatek"}, {"Źródło 1"}},
+        WindowCase2018{1, true, 12, 2, 8, 3, 10, {"Przychód", "Dochód", "Podatek"}, {}},
+        WindowCase2018{1, true, 16, 2, 23, 5, 10, {"Przychód"}, {"Źródło 1", "Źródło 2"}},
+        WindowCase2018{2, true, 26, 2, 54, 5, 10, {"Przychód"}, {}},
+        WindowCase2018{1, false, 1, 2, 63, 1, 3, {"Podatnik"}, {"Wprowadzone", "PIT-11", "Źródło 3"}},
+        WindowCase2018{1, true, 2, 3, 4, 1, 10, {"Podatnik"}, {"Źródło 1"}},
+        WindowCase2018{2, false, 2, 3, 5, 2, 3, {"Podatnik", "Małzonek"}, {"Wprowadzone", "PIT-11"}}));
+
+// A five-column row with revenue 100 and costs 150: income 0, loss 50.
+TEST_F(Pit37Totals2018, AFiveColumnRowDerivesIncomeAndLoss) {
+    open(1, true);
+    engine::Sumator* w = engine::ZROBSUMATOR(10, 2, 1);
+    ASSERT_NE(w, nullptr);
+    w->pole(1)->tresc = QStringLiteral("100");
+    w->pole(2)->tresc = QStringLiteral("150");
+    engine::ZMIANASUMATOR(*w, 2);
+    EXPECT_EQ(w->W(3), suite::Decimal(0));
+    EXPECT_EQ(w->W(4), suite::Decimal(50));
+}
+
+// Re-totalling sums a row window's entries into its positions and recomputes.
+TEST_F(Pit37Totals2018, RetotallingSumsTheRows) {
+    open(1, true);
+    fd->TSub(35, 2, QStringLiteral("700"));
+    fd->TSub(35, 3, QStringLiteral("300"));
+    fd->TSub(39, 2, QStringLiteral("90"));
+    pit37::PODSUMUJSUMATORPIT37(pit37::kPit37_2018, *fd, 10);
+    EXPECT_EQ(fd->W(35), suite::Decimal(1000));
+    EXPECT_EQ(fd->W(39), suite::Decimal(90));
+    EXPECT_EQ(fd->W(37), suite::Decimal(1000));
+}
+
+// Switching the option on moves an amount typed into 97 that its entries do not make into
+// the window's first row and zeroes the rest, the amount unchanged.
+TEST_F(Pit37Totals2018, SwitchingTheOptionOnMovesATypedAmountIntoRowOne) {
+    open(1, false);
+    type(2, 1, QStringLiteral("100000")); // position 35: revenue, so that 97 is not capped
+    fd->TSub(97, 1, QStringLiteral("500"));
+    fd->TSub(97, 2, QStringLiteral("200"));
+    fd->TSub(97, 3, QStringLiteral("100"));
+    set->PrzelaczDodatkoweSumatory();
+    ASSERT_TRUE(set->lDodatkoweSumatory);
+    EXPECT_EQ(fd->WNOgr(97), suite::Decimal(500));
+    EXPECT_EQ(fd->WSub(97, 2), suite::Decimal(500));
+    EXPECT_EQ(fd->WSub(97, 3), suite::Decimal(0));
+}
+
+} // namespace
