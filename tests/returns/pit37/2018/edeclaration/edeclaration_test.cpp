@@ -203,3 +203,23 @@ TEST_F(Pit37EDecl2018, ASavedSetReadsBackTheSameDocument) {
 }
 
 } // namespace
+
+namespace {
+
+// Both subjects of a joint return, the spouse's under its own prefixes, are what the published
+// structures define: checked offline against a test schema over them.
+TEST_F(Pit37EDecl2018, TheSubjectsFollowThePublishedStructures) {
+    compose(2);
+    EDeklaracjaPit37_2018& e = build();
+    ASSERT_TRUE(e.oXMLDocument);
+    ASSERT_FALSE(e.oXMLDeklaracja.firstChild(QStringLiteral("Podmiot2")).isNull());
+    suite::xml::resetRefusedUrls();
+    suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
+    QStringList errors;
+    EXPECT_TRUE(e.oXMLDocument->validate(edecltest::dataPath(QStringLiteral("2018/PIT-37(25)_podmioty_test.xsd")),
+                                         &errors))
+        << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+}
+
+} // namespace

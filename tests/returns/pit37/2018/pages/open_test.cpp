@@ -11,6 +11,8 @@
 #include "returns/pit37/2018/open/Pit37Opener2018.h"
 #include "returns/pit37/2018/pages/Pit37Pages.h"
 #include "returns/pit37/open/Pit37Opener.h"
+#include "forms/sections/page/Sections.h"
+#include "tests/support/PdfWords.h"
 
 namespace {
 
@@ -125,6 +127,10 @@ TEST_F(Pit37Open2018, PrintsFourPagesWithTheirNumberBoxes) {
     openSet(1);
     ASSERT_TRUE(pit37::UruchomPit37_2018(0));
     expectNumeryStron(QStringLiteral("pit37_2018.pdf"), 4, 25);
+    // The banner's second line ends with the e-filing portal's address, on every page.
+    const QList<testsupport::Slowo> slowa = testsupport::slowaPdf(dir.filePath(QStringLiteral("pit37_2018.pdf")));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_NE(testsupport::znajdz(slowa, n, sections::adresPortaluEDeklaracji()), nullptr) << n;
 }
 
 } // namespace
