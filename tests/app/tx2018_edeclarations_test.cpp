@@ -32,7 +32,7 @@ class Tx2018 : public testsupport::ProgramTest {
 
 TEST_F(Tx2018, TheRibbonOpensTheListWithoutTheSchemaCheck) {
     auto set = nowyZestaw(1);
-    set->lPit37[1] = true;
+    set->lPit36L[1] = true;
     set->StworzFormularze();
     frame::Wstazka& wstazka = *program->mainWindow()->oRibbon;
     wstazka.odswiez();
@@ -52,11 +52,11 @@ TEST_F(Tx2018, TheRibbonOpensTheListWithoutTheSchemaCheck) {
         EXPECT_NE(s.kind, suite::ScriptedDialogs::Shown::Information) << s.text.toStdString();
 }
 
-// No return of this edition has an e-declaration yet: every opening of the list builds again,
-// says why each build failed, and never claims to have created any.
+// Returns of this edition without an e-declaration yet (PIT-36L): every opening of the list
+// builds again, says why each build failed, and never claims to have created any.
 TEST_F(Tx2018, AListWhoseBuildsAllFailClaimsNoCreation) {
     auto set = nowyZestaw(3);
-    set->lPit37[1] = set->lPit37[2] = true;
+    set->lPit36L[1] = set->lPit36L[2] = true;
     set->StworzFormularze();
     using Shown = suite::ScriptedDialogs::Shown;
     for (int otwarcie = 1; otwarcie <= 2; ++otwarcie) {
@@ -68,8 +68,8 @@ TEST_F(Tx2018, AListWhoseBuildsAllFailClaimsNoCreation) {
         for (const Shown& s : dialogs->shown)
             pokazane.append({s.kind, s.text});
         EXPECT_EQ(pokazane, (QList<std::pair<Shown::Kind, QString>>{
-                                {Shown::Failure, QStringLiteral("Brak e-deklaracji dla PIT37")},
-                                {Shown::Failure, QStringLiteral("Brak e-deklaracji dla PIT37")}}));
+                                {Shown::Failure, QStringLiteral("Brak e-deklaracji dla PIT36L")},
+                                {Shown::Failure, QStringLiteral("Brak e-deklaracji dla PIT36L")}}));
         EXPECT_EQ(lista->oLista->count(), 0);
         EXPECT_TRUE(set->aEDeklaracje.empty());
         delete lista;

@@ -22,6 +22,8 @@
 #include "returns/pit28b/2018/open/Pit28B2018Opener.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
 #include "returns/pit37/2018/Pit37_2018.h"
+#include "returns/pit37/2018/edeclaration/EDeklaracjaPit37_2018.h"
+#include "returns/pit37/2018/open/Pit37Opener2018.h"
 #include "returns/pit36l/2018/Pit36L_2018.h"
 #include "returns/pit36l/2018/edeclaration/EDeklaracjaPit36L2018.h"
 #include "returns/pit36l/2018/open/Pit36LOpener2018.h"
@@ -75,6 +77,9 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit28b::registerPit28B_2018(registry);
     pit28b::registerPit28BOpener_2018(registry);
     pit37::registerPit37_2018(registry);
+    pit37::registerPit37Opener_2018(registry);
+    pit37::registerPit37Totals_2018(registry);
+    pit37::registerPit37EDeclaration_2018(registry);
     pit36l::registerPit36L_2018(registry);
     pit36l::rok2018::registerPit36LOpener(registry);
     pit36l::rok2018::registerPit36LEDeclaration(registry);
