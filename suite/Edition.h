@@ -73,6 +73,25 @@ struct EditionTexts {
         QStringLiteral("Jeśli chcesz przegenerować e-deklaracje, wybierz opcję \"Stwórz\".");
 };
 
+// The wizards' shapes and wordings where the years differ. Left as it stands, it is the 2019
+// program's.
+struct WizardStyle {
+    // Spouse wizard: appended to the set's current mode among the modes offered; empty: none.
+    QString currentModeMarker;
+    // Personal-data wizard: its title; whether it shows the post office (item 23); the y of the
+    // address block's first row of fields and the town field's width.
+    QString personalDataTitle = QStringLiteral("Dane osobowe");
+    bool postOffice = false;
+    int addressTop = 230;
+    int townWidth = 420;
+    // Tax-office wizard: the list's lower edge and height, the spouses' boxes taking their
+    // share of the height; on success the closing step stays until the user goes on (off: the
+    // wizard closes at once).
+    int officeListY = 55;
+    int officeListHeight = 280;
+    bool officeClosingStep = false;
+};
+
 // The year's look of the sections many form pages share, in page units (y upwards; sizes are
 // text box heights). Left as it stands, it is the layout the sections were first drawn with.
 struct PageStyle {
@@ -205,6 +224,7 @@ struct Edition {
     FrameBehaviour frameBehaviour;
     FormSet formSet;
     EditionTexts texts;
+    WizardStyle wizardStyle;
     PageStyle pageStyle;
     EDeclPolicy eDeclPolicy;
     CrossRefs crossRefs;

@@ -175,6 +175,16 @@ const suite::Edition& edition2018() {
                            "\"Stwórz\\Wybrany\".") +
             podglad;
         x.texts.eDeclChangeAdviceOne.clear();
+        // The wizards: the current mode marked, the post office asked, the tax office's
+        // closing step left on screen.
+        x.wizardStyle = {.currentModeMarker = QStringLiteral(" (bieżący)"),
+                         .personalDataTitle = QStringLiteral("Kreator Danych Osobowych"),
+                         .postOffice = true,
+                         .addressTop = 170,
+                         .townWidth = 220,
+                         .officeListY = 25,
+                         .officeListHeight = 310,
+                         .officeClosingStep = true};
         x.pageStyle = pageStyle2018();
         x.eDeclPolicy = {.schemaCheck = false,
                          .roundingMessage = false,
