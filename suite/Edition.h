@@ -5,6 +5,7 @@
 
 #include "suite/TaxConstants.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,29 @@ struct WizardStyle {
     int officeListY = 55;
     int officeListHeight = 280;
     bool officeClosingStep = false;
+
+    // The PIT-11 wizard's information forms: a PIT-11's income-source rows (by their labels),
+    // which of them have costs, an exempt amount and a second line, the contribution and exempt
+    // revenue tables (0 rows: none). The sums take the sources' rows, then the PIT-40A/11A's two
+    // rows (its column k into 1 + (k - 1) * 4); `merges` moves rows into others first (from, to),
+    // `otherRow` takes every row without a position. With `costNotice`, employment costs above
+    // `TaxConstants::costs.employmentMostSeveralAway` ask to be checked.
+    struct Pit11 {
+        QStringList sources{QStringLiteral("1. Praca"), QStringLiteral("2. Praca do ukończenia 26 roku"),
+                            QStringLiteral("3. Emerytury - renty zagraniczne"),
+                            QStringLiteral("4. Działalność wykonywana osobiście"), QStringLiteral("5. Umowy zlecenia"),
+                            QStringLiteral("6. Umowy zlecenia do 26 roku"), QStringLiteral("7. Prawa autorskie"),
+                            QStringLiteral("8. Inne źródła")};
+        QList<int> costRows{1, 2, 4, 5, 6, 8};
+        QList<int> exemptRows{1, 2, 3, 8};
+        QList<int> secondLineRows{1, 2, 7};
+        int contributionRows = 3;
+        int exemptRevenueRows = 3;
+        QList<std::pair<int, int>> merges{{2, 1}, {6, 5}, {5, 4}};
+        int otherRow = 8;
+        bool costNotice = false;
+        QString windowTitle = QStringLiteral("PIT-11 ");
+    } pit11;
 };
 
 // The year's look of the sections many form pages share, in page units (y upwards; sizes are

@@ -66,4 +66,11 @@ TEST_F(Tx2018Kreatory, TheDataButtonsStartThe2018Wizards) {
     EXPECT_FALSE(set->aDaneOsobowe[1][2].isEmpty());
 }
 
+// The PIT-11 wizard offers the taxpayer's PIT-37 and writes its sums there.
+TEST_F(Tx2018Kreatory, TheRibbonsPit11ButtonStartsTheWizard) {
+    EXPECT_EQ(kliknij("Dane", "PIT-11, PIT-40A/11A", {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej}),
+              (QStringList{"LiczbaFormularzyPodatnika", "DaneFormularzyPodatnika", "Koniec"}));
+    EXPECT_EQ(set->aPit11[1].size(), 1);
+}
+
 } // namespace
