@@ -9,6 +9,7 @@
 #include "frame/Polecenia.h"
 #include "import/ImportowanieWybor.h"
 #include "suite/Edition.h"
+#include "wizards/KreatorPit11.h"
 #include "wizards/Kreatory.h"
 
 #include <QFileInfo>
@@ -19,6 +20,8 @@ void polaczModuly() {
     frame::polecenia().ustaw(frame::Polecenie::EDeklaracje,
                              [] { sending::otworzPlanEDeklaracji(frame::context().GOkno); });
     wizards::polaczPolecenia();
+    // Its sums go to the positions the edition's forms give (registerForms2018, 2019).
+    frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
     // The choice of import; the imports proper are registered by each program.
     frame::polecenia().ustaw(frame::Polecenie::Importuj, importowanie::ImportujDane);
     gateway::polaczZListaEDeklaracji([] {

@@ -7,7 +7,6 @@
 #include "import/ImportRyczaltu.h"
 #include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorInternet.h"
-#include "wizards/KreatorPit11.h"
 #include "wizards/KreatoryPitO.h"
 
 namespace app {
@@ -17,8 +16,6 @@ void polaczModuly2019() {
     // The deduction wizards write into this edition's PIT/O, so they are Tx2019's alone.
     frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
     frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
-    // The sums go to positions only this edition gives (registerForms2019).
-    frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
     // The imports write this edition's PIT-28, PIT/B, PIT-36 and PIT-36L positions.
     importowanie::rejestrujImportRyczaltu(importowanie::ImportRyczaltu);
     importowanie::rejestrujImportKPIR(importowanie::ImportKPIR);

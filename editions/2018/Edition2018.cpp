@@ -175,6 +175,36 @@ const suite::Edition& edition2018() {
                            "\"Stwórz\\Wybrany\".") +
             podglad;
         x.texts.eDeclChangeAdviceOne.clear();
+        // The wizards: the current mode marked, the post office asked, the tax office's
+        // closing step left on screen.
+        x.wizardStyle = {.currentModeMarker = QStringLiteral(" (bieżący)"),
+                         .personalDataTitle = QStringLiteral("Kreator Danych Osobowych"),
+                         .postOffice = true,
+                         .addressTop = 170,
+                         .townWidth = 220,
+                         .officeListY = 25,
+                         .officeListHeight = 310,
+                         .officeClosingStep = true};
+        // Ten PIT-11 sources, two contributions and no exempt revenue; nothing merged, the
+        // sources without a position go to "Inne źródła".
+        x.wizardStyle.pit11 = {.sources = {QStringLiteral("1. Praca, zasiłki"),
+                                           QStringLiteral("2. Członkostwo w rolniczej spół."),
+                                           QStringLiteral("3. Emerytury - renty z zagranicy"),
+                                           QStringLiteral("4. Tymczasowo aresztowany/skazany"),
+                                           QStringLiteral("5. Świadczenia z Funduszów"),
+                                           QStringLiteral("6. Działalność wyk. osobiście"),
+                                           QStringLiteral("7. Obowiązki społ. lub obywatelskie"),
+                                           QStringLiteral("8. Prawa autorskie"), QStringLiteral("9. Umowy akwizacyjne"),
+                                           QStringLiteral("10. Inne źródła")},
+                               .costRows = {1, 6, 7, 8, 9},
+                               .exemptRows = {1, 3, 10},
+                               .secondLineRows = {1, 8},
+                               .contributionRows = 2,
+                               .exemptRevenueRows = 0,
+                               .merges = {},
+                               .otherRow = 10,
+                               .costNotice = true,
+                               .windowTitle = QStringLiteral("Pit-11 ")};
         x.pageStyle = pageStyle2018();
         x.eDeclPolicy = {.schemaCheck = false,
                          .roundingMessage = false,

@@ -1,4 +1,4 @@
-// The wizards over the program's real forms: the 2019 forms (PIT-38, PIT-39, PIT-28 and PIT/DS
+// The wizards over the program's real forms of an edition (2019 unless given): its forms (PIT-38, PIT-39, PIT-28 and PIT/DS
 // holding plain positions, one field each on page 1), dictionary tables written by the test
 // into a core folder of its own, scripted dialogs and a scripted wizard window.
 #pragma once
@@ -7,6 +7,8 @@
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/ScriptedEnv.h"
 
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -28,9 +30,14 @@ struct KreatoryEnv : testsupport::ScriptedEnv {
     suite::SkryptKreatora* skrypt = nullptr;
     std::shared_ptr<engine::FormularzZestawienie> z;
 
-    KreatoryEnv() {
-        editions::registerForms2019(registry);
+    explicit KreatoryEnv(const suite::Edition& e = editions::edition2019(),
+                         void (*formy)(engine::FormRegistry&) = editions::registerForms2019,
+                         bool prosteRekordy = true)
+        : testsupport::ScriptedEnv(e) {
+        formy(registry);
+        // Plain records: one field each on page 1, field n holding position n.
         for (const char* kod : {"PIT28", "PIT38", "PIT39", "PITDS"}) {
+            if (!prosteRekordy) continue;
             engine::FormDef* d = registry.find(QLatin1String(kod));
             const int n = d->positions;
             d->declare = [n](engine::FormularzDane& fd) {

@@ -46,6 +46,31 @@
 
 namespace editions {
 
+zeznania::PozycjePit11 pozycjePit11Edycji2018() {
+    // Rows 1 work, 6 personal activity, 8 copyright, 10 other sources (which takes the rows
+    // without positions) and 11 the PIT-40A/11A's pensions; the contributions' foreign parts
+    // only on PIT-36; no exempt revenue.
+    zeznania::PozycjePit11Zeznania pit36;
+    pit36.zrodla.resize(12);
+    pit36.zrodla[0] = {43, 44, 0, 0, 47, 48, 49};
+    pit36.zrodla[5] = {64, 65, 0, 0, 68, 0, 0};
+    pit36.zrodla[7] = {74, 75, 0, 0, 78, 79, 80};
+    pit36.zrodla[9] = {89, 90, 0, 0, 93, 0, 0};
+    pit36.zrodla[10] = {50, 0, 0, 0, 52, 0, 0};
+    pit36.skladki = {{{165, 167}, {207, 209}}};
+    pit36.przesuniecieZrodel = pit36::kPrzesuniecieMalzonka2018;
+    zeznania::PozycjePit11Zeznania pit37;
+    pit37.zrodla.resize(12);
+    pit37.zrodla[0] = {35, 36, 0, 0, 39, 40, 41};
+    pit37.zrodla[5] = {45, 46, 0, 0, 49, 0, 0};
+    pit37.zrodla[7] = {50, 51, 0, 0, 54, 55, 56};
+    pit37.zrodla[9] = {57, 58, 0, 0, 61, 0, 0};
+    pit37.zrodla[10] = {42, 0, 0, 0, 44, 0, 0};
+    pit37.skladki = {{{97, 0}, {107, 0}}};
+    pit37.przesuniecieZrodel = 31;
+    return {{{QStringLiteral("PIT36"), pit36}, {QStringLiteral("PIT37"), pit37}}};
+}
+
 void registerForms2018(engine::FormRegistry& registry) {
     engine::registerFormTables(registry, edition2018());
     pito::registerPitO_2018(registry);
@@ -89,6 +114,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit28a::registerPit28A(registry);
     pit28a::registerPit28AOpener(registry);
     pit28a::registerPit28AEDeclaration(registry);
+    registry.provide<zeznania::PozycjePit11>(std::make_shared<zeznania::PozycjePit11>(pozycjePit11Edycji2018()));
 }
 
 } // namespace editions
