@@ -5,6 +5,7 @@
 #include "returns/common/StronaZalacznika.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pit28/pages/Pit28Pages.h"
+#include "returns/pit28/pages/SiatkaStawek.h"
 
 namespace pit28 {
 
@@ -109,13 +110,15 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
     naglowek3(w, k, QStringLiteral("G. OBLICZENIE RYCZAŁTU PO ODLICZENIACH OD PRZYCHODÓW"));
 
     const double kol = 1695.0 / stawki.size();
-    for (int j = 1; j <= stawki.size(); ++j) {
-        const double x = 235 + (j - 1) * kol;
-        w.box({x, k.y - 80}, {235 + j * kol, k.y});
-        w.text({x, k.y - 40}, kol, 36, stawki[j - 1] + QStringLiteral(" kwoty"), Align::Centre);
-        w.text({x, k.y - 65}, kol, 36, QStringLiteral("z poz. %1").arg(89 + j), Align::Centre);
-        w.framed(k, {x, k.y - 160}, {kol, 80}, QStringLiteral("."), kLiczona);
-    }
+    siatkaStawek({.x = 235, .y = k.y, .kolumna = kol, .kolumn = int(stawki.size()), .wysokosci = {80}},
+                 [&](const KomorkaStawki& c) {
+                     const int j = c.kolumna + 1;
+                     const double x = c.pudlo.left();
+                     w.box({x, k.y - 80}, {235 + j * kol, k.y});
+                     w.text({x, k.y - 40}, kol, 36, stawki[j - 1] + QStringLiteral(" kwoty"), Align::Centre);
+                     w.text({x, k.y - 65}, kol, 36, QStringLiteral("z poz. %1").arg(89 + j), Align::Centre);
+                     w.framed(k, {x, k.y - 160}, {kol, 80}, QStringLiteral("."), kLiczona);
+                 });
     k.y -= 160;
     wiersz3(w, k, 235,
             {{30, "Ryczałt od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy 9)"}},

@@ -10,6 +10,7 @@
 #include "returns/common/UslugiZeznan.h"
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit28/Pit28Compute.h"
+#include "returns/pit28/PozycjePit28.h"
 #include "returns/pit28/pages/Pit28Pages.h"
 
 namespace pit28 {
@@ -203,11 +204,15 @@ void RysujPit28_4(PageWriter& w, UstawieniaStron u) {
 }
 
 void USTAWCZESCLPIT28() {
+    ustawCzescL(kPit28_2019);
+}
+
+void ustawCzescL(const PozycjePit28& poz) {
     const engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     engine::FormularzZestawienie* z = fd ? fd->Zestawienie() : nullptr;
     auto* edycja = z ? z->registry().service<zeznania::EdycjaPolOtwartegoFormularza>() : nullptr;
     if (!edycja || fd->cFormularz != QLatin1String("PIT28")) return;
-    const bool otwarta = !czescLZablokowana(*fd);
+    const bool otwarta = !czescLZablokowana(*fd, poz);
     for (int pole = 1; pole <= 13; ++pole)
         if (pole != 12) edycja->ustawEdytowalne(4, pole, otwarta);
 }

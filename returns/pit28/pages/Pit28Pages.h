@@ -9,6 +9,8 @@
 
 namespace pit28 {
 
+struct PozycjePit28;
+
 inline constexpr int kStron = 5;
 inline constexpr int kWariant = 22;
 inline constexpr int kPolStrony1 = 74;
@@ -46,5 +48,8 @@ void ZMIANAPIT28(int strona, int pole, bool wymus = false);
 // Opens or locks part L (page 4, positions 125 to 135 and 137) as the computation says:
 // locked when the taxpayer is exempt from all revenue.
 void USTAWCZESCLPIT28();
+// The same over a year's table: part L lies on page 4's fields 1 to 13 in every year, the total
+// (field 12) never typed.
+void ustawCzescL(const PozycjePit28& poz);
 
 } // namespace pit28
