@@ -111,28 +111,8 @@ void czescO(PageWriter& w, PageCursor& k) {
             {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 2, .editable = true, .recordPosition = czyje});
     k.y -= 105;
 
-    const int kod = k.position;
-    w.positionBox({235, k.y - 155}, {680, 155}, k.caption());
-    w.text({300, k.y - 30}, 610, 36, QStringLiteral("Kod formularza, do którego został dołączony"));
-    w.text({300, k.y - 55}, 610, 36, QStringLiteral("załącznik PIT/D (zaznaczyć właściwy kwadrat):"));
-    w.text({300, k.y - 125}, 0, 36, QStringLiteral("1. PIT-28"));
-    w.text({525, k.y - 125}, 0, 36, QStringLiteral("2. PIT-36"));
-    w.text({750, k.y - 125}, 0, 36, QStringLiteral("3. PIT-37"));
-    w.field(k, {{270, k.y - 113}, {450, 20}, {245, k.y - 128}, {660, 50}},
-            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 3, .editable = true, .recordPosition = kod});
-    const int malzonek = k.position;
-    w.positionBox({915, k.y - 155}, {1015, 155}, k.caption());
-    w.text({980, k.y - 30}, 950, 36, QStringLiteral("Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd,"));
-    w.text({980, k.y - 55}, 950, 36, QStringLiteral("do którego został złożony załącznik PIT/D"));
-    for (int sub = 1; sub <= 2; ++sub)
-        w.field(k, {{935, k.y - 50 - 50.0 * sub}, {975, 50}, {925, k.y - 50 - 50.0 * sub}, {995, 50}},
-                {.typ = 0, .dl = 80, .editable = true, .recordPosition = malzonek, .recordSub = sub});
-    k.y -= 155;
-
-    w.framed(k, {235, k.y - 80}, {1695, 80},
-             QStringLiteral(". Sprawozdanie o realizacji uznanej metody ustalania ceny transakcyjnej"),
-             {.typ = 0, .dl = 400, .editable = true});
-    k.y -= 80;
+    wierszePitDISprawozdania(w, k, QStringLiteral("Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd,"),
+                             QStringLiteral("do którego został złożony załącznik PIT/D"));
 }
 
 void czescQ(PageWriter& w, PageCursor& k) {
@@ -201,6 +181,31 @@ void RysujPit28_4(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescR(w, k);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-28"), kWariant, 4, kStron);
+}
+
+void wierszePitDISprawozdania(PageWriter& w, PageCursor& k, const QString& malzonek1, const QString& malzonek2) {
+    const int kod = k.position;
+    w.positionBox({235, k.y - 155}, {680, 155}, k.caption());
+    w.text({300, k.y - 30}, 610, 36, QStringLiteral("Kod formularza, do którego został dołączony"));
+    w.text({300, k.y - 55}, 610, 36, QStringLiteral("załącznik PIT/D (zaznaczyć właściwy kwadrat):"));
+    w.text({300, k.y - 125}, 0, 36, QStringLiteral("1. PIT-28"));
+    w.text({525, k.y - 125}, 0, 36, QStringLiteral("2. PIT-36"));
+    w.text({750, k.y - 125}, 0, 36, QStringLiteral("3. PIT-37"));
+    w.field(k, {{270, k.y - 113}, {450, 20}, {245, k.y - 128}, {660, 50}},
+            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 3, .editable = true, .recordPosition = kod});
+    const int malzonek = k.position;
+    w.positionBox({915, k.y - 155}, {1015, 155}, k.caption());
+    w.text({980, k.y - 30}, 950, 36, malzonek1);
+    w.text({980, k.y - 55}, 950, 36, malzonek2);
+    for (int sub = 1; sub <= 2; ++sub)
+        w.field(k, {{935, k.y - 50 - 50.0 * sub}, {975, 50}, {925, k.y - 50 - 50.0 * sub}, {995, 50}},
+                {.typ = 0, .dl = 80, .editable = true, .recordPosition = malzonek, .recordSub = sub});
+    k.y -= 155;
+
+    w.framed(k, {235, k.y - 80}, {1695, 80},
+             QStringLiteral(". Sprawozdanie o realizacji uznanej metody ustalania ceny transakcyjnej"),
+             {.typ = 0, .dl = 400, .editable = true});
+    k.y -= 80;
 }
 
 void USTAWCZESCLPIT28() {

@@ -6,6 +6,7 @@
 #include "returns/common/WierszeStron.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pit28/2018/pages/Pit28Pages.h"
+#include "returns/pit28/pages/Pit28Pages.h"
 #include "returns/pit28/pages/SiatkaStawek.h"
 
 namespace pit28::rok2018 {
@@ -191,29 +192,10 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
            {{30, "Kwota należnego ryczałtu (po zaokrągleniu do pełnych złotych)"},
             {80, "Od kwoty z poz. 117 należy odjąć sumę kwot z poz. 118."}},
            kZeroZl);
-    // The year of the exemption and 20% of that year's lump sum share one row.
-    w.box({285, k.y - 80}, {1030, k.y});
-    w.text({295, k.y - 30}, 725, 36, QStringLiteral("20% należnego ryczałtu wykazanego w zeznaniu składanym"));
-    w.text({295, k.y - 55}, 725, 36, QStringLiteral("za rok podatkowy objęty zwolnieniem, o którym mowa w art. 21"));
-    w.text({295, k.y - 80}, 725, 36, QStringLiteral("ust. 6-13 ustawy"));
-    const int rok = k.position;
-    w.positionBox({1030, k.y - 80}, {400, 80}, k.caption(QStringLiteral(". Rok 12)")));
-    w.field(k, {{1150, k.y - 75}, {260, 50}, {1040, k.y - 75}, {380, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .editable = true, .recordPosition = rok});
-    zeznania::kwotaWiersza(w, k, k.y - 80, {.typ = 1, .dl = -1, .editable = true});
-    k.y -= 80;
+    wierszDwudziestuProcent(w, k);
 
     naglowek(w, k, {"J. INFORMACJE O ZWOLNIENIU, O KTÓRYM MOWA W ART. 21 UST. 6-13 USTAWY"});
-    const int zwolnienie = k.position;
-    w.positionBox({235, k.y - 80}, {1695, 80},
-                  k.caption(QStringLiteral(". Podatnik korzysta ze zwolnienia w roku podatkowym wykazanym w poz. 4 "
-                                           "(zaznaczyć właściwy kwadrat):")));
-    w.text({500, k.y - 75}, 0, 36, QStringLiteral("1. tak, od całości przychodów"));
-    w.text({950, k.y - 75}, 0, 36, QStringLiteral("2. tak, od części przychodów"));
-    w.text({1400, k.y - 75}, 0, 36, QStringLiteral("3. nie"));
-    w.field(k, {{470, k.y - 63}, {900, 20}, {245, k.y - 75}, {1675, 50}},
-            {.typ = 20, .dl = 3, .editable = true, .recordPosition = zwolnienie});
-    k.y -= 80;
+    wyborZwolnienia(w, k);
 
     naglowek(w, k,
              {"K. OBLICZENIE KWOTY RYCZAŁTU OD PRZYCHODÓW EWIDENCJONOWANYCH,", "DO ZAPŁATY / NADPŁATA 13)"},
