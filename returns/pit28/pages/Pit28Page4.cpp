@@ -94,22 +94,9 @@ void czescO(PageWriter& w, PageCursor& k) {
                           "również wypełnić poz. 149."));
     k.y -= 30;
 
-    const QString liczniki[] = {QStringLiteral(". PIT/O"), QStringLiteral(". PIT/D"), QStringLiteral(". PIT-2K"),
-                                QStringLiteral(". PIT-28/B")};
-    double x = 235;
-    for (const QString& nazwa : liczniki) {
-        w.framed(k, {x, k.y - 105}, {230, 105}, nazwa, {.typ = 1, .dl = -1, .editable = true});
-        x += 230;
-    }
-    const int czyje = k.position;
-    w.positionBox({1155, k.y - 105}, {775, 105}, k.caption());
-    w.text({1220, k.y - 30}, 710, 36, QStringLiteral("Załącznik PIT/D dołącza do swojego"));
-    w.text({1220, k.y - 55}, 710, 36, QStringLiteral("zeznania (zaznaczyć właściwy kwadrat):"));
-    w.text({1220, k.y - 95}, 0, 36, QStringLiteral("1. podatnik"));
-    w.text({1470, k.y - 95}, 0, 36, QStringLiteral("2. małżonek"));
-    w.field(k, {{1190, k.y - 83}, {250, 20}, {1165, k.y - 100}, {755, 50}},
-            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 2, .editable = true, .recordPosition = czyje});
-    k.y -= 105;
+    liczbyZalacznikow(w, k,
+                      {QStringLiteral(". PIT/O"), QStringLiteral(". PIT/D"), QStringLiteral(". PIT-2K"),
+                       QStringLiteral(". PIT-28/B")});
 
     wierszePitDISprawozdania(w, k, QStringLiteral("Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd,"),
                              QStringLiteral("do którego został złożony załącznik PIT/D"));
@@ -181,6 +168,23 @@ void RysujPit28_4(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescR(w, k);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-28"), kWariant, 4, kStron);
+}
+
+void liczbyZalacznikow(PageWriter& w, PageCursor& k, const QStringList& liczniki) {
+    double x = 235;
+    for (const QString& nazwa : liczniki) {
+        w.framed(k, {x, k.y - 105}, {230, 105}, nazwa, {.typ = 1, .dl = -1, .editable = true});
+        x += 230;
+    }
+    const int czyje = k.position;
+    w.positionBox({x, k.y - 105}, {1930 - x, 105}, k.caption());
+    w.text({x + 65, k.y - 30}, 1865 - x, 36, QStringLiteral("Załącznik PIT/D dołącza do swojego"));
+    w.text({x + 65, k.y - 55}, 1865 - x, 36, QStringLiteral("zeznania (zaznaczyć właściwy kwadrat):"));
+    w.text({x + 65, k.y - 95}, 0, 36, QStringLiteral("1. podatnik"));
+    w.text({x + 315, k.y - 95}, 0, 36, QStringLiteral("2. małżonek"));
+    w.field(k, {{x + 35, k.y - 83}, {250, 20}, {x + 10, k.y - 100}, {1920 - x - 10, 50}},
+            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 2, .editable = true, .recordPosition = czyje});
+    k.y -= 105;
 }
 
 void wierszePitDISprawozdania(PageWriter& w, PageCursor& k, const QString& malzonek1, const QString& malzonek2) {

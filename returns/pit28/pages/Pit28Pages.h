@@ -53,6 +53,9 @@ void USTAWCZESCLPIT28();
 // (two lines of caption) with the transfer-pricing report row (part O).
 void wierszDwudziestuProcent(engine::PageWriter& w, engine::PageCursor& k);
 void wyborZwolnienia(engine::PageWriter& w, engine::PageCursor& k);
+// Part O's row of annex counts (`liczniki`: their captions' endings) from x 235, 230 each, and
+// beside them to the margin whose return the PIT/D goes with.
+void liczbyZalacznikow(engine::PageWriter& w, engine::PageCursor& k, const QStringList& liczniki);
 void wierszePitDISprawozdania(engine::PageWriter& w, engine::PageCursor& k, const QString& malzonek1,
                               const QString& malzonek2);
 // The same over a year's table: part L lies on page 4's fields 1 to 13 in every year, the total

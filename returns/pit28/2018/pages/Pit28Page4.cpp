@@ -96,24 +96,9 @@ void czescO(PageWriter& w, PageCursor& k) {
                           "również wypełnić poz. 151."));
     k.y -= 30;
 
-    double x = 235;
-    for (const QString& nazwa : {QStringLiteral(". PIT/O"), QStringLiteral(". PIT/D"), QStringLiteral(". PIT-2K"),
-                                 QStringLiteral(". PIT-28/A"), QStringLiteral(". PIT-28/B")}) {
-        const int poz = k.position;
-        w.positionBox({x, k.y - 105}, {230, 105}, k.caption(nazwa));
-        w.field(k, {{x + 20, k.y - 75}, {190, 50}, {x + 10, k.y - 100}, {210, 75}},
-                {.typ = 1, .dl = -1, .editable = true, .recordPosition = poz});
-        x += 230;
-    }
-    const int czyje = k.position;
-    w.positionBox({1385, k.y - 105}, {545, 105}, k.caption());
-    w.text({1450, k.y - 30}, 480, 36, QStringLiteral("Załącznik PIT/D dołącza do swojego"));
-    w.text({1450, k.y - 55}, 480, 36, QStringLiteral("zeznania (zaznaczyć właściwy kwadrat):"));
-    w.text({1450, k.y - 95}, 0, 36, QStringLiteral("1. podatnik"));
-    w.text({1700, k.y - 95}, 0, 36, QStringLiteral("2. małżonek"));
-    w.field(k, {{1420, k.y - 83}, {250, 20}, {1395, k.y - 100}, {525, 50}},
-            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 2, .editable = true, .recordPosition = czyje});
-    k.y -= 105;
+    liczbyZalacznikow(w, k,
+                      {QStringLiteral(". PIT/O"), QStringLiteral(". PIT/D"), QStringLiteral(". PIT-2K"),
+                       QStringLiteral(". PIT-28/A"), QStringLiteral(". PIT-28/B")});
 
     wierszePitDISprawozdania(w, k, QStringLiteral("Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd"),
                              QStringLiteral(" skarbowy, do którego został złożony załącznik PIT/D"));
