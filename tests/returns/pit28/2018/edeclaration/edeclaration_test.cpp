@@ -286,6 +286,22 @@ TEST_F(Pit28EDecl2018, TheProgramsFormsMakeThe2018Class) {
     auto e = d->eDeclaration(ret());
     ASSERT_TRUE(e);
     EXPECT_NE(dynamic_cast<pit28::rok2018::EDeklaracjaPit28*>(e.get()), nullptr);
+    auto wczytana = env.registry.createEDeclaration(QStringLiteral("EDeklaracjaPit28_2018"));
+    ASSERT_TRUE(wczytana);
+    EXPECT_NE(dynamic_cast<pit28::rok2018::EDeklaracjaPit28*>(wczytana.get()), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// After sending, the gateway's reference number goes into position 2.
+TEST_F(Pit28EDecl2018, ReferenceNumberGoesIntoPositionTwo) {
+    compose();
+    EDeklaracjaPit28& e = build();
+    e.oWysylka.cGS_RefID = QStringLiteral("a1b2c3");
+    e.UzupelnijNumerReferencyjny(*z);
+    EXPECT_EQ(ret().Pole(2), QStringLiteral("a1b2c3"));
 }
 
 } // namespace

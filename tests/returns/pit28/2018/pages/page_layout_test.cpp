@@ -221,6 +221,8 @@ TEST(Pit28Pages2018, PageFourStartsAsTheFormHasIt) {
     EXPECT_EQ(b.page->pole(25)->tresc, QStringLiteral("-1"));
     EXPECT_EQ(b.page->pole(24)->dl, 2);
     EXPECT_EQ(b.page->pole(25)->dl, 3);
+    // The grey panel of parts L to Q ends at y 695, the footnotes below it.
+    EXPECT_TRUE(testsupport::drawsBoxAt(b, 165, 695));
 }
 
 // The texts the form prints where the program builds them from the rate labels and the
