@@ -28,12 +28,14 @@ TEST_F(Tx2018Otwieranie, AFormWithoutAnOpenerSaysSoOnce) {
         const char* nazwa;
         std::function<void(document::Serializator&)> otworz;
     } sposoby[] = {
-        {"a forms tree item", [](document::Serializator& s) { s.wykonaj(document::Akcja{8, {0, {}, {}}}); }},
+        {"a forms tree item", [](document::Serializator& s) { s.wykonaj(document::Akcja{2, {0, {}, {}}}); }},
         {"the set just composed", [](document::Serializator& s) { s.utworzonoZestaw(); }},
     };
     for (const auto& sposob : sposoby) {
         SCOPED_TRACE(sposob.nazwa);
+        // PIT-37 has no 2018 opener yet; the attach wizard's PIT-28/B goes with the PIT-28.
         auto set = nowyZestaw(1);
+        set->lPit37[1] = true;
         set->lPit28[1] = true;
         set->StworzFormularze();
         document::Serializator& s = *frame::context().Serializator;

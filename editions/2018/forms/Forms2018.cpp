@@ -15,6 +15,8 @@
 #include "returns/pitzg/2018/PitZG2018Record.h"
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
 #include "returns/pit28/2018/Pit28_2018.h"
+#include "returns/pit28/2018/edeclaration/EDeklaracjaPit28_2018.h"
+#include "returns/pit28/2018/open/Pit28Opener.h"
 #include "returns/pit28a/EDeklaracjaPit28A.h"
 #include "returns/pit28a/Pit28ARecord.h"
 #include "returns/pit28a/open/Pit28AOpener.h"
@@ -99,6 +101,8 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit39::rok2018::registerPit39EDeclaration(registry);
     pitds::registerPitDS2018(registry);
     pit28::registerPit28_2018(registry);
+    pit28::registerPit28Opener_2018(registry);
+    pit28::registerPit28EDeclaration_2018(registry);
     pit28b::registerPit28B_2018(registry);
     pit28b::registerPit28BOpener_2018(registry);
     pit37::registerPit37_2018(registry);
