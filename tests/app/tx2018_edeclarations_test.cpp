@@ -28,9 +28,17 @@ class Tx2018 : public testsupport::ProgramTest {
         frame::polecenia().wyczysc();
         testsupport::ProgramTest::TearDown();
     }
+    // Building a real document without a tax office opens the modal notes window; these tests
+    // are about the list itself.
+    void bezEDeklaracji(const QString& kod) {
+        engine::FormDef* d = program->registry().find(kod);
+        ASSERT_NE(d, nullptr);
+        d->eDeclaration = nullptr;
+    }
 };
 
 TEST_F(Tx2018, TheRibbonOpensTheListWithoutTheSchemaCheck) {
+    bezEDeklaracji(QStringLiteral("PIT36L"));
     auto set = nowyZestaw(1);
     set->lPit36L[1] = true;
     set->StworzFormularze();
@@ -52,9 +60,11 @@ TEST_F(Tx2018, TheRibbonOpensTheListWithoutTheSchemaCheck) {
         EXPECT_NE(s.kind, suite::ScriptedDialogs::Shown::Information) << s.text.toStdString();
 }
 
-// Returns of this edition without an e-declaration yet (PIT-36L): every opening of the list
-// builds again, says why each build failed, and never claims to have created any.
+// Returns whose e-declaration cannot be built (here PIT-36L with its builder taken away): every
+// opening of the list builds again, says why each build failed, and never claims to have created
+// any.
 TEST_F(Tx2018, AListWhoseBuildsAllFailClaimsNoCreation) {
+    bezEDeklaracji(QStringLiteral("PIT36L"));
     auto set = nowyZestaw(3);
     set->lPit36L[1] = set->lPit36L[2] = true;
     set->StworzFormularze();

@@ -1,4 +1,4 @@
-// Tx2018 as its start-up makes it: a form without an opener yet tells the user once and shows
+// Tx2018 as its start-up makes it: a form without an opener tells the user once and shows
 // nothing, every way of opening it by its type; PIT-28/A and PIT-28/B open when attached.
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/ProgramTest.h"
@@ -33,7 +33,9 @@ TEST_F(Tx2018Otwieranie, AFormWithoutAnOpenerSaysSoOnce) {
     };
     for (const auto& sposob : sposoby) {
         SCOPED_TRACE(sposob.nazwa);
-        // PIT-37 has no 2018 opener yet; the attach wizard's PIT-28/B goes with the PIT-28.
+        // Every 2018 form has its opener: PIT-37's (type 2) is taken away to stand for a form
+        // without one; the attach wizard's PIT-28/B goes with the PIT-28.
+        engine::rejestrujOtwieracz(2, {});
         auto set = nowyZestaw(1);
         set->lPit37[1] = true;
         set->lPit28[1] = true;
