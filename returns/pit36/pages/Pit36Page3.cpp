@@ -3,6 +3,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/pit36/pages/Pit36IncomeTable.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36Rows.h"
 
@@ -32,8 +33,8 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
     sections::VIZORU(w, u.styl());
     w.shade({165, 340}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, 111, 1};
-    TABELAPIT36(w, k, u, 1, 10);
-    TABELAPIT36(w, k, u, 2);
+    TABELAPIT36(w, k, u, dochody::tabela2019(), 1, 10);
+    TABELAPIT36(w, k, u, dochody::tabela2019(), 2);
 
     w.line({165, k.y}, {1930, k.y});
     w.text({175, k.y - 40}, 1745, 46, QStringLiteral("E .3. DOCHODY MAŁOLETNICH DZIECI"));
