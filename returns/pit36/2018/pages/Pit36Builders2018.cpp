@@ -1,4 +1,5 @@
 #include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormOpener.h"
 #include "returns/common/StronaZalacznika.h"
 #include "returns/pit36/2018/pages/Pit36Pages2018.h"
 #include "returns/pit36/pages/Pit36Pages.h"
@@ -31,6 +32,25 @@ std::unique_ptr<engine::Formularz> ZROBPIT36_2(engine::TXGrupaZakladek* z, engin
 std::unique_ptr<engine::Formularz> ZROBPIT36_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
     return strona2018(3, RysujPit36_3, pit36::ZmianaPit36_3, z, zz, u, uklad);
+}
+
+std::unique_ptr<engine::Formularz> ZROBPIT36_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               UstawieniaStron u, engine::PageLayout* uklad) {
+    return strona2018(4, RysujPit36_4, pit36::ZmianaPit36_4, z, zz, u, uklad);
+}
+std::unique_ptr<engine::Formularz> ZROBPIT36_5(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               UstawieniaStron u, engine::PageLayout* uklad) {
+    return strona2018(5, RysujPit36_5, ZmianaPit36_5, z, zz, u, uklad);
+}
+std::unique_ptr<engine::Formularz> ZROBPIT36_6(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               UstawieniaStron u, engine::PageLayout* uklad) {
+    return strona2018(
+        6, RysujPit36_6, [](int strona, int pole, bool wymus) { engine::ZmianaStrony(6, strona, pole, wymus); }, z,
+        zz, u, uklad);
+}
+std::unique_ptr<engine::Formularz> ZROBPIT36_7(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               UstawieniaStron u, engine::PageLayout* uklad) {
+    return strona2018(7, RysujPit36_7, ZmianaPit36_7, z, zz, u, uklad);
 }
 
 } // namespace pit36::rok2018

@@ -15,7 +15,7 @@ using wiersze::Tlo;
 
 void pasekCzesci(PageWriter& w, PageCursor& k, const Pasek& p) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, k.y - p.tytulOd}, 1745, 60, p.tytul);
+    w.text({175, k.y - p.tytulOd}, p.tytulSzerokosc, 60, p.tytul);
     if (!p.uwaga.isEmpty()) w.text({p.uwagaX, k.y - p.jednostkaOd}, p.uwagaSzerokosc, 36, p.uwaga);
     w.text({1680, k.y - p.jednostkaOd}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
     k.y -= p.spadek;

@@ -30,6 +30,7 @@ const dochody::Tabela& tabelaDochodow2018();
 struct Pasek {
     QString tytul;
     double tytulOd = 60;
+    double tytulSzerokosc = 1745; // narrower where the title would reach the unit
     double jednostkaOd = 85;
     double spadek = 85;
     QString uwaga = {};
@@ -50,6 +51,10 @@ void przypisy(engine::PageWriter& w, engine::PageCursor& k, std::initializer_lis
 void RysujPit36(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit36_2(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit36_3(engine::PageWriter& w, UstawieniaStron u);
+void RysujPit36_4(engine::PageWriter& w, UstawieniaStron u);
+void RysujPit36_5(engine::PageWriter& w, UstawieniaStron u);
+void RysujPit36_6(engine::PageWriter& w, UstawieniaStron u);
+void RysujPit36_7(engine::PageWriter& w, UstawieniaStron u);
 
 // Builders: the page with its fields, background block, change block and (page 3) focus block;
 // `uklad` receives the builder's notes when given.
@@ -59,8 +64,27 @@ std::unique_ptr<engine::Formularz> ZROBPIT36_2(engine::TXGrupaZakladek* z, engin
                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZROBPIT36_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZROBPIT36_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZROBPIT36_5(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZROBPIT36_6(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+std::unique_ptr<engine::Formularz> ZROBPIT36_7(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+// The page table the opener takes.
+inline constexpr zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron] = {
+    ZROBPIT36, ZROBPIT36_2, ZROBPIT36_3, ZROBPIT36_4, ZROBPIT36_5, ZROBPIT36_6, ZROBPIT36_7};
 
-// The change hooks of pages 1 to 3 are the 2019 form's (pit36::ZmianaPit36 to ZmianaPit36_3):
-// they hand the change to the shown form's data and repaint their own page.
+// Change hooks. Pages 1 to 4 and 6 take the 2019 form's (pit36::ZmianaPit36 to ZmianaPit36_4,
+// engine::ZmianaStrony for page 6): they hand the change to the shown form's data and repaint
+// their own page, only marking it when forced (the windows' and calculators' closers force
+// page 4's). Page 5's also re-applies part L; page 7's keeps the typed 1% in 416's sub-field 2.
+void ZmianaPit36_5(int strona, int pole, bool wymus = false);
+void ZmianaPit36_7(int strona, int pole, bool wymus = false);
+
+// Switches part L (positions 323 to 327 of the open page 5) between blank and shown by the
+// set's children and the amounts shown; true when it switched (see zeznania::ustawPolaUlgiNaDzieci).
+bool USTAWPOLADZIECIPIT36();
 
 } // namespace pit36::rok2018

@@ -2,6 +2,7 @@
 // registerForms2018 ships it: the slots each page fills are exactly the page fields the record
 // binds, every field lies in the box drawn for it, all text fits, the captions number the
 // positions as the 2018 paper form does, and who may type a field follows the settlement.
+#include "Pit36Pages2018Check.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageLayoutCheck.h"
 #include "tests/support/PdfWords.h"
@@ -24,34 +25,12 @@
 namespace {
 
 using engine::RecordingTarget;
+using pit36test2018::build;
 using testsupport::Built;
 using testsupport::drawnTexts;
 namespace r18 = pit36::rok2018;
 
 using Op = RecordingTarget::Op;
-
-Built build(int strona, zeznania::UstawieniaStron u = {}) {
-    u.edycja = &editions::edition2018();
-    const zeznania::BudowniczyStronyZeznania strony[] = {r18::ZROBPIT36, r18::ZROBPIT36_2, r18::ZROBPIT36_3};
-    return testsupport::build([&](engine::PageLayout* l) { return strony[strona - 1](nullptr, nullptr, u, l); });
-}
-
-// The fields the record binds to page `strona` in a set of settlement mode `nSklada`.
-std::map<int, testsupport::Binding> rekord(int strona, int nSklada) {
-    return testsupport::recordBindings([](engine::FormRegistry& r) { editions::registerForms2018(r); },
-                                       QStringLiteral("PIT36"), strona, nSklada, std::nullopt, std::nullopt,
-                                       editions::edition2018());
-}
-
-// The record's checks; the line through "PIT-36S" in page 1's title is the form's own.
-void zgodnaZRekordem(Built& b, const std::map<int, testsupport::Binding>& rekord) {
-    EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{});
-    EXPECT_EQ(testsupport::builtBindings(b), rekord);
-    QStringList tekst = testsupport::textsThatDoNotFit(b);
-    tekst.removeIf([](const QString& p) { return p.startsWith(QStringLiteral("\"PIT-36S\"")) && p.endsWith(QStringLiteral("przecięty linią")); });
-    EXPECT_EQ(tekst.join(QLatin1Char('\n')).toStdString(), "");
-    EXPECT_EQ(testsupport::fieldTextsThatDoNotFit(b).join(QLatin1Char('\n')).toStdString(), "");
-}
 
 struct PageCase {
     int strona;
@@ -65,15 +44,7 @@ class Pit36Page2018 : public ::testing::TestWithParam<PageCase> {};
 // In every settlement mode, as the record is declared in each, with and without the income
 // rows' totals windows.
 TEST_P(Pit36Page2018, FieldsMatchTheRecordLieInTheirBoxesAndTextFits) {
-    const PageCase& c = GetParam();
-    for (int nSklada : {1, 2, 3})
-        for (bool sumatory : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "składa " << nSklada << ", sumatory " << sumatory);
-            Built b = build(c.strona, {.wspolnie = nSklada == 2, .malzonek = nSklada != 1,
-                                       .dodatkoweSumatory = sumatory});
-            EXPECT_EQ(b.page->ilPole, r18::kPolStron[c.strona - 1]);
-            zgodnaZRekordem(b, rekord(c.strona, nSklada));
-        }
+    pit36test2018::expectPageMatchesRecord(GetParam().strona);
 }
 
 TEST_P(Pit36Page2018, CaptionsNumberThePositionsWithoutGaps) {
