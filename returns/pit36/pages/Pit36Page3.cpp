@@ -52,31 +52,7 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
     k.y -= 85;
 
     const bool ws = u.wspolnie;
-    const wiersze::PoleWiersza p{}, m{.kolumna = Kolumna::Malzonek, .editable = ws};
-    wiersze::wiersze(
-        w, k,
-        {{80,
-          {{30, QStringLiteral("Dochód zwolniony od podatku - na podstawie art. 21 ust. 1 pkt 63a ustawy")}},
-          {p, m},
-          Tlo::Kolor},
-         {80,
-          {{30, QStringLiteral("Dochód zwolniony od podatku - na podstawie art. 21 ust. 1 pkt 63b ustawy")}},
-          {p, m},
-          Tlo::Kolor}});
-
-    // Past losses: the sources are typed in the label cell (their window keeps one text per
-    // person); the amounts follow in the boxes.
-    const double y = k.y;
-    const int zrodla = k.position;
-    const wiersze::Wiersz straty{
-        80,
-        {{30, k.caption(QStringLiteral(". Straty z lat ubiegłych (wymienić źródła):"))}},
-        {p, m},
-        Tlo::Biale};
-    wiersze::etykieta(w, y, straty);
-    w.field(k, {{255, y - 75}, {1155, 50}, {245, y - 75}, {1175, 50}},
-            {.typ = 0, .dl = 100, .editable = true, .sumator = 7, .recordPosition = zrodla});
-    wiersze::pola(w, k, straty);
+    wiersze::zwolnioneIStraty(w, k, ws);
 
     const QString skladkiLimit =
         QStringLiteral("Odliczenie podatnika nie może przekroczyć sumy kwot z poz.118 i 177 "

@@ -17,11 +17,7 @@ namespace {
 // The end of part M: the flat-rate taxes open the calculators (97 the uncollected tax, 99 the
 // foreign revenue; the spouse's 99 jointly only), the rest is the computation's, zeros shown.
 QList<Wiersz> koniecM(bool ws) {
-    const PoleWiersza wynik{.kolumna = Kolumna::Prawa, .editable = false, .zerowpis = true};
-    const auto doZaplaty = [&](const char* tytul, const char* uwaga) {
-        return Wiersz{80, {{30, QString::fromUtf8(tytul)}, {80, QString::fromUtf8(uwaga)}}, {wynik},
-                      wiersze::Tlo::Obrys, 235, 1680};
-    };
+    const auto doZaplaty = wiersze::wierszRozliczenia;
     return {
         {80,
          {{30, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli "

@@ -7,6 +7,7 @@
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit36/2018/pages/Pit36Pages2018.h"
+#include "returns/pit36/pages/Pit36Rows.h"
 
 namespace pit36::rok2018 {
 
@@ -18,22 +19,23 @@ namespace {
 
 constexpr double kKomorka = 339;
 
-// A cell of the attachments grid: its span in cells, label (one or two lines), and shading.
+// A cell of the attachments grid: its span in cells, label and shading.
 struct KomorkaT {
     int rozpietosc;
-    QStringList etykieta;
-    bool kolor;
+    wiersze::KomorkaZalacznika komorka;
 };
 
 QList<QList<KomorkaT>> zalaczniki2018() {
-    const auto k = [](const char* e, bool kolor, int r = 1) { return KomorkaT{r, {QString::fromUtf8(e)}, kolor}; };
+    const auto k = [](const char* e, bool kolor, int r = 1) {
+        return KomorkaT{r, {{QString::fromUtf8(e)}, kolor}};
+    };
     return {
         {k("PIT/B", true), k("PIT/BR", true), k("PIT/DS", true), k("PIT/Z", true), k("SSE-R", true)},
         {k("PIT/D", false), k("PIT-2K", false), k("PIT/M", false), k("PIT/O", false), k("PIT/ZG", false)},
         {k("PIT/MT", false), k("Certyfikat rezydencji", true, 2),
          {2,
-          {QStringLiteral("Sprawozdanie o realizacji uznanej metody"), QStringLiteral("ustalania ceny transakcyjnej")},
-          true}},
+          {{QStringLiteral("Sprawozdanie o realizacji uznanej metody"), QStringLiteral("ustalania ceny transakcyjnej")},
+           true}}},
     };
 }
 
@@ -48,55 +50,20 @@ void czescT(PageWriter& w, PageCursor& k) {
     w.text({245, k.y - 55}, 1685, 36,
            QStringLiteral("Jeśli w poz. 433 zaznaczono kwadrat nr 2, należy wypełnić poz. 435."));
     k.y -= 55;
-    const long kolor = engine::oknoFormularza().FormKolor;
     for (const QList<KomorkaT>& wiersz : zalaczniki2018()) {
         double x = 235;
         for (const KomorkaT& c : wiersz) {
             const double szer = c.rozpietosc * kKomorka;
-            if (c.kolor)
-                w.shade({x, k.y - 50}, {x + szer, k.y}, kolor);
-            else
-                w.box({x, k.y - 50}, {x + szer, k.y});
-            if (c.etykieta.size() == 1) {
-                w.text({x, k.y - 43}, szer, 36, c.etykieta[0], Align::Centre);
-            } else {
-                w.text({x, k.y - 28}, szer, 36, c.etykieta[0], Align::Centre);
-                w.text({x, k.y - 50}, szer, 36, c.etykieta[1], Align::Centre);
-            }
-            const int poz = k.position;
-            w.positionBox({x, k.y - 130}, {szer, 80}, k.caption());
-            w.field(k, {{x + 20, k.y - 125}, {szer - 40, 50}, {x + 10, k.y - 125}, {szer - 20, 50}},
-                    {.typ = 1, .dl = 100, .recordPosition = poz});
+            wiersze::komorkaZalacznika(w, k, x, szer, c.komorka, 125, true);
             x += szer;
         }
         k.y -= 130;
     }
-
-    k.y -= 100;
-    const int czyje = k.position;
-    w.positionBox({235, k.y}, {840, 100}, k.caption(QStringLiteral(". Załącznik PIT/D dołącza do swojego zeznania")));
-    w.text({305, k.y + 47}, 0, 36, QStringLiteral("(zaznaczyć właściwy kwadrat)"));
-    w.text({300, k.y + 5}, 0, 36, QStringLiteral("1. podatnik"));
-    w.text({700, k.y + 5}, 0, 36, QStringLiteral("2. małżonek"));
-    w.field(k, {{270, k.y + 14}, {400, 20}, {245, k.y + 5}, {820, 50}},
-            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 2, .recordPosition = czyje});
-    const int kod = k.position;
-    w.positionBox({1075, k.y}, {855, 100},
-                  k.caption(QStringLiteral(". Kod formularza, do którego został dołączony załacznik PIT/D")));
-    w.text({1145, k.y + 47}, 0, 36, QStringLiteral("(zaznaczyć właściwy kwadrat)"));
-    w.text({1150, k.y + 5}, 0, 36, QStringLiteral("1. PIT-28"));
-    w.text({1400, k.y + 5}, 0, 36, QStringLiteral("2. PIT-36"));
-    w.text({1650, k.y + 5}, 0, 36, QStringLiteral("3. PIT-37"));
-    w.field(k, {{1120, k.y + 14}, {500, 20}, {1085, k.y + 5}, {835, 50}},
-            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 3, .recordPosition = kod});
-    const int malzonek = k.position;
-    w.positionBox({235, k.y - 130}, {1695, 130},
-                  k.caption(QStringLiteral(". Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd skarbowy, "
-                                           "do którego został złożony załącznik PIT/D")));
-    for (int linia = 1; linia <= 2; ++linia)
-        w.field(k, {{255, k.y - 25 - 50.0 * linia}, {1655, 50}, {245, k.y - 25 - 50.0 * linia}, {1675, 50}},
-                {.typ = 0, .dl = 160, .recordPosition = malzonek, .recordSub = linia});
-    k.y -= 130;
+    wiersze::czescPitD(w, k,
+                       {.wysokoscWyboru = 14,
+                        .odstepLinii = 25,
+                        .wyboryEdytowalne = true,
+                        .podpisKodu = QStringLiteral(". Kod formularza, do którego został dołączony załacznik PIT/D")});
 }
 
 // Part V: the statement, the signatures (boxes only), the proxy and the probate administrator.
