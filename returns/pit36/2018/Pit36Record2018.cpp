@@ -4,6 +4,8 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
+#include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36/Pit36Record.h"
 
 namespace pit36 {
@@ -62,8 +64,8 @@ bool DostosujRekordPIT36_2018(engine::FormularzDane& fd) {
     return dostosujRekord(fd, kOkna2018, deklaruj);
 }
 
-void ObliczFormularzDanePIT36_2018(engine::FormularzDane& fd, int, int, bool) {
-    DostosujRekordPIT36_2018(fd);
+void ObliczFormularzDanePIT36_2018(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    ObliczFormularzDanePIT36(kPit36_2018, fd, zmieniona, sub, oblicz);
 }
 
 void registerPit36_2018(engine::FormRegistry& registry) {

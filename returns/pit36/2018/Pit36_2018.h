@@ -10,6 +10,9 @@ class FormularzDane;
 
 namespace pit36 {
 
+struct PozycjePit36;
+extern const PozycjePit36 kPit36_2018;
+
 inline constexpr int kPozycji2018 = 444;
 inline constexpr int kPrzesuniecieMalzonka2018 = 55;
 
@@ -21,7 +24,7 @@ void InicjalizujFormularzDanePIT36_2018(engine::FormularzDane& fd);
 // declared for, every value keeping its place; true when the layout changed.
 bool DostosujRekordPIT36_2018(engine::FormularzDane& fd);
 
-// The compute hook of the 2018 record.
+// The compute hook of the 2018 record: the shared computation on the 2018 table.
 void ObliczFormularzDanePIT36_2018(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 // Installs the 2018 declaration in the registry (after registerFormTables).

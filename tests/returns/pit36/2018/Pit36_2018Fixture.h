@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/returns/pit36/Pit36Fixture.h"
+#include "tests/support/MainReturnTests.h"
 
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
