@@ -22,6 +22,7 @@
 #include "returns/pit37/2018/Pit37_2018.h"
 #include "returns/pit36l/2018/Pit36L_2018.h"
 #include "returns/pit36/2018/Pit36_2018.h"
+#include "returns/pit36/2018/pages/Pit36Opener2018.h"
 #include "returns/pitd/2018/PitD2018.h"
 #include "returns/pitm/2018/PitM2018.h"
 #include "returns/pitmit/2018/open/PitMIT2018Opener.h"
@@ -70,6 +71,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit37::registerPit37_2018(registry);
     pit36l::registerPit36L_2018(registry);
     pit36::registerPit36_2018(registry);
+    pit36::rok2018::registerPit36Opener2018(registry);
     pitbr::registerPitBR2018(registry);
     pit28a::registerPit28A(registry);
     pit28a::registerPit28AOpener(registry);

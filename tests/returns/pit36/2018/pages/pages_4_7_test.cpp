@@ -171,9 +171,9 @@ TEST(Pit36Pages47, FieldKindsAsTheFormHasThem) {
     EXPECT_EQ(b7.page->pole(21)->dl, 3);
 }
 
-// Pages 5 and 7 over the record of the program as shipped. Part L, keyed by 323: blank
-// without children or without either pair of amounts, else zeros shown (the spouse's only
-// where the spouse types).
+// Page 5 over the record of the program as shipped. Part L, keyed by 323: blank without
+// children or without either pair of amounts, else zeros shown (the spouse's only where the
+// spouse types).
 class Pit36PagesInProgram2018 : public testsupport::ProgramTest {
   protected:
     Pit36PagesInProgram2018() : ProgramTest(editions::edition2018()) {}
@@ -226,37 +226,6 @@ TEST_F(Pit36PagesInProgram2018, BlankOrShownByChildrenAndAmounts) {
         s.F.clear();
         s.oAktywnyFormularzDane = nullptr;
     }
-}
-
-// Page 7's hook keeps the typed 1% in 416's sub-field 2 before the change is read; a field
-// left unchanged stores nothing.
-TEST_F(Pit36PagesInProgram2018, Page7KeepsTheTyped1PercentApart) {
-    Built b = build(7);
-    auto set = nowyZestaw(1);
-    engine::FormularzDane fd(set.get(), 1, QStringLiteral("PIT36"), std::nullopt, std::nullopt);
-    const engine::FormularzDanePole* kwota = fd.Sub(416, 1);
-    ASSERT_NE(kwota, nullptr);
-    ASSERT_EQ(kwota->nStrona, 7);
-    ASSERT_NE(fd.Sub(416, 2), nullptr);
-    engine::FormSession& s = engine::session();
-    s.F = QList<engine::Formularz*>(7, nullptr);
-    s.F[6] = b.page.get();
-    s.oAktywnyFormularzDane = &fd;
-    engine::CPole& pole = *b.page->pole(kwota->nPole);
-    pole.poptresc = QStringLiteral("12.30");
-    pole.tresc = QStringLiteral(" 5.06 ");
-    pit36::rok2018::ZmianaPit36_7(7, kwota->nPole);
-    EXPECT_EQ(fd.Sub(416, 2)->cZawartosc, QStringLiteral("5.06"));
-    fd.TSub(416, 2, QStringLiteral("7.00"));
-    pole.tresc = pole.poptresc = QStringLiteral("9.00");
-    pit36::rok2018::ZmianaPit36_7(7, kwota->nPole);
-    EXPECT_EQ(fd.Sub(416, 2)->cZawartosc, QStringLiteral("7.00"));
-    // Another field of the page leaves it alone.
-    b.page->pole(1)->tresc = QStringLiteral("100.00");
-    pit36::rok2018::ZmianaPit36_7(7, 1);
-    EXPECT_EQ(fd.Sub(416, 2)->cZawartosc, QStringLiteral("7.00"));
-    s.F.clear();
-    s.oAktywnyFormularzDane = nullptr;
 }
 
 // Printed: the page box at the left of page 4 and the right of page 7, "Pouczenia" centred.

@@ -1,0 +1,48 @@
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/DrawTarget.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/common/OtwarcieZeznania.h"
+#include "returns/common/PolaNaEkranie.h"
+#include "returns/common/UslugiZeznan.h"
+#include "returns/pit36/2018/pages/Pit36Opener2018.h"
+#include "returns/pit36/2018/pages/Pit36Pages2018.h"
+#include "returns/pit36/open/Pit36Opener.h"
+#include "returns/pit36/pages/Pit36Pages.h"
+
+namespace pit36::rok2018 {
+
+bool UruchomPit36(int nOsoba) {
+    engine::OpisFormularza o =
+        zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT36"), kTypPit36,
+                               QStringLiteral("PIT-36"), engine::kolorRGB(120, 240, 120), kBudowniczowie);
+    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT36(); };
+    o.sprawdz = [] {
+        zeznania::sprawdzIdentyfikatory(QStringLiteral("PIT-36"));
+        return true;
+    };
+    return engine::UruchomFormularz(o);
+}
+
+void UZUPELNIJPIT36() {
+    engine::FormSession& s = engine::session();
+    if (!s.oAktywnyFormularzDane) return;
+    engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
+    pit36::ZmianaPit36_2(2, 1, true);
+    if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
+    USTAWPOLADZIECIPIT36();
+}
+
+void registerPit36Opener2018(engine::FormRegistry& registry) {
+    engine::rejestrujOtwieracz(kTypPit36,
+                               [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36(a.osoba.value_or(0)); });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT36"), UruchomPit36);
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+}
+
+} // namespace pit36::rok2018
