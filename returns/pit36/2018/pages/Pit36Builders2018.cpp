@@ -1,6 +1,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormOpener.h"
 #include "returns/common/StronaZalacznika.h"
+#include "returns/pit36/2018/pages/Pit36Opener2018.h"
 #include "returns/pit36/2018/pages/Pit36Pages2018.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 
@@ -14,9 +15,15 @@ using Zmiana2018 = void (*)(int, int, bool);
 std::unique_ptr<engine::Formularz> strona2018(int strona, Rysuj2018 rysuj, Zmiana2018 zmiana,
                                               engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                               UstawieniaStron u, engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(
+    auto p = zeznania::zrobStrone(
         kPolStron[strona - 1], z, zz, [rysuj, u](engine::PageWriter& w) { rysuj(w, u); }, uklad,
         [zmiana](int s, int pole) { zmiana(s, pole, false); });
+    // Pages 3 and 4 show a contribution's first rows when the caret reaches it.
+    if (strona == 3 || strona == 4)
+        p->NaZmianePola = [](int nStrona, int pole, int poprzednie, engine::TXGrupaZakladek*) {
+            NaZmianePolaPit36(nStrona, pole, poprzednie);
+        };
+    return p;
 }
 
 } // namespace

@@ -15,5 +15,8 @@ void UZUPELNIJPIT36();
 // The form window opens the 2018 PIT-36 by its form type, the record's open hook reaches it,
 // and the computation reaches the fields on screen.
 void registerPit36Opener2018(engine::FormRegistry& registry);
+// Focus hook of pages 3 and 4: with the additional totals off, a contribution field (165 to
+// 168, 207 to 210) shows the sum of its window's three rows when the caret reaches it.
+void NaZmianePolaPit36(int strona, int poleOtrzymujace, int poleTracace);
 
 } // namespace pit36::rok2018

@@ -66,6 +66,29 @@ TEST_P(Pit36OnePercent2018, KeepsWhatWasTyped) {
 INSTANTIATE_TEST_SUITE_P(Przypadki, Pit36OnePercent2018, ::testing::ValuesIn(testsupport::kPrzypadkiJednegoProcentu),
                          [](const auto& i) { return std::to_string(i.index); });
 
+// With the additional totals off, the caret reaching a contribution field shows the sum of its
+// window's three rows, the spouse's on page 3 and the health contribution on page 4 alike;
+// another field is left alone.
+TEST_F(Pit36Open2018, FocusOnAContributionShowsItsFirstRows) {
+    openSet(2);
+    ASSERT_TRUE(r18::UruchomPit36(0));
+    const struct {
+        int pozycja, strona, pole;
+    } pola[] = {{166, 3, 59}, {207, 4, 28}};
+    for (const auto& p : pola) {
+        SCOPED_TRACE(p.pozycja);
+        dane().TSub(p.pozycja, 2, QStringLiteral("1000.00"));
+        dane().TSub(p.pozycja, 3, QStringLiteral("200.50"));
+        dane().TSub(p.pozycja, 4, QStringLiteral("34.00"));
+        page(p.strona).NaZmianePola(p.strona, p.pole, 0, nullptr);
+        EXPECT_EQ(page(p.strona).pole(p.pole)->tresc, QStringLiteral("1234.50"));
+    }
+    const QString przed = page(3).pole(57)->tresc;
+    page(3).NaZmianePola(3, 57, 0, nullptr);
+    EXPECT_EQ(page(3).pole(57)->tresc, przed);
+    page(3).NaZmianePola(3, 0, 0, nullptr); // no field: nothing
+}
+
 // Printed: "n/7" at the right of odd pages and the left of even ones, with the variant.
 TEST_F(Pit36Open2018, PrintsSevenPagesWithTheirBoxes) {
     openSet(1);
