@@ -3,10 +3,15 @@
 #pragma once
 
 #include "tests/support/PageLayoutCheck.h"
+#include "tests/support/PdfWords.h"
 
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/page/PainterTargets.h"
 #include "returns/pit36/2018/pages/Pit36Pages2018.h"
+
+#include <QPrinter>
 
 namespace pit36test2018 {
 
@@ -48,6 +53,24 @@ inline void expectPageMatchesRecord(int strona) {
             EXPECT_EQ(b.page->ilPole, pit36::rok2018::kPolStron[strona - 1]);
             zgodnaZRekordem(b, rekord(strona, nSklada));
         }
+}
+
+// Page `strona` alone printed to the PDF `plik`, and the words read back from it; none when the
+// printer cannot start.
+inline QList<testsupport::Slowo> wydruk(int strona, const QString& plik) {
+    Built b = build(strona);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(plik);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    {
+        engine::PrinterTarget target(printer);
+        if (!target.isActive()) return {};
+        const QRectF area = target.printableArea();
+        b.page->Rysuj(&target, &target, true, false, area.topLeft(), area.size(), true);
+    }
+    return testsupport::slowaPdf(plik);
 }
 
 } // namespace pit36test2018

@@ -2,8 +2,7 @@
 // a click on the position's field opens its calculator, what it gives reaches the position and
 // the return is recomputed through page 4's hook.
 #include "tests/support/GuiEnvironment.h"
-#include "tests/support/PageInput.h"
-#include "tests/support/ProgramTest.h"
+#include "tests/support/Pit36KalkulatoryTest.h"
 
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
@@ -20,34 +19,10 @@
 
 namespace {
 
-class Pit36Calculators2018 : public testsupport::ProgramTest {
+class Pit36Calculators2018 : public testsupport::Pit36KalkulatoryTest {
   protected:
-    Pit36Calculators2018() : ProgramTest(editions::edition2018()) {}
-    void SetUp() override {
-        uruchomProgram(editions::registerForms2018, true);
-        zestaw = nowyZestaw(1);
-        zestaw->lPit36[1] = true;
-        zestaw->StworzFormularze();
-        ASSERT_TRUE(pit36::rok2018::UruchomPit36(0));
-        engine::GrupaZakladek& pasek = testsupport::pasekStron();
-        pasek.ustawAktywna(pasek.Zakladka(6));
-        strona().Aktywuj(&pasek, pasek.Zakladka(6));
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        strona().Y = 0;
-    }
-    engine::Formularz& strona() const { return *engine::session().F[5]; }
-    void kliknijPozycje(int pozycja) {
-        const engine::FormularzDanePole* p = dane().Sub(pozycja, 1);
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->nStrona, 6);
-        const engine::CPole& f = *strona().pole(p->nPole);
-        strona().Y = f._pos.y() * strona().wY / strona().pY - 100;
-        testsupport::kliknij(testsupport::srodekPola(strona(), f));
-    }
-    engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
-
-    std::shared_ptr<engine::FormularzZestawienie> zestaw;
+    Pit36Calculators2018()
+        : Pit36KalkulatoryTest(editions::edition2018(), editions::registerForms2018, pit36::rok2018::UruchomPit36) {}
 };
 
 TEST_F(Pit36Calculators2018, TheFlatRateAndForeignRevenueFieldsOpenTheirCalculators) {

@@ -280,28 +280,12 @@ TEST(Pit36IncomeTable2018, The2019TableKeepsItsShape) {
 
 // Printed: the page box at the right of page 1 and the left of page 2; the spouse's table
 // heading on page 2 only.
-QList<testsupport::Slowo> wydruk(int strona, const QString& plik) {
-    Built b = build(strona);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(plik);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    {
-        engine::PrinterTarget target(printer);
-        if (!target.isActive()) return {};
-        const QRectF area = target.printableArea();
-        b.page->Rysuj(&target, &target, true, false, area.topLeft(), area.size(), true);
-    }
-    return testsupport::slowaPdf(plik);
-}
-
 TEST(Pit36Pages2018, PrintedPageBoxesAndHeadings) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
     QTemporaryDir dir;
-    const QList<testsupport::Slowo> s1 = wydruk(1, dir.filePath(QStringLiteral("1.pdf")));
-    const QList<testsupport::Slowo> s2 = wydruk(2, dir.filePath(QStringLiteral("2.pdf")));
-    const QList<testsupport::Slowo> s3 = wydruk(3, dir.filePath(QStringLiteral("3.pdf")));
+    const QList<testsupport::Slowo> s1 = pit36test2018::wydruk(1, dir.filePath(QStringLiteral("1.pdf")));
+    const QList<testsupport::Slowo> s2 = pit36test2018::wydruk(2, dir.filePath(QStringLiteral("2.pdf")));
+    const QList<testsupport::Slowo> s3 = pit36test2018::wydruk(3, dir.filePath(QStringLiteral("3.pdf")));
     const testsupport::Slowo* n1 = testsupport::znajdz(s1, 1, QStringLiteral("1/7"));
     const testsupport::Slowo* n2 = testsupport::znajdz(s2, 1, QStringLiteral("2/7"));
     ASSERT_NE(n1, nullptr);

@@ -233,19 +233,7 @@ TEST(Pit36Pages47, PrintedPageBoxesAndInstructions) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
     QTemporaryDir dir;
     const auto wydruk = [&](int strona) {
-        Built b = build(strona);
-        const QString plik = dir.filePath(QStringLiteral("%1.pdf").arg(strona));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(plik);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setFullPage(true);
-        {
-            engine::PrinterTarget target(printer);
-            const QRectF area = target.printableArea();
-            b.page->Rysuj(&target, &target, true, false, area.topLeft(), area.size(), true);
-        }
-        return testsupport::slowaPdf(plik);
+        return pit36test2018::wydruk(strona, dir.filePath(QStringLiteral("%1.pdf").arg(strona)));
     };
     const QList<testsupport::Slowo> s4 = wydruk(4), s7 = wydruk(7);
     const testsupport::Slowo* n4 = testsupport::znajdz(s4, 1, QStringLiteral("4/7"));
