@@ -1,0 +1,22 @@
+// Opening the 2018 PIT-36 in the form window on its seven pages.
+#pragma once
+
+namespace engine {
+class FormRegistry;
+}
+
+namespace pit36::rok2018 {
+
+// Opens person `nOsoba`'s 2018 PIT-36 (0 the taxpayer; the joint return when settling jointly)
+// on its seven tabs; false when the set holds none for the person. Filling recomputes the
+// return, runs page 2's hook forced, refills the identifier boxes and switches part L.
+bool UruchomPit36(int nOsoba);
+void UZUPELNIJPIT36();
+// The form window opens the 2018 PIT-36 by its form type, the record's open hook reaches it,
+// and the computation reaches the fields on screen.
+void registerPit36Opener2018(engine::FormRegistry& registry);
+// Focus hook of pages 3 and 4: with the additional totals off, a contribution field (165 to
+// 168, 207 to 210) shows the sum of its window's three rows when the caret reaches it.
+void NaZmianePolaPit36(int strona, int poleOtrzymujace, int poleTracace);
+
+} // namespace pit36::rok2018
