@@ -115,6 +115,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit36l::rok2018::registerPit36LEDeclaration(registry);
     pit36::registerPit36_2018(registry);
     pit36::rok2018::registerPit36Opener2018(registry);
+    pit36::rok2018::registerPit36Totals2018(registry);
     pitbr::registerPitBR2018(registry);
     pitbr::registerPitBROpener_2018(registry);
     pit28a::registerPit28A(registry);

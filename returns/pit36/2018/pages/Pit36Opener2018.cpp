@@ -12,18 +12,36 @@
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit36/2018/Pit36_2018.h"
+#include "returns/pit36/Pit36Compute.h"
 #include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36/2018/pages/Pit36Opener2018.h"
 #include "returns/pit36/2018/pages/Pit36Pages2018.h"
 #include "returns/pit36/open/Pit36Opener.h"
 #include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/totals/Pit36Totals.h"
 #include "suite/Rounding.h"
 #include "suite/Text.h"
 
-#include <algorithm>
-#include <span>
 
 namespace pit36::rok2018 {
+
+namespace {
+
+constexpr int kPrzyPodatku[] = {3, 4};
+constexpr int kDochodIStrata[] = {0, 5, 6, 7, 9, 10, 11};
+
+} // namespace
+
+const OknaSumatorowPit36 kOknaPit36_2018 = {
+    .poz = &kPit36_2018,
+    .rekord = &kOknaRekordu2018,
+    .wierszePrzyPodatku = kPrzyPodatku,
+    .wierszeDochoduIStraty = kDochodIStrata,
+    .wierszEmerytur = 2,
+    .zaDuzyDochod = u"Dochód osiągnięty za granicą nie może przekroczyć kwoty dochodu wykazanej na stronie "
+                    u"drugiej formularza PIT/36 w pozycji ",
+    .malzonekSkladek = u"Małzonek",
+};
 
 bool UruchomPit36(int nOsoba) {
     engine::OpisFormularza o =
@@ -41,6 +59,7 @@ void UZUPELNIJPIT36() {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
+    podsumujTabeleDochodow(kOknaPit36_2018, *s.oAktywnyFormularzDane);
     pit36::ZmianaPit36_2(2, 1, true);
     if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
     USTAWPOLADZIECIPIT36();
@@ -53,23 +72,16 @@ void registerPit36Opener2018(engine::FormRegistry& registry) {
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 
+void registerPit36Totals2018(engine::FormRegistry& registry) {
+    rejestrujSumatoryPit36(registry, kOknaPit36_2018);
+}
+
 } // namespace pit36::rok2018
 
 namespace pit36::rok2018 {
 
-void NaZmianePolaPit36(int strona, int poleOtrzymujace, int /*poleTracace*/) {
-    engine::FormSession& s = engine::session();
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd || !fd->Zestawienie() || poleOtrzymujace == 0 || fd->Zestawienie()->lDodatkoweSumatory) return;
-    const int n = fd->ZnajdzNrPola(strona, poleOtrzymujace);
-    const std::span<const int> skladki = kPit36_2018.skladki;
-    if (std::find(skladki.begin(), skladki.end(), n) == skladki.end()) return;
-    auto* edycja = fd->Zestawienie()->registry().service<zeznania::EdycjaPolOtwartegoFormularza>();
-    if (!edycja) return;
-    // Three rows are what the window offers without the additional ones.
-    const suite::Decimal suma = fd->WSub(n, 2) + fd->WSub(n, 3) + fd->WSub(n, 4);
-    const engine::FormularzDanePole* p = fd->Sub(n, 1);
-    edycja->ustawTresc(strona, poleOtrzymujace, suite::trimBlanks(suite::numberText(suma, p ? p->nIlMPPrzecinku : 2)));
+void NaZmianePolaPit36(int strona, int poleOtrzymujace, int poleTracace) {
+    pit36::NaZmianePolaPit36(strona, poleOtrzymujace, poleTracace, kPit36_2018);
 }
 
 } // namespace pit36::rok2018
