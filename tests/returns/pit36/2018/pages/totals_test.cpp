@@ -17,6 +17,7 @@
 #include "forms/engine/window/TabStrip.h"
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit36/2018/pages/Pit36Opener2018.h"
+#include "returns/pit36/Pit36Services.h"
 #include "suite/Dialogs.h"
 
 #include <QApplication>
@@ -226,6 +227,45 @@ TEST_F(Pit36Totals2018, OpeningReTotalsTheIncomeWindows) {
     ASSERT_TRUE(pit36::rok2018::UruchomPit36(0));
     EXPECT_EQ(dane().W(89), Decimal(10));
     EXPECT_EQ(dane().W(144), Decimal(20));
+}
+
+// With the additional totals off, the contribution window shows three rows; closing it keeps
+// the fourth row it hides (40), which the position still counts: 100 typed in row 1 + 40 (as
+// typed: with no income the deduction itself is capped at 0).
+TEST_F(Pit36Totals2018, ClosingAThreeRowWindowKeepsTheRowsItHides) {
+    otworz(1);
+    dane().TSub(165, 5, QStringLiteral("40.00"));
+    engine::ZmianaWFormularzu(dane());
+    kliknijPozycje(165);
+    ASSERT_NE(okno(), nullptr);
+    ASSERT_EQ(okno()->ilPole, 3);
+    wpiszWOknie(1, QStringLiteral("100.00"));
+    pisz(QStringLiteral("<X>"));
+    ASSERT_EQ(okno(), nullptr);
+    EXPECT_EQ(dane().WSub(165, 2), Decimal(100));
+    EXPECT_EQ(dane().WSub(165, 5), Decimal(40));
+    EXPECT_EQ(dane().WNOgrSub(165, 1), Decimal(140));
+}
+
+// Switching the additional totals on keeps a typed amount as row 1 of its window: window 20 of
+// the program's service is the 2018 row of positions 85 to 88, whose rows 100 and 50 disagree
+// with the 500 typed, so they are cleared and 500 becomes row 1; a column whose rows agree (86,
+// 30 in row 1 and its own value 30) is left alone.
+TEST_F(Pit36Totals2018, SwitchingTheOptionOnMakesATypedAmountRowOne) {
+    otworz(1);
+    engine::FormularzDane& fd = dane();
+    fd.TSub(85, 1, QStringLiteral("500.00"));
+    fd.TSub(85, 2, QStringLiteral("100.00"));
+    fd.TSub(85, 3, QStringLiteral("50.00"));
+    fd.TSub(86, 1, QStringLiteral("30.00"));
+    fd.TSub(86, 2, QStringLiteral("30.00"));
+    auto* sumatory = program->registry().service<pit36::SumatoryPit36>();
+    ASSERT_NE(sumatory, nullptr);
+    sumatory->PODSUMUJSUMATORPIT36(fd, 20, true, true);
+    EXPECT_EQ(fd.WSub(85, 2), Decimal(500));
+    EXPECT_EQ(fd.WSub(85, 3), Decimal(0));
+    EXPECT_EQ(fd.W(85), Decimal(500));
+    EXPECT_EQ(fd.WSub(86, 2), Decimal(30));
 }
 
 } // namespace
