@@ -17,7 +17,8 @@ extern const OknaSumatorowPit36 kOknaPit36_2018;
 
 // Opens person `nOsoba`'s 2018 PIT-36 (0 the taxpayer; the joint return when settling jointly)
 // on its seven tabs; false when the set holds none for the person. Filling recomputes the
-// return, runs page 2's hook forced, refills the identifier boxes and switches part L.
+// return, re-totals the income windows (additional totals on), runs page 2's hook forced,
+// refills the identifier boxes and switches part L.
 bool UruchomPit36(int nOsoba);
 void UZUPELNIJPIT36();
 // The form window opens the 2018 PIT-36 by its form type, the record's open hook reaches it,
