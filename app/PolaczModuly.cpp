@@ -9,6 +9,8 @@
 #include "frame/Polecenia.h"
 #include "import/ImportowanieWybor.h"
 #include "suite/Edition.h"
+#include "wizards/KreatorDzieci.h"
+#include "wizards/KreatorInternet.h"
 #include "wizards/Kreatory.h"
 
 #include <QFileInfo>
@@ -19,6 +21,9 @@ void polaczModuly() {
     frame::polecenia().ustaw(frame::Polecenie::EDeklaracje,
                              [] { sending::otworzPlanEDeklaracji(frame::context().GOkno); });
     wizards::polaczPolecenia();
+    // The deduction wizards write whatever PIT/O the set's registry declares.
+    frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
+    frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
     // The choice of import; the imports proper are registered by each program.
     frame::polecenia().ustaw(frame::Polecenie::Importuj, importowanie::ImportujDane);
     gateway::polaczZListaEDeklaracji([] {

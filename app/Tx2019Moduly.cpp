@@ -5,8 +5,6 @@
 #include "frame/Polecenia.h"
 #include "import/ImportKPIR.h"
 #include "import/ImportRyczaltu.h"
-#include "wizards/KreatorDzieci.h"
-#include "wizards/KreatorInternet.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/KreatoryPitO.h"
 
@@ -14,9 +12,6 @@ namespace app {
 
 void polaczModuly2019() {
     polaczModuly();
-    // The deduction wizards write into this edition's PIT/O, so they are Tx2019's alone.
-    frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
-    frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
     // The sums go to positions only this edition gives (registerForms2019).
     frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
     // The imports write this edition's PIT-28, PIT/B, PIT-36 and PIT-36L positions.

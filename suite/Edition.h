@@ -73,6 +73,30 @@ struct EditionTexts {
         QStringLiteral("Jeśli chcesz przegenerować e-deklaracje, wybierz opcję \"Stwórz\".");
 };
 
+// The 1% organisation and internet wizards where the years differ; geometry in wizard-page
+// units, (x, y) the lower-left corner. Left as it stands, it is the look they were first built
+// with, which 2019 keeps.
+struct DeductionWizards {
+    struct Box {
+        int x, y, width, height;
+    };
+    struct Opp {
+        QString prompt;                       // the organisation step's line over the list; "" none
+        Box list{10, 105, 520, 265};          // the organisations
+        Box name{10, 370, 500, 20};           // the marked organisation's name
+        Box purposeCaption{10, 85, 200, 20};  // "Cel szczegółowy"
+        Box purpose{10, 60, 520, 20};
+        // Without the organisations' table the KRS number is typed; off: the wizard ends on
+        // the page saying the table was not found.
+        bool typedWithoutTable = true;
+        // The amount is set to 999999999 before the return's computation lowers it to what
+        // the return allows.
+        bool amountPlaceholder = false;
+    };
+    Opp opp;
+    QString internetTitle = QStringLiteral("Odliczenia od Internetu");
+};
+
 // The year's look of the sections many form pages share, in page units (y upwards; sizes are
 // text box heights). Left as it stands, it is the layout the sections were first drawn with.
 struct PageStyle {
@@ -208,6 +232,7 @@ struct Edition {
     PageStyle pageStyle;
     EDeclPolicy eDeclPolicy;
     CrossRefs crossRefs;
+    DeductionWizards deductionWizards;
 };
 
 } // namespace suite

@@ -188,6 +188,16 @@ const suite::Edition& edition2018() {
                          .notesWindowWhenEmpty = true,
                          .changedMark = QStringLiteral(" (wykryto zmianę)")};
         x.crossRefs = crossRefs2018();
+        // The 1% wizard: a line over a shorter list, the purpose below it; no table, no wizard;
+        // the amount set high for the return to lower.
+        x.deductionWizards.opp = {.prompt = QString::fromUtf8("Proszę wskazać Organizację Pożytku Publicznego."),
+                                  .list = {10, 75, 520, 205},
+                                  .name = {10, 320, 500, 40},
+                                  .purposeCaption = {10, 50, 200, 20},
+                                  .purpose = {10, 25, 520, 20},
+                                  .typedWithoutTable = false,
+                                  .amountPlaceholder = true};
+        x.deductionWizards.internetTitle = QString::fromUtf8("Kreator odliczeń od Internetu");
         return x;
     }();
     return e;

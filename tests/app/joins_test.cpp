@@ -1,6 +1,6 @@
-// What each program joins to the frame's commands at start-up: the deduction wizards, the
-// PIT-11 wizard and the imports proper write the 2019 edition's positions, so only Tx2019 joins
-// them; both join the e-declarations list and the import choice.
+// What each program joins to the frame's commands at start-up: the PIT-11 wizard and the
+// imports proper write the 2019 edition's positions, so only Tx2019 joins them; both join the
+// e-declarations list, the import choice and the deduction wizards.
 #include "app/PolaczModuly.h"
 #include "app/Tx2019Moduly.h"
 #include "frame/Polecenia.h"
@@ -34,8 +34,10 @@ TEST_F(Joins, OnlyTx2019JoinsTheWizardsThatWriteItsPositions) {
         c.polacz();
         EXPECT_TRUE(frame::polecenia().dostepne(Polecenie::EDeklaracje));
         EXPECT_TRUE(frame::polecenia().dostepne(Polecenie::Importuj));
-        for (Polecenie p : {Polecenie::Internet, Polecenie::Dzieci, Polecenie::Pit11})
-            EXPECT_EQ(frame::polecenia().dostepne(p), c.own);
+        // The deduction wizards write whatever PIT/O the set's registry declares.
+        EXPECT_TRUE(frame::polecenia().dostepne(Polecenie::Internet));
+        EXPECT_TRUE(frame::polecenia().dostepne(Polecenie::Dzieci));
+        EXPECT_EQ(frame::polecenia().dostepne(Polecenie::Pit11), c.own);
     }
 }
 

@@ -1,6 +1,7 @@
-// The wizards over the program's real forms: the 2019 forms (PIT-38, PIT-39, PIT-28 and PIT/DS
-// holding plain positions, one field each on page 1), dictionary tables written by the test
-// into a core folder of its own, scripted dialogs and a scripted wizard window.
+// The wizards over the program's real forms: by default the 2019 forms (PIT-38, PIT-39, PIT-28
+// and PIT/DS holding plain positions, one field each on page 1), or an edition with its own
+// forms function; dictionary tables written by the test into a core folder of its own,
+// scripted dialogs and a scripted wizard window.
 #pragma once
 
 #include "tests/support/DbfWriter.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace wizardstest {
@@ -28,17 +30,22 @@ struct KreatoryEnv : testsupport::ScriptedEnv {
     suite::SkryptKreatora* skrypt = nullptr;
     std::shared_ptr<engine::FormularzZestawienie> z;
 
-    KreatoryEnv() {
-        editions::registerForms2019(registry);
-        for (const char* kod : {"PIT28", "PIT38", "PIT39", "PITDS"}) {
-            engine::FormDef* d = registry.find(QLatin1String(kod));
-            const int n = d->positions;
-            d->declare = [n](engine::FormularzDane& fd) {
-                fd.UstalLiczbePol(n);
-                for (int i = 1; i <= n; ++i)
-                    fd.DodajPole(i, 1, i);
-            };
-        }
+    KreatoryEnv()
+        : KreatoryEnv(editions::edition2019(), [](engine::FormRegistry& r) {
+              editions::registerForms2019(r);
+              for (const char* kod : {"PIT28", "PIT38", "PIT39", "PITDS"}) {
+                  engine::FormDef* d = r.find(QLatin1String(kod));
+                  const int n = d->positions;
+                  d->declare = [n](engine::FormularzDane& fd) {
+                      fd.UstalLiczbePol(n);
+                      for (int i = 1; i <= n; ++i)
+                          fd.DodajPole(i, 1, i);
+                  };
+              }
+          }) {}
+    KreatoryEnv(const suite::Edition& e, const std::function<void(engine::FormRegistry&)>& formularze)
+        : ScriptedEnv(e) {
+        formularze(registry);
         start();
         suite::OTWORZZBIOR() = [this](const QString& n) { return suite::otworzZbiorDbf(katalog.path(), n); };
         auto s = std::make_unique<suite::SkryptKreatora>();

@@ -35,6 +35,7 @@
 #include "returns/pito/2018/open/PitO2018Opener.h"
 #include "returns/pit39/2018/open/Pit39Opener.h"
 #include "returns/pitbr/2018/PitBR2018.h"
+#include "returns/common/KreatoryZeznan.h"
 
 namespace editions {
 
@@ -72,6 +73,15 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit28a::registerPit28A(registry);
     pit28a::registerPit28AOpener(registry);
     pit28a::registerPit28AEDeclaration(registry);
+    // The 1% request's positions of every return of the edition, also those whose pages come later.
+    registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
+        {QStringLiteral("PIT28"), {139, 140, 141}},
+        {QStringLiteral("PIT36"), {415, 416, 417}},
+        {QStringLiteral("PIT36L"), {141, 142, 143}},
+        {QStringLiteral("PIT37"), {123, 124, 125}},
+        {QStringLiteral("PIT38"), {51, 52, 53}},
+        {QStringLiteral("PIT39"), {48, 49, 50}},
+    }}));
 }
 
 } // namespace editions
