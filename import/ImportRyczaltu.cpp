@@ -37,7 +37,6 @@ const std::array<Kolumna, 8> kKolumny = {{{2_dec, 36, 36, 0},
                                           {20_dec, 24, 24, 16}}};
 constexpr int kKolumnaNajmu = 3;      // 8.5%
 constexpr int kKolumnaNadwyzki = 5;   // 12.5%
-const Decimal kProgNajmu = 100000_dec;
 
 // a × b / c (c > 0) multiplied first: the product is held whole in 128 bits and rounded once,
 // half away from zero, at the amounts' last place, so that a large firm's product never has
@@ -86,7 +85,7 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
     if (!w) return porazka(przyczyna);
     const std::optional<DaneFirmy> f = czytajFirme(k, przyczyna);
     if (!f) return porazka(przyczyna);
-    StawkiRyczaltuDbf stawki;
+    StawkiRyczaltuDbf stawki(k.miejscaStawek);
     if (!stawki.POBIERZSTAWKI(k.cKatalog, k.rok, przyczyna)) return porazka(przyczyna);
     EwidencjaPrzychodowDbf ewidencja;
     const std::optional<std::vector<ZapisPrzychodu>> zapisy = ewidencja.przygotuj(k.katalogRoku, k.rok, przyczyna);
@@ -159,6 +158,7 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
 
     // The runs: longest sequences of periods of one share; each non-zero one is written.
     const bool najem = k.lImportujRyczalt85Najem && w->lCalaFirma;
+    const Decimal progNajmu = z->edition().tax.lumpSum.rentalThreshold;
     struct Przebieg {
         Decimal S;
         std::array<Decimal, 8> kolumny{}; // the firm's whole revenue of every period at S
@@ -178,10 +178,10 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
                 const Decimal A = o.calosc[j];
                 if (c == kKolumnaNajmu && najem) {
                     Decimal& najmu = r.kolumny[kKolumnaNajmu];
-                    if (najmu > kProgNajmu) r.kolumny[kKolumnaNadwyzki] += A;
-                    else if (najmu + A > kProgNajmu) {
-                        r.kolumny[kKolumnaNadwyzki] += A - (kProgNajmu - najmu);
-                        najmu = kProgNajmu;
+                    if (najmu > progNajmu) r.kolumny[kKolumnaNadwyzki] += A;
+                    else if (najmu + A > progNajmu) {
+                        r.kolumny[kKolumnaNadwyzki] += A - (progNajmu - najmu);
+                        najmu = progNajmu;
                     } else
                         najmu += A;
                 } else
@@ -236,6 +236,7 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
             engine::FormularzDane* b = z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), r.nr);
             if (!b) return porazka(QStringLiteral("Nie można dodać kolejnego załącznika PIT-28/B."));
             wynik.nNrZalacznikaWpisywanego = r.nr;
+            wynik.nTypZalacznikaWpisywanego = 10;
             b->TSub(7, r.blok, f->NAZWAPELNA);
             b->TSub(8, r.blok, f->NIP);
             b->TSub(9, r.blok, r.S.toText(2));

@@ -97,6 +97,25 @@ struct DeductionWizards {
     QString internetTitle = QStringLiteral("Odliczenia od Internetu");
 };
 
+// The import wizard where the years differ. Left as it stands, it is the wizard as first built,
+// which 2019 keeps.
+struct ImportWizard {
+    // Where a firm folder holds its rate table (a folder holding one is a firm's).
+    QStringList rateTablePlaces{QStringLiteral("Tabele/Rok.dbf")};
+    // The first step's program file when neither the program folder nor the installed copy
+    // gives one; "" none.
+    QString defaultProgramFile = QStringLiteral("C:\\TV\\TV.exe");
+    bool baseFirmTrace = true; // the trace line "jest plik firmy podstawowej"
+    // The item the contributions and advances steps come with: 1 "Dodaj do wprowadzonych",
+    // 2 "Nadpisz".
+    int presetMode = 2;
+    QString firmPrompt = QStringLiteral("Proszę wybrać firmę z której chcesz zaimportować dane");
+    QString rental85Prompt = QStringLiteral("Proszę wybrać czy ryczałt 8,5% ma być importowany jako najem");
+    QString targetMissing = QStringLiteral("Proszę określić gdzie mają być zaimportowane dane.");
+    // The completion's empty line and its two lines of advice.
+    bool closingLines = true;
+};
+
 // The year's look of the sections many form pages share, in page units (y upwards; sizes are
 // text box heights). Left as it stands, it is the layout the sections were first drawn with.
 struct PageStyle {
@@ -233,6 +252,7 @@ struct Edition {
     EDeclPolicy eDeclPolicy;
     CrossRefs crossRefs;
     DeductionWizards deductionWizards;
+    ImportWizard importWizard;
 };
 
 } // namespace suite
