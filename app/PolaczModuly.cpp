@@ -11,6 +11,7 @@
 #include "suite/Edition.h"
 #include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorInternet.h"
+#include "wizards/KreatorPit11.h"
 #include "wizards/Kreatory.h"
 
 #include <QFileInfo>
@@ -24,6 +25,8 @@ void polaczModuly() {
     // The deduction wizards write whatever PIT/O the set's registry declares.
     frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
     frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
+    // The PIT-11 wizard's sums go to the positions the edition's forms give (registerForms2018, 2019).
+    frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
     // The choice of import; the imports proper are registered by each program.
     frame::polecenia().ustaw(frame::Polecenie::Importuj, importowanie::ImportujDane);
     gateway::polaczZListaEDeklaracji([] {

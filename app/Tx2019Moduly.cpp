@@ -5,15 +5,12 @@
 #include "frame/Polecenia.h"
 #include "import/ImportKPIR.h"
 #include "import/ImportRyczaltu.h"
-#include "wizards/KreatorPit11.h"
 #include "wizards/KreatoryPitO.h"
 
 namespace app {
 
 void polaczModuly2019() {
     polaczModuly();
-    // The sums go to positions only this edition gives (registerForms2019).
-    frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
     // The imports write this edition's PIT-28, PIT/B, PIT-36 and PIT-36L positions.
     importowanie::rejestrujImportRyczaltu(importowanie::ImportRyczaltu);
     importowanie::rejestrujImportKPIR(importowanie::ImportKPIR);

@@ -5,6 +5,7 @@
 
 #include "suite/TaxConstants.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -73,10 +74,49 @@ struct EditionTexts {
         QStringLiteral("Jeśli chcesz przegenerować e-deklaracje, wybierz opcję \"Stwórz\".");
 };
 
-// The 1% organisation and internet wizards where the years differ; geometry in wizard-page
-// units, (x, y) the lower-left corner. Left as it stands, it is the look they were first built
-// with, which 2019 keeps.
-struct DeductionWizards {
+// The wizards' shapes and wordings where the years differ. Left as it stands, it is the 2019
+// program's.
+struct WizardStyle {
+    // Spouse wizard: appended to the set's current mode among the modes offered; empty: none.
+    QString currentModeMarker;
+    // Personal-data wizard: its title; whether it shows the post office (item 23); the y of the
+    // address block's first row of fields and the town field's width.
+    QString personalDataTitle = QStringLiteral("Dane osobowe");
+    bool postOffice = false;
+    int addressTop = 230;
+    int townWidth = 420;
+    // Tax-office wizard: the list's lower edge and height, the spouses' boxes taking their
+    // share of the height; on success the closing step stays until the user goes on (off: the
+    // wizard closes at once).
+    int officeListY = 55;
+    int officeListHeight = 280;
+    bool officeClosingStep = false;
+
+    // The PIT-11 wizard's information forms: a PIT-11's income-source rows (by their labels),
+    // which of them have costs, an exempt amount and a second line, the contribution and exempt
+    // revenue tables (0 rows: none). The sums take the sources' rows, then the PIT-40A/11A's two
+    // rows (its column k into 1 + (k - 1) * 4); `merges` moves rows into others first (from, to),
+    // `otherRow` takes every row without a position. With `costNotice`, employment costs above
+    // `TaxConstants::costs.employmentMostSeveralAway` ask to be checked.
+    struct Pit11 {
+        QStringList sources{QStringLiteral("1. Praca"), QStringLiteral("2. Praca do ukończenia 26 roku"),
+                            QStringLiteral("3. Emerytury - renty zagraniczne"),
+                            QStringLiteral("4. Działalność wykonywana osobiście"), QStringLiteral("5. Umowy zlecenia"),
+                            QStringLiteral("6. Umowy zlecenia do 26 roku"), QStringLiteral("7. Prawa autorskie"),
+                            QStringLiteral("8. Inne źródła")};
+        QList<int> costRows{1, 2, 4, 5, 6, 8};
+        QList<int> exemptRows{1, 2, 3, 8};
+        QList<int> secondLineRows{1, 2, 7};
+        int contributionRows = 3;
+        int exemptRevenueRows = 3;
+        QList<std::pair<int, int>> merges{{2, 1}, {6, 5}, {5, 4}};
+        int otherRow = 8;
+        bool costNotice = false;
+        QString windowTitle = QStringLiteral("PIT-11 ");
+    } pit11;
+
+    // The 1% organisation and internet wizards: geometry in wizard-page units, (x, y) the
+    // lower-left corner.
     struct Box {
         int x, y, width, height;
     };
@@ -248,10 +288,10 @@ struct Edition {
     FrameBehaviour frameBehaviour;
     FormSet formSet;
     EditionTexts texts;
+    WizardStyle wizardStyle;
     PageStyle pageStyle;
     EDeclPolicy eDeclPolicy;
     CrossRefs crossRefs;
-    DeductionWizards deductionWizards;
     ImportWizard importWizard;
 };
 

@@ -3,6 +3,7 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/sections/data/IdentifierChecks.h"
+#include "suite/Edition.h"
 #include "suite/Text.h"
 #include "suite/gui/PolaKreatora.h"
 #include "wizards/StronaKreatora.h"
@@ -37,12 +38,21 @@ constexpr std::array<PoleOsoby, 9> kAdres = {{{"Kraj", 24},
                                             {"NrLokalu", 20},
                                             {"Miejscowosc", 21},
                                             {"KodPocztowy", 22}}};
+// The post office, in the editions that ask for it.
+constexpr PoleOsoby kPoczta = {"Poczta", 23};
 
 engine::FormularzZestawienie* otwartyZestaw() { return engine::session().oAktywneZestawienie.get(); }
 
 // A stored birth date, day, month and four-digit year without separators; no date otherwise.
 QDate dataZElementu(const QString& t) {
     return t.size() == 8 ? QDate::fromString(t, QStringLiteral("ddMMyyyy")) : QDate();
+}
+
+// The address fields the set's edition asks for, in the order they are compared and written.
+std::vector<PoleOsoby> polaAdresu(const engine::FormularzZestawienie& z) {
+    std::vector<PoleOsoby> p(kAdres.begin(), kAdres.end());
+    if (z.edition().wizardStyle.postOffice) p.push_back(kPoczta);
+    return p;
 }
 
 bool jestPolska(const QString& kraj) { return suite::trimBlanks(kraj).toLower() == QLatin1String("polska"); }
@@ -62,7 +72,11 @@ const QStringList& KreatorDO::wojewodztwa() {
     return w;
 }
 
-KreatorDO::KreatorDO() : KreatorF(QStringLiteral("Dane osobowe")) { ustawRozmiar({545, 450}); }
+KreatorDO::KreatorDO()
+    : KreatorF(otwartyZestaw() ? otwartyZestaw()->edition().wizardStyle.personalDataTitle
+                               : suite::WizardStyle().personalDataTitle) {
+    ustawRozmiar({545, 450});
+}
 
 void KreatorDO::init() { Start(); }
 
@@ -99,7 +113,9 @@ void KreatorDO::DaneMalzonka() {
 }
 
 suite::PoleKreatora* KreatorDO::DaneKogos(int osoba, bool malzonek) {
-    const engine::DaneOsobowe& dane = otwartyZestaw()->aDaneOsobowe[osoba];
+    const engine::FormularzZestawienie& z = *otwartyZestaw();
+    const suite::WizardStyle& styl = z.edition().wizardStyle;
+    const engine::DaneOsobowe& dane = z.aDaneOsobowe[osoba];
     const QString krok = osoba == 1 ? kPodatnik : kMalzonek;
     // A page shown again shows what was typed on it, not the set's data.
     const bool byl = dozor(krok, QStringLiteral("NIP")).has_value();
@@ -161,9 +177,11 @@ suite::PoleKreatora* KreatorDO::DaneKogos(int osoba, bool malzonek) {
     }
 
     std::vector<QPointer<suite::PoleKreatora>> adres;
-    auto* kraj = tekstowe("Kraj", 24, QStringLiteral("Kraj"), 10, 230, 80);
+    // The address block: three rows of fields 40 apart from the edition's top.
+    const int y1 = styl.addressTop, y2 = y1 - 40, y3 = y1 - 80;
+    auto* kraj = tekstowe("Kraj", 24, QStringLiteral("Kraj"), 10, y1, 80);
     if (!byl && suite::trimBlanks(dane[24]).isEmpty()) kraj->ustawDana(QStringLiteral("Polska"));
-    auto* woj = pole(new suite::POLEZWIJANE(nullptr, 2), "Wojewodztwo", QString::fromUtf8("Województwo"), 110, 230, 220);
+    auto* woj = pole(new suite::POLEZWIJANE(nullptr, 2), "Wojewodztwo", QString::fromUtf8("Województwo"), 110, y1, 220);
     woj->lista()->lineEdit()->setMaxLength(100);
     // The list follows the country; the text in the box stays.
     kraj->bZmiana = [woj = QPointer<suite::POLEZWIJANE>(woj)](suite::PoleKreatora& p) {
@@ -179,13 +197,15 @@ suite::PoleKreatora* KreatorDO::DaneKogos(int osoba, bool malzonek) {
     woj->ustawDana(wartosc("Wojewodztwo", 15).toString());
     adres.push_back(kraj);
     adres.push_back(woj);
-    adres.push_back(tekstowe("Powiat", 16, QStringLiteral("Powiat"), 350, 230, 180));
-    adres.push_back(tekstowe("Gmina", 17, QStringLiteral("Gmina"), 10, 190, 160));
-    adres.push_back(tekstowe("Ulica", 18, QStringLiteral("Ulica"), 190, 190, 200));
-    adres.push_back(tekstowe("NrDomu", 19, QStringLiteral("Nr domu"), 410, 190, 50));
-    adres.push_back(tekstowe("NrLokalu", 20, QStringLiteral("Nr lokalu"), 480, 190, 50));
-    adres.push_back(tekstowe("Miejscowosc", 21, QString::fromUtf8("Miejscowość"), 10, 150, 420));
-    adres.push_back(tekstowe("KodPocztowy", 22, QStringLiteral("Kod pocztowy"), 450, 150, 80));
+    adres.push_back(tekstowe("Powiat", 16, QStringLiteral("Powiat"), 350, y1, 180));
+    adres.push_back(tekstowe("Gmina", 17, QStringLiteral("Gmina"), 10, y2, 160));
+    adres.push_back(tekstowe("Ulica", 18, QStringLiteral("Ulica"), 190, y2, 200));
+    adres.push_back(tekstowe("NrDomu", 19, QStringLiteral("Nr domu"), 410, y2, 50));
+    adres.push_back(tekstowe("NrLokalu", 20, QStringLiteral("Nr lokalu"), 480, y2, 50));
+    adres.push_back(tekstowe("Miejscowosc", 21, QString::fromUtf8("Miejscowość"), 10, y3, styl.townWidth));
+    const int xKodu = 10 + styl.townWidth + 20;
+    adres.push_back(tekstowe("KodPocztowy", 22, QStringLiteral("Kod pocztowy"), xKodu, y3, 80));
+    if (styl.postOffice) adres.push_back(tekstowe(kPoczta.id, kPoczta.element, QStringLiteral("Poczta"), xKodu + 100, y3, 180));
 
     if (kopiuj) {
         const auto przelacz = [adres, kopiuj = QPointer<suite::POLEZAZNACZENIA>(kopiuj)] {
@@ -201,8 +221,9 @@ suite::PoleKreatora* KreatorDO::DaneKogos(int osoba, bool malzonek) {
             zaznacz = o && o->wartosc.toBool();
         } else {
             // A spouse living at the taxpayer's address (a new set too) starts with the copy.
-            const engine::DaneOsobowe& podatnik = otwartyZestaw()->aDaneOsobowe[1];
-            zaznacz = std::all_of(kAdres.begin(), kAdres.end(),
+            const engine::DaneOsobowe& podatnik = z.aDaneOsobowe[1];
+            const std::vector<PoleOsoby> porownane = polaAdresu(z);
+            zaznacz = std::all_of(porownane.begin(), porownane.end(),
                                   [&](const PoleOsoby& p) { return dane[p.element] == podatnik[p.element]; });
         }
         kopiuj->ustawDana(zaznacz);
@@ -235,7 +256,7 @@ bool KreatorDO::WpiszDaneDoFormularza() {
         }
         const auto kopia = dozor(krok, kKopiuj);
         const QString zrodlo = !krokAdresu.isEmpty() && kopia && kopia->wartosc.toBool() ? krokAdresu : krok;
-        for (const PoleOsoby& p : kAdres)
+        for (const PoleOsoby& p : polaAdresu(*z))
             if (!tekst(zrodlo, p)) return false;
         return true;
     };

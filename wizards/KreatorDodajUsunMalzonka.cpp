@@ -3,6 +3,7 @@
 #include "document/Serializator.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Edition.h"
 #include "suite/gui/PolaKreatora.h"
 
 namespace wizards {
@@ -28,16 +29,19 @@ QString KreatorDodajUsunMalzonka::typSposobuRozliczania(int tryb) {
     }
 }
 
+int KreatorDodajUsunMalzonka::tryb(const engine::FormularzZestawienie& z) {
+    return z.nSklada == 1 ? 1 : z.nSklada == 2 ? (z.nOpcjaWspolnegoRozliczania == 1 ? 2 : 3) : 4;
+}
+
 void KreatorDodajUsunMalzonka::wyborSposobu() {
-    const engine::FormularzZestawienie& z = zestaw_;
-    const int tryb = z.nSklada == 1 ? 1 : z.nSklada == 2 ? (z.nOpcjaWspolnegoRozliczania == 1 ? 2 : 3) : 4;
-    cBiezacySposob = typSposobuRozliczania(tryb);
+    nBiezacySposob = tryb(zestaw_);
+    const QString& znacznik = zestaw_.edition().wizardStyle.currentModeMarker;
     auto* lista = new suite::POLEZWIJANE;
     for (int t = 1; t <= 4; ++t)
-        lista->addItem(typSposobuRozliczania(t));
-    lista->ustawDana(cBiezacySposob);
+        lista->addItem(typSposobuRozliczania(t) + (t == nBiezacySposob ? znacznik : QString()));
+    lista->ustawDana(nBiezacySposob);
     // Coming back to this step shows the mode chosen before.
-    if (const auto byl = dozor(kWyborSposobu, {})) lista->ustawDana(byl->wartosc);
+    if (const auto byl = dozor(kWyborSposobu, {}); byl && byl->indeks > 0) lista->ustawDana(byl->indeks);
     nowyKrok()
         .ustawID(kWyborSposobu)
         .ustawObecny([this] { wyborSposobu(); })
@@ -49,14 +53,14 @@ void KreatorDodajUsunMalzonka::wyborSposobu() {
     lista->setFocus();
 }
 
-QString KreatorDodajUsunMalzonka::wybrany() const {
+int KreatorDodajUsunMalzonka::wybrany() const {
     const auto o = dozor(kWyborSposobu, {});
-    return o ? o->wartosc.toString() : cBiezacySposob;
+    return o && o->indeks > 0 ? o->indeks : nBiezacySposob;
 }
 
 void KreatorDodajUsunMalzonka::ostrzezenie() {
-    const QString wybor = wybrany();
-    if (wybor == cBiezacySposob) {
+    const int wybor = wybrany();
+    if (wybor == nBiezacySposob) {
         koniec();
         return;
     }
@@ -66,9 +70,9 @@ void KreatorDodajUsunMalzonka::ostrzezenie() {
         .ustawObecny([this] { ostrzezenie(); })
         .ustawKoniec()
         .dodajLinie(QString::fromUtf8("Chcesz zmienić typ sposobu rozliczania z:"))
-        .dodajLinie(QStringLiteral("    ") + cBiezacySposob)
+        .dodajLinie(QStringLiteral("    ") + typSposobuRozliczania(nBiezacySposob))
         .dodajLinie(QStringLiteral("Na:"))
-        .dodajLinie(QStringLiteral("    ") + wybor)
+        .dodajLinie(QStringLiteral("    ") + typSposobuRozliczania(wybor))
         .dodajLinie(QString::fromUtf8("Zmiana ta jest odwracalna, ale prosimy o wcześniejsze zapisanie formularzy,"))
         .dodajLinie(QString::fromUtf8("gdyż niektóre dane mogą zostać utracone."))
         .utworz()
@@ -76,29 +80,31 @@ void KreatorDodajUsunMalzonka::ostrzezenie() {
 }
 
 void KreatorDodajUsunMalzonka::koniec() {
-    const QString wybor = wybrany();
+    const int wybor = wybrany();
     suite::KrokKreatora& k =
         nowyKrok().ustawID(QStringLiteral("Koniec")).ustawObecny([this] { koniec(); }).ustawKoniec();
-    if (wybor == cBiezacySposob) {
+    if (wybor == nBiezacySposob) {
         k.dodajLinie(QStringLiteral("Nie dokonano zmian."));
     } else {
         // The shown form's pages go back into its data under the old mode.
         serializator_.zamknijFormularze();
         engine::FormularzZestawienie& z = zestaw_;
-        if (wybor == typSposobuRozliczania(1)) {
-            z.nSklada = 1;
-        } else if (wybor == typSposobuRozliczania(2)) {
+        switch (wybor) {
+        case 1: z.nSklada = 1; break;
+        case 2:
             z.nSklada = 2;
             z.nOpcjaWspolnegoRozliczania = 1;
-        } else if (wybor == typSposobuRozliczania(3)) {
+            break;
+        case 3:
             z.nSklada = 2;
             z.nOpcjaWspolnegoRozliczania = 2;
-        } else {
-            z.nSklada = 3;
+            break;
+        default: z.nSklada = 3;
         }
         // Every return takes the new mode's layout and figures now, so none is saved in the old.
         z.ObliczWszystko();
-        k.dodajLinie(QString::fromUtf8("Zmieniono sposób rozliczania na:")).dodajLinie(QStringLiteral("    ") + wybor);
+        k.dodajLinie(QString::fromUtf8("Zmieniono sposób rozliczania na:"))
+            .dodajLinie(QStringLiteral("    ") + typSposobuRozliczania(wybor));
         serializator_.stworzMenu();
         z.UruchomPodstawowy();
     }

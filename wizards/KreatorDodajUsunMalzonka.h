@@ -22,17 +22,20 @@ class KreatorDodajUsunMalzonka : public suite::Kreator {
 
     // Mode 1 to 4 as the user chooses it (every other number is mode 4).
     static QString typSposobuRozliczania(int tryb);
+    // The set's mode: 1 alone, 2 and 3 jointly under art. 6 ust. 2 and the other basis, 4
+    // separately.
+    static int tryb(const engine::FormularzZestawienie& z);
 
     void wyborSposobu();
     void ostrzezenie();
     void koniec();
 
   private:
-    QString wybrany() const;
+    int wybrany() const;
 
     document::Serializator& serializator_;
     engine::FormularzZestawienie& zestaw_;
-    QString cBiezacySposob;
+    int nBiezacySposob = 1;
 };
 
 // The options menu's command: runs the wizard modally over the active set; nothing without one.

@@ -53,7 +53,7 @@ void oddajOdliczenie(FormularzDane& f, Wiersz w) {
 
 QString tytulKreatora() {
     const engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
-    return z ? z->edition().deductionWizards.internetTitle : suite::DeductionWizards().internetTitle;
+    return z ? z->edition().wizardStyle.internetTitle : suite::WizardStyle().internetTitle;
 }
 
 } // namespace

@@ -36,9 +36,9 @@ QString nieudane() {
 const suite::Decimal kKwotaZastepcza(999999999);
 
 // How the year's wizard looks and behaves where the years differ.
-const suite::DeductionWizards::Opp& styl(const engine::FormularzZestawienie* z) {
-    static const suite::DeductionWizards::Opp domyslny;
-    return z ? z->edition().deductionWizards.opp : domyslny;
+const suite::WizardStyle::Opp& styl(const engine::FormularzZestawienie* z) {
+    static const suite::WizardStyle::Opp domyslny;
+    return z ? z->edition().wizardStyle.opp : domyslny;
 }
 
 // The organisation marked in the list and the purpose typed for it.
@@ -170,9 +170,9 @@ void KreatorOPP::WyborOPP() {
         WpisanieKRS();
         return;
     }
-    const suite::DeductionWizards::Opp& s = styl(z_);
+    const suite::WizardStyle::Opp& s = styl(z_);
     auto* strona = new StronaKreatora;
-    const auto umiesc = [strona](auto* w, const suite::DeductionWizards::Box& b) {
+    const auto umiesc = [strona](auto* w, const suite::WizardStyle::Box& b) {
         return strona->umiesc(w, b.x, b.y, b.width, b.height);
     };
     auto stan = std::make_shared<WyborOrganizacji>();

@@ -92,7 +92,8 @@ int KreatorPit11::liczba(int nKto, const QString& cIdKrokuLiczby) const {
 
 void KreatorPit11::DaneFormularzy(int nKto, const QString& cKogo, const QString& cIdKroku,
                                   const QString& cIdKrokuLiczby) {
-    auto* p = new PrzegladarkaPit11;
+    const engine::FormularzZestawienie* z = zestaw();
+    auto* p = new PrzegladarkaPit11(nullptr, z ? z->edition().wizardStyle.pit11 : suite::WizardStyle::Pit11());
     p->UstawDana(robocze_[nKto]);
     p->ustawIlosc(liczba(nKto, cIdKrokuLiczby));
     const QPointer<PrzegladarkaPit11> przegladarka(p);
@@ -115,10 +116,13 @@ void KreatorPit11::DaneFormularzy(int nKto, const QString& cKogo, const QString&
 void KreatorPit11::Koniec(int nKto, const QString& cIdKrokuLiczby) {
     suite::KrokKreatora& k = nowyKrok().ustawID(QStringLiteral("Koniec")).ustawKoniec();
     engine::FormularzZestawienie* z = zestaw();
-    const bool zapisano = z && ZapiszPit11(*z, nKto, robocze_[nKto].mid(0, liczba(nKto, cIdKrokuLiczby)));
+    QStringList komunikaty;
+    const bool zapisano = z && ZapiszPit11(*z, nKto, robocze_[nKto].mid(0, liczba(nKto, cIdKrokuLiczby)), &komunikaty);
     if (zapisano) OdswiezFormularz();
     k.dodajLinie(zapisano ? QString::fromUtf8("Pomyślnie wpisano dane do zestawienia formularzy.")
                           : QString::fromUtf8("Nie udało się wprowadzić danych do zestawienia formularzy."));
+    if (!komunikaty.isEmpty()) k.dodajLinie(QString());
+    for (const QString& l : komunikaty) k.dodajLinie(l);
     k.utworz();
     // Written: going back and on again would write once more.
     if (zapisano) k.zablokujWstecz();

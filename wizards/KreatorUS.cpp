@@ -4,6 +4,7 @@
 #include "edeclaration/EDeklaracjaSlownik.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Edition.h"
 #include "suite/gui/PolaKreatora.h"
 #include "suite/gui/ProstaPrzegladarka.h"
 #include "wizards/StronaKreatora.h"
@@ -61,6 +62,7 @@ void KreatorUS::Start() {
 void KreatorUS::WyborUS() {
     const engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
     const int tryb = z ? z->nSklada : 1;
+    const suite::WizardStyle styl = z ? z->edition().wizardStyle : suite::WizardStyle();
     auto stan = std::make_shared<WyborUrzedu>();
     auto* strona = new StronaKreatora;
     suite::KrokKreatora& krok = nowyKrok().ustawID(QStringLiteral("WyborUS")).ustawObecny([this] { WyborUS(); });
@@ -85,8 +87,8 @@ void KreatorUS::WyborUS() {
     auto* opis = strona->umiesc(new suite::POLEOPISU, 10, 335 - przesuniecie, 500, 20);
     opis->setObjectName(QStringLiteral("Urzad"));
     opis->disable();
-    auto* lista = strona->umiesc(new suite::TXProstaPrzegladarka(nullptr, zbiorUrzedow()), 10, 55, 520,
-                                 280 - przesuniecie);
+    auto* lista = strona->umiesc(new suite::TXProstaPrzegladarka(nullptr, zbiorUrzedow()), 10, styl.officeListY,
+                                 520, styl.officeListHeight - przesuniecie);
     lista->cFieldName = QStringLiteral("WARTOSC");
     lista->InformacjaNaFocusie();
     lista->dodajKolumne(QStringLiteral("WARTOSC"), 46, QString());
@@ -114,7 +116,14 @@ void KreatorUS::Koniec(const QString& urzad, bool podatnik, bool malzonek) {
         return;
     }
     if (WpiszDaneDoFormularza(urzad, podatnik, malzonek)) {
-        zamknij();
+        const engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
+        if (!z || !z->edition().wizardStyle.officeClosingStep) {
+            zamknij();
+            return;
+        }
+        koncowa(QStringLiteral("Koniec"),
+                QString::fromUtf8("Pomyślnie wpisano dane o Urzędzie Skarbowym do zestawienia formularzy."));
+        oKrok()->zablokujWstecz();
         return;
     }
     koncowa(QStringLiteral("Koniec"),

@@ -1,6 +1,7 @@
 // The tax-office wizard: the office from the e-declarations' dictionary of tax offices, for the
 // taxpayer, the spouse or both (separate settlement asks whom). It writes item 2 of the chosen
-// persons' data, which every form copies into its office position, and closes.
+// persons' data, which every form copies into its office position, and closes (or, where the
+// edition says so, shows its closing step until the user goes on).
 #pragma once
 
 #include "wizards/KreatorF.h"

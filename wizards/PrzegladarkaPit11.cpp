@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStyle>
+#include <algorithm>
 
 namespace wizards {
 
@@ -16,19 +17,6 @@ using suite::Value;
 namespace {
 
 constexpr int kKolumnaDanych = 4;
-
-const char* const kZrodla[8] = {"1. Praca",
-                                "2. Praca do ukończenia 26 roku",
-                                "3. Emerytury - renty zagraniczne",
-                                "4. Działalność wykonywana osobiście",
-                                "5. Umowy zlecenia",
-                                "6. Umowy zlecenia do 26 roku",
-                                "7. Prawa autorskie",
-                                "8. Inne źródła"};
-
-bool maKoszt(int w) { return w != 3 && w != 7; }
-bool maZwolniony(int w) { return w <= 3 || w == 8; }
-bool maDrugaLinie(int w) { return w <= 2 || w == 7; }
 
 QLabel* napis(const char* tekst) { return new QLabel(QString::fromUtf8(tekst)); }
 QLabel* napisSkladki(int j) {
@@ -40,7 +28,8 @@ QLabel* napisSkladki(int j) {
 
 // --- The browser ---
 
-PrzegladarkaPit11::PrzegladarkaPit11(QWidget* rodzic) : PrzegladarkaKreator(rodzic) {
+PrzegladarkaPit11::PrzegladarkaPit11(QWidget* rodzic, suite::WizardStyle::Pit11 ksztalt)
+    : PrzegladarkaKreator(rodzic), ksztalt_(std::move(ksztalt)) {
     addColumn([](int n) -> QVariant { return QString::number(n); }, 2, QStringLiteral("Lp"));
     addColumn([this](int n) -> QVariant { return suite::trimBlanks(wiersz(n).opis); }, 45, QStringLiteral("Opis"));
     addColumn([this](int n) -> QVariant { return TYPYDLAPRZEGLADARKIPIT11()[wiersz(n).typ == 2 ? 1 : 0]; }, 20,
@@ -55,7 +44,7 @@ PrzegladarkaPit11::PrzegladarkaPit11(QWidget* rodzic) : PrzegladarkaKreator(rodz
             PrzegladarkaPit40A11AZrodla o(f.opis, f.kwoty40A, this);
             if (pokazOkno) pokazOkno(o);
         } else {
-            PrzegladarkaPit11Zrodla o(f.opis, f.kwoty, this);
+            PrzegladarkaPit11Zrodla o(f.opis, f.kwoty, this, ksztalt_);
             if (pokazOkno) pokazOkno(o);
         }
     };
@@ -132,10 +121,11 @@ void OknoZrodelPit11::polaczSasiadow(const QList<QStringList>& siatka) {
         }
 }
 
-PrzegladarkaPit11Zrodla::PrzegladarkaPit11Zrodla(const QString& opis, Value& dane, QWidget* rodzic)
+PrzegladarkaPit11Zrodla::PrzegladarkaPit11Zrodla(const QString& opis, Value& dane, QWidget* rodzic,
+                                                 const suite::WizardStyle::Pit11& ksztalt)
     : OknoZrodelPit11(dane, rodzic) {
-    init(QSize(620, 515), QStringLiteral("PIT-11 ") + opis);
-    if (!aDaneRef.isArray() || aDaneRef.toArray().isEmpty()) aDaneRef = NowyBlokPit11();
+    init(QSize(620, 515), ksztalt.windowTitle + opis);
+    if (!aDaneRef.isArray() || aDaneRef.toArray().isEmpty()) aDaneRef = NowyBlokPit11(ksztalt);
 
     auto* pojemnik = new QWidget;
     auto* s = new QGridLayout(pojemnik);
@@ -149,16 +139,17 @@ PrzegladarkaPit11Zrodla::PrzegladarkaPit11Zrodla(const QString& opis, Value& dan
     // contributions (abroad under the advances) and the exempt revenues.
     QList<QStringList> siatka;
     int linia = 3;
-    for (int w = 1; w <= 8; ++w, ++linia) {
-        s->addWidget(napis(kZrodla[w - 1]), linia, 0);
+    const int zrodel = int(ksztalt.sources.size());
+    for (int w = 1; w <= zrodel; ++w, ++linia) {
+        s->addWidget(new QLabel(ksztalt.sources[w - 1]), linia, 0);
         QStringList nazwy(5);
         for (int c = 1; c <= 5; ++c) {
-            if ((c == 2 && !maKoszt(w)) || (c == 4 && !maZwolniony(w))) continue;
+            if ((c == 2 && !ksztalt.costRows.contains(w)) || (c == 4 && !ksztalt.exemptRows.contains(w))) continue;
             s->addWidget(dodaj(1, w, c), linia, c);
             nazwy[c - 1] = idPola(1, w, c);
         }
         siatka.append(nazwy);
-        if (maDrugaLinie(w)) {
+        if (ksztalt.secondLineRows.contains(w)) {
             ++linia;
             QStringList druga(5);
             for (int c = 6; c <= 7; ++c) {
@@ -175,14 +166,14 @@ PrzegladarkaPit11Zrodla::PrzegladarkaPit11Zrodla(const QString& opis, Value& dan
         s->addWidget(dodaj(2, j, 2), linia, 5);
         siatka.append({idPola(2, j, 1), {}, {}, {}, idPola(2, j, 2)});
     }
-    for (int j = 1; j <= 2; ++j, ++linia) {
+    for (int j = 1; j <= std::min(2, ksztalt.exemptRevenueRows); ++j, ++linia) {
         s->addWidget(new QLabel(QStringLiteral("Przychody zwolnione ") +
                                 (j == 1 ? QStringLiteral("(praca)") : QStringLiteral("(umowy zlecenia)"))),
                      linia, 0);
         s->addWidget(dodaj(3, j, 1), linia, 1);
         siatka.append({idPola(3, j, 1), {}, {}, {}, {}});
     }
-    for (int w = 1; w <= 8; ++w) ustawDochod(w);
+    for (int w = 1; w <= zrodel; ++w) ustawDochod(w);
     polaczSasiadow(siatka);
 }
 

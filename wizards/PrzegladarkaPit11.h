@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Edition.h"
 #include "suite/Value.h"
 #include "suite/gui/PrzegladarkaKreator.h"
 #include "suite/gui/PrzegladarkaKreatorOkno.h"
@@ -13,7 +14,8 @@ namespace wizards {
 
 class PrzegladarkaPit11 : public suite::PrzegladarkaKreator<engine::InformacjaPit11> {
   public:
-    explicit PrzegladarkaPit11(QWidget* rodzic = nullptr);
+    // Its forms' windows take the edition's shape (2019's by default).
+    explicit PrzegladarkaPit11(QWidget* rodzic = nullptr, suite::WizardStyle::Pit11 ksztalt = {});
     suite::KomorkaKreatora* StworzKomorke(int kolumna, QWidget* rodzic) override;
     // {"PIT-11", "PIT-40A/11A"}: a type is its 1-based index.
     static QStringList TYPYDLAPRZEGLADARKIPIT11();
@@ -22,6 +24,9 @@ class PrzegladarkaPit11 : public suite::PrzegladarkaKreator<engine::InformacjaPi
 
   protected:
     engine::InformacjaPit11 pustyWiersz() override;
+
+  private:
+    suite::WizardStyle::Pit11 ksztalt_;
 };
 
 // The amounts window of one information form. It gives an empty block its shape on opening;
@@ -44,10 +49,12 @@ class OknoZrodelPit11 : public suite::PrzegladarkaKreatorOkno {
 
 class PrzegladarkaPit11Zrodla : public OknoZrodelPit11 {
   public:
-    PrzegladarkaPit11Zrodla(const QString& opis, suite::Value& dane, QWidget* rodzic = nullptr);
+    PrzegladarkaPit11Zrodla(const QString& opis, suite::Value& dane, QWidget* rodzic = nullptr,
+                            const suite::WizardStyle::Pit11& ksztalt = {});
 
   private:
-    // Keeps row `wiersz`'s income at (revenue + second line) - (costs + second line).
+    // Keeps row `wiersz`'s income at (revenue + second line) - (costs + second line), of the
+    // cells the row has; disabled, recomputed as one of them loses the focus.
     void ustawDochod(int wiersz);
 };
 

@@ -9,54 +9,164 @@
 namespace edeclaration {
 
 using suite::Decimal;
+using WP = WierszPit28::Rodzaj;
+using ZP = ZalacznikPit28::Rodzaj;
 
 namespace {
 
-const QString kPit28Wzor = QStringLiteral("http://crd.gov.pl/wzor/2020/01/09/8995/");
+// PIT-28 (22): the header's purpose, then parts C to R in the form's order.
+constexpr WierszPit28 kWiersze2019[] = {
+    {.pierwsza = 6, .rodzaj = WP::RodzajKorekty},
+    {.pierwsza = 19, .komorek = 7, .rodzaj = WP::Kwota2Nieujemna, .zawszeWymagana = 6},
+    {.pierwsza = 26, .komorek = 7, .rodzaj = WP::Kwota2Nieujemna, .zawszeWymagana = 6},
+    {.pierwsza = 33, .komorek = 3, .rodzaj = WP::Kwota2Nieujemna, .zawszeWymagana = 2, .pomijajZerowy = true},
+    {.pierwsza = 36, .komorek = 2, .rodzaj = WP::Kwota2Nieujemna, .zawszeWymagana = 1, .pomijajZerowy = true,
+     .wszystkieWymagane = true},
+    {.pierwsza = 38, .komorek = 9, .rodzaj = WP::Kwota2Nieujemna, .zawszeWymagana = 8},
+    {.pierwsza = 47, .komorek = 9, .rodzaj = WP::Kwota2Nieujemna, .zawszeWymagana = 8},
+    {.pierwsza = 56, .komorek = 8, .rodzaj = WP::Procent},
+    {.pierwsza = 64, .komorek = 8, .rodzaj = WP::Procent},
+    {.pierwsza = 56, .komorek = 16, .rodzaj = WP::Udzial},
+    {.pierwsza = 72, .komorek = 4},
+    {.pierwsza = 76, .zawszeWymagana = 0},
+    {.pierwsza = 77, .komorek = 4},
+    {.pierwsza = 81, .komorek = 9},
+    {.pierwsza = 90, .komorek = 9, .rodzaj = WP::KwotaC},
+    {.pierwsza = 99, .rodzaj = WP::KwotaC, .zawszeWymagana = 0},
+    {.pierwsza = 100, .komorek = 9},
+    {.pierwsza = 109, .zawszeWymagana = 0},
+    {.pierwsza = 110, .komorek = 2},
+    {.pierwsza = 112, .zawszeWymagana = 0},
+    {.pierwsza = 113, .komorek = 2, .zawszeWymagana = 0, .pomijajZerowy = true},
+    {.pierwsza = 115},
+    {.pierwsza = 116, .zawszeWymagana = 0},
+    {.pierwsza = 117},
+    {.pierwsza = 118, .rodzaj = WP::KwotaC, .zawszeWymagana = 0},
+    {.pierwsza = 119, .komorek = 2, .rodzaj = WP::RokIKwotaC},
+    {.pierwsza = 121, .rodzaj = WP::Wybor3},
+    {.pierwsza = 122, .rodzaj = WP::KwotaCNieujemna},
+    {.pierwsza = 123, .komorek = 2, .rodzaj = WP::JednaKwotaCZ},
+    {.pierwsza = 125, .komorek = 13, .rodzaj = WP::KwotaCNieujemna, .zawszeWymagana = 11, .pomijajZerowy = true},
+    {.pierwsza = 138, .rodzaj = WP::Opp},
+    {.pierwsza = 142, .rodzaj = WP::Tekst},
+    {.pierwsza = 143, .komorek = 3, .rodzaj = WP::Wybor},
+    {.pierwsza = 147, .rodzaj = WP::Wybor2},
+    {.pierwsza = 148, .rodzaj = WP::Wybor3},
+    {.pierwsza = 149, .rodzaj = WP::Tekst},
+    {.pierwsza = 146, .rodzaj = WP::Naturalna},
+    {.pierwsza = 150, .rodzaj = WP::Naturalna},
+    {.pierwsza = 151, .rodzaj = WP::Wybor},
+    {.pierwsza = 152, .komorek = 2, .rodzaj = WP::WyborPodpol},
+    {.pierwsza = 153, .rodzaj = WP::Rachunek},
+};
+
+constexpr ZalacznikPit28 kZalaczniki2019[] = {
+    {ZP::PitO, "zo28"}, {ZP::PitD, "zd", "z2k"}, {ZP::Pit28B, "z28b"}, {ZP::OrdZu, "zzu"}};
+
+constexpr std::pair<const char*, const char*> kPrzestrzenie2019[] = {
+    {"xmlns:czmt", "2018/11/30/eD/SPRMT/"},   {"xmlns:etd", "2018/08/24/eD/DefinicjeTypy/"},
+    {"xmlns:z28b", "2020/01/03/eD/PIT28B/"},  {"xmlns:z2k", "2018/11/30/eD/PIT2K/"},
+    {"xmlns:zd", "2019/12/19/eD/PITD/"},      {"xmlns:zo28", "2020/01/03/eD/PITO28/"},
+    {"xmlns:zzu", "2018/08/24/eD/ORDZU/"},
+};
 
 } // namespace
 
-EDeklaracjaPit28::EDeklaracjaPit28(engine::FormularzDane* fd) : EDeklaracjaZeznania(fd) {
-    lMoznaPodpisacEPUAP = true;
-    lPoczta = false;
-}
+const OpisEDeklaracjiPit28 kEDeklaracjaPit28_2019{
+    .klasa = "EDeklaracjaPit28",
+    .naglowek = EDeklaracjaNaglowekPit28::kOpis,
+    .wiersze = kWiersze2019,
+    .zalaczniki = kZalaczniki2019,
+    .wzor = "/wzor/2020/01/09/8995/",
+    .przestrzenieMF = kPrzestrzenie2019,
+    .lPoczta = false,
+    .podatek = 118,
+    .doZaplaty = 123,
+    .nadplata = 124,
+};
 
-const QList<QPair<QString, QString>>& EDeklaracjaPit28::przestrzenieNazw() {
-    static const QList<QPair<QString, QString>> ns{
-        {QStringLiteral("xmlns"), kPit28Wzor},
-        {QStringLiteral("xmlns:czmt"), schematMF("2018/11/30/eD/SPRMT/")},
-        {QStringLiteral("xmlns:etd"), schematMF("2018/08/24/eD/DefinicjeTypy/")},
-        {QStringLiteral("xmlns:tns"), kPit28Wzor},
-        {QStringLiteral("xmlns:z28b"), schematMF("2020/01/03/eD/PIT28B/")},
-        {QStringLiteral("xmlns:z2k"), schematMF("2018/11/30/eD/PIT2K/")},
-        {QStringLiteral("xmlns:zd"), schematMF("2019/12/19/eD/PITD/")},
-        {QStringLiteral("xmlns:zo28"), schematMF("2020/01/03/eD/PITO28/")},
-        {QStringLiteral("xmlns:zzu"), schematMF("2018/08/24/eD/ORDZU/")},
-    };
-    return ns;
+EDeklaracjaPit28::EDeklaracjaPit28(engine::FormularzDane* fd, const OpisEDeklaracjiPit28& opis)
+    : EDeklaracjaZeznania(fd), opis_(opis) {
+    lMoznaPodpisacEPUAP = true;
+    lPoczta = opis.lPoczta;
+    // The template twice, as "xmlns" and "xmlns:tns"; the MF schemas in order between, "tns"
+    // after "etd" as the attributes sort.
+    const QString wzor = QStringLiteral("http://crd.gov.pl") + QString::fromLatin1(opis.wzor);
+    przestrzenie_ << qMakePair(QStringLiteral("xmlns"), wzor);
+    for (const auto& [atrybut, sciezka] : opis.przestrzenieMF) {
+        przestrzenie_ << qMakePair(QString::fromLatin1(atrybut), schematMF(sciezka));
+        if (QLatin1String(atrybut) == QLatin1String("xmlns:etd"))
+            przestrzenie_ << qMakePair(QStringLiteral("xmlns:tns"), wzor);
+    }
 }
 
 void EDeklaracjaPit28::DodajWiersz(const WierszPit28& wiersz, int pierwsza, bool wymagane) {
+    WierszPit28 w = wiersz;
+    w.pierwsza = pierwsza;
+    w.wszystkieWymagane = wymagane;
+    DodajWiersz(w);
+}
+
+void EDeklaracjaPit28::DodajWiersz(const WierszPit28& wiersz) {
     const engine::FormularzDane& fd = *oFD;
-    if (wiersz.pomijajZerowy) {
-        bool cos = false;
-        for (int k = 0; k < wiersz.komorek && !cos; ++k)
-            cos = !fd.W(pierwsza + k).isZero();
-        if (!cos) return;
+    const int ostatnia = wiersz.pierwsza + wiersz.komorek - 1;
+    if (wiersz.pomijajZerowy && !CzyJestJakasKwota(wiersz.pierwsza, ostatnia)) return;
+    switch (wiersz.rodzaj) {
+    case WP::Udzial: {
+        Decimal udzialy;
+        for (int n = wiersz.pierwsza; n <= ostatnia; ++n)
+            udzialy += fd.W(n);
+        DodajPozycjeProcent(QStringLiteral("P_UDZ"), udzialy);
+        return;
+    }
+    case WP::RokIKwotaC:
+        if (!CzyJestJakasKwota(wiersz.pierwsza, ostatnia)) return;
+        DodajPozycjeRok(nazwaPozycji(wiersz.pierwsza), fd.W(wiersz.pierwsza), true);
+        DodajPozycjeKwoteCNieujemna(nazwaPozycji(ostatnia), fd.W(ostatnia), true);
+        return;
+    case WP::JednaKwotaCZ:
+        if (CzyJestJakasKwota(wiersz.pierwsza, ostatnia))
+            DodajJednaKwoteCZ(wiersz.pierwsza, ostatnia);
+        else
+            DodajPozycjeKwoteCNieujemna(nazwaPozycji(wiersz.pierwsza), fd.W(wiersz.pierwsza), true);
+        return;
+    case WP::Opp:
+        DodajOPP(wiersz.pierwsza);
+        return;
+    case WP::RodzajKorekty:
+        if (fd.Pole(wiersz.pierwsza, 1) == QLatin1String("2"))
+            DodajPozycje(nazwaPozycji(wiersz.pierwsza) + u'A', rodzajKorekty(wiersz.pierwsza, 2));
+        return;
+    case WP::Rachunek:
+        // Part R: the holder, the bank's country as a code, the SWIFT code before the number.
+        if (bezTresci(fd.Pole(wiersz.pierwsza + 2, 1))) return;
+        DodajPozycje(nazwaPozycji(wiersz.pierwsza), fd.Pole(wiersz.pierwsza));
+        DodajRachunekBanku(wiersz.pierwsza + 1, wiersz.pierwsza + 2);
+        return;
+    case WP::WyborPodpol:
+        for (int k = 1; k <= wiersz.komorek; ++k)
+            DodajPozycjeWybor(nazwaPozycji(wiersz.pierwsza) + QStringLiteral("_%1").arg(k), fd.WSub(wiersz.pierwsza, k));
+        return;
+    default:
+        break;
     }
     for (int k = 0; k < wiersz.komorek; ++k) {
-        const int n = pierwsza + k;
-        const bool obowiazkowe = k == wiersz.zawszeWymagana || (wymagane && wiersz.zawszeWymagana >= 0);
-        switch (wiersz.dodawanie) {
-        case WierszPit28::Dodawanie::Kwota2Nieujemna:
-            DodajPozycjeKwote2Nieujemna(nazwaPozycji(n), fd.W(n), obowiazkowe);
-            break;
-        case WierszPit28::Dodawanie::Procent:
-            DodajPozycjeProcent(nazwaPozycji(n), fd.W(n), obowiazkowe);
-            break;
-        case WierszPit28::Dodawanie::KwotaCNieujemna:
-            DodajPozycjeKwoteCNieujemna(nazwaPozycji(n), fd.W(n), obowiazkowe);
-            break;
+        const int n = wiersz.pierwsza + k;
+        const QString nazwa = nazwaPozycji(n);
+        const bool obowiazkowe =
+            k == wiersz.zawszeWymagana || (wiersz.wszystkieWymagane && wiersz.zawszeWymagana >= 0);
+        switch (wiersz.rodzaj) {
+        case WP::Kwota2Nieujemna: DodajPozycjeKwote2Nieujemna(nazwa, fd.W(n), obowiazkowe); break;
+        case WP::Kwota2: DodajPozycjeKwote2(nazwa, fd.W(n), obowiazkowe); break;
+        case WP::KwotaC: DodajPozycjeKwoteC(nazwa, fd.W(n), obowiazkowe); break;
+        case WP::KwotaCNieujemna: DodajPozycjeKwoteCNieujemna(nazwa, fd.W(n), obowiazkowe); break;
+        case WP::Procent: DodajPozycjeProcent(nazwa, fd.W(n), obowiazkowe); break;
+        case WP::Wybor: DodajPozycjeWybor(nazwa, fd.W(n)); break;
+        case WP::Wybor2: DodajPozycjeWybor2(nazwa, fd.W(n)); break;
+        case WP::Wybor3: DodajPozycjeWybor3(nazwa, fd.W(n)); break;
+        case WP::Naturalna: DodajPozycjeNaturalna(nazwa, fd.W(n)); break;
+        case WP::Tekst: DodajPozycje(nazwa, fd.PoleWszystkie(n)); break;
+        default: break;
         }
     }
 }
@@ -65,77 +175,16 @@ EDeklaracja& EDeklaracjaPit28::Stworz() {
     engine::FormularzDane& fd = *oFD;
     StworzNaglowekZeznania();
     StworzPodmiot();
-
-    // The kind of correction, for a correction only.
-    if (fd.Pole(6, 1) == QLatin1String("2")) DodajPozycje(QStringLiteral("P_6A"), rodzajKorekty(6, 2));
-    DodajWiersz(kKwoty7, 19);
-    DodajWiersz(kKwoty7, 26);
-    DodajWiersz(kKwoty3z7, 33);
-    DodajWiersz(kKwoty2z7, 36, true);
-    DodajWiersz(kKwoty9, 38);
-    DodajWiersz(kKwoty9, 47);
-    DodajWiersz(kProcenty8, 56);
-    DodajWiersz(kProcenty8, 64);
-    Decimal udzialy;
-    for (int n = 56; n <= 71; ++n)
-        udzialy += fd.W(n);
-    DodajPozycjeProcent(QStringLiteral("P_UDZ"), udzialy);
-    DodajKwoty2(72, 75);
-    DodajKwoty2(76, 76, true);
-    DodajKwoty2(77, 80);
-    DodajKwoty2(81, 89);
-    DodajKwotyC(90, 98);
-    DodajKwotyC(99, 99, true);
-    DodajKwoty2(100, 108);
-    DodajKwoty2(109, 109, true);
-    DodajKwoty2(110, 111);
-    DodajKwoty2(112, 112, true);
-    if (CzyJestJakasKwota(113, 114)) {
-        DodajKwoty2(113, 113, true);
-        DodajKwoty2(114);
-    }
-    DodajKwoty2(115);
-    DodajKwoty2(116, 116, true);
-    DodajKwoty2(117);
-    DodajKwotyC(118, 118, true);
-    if (CzyJestJakasKwota(119, 120)) {
-        DodajPozycjeRok(QStringLiteral("P_119"), fd.W(119), true);
-        DodajPozycjeKwoteCNieujemna(QStringLiteral("P_120"), fd.W(120), true);
-    }
-    DodajPozycjeWybor3(QStringLiteral("P_121"), fd.W(121));
-    DodajPozycjeKwoteCNieujemna(QStringLiteral("P_122"), fd.W(122));
-    if (CzyJestJakasKwota(123, 124))
-        DodajJednaKwoteCZ(123, 124);
-    else
-        DodajPozycjeKwoteCNieujemna(QStringLiteral("P_123"), fd.W(123), true);
-    DodajWiersz(kKwotyRoku, 125);
-    DodajOPP(138);
-    DodajPozycje(QStringLiteral("P_142"), fd.PoleWszystkie(142));
-    for (int n : {143, 144, 145})
-        DodajPozycjeWybor(nazwaPozycji(n), fd.W(n));
-    DodajPozycjeWybor2(QStringLiteral("P_147"), fd.W(147));
-    DodajPozycjeWybor3(QStringLiteral("P_148"), fd.W(148));
-    DodajPozycje(QStringLiteral("P_149"), fd.PoleWszystkie(149));
-    DodajPozycjeNaturalna(QStringLiteral("P_146"), fd.W(146));
-    DodajPozycjeNaturalna(QStringLiteral("P_150"), fd.W(150));
-    DodajPozycjeWybor(QStringLiteral("P_151"), fd.W(151));
-    DodajPozycjeWybor(QStringLiteral("P_152_1"), fd.WSub(152, 1));
-    DodajPozycjeWybor(QStringLiteral("P_152_2"), fd.WSub(152, 2));
-    if (!bezTresci(fd.Pole(155, 1))) dodajRachunek();
-
+    for (const WierszPit28& w : opis_.wiersze)
+        DodajWiersz(w);
     dodajZalaczniki();
 
-    cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(118), 2);
-    if (fd.W(123) > Decimal(0)) cKwotaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(123), 2);
-    if (fd.W(124) > Decimal(0)) cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(124), 2);
+    cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.podatek), 2);
+    if (fd.W(opis_.doZaplaty) > Decimal(0))
+        cKwotaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.doZaplaty), 2);
+    if (fd.W(opis_.nadplata) > Decimal(0))
+        cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.nadplata), 2);
     return EDeklaracja::Stworz();
-}
-
-// Part R: the holder, the bank's country as a code, the SWIFT code before the account number.
-void EDeklaracjaPit28::dodajRachunek() {
-    const engine::FormularzDane& fd = *oFD;
-    DodajPozycje(QStringLiteral("P_153"), fd.Pole(153));
-    DodajRachunekBanku(154, 155);
 }
 
 void EDeklaracjaPit28::dodajZalaczniki() {
@@ -144,25 +193,49 @@ void EDeklaracjaPit28::dodajZalaczniki() {
     if (!z) return;
     const int osoba = fd.nSklada.value_or(1);
     const QString pit28 = QStringLiteral("PIT28");
-    if (z->nPit28PitO[osoba] > 0)
-        DodajJakoZalacznik(QStringLiteral("zo28"), z->ZnajdzFormularz(osoba, QStringLiteral("PITO"), 1, pit28));
-    // PIT/D goes out once, with the return it is attached to, whatever the settlement mode.
-    if (z->lPitD && z->nPitDGdzie == 1 && z->nPitDKogo == osoba) {
-        if (DodajJakoZalacznik(QStringLiteral("zd"), z->ZnajdzFormularz(1, QStringLiteral("PITD"))))
-            DodajJakoZalacznik(QStringLiteral("z2k"), z->ZnajdzFormularz(1, QStringLiteral("PIT2K")));
+    for (const ZalacznikPit28& a : opis_.zalaczniki) {
+        const QString przedrostek = QString::fromLatin1(a.przedrostek);
+        switch (a.rodzaj) {
+        case ZP::PitO:
+            if (z->nPit28PitO[osoba] > 0)
+                DodajJakoZalacznik(przedrostek, z->ZnajdzFormularz(osoba, QStringLiteral("PITO"), 1, pit28));
+            break;
+        case ZP::PitD:
+            // The PIT/D goes out once, with the PIT-28 it is attached to: the person's it names,
+            // or the joint return's where spouses file one.
+            if (z->lPitD && z->nPitDGdzie == 1 && (z->nPitDKogo == osoba || (a.wspolnieKazdego && z->nSklada == 2)) &&
+                DodajJakoZalacznik(przedrostek, z->ZnajdzFormularz(1, QStringLiteral("PITD"))))
+                DodajJakoZalacznik(QString::fromLatin1(a.przedrostek2K), z->ZnajdzFormularz(1, QStringLiteral("PIT2K")));
+            break;
+        case ZP::Pit28A:
+            // The form takes one copy (P_147 is a mark); their revenue is in part C all the
+            // same, so the copies left out are named rather than dropped unseen.
+            if (z->nPit28Pit28A[osoba] > 0 &&
+                DodajJakoZalacznik(przedrostek, z->ZnajdzFormularz(osoba, QStringLiteral("PIT28A"), 1)) &&
+                z->nPit28Pit28A[osoba] > 1)
+                DodajUwage(QStringLiteral("Do e-deklaracji dołączono tylko pierwszy załącznik PIT-28/A; "
+                                          "kolejne (%1) nie zostały dołączone.")
+                               .arg(z->nPit28Pit28A[osoba] - 1));
+            break;
+        case ZP::Pit28B:
+            for (int kopia = 1; kopia <= z->nPit28Pit28B[osoba]; ++kopia)
+                DodajJakoZalacznik(przedrostek, z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), kopia));
+            break;
+        case ZP::OrdZu: {
+            engine::FormularzDane* ordzu = z->ZnajdzFormularz(osoba, QStringLiteral("ORDZU"), std::nullopt, pit28);
+            if (ordZuMaUzasadnienie(ordzu)) DodajJakoZalacznik(przedrostek, ordzu);
+            break;
+        }
+        }
     }
-    for (int kopia = 1; kopia <= z->nPit28Pit28B[osoba]; ++kopia)
-        DodajJakoZalacznik(QStringLiteral("z28b"), z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), kopia));
-    engine::FormularzDane* ordzu = z->ZnajdzFormularz(osoba, QStringLiteral("ORDZU"), std::nullopt, pit28);
-    if (ordZuMaUzasadnienie(ordzu)) DodajJakoZalacznik(QStringLiteral("zzu"), ordzu);
 }
 
 const QList<QPair<QString, QString>>& EDeklaracjaPit28::przestrzenie() const {
-    return przestrzenieNazw();
+    return przestrzenie_;
 }
 
 std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit28::nowyNaglowek() const {
-    return std::make_unique<EDeklaracjaNaglowekPit28>(oFD);
+    return std::make_unique<EDeklaracjaNaglowekPit28>(oFD, opis_.naglowek);
 }
 
 const EDeklaracjaNaglowek* EDeklaracjaPit28::naglowekZeznania() const {
@@ -170,8 +243,7 @@ const EDeklaracjaNaglowek* EDeklaracjaPit28::naglowekZeznania() const {
 }
 
 void registerPit28EDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracje<EDeklaracjaPit28>(registry, QStringLiteral("PIT28"),
-                                                    QStringLiteral("EDeklaracjaPit28"));
+    rejestrujEDeklaracje<EDeklaracjaPit28>(registry, QStringLiteral("PIT28"), QStringLiteral("EDeklaracjaPit28"));
 }
 
 } // namespace edeclaration

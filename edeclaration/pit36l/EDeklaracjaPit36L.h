@@ -1,6 +1,7 @@
-// The PIT-36L (16) e-declaration for the tax year 2019: the header and the body that turn one
-// person's PIT-36L record into the official document, with the annexes of the return (PIT/B,
-// PIT/BR, PIT/ZG, PIT/DS, PIT/Z, PIT/O, PIT/MIT, ORD-ZU) the set holds.
+// The PIT-36L e-declaration: the header and the body that turn one person's PIT-36L record into
+// the official document, with the annexes of the return the set holds. A year's description
+// gives its header, namespaces, positions and annexes: 2019's (variant 16) is here, 2018's
+// (variant 15) with the 2018 form.
 #pragma once
 
 #include "edeclaration/EDeklaracjaZeznania.h"
@@ -11,32 +12,51 @@ class FormRegistry;
 
 namespace edeclaration {
 
+// What tells one year's PIT-36L e-declaration from another's.
+struct OpisEDeklaracjiPit36L {
+    const char* klasa; // the class name a stored set reads back
+    OpisNaglowkaZeznania naglowek;
+    const QList<QPair<QString, QString>>& (*przestrzenie)(); // the root's (attribute, URI), in order
+    void (*pozycje)(EDeklaracjaWspolne& e, const engine::FormularzDane& fd); // in the form's order
+    // The return's annexes for person `osoba` of set `z`, in order.
+    void (*zalaczniki)(EDeklaracjaWspolne& e, engine::FormularzZestawienie& z, int osoba);
+    int podatek, doZaplaty, nadplata; // the tax due, the amount to pay and the overpayment, for the list
+};
+
+extern const OpisEDeklaracjiPit36L kEDeklaracjaPit36L2019;
+
+// Part J's months from `poczatek`: month by month, the four rows of a month together, rows
+// `krok` positions apart; each amount in whole złoty when not 0.
+void dodajMiesiacePit36L(EDeklaracjaWspolne& e, const engine::FormularzDane& fd, int poczatek, int miesiecy,
+                         int krok);
+
 class EDeklaracjaNaglowekPit36L : public EDeklaracjaNaglowekZeznania {
   public:
     static constexpr OpisNaglowkaZeznania kOpis{"PIT-36L", "PIT36L (16)", "1-0E", "16", "PPL", 6, 4, 5, 2};
-    explicit EDeklaracjaNaglowekPit36L(engine::FormularzDane* fd) : EDeklaracjaNaglowekZeznania(fd, kOpis) {}
+    explicit EDeklaracjaNaglowekPit36L(engine::FormularzDane* fd, const OpisNaglowkaZeznania& opis = kOpis)
+        : EDeklaracjaNaglowekZeznania(fd, opis) {}
 };
 
 class EDeklaracjaPit36L : public EDeklaracjaZeznania {
   public:
-    explicit EDeklaracjaPit36L(engine::FormularzDane* fd = nullptr);
-    QString className() const override { return QStringLiteral("EDeklaracjaPit36L"); }
+    explicit EDeklaracjaPit36L(engine::FormularzDane* fd = nullptr,
+                               const OpisEDeklaracjiPit36L& opis = kEDeklaracjaPit36L2019);
+    QString className() const override { return QString::fromLatin1(opis_.klasa); }
 
     EDeklaracja& Stworz() override;
     std::unique_ptr<EDeklaracjaNaglowek> nowyNaglowek() const override;
 
-    // Namespaces declared on the document's root, in order: (attribute, URI).
+    const OpisEDeklaracjiPit36L& opis() const { return opis_; }
+    // The 2019 document's namespaces, in order: (attribute, URI).
     static const QList<QPair<QString, QString>>& przestrzenieNazw();
 
   protected:
-    const QList<QPair<QString, QString>>& przestrzenie() const override;
+    const QList<QPair<QString, QString>>& przestrzenie() const override { return opis_.przestrzenie(); }
     const EDeklaracjaNaglowek* naglowekZeznania() const override;
-    const OpisNaglowkaZeznania& opisZeznania() const override { return EDeklaracjaNaglowekPit36L::kOpis; }
+    const OpisNaglowkaZeznania& opisZeznania() const override { return opis_.naglowek; }
 
   private:
-    void dodajMiesiace(int poczatek, int miesiecy, int krok);
-    void dodajRachunek();
-    void dodajZalaczniki();
+    const OpisEDeklaracjiPit36L& opis_;
 };
 
 // Installs the PIT-36L e-declaration in the registry (the form's factory and the class used

@@ -12,105 +12,168 @@
 namespace edeclaration {
 
 using suite::Decimal;
+using R = PozycjaPit37::Rodzaj;
+using G = WierszDochodowEDeklaracji::Grupa;
 
 namespace {
 
-// Tax-year data of the form: the schema host and the paths of the form's namespaces.
+// The schema host of the forms' namespaces.
 const QString kPit37Host = QStringLiteral("http://crd.gov.pl");
+
+constexpr PozycjaPit37 kPozycje2019[] = {
+    {R::Wybor4, 6},
+    {R::Wybor, 7},
+    {R::Wybor, 8},
+    {R::Wybor, 11},
+    {R::Kwoty2, 36, 39},
+    {R::Dochody},
+    {R::Skladki, 106},
+    {R::Skladki, 107},
+    {R::Kwoty2, 108, 110},
+    {R::Kwoty2Wymagane, 111},
+    {R::Kwoty2, 112},
+    {R::KwotaCWymagana, 113},
+    {R::Kwoty2Wymagane, 114},
+    {R::Kwoty2, 115},
+    {R::Skladki, 116},
+    {R::Skladki, 117},
+    {R::Kwoty2, 118, 121},
+    {R::KwotaCWymagana, 122},
+    {R::JednaKwotaCZ, 123, 124},
+    {R::Kwoty2, 125},
+    {R::Kwoty2, 127},
+    {R::Kwoty2, 126},
+    {R::Kwoty2, 128},
+    {R::Kwoty2Wymagane, 129},
+    {R::Kwoty2Wymagane, 130},
+    {R::Kwoty2, 131},
+    {R::Opp, 132},
+    {R::Tekst, 136},
+    {R::Wybor, 137},
+    {R::Naturalna, 138},
+    {R::Wybor, 139},
+    {R::Wybor, 140},
+    {R::Wybor2, 141},
+    {R::Wybor3, 142},
+    {R::Tekst, 143},
+    {R::Rachunek, 144},
+    {R::WyborWartosci, 148, 1},
+    {R::WyborWartosci, 148, 2},
+};
+
+constexpr WierszDochodowEDeklaracji kDochody2019[] = {{G::Kwoty2222C22, 40}, {G::Kwoty22C, 47},
+                                                      {G::Kwoty2222C22, 50}, {G::Kwoty2222C22, 57},
+                                                      {G::Kwoty2222C, 64},   {G::Razem, 69}};
+
+constexpr PrzestrzenNazw kPrzestrzenie2019[] = {
+    {"xmlns", "/wzor/2020/01/15/9019/"},
+    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/"},
+    {"xmlns:tns", "/wzor/2020/01/15/9019/"},
+    {"xmlns:z2k", "/xml/schematy/dziedzinowe/mf/2018/11/30/eD/PIT2K/"},
+    {"xmlns:zd", "/xml/schematy/dziedzinowe/mf/2019/12/19/eD/PITD/"},
+    {"xmlns:zo3x", "/xml/schematy/dziedzinowe/mf/2019/12/19/eD/PITO3X/"},
+    {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2018/08/24/eD/ORDZU/"},
+};
 
 } // namespace
 
-EDeklaracjaPit37::EDeklaracjaPit37(engine::FormularzDane* fd) : EDeklaracjaZeznania(fd) {
+const OpisEDeklaracjiPit37 kEDeklaracjaPit37_2019{
+    .naglowek = EDeklaracjaNaglowekPit37::kOpis,
+    .klasa = "EDeklaracjaPit37",
+    .pozycje = kPozycje2019,
+    .dochody = kDochody2019,
+    .malzonekDochodow = 33,
+    .podatek = 122,
+    .doZaplaty = 123,
+    .nadplata = 124,
+    .przestrzenie = kPrzestrzenie2019,
+};
+
+EDeklaracjaPit37::EDeklaracjaPit37(engine::FormularzDane* fd, const OpisEDeklaracjiPit37& opis)
+    : EDeklaracjaZeznania(fd), opis_(opis), przestrzenie_(przestrzenieNazw(opis)) {
     lMoznaPodpisacEPUAP = true;
     lPoczta = false;
 }
 
-const QList<QPair<QString, QString>>& EDeklaracjaPit37::przestrzenieNazw() {
-    static const QList<QPair<QString, QString>> ns{
-        {QStringLiteral("xmlns"), kPit37Host + QStringLiteral("/wzor/2020/01/15/9019/")},
-        {QStringLiteral("xmlns:etd"),
-         kPit37Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/")},
-        {QStringLiteral("xmlns:tns"), kPit37Host + QStringLiteral("/wzor/2020/01/15/9019/")},
-        {QStringLiteral("xmlns:z2k"), kPit37Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/2018/11/30/eD/PIT2K/")},
-        {QStringLiteral("xmlns:zd"), kPit37Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/2019/12/19/eD/PITD/")},
-        {QStringLiteral("xmlns:zo3x"),
-         kPit37Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/2019/12/19/eD/PITO3X/")},
-        {QStringLiteral("xmlns:zzu"), kPit37Host + QStringLiteral("/xml/schematy/dziedzinowe/mf/2018/08/24/eD/ORDZU/")},
-    };
+QList<QPair<QString, QString>> EDeklaracjaPit37::przestrzenieNazw(const OpisEDeklaracjiPit37& opis) {
+    QList<QPair<QString, QString>> ns;
+    for (const PrzestrzenNazw& p : opis.przestrzenie)
+        ns.append({QString::fromLatin1(p.atrybut), kPit37Host + QString::fromLatin1(p.sciezka)});
     return ns;
 }
 
 EDeklaracja& EDeklaracjaPit37::Stworz() {
     engine::FormularzDane& fd = *oFD;
     StworzPoczatekZeznania();
-
-    DodajPozycjeWybor4(QStringLiteral("P_6"), fd.W(6));
-    DodajPozycjeWybor(QStringLiteral("P_7"), fd.W(7));
-    DodajPozycjeWybor(QStringLiteral("P_8"), fd.W(8));
-    DodajPozycjeWybor(QStringLiteral("P_11"), fd.WSub(11, 1));
-    DodajKwoty2(36, 39);
-    // A return of one person keeps a spouse's column from a joint settlement aside: it does
-    // not go out.
-    const engine::FormularzZestawienie* zestaw = fd.Zestawienie();
-    const bool wspolnie = zestaw && zestaw->nSklada == 2;
-    for (int off : {0, 33}) {
-        if (off != 0 && !wspolnie) break;
-        DodajKwoty2222C22(40 + off);
-        DodajKwoty22C(47 + off);
-        DodajKwoty2222C22(50 + off);
-        DodajKwoty2222C22(57 + off);
-        DodajKwoty2222C(64 + off);
-        // The taxpayer's totals row always goes out, the spouse's only when it holds an amount.
-        DodajKwoty222C(69 + off, off == 0);
-    }
-    DodajKwotySkladki(106);
-    DodajKwotySkladki(107);
-    DodajKwoty2(108, 110);
-    DodajKwoty2(111, 111, true);
-    DodajKwoty2(112);
-    DodajKwotyC(113, 113, true);
-    DodajKwoty2(114, 114, true);
-    DodajKwoty2(115);
-    DodajKwotySkladki(116);
-    DodajKwotySkladki(117);
-    DodajKwoty2(118, 121);
-    DodajKwotyC(122, 122, true);
-    DodajJednaKwoteCZ(123, 124);
-    for (int n : {125, 127, 126, 128})
-        DodajKwoty2(n);
-    DodajKwoty2(129, 129, true);
-    DodajKwoty2(130, 130, true);
-    DodajKwoty2(131);
-    DodajOPP(132);
-    DodajPozycje(QStringLiteral("P_136"), fd.PoleWszystkie(136));
-    DodajPozycjeWybor(QStringLiteral("P_137"), fd.W(137));
-    DodajPozycjeNaturalna(QStringLiteral("P_138"), fd.W(138));
-    DodajPozycjeWybor(QStringLiteral("P_139"), fd.W(139));
-    DodajPozycjeWybor(QStringLiteral("P_140"), fd.W(140));
-    DodajPozycjeWybor2(QStringLiteral("P_141"), fd.W(141));
-    DodajPozycjeWybor3(QStringLiteral("P_142"), fd.W(142));
-    DodajPozycje(QStringLiteral("P_143"), fd.PoleWszystkie(143));
-    if (!suite::trimBlanks(fd.Pole(147, 1)).isEmpty()) dodajRachunek();
-    DodajPozycjeWybor(QStringLiteral("P_148_1"), fd.WSub(148, 1));
-    DodajPozycjeWybor(QStringLiteral("P_148_2"), fd.WSub(148, 2));
-
+    for (const PozycjaPit37& p : opis_.pozycje)
+        dodaj(p);
     dodajZalaczniki();
 
-    cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(122), 2);
-    if (fd.W(123) > Decimal(0)) cKwotaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(123), 2);
-    if (fd.W(124) > Decimal(0)) cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(124), 2);
+    cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.podatek), 2);
+    if (fd.W(opis_.doZaplaty) > Decimal(0))
+        cKwotaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.doZaplaty), 2);
+    if (fd.W(opis_.nadplata) > Decimal(0))
+        cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.nadplata), 2);
     return EDeklaracja::Stworz();
 }
 
-void EDeklaracjaPit37::dodajRachunek() {
+void EDeklaracjaPit37::dodaj(const PozycjaPit37& p) {
     engine::FormularzDane& fd = *oFD;
-    DodajPozycjeWybor(QStringLiteral("P_144_1"), fd.WSub(144, 1));
-    DodajPozycjeWybor(QStringLiteral("P_144_2"), fd.WSub(144, 2));
-    DodajTekst(145);
-    if (!suite::trimBlanks(fd.Pole(146)).isEmpty())
-        DodajPozycje(QStringLiteral("P_146A"), PrzygotujKodKraju(fd.Pole(146)));
-    DodajPozycje(QStringLiteral("P_147_2"), fd.Pole(147, 2));
-    DodajPozycje(QStringLiteral("P_147_1"), numerRachunku(fd.Pole(147, 1)), true);
+    const int n = p.od;
+    const QString nazwa = QStringLiteral("P_%1").arg(n);
+    const std::optional<int> ostatnia = p.doPozycji ? std::optional<int>(p.doPozycji) : std::nullopt;
+    switch (p.rodzaj) {
+    case R::Wybor4: DodajPozycjeWybor4(nazwa, fd.W(n)); break;
+    case R::Wybor: DodajPozycjeWybor(nazwa, fd.W(n)); break;
+    case R::Wybor2: DodajPozycjeWybor2(nazwa, fd.W(n)); break;
+    case R::Wybor3: DodajPozycjeWybor3(nazwa, fd.W(n)); break;
+    case R::WyborWartosci:
+        DodajPozycjeWybor(nazwa + QStringLiteral("_%1").arg(p.doPozycji), fd.WSub(n, p.doPozycji));
+        break;
+    case R::Naturalna: DodajPozycjeNaturalna(nazwa, fd.W(n)); break;
+    case R::Tekst: DodajPozycje(nazwa, fd.PoleWszystkie(n)); break;
+    case R::Kwoty2: DodajKwoty2(n, ostatnia); break;
+    case R::Kwoty2Wymagane: DodajKwoty2(n, ostatnia, true); break;
+    case R::KwotaCWymagana: DodajKwotyC(n, n, true); break;
+    case R::Skladki: DodajKwotySkladki(n); break;
+    case R::JednaKwotaCZ: DodajJednaKwoteCZ(n, p.doPozycji); break;
+    case R::Opp: DodajOPP(n); break;
+    case R::Dochody: dodajDochody(); break;
+    case R::Rachunek:
+        if (!suite::trimBlanks(fd.Pole(n + 3, 1)).isEmpty()) dodajRachunek(n);
+        break;
+    }
+}
+
+void EDeklaracjaPit37::dodajDochody() {
+    // A return of one person keeps a spouse's column from a joint settlement aside: it does
+    // not go out.
+    const engine::FormularzZestawienie* zestaw = oFD->Zestawienie();
+    const bool wspolnie = zestaw && zestaw->nSklada == 2;
+    for (int off : {0, opis_.malzonekDochodow}) {
+        if (off != 0 && !wspolnie) break;
+        for (const WierszDochodowEDeklaracji& w : opis_.dochody) {
+            const int n = w.pierwsza + off;
+            switch (w.grupa) {
+            case G::Kwoty2222C22: DodajKwoty2222C22(n); break;
+            case G::Kwoty22C: DodajKwoty22C(n); break;
+            case G::Kwoty2222C: DodajKwoty2222C(n); break;
+            // The taxpayer's totals row always goes out, the spouse's only when it holds an amount.
+            case G::Razem: DodajKwoty222C(n, off == 0); break;
+            }
+        }
+    }
+}
+
+void EDeklaracjaPit37::dodajRachunek(int n) {
+    engine::FormularzDane& fd = *oFD;
+    DodajPozycjeWybor(QStringLiteral("P_%1_1").arg(n), fd.WSub(n, 1));
+    DodajPozycjeWybor(QStringLiteral("P_%1_2").arg(n), fd.WSub(n, 2));
+    DodajTekst(n + 1);
+    if (!suite::trimBlanks(fd.Pole(n + 2)).isEmpty())
+        DodajPozycje(QStringLiteral("P_%1A").arg(n + 2), PrzygotujKodKraju(fd.Pole(n + 2)));
+    DodajPozycje(QStringLiteral("P_%1_2").arg(n + 3), fd.Pole(n + 3, 2));
+    DodajPozycje(QStringLiteral("P_%1_1").arg(n + 3), numerRachunku(fd.Pole(n + 3, 1)), true);
 }
 
 void EDeklaracjaPit37::dodajZalaczniki() {
@@ -131,21 +194,16 @@ void EDeklaracjaPit37::dodajZalaczniki() {
     if (ordZuMaUzasadnienie(ordzu)) DodajJakoZalacznik(QStringLiteral("zzu"), ordzu);
 }
 
-const QList<QPair<QString, QString>>& EDeklaracjaPit37::przestrzenie() const {
-    return przestrzenieNazw();
-}
-
 std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit37::nowyNaglowek() const {
-    return std::make_unique<EDeklaracjaNaglowekPit37>(oFD);
+    return std::make_unique<EDeklaracjaNaglowekZeznania>(oFD, opis_.naglowek);
 }
 
 const EDeklaracjaNaglowek* EDeklaracjaPit37::naglowekZeznania() const {
-    return dynamic_cast<const EDeklaracjaNaglowekPit37*>(oNaglowek.get());
+    return dynamic_cast<const EDeklaracjaNaglowekZeznania*>(oNaglowek.get());
 }
 
 void registerPit37EDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracje<EDeklaracjaPit37>(registry, QStringLiteral("PIT37"),
-                                                    QStringLiteral("EDeklaracjaPit37"));
+    rejestrujEDeklaracje<EDeklaracjaPit37>(registry, QStringLiteral("PIT37"), QStringLiteral("EDeklaracjaPit37"));
 }
 
 } // namespace edeclaration

@@ -1,15 +1,70 @@
-// The PIT-37 (26) e-declaration for the tax year 2019: the header and the body that turn one
-// person's PIT-37 record into the official document, with its annexes PIT/O, PIT/D, PIT-2K
-// and ORD-ZU when the set holds them.
+// The PIT-37 e-declaration: the header and the body that turn one person's PIT-37 record into
+// the official document, with its annexes PIT/O, PIT/D, PIT-2K and ORD-ZU when the set holds
+// them. The body walks a year's table of element groups; the 2019 "PIT-37 (26)" table is here,
+// the 2018 one with the 2018 form (returns/pit37/2018/).
 #pragma once
 
 #include "edeclaration/EDeklaracjaZeznania.h"
+
+#include <span>
 
 namespace engine {
 class FormRegistry;
 }
 
 namespace edeclaration {
+
+// One group of the body's elements, in document order. W(n) is position n's value.
+struct PozycjaPit37 {
+    enum class Rodzaj {
+        Wybor4,          // P_n: the choice 1-4
+        Wybor,           // P_n: "1" when W(n) is not 0
+        Wybor2,          // P_n: the choice 1-2
+        Wybor3,          // P_n: the choice 1-3
+        WyborWartosci,   // P_n_k: "1" when value k (`doPozycji`) of n is not 0
+        Naturalna,       // P_n: a count
+        Tekst,           // P_n: every value of n joined
+        Kwoty2,          // P_n to P_doPozycji in złoty and grosze, when not 0
+        Kwoty2Wymagane,  // the same, always
+        KwotaCWymagana,  // P_n in whole złoty, always
+        Skladki,         // P_n, a contribution, when not 0
+        JednaKwotaCZ,    // P_doPozycji when not 0, else P_n
+        Opp,             // the 1% request from n: KRS, amount, purpose, consent
+        Dochody,         // the income table (the spouse's in a joint settlement)
+        Rachunek,        // the refund account from n: whose, holder, country, number
+    };
+    Rodzaj rodzaj;
+    int od = 0;
+    int doPozycji = 0;
+};
+
+// One row group of the income table: how it goes out and its first position (the taxpayer's).
+struct WierszDochodowEDeklaracji {
+    enum class Grupa { Kwoty2222C22, Kwoty22C, Kwoty2222C, Razem };
+    Grupa grupa;
+    int pierwsza;
+};
+
+// A namespace declared on the document's root: its attribute and its path under the schema host.
+struct PrzestrzenNazw {
+    const char* atrybut;
+    const char* sciezka;
+};
+
+// A year's PIT-37 e-declaration: its header, the class name a stored set reads it back by, the
+// body's groups, the income table's rows and the spouse's offset, the positions of the tax, the
+// amount to pay and the overpayment the list shows, and the root's namespaces.
+struct OpisEDeklaracjiPit37 {
+    OpisNaglowkaZeznania naglowek;
+    const char* klasa;
+    std::span<const PozycjaPit37> pozycje;
+    std::span<const WierszDochodowEDeklaracji> dochody;
+    int malzonekDochodow;
+    int podatek, doZaplaty, nadplata;
+    std::span<const PrzestrzenNazw> przestrzenie;
+};
+
+extern const OpisEDeklaracjiPit37 kEDeklaracjaPit37_2019;
 
 class EDeklaracjaNaglowekPit37 : public EDeklaracjaNaglowekZeznania {
   public:
@@ -19,26 +74,31 @@ class EDeklaracjaNaglowekPit37 : public EDeklaracjaNaglowekZeznania {
 
 class EDeklaracjaPit37 : public EDeklaracjaZeznania {
   public:
-    explicit EDeklaracjaPit37(engine::FormularzDane* fd = nullptr);
-    QString className() const override { return QStringLiteral("EDeklaracjaPit37"); }
+    explicit EDeklaracjaPit37(engine::FormularzDane* fd = nullptr, const OpisEDeklaracjiPit37& opis = kEDeklaracjaPit37_2019);
+    QString className() const override { return QString::fromLatin1(opis_.klasa); }
 
     EDeklaracja& Stworz() override;
     std::unique_ptr<EDeklaracjaNaglowek> nowyNaglowek() const override;
 
-    // Namespaces declared on the document's root, in order: (attribute, URI).
-    static const QList<QPair<QString, QString>>& przestrzenieNazw();
+    // Namespaces declared on the document's root of the year `opis`, in order: (attribute, URI).
+    static QList<QPair<QString, QString>> przestrzenieNazw(const OpisEDeklaracjiPit37& opis = kEDeklaracjaPit37_2019);
 
   protected:
-    const QList<QPair<QString, QString>>& przestrzenie() const override;
+    const QList<QPair<QString, QString>>& przestrzenie() const override { return przestrzenie_; }
     const EDeklaracjaNaglowek* naglowekZeznania() const override;
-    const OpisNaglowkaZeznania& opisZeznania() const override { return EDeklaracjaNaglowekPit37::kOpis; }
+    const OpisNaglowkaZeznania& opisZeznania() const override { return opis_.naglowek; }
 
   private:
+    void dodaj(const PozycjaPit37& p);
+    void dodajDochody();
     void dodajZalaczniki();
-    void dodajRachunek();
+    void dodajRachunek(int n);
+
+    const OpisEDeklaracjiPit37& opis_;
+    QList<QPair<QString, QString>> przestrzenie_;
 };
 
-// Installs the PIT-37 e-declaration in the registry (the form's factory and the class used
+// Installs the 2019 PIT-37 e-declaration in the registry (the form's factory and the class used
 // when a saved set is read back).
 void registerPit37EDeclaration(engine::FormRegistry& registry);
 

@@ -177,6 +177,36 @@ const suite::Edition& edition2018() {
                            "\"Stwórz\\Wybrany\".") +
             podglad;
         x.texts.eDeclChangeAdviceOne.clear();
+        // The wizards: the current mode marked, the post office asked, the tax office's
+        // closing step left on screen.
+        x.wizardStyle = {.currentModeMarker = QStringLiteral(" (bieżący)"),
+                         .personalDataTitle = QStringLiteral("Kreator Danych Osobowych"),
+                         .postOffice = true,
+                         .addressTop = 170,
+                         .townWidth = 220,
+                         .officeListY = 25,
+                         .officeListHeight = 310,
+                         .officeClosingStep = true};
+        // Ten PIT-11 sources, two contributions and no exempt revenue; nothing merged, the
+        // sources without a position go to "Inne źródła".
+        x.wizardStyle.pit11 = {.sources = {QStringLiteral("1. Praca, zasiłki"),
+                                           QStringLiteral("2. Członkostwo w rolniczej spół."),
+                                           QStringLiteral("3. Emerytury - renty z zagranicy"),
+                                           QStringLiteral("4. Tymczasowo aresztowany/skazany"),
+                                           QStringLiteral("5. Świadczenia z Funduszów"),
+                                           QStringLiteral("6. Działalność wyk. osobiście"),
+                                           QStringLiteral("7. Obowiązki społ. lub obywatelskie"),
+                                           QStringLiteral("8. Prawa autorskie"), QStringLiteral("9. Umowy akwizacyjne"),
+                                           QStringLiteral("10. Inne źródła")},
+                               .costRows = {1, 6, 7, 8, 9},
+                               .exemptRows = {1, 3, 10},
+                               .secondLineRows = {1, 8},
+                               .contributionRows = 2,
+                               .exemptRevenueRows = 0,
+                               .merges = {},
+                               .otherRow = 10,
+                               .costNotice = true,
+                               .windowTitle = QStringLiteral("Pit-11 ")};
         x.pageStyle = pageStyle2018();
         x.eDeclPolicy = {.schemaCheck = false,
                          .roundingMessage = false,
@@ -192,14 +222,14 @@ const suite::Edition& edition2018() {
         x.crossRefs = crossRefs2018();
         // The 1% wizard: a line over a shorter list, the purpose below it; no table, no wizard;
         // the amount set high for the return to lower.
-        x.deductionWizards.opp = {.prompt = QString::fromUtf8("Proszę wskazać Organizację Pożytku Publicznego."),
+        x.wizardStyle.opp = {.prompt = QString::fromUtf8("Proszę wskazać Organizację Pożytku Publicznego."),
                                   .list = {10, 75, 520, 205},
                                   .name = {10, 320, 500, 40},
                                   .purposeCaption = {10, 50, 200, 20},
                                   .purpose = {10, 25, 520, 20},
                                   .typedWithoutTable = false,
                                   .amountPlaceholder = true};
-        x.deductionWizards.internetTitle = QString::fromUtf8("Kreator odliczeń od Internetu");
+        x.wizardStyle.internetTitle = QString::fromUtf8("Kreator odliczeń od Internetu");
         // The import wizard: the rate table at the firm folder's top too, no program file
         // guessed, entry modes adding to what is there, full stops, no closing advice.
         x.importWizard = {.rateTablePlaces = {QStringLiteral("Rok.dbf"), QStringLiteral("Tabele/Rok.dbf")},

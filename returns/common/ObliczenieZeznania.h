@@ -32,7 +32,7 @@ struct PozycjeIdentyfikacji {
     bool wspolne;          // spouses settling jointly file this one return together
     // The spouse's surname and birth date on a joint return (0: no spouse lines).
     int pierwszaMalzonka = 0, dataUrodzeniaMalzonka = 0;
-    bool poczta = false;   // the filing person's post office follows the twelve lines
+    bool poczta = false;   // each person's post office follows their twelve lines
 };
 // PIT-37 and PIT-36 share their first page's layout.
 inline constexpr PozycjeIdentyfikacji kIdentyfikacjaPit36i37 = {5, 9, 10, 12, 14, true, 24, 26};
@@ -93,7 +93,7 @@ class ObliczenieZeznania {
     // `zFormularza` (a position of it was typed), written into it otherwise. The tax year, the
     // tax office, the contact position (0 for a return without one); then each person's identifier (position 1 or 2, its
     // kind, NIP and PESEL) and twelve lines of name, birth date and address (the spouse's of a
-    // joint return from its own first line), and the filing person's post office after them where
+    // joint return from its own first line), and each person's post office after them where
     // the form has it.
     void wymienIdentyfikacje(bool zFormularza, int pozycjaKontaktu) {
         if (zFormularza) {
@@ -121,7 +121,7 @@ class ObliczenieZeznania {
             wymien(dane[13], pozycjaId, 3);
             for (int i = 0; i < 12; ++i)
                 wymien(dane[kDaneAdresu[i]], pierwszaAdresu + i, 1);
-            if (poz_.id.poczta && osoba == skladajacy_) wymien(dane[23], pierwszaAdresu + 12, 1);
+            if (poz_.id.poczta) wymien(dane[23], pierwszaAdresu + 12, 1);
         }
     }
 

@@ -5,14 +5,15 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <vector>
 
 namespace zeznania {
 
 struct PozycjePit11Zeznania {
-    // By income-source row (1 work, 3 foreign pensions, 4 personal activity, 7 copyright,
-    // 8 other sources; the merged rows 2, 5, 6 have none) and column (revenue, costs, income,
-    // exempt, advance, second-line revenue, second-line costs); 0: not written.
-    std::array<std::array<int, 7>, 8> zrodla{};
+    // By row of the sums (the PIT-11's income sources, then the PIT-40A/11A's pensions and
+    // benefits) and column (revenue, costs, income, exempt, advance, second-line revenue,
+    // second-line costs); 0, or a row past the end: not written.
+    std::vector<std::array<int, 7>> zrodla;
     // Social and health contributions: {amount, of which abroad}; written to sub-field 3.
     std::array<std::array<int, 2>, 2> skladki{};
     // Exempt revenue: employment, contracts of mandate.

@@ -5,6 +5,7 @@
 
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/PageWriter.h"
+#include "forms/sections/page/Sections.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,15 @@ inline std::unique_ptr<engine::Formularz> zrobStrone(int pol, engine::TXGrupaZak
         zmiana(s, pole);
     };
     return p;
+}
+
+// The banner in the edition's style, its instruction's first line in the form's own wording
+// where a form words it apart (null: the style's).
+inline void banerZalacznika(engine::PageWriter& w, const suite::PageStyle& s, const char* pierwszaLinia) {
+    if (!pierwszaLinia || s.bannerInstruction.empty()) return sections::VIZORU(w, s);
+    suite::PageStyle styl = s;
+    styl.bannerInstruction.front().text = QString::fromUtf8(pierwszaLinia);
+    sections::VIZORU(w, styl);
 }
 
 // The taxpayer's NIP box at the top left of an annex's page 1: one comb bound to the next

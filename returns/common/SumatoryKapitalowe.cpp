@@ -32,6 +32,17 @@ void arkuszZRekordu(engine::Sumator& w, const engine::FormularzDane& fd, int odl
     }
 }
 
+namespace {
+
+// Row 2's label names every income position it sums.
+QString lacznyDochod(const PozycjeLimituZagranicznego& l) {
+    if (l.dochody[1])
+        return QStringLiteral("Łączny dochód (suma kwot z poz. %1 i %2)").arg(l.dochody[0]).arg(l.dochody[1]);
+    return QStringLiteral("Łączny dochód (kwota z poz. %1)").arg(l.dochody[0]);
+}
+
+} // namespace
+
 std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapitalowych& o, int numer,
                                                        int strona, int pole) {
     engine::FormSession& s = engine::session();
@@ -44,7 +55,7 @@ std::unique_ptr<engine::Sumator> zrobSumatorKapitalowy(const OpisSumatorowKapita
     auto w = arkuszPodPolem(numer, strona, pole, kolumny, wiersze, 1930 - szer, -30, szer);
     engine::NazwySumatora& nazwy = engine::nazwySumatora();
     const QStringList arkusz{QStringLiteral("Dochód osiągnięty za granicą"),
-                             QStringLiteral("Łączny dochód (kwota z poz. %1)").arg(o.limit.dochody[0]),
+                             lacznyDochod(o.limit),
                              QStringLiteral("Podatek zapłacony za granicą"),
                              QStringLiteral("Obliczony limit odliczenia"),
                              QStringLiteral("Przysługujące odliczenie (do wysokości limitu)")};

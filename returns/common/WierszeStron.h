@@ -49,22 +49,25 @@ struct NotaPrawna {
     QString etykieta, tekst;
 };
 
-// The legal notes, 30 apart from `y` down: each label at x 175, its text at x 400.
-inline void notyPrawne(engine::PageWriter& w, double y, std::initializer_list<NotaPrawna> noty) {
+// The legal notes, 30 apart from `y` down: each label at x 175, its text at x `xTekstu` (400
+// unless given) to the form's right edge.
+inline void notyPrawne(engine::PageWriter& w, double y, std::initializer_list<NotaPrawna> noty,
+                       double xTekstu = 400) {
     for (const NotaPrawna& n : noty) {
-        if (!n.etykieta.isEmpty()) w.text({175, y}, 225, 36, n.etykieta);
-        w.text({400, y}, 1530, 36, n.tekst);
+        if (!n.etykieta.isEmpty()) w.text({175, y}, xTekstu - 175, 36, n.etykieta);
+        w.text({xTekstu, y}, 1930 - xTekstu, 36, n.tekst);
         y -= 30;
     }
 }
 
-// A footnote: its marker at x 165 and its lines at x 200, 25 apart from `y` down.
+// A footnote: its marker at x 165 and its lines at x 200, `krok` (25 unless given) apart from
+// `y` down.
 inline void przypis(engine::PageWriter& w, double y, const QString& znacznik, double szerokosc,
-                    const QStringList& linie) {
+                    const QStringList& linie, double krok = 25) {
     w.text({165, y}, 35, 36, znacznik);
     for (const QString& l : linie) {
         w.text({200, y}, szerokosc, 36, l);
-        y -= 25;
+        y -= krok;
     }
 }
 
@@ -104,25 +107,32 @@ inline void glowaZeznaniaKapitalowego(engine::PageWriter& w, engine::PageCursor&
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
 }
 
-// Part A of the 2018 capital returns from its heading at `naglowek`: the tax office (its field
+// Where part A's purpose choices stand: the two texts' x, the choice field's x and width, and
+// the office field's length.
+struct UkladCeluZeznania {
+    double xZlozenia = 500, xKorekty = 900, xPola = 470, szerokoscPola = 400;
+    int dlugoscUrzedu = 100;
+};
+
+// Part A of the 2018 returns from its heading at `naglowek`: the tax office (its field
 // `przesuniecie` above its box's foot, the office wizard on it) and the purpose of filing, two
 // boxes of 80 under the heading. Leaves the cursor at the foot of the purpose's box.
 inline void miejsceICelZeznania(engine::PageWriter& w, engine::PageCursor& k, double naglowek,
-                                double przesuniecie) {
+                                double przesuniecie, UkladCeluZeznania uk = {}) {
     w.text({175, naglowek}, 1745, 60, QStringLiteral("A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"));
     const double urzadY = naglowek - 80, celY = naglowek - 160;
     const int urzad = k.position;
     w.positionBox({235, urzadY}, {1695, 80}, k.caption(QStringLiteral(". Urząd, do którego adresowane jest zeznanie 1)")));
     const int slot = k.field;
     w.field(k, {{255, urzadY + przesuniecie}, {1655, 50}, {245, urzadY + przesuniecie}, {1675, 50}},
-            {.typ = 0, .dl = 100, .recordPosition = urzad});
+            {.typ = 0, .dl = uk.dlugoscUrzedu, .recordPosition = urzad});
     sections::detail::giveAction(w, slot, akcjaKreatora([](KreatoryZeznan& z) { z.KreatorUS(); }));
     const int cel = k.position;
     w.positionBox({235, celY}, {1695, 80},
                   k.caption(QStringLiteral(". Cel złożenia formularza (zaznaczyć właściwy kwadrat):")));
-    w.text({500, celY + 5}, 0, 36, QStringLiteral("1. złożenie zeznania"));
-    w.text({900, celY + 5}, 0, 36, QStringLiteral("2. korekta zeznania 2)"));
-    w.field(k, {{470, celY + 17}, {400, 20}, {245, celY + 5}, {1675, 50}},
+    w.text({uk.xZlozenia, celY + 5}, 0, 36, QStringLiteral("1. złożenie zeznania"));
+    w.text({uk.xKorekty, celY + 5}, 0, 36, QStringLiteral("2. korekta zeznania 2)"));
+    w.field(k, {{uk.xPola, celY + 17}, {uk.szerokoscPola, 20}, {245, celY + 5}, {1675, 50}},
             {.tresc = QStringLiteral("1"), .typ = 20, .dl = 2, .recordPosition = cel});
     k.y = celY;
 }

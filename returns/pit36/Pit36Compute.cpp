@@ -39,7 +39,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     void wykonaj(bool oblicz) {
         // Stage 1: annexes and identification.
         osoby();
-        celZlozenia();
+        if (p_.celDwukrotnie) celZlozenia();
         if (!z_.lTrybEksperta) {
             if (malzonek_ == 0) fd_.T(p_.art29Malzonka, QString());
             zalacznikiDoTabeli();
@@ -49,8 +49,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         wymianaIdentyfikacji();
         celZlozenia();
         if (otwarty_) {
-            rokZwolnienia(p_.doliczenie, 1);
-            rokZwolnienia(p_.doliczenie + 1, 2);
+            lataDoliczenia();
             wpisDoSkladek();
         }
         // Stage 2: checks, options, PIT/Z and the income table.
@@ -151,7 +150,14 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     void wymianaIdentyfikacji() {
         const bool zFormularza = edytowanoIdentyfikacji(zmieniona_);
         wymienIdentyfikacje(zFormularza, p_.kontakt);
-        if (!zFormularza) return;
+        if (p_.zarzadca != 0) {
+            QString& zarzadca = z_.aDaneOsobowe[skladajacy_][30];
+            if (zFormularza)
+                zarzadca = fd_.Pole(p_.zarzadca);
+            else
+                fd_.T(p_.zarzadca, zarzadca);
+        }
+        if (!zFormularza || poz_.id.poczta) return;
         // The post office is not on this form.
         z_.aDaneOsobowe[skladajacy_][23] = QString();
         if (malzonek_ != 0) z_.aDaneOsobowe[malzonek_][23] = QString();
@@ -159,11 +165,24 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
 
     bool edytowanoIdentyfikacji(int n) const {
         return std::ranges::find(p_.identyfikacja, n) != p_.identyfikacja.end() ||
-               (n >= p_.identyfikacjaOd && n <= p_.identyfikacjaDo) || n == p_.kontakt;
+               (n >= p_.identyfikacjaOd && n <= p_.identyfikacjaDo) || n == p_.kontakt ||
+               (p_.zarzadca != 0 && n == p_.zarzadca);
     }
 
-    void rokZwolnienia(int pole, int sub) {
-        const bool edytowalny = W(pole) == 1;
+    // The years of adding back open only while an adding-back box is ticked.
+    void lataDoliczenia() {
+        if (!p_.boksyWPodpolach) {
+            rokZwolnienia(W(p_.doliczenie) == 1, 1);
+            rokZwolnienia(W(p_.doliczenie + 1) == 1, 2);
+            return;
+        }
+        const bool edytowalne = fd_.WSub(p_.doliczenie, 1) == 1 || fd_.WSub(p_.doliczenie, 2) == 1 ||
+                                fd_.WSub(p_.doliczenieSpadku, 3) == 1;
+        for (int sub = 1; sub <= 3; ++sub)
+            rokZwolnienia(edytowalne, sub);
+    }
+
+    void rokZwolnienia(bool edytowalny, int sub) {
         if (auto* edycja = otwarty_ ? usluga<EdycjaPolOtwartegoFormularza>() : nullptr)
             if (const engine::FormularzDanePole* p = fd_.Sub(p_.lataDoliczenia, sub))
                 edycja->ustawEdytowalne(p->nStrona, p->nPole, edytowalny);
@@ -193,9 +212,24 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         fd_.T(p_.sposob, sposob);
     }
 
-    // Boxes 40/41 (exemption this year) and 42/43 (adding back) against the person's PIT/Z.
+    // A part C box of person index i: a sub-value of the position, or the pair's own position.
+    Decimal boks(int pozycja, int i) const {
+        return p_.boksyWPodpolach ? fd_.WSub(pozycja, i + 1) : W(pozycja + i);
+    }
+    void ustawBoks(int pozycja, int i, bool zaznaczony) {
+        if (p_.boksyWPodpolach)
+            fd_.TSub(pozycja, i + 1, flaga(zaznaczony));
+        else
+            fd_.T(pozycja + i, flaga(zaznaczony));
+    }
+    // The exemption box was the one changed (either person's where they are sub-values).
+    bool zmienionoZwolnienie() const {
+        return zmieniona_ == p_.zwolnienie || (!p_.boksyWPodpolach && zmieniona_ == p_.zwolnienie + 1);
+    }
+
+    // The exemption box (this year) and the adding-back box against the person's PIT/Z.
     void opcjaPitZ(int i) {
-        const int p = kolejnosc_[i], a = p_.zwolnienie + i, b = p_.doliczenie + i, d = kM * i;
+        const int p = kolejnosc_[i], a = p_.zwolnienie, b = p_.doliczenie, d = kM * i;
         const int zwolniona = p_.dzialalnoscZwolniona + d;
         bool zmiana = false;
         auto dolacz = [&] {
@@ -205,7 +239,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
             }
         };
         if (!fd_.lUaktualniany) {
-            const Decimal zwolnienie = W(a), doliczenie = W(b);
+            const Decimal zwolnienie = boks(a, i), doliczenie = boks(b, i);
             if (zwolnienie == 0 && doliczenie == 0) {
                 if (z_.lPit36PitZ[p]) {
                     z_.OdlaczFormularz(p, QStringLiteral("PITZ"), std::nullopt, kZeznanie);
@@ -219,7 +253,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
                 dolacz();
             } else {
                 // Both ticked: the box ticked last wins.
-                const int opcja = zmieniona_ == p_.zwolnienie || zmieniona_ == p_.zwolnienie + 1 ? 0 : 1;
+                const int opcja = zmienionoZwolnienie() ? 0 : 1;
                 if (opcja != z_.nPit36Opcja[p]) zmiana = true;
                 z_.nPit36Opcja[p] = opcja;
                 dolacz();
@@ -227,13 +261,13 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         }
         const bool pitZ = z_.lPit36PitZ[p];
         if (z_.nPit36Opcja[p] == 0) {
-            fd_.T(a, flaga(pitZ));
-            fd_.T(b, flaga(false));
+            ustawBoks(a, i, pitZ);
+            ustawBoks(b, i, false);
             fd_.TSub(p_.lataDoliczenia, i + 1, QString());
             if (!pitZ) fd_.T(zwolniona, QString());
         } else {
-            fd_.T(a, flaga(false));
-            fd_.T(b, flaga(pitZ));
+            ustawBoks(a, i, false);
+            ustawBoks(b, i, pitZ);
             fd_.T(zwolniona, QString());
             if (!pitZ) fd_.TSub(p_.lataDoliczenia, i + 1, QString());
         }
@@ -318,6 +352,7 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     void czescE(Decimal dochod, int o) {
         Decimal odliczone;
         for (int n : p_.czescE) {
+            if (o != 0 && n == p_.tylkoPodatnikaE) continue;
             fd_.Ogr(n + o, dochod - odliczone);
             odliczone += W(n + o);
         }
@@ -502,8 +537,12 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
 void ObliczFormularzDanePIT36(const PozycjePit36& poz, FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
-    DostosujRekordPIT36(fd);
+    poz.dostosujRekord(fd);
     ObliczeniePit36(poz, fd, *z, zmieniona, sub).wykonaj(oblicz);
+}
+
+void ObliczPoZmianieZZewnatrz(const PozycjePit36& poz, FormularzDane& fd) {
+    ObliczFormularzDanePIT36(poz, fd, poz.zmianaZZewnatrz, 1, true);
 }
 
 void ObliczFormularzDanePIT36(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {

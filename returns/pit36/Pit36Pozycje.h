@@ -8,6 +8,10 @@
 #include <array>
 #include <span>
 
+namespace engine {
+class FormularzDane;
+}
+
 namespace pit36 {
 
 // One row of the income table: revenue and costs (with a second line counted into the row,
@@ -33,6 +37,14 @@ struct ZaliczkiMiesieczne {
 struct PozycjePit36 {
     zeznania::PozycjeZeznania zeznanie; // identification, costs notices, PIT/D, 1%
     int kontakt;                        // the proxy's line, kept with the set
+    int zarzadca;                       // the probate administrator's line, kept with the set (0: none)
+    // Re-declares the record when the set's settlement mode changed; run first in the computation.
+    bool (*dostosujRekord)(engine::FormularzDane&);
+    // The position outside recomputes (a totals window closed) name as changed: one no step
+    // singles out.
+    int zmianaZZewnatrz;
+    // The purpose of filing defaulted before the annexes as well as after the identification.
+    bool celDwukrotnie;
     int malzonek;                       // the spouse's income-table offset
     int sposob, art29Malzonka;          // method of taxation; the spouse's art. 29 ust. 4 box
     std::span<const int> skladki;       // contribution positions summed from their windows
@@ -40,8 +52,13 @@ struct PozycjePit36 {
     std::span<const int> identyfikacja;
     int identyfikacjaOd, identyfikacjaDo;
 
-    // Part C: exemption boxes (+1), adding-back boxes (+1), the years of adding back (sub-values 1, 2).
+    // Part C: exemption boxes, adding-back boxes, the years of adding back (sub-values 1, 2). The
+    // boxes of the two persons are sub-values 1 and 2 of one position each, the years made
+    // editable together by any adding-back box or `doliczenieSpadku` (sub-value 3 of the years
+    // being the deceased entrepreneur's); else the boxes are pairs (+1), each year by its own box.
     int zwolnienie, doliczenie, lataDoliczenia;
+    bool boksyWPodpolach;
+    int doliczenieSpadku; // the enterprise in probate's adding-back box (sub-value 3)
 
     // Part D (+M).
     std::span<const WierszDochodu> wiersze; // rows whose net amount is income or loss
@@ -56,7 +73,9 @@ struct PozycjePit36 {
     int dochodDzieci, zaliczkaDzieci;
     // Part E (+1): the deductions in the order they are capped, the foreign part of the last
     // (social contributions), the income after them; the sources of losses (sub-values 2 to 4).
+    // `tylkoPodatnikaE` is the taxpayer's alone (the deceased entrepreneur's loss; 0: none).
     std::span<const int> czescE;
+    int tylkoPodatnikaE;
     int zagraniczneSpoleczne, poCzesciE, zrodlaStrat;
     // Part F (+1 for the pairs).
     int pitO, pitBR, ulgaBR, ulgaOdsetkowa, dodatkoweObnizenie, poOdliczeniach, mieszkanioweOdDochodu;
@@ -95,5 +114,9 @@ struct PozycjePit36 {
 
 // The 2019 PIT-36 (returns/pit36/).
 extern const PozycjePit36 kPit36_2019;
+
+// Recomputes the return as a closed totals window or an annex does: the whole main block, the
+// identification taken from the set.
+void ObliczPoZmianieZZewnatrz(const PozycjePit36& poz, engine::FormularzDane& fd);
 
 } // namespace pit36

@@ -26,27 +26,21 @@ void polaOdPozycji(engine::FormularzDane& fd, int strona, int od, int doPozycji,
         fd.DodajPole(p, strona, p - przesuniecie);
 }
 
-// One income-table row with a totals window per person: its tied positions, in column order.
-struct WierszTabeli {
-    int od, doPozycji;
-};
 constexpr WierszTabeli kWierszeTabeli[] = {{63, 67}, {68, 69}, {70, 72},   {77, 77},   {83, 83},
                                            {84, 88}, {89, 90}, {91, 95},   {96, 100},  {101, 102},
                                            {103, 106}, {107, 110}, {111, 115}};
 
-// Windows 10 to 22 (taxpayer) and 50 to 62 (spouse): row by row, column by column.
-void oknaTabeliDochodow(engine::FormularzDane& fd) {
-    for (int k = 0; k < 2; ++k) {
-        int okno = 10 + 40 * k;
-        for (const WierszTabeli& t : kWierszeTabeli) {
-            int komorka = 1;
-            for (int wiersz = 1; wiersz <= kWierszySumatora; ++wiersz)
-                for (int p = t.od; p <= t.doPozycji; ++p)
-                    fd.DodajPole(p + kPrzesuniecieMalzonka * k, 1, komorka++, 2, okno);
-            ++okno;
-        }
-    }
-}
+constexpr OknaRekordu kOkna2019 = {.pozycji = kPozycji,
+                                   .malzonek = kPrzesuniecieMalzonka,
+                                   .tabela = kWierszeTabeli,
+                                   .skladkiSpoleczne = 188,
+                                   .skladkiZdrowotne = 230,
+                                   .dochodZagraniczny = 222,
+                                   .podatekZagraniczny = 227,
+                                   .ryczaltNiepobrany = 353,
+                                   .ryczaltZagraniczny = 355,
+                                   .jedenProcent = 441,
+                                   .ulgaSkladki = 346};
 
 // Windows of the contributions and their foreign part: the taxpayer's cell first and the
 // spouse's next in each row when the spouses settle jointly.
@@ -72,35 +66,40 @@ void komorkiOd1(engine::FormularzDane& fd, int pozycja, int okno, int ile) {
 }
 
 // Foreign tax (1), foreign income raising the rate (2) and the two calculators (97, 99).
-void oknaZaleznychOdSposobu(engine::FormularzDane& fd, bool wspolnie) {
+void oknaZaleznychOdSposobu(engine::FormularzDane& fd, const OknaRekordu& o, bool wspolnie) {
+    komorki(fd, o.dochodZagraniczny, 2, {1});
     if (wspolnie) {
-        komorki(fd, 222, 2, {1});
-        komorki(fd, 223, 2, {2});
-        komorki(fd, 227, 1, {1, 5, 9});
-        komorki(fd, 228, 1, {2, 6, 10});
-        komorkiOd1(fd, 353, 97, 2);
-        komorkiOd1(fd, 354, 97, 2);
-        komorkiOd1(fd, 355, 99, 12);
-        komorkiOd1(fd, 356, 99, 12);
+        komorki(fd, o.dochodZagraniczny + 1, 2, {2});
+        komorki(fd, o.podatekZagraniczny, 1, {1, 5, 9});
+        komorki(fd, o.podatekZagraniczny + 1, 1, {2, 6, 10});
+        komorkiOd1(fd, o.ryczaltNiepobrany, 97, 2);
+        komorkiOd1(fd, o.ryczaltNiepobrany + 1, 97, 2);
+        komorkiOd1(fd, o.ryczaltZagraniczny, 99, 12);
+        komorkiOd1(fd, o.ryczaltZagraniczny + 1, 99, 12);
     } else {
-        komorki(fd, 222, 2, {1});
-        komorki(fd, 227, 1, {1, 3, 5});
-        komorkiOd1(fd, 353, 97, 2);
-        komorkiOd1(fd, 355, 99, 12);
+        komorki(fd, o.podatekZagraniczny, 1, {1, 3, 5});
+        komorkiOd1(fd, o.ryczaltNiepobrany, 97, 2);
+        komorkiOd1(fd, o.ryczaltZagraniczny, 99, 12);
     }
 }
 
+// The spouse's contributions are a window of the joint layout only.
+bool ukladWspolny(const engine::FormularzDane& fd, const OknaRekordu& o) {
+    const engine::FormularzDanePole* wiersz = fd.Sub(o.skladkiSpoleczne + 1, 2);
+    return wiersz && wiersz->nSumator == 3;
+}
+
 // The cells the joint layout gives the spouse and the one-person layout does not.
-void odlozWierszeMalzonka(engine::FormularzDane& fd) {
+void odlozWierszeMalzonka(engine::FormularzDane& fd, const OknaRekordu& o) {
     using zeznania::odlozWiersze;
-    odlozWiersze(fd, 189, 3, kWierszySumatora);
-    odlozWiersze(fd, 191, 5, kWierszySumatora);
-    odlozWiersze(fd, 231, 4, kWierszySumatora);
-    odlozWiersze(fd, 233, 6, kWierszySumatora);
-    odlozWiersze(fd, 223, 2, 1);
-    odlozWiersze(fd, 228, 1, 3);
-    odlozWiersze(fd, 354, 97, 2);
-    odlozWiersze(fd, 356, 99, 12);
+    odlozWiersze(fd, o.skladkiSpoleczne + 1, 3, kWierszySumatora);
+    odlozWiersze(fd, o.skladkiSpoleczne + 3, 5, kWierszySumatora);
+    odlozWiersze(fd, o.skladkiZdrowotne + 1, 4, kWierszySumatora);
+    odlozWiersze(fd, o.skladkiZdrowotne + 3, 6, kWierszySumatora);
+    odlozWiersze(fd, o.dochodZagraniczny + 1, 2, 1);
+    odlozWiersze(fd, o.podatekZagraniczny + 1, 1, 3);
+    odlozWiersze(fd, o.ryczaltNiepobrany + 1, 97, 2);
+    odlozWiersze(fd, o.ryczaltZagraniczny + 1, 99, 12);
 }
 
 void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
@@ -110,29 +109,13 @@ void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
     StronaRekordu(fd, 2).pola(36, 57).pole(58, 2).pola(59, 62).pola(63, 110);
     StronaRekordu(fd, 3).pola(111, 184).wspolnePole(185, {0, 7, 7, 0}).pola(186, 193);
     polaOdPozycji(fd, 4, 194, 208, 193);
-    oknaTabeliDochodow(fd);
+    oknaTabeliDochodow(fd, kOkna2019);
     polaOdPozycji(fd, 4, 209, 233, 193);
     polaOdPozycji(fd, 5, 234, 345, 233);
     StronaRekordu(fd, 6).pola(346, 402);
     StronaRekordu(fd, 7).pola(403, 462).pole(463, 2);
     StronaRekordu(fd, 8).pole(464, 2).pola(465, 466).pole(467, 2).pole(468, 2).pole(471);
-    oknaSkladek(fd, 188, 3, 5, wspolnie);
-    oknaSkladek(fd, 230, 4, 6, wspolnie);
-    oknaZaleznychOdSposobu(fd, wspolnie);
-    fd.DodajPole(441, 1, 1, 2, kUkrytePole);
-    for (int runda = 0; runda < 3; ++runda) {
-        for (int p = 188; p <= 191; ++p)
-            fd.DodajPole(p, 1, 1, 2, kUkrytePole);
-        for (int p = 230; p <= 233; ++p)
-            fd.DodajPole(p, 1, 1, 2, kUkrytePole);
-    }
-    // The contributions typed for the child relief's refund, kept beside the computed ones;
-    // declared last, so that a set saved without them reads as before.
-    fd.DodajPole(346, 1, 1, 2, kUkrytePole);
-    fd.DodajPole(347, 1, 1, 2, kUkrytePole);
-    // On a return of one person the spouse's window rows are kept aside, so that a mode
-    // changed back finds them; declared last, so that a set saved without them reads as before.
-    if (!wspolnie) odlozWierszeMalzonka(fd);
+    oknaIUkryte(fd, kOkna2019, wspolnie);
     fd.KorzystajZ(
         [](engine::FormularzDane& f, int zmieniona, int sub, bool oblicz) {
             ObliczFormularzDanePIT36(kPit36_2019, f, zmieniona, sub, oblicz);
@@ -140,38 +123,72 @@ void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
         zeznania::otworzZeznanie, ZMIENIONODODATKOWESUMATORYPIT36);
 }
 
+} // namespace
+
+void oknaTabeliDochodow(engine::FormularzDane& fd, const OknaRekordu& o) {
+    for (int k = 0; k < 2; ++k) {
+        int okno = 10 + 40 * k;
+        for (const WierszTabeli& t : o.tabela) {
+            int komorka = 1;
+            for (int wiersz = 1; wiersz <= kWierszySumatora; ++wiersz)
+                for (int p = t.od; p <= t.doPozycji; ++p)
+                    fd.DodajPole(p + o.malzonek * k, 1, komorka++, 2, okno);
+            ++okno;
+        }
+    }
+}
+
+void oknaIUkryte(engine::FormularzDane& fd, const OknaRekordu& o, bool wspolnie) {
+    oknaSkladek(fd, o.skladkiSpoleczne, 3, 5, wspolnie);
+    oknaSkladek(fd, o.skladkiZdrowotne, 4, 6, wspolnie);
+    oknaZaleznychOdSposobu(fd, o, wspolnie);
+    fd.DodajPole(o.jedenProcent, 1, 1, 2, kUkrytePole);
+    for (int runda = 0; runda < 3; ++runda)
+        for (int pierwsza : {o.skladkiSpoleczne, o.skladkiZdrowotne})
+            for (int p = pierwsza; p < pierwsza + 4; ++p)
+                fd.DodajPole(p, 1, 1, 2, kUkrytePole);
+    // The contributions typed for the child relief's refund, kept beside the computed ones;
+    // declared last, so that a set saved without them reads as before.
+    fd.DodajPole(o.ulgaSkladki, 1, 1, 2, kUkrytePole);
+    fd.DodajPole(o.ulgaSkladki + 1, 1, 1, 2, kUkrytePole);
+    // On a return of one person the spouse's window rows are kept aside, so that a mode
+    // changed back finds them; declared last, so that a set saved without them reads as before.
+    if (!wspolnie) odlozWierszeMalzonka(fd, o);
+}
+
 bool wspolnieWZestawieniu(const engine::FormularzDane& fd) {
     return fd.Zestawienie() && fd.Zestawienie()->nSklada == 2;
 }
 
-} // namespace
-
-void InicjalizujFormularzDanePIT36(engine::FormularzDane& fd) {
-    deklaruj(fd, wspolnieWZestawieniu(fd));
-}
-
-bool rekordWspolny(const engine::FormularzDane& fd) {
-    // The spouse's contributions (189) are a window of the joint layout only.
-    const engine::FormularzDanePole* wiersz = fd.Sub(189, 2);
-    return wiersz && wiersz->nSumator == 3;
-}
-
-bool DostosujRekordPIT36(engine::FormularzDane& fd) {
+bool dostosujRekord(engine::FormularzDane& fd, const OknaRekordu& o,
+                    void (*deklaruj)(engine::FormularzDane&, bool)) {
     const bool wspolnie = wspolnieWZestawieniu(fd);
-    if (fd.LiczbaPol() != kPozycji || rekordWspolny(fd) == wspolnie) return false;
-    zeznania::przedeklarujZachowujac(fd, [&fd, wspolnie] { deklaruj(fd, wspolnie); });
+    if (fd.LiczbaPol() != o.pozycji || ukladWspolny(fd, o) == wspolnie) return false;
+    zeznania::przedeklarujZachowujac(fd, [&fd, deklaruj, wspolnie] { deklaruj(fd, wspolnie); });
     return true;
 }
 
-void ZMIENIONODODATKOWESUMATORYPIT36(engine::FormularzDane& fd, bool wartosc) {
+void przeliczSumatory(engine::FormularzDane& fd, const OknaRekordu& o, bool wartosc) {
     if (!fd.Zestawienie()) return;
     auto* sumatory = fd.Zestawienie()->registry().service<SumatoryPit36>();
     if (!sumatory) return;
     for (int okno = 3; okno <= 6; ++okno)
         sumatory->PODSUMUJSUMATORPIT36(fd, okno, wartosc, true);
     for (int k = 0; k < 2; ++k)
-        for (int t = 0; t < int(std::size(kWierszeTabeli)); ++t)
+        for (int t = 0; t < int(o.tabela.size()); ++t)
             sumatory->PODSUMUJSUMATORPIT36(fd, 10 + 40 * k + t, wartosc, true);
+}
+
+void InicjalizujFormularzDanePIT36(engine::FormularzDane& fd) {
+    deklaruj(fd, wspolnieWZestawieniu(fd));
+}
+
+bool rekordWspolny(const engine::FormularzDane& fd) { return ukladWspolny(fd, kOkna2019); }
+
+bool DostosujRekordPIT36(engine::FormularzDane& fd) { return dostosujRekord(fd, kOkna2019, deklaruj); }
+
+void ZMIENIONODODATKOWESUMATORYPIT36(engine::FormularzDane& fd, bool wartosc) {
+    przeliczSumatory(fd, kOkna2019, wartosc);
 }
 
 void registerPit36(engine::FormRegistry& registry) {

@@ -34,6 +34,9 @@ struct RekordPit37 {
     GrupaOkna strona2, strona3;
     void (*strona4)(engine::FormularzDane&);
     std::span<const GrupaOkna> oknaDochodow;
+    // With the additional windows off, the contribution windows name their first two rows
+    // "Wprowadzone" and "PIT-11" (2018) rather than their two columns (2019).
+    bool nazwaneWierszeSkladek = false;
 };
 
 struct PozycjePit37 {

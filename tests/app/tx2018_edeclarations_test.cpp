@@ -28,11 +28,19 @@ class Tx2018 : public testsupport::ProgramTest {
         frame::polecenia().wyczysc();
         testsupport::ProgramTest::TearDown();
     }
+    // Building a real document without a tax office opens the modal notes window; these tests
+    // are about the list itself.
+    void bezEDeklaracji(const QString& kod) {
+        engine::FormDef* d = program->registry().find(kod);
+        ASSERT_NE(d, nullptr);
+        d->eDeclaration = nullptr;
+    }
 };
 
 TEST_F(Tx2018, TheRibbonOpensTheListWithoutTheSchemaCheck) {
+    bezEDeklaracji(QStringLiteral("PIT36L"));
     auto set = nowyZestaw(1);
-    set->lPit37[1] = true;
+    set->lPit36L[1] = true;
     set->StworzFormularze();
     frame::Wstazka& wstazka = *program->mainWindow()->oRibbon;
     wstazka.odswiez();
@@ -52,11 +60,13 @@ TEST_F(Tx2018, TheRibbonOpensTheListWithoutTheSchemaCheck) {
         EXPECT_NE(s.kind, suite::ScriptedDialogs::Shown::Information) << s.text.toStdString();
 }
 
-// No return of this edition has an e-declaration yet: every opening of the list builds again,
-// says why each build failed, and never claims to have created any.
+// Returns whose e-declaration cannot be built (here PIT-36L with its builder taken away): every
+// opening of the list builds again, says why each build failed, and never claims to have created
+// any.
 TEST_F(Tx2018, AListWhoseBuildsAllFailClaimsNoCreation) {
+    bezEDeklaracji(QStringLiteral("PIT36L"));
     auto set = nowyZestaw(3);
-    set->lPit37[1] = set->lPit37[2] = true;
+    set->lPit36L[1] = set->lPit36L[2] = true;
     set->StworzFormularze();
     using Shown = suite::ScriptedDialogs::Shown;
     for (int otwarcie = 1; otwarcie <= 2; ++otwarcie) {
@@ -68,8 +78,8 @@ TEST_F(Tx2018, AListWhoseBuildsAllFailClaimsNoCreation) {
         for (const Shown& s : dialogs->shown)
             pokazane.append({s.kind, s.text});
         EXPECT_EQ(pokazane, (QList<std::pair<Shown::Kind, QString>>{
-                                {Shown::Failure, QStringLiteral("Brak e-deklaracji dla PIT37")},
-                                {Shown::Failure, QStringLiteral("Brak e-deklaracji dla PIT37")}}));
+                                {Shown::Failure, QStringLiteral("Brak e-deklaracji dla PIT36L")},
+                                {Shown::Failure, QStringLiteral("Brak e-deklaracji dla PIT36L")}}));
         EXPECT_EQ(lista->oLista->count(), 0);
         EXPECT_TRUE(set->aEDeklaracje.empty());
         delete lista;

@@ -1,6 +1,6 @@
-// Tx2018 as its start-up makes it (the shared joins, its forms with the deduction wizards): the
-// ribbon's internet and children commands run their wizards on the 2018 PIT/O, and the
-// internet field of a shown 2018 PIT/O starts the internet wizard.
+// Tx2018's wizards as its start-up makes it (the shared joins, its forms with the deduction
+// wizards and the returns' wizards): the ribbon's buttons start the 2018 form of each wizard over
+// the open set, and the internet field of a shown 2018 PIT/O starts the internet wizard.
 #include "tests/wizards/DeductionEnv.h"
 
 #include "app/PolaczModuly.h"
@@ -9,6 +9,7 @@
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "frame/Ribbon.h"
 #include "returns/pito/2018/open/PitO2018Opener.h"
+#include "wizards/Kreatory.h"
 #include "wizards/PrzegladarkaDzieci.h"
 
 namespace {
@@ -20,7 +21,12 @@ class Tx2018Kreatory : public testsupport::ProgramTest {
   protected:
     Tx2018Kreatory() : ProgramTest(editions::edition2018()) {}
     void SetUp() override {
-        uruchomProgram(app::formularze2018, true);
+        uruchomProgram(
+            [](engine::FormRegistry& r) {
+                app::formularze2018(r);
+                wizards::kreatory().doRejestru(r);
+            },
+            true);
         app::polaczModuly();
         auto o = std::make_unique<Okno>();
         okno = o.get();
@@ -36,11 +42,18 @@ class Tx2018Kreatory : public testsupport::ProgramTest {
         suite::setOknoKreatora(std::move(poprzednie));
         ProgramTest::TearDown();
     }
-    frame::PrzyciskWstazki* przycisk(const char* nazwa) {
-        frame::PrzyciskWstazki* b = program->mainWindow()->oRibbon->przycisk("Odliczenia", nazwa);
-        program->mainWindow()->oRibbon->odswiez();
-        EXPECT_TRUE(b && b->isEnabled()) << nazwa;
-        return b;
+    // Clicks the ribbon's button with the wizard's moves scripted; the steps it showed.
+    QStringList kliknij(const char* grupa, const char* przycisk, std::deque<Ruch> ruchy) {
+        frame::Wstazka& wstazka = *program->mainWindow()->oRibbon;
+        wstazka.odswiez();
+        frame::PrzyciskWstazki* b = wstazka.przycisk(QString::fromUtf8(grupa), QString::fromUtf8(przycisk));
+        EXPECT_NE(b, nullptr) << przycisk;
+        if (!b) return {};
+        EXPECT_TRUE(b->isEnabled()) << przycisk;
+        okno->kroki.clear();
+        okno->ruchy = std::move(ruchy);
+        b->click();
+        return okno->kroki;
     }
     engine::FormularzDane* pitO() const {
         return set->ZnajdzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
@@ -52,21 +65,31 @@ class Tx2018Kreatory : public testsupport::ProgramTest {
     std::shared_ptr<engine::FormularzZestawienie> set;
 };
 
+TEST_F(Tx2018Kreatory, TheDataButtonsStartThe2018Wizards) {
+    EXPECT_EQ(kliknij("Dane", "Dane osobowe", {Ruch::Dalej, Ruch::Dalej}), (QStringList{"DanePodatnika", "Koniec"}));
+    EXPECT_EQ(set->aDaneOsobowe[1][24], "Polska");
+    // The office written, the closing step stays to be read.
+    EXPECT_EQ(kliknij("Dane", "Urzędy skarbowe", {Ruch::Dalej, Ruch::Dalej}), (QStringList{"WyborUS", "Koniec"}));
+    EXPECT_FALSE(set->aDaneOsobowe[1][2].isEmpty());
+}
+
+// The PIT-11 wizard offers the taxpayer's PIT-37 and writes its sums there.
+TEST_F(Tx2018Kreatory, TheRibbonsPit11ButtonStartsTheWizard) {
+    EXPECT_EQ(kliknij("Dane", "PIT-11, PIT-40A/11A", {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej}),
+              (QStringList{"LiczbaFormularzyPodatnika", "DaneFormularzyPodatnika", "Koniec"}));
+    EXPECT_EQ(set->aPit11[1].size(), 1);
+}
+
 TEST_F(Tx2018Kreatory, TheRibbonsInternetCommandWritesPosition23) {
-    frame::PrzyciskWstazki* b = przycisk("Internet");
-    ASSERT_NE(b, nullptr);
     okno->kwota = QStringLiteral("300");
-    okno->ruchy = {Ruch::Dalej, Ruch::Dalej};
-    b->click();
-    EXPECT_EQ(okno->kroki, (QStringList{"OdliczenieInternetu", "Koniec"}));
+    EXPECT_EQ(kliknij("Odliczenia", "Internet", {Ruch::Dalej, Ruch::Dalej}),
+              (QStringList{"OdliczenieInternetu", "Koniec"}));
     ASSERT_NE(pitO(), nullptr);
     EXPECT_EQ(pitO()->WSub(23, 2), suite::Decimal(300));
     EXPECT_EQ(pitO()->W(23), suite::Decimal(300));
 }
 
 TEST_F(Tx2018Kreatory, TheRibbonsChildrenCommandFillsThePitOChildRows) {
-    frame::PrzyciskWstazki* b = przycisk("Dzieci");
-    ASSERT_NE(b, nullptr);
     okno->naKroku = [](suite::Kreator&, const suite::KrokKreatora& k) {
         if (auto* s = dynamic_cast<suite::POLEOBROTOWE*>(k.element())) s->ustawDana(1);
         if (auto* p = dynamic_cast<wizards::PrzegladarkaDzieci*>(k.element())) {
@@ -76,9 +99,8 @@ TEST_F(Tx2018Kreatory, TheRibbonsChildrenCommandFillsThePitOChildRows) {
             p->wiersz(1) = std::move(w);
         }
     };
-    okno->ruchy = {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej};
-    b->click();
-    EXPECT_EQ(okno->kroki, (QStringList{"LiczbaDzieci", "DaneDzieci", "Koniec"}));
+    EXPECT_EQ(kliknij("Odliczenia", "Dzieci", {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej}),
+              (QStringList{"LiczbaDzieci", "DaneDzieci", "Koniec"}));
     EXPECT_EQ(set->aDzieci.size(), 1);
     ASSERT_NE(pitO(), nullptr);
     EXPECT_EQ(pitO()->Pole(pito::kPierwszeDziecko, 2), QStringLiteral("Ala"));

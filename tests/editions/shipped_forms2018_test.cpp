@@ -20,7 +20,7 @@ class ShippedForms2018 : public testsupport::ProgramTest {
 };
 
 TEST_F(ShippedForms2018, EveryMainReturnInstallsItsHooks) {
-    sprawdzHakiZeznanGlownych({{"PIT37", true}, {"PIT28", false}, {"PIT38", false}, {"PIT39", false}, {"PIT36L", false}});
+    sprawdzHakiZeznanGlownych({{"PIT37", true}, {"PIT28", false}, {"PIT38", false}, {"PIT39", false}, {"PIT36L", false}, {"PIT36", true}});
 }
 
 // Income 50,000 less the PIT/O's 700 of part B row 2: base 49,300, tax 0.18 x 49,300 - 556.02

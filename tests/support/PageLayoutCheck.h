@@ -372,6 +372,41 @@ inline void expectCaptionsNumber(Built& b, int pierwszy, int ostatni) {
     EXPECT_FALSE(zaczynaSie(ostatni + 1));
 }
 
+// Whether the page's walk noted a box (an outline, a shade or a position box) of exactly `r`.
+inline bool notesBox(const Built& b, const QRectF& r) {
+    return std::any_of(b.layout.boxes.begin(), b.layout.boxes.end(),
+                       [&](const QRectF& x) { return x.normalized() == r.normalized(); });
+}
+
+// How often each position number stands in front of a drawn caption ("12." alone or "12. Ulica");
+// the answers "1. tak" and "2. nie" are not captions.
+inline std::map<int, int> captionNumberCounts(Built& b) {
+    std::map<int, int> out;
+    for (const QString& t : drawnTexts(b)) {
+        if (t == QStringLiteral("1. tak") || t == QStringLiteral("2. nie")) continue;
+        qsizetype cyfr = 0;
+        while (cyfr < t.size() && t[cyfr].isDigit())
+            ++cyfr;
+        if (cyfr == 0 || cyfr >= t.size() || t[cyfr] != u'.') continue;
+        if (cyfr + 1 < t.size() && t[cyfr + 1] != u' ') continue;
+        ++out[t.left(cyfr).toInt()];
+    }
+    return out;
+}
+
+// The page draws each of `drawn` whole as one text, none of `absent`, and a text that starts
+// with `start` when given (a banner line that ends in an address, say).
+inline void expectDrawnTexts(Built& b, const std::vector<const char*>& drawn, const std::vector<const char*>& absent,
+                             const QString& start = {}) {
+    const QStringList t = drawnTexts(b);
+    for (const char* s : drawn)
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    for (const char* s : absent)
+        EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
+    if (!start.isEmpty())
+        EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const QString& s) { return s.startsWith(start); })) << start.toStdString();
+}
+
 // Every text of a window that the user cannot read whole: a label, button or field cut by its
 // own box, a widget cut by the window or a box around it (a scrolled area may be taller than
 // its view, never wider), two texts overprinting each other, and a list cell narrower than its

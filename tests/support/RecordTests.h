@@ -27,6 +27,7 @@ struct UkladRekordu {
     int razem;                            // sub-fields in all
     std::map<int, int> naStronie, wOknie; // page fields by page, rows by window
     bool dwaMiejsca = false;              // every sub-field keeps 2 decimals
+    std::set<int> jednoPole;              // positions whose page sub-fields all show in one field
 };
 
 // Each position's sub-fields, and each page's fields taken once, numbered 1 to the page's count.
@@ -44,7 +45,11 @@ inline void sprawdzUklad(const engine::FormularzDane& fd, const UkladRekordu& u)
             if (u.dwaMiejsca) {
                 EXPECT_EQ(p->nIlMPPrzecinku, 2) << "position " << n << " sub-field " << s;
             }
-            if (p->nSumator == 0) {
+            if (p->nSumator == 0 && u.jednoPole.contains(n) && s > 1) {
+                const engine::FormularzDanePole* pierwsze = fd.Sub(n, 1);
+                EXPECT_TRUE(p->nStrona == pierwsze->nStrona && p->nPole == pierwsze->nPole)
+                    << "position " << n;
+            } else if (p->nSumator == 0) {
                 ++naStronie[p->nStrona];
                 EXPECT_TRUE(pola[p->nStrona].insert(p->nPole).second)
                     << "position " << n << " sub-field " << s;

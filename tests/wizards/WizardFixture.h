@@ -1,13 +1,15 @@
-// The wizards over the program's real forms: by default the 2019 forms (PIT-38, PIT-39, PIT-28
-// and PIT/DS holding plain positions, one field each on page 1), or an edition with its own
-// forms function; dictionary tables written by the test into a core folder of its own,
-// scripted dialogs and a scripted wizard window.
+// The wizards over the program's real forms of an edition (2019 unless given): the 2019 forms'
+// PIT-38, PIT-39, PIT-28 and PIT/DS holding plain positions (one field each on page 1) unless
+// the test asks for the real records; dictionary tables written by the test into a core folder
+// of its own, scripted dialogs and a scripted wizard window.
 #pragma once
 
 #include "tests/support/DbfWriter.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/ScriptedEnv.h"
 
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -18,7 +20,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace wizardstest {
@@ -30,22 +31,22 @@ struct KreatoryEnv : testsupport::ScriptedEnv {
     suite::SkryptKreatora* skrypt = nullptr;
     std::shared_ptr<engine::FormularzZestawienie> z;
 
-    KreatoryEnv()
-        : KreatoryEnv(editions::edition2019(), [](engine::FormRegistry& r) {
-              editions::registerForms2019(r);
-              for (const char* kod : {"PIT28", "PIT38", "PIT39", "PITDS"}) {
-                  engine::FormDef* d = r.find(QLatin1String(kod));
-                  const int n = d->positions;
-                  d->declare = [n](engine::FormularzDane& fd) {
-                      fd.UstalLiczbePol(n);
-                      for (int i = 1; i <= n; ++i)
-                          fd.DodajPole(i, 1, i);
-                  };
-              }
-          }) {}
-    KreatoryEnv(const suite::Edition& e, const std::function<void(engine::FormRegistry&)>& formularze)
-        : ScriptedEnv(e) {
-        formularze(registry);
+    explicit KreatoryEnv(const suite::Edition& e = editions::edition2019(),
+                         void (*formy)(engine::FormRegistry&) = editions::registerForms2019,
+                         bool prosteRekordy = true)
+        : testsupport::ScriptedEnv(e) {
+        formy(registry);
+        // Plain records: one field each on page 1, field n holding position n.
+        for (const char* kod : {"PIT28", "PIT38", "PIT39", "PITDS"}) {
+            if (!prosteRekordy) continue;
+            engine::FormDef* d = registry.find(QLatin1String(kod));
+            const int n = d->positions;
+            d->declare = [n](engine::FormularzDane& fd) {
+                fd.UstalLiczbePol(n);
+                for (int i = 1; i <= n; ++i)
+                    fd.DodajPole(i, 1, i);
+            };
+        }
         start();
         suite::OTWORZZBIOR() = [this](const QString& n) { return suite::otworzZbiorDbf(katalog.path(), n); };
         auto s = std::make_unique<suite::SkryptKreatora>();

@@ -18,6 +18,7 @@ const char* const kPolaAdresu[] = {"Kraj",  "Wojewodztwo", "Powiat",      "Gmina
                                    "NrDomu", "NrLokalu",   "Miejscowosc", "KodPocztowy"};
 
 struct DaneOsobowe : ::testing::Test, wizardstest::KreatoryEnv {
+    using KreatoryEnv::KreatoryEnv;
     Z& zestawWTrybie(int tryb) {
         return zestaw(tryb, [tryb](Z& z) { z.lPit37[1] = true, z.lPit37[2] = tryb == 3; });
     }
@@ -165,6 +166,97 @@ TEST_F(DaneOsobowe, AWholePeselNamingARealDaySetsTheBirthDateAndAnEmptyDateIsSto
     pole<suite::POLEDATY>(k, "DataUrodzenia")->edytor()->clear();
     k.dalej();
     EXPECT_EQ(z.aDaneOsobowe[1][8], "");
+}
+
+} // namespace
+
+namespace {
+
+// The 2018 program's wizard: its own title, the post office asked, compared and written, the
+// address block two rows under the copy box.
+struct DaneOsobowe2018 : DaneOsobowe {
+    DaneOsobowe2018() : DaneOsobowe(editions::edition2018(), editions::registerForms2018) {}
+    QRect miejsce(const suite::Kreator& k, const char* id) { return pole<suite::PoleKreatora>(k, id)->geometry(); }
+};
+
+TEST_F(DaneOsobowe2018, ANewSetCopiesTheTaxpayersWholeAddressPostOfficeIncluded) {
+    Z& z = zestawWTrybie(2);
+    KreatorDO k;
+    EXPECT_EQ(k.tytul(), "Kreator Danych Osobowych");
+    k.init();
+    // Rows 40 apart from y 170 (drawing-area units from the bottom, the page 390 high).
+    EXPECT_EQ(miejsce(k, "Kraj"), QRect(10, 390 - 170 - 20, 80, 20));
+    EXPECT_EQ(miejsce(k, "Gmina"), QRect(10, 390 - 130 - 20, 160, 20));
+    EXPECT_EQ(miejsce(k, "Miejscowosc"), QRect(10, 390 - 90 - 20, 220, 20));
+    EXPECT_EQ(miejsce(k, "KodPocztowy"), QRect(250, 390 - 90 - 20, 80, 20));
+    EXPECT_EQ(miejsce(k, "Poczta"), QRect(350, 390 - 90 - 20, 180, 20));
+    wpisz(k, "Miejscowosc", QString::fromUtf8("Łomianki"));
+    wpisz(k, "Poczta", QString::fromUtf8(" Łomianki Dolne "));
+    k.dalej();
+    ASSERT_EQ(k.oKrok()->id(), "DaneMalzonka");
+    EXPECT_TRUE(pole<suite::POLEZAZNACZENIA>(k, "KopiujDaneAdresowe")->pobierzDana().toBool());
+    for (const char* id : kPolaAdresu)
+        EXPECT_FALSE(pole<suite::PoleKreatora>(k, id)->isEnabled()) << id;
+    EXPECT_FALSE(pole<suite::PoleKreatora>(k, "Poczta")->isEnabled());
+    k.dalej();
+    EXPECT_EQ(z.aDaneOsobowe[1][23], QString::fromUtf8("Łomianki Dolne"));
+    EXPECT_EQ(z.aDaneOsobowe[2][23], QString::fromUtf8("Łomianki Dolne"));
+    EXPECT_EQ(z.aDaneOsobowe[2][21], QString::fromUtf8("Łomianki"));
+    EXPECT_EQ(z.aDaneOsobowe[2][24], "Polska");
+}
+
+TEST_F(DaneOsobowe2018, ASpouseWithAnotherPostOfficeStartsWithoutTheCopy) {
+    for (const bool inna : {false, true}) {
+        Z& z = zestawWTrybie(3);
+        for (int p = 1; p <= 2; ++p) {
+            z.aDaneOsobowe[p][21] = "Radom";
+            z.aDaneOsobowe[p][23] = "Radom";
+        }
+        if (inna) z.aDaneOsobowe[2][23] = "Radom 2";
+        KreatorDO k;
+        k.init();
+        k.dalej();
+        EXPECT_EQ(pole<suite::POLEZAZNACZENIA>(k, "KopiujDaneAdresowe")->pobierzDana().toBool(), !inna) << inna;
+        EXPECT_EQ(pole<suite::POLETEKSTOWE>(k, "Poczta")->pobierzDana().toString(), inna ? "Radom 2" : "Radom");
+    }
+}
+
+TEST_F(DaneOsobowe2018, WritesOnlyItsOwnItemsAndTheIdentifierTheFormsUse) {
+    const struct {
+        const char* nip;
+        const char* pesel;
+        const char* po;
+    } przypadki[] = {{"123-456-32-18", "85010112345", "0"}, {"", "85010112345", "1"}, {"", "", "7"}};
+    for (const auto& p : przypadki) {
+        Z& z = zestawWTrybie(1);
+        for (int i = 1; i <= 30; ++i)
+            z.aDaneOsobowe[1][i] = QStringLiteral("x%1").arg(i);
+        z.aDaneOsobowe[1][8] = "";
+        z.aDaneOsobowe[1][14] = "7";
+        skrypt->ruchy = {suite::SkryptKreatora::Ruch::Dalej, suite::SkryptKreatora::Ruch::Dalej};
+        KreatorDO k;
+        k.init();
+        wpisz(k, "NIP", QLatin1String(p.nip));
+        wpisz(k, "PESEL", QLatin1String(p.pesel));
+        k.dalej();
+        ASSERT_EQ(k.oKrok()->id(), "Koniec");
+        EXPECT_EQ(z.aDaneOsobowe[1][14], QLatin1String(p.po)) << p.pesel;
+        EXPECT_EQ(z.aDaneOsobowe[1][8], "") << "no birth date";
+        for (int i : {2, 5, 6, 7, 9, 10, 11, 12, 25, 26, 27, 28, 29, 30})
+            EXPECT_EQ(z.aDaneOsobowe[1][i], QStringLiteral("x%1").arg(i)) << i;
+        EXPECT_EQ(z.aDaneOsobowe[1][23], "x23");
+    }
+}
+
+TEST_F(DaneOsobowe2018, PolandHoweverTypedOffersTheVoivodeshipsAnotherCountryNone) {
+    zestawWTrybie(1);
+    KreatorDO k;
+    k.init();
+    QComboBox* woj = pole<suite::POLEZWIJANE>(k, "Wojewodztwo")->lista();
+    napisz(pole<suite::POLETEKSTOWE>(k, "Kraj")->edytor(), " POLSKA ");
+    EXPECT_EQ(woj->count(), 16);
+    napisz(pole<suite::POLETEKSTOWE>(k, "Kraj")->edytor(), "Niemcy");
+    EXPECT_EQ(woj->count(), 0);
 }
 
 } // namespace

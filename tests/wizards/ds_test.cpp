@@ -99,3 +99,54 @@ TEST_F(Dzialy, OpensOnlyOverAPitDsFieldAndWithoutTheTableSaysSo) {
 }
 
 } // namespace
+
+namespace {
+
+// The 2018 program over its real PIT/DS: the rows of the table are sub-fields of the same
+// positions, row 2's branch on page 1's field 14.
+struct Dzialy2018 : ::testing::Test, wizardstest::KreatoryEnv {
+    engine::FormularzDane* pitDs = nullptr;
+    Dzialy2018() : KreatoryEnv(editions::edition2018(), editions::registerForms2018, false) {
+        zestaw(1, [](engine::FormularzZestawienie& z) {
+            z.lPit36[1] = true;
+            z.nPit36PitDS[1] = 1;
+        });
+        pitDs = &formularz(1, "PITDS");
+        QDir(katalog.path()).mkpath("DS");
+        testsupport::DbfWriter({{"DZIAL", 'C', 2}, {"NAZWA", 'C', 40}, {"JM", 'C', 10}})
+            .row({"5", "Uprawy grzybów", "m2"})
+            .row({"12", "Pieczarki", "m2"})
+            .write(katalog.path() + "/DS/DS");
+    }
+};
+
+TEST_F(Dzialy2018, FromTheSecondRowReadsAndWritesItsSubField) {
+    engine::session().oAktywnyFormularzDane = pitDs;
+    ASSERT_EQ(pitDs->ZnajdzNrPola(1, 14), 7);
+    ASSERT_EQ(pitDs->ZnajdzNrSubPola(1, 14), 2);
+    pitDs->Sub(7, 2)->cZawartosc = "12";
+    pitDs->Sub(8, 2)->cZawartosc = "40";
+    KreatorDS k(1, 14);
+    ASSERT_TRUE(k.dlaFormularza());
+    k.init();
+    ASSERT_EQ(k.oKrok()->id(), "WyborDS");
+    auto* lista = element<suite::TXProstaPrzegladarka>(k);
+    EXPECT_EQ(lista->biezacyRekord(), 2);
+    EXPECT_EQ(pole<suite::POLELICZBY>(k, "Rozmiar")->pobierzDana().toLongLong(), 40);
+    lista->ustawBiezacy(1);
+    pole<suite::POLELICZBY>(k, "Rozmiar")->ustawDana(7);
+    k.dalej();
+    EXPECT_EQ(pitDs->Pole(7, 2), "05");
+    EXPECT_EQ(pitDs->Pole(8, 2), "7");
+    EXPECT_EQ(pitDs->Pole(7, 1), "");
+    EXPECT_EQ(pitDs->Pole(8, 1), "");
+}
+
+TEST_F(Dzialy2018, AnotherFormShownStartsNothing) {
+    engine::session().oAktywnyFormularzDane = &formularz(1, "PIT36");
+    EXPECT_FALSE(KreatorDS(1, 14).dlaFormularza());
+    wizards::KREATORDS(1, 14);
+    EXPECT_TRUE(skrypt->kroki.isEmpty());
+}
+
+} // namespace

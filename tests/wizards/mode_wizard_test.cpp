@@ -1,7 +1,10 @@
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/wizards/WizardFixture.h"
 
 #include "document/MenuFormularzy.h"
 #include "document/Serializator.h"
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/window/FormWindow.h"
 #include "suite/gui/PolaKreatora.h"
@@ -28,7 +31,7 @@ struct ModeChange {
     std::unique_ptr<suite::OknoKreatora> previous;
     suite::SkryptKreatora* script = nullptr;
 
-    ModeChange(int nSklada, int opcja) {
+    ModeChange(int nSklada, int opcja, const suite::Edition& e = editions::edition2019()) : env(e) {
         testsupport::declarePositions(env.registry, testsupport::onPageOne, [this](engine::FormularzDane& fd) {
             fd.KorzystajZ({}, [this](engine::FormularzDane& f) {
                 journal << QStringLiteral("open %1 in %2 %3").arg(f.cFormularz).arg(set().nSklada).arg(top());
@@ -224,6 +227,96 @@ TEST(ModeWizardWindow, TheWarningLeadsOnAndTheLastStepHasNoBack) {
     EXPECT_EQ(pages[2].first, QString::fromUtf8("Zmieniono sposób rozliczania na:"));
     EXPECT_FALSE(pages[2].back);
     EXPECT_EQ(m.set().nSklada, 3);
+}
+
+} // namespace
+
+namespace {
+
+// The 2018 program marks the set's mode among the four and writes the mode by its number.
+QStringList items(const KreatorDodajUsunMalzonka& k) {
+    QStringList out;
+    const QComboBox* l = static_cast<suite::POLEZWIJANE*>(k.oKrok()->element())->lista();
+    for (int i = 0; i < l->count(); ++i)
+        out << l->itemText(i);
+    return out;
+}
+
+TEST(ModeWizard2018, MarksTheCurrentModeAndTheRestPlain) {
+    const struct {
+        int nSklada, opcja, tryb;
+    } cases[] = {{1, 1, 1}, {2, 1, 2}, {2, 2, 3}, {3, 1, 4}};
+    for (const auto& c : cases) {
+        ModeChange m(c.nSklada, c.opcja, editions::edition2018());
+        KreatorDodajUsunMalzonka k(m.s, m.set());
+        QStringList expected;
+        for (int t = 1; t <= 4; ++t)
+            expected << mode(t) + (t == c.tryb ? QString::fromUtf8(" (bieżący)") : QString());
+        EXPECT_EQ(items(k), expected) << c.tryb;
+        EXPECT_EQ(ModeChange::chosen(k), expected[c.tryb - 1]);
+    }
+    // The 2019 program marks none.
+    ModeChange m(3, 1);
+    KreatorDodajUsunMalzonka k(m.s, m.set());
+    EXPECT_EQ(items(k), (QStringList{mode(1), mode(2), mode(3), mode(4)}));
+}
+
+TEST(ModeWizard2018, WritesTheChosenModeByItsNumber) {
+    const struct {
+        int nSklada, opcja, choice;
+        QStringList steps;
+        int afterSklada, afterOpcja;
+        QString last;
+    } cases[] = {
+        {2, 1, 3, {"WyborSposobu", "Ostrzezenie", "Koniec"}, 2, 2, QString::fromUtf8("Zmieniono sposób rozliczania na:")},
+        {2, 2, 1, {"WyborSposobu", "Ostrzezenie", "Koniec"}, 1, 2, QString::fromUtf8("Zmieniono sposób rozliczania na:")},
+        {1, 1, 1, {"WyborSposobu", "Koniec"}, 1, 1, QStringLiteral("Nie dokonano zmian.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        ModeChange m(c.nSklada, c.opcja, editions::edition2018());
+        QStringList lines;
+        {
+            KreatorDodajUsunMalzonka k(m.s, m.set());
+            static_cast<suite::POLEZWIJANE*>(k.oKrok()->element())->ustawDana(c.choice);
+            k.poZmianie = [&] {
+                if (k.oKrok()) lines = k.oKrok()->linie();
+            };
+            m.script->ruchy = {Next, Next, Next};
+            k.uruchom();
+        }
+        EXPECT_EQ(m.script->kroki, c.steps);
+        EXPECT_EQ(m.set().nSklada, c.afterSklada);
+        EXPECT_EQ(m.set().nOpcjaWspolnegoRozliczania, c.afterOpcja);
+        EXPECT_EQ(lines.value(0), c.last);
+        // Unchanged: the form stays shown; changed: closed, then the main return opened.
+        EXPECT_EQ(m.journal.size(), c.afterSklada == c.nSklada && c.afterOpcja == c.opcja ? 0 : 2);
+    }
+}
+
+// A joint 2018 PIT-36 taken apart and joined again keeps the spouse's amounts, those in the
+// spouse's contribution window too: each computation lays the record out for the new mode.
+TEST(ModeWizard2018, AJointPit36SeparatedAndJoinedAgainKeepsTheSpousesAmounts) {
+    wizardstest::KreatoryEnv env(editions::edition2018(), editions::registerForms2018);
+    FormularzZestawienie& z = env.zestaw(2, [](FormularzZestawienie& z) { z.lPit36[1] = true; });
+    document::MenuFormularzy tree;
+    document::Serializator s{env.edition, env.registry};
+    s.polaczOkno({{}, &tree, {}});
+    engine::FormularzDane& pit36 = env.formularz(1, "PIT36");
+    pit36.T(98, QStringLiteral("1000.00"));
+    ASSERT_NE(pit36.Sub(166, 3), nullptr);
+    pit36.Sub(166, 3)->cZawartosc = QStringLiteral("120.00");
+    for (int choice : {4, 2}) {
+        KreatorDodajUsunMalzonka k(s, z);
+        static_cast<suite::POLEZWIJANE*>(k.oKrok()->element())->ustawDana(choice);
+        env.skrypt->ruchy = {Next, Next, Next};
+        k.uruchom();
+        EXPECT_EQ(z.nSklada, choice == 4 ? 3 : 2);
+    }
+    EXPECT_EQ(z.nSklada, 2);
+    EXPECT_EQ(pit36.Pole(98), QStringLiteral("1000.00"));
+    ASSERT_NE(pit36.Sub(166, 3), nullptr);
+    EXPECT_EQ(pit36.Sub(166, 3)->cZawartosc, QStringLiteral("120.00"));
 }
 
 } // namespace

@@ -268,7 +268,7 @@ TEST_F(Opp, SilentModeWritesEveryReturnAndSaysSoOnlyWhenEveryWriteWorked) {
 // --- The 2018 wizard over the 2018 returns (registerForms2018) ---
 
 struct Opp2018 : ::testing::Test, wizardstest::KreatoryEnv {
-    Opp2018() : KreatoryEnv(editions::edition2018(), editions::registerForms2018) {
+    Opp2018() : KreatoryEnv(editions::edition2018(), editions::registerForms2018, false) {
         tabelaOpp({{QString::fromUtf8("Fundacja Pomocy Zwierzętom"), "12345"},
                    {QString::fromUtf8("Stowarzyszenie Sportowe"), "777"}});
     }

@@ -15,6 +15,7 @@ using wizards::KreatorUS;
 using Ruch = suite::SkryptKreatora::Ruch;
 
 struct Us : ::testing::Test, wizardstest::KreatoryEnv {
+    using KreatoryEnv::KreatoryEnv;
     // Types into the list as the user does.
     void szukaj(const suite::Kreator& k, const QString& tekst) {
         auto* lista = element<suite::TXProstaPrzegladarka>(k);
@@ -99,6 +100,53 @@ TEST_F(Us, FinishingWithoutTouchingTheListWritesTheFirstOffice) {
     ASSERT_TRUE(wizards::zbiorUrzedow());
     EXPECT_EQ(s.aDaneOsobowe[1][2], wizards::zbiorUrzedow()->pole(1, "WARTOSC").toString());
     EXPECT_FALSE(s.aDaneOsobowe[1][2].isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The 2018 program: a longer list lower on the page, and after writing its closing step stays.
+struct Us2018 : Us {
+    Us2018() : Us(editions::edition2018(), editions::registerForms2018) {}
+};
+
+TEST_F(Us2018, WritesForThePersonsOfTheModeAndStaysOnItsClosingStep) {
+    const struct {
+        int tryb;
+        bool dlaMalzonka;
+        int wysokosc;
+    } przypadki[] = {{1, false, 310}, {2, true, 310}, {3, true, 270}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tryb);
+        engine::FormularzZestawienie& s = zestaw(p.tryb, [](engine::FormularzZestawienie& z) { z.lPit37[1] = true; });
+        KreatorUS k;
+        k.init();
+        EXPECT_EQ(element<suite::TXProstaPrzegladarka>(k)->geometry(), QRect(10, 390 - 25 - p.wysokosc, 520, p.wysokosc));
+        szukaj(k, QString::fromUtf8("bolesławcu"));
+        k.dalej();
+        const QString urzad = QString::fromUtf8("URZĄD SKARBOWY W BOLESŁAWCU");
+        EXPECT_EQ(s.aDaneOsobowe[1][2], urzad);
+        EXPECT_EQ(s.aDaneOsobowe[2][2], p.dlaMalzonka ? urzad : QString());
+        EXPECT_TRUE(k.otwarty());
+        ASSERT_EQ(k.oKrok()->id(), "Koniec");
+        EXPECT_EQ(k.oKrok()->linie(),
+                  QStringList{QString::fromUtf8("Pomyślnie wpisano dane o Urzędzie Skarbowym do zestawienia formularzy.")});
+        EXPECT_FALSE(k.mozeWstecz());
+    }
+}
+
+TEST_F(Us2018, SeparatelyWithNeitherBoxTickedWritesNothing) {
+    engine::FormularzZestawienie& s = zestaw(3, [](engine::FormularzZestawienie& z) { z.lPit37[1] = z.lPit37[2] = true; });
+    skrypt->ruchy = {Ruch::Dalej, Ruch::Dalej};
+    KreatorUS k;
+    k.init();
+    pole<suite::POLEZAZNACZENIA>(k, "DlaPodatnika")->ustawDana(false);
+    pole<suite::POLEZAZNACZENIA>(k, "DlaMalzonka")->ustawDana(false);
+    k.uruchom();
+    EXPECT_EQ(skrypt->kroki, (QStringList{"WyborUS", "BrakDlaKogo"}));
+    EXPECT_EQ(s.aDaneOsobowe[1][2], "");
+    EXPECT_EQ(s.aDaneOsobowe[2][2], "");
 }
 
 } // namespace

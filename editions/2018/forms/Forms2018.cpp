@@ -2,6 +2,7 @@
 
 #include "editions/2018/Edition2018.h"
 
+#include "edeclaration/ordzu/EDeklaracjaOrdZU.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/ordzu/OrdZuRecord.h"
@@ -14,13 +15,21 @@
 #include "returns/pitzg/2018/PitZG2018Record.h"
 #include "returns/pitzg/2018/open/PitZG2018Opener.h"
 #include "returns/pit28/2018/Pit28_2018.h"
+#include "returns/pit28/2018/edeclaration/EDeklaracjaPit28_2018.h"
+#include "returns/pit28/2018/open/Pit28Opener.h"
 #include "returns/pit28a/EDeklaracjaPit28A.h"
 #include "returns/pit28a/Pit28ARecord.h"
 #include "returns/pit28a/open/Pit28AOpener.h"
 #include "returns/pit28b/2018/Pit28B2018.h"
+#include "returns/pit28b/2018/open/Pit28B2018Opener.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
 #include "returns/pit37/2018/Pit37_2018.h"
+#include "returns/pit37/2018/edeclaration/EDeklaracjaPit37_2018.h"
+#include "returns/pit37/2018/open/Pit37Opener2018.h"
 #include "returns/pit36l/2018/Pit36L_2018.h"
+#include "returns/pit36l/2018/edeclaration/EDeklaracjaPit36L2018.h"
+#include "returns/pit36l/2018/open/Pit36LOpener2018.h"
+#include "returns/pit36/2018/Pit36_2018.h"
 #include "returns/pitd/2018/PitD2018.h"
 #include "returns/pitm/2018/PitM2018.h"
 #include "returns/pitmit/2018/open/PitMIT2018Opener.h"
@@ -35,9 +44,35 @@
 #include "returns/pito/2018/open/PitO2018Opener.h"
 #include "returns/pit39/2018/open/Pit39Opener.h"
 #include "returns/pitbr/2018/PitBR2018.h"
+#include "returns/pitbr/2018/open/PitBR2018Opener.h"
 #include "returns/common/KreatoryZeznan.h"
 
 namespace editions {
+
+zeznania::PozycjePit11 pozycjePit11Edycji2018() {
+    // Rows 1 work, 6 personal activity, 8 copyright, 10 other sources (which takes the rows
+    // without positions) and 11 the PIT-40A/11A's pensions; the contributions' foreign parts
+    // only on PIT-36; no exempt revenue.
+    zeznania::PozycjePit11Zeznania pit36;
+    pit36.zrodla.resize(12);
+    pit36.zrodla[0] = {43, 44, 0, 0, 47, 48, 49};
+    pit36.zrodla[5] = {64, 65, 0, 0, 68, 0, 0};
+    pit36.zrodla[7] = {74, 75, 0, 0, 78, 79, 80};
+    pit36.zrodla[9] = {89, 90, 0, 0, 93, 0, 0};
+    pit36.zrodla[10] = {50, 0, 0, 0, 52, 0, 0};
+    pit36.skladki = {{{165, 167}, {207, 209}}};
+    pit36.przesuniecieZrodel = pit36::kPrzesuniecieMalzonka2018;
+    zeznania::PozycjePit11Zeznania pit37;
+    pit37.zrodla.resize(12);
+    pit37.zrodla[0] = {35, 36, 0, 0, 39, 40, 41};
+    pit37.zrodla[5] = {45, 46, 0, 0, 49, 0, 0};
+    pit37.zrodla[7] = {50, 51, 0, 0, 54, 55, 56};
+    pit37.zrodla[9] = {57, 58, 0, 0, 61, 0, 0};
+    pit37.zrodla[10] = {42, 0, 0, 0, 44, 0, 0};
+    pit37.skladki = {{{97, 0}, {107, 0}}};
+    pit37.przesuniecieZrodel = 31;
+    return {{{QStringLiteral("PIT36"), pit36}, {QStringLiteral("PIT37"), pit37}}};
+}
 
 void registerForms2018(engine::FormRegistry& registry) {
     engine::registerFormTables(registry, edition2018());
@@ -58,6 +93,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pitz::registerPitZOpener_2018(registry);
     ordzu::registerOrdZu(registry, ordzu::kZeznania2018);
     ordzu::registerOrdZuOpener_2018(registry);
+    edeclaration::registerOrdZuEDeclaration(registry);
     pit38::rok2018::registerPit38(registry);
     pit38::rok2018::registerPit38Opener(registry);
     pit38::rok2018::registerPit38EDeclaration(registry);
@@ -66,10 +102,20 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit39::rok2018::registerPit39EDeclaration(registry);
     pitds::registerPitDS2018(registry);
     pit28::registerPit28_2018(registry);
+    pit28::registerPit28Opener_2018(registry);
+    pit28::registerPit28EDeclaration_2018(registry);
     pit28b::registerPit28B_2018(registry);
+    pit28b::registerPit28BOpener_2018(registry);
     pit37::registerPit37_2018(registry);
+    pit37::registerPit37Opener_2018(registry);
+    pit37::registerPit37Totals_2018(registry);
+    pit37::registerPit37EDeclaration_2018(registry);
     pit36l::registerPit36L_2018(registry);
+    pit36l::rok2018::registerPit36LOpener(registry);
+    pit36l::rok2018::registerPit36LEDeclaration(registry);
+    pit36::registerPit36_2018(registry);
     pitbr::registerPitBR2018(registry);
+    pitbr::registerPitBROpener_2018(registry);
     pit28a::registerPit28A(registry);
     pit28a::registerPit28AOpener(registry);
     pit28a::registerPit28AEDeclaration(registry);
@@ -82,6 +128,7 @@ void registerForms2018(engine::FormRegistry& registry) {
         {QStringLiteral("PIT38"), {51, 52, 53}},
         {QStringLiteral("PIT39"), {48, 49, 50}},
     }}));
+    registry.provide<zeznania::PozycjePit11>(std::make_shared<zeznania::PozycjePit11>(pozycjePit11Edycji2018()));
 }
 
 } // namespace editions

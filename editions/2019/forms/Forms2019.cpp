@@ -66,7 +66,10 @@
 namespace editions {
 
 zeznania::PozycjePit11 pozycjePit11Edycji2019() {
+    // Rows 1 work, 3 foreign pensions, 4 personal activity, 7 copyright, 8 other sources; the
+    // merged rows 2, 5 and 6 and the PIT-40A/11A rows have none.
     zeznania::PozycjePit11Zeznania pit36;
+    pit36.zrodla.resize(8);
     pit36.zrodla[0] = {63, 64, 0, 0, 67, 68, 69};
     pit36.zrodla[2] = {70, 0, 0, 0, 72, 0, 0};
     pit36.zrodla[3] = {84, 85, 0, 0, 88, 89, 90};
@@ -76,6 +79,7 @@ zeznania::PozycjePit11 pozycjePit11Edycji2019() {
     pit36.zwolnione = {59, 61};
     pit36.przesuniecieZrodel = pit36::kPrzesuniecieMalzonka;
     zeznania::PozycjePit11Zeznania pit37;
+    pit37.zrodla.resize(8);
     pit37.zrodla[0] = {40, 41, 0, 0, 44, 45, 46};
     pit37.zrodla[2] = {47, 0, 0, 0, 49, 0, 0};
     pit37.zrodla[3] = {50, 51, 0, 0, 54, 55, 56};

@@ -18,12 +18,17 @@ namespace pit28 {
 bool UruchomPit28(int nOsoba) {
     static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZROBPIT28, ZROBPIT28_2, ZROBPIT28_3,
                                                                      ZROBPIT28_4, ZROBPIT28_5};
+    // Each spouse files their own PIT-28, so a joint set opens the person asked.
+    return uruchomPit28(nOsoba, {.strony = kStrony, .zmianaStrony1 = ZMIANAPIT28, .czescL = USTAWCZESCLPIT28,
+                                 .osobaWeWspolnym = true});
+}
+
+bool uruchomPit28(int nOsoba, const OtwarciePit28& otwarcie) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT28"), kTypPit28,
-                               QStringLiteral("PIT-28"), engine::kolorRGB(220, 220, 220), kStrony);
-    // Each spouse files their own PIT-28, so a joint set opens the person asked.
-    o.osoba = nOsoba;
-    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT28(); };
+                               QStringLiteral("PIT-28"), engine::kolorRGB(220, 220, 220), otwarcie.strony);
+    if (otwarcie.osobaWeWspolnym) o.osoba = nOsoba;
+    o.wypelnij = [otwarcie](engine::FormularzDane&) { uzupelnijPit28(otwarcie); };
     o.sprawdz = [] {
         SprawdzFormularzPit28();
         return true;
@@ -32,12 +37,16 @@ bool UruchomPit28(int nOsoba) {
 }
 
 void UZUPELNIJPIT28() {
+    uzupelnijPit28({.zmianaStrony1 = ZMIANAPIT28, .czescL = USTAWCZESCLPIT28});
+}
+
+void uzupelnijPit28(const OtwarciePit28& o) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
     if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_1(*p1);
-    ZMIANAPIT28(1, 1, true);
-    USTAWCZESCLPIT28();
+    o.zmianaStrony1(1, 1, true);
+    o.czescL();
 }
 
 void SprawdzFormularzPit28() {
@@ -46,8 +55,12 @@ void SprawdzFormularzPit28() {
 }
 
 void registerPit28Opener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPit28, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit28(a.osoba.value_or(0)); });
-    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT28"), UruchomPit28);
+    rejestrujOtwieraczPit28(registry, UruchomPit28);
+}
+
+void rejestrujOtwieraczPit28(engine::FormRegistry& registry, bool (*uruchom)(int)) {
+    engine::rejestrujOtwieracz(kTypPit28, [uruchom](const engine::ArgumentyOtwarcia& a) { return uruchom(a.osoba.value_or(0)); });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT28"), uruchom);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 

@@ -2,6 +2,10 @@
 // and the check the printing runs before it prints the form.
 #pragma once
 
+#include "returns/common/UstawieniaStron.h"
+
+#include <span>
+
 namespace engine {
 class FormRegistry;
 }
@@ -22,5 +26,18 @@ void SprawdzFormularzPit28();
 // Makes the form window open PIT-28 by its form type, the record's open hook reach the opener,
 // and the computation reach the open pages' fields.
 void registerPit28Opener(engine::FormRegistry& registry);
+
+// What a year's form opens with: its pages, page 1's change hook and the part L lock; and
+// whether a joint set opens the person asked (else the taxpayer's).
+struct OtwarciePit28 {
+    std::span<const zeznania::BudowniczyStronyZeznania> strony = {};
+    void (*zmianaStrony1)(int strona, int pole, bool wymus) = nullptr;
+    void (*czescL)() = nullptr;
+    bool osobaWeWspolnym = false;
+};
+bool uruchomPit28(int nOsoba, const OtwarciePit28& otwarcie);
+void uzupelnijPit28(const OtwarciePit28& otwarcie);
+// The form window's and the record's open hooks for opener `uruchom`.
+void rejestrujOtwieraczPit28(engine::FormRegistry& registry, bool (*uruchom)(int));
 
 } // namespace pit28

@@ -9,6 +9,7 @@
 #include "returns/common/WierszeStron.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pit28/pages/Pit28Pages.h"
+#include "returns/pit28/pages/SiatkaStawek.h"
 
 namespace pit28 {
 
@@ -92,53 +93,64 @@ void czescC(PageWriter& w, PageCursor& k) {
     w.text({kSuma, 1350}, 240, 36, QStringLiteral("przychody"), Align::Centre);
     w.text({kSuma, 1320}, 200, 36, zl, Align::Right);
 
-    int nr = 0;
-    for (const WierszC& r : wierszeC()) {
-        ++nr;
-        const double T = r.gora;
-        const double H = r.wysokosc;
-        const bool udzialy = !r.suma;
-        w.box({165, T - H}, {kLewaC, T});
-        // The row number keeps to the margin left of the labels.
-        w.text({168, T - 30}, 30, 36, QStringLiteral("%1.").arg(nr));
-        if (nr == 5) {
-            w.text({198, T - 30}, 297, 36, r.etykieta[0]);
-            w.text({170, T - 80}, 320, 36, QStringLiteral("Suma kwot z wierszy"));
-            w.text({170, T - 100}, 320, 36, QStringLiteral("od 1 do 4."));
-        } else {
-            static constexpr double kLinie[] = {30, 55, 80, 105, 128};
-            for (int i = 0; i < r.etykieta.size() && i < 5; ++i)
-                w.text({198, T - kLinie[i]}, 297, 36, r.etykieta[i]);
-        }
-        const double szer = udzialy ? kol - 50 : kol - 20;
-        // Rows the user may type are opened by the change hook; the builder leaves them locked.
-        const engine::FieldSpec komorka{.editable = false, .zerowpis = udzialy};
-        for (int c = 0; c < stawki.size(); ++c) {
-            const double x0 = kLewaC + c * kol;
-            if (!r.kolumny.contains(c)) {
-                w.box({x0, T - H}, {x0 + kol, T});
-                continue;
-            }
-            engine::FieldSpec s = komorka;
-            s.recordPosition = k.position;
-            w.positionBox({x0, T - H}, {kol, H}, k.caption());
-            if (udzialy) w.text({x0, T - 75}, kol - 5, 50, QStringLiteral("%"), Align::Right);
-            w.field(k, {{x0 + 10, T - 75}, {szer, 50}, {x0 + 5, T - H + 5}, {szer + 10, H - 30}}, s);
-        }
-        if (r.suma) {
-            engine::FieldSpec s = komorka;
-            s.zerowpis = false;
-            s.recordPosition = k.position;
-            w.positionBox({kSuma, T - H}, {240, H}, k.caption());
-            w.field(k, {{1700, T - 75}, {220, 50}, {1695, T - H + 5}, {230, H - 30}}, s);
-        }
-        if (nr == 6) {
-            w.line({165, 620}, {1930, 620});
-            w.line({165, 615}, {1930, 615});
-        }
-        if (nr == 7) w.text({kSuma, 435}, 240, 50, QStringLiteral("100%"), Align::Centre);
-        k.y = T - H;
+    const QList<WierszC>& wiersze = wierszeC();
+    SiatkaStawek siatka{.x = kLewaC, .y = wiersze[0].gora, .kolumna = kol, .kolumn = int(stawki.size())};
+    for (const WierszC& r : wiersze) {
+        siatka.przerwy << (siatka.wysokosci.isEmpty() ? 0 : siatka.y - r.gora);
+        siatka.y = r.gora - r.wysokosc;
+        siatka.wysokosci << r.wysokosc;
     }
+    siatka.y = wiersze[0].gora;
+    siatka.jest = [&wiersze](int r, int c) { return wiersze[r].kolumny.contains(c); };
+    const auto udzialy = [&wiersze](int r) { return !wiersze[r].suma; };
+    siatkaStawek(
+        siatka,
+        [&](const KomorkaStawki& c) {
+            const double x0 = c.pudlo.left(), T = c.pudlo.bottom(), H = c.pudlo.height();
+            if (!c.jest) {
+                w.box({x0, T - H}, {x0 + kol, T});
+                return;
+            }
+            const double szer = udzialy(c.wiersz) ? kol - 50 : kol - 20;
+            // Rows the user may type are opened by the change hook; the builder leaves them locked.
+            const engine::FieldSpec s{.editable = false, .zerowpis = udzialy(c.wiersz), .recordPosition = k.position};
+            w.positionBox({x0, T - H}, {kol, H}, k.caption());
+            if (udzialy(c.wiersz)) w.text({x0, T - 75}, kol - 5, 50, QStringLiteral("%"), Align::Right);
+            w.field(k, {{x0 + 10, T - 75}, {szer, 50}, {x0 + 5, T - H + 5}, {szer + 10, H - 30}}, s);
+        },
+        [&](int n, const QRectF& pas) {
+            const WierszC& r = wiersze[n];
+            const double T = pas.bottom(), H = pas.height();
+            const int nr = n + 1;
+            w.box({165, T - H}, {kLewaC, T});
+            // The row number keeps to the margin left of the labels.
+            w.text({168, T - 30}, 30, 36, QStringLiteral("%1.").arg(nr));
+            if (nr == 5) {
+                w.text({198, T - 30}, 297, 36, r.etykieta[0]);
+                w.text({170, T - 80}, 320, 36, QStringLiteral("Suma kwot z wierszy"));
+                w.text({170, T - 100}, 320, 36, QStringLiteral("od 1 do 4."));
+            } else {
+                static constexpr double kLinie[] = {30, 55, 80, 105, 128};
+                for (int i = 0; i < r.etykieta.size() && i < 5; ++i)
+                    w.text({198, T - kLinie[i]}, 297, 36, r.etykieta[i]);
+            }
+        },
+        [&](int n, const QRectF& pas) {
+            const WierszC& r = wiersze[n];
+            const double T = pas.bottom(), H = pas.height();
+            const int nr = n + 1;
+            if (r.suma) {
+                const engine::FieldSpec s{.editable = false, .recordPosition = k.position};
+                w.positionBox({kSuma, T - H}, {240, H}, k.caption());
+                w.field(k, {{1700, T - 75}, {220, 50}, {1695, T - H + 5}, {230, H - 30}}, s);
+            }
+            if (nr == 6) {
+                w.line({165, 620}, {1930, 620});
+                w.line({165, 615}, {1930, 615});
+            }
+            if (nr == 7) w.text({kSuma, 435}, 240, 50, QStringLiteral("100%"), Align::Centre);
+            k.y = T - H;
+        });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "returns/common/StronaZalacznika.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pit28/pages/Pit28Pages.h"
+#include "returns/pit28/pages/SiatkaStawek.h"
 
 #include <functional>
 #include <span>
@@ -84,7 +85,11 @@ void wierszeStawek(PageWriter& w, PageCursor& k, const QStringList& stawki, int 
     w.box({235, k.y - kWiersz2 * wierszyLewej}, {535, k.y});
     for (int i = 0; i < lewa.size(); ++i)
         w.text({245, lewaGora - 30 * i}, 280, 36, lewa[i]);
-    for (int j = 1; j <= stawki.size(); ++j) {
+    SiatkaStawek siatka{.x = kPudelko, .y = k.y, .kolumna = 500, .kolumn = 1};
+    for (int j = 0; j < stawki.size(); ++j)
+        siatka.wysokosci << kWiersz2;
+    siatkaStawek(siatka, [&](const KomorkaStawki& c) {
+        const int j = c.wiersz + 1;
         w.box({535, k.y - kWiersz2}, {kPudelko, k.y});
         const QStringList linie = opis(j);
         // Over two lines of explanation the label takes the first line's place and size.
@@ -95,7 +100,7 @@ void wierszeStawek(PageWriter& w, PageCursor& k, const QStringList& stawki, int 
         for (int i = 0; i < linie.size(); ++i)
             w.text({545, k.y - 80 + 25.0 * (linie.size() - 1 - i)}, 875, 36, linie[i], Align::Centre);
         kwota2(w, k, typ, false);
-    }
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "returns/common/StronaZalacznika.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pit28/pages/Pit28Pages.h"
+#include "returns/pit28/pages/SiatkaStawek.h"
 
 namespace pit28 {
 
@@ -109,13 +110,15 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
     naglowek3(w, k, QStringLiteral("G. OBLICZENIE RYCZAŁTU PO ODLICZENIACH OD PRZYCHODÓW"));
 
     const double kol = 1695.0 / stawki.size();
-    for (int j = 1; j <= stawki.size(); ++j) {
-        const double x = 235 + (j - 1) * kol;
-        w.box({x, k.y - 80}, {235 + j * kol, k.y});
-        w.text({x, k.y - 40}, kol, 36, stawki[j - 1] + QStringLiteral(" kwoty"), Align::Centre);
-        w.text({x, k.y - 65}, kol, 36, QStringLiteral("z poz. %1").arg(89 + j), Align::Centre);
-        w.framed(k, {x, k.y - 160}, {kol, 80}, QStringLiteral("."), kLiczona);
-    }
+    siatkaStawek({.x = 235, .y = k.y, .kolumna = kol, .kolumn = int(stawki.size()), .wysokosci = {80}},
+                 [&](const KomorkaStawki& c) {
+                     const int j = c.kolumna + 1;
+                     const double x = c.pudlo.left();
+                     w.box({x, k.y - 80}, {235 + j * kol, k.y});
+                     w.text({x, k.y - 40}, kol, 36, stawki[j - 1] + QStringLiteral(" kwoty"), Align::Centre);
+                     w.text({x, k.y - 65}, kol, 36, QStringLiteral("z poz. %1").arg(89 + j), Align::Centre);
+                     w.framed(k, {x, k.y - 160}, {kol, 80}, QStringLiteral("."), kLiczona);
+                 });
     k.y -= 160;
     wiersz3(w, k, 235,
             {{30, "Ryczałt od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy 9)"}},
@@ -162,30 +165,11 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
             {{30, "Kwota należnego ryczałtu (po zaokrągleniu do pełnych złotych)"},
              {80, "Od kwoty z poz. 116 należy odjąć sumę kwot z poz. 117."}},
             {.typ = 1, .editable = false, .zerowpis = true});
-    // The year of the exemption and 20% of that year's lump sum share one row.
-    w.box({285, k.y - 80}, {1030, k.y});
-    w.text({295, k.y - 30}, 725, 36, QStringLiteral("20% należnego ryczałtu wykazanego w zeznaniu składanym"));
-    w.text({295, k.y - 55}, 725, 36, QStringLiteral("za rok podatkowy objęty zwolnieniem, o którym mowa w art. 21"));
-    w.text({295, k.y - 80}, 725, 36, QStringLiteral("ust. 6-13 ustawy"));
-    const int rok = k.position;
-    w.positionBox({1030, k.y - 80}, {400, 80}, k.caption(QStringLiteral(". Rok 12)")));
-    w.field(k, {{1150, k.y - 75}, {260, 50}, {1040, k.y - 75}, {380, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .editable = true, .recordPosition = rok});
-    w.framed(k, {1430, k.y - 80}, {500, 80}, QStringLiteral("."), {.typ = 1, .editable = true});
-    k.y -= 80;
+    wierszDwudziestuProcent(w, k);
 
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     naglowek3(w, k, QStringLiteral("J. INFORMACJE O ZWOLNIENIU, O KTÓRYM MOWA W ART. 21 UST. 6-13 USTAWY"));
-    const int zwolnienie = k.position;
-    w.positionBox({235, k.y - 80}, {1695, 80},
-                  k.caption(QStringLiteral(". Podatnik korzysta ze zwolnienia w roku podatkowym wykazanym w poz. 4 "
-                                           "(zaznaczyć właściwy kwadrat):")));
-    w.text({500, k.y - 75}, 0, 36, QStringLiteral("1. tak, od całości przychodów"));
-    w.text({950, k.y - 75}, 0, 36, QStringLiteral("2. tak, od części przychodów"));
-    w.text({1400, k.y - 75}, 0, 36, QStringLiteral("3. nie"));
-    w.field(k, {{470, k.y - 63}, {900, 20}, {245, k.y - 75}, {1675, 50}},
-            {.typ = 20, .dl = 3, .editable = true, .recordPosition = zwolnienie});
-    k.y -= 80;
+    wyborZwolnienia(w, k);
 
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("K. RYCZAŁT DO ZAPŁATY / NADPŁATA 13)"));
@@ -209,6 +193,32 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
             {.typ = 1, .editable = false, .zerowpis = true});
     przypisy3(w, k);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-28"), kWariant, 3, kStron);
+}
+
+void wierszDwudziestuProcent(PageWriter& w, PageCursor& k) {
+    w.box({285, k.y - 80}, {1030, k.y});
+    w.text({295, k.y - 30}, 725, 36, QStringLiteral("20% należnego ryczałtu wykazanego w zeznaniu składanym"));
+    w.text({295, k.y - 55}, 725, 36, QStringLiteral("za rok podatkowy objęty zwolnieniem, o którym mowa w art. 21"));
+    w.text({295, k.y - 80}, 725, 36, QStringLiteral("ust. 6-13 ustawy"));
+    const int rok = k.position;
+    w.positionBox({1030, k.y - 80}, {400, 80}, k.caption(QStringLiteral(". Rok 12)")));
+    w.field(k, {{1150, k.y - 75}, {260, 50}, {1040, k.y - 75}, {380, 50}},
+            {.typ = 1, .dl = 4, .pola = true, .editable = true, .recordPosition = rok});
+    w.framed(k, {1430, k.y - 80}, {500, 80}, QStringLiteral("."), {.typ = 1, .editable = true});
+    k.y -= 80;
+}
+
+void wyborZwolnienia(PageWriter& w, PageCursor& k) {
+    const int zwolnienie = k.position;
+    w.positionBox({235, k.y - 80}, {1695, 80},
+                  k.caption(QStringLiteral(". Podatnik korzysta ze zwolnienia w roku podatkowym wykazanym w poz. 4 "
+                                           "(zaznaczyć właściwy kwadrat):")));
+    w.text({500, k.y - 75}, 0, 36, QStringLiteral("1. tak, od całości przychodów"));
+    w.text({950, k.y - 75}, 0, 36, QStringLiteral("2. tak, od części przychodów"));
+    w.text({1400, k.y - 75}, 0, 36, QStringLiteral("3. nie"));
+    w.field(k, {{470, k.y - 63}, {900, 20}, {245, k.y - 75}, {1675, 50}},
+            {.typ = 20, .dl = 3, .editable = true, .recordPosition = zwolnienie});
+    k.y -= 80;
 }
 
 std::unique_ptr<engine::Formularz> ZROBPIT28_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -17,31 +17,32 @@ namespace pit28b {
 namespace {
 
 const std::shared_ptr<const zeznania::OpisKopii>& opisPit28B() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = [] {
-        auto o = std::make_shared<zeznania::OpisKopii>();
-        o->kod = QStringLiteral("PIT28B");
-        o->typ = kTypPit28B;
-        o->tytul = QStringLiteral("PIT-28/B");
-        o->strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-                         return ZrobPit28B(g, t, zeznania::ustawieniaPrzyOtwarciu());
-                     },
-                     [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-                         return ZrobPit28B_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
-                     }};
-        o->szary = engine::kolorRGB(220, 220, 220);
-        o->ciemny = engine::kolorRGB(150, 150, 150);
-        o->kolor = engine::kolorRGB(220, 220, 220);
-        o->kopii = [](engine::FormularzZestawienie& z, int) -> engine::Osoby<int>& { return z.nPit28Pit28B; };
-        o->ktory = &engine::OknoFormularza::KtorySklada28B;
-        o->uzupelnij = UZUPELNIJPIT28B;
-        // No check: an empty copy prints without a question.
-        o->sprawdz = [] { return true; };
-        return o;
-    }();
+    static const std::shared_ptr<const zeznania::OpisKopii> opis = opisKopiiPit28B(ZrobPit28B, ZrobPit28B_2);
     return opis;
 }
 
 } // namespace
+
+std::shared_ptr<const zeznania::OpisKopii> opisKopiiPit28B(zeznania::BudowniczyStronyZeznania strona1,
+                                                           zeznania::BudowniczyStronyZeznania strona2) {
+    auto o = std::make_shared<zeznania::OpisKopii>();
+    o->kod = QStringLiteral("PIT28B");
+    o->typ = kTypPit28B;
+    o->tytul = QStringLiteral("PIT-28/B");
+    for (zeznania::BudowniczyStronyZeznania zrob : {strona1, strona2})
+        o->strony.push_back([zrob](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+            return zrob(g, t, zeznania::ustawieniaPrzyOtwarciu(), nullptr);
+        });
+    o->szary = engine::kolorRGB(220, 220, 220);
+    o->ciemny = engine::kolorRGB(150, 150, 150);
+    o->kolor = engine::kolorRGB(220, 220, 220);
+    o->kopii = [](engine::FormularzZestawienie& z, int) -> engine::Osoby<int>& { return z.nPit28Pit28B; };
+    o->ktory = &engine::OknoFormularza::KtorySklada28B;
+    o->uzupelnij = UZUPELNIJPIT28B;
+    // No check: an empty copy prints without a question.
+    o->sprawdz = [] { return true; };
+    return o;
+}
 
 bool UruchomPit28B(int osoba, int kopia, bool dodaj) {
     return zeznania::UruchomKopie(opisPit28B(), osoba, 0, kopia, dodaj);
@@ -52,13 +53,17 @@ void UZUPELNIJPIT28B() {
     if (s.oAktywnyFormularzDane) engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
 }
 
-void registerPit28BOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPit28B, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomPit28B(a.osoba.value_or(0), a.kopia.value_or(0));
+void rejestrujOtwieraczPit28B(engine::FormRegistry& registry, bool (*uruchom)(int, int, bool)) {
+    engine::rejestrujOtwieracz(kTypPit28B, [uruchom](const engine::ArgumentyOtwarcia& a) {
+        return uruchom(a.osoba.value_or(0), a.kopia.value_or(0), false);
     });
     registry.provide<OtwieraniePit28B>(std::make_shared<OtwieraniePit28B>(
-        OtwieraniePit28B{[](int osoba, int kopia) { return UruchomPit28B(osoba, kopia); }}));
+        OtwieraniePit28B{[uruchom](int osoba, int kopia) { return uruchom(osoba, kopia, false); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+}
+
+void registerPit28BOpener(engine::FormRegistry& registry) {
+    rejestrujOtwieraczPit28B(registry, UruchomPit28B);
 }
 
 } // namespace pit28b

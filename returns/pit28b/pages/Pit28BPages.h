@@ -20,6 +20,10 @@ namespace pit28b {
 inline constexpr int kStron = 2;
 inline constexpr int kPolStrony[kStron] = {45, 32};
 
+// The head of page 1 down to the year: the taxpayer's NIP, the form's name, the title (its
+// second line `tytul2`, which the years word apart) and the year, bound to positions 1 and 2.
+void NAGLOWEKPIT28B(engine::PageWriter& w, engine::PageCursor& k, const QString& tytul2);
+
 void RysujPit28B(engine::PageWriter& w, zeznania::UstawieniaStron u);
 void RysujPit28B_2(engine::PageWriter& w, zeznania::UstawieniaStron u);
 

@@ -10,6 +10,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/Pit36Services.h"
 #include "returns/pit36/open/Pit36Opener.h"
@@ -326,7 +327,7 @@ void PODSUMUJSUMATORPIT36(engine::FormularzDane& fd, int numer, bool flaga, std:
             fd.PSub(p, 1, suma);
         }
     }
-    if (!flaga) ObliczFormularzDanePIT36(fd, 65, 1, true);
+    if (!flaga) ObliczPoZmianieZZewnatrz(kPit36_2019, fd);
 }
 
 namespace {

@@ -11,19 +11,28 @@
 #include "forms/engine/window/FormWindow.h"
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
+#include "returns/common/SumatoryKapitalowe.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit36l/pages/Pit36LPages.h"
 
 namespace pit36l {
 
-bool UruchomPit36L(int nOsoba) {
-    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit36L, ZrobPit36L_2, ZrobPit36L_3, ZrobPit36L_4};
+namespace {
+
+constexpr zeznania::BudowniczyStronyZeznania kStrony2019[] = {ZrobPit36L, ZrobPit36L_2, ZrobPit36L_3,
+                                                              ZrobPit36L_4};
+// 25 is page-1 field of position 24.
+const OpisOtwarciaPit36L kOtwarcie2019{kStrony2019, ZmianaPit36L, 25};
+
+} // namespace
+
+bool uruchomPit36L(const OpisOtwarciaPit36L& opis, int nOsoba) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT36L"), kTypPit36L,
-                               QStringLiteral("PIT-36L"), engine::kolorRGB(250, 250, 120), kStrony);
+                               QStringLiteral("PIT-36L"), engine::kolorRGB(250, 250, 120), opis.strony);
     // Each spouse files their own PIT-36L, also when the set is settled jointly.
     o.osoba = nOsoba;
-    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT36L(); };
+    o.wypelnij = [&opis](engine::FormularzDane&) { uzupelnijPit36L(opis); };
     o.sprawdz = [] {
         SprawdzFormularzPit36L();
         return true;
@@ -31,11 +40,19 @@ bool UruchomPit36L(int nOsoba) {
     return engine::UruchomFormularz(o);
 }
 
-void UZUPELNIJPIT36L() {
+void uzupelnijPit36L(const OpisOtwarciaPit36L& o) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
-    ZmianaPit36L(1, 25, true);
+    o.zmianaStrony1(1, o.poleOdswiezenia, true);
+}
+
+bool UruchomPit36L(int nOsoba) {
+    return uruchomPit36L(kOtwarcie2019, nOsoba);
+}
+
+void UZUPELNIJPIT36L() {
+    uzupelnijPit36L(kOtwarcie2019);
 }
 
 void SprawdzFormularzPit36L() {
@@ -47,12 +64,18 @@ void SprawdzFormularzPit36L() {
     if (!nip || nip->TrescWidoczna().trimmed().isEmpty()) lista.emplace_back(QStringLiteral("w poz.1"), false);
 }
 
-void registerPit36LOpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPit36L,
-                               [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36L(a.osoba.value_or(0)); });
-    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT36L"), UruchomPit36L);
+void rejestrujOtwieraczPit36L(engine::FormRegistry& registry, bool (*uruchom)(int),
+                              const zeznania::OpisSumatorowKapitalowych& arkusz) {
+    engine::rejestrujOtwieracz(kTypPit36L, [uruchom](const engine::ArgumentyOtwarcia& a) {
+        return uruchom(a.osoba.value_or(0));
+    });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT36L"), uruchom);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
-    registerPit36LWorksheet();
+    zeznania::rejestrujSumatoryKapitalowe(arkusz);
+}
+
+void registerPit36LOpener(engine::FormRegistry& registry) {
+    rejestrujOtwieraczPit36L(registry, UruchomPit36L, arkuszPit36L());
 }
 
 } // namespace pit36l

@@ -7,24 +7,19 @@
 
 namespace pit36l {
 
-namespace {
-
 // 50 is field 16 of page 2, the worksheet's row 1.
-const zeznania::OpisSumatorowKapitalowych kArkuszPit36L = {
-    .typ = kTypPit36L,
-    .przychody = 0,
-    .koszty = 0,
-    .wiersz1 = {},
-    .limit = kLimitPit36L,
-    .pierwszePole1 = 16,
-    .pierwszePole2 = 0,
-    .poZamknieciu = ZmianaPit36L,
-};
-
-} // namespace
-
-void registerPit36LWorksheet() {
-    zeznania::rejestrujSumatoryKapitalowe(kArkuszPit36L);
+const zeznania::OpisSumatorowKapitalowych& arkuszPit36L() {
+    static const zeznania::OpisSumatorowKapitalowych a = {
+        .typ = kTypPit36L,
+        .przychody = 0,
+        .koszty = 0,
+        .wiersz1 = {},
+        .limit = kLimitPit36L,
+        .pierwszePole1 = 16,
+        .pierwszePole2 = 0,
+        .poZamknieciu = ZmianaPit36L,
+    };
+    return a;
 }
 
 } // namespace pit36l

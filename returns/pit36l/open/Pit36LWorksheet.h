@@ -3,9 +3,13 @@
 // by PIT-36L's positions; PIT-36L has no revenue and costs window.
 #pragma once
 
+namespace zeznania {
+struct OpisSumatorowKapitalowych;
+}
+
 namespace pit36l {
 
-// Installs the window for the PIT-36L form type.
-void registerPit36LWorksheet();
+// The 2019 form's window, as the opener registers it for the PIT-36L form type.
+const zeznania::OpisSumatorowKapitalowych& arkuszPit36L();
 
 } // namespace pit36l

@@ -71,56 +71,6 @@ void czescC(PageWriter& w, PageCursor& k) {
     k.y = 1320;
 }
 
-// Part D: revenue, costs, income and loss come from the annexes; the advance due is typed.
-void czescD(PageWriter& w, PageCursor& k) {
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 1260}, 1700, 60, QStringLiteral("D. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW"));
-    static constexpr double kKrawedzie[] = {235, 680, 930, 1180, 1430, 1680, 1930};
-    const QList<QStringList> naglowki{{QStringLiteral("Źródło przychodów")},
-                                      {QStringLiteral("Przychód")},
-                                      {QStringLiteral("Koszty uzyskania"), QStringLiteral("przychodów")},
-                                      {QStringLiteral("Dochód 3)"), QStringLiteral("(b-c)")},
-                                      {QStringLiteral("Strata 3)"), QStringLiteral("(c-b)")},
-                                      {QStringLiteral("Należna zaliczka")}};
-    for (int c = 0; c < 6; ++c) {
-        const double x0 = kKrawedzie[c], szer = kKrawedzie[c + 1] - x0;
-        w.box({x0, 1165}, {x0 + szer, 1265});
-        if (naglowki[c].size() == 1) {
-            w.text({x0, 1215}, szer, 36, naglowki[c][0], Align::Centre);
-        } else {
-            w.text({x0, 1227}, szer, 36, naglowki[c][0], Align::Centre);
-            w.text({x0, 1202}, szer, 36, naglowki[c][1], Align::Centre);
-        }
-        if (c >= 1) w.text({x0, 1165}, 230, 36, c == 5 ? QStringLiteral("     zł") : QStringLiteral("zł,  gr"),
-                           Align::Right);
-    }
-    for (int c = 0; c < 6; ++c) {
-        const double x0 = kKrawedzie[c], szer = kKrawedzie[c + 1] - x0;
-        w.box({x0, 1135}, {x0 + szer, 1165});
-        w.text({x0, 1135}, szer, 36, QString(QChar(u'a' + c)), Align::Centre);
-    }
-    const struct {
-        double dol;
-        QString nr, l1, l2;
-    } wiersze[] = {{1055, QStringLiteral("1."), QStringLiteral("Pozarolnicza działalność"), QStringLiteral("gospodarcza")},
-                   {975, QStringLiteral("2."), QStringLiteral("Działy specjalne"), QStringLiteral("produkcji rolnej")}};
-    for (const auto& r : wiersze) {
-        w.box({235, r.dol}, {680, r.dol + 80});
-        w.text({240, r.dol + 50}, 25, 36, r.nr);
-        w.text({265, r.dol + 50}, 390, 36, r.l1);
-        w.text({265, r.dol + 25}, 390, 36, r.l2);
-        for (int c = 1; c <= 5; ++c) {
-            const double x0 = kKrawedzie[c];
-            const bool zaliczka = c == 5;
-            const int poz = k.position;
-            w.positionBox({x0, r.dol}, {250, 80}, k.caption());
-            w.field(k, {{x0 + 20, r.dol + 7}, {210, 50}, {x0 + 10, r.dol + 7}, {230, 50}},
-                    {.typ = zaliczka ? 1 : 3, .editable = zaliczka, .recordPosition = poz});
-        }
-    }
-    k.y = 975;
-}
-
 // Part E's first rows: exempt income, past losses, social-insurance contributions.
 void czescE(PageWriter& w, PageCursor& k) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
@@ -200,23 +150,30 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k, true);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescC(w, k);
-    czescD(w, k);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    czescD(w, k, {.gora = 1265, .wyrownanie = Align::Centre, .szerokoscNumeru = 25, .pole1 = 7, .pole2 = 7});
     czescE(w, k);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36L"), kWariant, 1, kStron);
 }
 
-void ZmianaPit36L(int strona, int pole, bool wymus) {
+void zmianaStrony1(const BlokadyStrony1& b, int strona, int pole, bool wymus) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd || !engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
     if (engine::Formularz* p1 = s.F.value(0)) {
         // The computation decides who may type these; the page follows it.
         if (dzialalnoscZZalacznikow(*fd))
-            for (int n = 21; n <= 24; ++n)
+            for (int n = b.pierwszeZZalacznikow; n <= b.ostatnieZZalacznikow; ++n)
                 if (engine::CPole* f = p1->pole(n)) f->editable = false;
-        if (engine::CPole* f = p1->pole(kPole12a)) f->editable = rok12aEdytowalny(*fd);
+        if (engine::CPole* f = p1->pole(b.poleRoku))
+            f->editable = fd->WSub(b.znacznikPitZ.pozycja, b.znacznikPitZ.sub) == 1;
         p1->PrzerysujPola(wymus, pole);
     }
+}
+
+void ZmianaPit36L(int strona, int pole, bool wymus) {
+    static const BlokadyStrony1 kBlokady2019{21, 24, kPit36L_2019.znacznikPitZ, kPole12a};
+    zmianaStrony1(kBlokady2019, strona, pole, wymus);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit36L(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -14,16 +14,6 @@ using engine::PageWriter;
 
 namespace {
 
-// A row of page 2: caption lines (offset below the row top), height, who types it, whether it
-// shows a zero, whole złoty, and the part title that goes before it.
-struct Wiersz2 {
-    QList<std::pair<double, QString>> linie;
-    double h = 80;
-    bool editable = false;
-    bool zerowpis = false;
-    bool zlote = false;
-};
-
 struct Czesc2 {
     int pierwsza;
     QString tytul;
@@ -40,9 +30,9 @@ const QList<Czesc2>& czesci2() {
     return c;
 }
 
-const QList<Wiersz2>& wiersze2() {
+const QList<WierszPozycji>& wiersze2() {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
-    static const QList<Wiersz2> w{
+    static const QList<WierszPozycji> w{
         {{{30, s("Odliczenia od dochodu - wykazane w części B załącznika PIT/O")}}},
         {{{30, s("Dochód po odliczeniach")},
           {80, s("Od sumy kwot z poz. 22 i 27 należy odjąć sumę kwot z poz. 30, 32, 33 i 35.")}}},
@@ -108,7 +98,7 @@ void RysujPit36L_2(PageWriter& w, UstawieniaStron u) {
     w.shade({165, 430}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, kPierwsza2, 1};
     const QString zl = QStringLiteral("zł,  gr");
-    for (const Wiersz2& r : wiersze2()) {
+    for (const WierszPozycji& r : wiersze2()) {
         const int poz = k.position;
         for (const Czesc2& c : czesci2()) {
             if (c.pierwsza != poz) continue;
@@ -126,18 +116,14 @@ void RysujPit36L_2(PageWriter& w, UstawieniaStron u) {
             }
         }
         const double x = poz == 53 ? 265 : 235;
-        w.box({x, k.y - r.h}, {1430, k.y});
-        for (const auto& [odstep, tekst] : r.linie)
-            w.text({x + 10, k.y - odstep}, 1420 - x, 36, tekst);
-        w.positionBox({1430, k.y - r.h}, {500, r.h}, k.caption());
-        const double yPola = k.y - (r.h > 80 ? 125 : 73);
-        w.field(k, {{1450, k.y - (poz == 36 || poz == 39 ? 75 : 73)}, {460, 50}, {1440, yPola}, {480, r.h > 80 ? 100.0 : 50.0}},
-                {.typ = r.zlote ? 1 : 3,
-                 .editable = r.editable,
-                 .sumator = poz == kPodatekZagranica ? kPodatekZagranicaOkno : 0,
-                 .zerowpis = r.zerowpis,
-                 .recordPosition = poz});
-        k.y -= r.h;
+        WierszPozycji wiersz = r;
+        wiersz.okno = poz == kPodatekZagranica ? kPodatekZagranicaOkno : 0;
+        wierszPozycji(w, k, wiersz,
+                      {.x = x,
+                       .szerokosc = 1420 - x,
+                       .tekst = poz == 36 || poz == 39 ? 75.0 : 73.0,
+                       .ramka = r.h > 80 ? 125.0 : 73.0,
+                       .wysokoscRamki = r.h > 80 ? 100.0 : 50.0});
     }
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36L"), kWariant, 2, kStron);
 }

@@ -13,51 +13,41 @@ using engine::PageWriter;
 
 namespace {
 
-// A row of part K: caption lines (offset below the row top), who types it, whether it shows a
-// zero, whole złoty, and the calculator window it opens.
-struct WierszK {
-    QList<std::pair<double, QString>> linie;
-    bool editable = false;
-    bool zerowpis = false;
-    bool zlote = false;
-    int okno = 0;
-};
-
 constexpr int kKalkulatorPitX1 = 97;
 constexpr int kKalkulatorPitX2 = 99;
 
-const QList<WierszK>& wierszeK() {
+const QList<WierszPozycji>& wierszeK() {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
-    static const QList<WierszK> w{
+    static const QList<WierszPozycji> w{
         {{{30, s("Suma wpłat dokonanych przez podatnika")}, {80, s("Należy wpisać sumę kwot z poz. 104 i 111")}},
-         true, true, true},
+         80, true, true, true},
         {{{30, s("Różnica między należnym podatkiem, o którym mowa w art. 30g ustawy, a podatkiem należnym")},
           {78, s("Od kwoty z poz. 97 należy odjąć kwotę z poz. 56. Jeżeli wynik jest liczbą ujemną należy "
                  "wpisać 0.")}},
-         false, true},
+         80, false, true},
         {{{30, s("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten")},
           {55, s("nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 115, 116 i w części L")},
           {78, s("(po zaokrągleniu do pełnych złotych 5))")}},
-         true, false, false, kKalkulatorPitX1},
+         80, true, false, false, kKalkulatorPitX1},
         {{{30, s("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 "
                  "pkt 1-5")},
           {55, s("ustawy, uzyskanych poza granicami Rzeczpospolitej Polskiej")}},
-         true, false, false, kKalkulatorPitX2},
+         80, true, false, false, kKalkulatorPitX2},
         {{{30, s("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na złote)")}},
-         true, false, false, kKalkulatorPitX2},
+         80, true, false, false, kKalkulatorPitX2},
         {{{30, s("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą")},
           {55, s("(po zaokrągleniu do pełnych złotych 5))")},
           {78, s("Od kwoty z poz. 115 należy odjąć sumę kwot z poz. 116.")}},
-         false, true},
-        {{{30, s("Podatek wykazany w załączniku PIT-IP")}}, false, true},
+         80, false, true},
+        {{{30, s("Podatek wykazany w załączniku PIT-IP")}}, 80, false, true},
         {{{30, s("KWOTA DO ZAPŁATY")},
           {55, s("Od sumy kwot z poz. 56, 113, 114,117 i 118 należy odjąć kwotę z poz. 112.")},
           {78, s("Jeżeli wynik jest liczbą ujemną, należy wpisać 0.")}},
-         false, true},
+         80, false, true},
         {{{30, s("NADPŁATA")},
           {55, s("Od kwoty z poz. 112 należy odjąć sumę kwotę z poz. 56, 113, 114, 117 i 118.")},
           {78, s("Jeżeli wynik jest liczbą ujemną, należy wpisać 0.")}},
-         false, true},
+         80, false, true},
     };
     return w;
 }
@@ -66,20 +56,8 @@ void czescK(PageWriter& w, PageCursor& k) {
     w.text({175, 1845}, 1500, 56, QStringLiteral("K. KWOTA DO ZAPŁATY / NADPŁATA"));
     w.text({1680, 1845}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
     k.y -= 45;
-    for (const WierszK& r : wierszeK()) {
-        const int poz = k.position;
-        w.box({235, k.y - 80}, {1430, k.y});
-        for (const auto& [odstep, tekst] : r.linie)
-            w.text({245, k.y - odstep}, 1175, 36, tekst);
-        w.positionBox({1430, k.y - 80}, {500, 80}, k.caption());
-        w.field(k, {{1450, k.y - 73}, {460, 50}, {1440, k.y - 73}, {480, 50}},
-                {.typ = r.zlote ? 1 : 3,
-                 .editable = r.editable,
-                 .sumator = r.okno,
-                 .zerowpis = r.zerowpis,
-                 .recordPosition = poz});
-        k.y -= 80;
-    }
+    for (const WierszPozycji& r : wierszeK())
+        wierszPozycji(w, k, r);
 }
 
 } // namespace

@@ -176,10 +176,14 @@ void RysujPit36L_4(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36L"), kWariant, 4, kStron);
 }
 
-void ZmianaPit36L_4(int strona, int pole, bool wymus) {
+void zmianaStrony4(int kwota1Procent, int strona, int pole, bool wymus) {
     if (engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane)
-        zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kJedenProcent);
+        zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kwota1Procent);
     engine::ZmianaStrony(4, strona, pole, wymus);
+}
+
+void ZmianaPit36L_4(int strona, int pole, bool wymus) {
+    zmianaStrony4(kJedenProcent, strona, pole, wymus);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit36L_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

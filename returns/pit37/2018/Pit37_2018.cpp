@@ -105,7 +105,8 @@ const PozycjePit37 kPit37_2018 = {
                .strona2 = {35, 103},
                .strona3 = {104, 127},
                .strona4 = strona4,
-               .oknaDochodow = kOknaDochodow2018},
+               .oknaDochodow = kOknaDochodow2018,
+               .nazwaneWierszeSkladek = true},
 };
 
 void InicjalizujFormularzDanePIT37_2018(engine::FormularzDane& fd) {

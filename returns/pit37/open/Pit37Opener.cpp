@@ -11,20 +11,21 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/OtwarcieZeznania.h"
+#include "returns/common/PolaUlgiNaDzieci.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/common/UslugiZeznan.h"
+#include "returns/pit37/Pit37Pozycje.h"
 #include "returns/pit37/pages/Pit37Pages.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 
 namespace pit37 {
 
-bool UruchomPit37(int nOsoba) {
-    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZROBPIT37, ZROBPIT37_2, ZROBPIT37_3,
-                                                                     ZROBPIT37_4};
+bool uruchomPit37(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
+                  const PozycjePit37& poz) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT37"), kTypPit37,
-                               QStringLiteral("PIT-37"), engine::kolorRGB(210, 156, 99), kStrony);
-    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT37(); };
+                               QStringLiteral("PIT-37"), engine::kolorRGB(210, 156, 99), strony);
+    o.wypelnij = [&poz](engine::FormularzDane&) { uzupelnijPit37(poz); };
     o.sprawdz = [] {
         SprawdzFormularzPit37();
         return true;
@@ -32,15 +33,32 @@ bool UruchomPit37(int nOsoba) {
     return engine::UruchomFormularz(o);
 }
 
-void UZUPELNIJPIT37() {
+void uzupelnijPit37(const PozycjePit37& poz) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
     if (s.oAktywneZestawienie && s.oAktywneZestawienie->lDodatkoweSumatory)
         for (int n : {10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26})
-            PODSUMUJSUMATORPIT37(*s.oAktywnyFormularzDane, n);
+            PODSUMUJSUMATORPIT37(poz, *s.oAktywnyFormularzDane, n);
     if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
-    USTAWPOLADZIECIPIT37();
+    zeznania::ustawPolaUlgiNaDzieci(poz.skladkiUlgi);
+}
+
+void rejestrujOtwieraczPit37(engine::FormRegistry& registry, bool (*uruchom)(int)) {
+    engine::rejestrujOtwieracz(kTypPit37,
+                               [uruchom](const engine::ArgumentyOtwarcia& a) { return uruchom(a.osoba.value_or(0)); });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT37"), uruchom);
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+}
+
+bool UruchomPit37(int nOsoba) {
+    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZROBPIT37, ZROBPIT37_2, ZROBPIT37_3,
+                                                                     ZROBPIT37_4};
+    return uruchomPit37(nOsoba, kStrony, kPit37_2019);
+}
+
+void UZUPELNIJPIT37() {
+    uzupelnijPit37(kPit37_2019);
 }
 
 void SprawdzFormularzPit37() {
@@ -48,9 +66,7 @@ void SprawdzFormularzPit37() {
 }
 
 void registerPit37Opener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPit37, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit37(a.osoba.value_or(0)); });
-    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT37"), UruchomPit37);
-    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+    rejestrujOtwieraczPit37(registry, UruchomPit37);
 }
 
 } // namespace pit37

@@ -2,11 +2,17 @@
 // and the check the printing runs before it prints the form.
 #pragma once
 
+#include "returns/common/UstawieniaStron.h"
+
+#include <span>
+
 namespace engine {
 class FormRegistry;
 }
 
 namespace pit37 {
+
+struct PozycjePit37;
 
 inline constexpr int kTypPit37 = 2; // form type of PIT-37 in the form window
 
@@ -19,6 +25,14 @@ void UZUPELNIJPIT37();
 // Notes each identifier left empty (taxpayer's, and the spouse's in a joint settlement) in
 // the printing's completeness list.
 void SprawdzFormularzPit37();
+
+// The same for a year's return: its page builders and its table.
+bool uruchomPit37(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
+                  const PozycjePit37& poz);
+void uzupelnijPit37(const PozycjePit37& poz);
+// Makes the form window open PIT-37 by its form type through `uruchom`, the record's open hook
+// reach it, and the computation reach the open pages' fields.
+void rejestrujOtwieraczPit37(engine::FormRegistry& registry, bool (*uruchom)(int));
 
 // Makes the form window open PIT-37 by its form type, the record's open hook reach the opener,
 // and the computation reach the open pages' fields.

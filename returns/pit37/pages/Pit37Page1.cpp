@@ -4,6 +4,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
+#include "returns/pit37/pages/Pit37Czesci.h"
 #include "returns/pit37/pages/Pit37Pages.h"
 
 namespace pit37 {
@@ -38,15 +39,11 @@ constexpr PunktWarunku kWarunki[] = {
     {2040, "5)", "nie odliczają tzw. minimalnego podatku dochodowego,"},
 };
 
-// Options of the way of taxation: column x and its lines from y 1825 down by 30.
-struct OpcjaOpodatkowania {
-    double x;
-    QStringList linie;
-};
-
 // Taxpayer's and spouse's identification: with the country box, one row, no post office.
 constexpr sections::AddressOptions kAdresStrony1{.kraj = true, .aktualizacjaAdresu = false, .dwaWiersze = false,
                                                  .poczta = false};
+
+} // namespace
 
 void ZmianaPit37(int strona, int pole) {
     engine::FormSession& s = engine::session();
@@ -54,16 +51,13 @@ void ZmianaPit37(int strona, int pole) {
     engine::ZmianaStrony(1, strona, pole);
 }
 
-} // namespace
-
-void RysujPit37(PageWriter& w, UstawieniaStron u) {
+void glowaStrony1(PageWriter& w, PageCursor& k, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
     sections::VIZORU(w, u.styl());
-    PageCursor k{sections::kSectionsTop, 1, 1};
+    k = {sections::kSectionsTop, 1, 1};
     sections::FORMULARZNIPPESEL_2(w, k, u.wspolnie);
     k.y = sections::kSectionsTop;
     sections::numerIStatusDokumentu(w, k, okno.FormCiemny);
-
     w.shade({165, 2035}, {1930, 2575}, okno.FormKolor);
     w.text({175, 2500}, 0, 70, QStringLiteral("PIT-37"));
     w.text({165, 2510}, 1765, 36,
@@ -90,36 +84,14 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
     }
     w.paragraph(warunki, 1705, 36);
 
-    w.shade({165, 510}, {1930, 2035}, okno.FormSzary);
-    w.text({175, 2005}, 225, 36, QStringLiteral("Podstawa prawna:"));
-    w.text({400, 2005}, 1530, 36,
-           QStringLiteral("Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
-                          "fizycznych (Dz.U. z 2019 r. poz. 1387, z późn.zm.),"));
-    w.text({400, 1975}, 1530, 36, QStringLiteral("zwanej dalej \"ustawą\"."));
-    w.text({175, 1945}, 225, 36, QStringLiteral("Termin składania:"));
-    w.text({400, 1945}, 1530, 36,
-           QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z "
-                          "zastrzeżeniem art. 45 ust. 7 ustawy."));
-    w.text({175, 1915}, 225, 36, QStringLiteral("Miejsce składania:"));
-    w.text({400, 1915}, 1530, 36,
-           QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\"."));
-    w.line({165, 1915}, {1930, 1915});
+}
 
-    // Way of taxation: four numbered squares, the first chosen unless spouses settle jointly.
+void sposobOpodatkowania(PageWriter& w, PageCursor& k, UstawieniaStron u, const QList<OpcjaOpodatkowania>& opcje,
+                         const QString& uwaga1, const QString& uwaga2) {
     w.positionBox({165, 1705}, {1765, 210},
                   QStringLiteral("Wybór sposobu opodatkowania (zaznaczyć właściwe kwadraty):"));
     const int sposob = k.position;
     w.text({185, 1825}, 0, 36, k.caption());
-    const OpcjaOpodatkowania opcje[] = {
-        {275, {QStringLiteral("1. indywidualnie")}},
-        {675,
-         {QStringLiteral("2. wspólnie z małżonkiem,"), QStringLiteral("   zgodnie z wnioskiem, o którym"),
-          QStringLiteral("   mowa w art. 6 ust. 2 ustawy")}},
-        {1075, {QStringLiteral("3. w sposób przewidziany,"), QStringLiteral("   dla wdów i wdowców")}},
-        {1475,
-         {QStringLiteral("4. w sposób przewidziany "), QStringLiteral("    dla osób samotnie"),
-          QStringLiteral("    wychowujących dzieci")}},
-    };
     for (const OpcjaOpodatkowania& o : opcje)
         for (int i = 0; i < o.linie.size(); ++i)
             w.text({o.x, 1825.0 - 30 * i}, 0, 36, o.linie[i]);
@@ -143,12 +115,54 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
             {.typ = 22, .dl = 1, .editable = u.wspolnie, .recordPosition = malzonek});
 
     w.positionBox({165, 1675}, {1765, 60}, QString());
-    w.paragraph({{{175, 1705},
-                  QStringLiteral("Zaznaczenie odpowiednich kwadratów traktuje się na równi ze złożeniem wniosku o "
-                                 "zastosowanie wskazanego sposobu opodatkowania. Kwadrat w poz. 7 lub 8 ")},
-                 {{175, 1680}, QStringLiteral("zaznacza się łącznie z kwadratem 1, 2, 3 albo 4 w poz. 6.")}},
-                1745, 36);
+    w.paragraph({{{175, 1705}, uwaga1}, {{175, 1680}, uwaga2}}, 1745, 36);
     k.y = 1675;
+}
+
+void daneOsobCzesciB(PageWriter& w, PageCursor& k, UstawieniaStron u) {
+    const QString podtytuly[] = {QStringLiteral("B.1. DANE PODATNIKA"), QStringLiteral("B.2. DANE MAŁŻONKA")};
+    for (int osoba = 0; osoba < 2; ++osoba) {
+        w.line({165, k.y}, {1930, k.y});
+        w.text({175, k.y - 45}, 1745, 46, podtytuly[osoba]);
+        k.y -= 40;
+        sections::FORMULARZDANEIDENTYFIKACYJNE(w, k, osoba == 0 || u.wspolnie, kAdresStrony1);
+    }
+}
+
+void RysujPit37(PageWriter& w, UstawieniaStron u) {
+    const engine::OknoFormularza& okno = engine::oknoFormularza();
+    PageCursor k;
+    glowaStrony1(w, k, u);
+
+    w.shade({165, 510}, {1930, 2035}, okno.FormSzary);
+    w.text({175, 2005}, 225, 36, QStringLiteral("Podstawa prawna:"));
+    w.text({400, 2005}, 1530, 36,
+           QStringLiteral("Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
+                          "fizycznych (Dz.U. z 2019 r. poz. 1387, z późn.zm.),"));
+    w.text({400, 1975}, 1530, 36, QStringLiteral("zwanej dalej \"ustawą\"."));
+    w.text({175, 1945}, 225, 36, QStringLiteral("Termin składania:"));
+    w.text({400, 1945}, 1530, 36,
+           QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z "
+                          "zastrzeżeniem art. 45 ust. 7 ustawy."));
+    w.text({175, 1915}, 225, 36, QStringLiteral("Miejsce składania:"));
+    w.text({400, 1915}, 1530, 36,
+           QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\"."));
+    w.line({165, 1915}, {1930, 1915});
+
+    // Way of taxation: four numbered squares, the first chosen unless spouses settle jointly.
+    sposobOpodatkowania(
+        w, k, u,
+        {{275, {QStringLiteral("1. indywidualnie")}},
+         {675,
+          {QStringLiteral("2. wspólnie z małżonkiem,"), QStringLiteral("   zgodnie z wnioskiem, o którym"),
+           QStringLiteral("   mowa w art. 6 ust. 2 ustawy")}},
+         {1075, {QStringLiteral("3. w sposób przewidziany,"), QStringLiteral("   dla wdów i wdowców")}},
+         {1475,
+          {QStringLiteral("4. w sposób przewidziany "), QStringLiteral("    dla osób samotnie"),
+           QStringLiteral("    wychowujących dzieci")}}},
+        QStringLiteral("Zaznaczenie odpowiednich kwadratów traktuje się na równi ze złożeniem wniosku o "
+                       "zastosowanie wskazanego sposobu opodatkowania. Kwadrat w poz. 7 lub 8 "),
+        QStringLiteral("zaznacza się łącznie z kwadratem 1, 2, 3 albo 4 w poz. 6."));
 
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     sections::FORMULARZMIEJSCEICELZLOZENIA(w, k, QStringLiteral("A"), {},
@@ -164,13 +178,7 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
     w.text({225, k.y - 30}, 1705, 36,
            QStringLiteral("poz. 27-35 nie wypełnia się, jeżeli w poz. 6 zaznaczono kwadrat nr 3."));
     k.y -= 30;
-    const QString podtytuly[] = {QStringLiteral("B.1. DANE PODATNIKA"), QStringLiteral("B.2. DANE MAŁŻONKA")};
-    for (int osoba = 0; osoba < 2; ++osoba) {
-        w.line({165, k.y}, {1930, k.y});
-        w.text({175, k.y - 45}, 1745, 46, podtytuly[osoba]);
-        k.y -= 40;
-        sections::FORMULARZDANEIDENTYFIKACYJNE(w, k, osoba == 0 || u.wspolnie, kAdresStrony1);
-    }
+    daneOsobCzesciB(w, k, u);
 
     k.y -= 40;
     w.text({165, k.y - 30}, 1765, 36, QStringLiteral("1)"));

@@ -2,6 +2,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/pit37/pages/Pit37Czesci.h"
 #include "returns/pit37/pages/Pit37Pages.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 
@@ -13,32 +14,12 @@ using engine::PageWriter;
 
 namespace {
 
-// Column grid of part D: left edges of columns b to f.
+// Column grid of the income table: left edges of columns b to f.
 constexpr double kKolumnaD[] = {680, 930, 1180, 1430, 1680};
 constexpr double kSzerokoscD = 250;
 
-enum Kolumna { B, C, D, E, F };
-
-// One value box of a row: its column, how far below the row's top it starts (the lower b/c
-// boxes) and its height, how deep its field's active area reaches below the box's top,
-// whether it is typed, and its totals window in the record's numbering (0 none).
-struct Komorka {
-    Kolumna kolumna;
-    double odGory;
-    double wysokosc;
-    double glebokosc;
-    bool wpisywana;
-    int okno;
-};
-
-struct WierszD {
-    double wysokosc;
-    QStringList etykieta; // first line at 30 below the top, then 25 (22 in row 1) apart
-    double odstep;
-    QList<Komorka> komorki;
-    // Note of the lower boxes; %1 and %2 take their position numbers, %3 the person word.
-    QStringList uwaga;
-};
+using enum Kolumna;
+using WierszD = WierszDochodow;
 
 const QList<WierszD>& wierszeD() {
     static const QList<WierszD> wiersze{
@@ -121,19 +102,33 @@ void czescC(PageWriter& w, PageCursor& k, UstawieniaStron u) {
         u.wspolnie);
 }
 
-void czescD(PageWriter& w, PageCursor& k, UstawieniaStron u, int osoba) {
-    const double t = osoba == 1 ? 2340 : 1380;
+const UkladDochodow kUklad2019{
+    .xEtykiet = 165,
+    .xNumeru = 180,
+    .xLinii = 205,
+    .szerokoscLinii = 465,
+    .numerRazem = 30,
+    .rozmiarRazem = 36,
+    .podtytul = {QStringLiteral("D.1. DOCHODY I STRATY PODATNIKA"), QStringLiteral("D.2. DOCHODY I STRATY MAŁŻONKA")},
+    .gora = {2340, 1380},
+    .wiersze = &wierszeD(),
+};
+
+} // namespace
+
+void blokDochodow(PageWriter& w, PageCursor& k, UstawieniaStron u, int osoba, const UkladDochodow& uklad) {
+    const double t = uklad.gora[osoba - 1];
+    const double xa = uklad.xEtykiet;
     const bool wpisywalna = osoba == 1 || u.wspolnie;
     const QString slowo = osoba == 1 ? QStringLiteral("podatnik") : QStringLiteral("małżonek");
     w.line({165, t}, {1930, t});
-    w.text({175, t - 40}, 1700, 46,
-           osoba == 1 ? QStringLiteral("D.1. DOCHODY I STRATY PODATNIKA") : QStringLiteral("D.2. DOCHODY I STRATY MAŁŻONKA"));
+    w.text({175, t - 40}, 1700, 46, uklad.podtytul[osoba - 1]);
     double r = t - 40;
     if (osoba == 1) {
-        w.box({165, t - 110}, {680, t - 40});
+        w.box({xa, t - 110}, {680, t - 40});
         for (double x : kKolumnaD)
             w.box({x, t - 110}, {x + kSzerokoscD, t - 40});
-        w.text({165, t - 85}, 445, 36, QStringLiteral("Źródła przychodów"), Align::Centre);
+        w.text({xa, t - 85}, 445, 36, QStringLiteral("Źródła przychodów"), Align::Centre);
         w.text({680, t - 85}, 250, 36, QStringLiteral("Przychód"), Align::Centre);
         const QStringList naglowki[] = {{QStringLiteral("Koszty uzyskania"), QStringLiteral("przychodów")},
                                         {QStringLiteral("Dochód"), QStringLiteral("(b-c)")},
@@ -148,8 +143,8 @@ void czescD(PageWriter& w, PageCursor& k, UstawieniaStron u, int osoba) {
         for (int i = 0; i < 5; ++i)
             w.text({kKolumnaD[i], t - 110}, 230, 36, i < 4 ? QStringLiteral("zł,  gr") : QStringLiteral("     zł"),
                    Align::Right);
-        w.box({165, t - 135}, {680, t - 110});
-        w.text({165, t - 137}, 515, 36, QStringLiteral("a"), Align::Centre);
+        w.box({xa, t - 135}, {680, t - 110});
+        w.text({xa, t - 137}, 680 - xa, 36, QStringLiteral("a"), Align::Centre);
         const char* litery = "bcdef";
         for (int i = 0; i < 5; ++i) {
             w.box({kKolumnaD[i], t - 135}, {kKolumnaD[i] + kSzerokoscD, t - 110});
@@ -159,18 +154,22 @@ void czescD(PageWriter& w, PageCursor& k, UstawieniaStron u, int osoba) {
     }
 
     int numer = 1;
-    for (const WierszD& wiersz : wierszeD()) {
-        w.box({165, r - wiersz.wysokosc}, {680, r});
-        w.text({180, r - 30}, 415, 36, QString::number(numer) + QStringLiteral("."));
-        if (numer == 6) {
-            w.text({205, r - 40}, 465, 36, QStringLiteral("RAZEM"));
-            w.text({205, r - 80}, 465, 36, QStringLiteral("Suma kwot z wierszy od 1 do 5."));
+    const double xl = uklad.xLinii, sl = uklad.szerokoscLinii;
+    for (const WierszD& wiersz : *uklad.wiersze) {
+        const bool razem = numer == int(uklad.wiersze->size());
+        w.box({xa, r - wiersz.wysokosc}, {680, r});
+        // The total's number is narrowed to end where its larger "RAZEM" begins.
+        w.text({uklad.xNumeru, r - (razem ? uklad.numerRazem : 30)}, razem ? xl - uklad.xNumeru - 2 : 415,
+               razem ? uklad.rozmiarRazem : 36, QString::number(numer) + QStringLiteral("."));
+        if (razem) {
+            w.text({xl, r - 40}, sl, uklad.rozmiarRazem, QStringLiteral("RAZEM"));
+            w.text({xl, r - 80}, sl, 36, QStringLiteral("Suma kwot z wierszy od 1 do 5."));
         }
         for (int i = 0; i < wiersz.etykieta.size(); ++i)
-            w.text({205, r - 30 - wiersz.odstep * i}, 465, 36, wiersz.etykieta[i]);
+            w.text({xl, r - 30 - wiersz.odstep * i}, sl, 36, wiersz.etykieta[i]);
         int dolnePierwsza = 0;
-        for (const Komorka& c : wiersz.komorki) {
-            const double x = kKolumnaD[c.kolumna];
+        for (const KomorkaDochodu& c : wiersz.komorki) {
+            const double x = kKolumnaD[static_cast<int>(c.kolumna)];
             const double gora = r - c.odGory;
             const int poz = k.position;
             if (c.odGory > 0 && dolnePierwsza == 0) dolnePierwsza = poz;
@@ -192,15 +191,13 @@ void czescD(PageWriter& w, PageCursor& k, UstawieniaStron u, int osoba) {
                     linia = linia.arg(dolnePierwsza + 1);
                 else if (linia.contains(QStringLiteral("%1")))
                     linia = linia.arg(dolnePierwsza);
-                w.text({205, l - 30 - krok * i}, 465, 36, linia);
+                w.text({xl, l - 30 - krok * i}, sl, 36, linia);
             }
         }
         r -= wiersz.wysokosc;
         ++numer;
     }
 }
-
-} // namespace
 
 void RysujPit37_2(PageWriter& w, UstawieniaStron u) {
     sections::VIZORU(w, u.styl());
@@ -213,8 +210,8 @@ void RysujPit37_2(PageWriter& w, UstawieniaStron u) {
     czescC(w, k, u);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     w.text({175, 2340}, 1700, 56, QStringLiteral("D. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW"));
-    czescD(w, k, u, 1);
-    czescD(w, k, u, 2);
+    blokDochodow(w, k, u, 1, kUklad2019);
+    blokDochodow(w, k, u, 2, kUklad2019);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-37"), 26, 2, kStron);
 }
 

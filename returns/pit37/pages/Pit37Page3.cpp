@@ -6,6 +6,8 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/PolaUlgiNaDzieci.h"
+#include "returns/common/WpisanyJedenProcent.h"
+#include "returns/pit37/pages/Pit37Czesci.h"
 #include "returns/pit37/pages/Pit37Pages.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 
@@ -17,72 +19,8 @@ using engine::PageWriter;
 
 namespace {
 
-enum class Kto { Tak, Wspolnie, Nie };
-
-// A value field of page 3: whole złoty or not, who may type it, its totals window (given only
-// to typed fields), zeros shown, an empty entry allowed.
-struct PoleStrony3 {
-    bool calkowite = false;
-    Kto edycja = Kto::Tak;
-    int okno = 0;
-    Kto zera = Kto::Nie;
-    Kto puste = Kto::Nie;
-};
-
-struct LiniaEtykiety {
-    double odGory;
-    const char* tekst;
-    double szerokosc = 1175;
-};
-
-// A row: height, label lines, its fields left to right (one wide or taxpayer and spouse).
-struct WierszStrony3 {
-    double wysokosc;
-    QList<LiniaEtykiety> linie;
-    QList<PoleStrony3> pola;
-};
-
-bool dotyczy(Kto k, bool wspolnie) {
-    return k == Kto::Tak || (k == Kto::Wspolnie && wspolnie);
-}
-
-void wiersz3(PageWriter& w, PageCursor& k, const WierszStrony3& r, bool wspolnie) {
-    const double h = r.wysokosc;
-    const double t = k.y;
-    w.box({235, t - h}, {1430, t});
-    for (const LiniaEtykiety& l : r.linie)
-        w.text({245, t - l.odGory}, l.szerokosc, 36, QString::fromUtf8(l.tekst));
-    const bool dwie = r.pola.size() == 2;
-    const double szer = dwie ? 250 : 500;
-    for (int i = 0; i < r.pola.size(); ++i) {
-        const PoleStrony3& p = r.pola[i];
-        const double x = 1430 + 250 * i;
-        const int poz = k.position;
-        w.positionBox({x, t - h}, {szer, h}, k.caption());
-        const bool edytowalne = dotyczy(p.edycja, wspolnie);
-        const double dolObszaru = h > 80 ? t - 100 : t - 75;
-        w.field(k,
-                {{x + 20, t - 75}, {szer - 40, 50}, {x + 10, dolObszaru}, {szer - 20, h > 80 ? 75.0 : 50.0}},
-                {.typ = p.calkowite ? 1 : 3,
-                 .editable = edytowalne,
-                 .sumator = edytowalne ? p.okno : 0,
-                 .zerowpis = dotyczy(p.zera, wspolnie),
-                 .pozwalajWpisacPustePole = dotyczy(p.puste, wspolnie),
-                 .recordPosition = poz});
-    }
-    k.y = t - h;
-}
-
-void wiersze3(PageWriter& w, PageCursor& k, const QList<WierszStrony3>& rows, bool wspolnie) {
-    for (const WierszStrony3& r : rows)
-        wiersz3(w, k, r, wspolnie);
-}
-
-const PoleStrony3 kKwota{};
-const PoleStrony3 kWynik{.edycja = Kto::Nie};
-
-const QList<WierszStrony3>& czescE() {
-    static const QList<WierszStrony3> r{
+const QList<WierszKwot>& czescE() {
+    static const QList<WierszKwot> r{
         {80,
          {{30, "Składki na ubezpieczenia społeczne"},
           {55, "Odliczenie podatnika nie może przekroczyć kwoty z poz. 71."},
@@ -111,8 +49,8 @@ const QList<WierszStrony3>& czescE() {
     return r;
 }
 
-const QList<WierszStrony3>& czescF() {
-    static const QList<WierszStrony3> r{
+const QList<WierszKwot>& czescF() {
+    static const QList<WierszKwot> r{
         {105,
          {{30, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
           {55, "Jeżeli w poz. 6 zaznaczono kwadrat nr 1, należy wpisać kwotę z poz. 111 pomniejszoną o kwotę"},
@@ -129,8 +67,8 @@ const QList<WierszStrony3>& czescF() {
     return r;
 }
 
-const QList<WierszStrony3>& czescG() {
-    static const QList<WierszStrony3> r{
+const QList<WierszKwot>& czescG() {
+    static const QList<WierszKwot> r{
         {80,
          {{30, "Składki na ubezpieczenie zdrowotne"},
           {80, "Suma odliczanych kwot nie może przekroczyć sumy kwot z poz. 114 i 115."}},
@@ -154,8 +92,8 @@ const QList<WierszStrony3>& czescG() {
     return r;
 }
 
-const QList<WierszStrony3>& czescH() {
-    static const QList<WierszStrony3> r{
+const QList<WierszKwot>& czescH() {
+    static const QList<WierszKwot> r{
         {80,
          {{30, "Podatek należny (po zaokrągleniu do pełnych złotych)"},
           {80, "Od kwoty z poz. 120 należy odjąć kwotę z poz. 121."}},
@@ -174,8 +112,8 @@ const QList<WierszStrony3>& czescH() {
     return r;
 }
 
-const QList<WierszStrony3>& czescI() {
-    static const QList<WierszStrony3> r{
+const QList<WierszKwot>& czescI() {
+    static const QList<WierszKwot> r{
         {80,
          {{30, "Składki na ubezpieczenia społeczne i zdrowotne 3)"}},
          {{.zera = Kto::Tak, .puste = Kto::Tak},
@@ -210,16 +148,54 @@ constexpr const char* kPrzypis3[] = {
     "podatkowego",
 };
 
-void ZmianaPit37_3(int strona, int pole) {
-    engine::FormSession& s = engine::session();
-    if (!s.oAktywnyFormularzDane) return;
-    const bool zmienione = engine::ZmianaWFormularzu(*s.oAktywnyFormularzDane, strona, pole);
-    if (!zmienione && !USTAWPOLADZIECIPIT37()) return;
-    if (zmienione) USTAWPOLADZIECIPIT37();
-    if (engine::Formularz* p3 = s.F.value(2)) p3->PrzerysujPola(false, pole);
+bool dotyczy(Kto k, bool wspolnie) {
+    return k == Kto::Tak || (k == Kto::Wspolnie && wspolnie);
 }
 
 } // namespace
+
+void wierszKwot(PageWriter& w, PageCursor& k, const WierszKwot& r, bool wspolnie) {
+    const double h = r.wysokosc;
+    const double t = k.y;
+    w.box({235, t - h}, {1430, t});
+    for (const LiniaEtykiety& l : r.linie)
+        w.text({245, t - l.odGory}, l.szerokosc, 36, QString::fromUtf8(l.tekst));
+    const bool dwie = r.pola.size() == 2;
+    const double szer = dwie ? 250 : 500;
+    for (int i = 0; i < r.pola.size(); ++i) {
+        const PoleKwoty& p = r.pola[i];
+        const double x = 1430 + 250 * i;
+        const int poz = k.position;
+        w.positionBox({x, t - h}, {szer, h}, k.caption());
+        const bool edytowalne = dotyczy(p.edycja, wspolnie);
+        const double dolObszaru = h > 80 ? t - 100 : t - 75;
+        w.field(k,
+                {{x + 20, t - 75}, {szer - 40, 50}, {x + 10, dolObszaru}, {szer - 20, h > 80 ? 75.0 : 50.0}},
+                {.typ = p.calkowite ? 1 : 3,
+                 .editable = edytowalne,
+                 .sumator = edytowalne ? p.okno : 0,
+                 .zerowpis = dotyczy(p.zera, wspolnie),
+                 .pozwalajWpisacPustePole = dotyczy(p.puste, wspolnie),
+                 .recordPosition = poz});
+    }
+    k.y = t - h;
+}
+
+void wierszeKwot(PageWriter& w, PageCursor& k, const QList<WierszKwot>& rows, bool wspolnie) {
+    for (const WierszKwot& r : rows)
+        wierszKwot(w, k, r, wspolnie);
+}
+
+void zmianaStronyUlgi(int strona, int pole, int ulga, int jedenProcent) {
+    engine::FormSession& s = engine::session();
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd) return;
+    if (jedenProcent) zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, jedenProcent);
+    const bool zmienione = engine::ZmianaWFormularzu(*fd, strona, pole);
+    if (!zmienione && !zeznania::ustawPolaUlgiNaDzieci(ulga)) return;
+    if (zmienione) zeznania::ustawPolaUlgiNaDzieci(ulga);
+    if (engine::Formularz* p = s.F.value(strona - 1)) p->PrzerysujPola(false, pole);
+}
 
 void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
     sections::VIZORU(w, u.styl());
@@ -229,35 +205,35 @@ void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
     w.text({175, k.y - 55}, 1700, 56, QStringLiteral("E. ODLICZENIA OD DOCHODU"));
     sections::glowkaKolumnOsob(w, k.y - 50, k.y, k.y - 28, k.y - 50);
     k.y -= 50;
-    wiersze3(w, k, czescE(), u.wspolnie);
+    wierszeKwot(w, k, czescE(), u.wspolnie);
 
     w.text({175, k.y - 55}, 1745, 56, QStringLiteral("F. OBLICZENIE PODATKU"));
     w.text({1680, k.y - 55}, 230, 36, QStringLiteral(" zł, gr"), Align::Right);
     k.y -= 50;
     const double gora113 = k.y;
-    wiersz3(w, k, czescF()[0], u.wspolnie);
+    wierszKwot(w, k, czescF()[0], u.wspolnie);
     w.text({1680, gora113 - 30}, 230, 36, QStringLiteral("zł"), Align::Right);
-    wiersz3(w, k, czescF()[1], u.wspolnie);
-    wiersz3(w, k, czescF()[2], u.wspolnie);
+    wierszKwot(w, k, czescF()[1], u.wspolnie);
+    wierszKwot(w, k, czescF()[2], u.wspolnie);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
     w.text({175, k.y - 60}, 1700, 56, QStringLiteral("G. ODLICZENIA OD PODATKU"));
     sections::glowkaKolumnOsob(w, k.y - 60, k.y, k.y - 30, k.y - 60);
     k.y -= 60;
-    wiersze3(w, k, czescG(), u.wspolnie);
+    wierszeKwot(w, k, czescG(), u.wspolnie);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("H. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"));
     w.text({1680, k.y - 60}, 230, 36, QStringLiteral("     zł"), Align::Right);
     k.y -= 60;
-    wiersze3(w, k, czescH(), u.wspolnie);
+    wierszeKwot(w, k, czescH(), u.wspolnie);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("I. DODATKOWY ZWROT Z TYTUŁU ULGI NA DZIECI"));
     k.y -= 60;
     sections::glowkaKolumnOsob(w, k.y - 30, k.y + 30, k.y, k.y - 30);
     k.y -= 30;
-    wiersze3(w, k, czescI(), u.wspolnie);
+    wierszeKwot(w, k, czescI(), u.wspolnie);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
     sections::FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(w, k, u.styl(), QStringLiteral("J"));
@@ -281,7 +257,7 @@ std::unique_ptr<engine::Formularz> ZROBPIT37_3(engine::TXGrupaZakladek* z, engin
     const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit37_3(w, u); });
     if (uklad) *uklad = l;
     p->Zmiana = [](int strona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZmianaPit37_3(strona, pole);
+        zmianaStronyUlgi(strona, pole, 125, 0);
     };
     p->NaZmianePola = [](int strona, int pole, int, engine::TXGrupaZakladek*) { NaZmianePolaPit37(strona, pole); };
     return p;

@@ -11,6 +11,7 @@
 #include "forms/engine/window/TotalsWindows.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "returns/pit37/Pit37Compute.h"
+#include "returns/pit37/Pit37Pozycje.h"
 #include "returns/pit37/Pit37Record.h"
 #include "returns/pit37/open/Pit37Opener.h"
 
@@ -20,28 +21,24 @@ namespace pit37 {
 
 namespace {
 
-struct WierszOkna {
-    int pierwsza;
-    int kolumny;
-};
-// Row index (window number less 10 or 20) -> first position (taxpayer) and columns.
-constexpr WierszOkna kWierszeOkien[] = {{40, 5}, {45, 2}, {47, 3}, {50, 5}, {57, 5}, {62, 2}, {64, 5}};
-constexpr int kPrzesuniecieMalzonka = 33;
-
 struct Okno {
     int pierwsza = 0;
     int kolumny = 0;
     bool tabela = false; // an income-table window (not the contributions)
 };
 
-std::optional<Okno> okno(int n, const engine::FormularzDane& fd) {
+// Window `n` of the year's return: 1 and 2 the contributions, 10 on the taxpayer's income
+// rows, 20 on the spouse's.
+std::optional<Okno> okno(const PozycjePit37& poz, int n, const engine::FormularzDane& fd) {
     const engine::FormularzZestawienie* set = fd.Zestawienie();
-    if (n == 1 || n == 2) return Okno{n == 1 ? 106 : 116, set && set->nSklada == 2 ? 2 : 1, false};
+    if (n == 1 || n == 2)
+        return Okno{n == 1 ? poz.skladkiSpoleczne : poz.skladkiZdrowotne, set && set->nSklada == 2 ? 2 : 1, false};
     const int osoba = n / 10;
     const int wiersz = n % 10;
-    if ((osoba != 1 && osoba != 2) || wiersz >= int(std::size(kWierszeOkien))) return std::nullopt;
-    const WierszOkna& w = kWierszeOkien[wiersz];
-    return Okno{w.pierwsza + (osoba == 2 ? kPrzesuniecieMalzonka : 0), w.kolumny, true};
+    const auto& okna = poz.rekord.oknaDochodow;
+    if ((osoba != 1 && osoba != 2) || wiersz >= int(okna.size())) return std::nullopt;
+    const GrupaOkna& w = okna[wiersz];
+    return Okno{w.od + (osoba == 2 ? poz.malzonekDochodow : 0), w.doPozycji - w.od + 1, true};
 }
 
 bool dodatkowe() {
@@ -56,11 +53,11 @@ bool wyliczana(int kolumny, int c) {
 
 } // namespace
 
-std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole) {
+std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(const PozycjePit37& poz, int n, int strona, int pole) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd) return nullptr;
-    const std::optional<Okno> o = okno(n, *fd);
+    const std::optional<Okno> o = okno(poz, n, *fd);
     if (!o) return nullptr;
     const int wiersze = dodatkowe() ? 10 : 3;
     const double x = o->tabela ? 280 : 1030;
@@ -85,7 +82,7 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole) {
         const QStringList& naglowki = o->kolumny == 5 ? piec : o->kolumny == 2 ? dwie : trzy;
         for (int c = 0; c < o->kolumny; ++c)
             nazwy.sumatornazwy[c] = naglowki[c];
-    } else if (dodatkowe()) {
+    } else if (dodatkowe() || poz.rekord.nazwaneWierszeSkladek) {
         nazwy.sumatornazwy[0] = QStringLiteral("Podatnik");
         nazwy.sumatornazwy[1] = QStringLiteral("Małzonek");
     } else {
@@ -104,6 +101,10 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole) {
                                                          edytowalna, 0, false));
         }
     }
+    if (!o->tabela && !dodatkowe() && poz.rekord.nazwaneWierszeSkladek) {
+        nazwy.sumatornazwywierszy[0] = QStringLiteral("Wprowadzone");
+        nazwy.sumatornazwywierszy[1] = QStringLiteral("PIT-11");
+    }
     w->nrglowny = strona;
     w->nr = -1;
     w->aktPole = std::clamp(fokus, 1, w->ilPole);
@@ -111,11 +112,11 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole) {
     return w;
 }
 
-void ZMIANASUMATORPIT37(engine::Sumator& w, int pole) {
+void ZMIANASUMATORPIT37(const PozycjePit37& poz, engine::Sumator& w, int pole) {
     if (pole <= 0) return;
     if (engine::CPole* f = w.pole(pole)) f->poptresc = f->TrescWidoczna();
     const engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
-    const std::optional<Okno> o = fd ? okno(w.TypSum, *fd) : std::nullopt;
+    const std::optional<Okno> o = fd ? okno(poz, w.TypSum, *fd) : std::nullopt;
     if (o && o->tabela && (o->kolumny == 5 || o->kolumny == 3)) {
         const auto wartosc = [&w](int k) { return w.W(k); };
         for (int r = 1; r <= w.ilM; ++r) {
@@ -131,20 +132,21 @@ void ZMIANASUMATORPIT37(engine::Sumator& w, int pole) {
     w.PrzerysujPola(true, pole);
 }
 
-void ZAKONCZSUMATORPIT37(engine::Sumator& w) {
+void ZAKONCZSUMATORPIT37(const PozycjePit37& poz, engine::Sumator& w) {
     engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     if (!fd) return;
     const int n = w.TypSum;
     // Rows a three-row window hides keep their amounts: the position still counts them.
     engine::ZSumatoraPokazanych(*fd, n);
-    PODSUMUJSUMATORPIT37(*fd, n);
+    PODSUMUJSUMATORPIT37(poz, *fd, n);
     engine::DoFormularza(*fd);
     // Page 2's change hook, forced, so that the income table is read and repainted whole.
     engine::ZmianaStrony(2, 2, 1, true);
 }
 
-void PODSUMUJSUMATORPIT37(engine::FormularzDane& fd, int n, bool wartosc, bool przelaczenie) {
-    const std::optional<Okno> o = okno(n, fd);
+void PODSUMUJSUMATORPIT37(const PozycjePit37& poz, engine::FormularzDane& fd, int n, bool wartosc,
+                          bool przelaczenie) {
+    const std::optional<Okno> o = okno(poz, n, fd);
     if (!o) return;
     for (int c = 1; c <= o->kolumny; ++c) {
         const int p = o->pierwsza + c - 1;
@@ -161,23 +163,24 @@ void PODSUMUJSUMATORPIT37(engine::FormularzDane& fd, int n, bool wartosc, bool p
             fd.PSub(p, 1, suma);
         }
     }
-    if (!wartosc) ObliczFormularzDanePIT37(fd, 55, 1, true);
+    if (!wartosc) ObliczFormularzDanePIT37(poz, fd, 55, 1, true);
 }
 
-void ZmienionoDodatkoweSumatoryPit37(engine::FormularzDane& fd, bool wartosc) {
+void ZmienionoDodatkoweSumatoryPit37(const PozycjePit37& poz, engine::FormularzDane& fd, bool wartosc) {
     for (int n : {1, 2, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26})
-        PODSUMUJSUMATORPIT37(fd, n, wartosc, true);
+        PODSUMUJSUMATORPIT37(poz, fd, n, wartosc, true);
 }
 
-void NaZmianePolaPit37(int strona, int pole) {
+void NaZmianePolaPit37(const PozycjePit37& poz, int strona, int pole) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd || dodatkowe() || strona != 3) return;
+    if (!fd || dodatkowe()) return;
     const int p = fd->ZnajdzNrPola(strona, pole);
     engine::CPole* f = s.F.value(strona - 1) ? s.F.value(strona - 1)->pole(pole) : nullptr;
     if (!f) return;
-    if (p == 106 || p == 107 || p == 116 || p == 117) f->tresc = fd->Pole(p, 2);
-    if (p == 125 || p == 126) {
+    const auto para = [p](int pierwsza) { return p == pierwsza || p == pierwsza + 1; };
+    if (para(poz.skladkiSpoleczne) || para(poz.skladkiZdrowotne)) f->tresc = fd->Pole(p, 2);
+    if (para(poz.skladkiUlgi)) {
         f->tresc = fd->Pole(p, 2);
         f->zerowpis = false;
         f->zachowajPuste = true;
@@ -187,18 +190,49 @@ void NaZmianePolaPit37(int strona, int pole) {
 
 namespace {
 
+// The switch-over hook's service on the year's windows.
 class SumatoryOkienPit37 : public SumatoryPit37 {
   public:
+    explicit SumatoryOkienPit37(const PozycjePit37& poz) : poz_(poz) {}
     void ZmienionoDodatkoweSumatoryPit37(engine::FormularzDane& fd, bool wartosc) override {
-        pit37::ZmienionoDodatkoweSumatoryPit37(fd, wartosc);
+        pit37::ZmienionoDodatkoweSumatoryPit37(poz_, fd, wartosc);
     }
+
+  private:
+    const PozycjePit37& poz_;
 };
 
 } // namespace
 
+void rejestrujSumatoryPit37(engine::FormRegistry& registry, const PozycjePit37& poz) {
+    engine::rejestrujSumatory(
+        kTypPit37, {[&poz](int n, int strona, int pole) { return ZROBSUMATORPIT37(poz, n, strona, pole); },
+                    [&poz](engine::Sumator& w) { ZAKONCZSUMATORPIT37(poz, w); },
+                    [&poz](engine::Sumator& w, int pole) { ZMIANASUMATORPIT37(poz, w, pole); }});
+    registry.provide<SumatoryPit37>(std::make_shared<SumatoryOkienPit37>(poz));
+}
+
+std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole) {
+    return ZROBSUMATORPIT37(kPit37_2019, n, strona, pole);
+}
+void ZMIANASUMATORPIT37(engine::Sumator& w, int pole) {
+    ZMIANASUMATORPIT37(kPit37_2019, w, pole);
+}
+void ZAKONCZSUMATORPIT37(engine::Sumator& w) {
+    ZAKONCZSUMATORPIT37(kPit37_2019, w);
+}
+void PODSUMUJSUMATORPIT37(engine::FormularzDane& fd, int n, bool wartosc, bool przelaczenie) {
+    PODSUMUJSUMATORPIT37(kPit37_2019, fd, n, wartosc, przelaczenie);
+}
+void ZmienionoDodatkoweSumatoryPit37(engine::FormularzDane& fd, bool wartosc) {
+    ZmienionoDodatkoweSumatoryPit37(kPit37_2019, fd, wartosc);
+}
+void NaZmianePolaPit37(int strona, int pole) {
+    NaZmianePolaPit37(kPit37_2019, strona, pole);
+}
+
 void registerPit37Totals(engine::FormRegistry& registry) {
-    engine::rejestrujSumatory(kTypPit37, {ZROBSUMATORPIT37, ZAKONCZSUMATORPIT37, ZMIANASUMATORPIT37});
-    registry.provide<SumatoryPit37>(std::make_shared<SumatoryOkienPit37>());
+    rejestrujSumatoryPit37(registry, kPit37_2019);
 }
 
 } // namespace pit37

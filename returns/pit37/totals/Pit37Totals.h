@@ -13,6 +13,21 @@ class Sumator;
 
 namespace pit37 {
 
+struct PozycjePit37;
+
+// Each takes the year's table (its income rows, contributions and child-relief positions);
+// the overloads without it are 2019's.
+std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(const PozycjePit37& poz, int n, int strona, int pole);
+void ZMIANASUMATORPIT37(const PozycjePit37& poz, engine::Sumator& w, int pole);
+void ZAKONCZSUMATORPIT37(const PozycjePit37& poz, engine::Sumator& w);
+void PODSUMUJSUMATORPIT37(const PozycjePit37& poz, engine::FormularzDane& fd, int n, bool wartosc = false,
+                          bool przelaczenie = false);
+void ZmienionoDodatkoweSumatoryPit37(const PozycjePit37& poz, engine::FormularzDane& fd, bool wartosc);
+void NaZmianePolaPit37(const PozycjePit37& poz, int strona, int pole);
+// Makes the engine open the year's windows by PIT-37's form type and the record's switch-over
+// hook reach them.
+void rejestrujSumatoryPit37(engine::FormRegistry& registry, const PozycjePit37& poz);
+
 // The served window `n` opened over field `pole` of page `strona` (from 1); null for any other
 // number.
 std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole);

@@ -16,26 +16,23 @@ namespace pitbr {
 namespace {
 
 const std::shared_ptr<const zeznania::OpisKopii>& opisPitBR() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = zeznania::opisZalacznikaPit36(
-        QStringLiteral("PITBR"), kTypPitBR, QStringLiteral("PIT/BR"),
-        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-             return ZrobPitBR(g, t, zeznania::ustawieniaPrzyOtwarciu());
-         },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-             return ZrobPitBR_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
-         },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-             return ZrobPitBR_3(g, t, zeznania::ustawieniaPrzyOtwarciu());
-         },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-             return ZrobPitBR_4(g, t, zeznania::ustawieniaPrzyOtwarciu());
-         }},
-        &engine::FormularzZestawienie::nPit36PitBR, &engine::FormularzZestawienie::nPit36LPitBR,
-        &engine::OknoFormularza::KtorySkladaBR, &engine::OknoFormularza::DoKtoregoSkladaBR, UZUPELNIJPITBR);
+    static const std::shared_ptr<const zeznania::OpisKopii> opis = opisKopiiPitBR(kWygladPitBR2019);
     return opis;
 }
 
 } // namespace
+
+std::shared_ptr<const zeznania::OpisKopii> opisKopiiPitBR(const WygladPitBR& g) {
+    std::vector<engine::BudowniczyStrony> strony;
+    for (int n = 1; n <= kStron; ++n)
+        strony.push_back([n, &g](engine::TXGrupaZakladek* z, engine::ZakladkaStrony* t) {
+            return zrobStronePitBR(n, g, z, t, zeznania::ustawieniaPrzyOtwarciu(), nullptr);
+        });
+    return zeznania::opisZalacznikaPit36(
+        QStringLiteral("PITBR"), kTypPitBR, QStringLiteral("PIT/BR"), std::move(strony),
+        &engine::FormularzZestawienie::nPit36PitBR, &engine::FormularzZestawienie::nPit36LPitBR,
+        &engine::OknoFormularza::KtorySkladaBR, &engine::OknoFormularza::DoKtoregoSkladaBR, UZUPELNIJPITBR);
+}
 
 bool UruchomPitBR(int osoba, int gdzie, int kopia, bool dodaj) {
     return zeznania::UruchomKopie(opisPitBR(), osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
@@ -49,13 +46,17 @@ void UZUPELNIJPITBR() {
     ZmianaPitBR_2(2, 1, true);
 }
 
-void registerPitBROpener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPitBR, [](const engine::ArgumentyOtwarcia& a) {
-        return UruchomPitBR(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0));
+void rejestrujOtwieraczPitBR(engine::FormRegistry& registry, bool (*uruchom)(int, int, int, bool)) {
+    engine::rejestrujOtwieracz(kTypPitBR, [uruchom](const engine::ArgumentyOtwarcia& a) {
+        return uruchom(a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0), false);
     });
     registry.provide<OtwieraniePitBR>(std::make_shared<OtwieraniePitBR>(
-        OtwieraniePitBR{[](int osoba, int gdzie, int kopia) { return UruchomPitBR(osoba, gdzie, kopia); }}));
+        OtwieraniePitBR{[uruchom](int osoba, int gdzie, int kopia) { return uruchom(osoba, gdzie, kopia, false); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+}
+
+void registerPitBROpener(engine::FormRegistry& registry) {
+    rejestrujOtwieraczPitBR(registry, UruchomPitBR);
 }
 
 } // namespace pitbr

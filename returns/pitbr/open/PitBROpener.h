@@ -2,11 +2,19 @@
 // copies, and the refresh of the open pages.
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class FormRegistry;
 }
 
+namespace zeznania {
+struct OpisKopii;
+}
+
 namespace pitbr {
+
+struct WygladPitBR;
 
 inline constexpr int kTypPitBR = 20; // form type of PIT/BR in the form window
 
@@ -18,6 +26,11 @@ bool UruchomPitBR(int osoba, int gdzie, int kopia = 0, bool dodaj = false);
 // page 2's first fields as changed (page 1's takes the header back into the person's data),
 // marking both pages for repainting.
 void UZUPELNIJPITBR();
+
+// The copy opener's PIT/BR on the four pages of the year of `g`.
+std::shared_ptr<const zeznania::OpisKopii> opisKopiiPitBR(const WygladPitBR& g);
+// What registerPitBROpener does, with a year's opener.
+void rejestrujOtwieraczPitBR(engine::FormRegistry& registry, bool (*uruchom)(int, int, int, bool));
 
 // Makes the form window open PIT/BR by its form type, the record's open block reach the opener
 // (neither adds a copy), and the computation reach the open pages' fields.

@@ -51,8 +51,6 @@ const WierszKosztow kKoszty[] = {
       "o których mowa w art. 26e ust. 2a ustawy"}},
     {{"Koszty kwalifikowane dotyczące odpisów amortyzacyjnych, o których mowa w art. 26e ust. 3",
       "ustawy"}},
-    {{"Razem koszty kwalifikowane", "W poz. 31 należy wpisać sumę kwot z poz. 13, 15, 17, 19, 21, 23, 25, 27 i 29.",
-      "W poz. 32 należy wpisać sumę kwot z poz. 14, 16, 18, 20, 22, 24, 26, 28 i 30."}},
 };
 
 // One row of part B.2 to C.1: the caption cell with its lines (each at its depth below the
@@ -84,9 +82,9 @@ void jednostki(PageWriter& w, double y) {
 
 } // namespace
 
-void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u) {
+void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    zeznania::banerZalacznika(w, u.styl(), g.banerPierwszaLinia);
     PageCursor k{sections::kSectionsTop, 1, 1};
     zeznania::nipPodatnikaZalacznika(w, k);
     // The office's boxes: the document number, shown but never typed; the status has no field.
@@ -102,30 +100,18 @@ void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u) {
     zeznania::rokILiczbaZalacznikow(w, k, 2405, 2405, QStringLiteral("PIT/BR"));
 
     w.shade({165, 720}, {1930, 2395}, okno.FormSzary);
-    const char* const uwaga[] = {
-        "Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS. Wypełniają podatnicy uzyskujący przychody z "
-        "działalności gospodarczej, korzystający",
-        "z odliczenia od podstawy obliczenia podatku kosztów uzyskania przychodów poniesionych na działalność "
-        "badawczo-rozwojową, zwanych \"kosztami",
-        "kwalifikowanymi\", na zasadach określonych w art. 26e ustawy oraz podatnicy, którym przysługuje kwota do "
-        "zwrotu na podstawie art. 26ea ustawy.",
-        "Małżonkowie bez względu na sposób rozliczenia rocznego, (indywidualnie czy wspólnie z małżonkiem), "
-        "składają odrębny załącznik PIT/BR.",
-    };
     for (int i = 0; i < 4; ++i)
-        w.text({175, 2365 - 25.0 * i}, 1745, 36, QString::fromUtf8(uwaga[i]));
+        w.text({175, 2365 - 25.0 * i}, 1745, 36, QString::fromUtf8(g.wstep[std::size_t(i)]));
 
     k.y = 2290;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 2220}, 1745, 56, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
+    w.text({175, 2220}, 1745, g.naglowki, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
     k.y = 2220;
     sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k);
     pytanieTakNie(w, k,
                   ". Podatnik posiadał w roku podatkowym status centrum badawczo-rozwojowego w rozumieniu art. 17 "
                   "ustawy z dnia 30 maja 2008 r.",
-                  "    o niektórych formach wspierania działalności innowacyjnej (Dz. U. z 2019 r. poz. 1402) "
-                  "(zaznaczyć właściwy kwadrat):",
-                  2090);
+                  g.poz9Dalej, 2090);
 
     w.shade({235, 1960}, {940, 2040}, okno.FormSzary);
     const char* const okres[] = {"Podatnik w roku podatkowym posiadał status", "centrum badawczo-rozwojowego w okresie",
@@ -139,22 +125,19 @@ void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u) {
                 {.typ = 4, .dl = 100, .recordPosition = poz});
     }
     k.y = 1960;
-    pytanieTakNie(w, k,
-                  ". Podatnik był w roku podatkowym mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w "
-                  "rozumieniu odrębnych przepisów (wypełniają",
-                  "    podatnicy, którzy zaznaczyli kwadrat nr 1 w poz. 9):", 1905);
+    pytanieTakNie(w, k, g.poz12, g.poz12Dalej, 1905);
 
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, 1790}, 1745, 56, QStringLiteral("B. ODLICZENIE OD PODSTAWY OBLICZENIA PODATKU KOSZTÓW KWALIFIKOWANYCH"));
-    w.text({175, 1735}, 1745, 56, QStringLiteral("   ORAZ OBLICZENIE KWOTY PRZYSŁUGUJĄCEJ PODATNIKOWI, O KTÓREJ MOWA"));
-    w.text({175, 1680}, 1745, 56, QStringLiteral("   W ART. 26EA USTAWY"));
+    w.text({175, 1790}, 1745, g.naglowki, QStringLiteral("B. ODLICZENIE OD PODSTAWY OBLICZENIA PODATKU KOSZTÓW KWALIFIKOWANYCH"));
+    w.text({175, 1735}, 1745, g.naglowki, QStringLiteral("   ORAZ OBLICZENIE KWOTY PRZYSŁUGUJĄCEJ PODATNIKOWI, O KTÓREJ MOWA"));
+    w.text({175, 1680}, 1745, g.naglowki, QStringLiteral("   W ART. 26EA USTAWY"));
     w.line({165, 1680}, {1930, 1680});
-    w.text({175, 1625}, 1745, 56, QStringLiteral("B.1. KOSZTY KWALIFIKOWANE, O KTÓRYCH MOWA W ART. 26E UST. 2-3 USTAWY"));
+    w.text({175, 1625}, 1745, g.naglowki, QStringLiteral("B.1. KOSZTY KWALIFIKOWANE, O KTÓRYCH MOWA W ART. 26E UST. 2-3 USTAWY"));
 
     w.shade({235, 1520}, {1330, 1625}, okno.FormSzary);
     w.text({235, 1558}, 1095, 36, QStringLiteral("Koszty kwalifikowane przypadające na podatnika 1)"), Align::Centre);
     for (const auto& [x, pierwsze] :
-         {std::pair{1330.0, "Nieposiadającego statusu"}, std::pair{1630.0, "Posiadającego status"}}) {
+         {std::pair{1330.0, "Nieposiadającego statusu"}, std::pair{1630.0, g.zeStatusem}}) {
         w.shade({x, 1520}, {x + 300, 1625}, okno.FormSzary);
         w.text({x, 1595}, 300, 36, QString::fromUtf8(pierwsze), Align::Centre);
         w.text({x, 1570}, 300, 36, QStringLiteral("centrum"), Align::Centre);
@@ -165,8 +148,10 @@ void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u) {
     for (int r = 0; r < 10; ++r) {
         const double gora = 1520 - 80.0 * r, dol = gora - 80;
         w.box({235, dol}, {1330, gora});
-        for (std::size_t i = 0; i < kKoszty[r].linie.size(); ++i)
-            w.text({245, gora - 30 - 25.0 * double(i)}, 1075, 36, QString::fromUtf8(kKoszty[r].linie[i]));
+        const std::vector<const char*> linie =
+            r < 9 ? kKoszty[r].linie : std::vector<const char*>(g.razem.begin(), g.razem.end());
+        for (std::size_t i = 0; i < linie.size(); ++i)
+            w.text({245, gora - 30 - 25.0 * double(i)}, 1075, 36, QString::fromUtf8(linie[i]));
         for (double x : {1330.0, 1630.0}) {
             const int poz = k.position;
             w.positionBox({x, dol}, {300, 80}, k.caption());
@@ -174,18 +159,18 @@ void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u) {
                     {.typ = 3, .dl = -1, .editable = r < 9, .recordPosition = poz});
         }
     }
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), 4, 1, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), g.wersja, 1, kStron);
 }
 
-void RysujPitBR_2(PageWriter& w, zeznania::UstawieniaStron u) {
+void RysujPitBR_2(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
-    w.shade({165, 280}, {1930, 2735}, okno.FormSzary);
+    zeznania::banerZalacznika(w, u.styl(), g.banerPierwszaLinia);
+    w.shade({165, g.dolStrony2}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 33, 1};
     const auto naglowek = [&](std::initializer_list<const char*> linie) {
         for (const char* l : linie) {
             k.y -= 55;
-            w.text({175, k.y}, 1745, 56, QString::fromUtf8(l));
+            w.text({175, k.y}, 1745, g.naglowki, QString::fromUtf8(l));
         }
     };
     const auto uwaga = [&](const char* tekst) {
@@ -249,10 +234,10 @@ void RysujPitBR_2(PageWriter& w, zeznania::UstawieniaStron u) {
         {80, {{30, "Łączna kwota podlegająca odliczeniu"}, {80, "Suma kwot z poz. 38-41."}}, false, true},
         {130,
          {{30, "Kwota kosztów kwalifikowanych do odliczenia w roku podatkowym"},
-          {55, "Jeżeli kwota z poz. 42 jest większa od kwoty wykazanej w poz. 32 załącznika PIT/B należy wpisać"},
-          {80, "kwotę wykazaną w poz. 32 załącznika PIT/B; w przeciwnym wypadku należy wpisać kwotę"},
-          {105, "z poz. 42. Kwotę z poz. 43 należy przenieść do odpowiedniej pozycji zeznania PIT-36"},
-          {130, "lub PIT-36S lub PIT-36L lub PIT-36LS."}},
+          {55, g.poz43[0]},
+          {80, g.poz43[1]},
+          {105, g.poz43[2]},
+          {130, g.poz43[3]}},
          false,
          true},
         {80, {{30, "Kwota przysługująca podatnikowi na podstawie art. 26ea ust. 1-2 ustawy"}}},
@@ -273,16 +258,18 @@ void RysujPitBR_2(PageWriter& w, zeznania::UstawieniaStron u) {
               "   POSIADAJĄCEMU STATUS CENTRUM BADAWCZO-ROZWOJOWEGO, O KTÓRYM MOWA",
               "   W ART. 26E UST. 3A USTAWY"});
     uwaga("(wypełniają podatnicy, którzy zaznaczyli kwadrat nr 1 w poz. 9)");
-    w.line({165, k.y}, {1930, k.y});
-    naglowek({"C.1. KWOTA ODLICZEŃ WEDŁUG PROWADZONYCH BADAŃ NAUKOWYCH, PRAC ROZWOJOWYCH",
-              "    LUB PONIESIONYCH WYDATKÓW, O KTÓRYCH MOWA W ART. 26E UST. 2 PKT 5"});
-    uwaga("(kwota odliczeń wykazanych w poz. 48-51 nie może przekroczyć sumy kwot z poz. 37 i 41 pomniejszonej o "
-          "kwotę z poz. 47)");
+    if (g.sekcjaC1) {
+        w.line({165, k.y}, {1930, k.y});
+        naglowek({"C.1. KWOTA ODLICZEŃ WEDŁUG PROWADZONYCH BADAŃ NAUKOWYCH, PRAC ROZWOJOWYCH",
+                  "    LUB PONIESIONYCH WYDATKÓW, O KTÓRYCH MOWA W ART. 26E UST. 2 PKT 5"});
+        uwaga("(kwota odliczeń wykazanych w poz. 48-51 nie może przekroczyć sumy kwot z poz. 37 i 41 pomniejszonej o "
+              "kwotę z poz. 47)");
+    }
     jednostki(w, k.y);
     wiersze({{80, {{30, "Kwota odliczeń z tytułu prac rozwojowych"}}}});
     // The head of the research rows: no number, no field.
     w.box({235, k.y - 80}, {1930, k.y});
-    w.text({245, k.y - 30}, 1075, 36, QStringLiteral("Kwota odliczeń z tytułu badań naukowych:"));
+    w.text({245, k.y - 30}, 1075, 36, QString::fromUtf8(g.badania));
     jednostki(w, k.y - 80);
     k.y -= 80;
     wiersze({
@@ -292,7 +279,7 @@ void RysujPitBR_2(PageWriter& w, zeznania::UstawieniaStron u) {
          {{30, "Kwota odliczeń z tytułu uzyskania i utrzymania patentu, prawa ochronnego"},
           {55, "na wzór użytkowy, prawa z rejestracji wzoru przemysłowego"}}},
     });
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), 4, 2, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), g.wersja, 2, kStron);
 }
 
 } // namespace pitbr

@@ -1,6 +1,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/pitbr/pages/PitBRPages.h"
 
 namespace pitbr {
@@ -37,6 +38,7 @@ void wyborSpolki(PageWriter& w, PageCursor& k, double x, double szer, double dol
             {.typ = 20, .dl = 2, .recordPosition = poz});
 }
 
+// Notes 6) and 9) are the year's (their lines here are empty).
 struct Objasnienie {
     const char* znak;
     std::initializer_list<const char*> linie;
@@ -73,9 +75,7 @@ const Objasnienie kObjasnienia[] = {
       "upadłości. Podatnik jest obowiązany w zeznaniu, składanym za rok podatkowy, w którym wystąpiły te "
       "okoliczności, do zwiększenia podatku o kwotę zwrotu,",
       "a w razie wystąpienia nadpłaty - do jej zmniejszenia o tę kwotę."}},
-    {"6)",
-     {"Należy wypełnić również w przypadku prowadzonych badań stosowanych lub badań przemysłowych, które "
-      "funkcjonowały do dnia 30 września 2018 r."}},
+    {"6)", {}},
     {"7)",
      {"Wypełnia podatnik, który jest wspólnikiem spółki niebędącej osobą prawną posiadającej status centrum "
       "badawczo-rozwojowego, o którym mowa w art. 26e",
@@ -85,28 +85,17 @@ const Objasnienie kObjasnienia[] = {
      {"W przypadku wykazania kwot w poz. 48-51 oraz poz. 55-58, ogólna kwota odliczeń nie może przekroczyć sumy "
       "kwot z poz. 37 i 41 pomniejszonej o kwotę",
       "z poz. 47."}},
-    {"9)",
-     {"Jednostka naukowa w rozumieniu ustawy z dnia 30 kwietnia 2010 r. o zasadach finansowania nauki (Dz. U. z "
-      "2018 r. poz. 87), w brzmieniu obowiązującym",
-      "do dnia 30 września 2018 r. z którą podatnik zawarł umowę lub porozumienie, na podstawie której (ego) są "
-      "prowadzone badania podstawowe. W przypadku",
-      "gdy część F jest niewystarczająca do podania danych o wszystkich jednostkach naukowych, z którymi podatnik "
-      "zawarł umowę lub porozumienie, należy",
-      "wypełnić kolejny(e) załącznik(i) PIT/BR, podając w nim(nich) tylko identyfikator podatkowy NIP podatnika "
-      "oraz brakujące dane w części F.",
-      "Przez jednostkę naukową rozumie się również podmiot, o którym mowa w art 7 ust. 1 pkt 1, 2 i 4-8 ustawy z "
-      "dnia 20 lipca 2018 r. - Prawo o szkolnictwie",
-      "wyższym i nauce (Dz. U. poz. 1668, z późn. zm.)."}},
+    {"9)", {}},
 };
 
 } // namespace
 
-void RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(PageWriter& w, PageCursor& k, int jednostka) {
+void RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(PageWriter& w, PageCursor& k, int jednostka, const WygladPitBR& g) {
     const double y = k.y;
     const QString u = QString::number(jednostka);
     k.position = 63;
     w.line({165, y}, {1930, y});
-    w.text({175, y - 60}, 1745, 56, QStringLiteral("F.") + u + QStringLiteral(". DANE JEDNOSTKI NAUKOWEJ (") + u + u')');
+    w.text({175, y - 60}, 1745, g.naglowki, QStringLiteral("F.") + u + QStringLiteral(". DANE JEDNOSTKI NAUKOWEJ (") + u + u')');
     w.line({165, y - 60}, {1930, y - 60});
     w.text({175, y - 106}, 1745, 46, QStringLiteral("F.") + u + QStringLiteral(".1. DANE IDENTYFIKACYJNE"));
     w.positionBox({235, y - 190}, {1695, 80}, k.caption(QStringLiteral(". Nazwa pełna")));
@@ -115,13 +104,13 @@ void RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(PageWriter& w, PageCursor& k, int jednostk
     w.line({165, y - 190}, {1930, y - 190});
     w.text({175, y - 236}, 1745, 46, QStringLiteral("F.") + u + QStringLiteral(".2. ADRES SIEDZIBY"));
     k.y = y - 240;
-    sections::FORMULARZDANEADRESOWE(w, k, true, {.kraj = true, .poczta = false, .podpole = jednostka});
+    sections::FORMULARZDANEADRESOWE(w, k, true, {.kraj = true, .poczta = g.poczta, .podpole = jednostka});
     k.y = y - kWysokoscJednostki;
 }
 
-void RysujPitBR_3(PageWriter& w, zeznania::UstawieniaStron u) {
+void RysujPitBR_3(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    zeznania::banerZalacznika(w, u.styl(), g.banerPierwszaLinia);
     w.shade({165, 675}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 52, 1};
     const char* const czescD[] = {"D. DANE SPÓŁKI NIEBĘDĄCEJ OSOBĄ PRAWNĄ (POSIADAJĄCEJ STATUS CENTRUM",
@@ -129,10 +118,10 @@ void RysujPitBR_3(PageWriter& w, zeznania::UstawieniaStron u) {
                                   "    ODLICZEŃ WEDŁUG PROWADZONYCH BADAŃ NAUKOWYCH, PRAC ROZWOJOWYCH",
                                   "    LUB PONIESIONYCH WYDATKÓW, O KTÓRYCH MOWA W ART. 26E UST. 2 PKT 5"};
     for (int i = 0; i < 4; ++i)
-        w.text({175, 2675 - 60.0 * i}, 1745, 56, QString::fromUtf8(czescD[i]));
+        w.text({175, 2675 - 60.0 * i}, 1745, g.naglowki, QString::fromUtf8(czescD[i]));
     w.line({165, 2495}, {1930, 2495});
 
-    w.text({175, 2440}, 1745, 56, QStringLiteral("D.1. DANE SPÓŁKI"));
+    w.text({175, 2440}, 1745, g.naglowki, QStringLiteral("D.1. DANE SPÓŁKI"));
     w.positionBox({235, 2360}, {1695, 80}, k.caption(QStringLiteral(". Nazwa pełna")));
     w.field(k, {{255, 2365}, {1655, 50}, {245, 2365}, {1675, 50}}, {.typ = 0, .dl = 200, .recordPosition = 52});
     w.positionBox({235, 2280}, {1695, 80}, k.caption(QStringLiteral(". Identyfikator podatkowy NIP")));
@@ -155,7 +144,7 @@ void RysujPitBR_3(PageWriter& w, zeznania::UstawieniaStron u) {
     wierszSpolki(w, k, 2030, 235, {"Kwota odliczeń z tytułu prac rozwojowych"});
     // The head of the research rows: no number, no field.
     w.box({235, 1870}, {1930, 1950});
-    w.text({245, 1920}, 1075, 36, QStringLiteral("Kwota odliczeń z tytułu badań naukowych:"));
+    w.text({245, 1920}, 1075, 36, QString::fromUtf8(g.badania));
     w.text({1330, 1870}, 590, 36, QStringLiteral(" zł, gr"), Align::Right);
     wierszSpolki(w, k, 1870, 285, {"Badania podstawowe"});
     wierszSpolki(w, k, 1790, 285, {"Badania aplikacyjne 6)"});
@@ -165,17 +154,15 @@ void RysujPitBR_3(PageWriter& w, zeznania::UstawieniaStron u) {
     k.y = 1630;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
-    w.text({175, 1560}, 1745, 56, QStringLiteral("E. RODZAJE DZIAŁALNOŚCI BADAWCZO-ROZWOJOWEJ, W RAMACH KTÓRYCH"));
-    w.text({175, 1500}, 1745, 56, QStringLiteral("    SĄ PONOSZONE KOSZTY KWALIFIKOWANE"));
-    wyborSpolki(w, k, 235, 850, 1420, 505, ". Badania naukowe (zaznaczyć właściwy kwadrat):");
+    w.text({175, 1560}, 1745, g.naglowki, QStringLiteral("E. RODZAJE DZIAŁALNOŚCI BADAWCZO-ROZWOJOWEJ, W RAMACH KTÓRYCH"));
+    w.text({175, 1500}, 1745, g.naglowki, QStringLiteral("    SĄ PONOSZONE KOSZTY KWALIFIKOWANE"));
+    wyborSpolki(w, k, 235, 850, 1420, 505, g.poz59);
     wyborSpolki(w, k, 1085, 845, 1420, 1355, ". Prace rozwojowe (zaznaczyć właściwy kwadrat):");
     w.line({165, 1420}, {1930, 1420});
 
-    w.text({175, 1365}, 1745, 56, QStringLiteral("E.1. RODZAJE PROWADZONYCH BADAŃ NAUKOWYCH"));
-    w.text({235, 1335}, 1705, 36,
-           QStringLiteral("(wypełniają podatnicy, którzy zaznaczyli kwadrat nr 2 w poz. 9 oraz kwadrat nr 1 w poz. 59)"));
-    w.positionBox({235, 1255}, {1695, 80},
-                  QStringLiteral("Rodzaj badań naukowych (zaznaczyć właściwy kwadrat lub właściwe kwadraty):"));
+    w.text({175, 1365}, 1745, g.naglowki, QStringLiteral("E.1. RODZAJE PROWADZONYCH BADAŃ NAUKOWYCH"));
+    w.text({235, 1335}, 1705, 36, QString::fromUtf8(g.notaE1));
+    w.positionBox({235, 1255}, {1695, 80}, QString::fromUtf8(g.opisE1));
     for (const auto& [x, napis] :
          {std::pair{505.0, ". badania podstawowe"}, std::pair{955.0, ". badania aplikacyjne 6)"}}) {
         const int poz = k.position;
@@ -185,33 +172,39 @@ void RysujPitBR_3(PageWriter& w, zeznania::UstawieniaStron u) {
     k.y = 1255;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
-    w.text({175, 1185}, 1745, 56, QStringLiteral("F. DANE JEDNOSTKI NAUKOWEJ 9)"));
-    w.text({235, 1155}, 1705, 36, QStringLiteral("Wypełniają podatnicy, którzy zaznaczyli poz. 61."));
+    w.text({175, 1185}, 1745, g.naglowki, QString::fromUtf8(g.naglowekF));
+    w.text({235, 1155}, 1705, 36, QString::fromUtf8(g.notaF));
     k.y = 1155;
-    RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(w, k, 1);
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), 4, 3, kStron);
+    RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(w, k, 1, g);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), g.wersja, 3, kStron);
 }
 
-void RysujPitBR_4(PageWriter& w, zeznania::UstawieniaStron u) {
+void RysujPitBR_4(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
+    zeznania::banerZalacznika(w, u.styl(), g.banerPierwszaLinia);
     w.shade({165, 1775}, {1930, 2735}, okno.FormSzary);
     PageCursor k{sections::kSectionsTop, 63, 1};
-    RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(w, k, 2);
-    RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(w, k, 3);
+    RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(w, k, 2, g);
+    RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(w, k, 3, g);
 
-    double y = k.y - 40;
-    w.text({165, y - 30}, 1765, 36, QStringLiteral("Objaśnienia"), Align::Centre);
-    y -= 25 + 10 + 30;
+    double y = k.y - 30;
+    if (g.naglowekObjasnien) {
+        y -= 10;
+        w.text({165, y - 30}, 1765, 36, QStringLiteral("Objaśnienia"), Align::Centre);
+        y -= 25 + 10 + 30;
+    }
     for (const Objasnienie& o : kObjasnienia) {
         w.text({165, y - 30}, 1685, 36, QString::fromUtf8(o.znak));
-        for (const char* l : o.linie) {
+        const std::vector<const char*> linie = o.linie.size() ? std::vector<const char*>(o.linie)
+                                               : o.znak[0] == '6'   ? g.objasnienie6
+                                                                    : g.objasnienie9;
+        for (const char* l : linie) {
             w.text({205, y - 30}, 1715, 36, QString::fromUtf8(l));
             y -= 25;
         }
         y -= 10;
     }
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), 4, 4, kStron);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), g.wersja, 4, kStron);
 }
 
 } // namespace pitbr

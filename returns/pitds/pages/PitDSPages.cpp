@@ -88,13 +88,7 @@ void naglowek(PageWriter& w, double y, double x1, double x2, double h, double tx
 
 // The banner, in the form's own wording where the year's table gives one.
 void banerPitDS(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPitDS& t) {
-    if (!t.banerPierwszaLinia || u.styl().bannerInstruction.empty()) {
-        sections::VIZORU(w, u.styl());
-        return;
-    }
-    suite::PageStyle styl = u.styl();
-    styl.bannerInstruction.front().text = QString::fromUtf8(t.banerPierwszaLinia);
-    sections::VIZORU(w, styl);
+    zeznania::banerZalacznika(w, u.styl(), t.banerPierwszaLinia);
 }
 
 int polStrony(int strona, const TabelaPitDS& t) {

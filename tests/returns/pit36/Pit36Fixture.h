@@ -13,6 +13,7 @@
 #include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -78,18 +79,40 @@ struct Env : testsupport::ScriptedEnv {
     Env() {
         testsupport::declarePositions(registry);
         pit36::registerPit36(registry);
-        registry.provide<pit36::UslugiPitZ>(annexes);
-        registry.provide<pit36::UslugiPitB>(annexes);
-        registry.provide<pit36::UslugiPitBR>(annexes);
-        registry.provide<pit36::UslugiPitDS>(annexes);
-        registry.provide<pit36::UslugiPitZG>(annexes);
-        registry.provide<pit36::UslugiPitM>(annexes);
-        registry.provide<pit36::UslugiPitO>(annexes);
-        registry.provide<pit36::UslugiPitD>(annexes);
-        registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(annexes);
-        registry.provide<pit36::EdycjaPolOtwartegoFormularza>(pages);
-        registry.provide<pit36::PolaOtwartegoFormularza>(pages);
+        zastapUslugi(true);
         start();
+    }
+    // The forms the edition's registration installs (`forms`: registerForms2018), the others
+    // holding plain positions; the fixture annexes stand in only for the services that
+    // registration does not provide.
+    Env(const suite::Edition& e, void (*forms)(engine::FormRegistry&)) : ScriptedEnv(e) {
+        forms(registry);
+        std::map<QString, std::function<void(engine::FormularzDane&)>> wlasne;
+        for (const engine::FormDef& d : registry.forms())
+            if (d.declare) wlasne[d.code] = d.declare;
+        testsupport::declarePositions(registry);
+        for (const auto& [kod, declare] : wlasne)
+            registry.find(kod)->declare = declare;
+        zastapUslugi(false);
+        start();
+    }
+
+    // The fixture's annexes and page fields; with `wszystkie` also where a service is provided.
+    void zastapUslugi(bool wszystkie) {
+        const auto zastap = [&]<class I>(std::shared_ptr<I> usluga) {
+            if (wszystkie || !registry.service<I>()) registry.provide<I>(std::move(usluga));
+        };
+        zastap(std::static_pointer_cast<pit36::UslugiPitZ>(annexes));
+        zastap(std::static_pointer_cast<pit36::UslugiPitB>(annexes));
+        zastap(std::static_pointer_cast<pit36::UslugiPitBR>(annexes));
+        zastap(std::static_pointer_cast<pit36::UslugiPitDS>(annexes));
+        zastap(std::static_pointer_cast<pit36::UslugiPitZG>(annexes));
+        zastap(std::static_pointer_cast<pit36::UslugiPitM>(annexes));
+        zastap(std::static_pointer_cast<pit36::UslugiPitO>(annexes));
+        zastap(std::static_pointer_cast<pit36::UslugiPitD>(annexes));
+        zastap(std::static_pointer_cast<engine::UslugiPitODlaUlgiNaDzieci>(annexes));
+        zastap(std::static_pointer_cast<pit36::EdycjaPolOtwartegoFormularza>(pages));
+        zastap(std::static_pointer_cast<pit36::PolaOtwartegoFormularza>(pages));
     }
     // A set in the mode with the taxpayer's PIT-36 (and the spouse's when separately).
     std::unique_ptr<engine::FormularzZestawienie> set(int mode) const {

@@ -10,7 +10,6 @@
 #include "returns/pitbr/PitBRRecord.h"
 #include "returns/pitbr/pages/PitBRPages.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,18 +66,6 @@ TEST(PitBRPages, EachUnitShowsItsOwnSubField) {
         EXPECT_EQ(testsupport::builtBindings(build(strona)), strony[strona - 1]) << "strona " << strona;
 }
 
-// The position numbers drawn in front of captions, with how often each stands on the page (the
-// answers "1. tak" and "2. nie" are not captions).
-std::map<int, int> numeryPodpisow(Built& b) {
-    static const QRegularExpression numer(QStringLiteral("^(\\d+)\\.( |$)"));
-    std::map<int, int> out;
-    for (const QString& t : testsupport::drawnTexts(b)) {
-        if (t == QStringLiteral("1. tak") || t == QStringLiteral("2. nie")) continue;
-        if (const auto m = numer.match(t); m.hasMatch()) ++out[m.captured(1).toInt()];
-    }
-    return out;
-}
-
 TEST(PitBRPages, CaptionsAreNumberedAsThePaperForm) {
     const auto zakres = [](int od, int do_, int razy, std::map<int, int> m = {}) {
         for (int n = od; n <= do_; ++n)
@@ -89,7 +76,7 @@ TEST(PitBRPages, CaptionsAreNumberedAsThePaperForm) {
                                              zakres(63, 72, 2)};
     for (int strona = 1; strona <= 4; ++strona) {
         Built b = build(strona);
-        EXPECT_EQ(numeryPodpisow(b), oczekiwane[strona - 1]) << "strona " << strona;
+        EXPECT_EQ(testsupport::captionNumberCounts(b), oczekiwane[strona - 1]) << "strona " << strona;
     }
     Built b3 = build(3), b4 = build(4);
     const QStringList t3 = testsupport::drawnTexts(b3), t4 = testsupport::drawnTexts(b4);

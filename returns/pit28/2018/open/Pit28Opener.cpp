@@ -1,0 +1,31 @@
+#include "returns/pit28/2018/open/Pit28Opener.h"
+
+#include "returns/pit28/2018/pages/Pit28Pages.h"
+#include "returns/pit28/open/Pit28Opener.h"
+
+namespace pit28::rok2018 {
+
+namespace {
+
+constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit28, ZrobPit28_2, ZrobPit28_3, ZrobPit28_4};
+const OtwarciePit28 kOtwarcie{.strony = kStrony, .zmianaStrony1 = ZmianaPit28, .czescL = UstawCzescLPit28};
+
+} // namespace
+
+bool UruchomPit28(int nOsoba) {
+    return uruchomPit28(nOsoba, kOtwarcie);
+}
+
+void UzupelnijPit28() {
+    uzupelnijPit28(kOtwarcie);
+}
+
+} // namespace pit28::rok2018
+
+namespace pit28 {
+
+void registerPit28Opener_2018(engine::FormRegistry& registry) {
+    rejestrujOtwieraczPit28(registry, rok2018::UruchomPit28);
+}
+
+} // namespace pit28
