@@ -445,6 +445,7 @@ void Importowanie::zakoncz(const ImportWlasciwy& import, const QString& brak) {
     }
     nNrZalacznikaWpisywanego_ = w.nNrZalacznikaWpisywanego;
     nTypZalacznikaWpisywanego_ = w.nTypZalacznikaWpisywanego;
+    nKtoWpisywany_ = w.nKtoWpisywany;
     linieWyniku_ = w.linie;
     // Once the import ran, Back must not lead to it again: added figures would be added twice.
     zaimportowano_ = static_cast<bool>(import);
@@ -517,9 +518,11 @@ void Importowanie::wyswietlPoImportowaniu() {
                                       ? nNrZalacznikaWpisywanego_
                                       : std::nullopt;
     if (k_.lRyczalt) {
-        // The importing person's own PIT-28 received the revenue, or the annex copy written.
-        if (nr) o_.otworz(nTypZalacznikaWpisywanego_.value_or(10), {k_.nKto, {}, *nr - 1});
-        else o_.otworz(8, {k_.nKto, {}, {}});
+        // The PIT-28 that received the revenue (the importing person's, or in a joint set where
+        // the year has it so the taxpayer's), or the annex copy written.
+        const int kto = nKtoWpisywany_.value_or(k_.nKto);
+        if (nr) o_.otworz(nTypZalacznikaWpisywanego_.value_or(10), {kto, {}, *nr - 1});
+        else o_.otworz(8, {kto, {}, {}});
     } else if (nr) {
         o_.otworz(6, {k_.nKto, k_.nPit, *nr - 1});
     } else {

@@ -51,6 +51,8 @@ struct WynikImportu {
     // The kind of that copy on the lump-sum road, as the forms tree opens it: 9 PIT-28/A,
     // 10 PIT-28/B; none: PIT-28/B.
     std::optional<int> nTypZalacznikaWpisywanego = std::nullopt;
+    // The person (from 0) whose forms received the amounts when not the importing one.
+    std::optional<int> nKtoWpisywany = std::nullopt;
 };
 
 using ImportWlasciwy = std::function<WynikImportu(const KontekstImportu&)>;
@@ -140,7 +142,7 @@ class Importowanie : public suite::Kreator {
     Otoczenie o_;
     KontekstImportu k_;
     QString cPrzyczyna_, cPrzyczyna2_;
-    std::optional<int> nNrZalacznikaWpisywanego_, nTypZalacznikaWpisywanego_;
+    std::optional<int> nNrZalacznikaWpisywanego_, nTypZalacznikaWpisywanego_, nKtoWpisywany_;
     QStringList linieWyniku_;
     std::vector<Firma> aFirma_;
     WpisyKatalogu wpisy_; // the firm folders, reachable while the wizard runs
