@@ -93,7 +93,7 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
     if (!zapisy) return porazka(przyczyna);
     // The PIT-28 the revenue goes to, and its annexes with it: the importing person's, or in a
     // joint set, where the year has it so, the taxpayer's.
-    const int osoba = t->wspolnieDoPodatnika && z->nSklada == 2 ? 1 : k.nKto + 1;
+    const int osoba = z->edition().importWizard.jointLumpSumToTaxpayer && z->nSklada != 3 ? 1 : k.nKto + 1;
     engine::FormularzDane* pit28 = z->ZnajdzFormularz(osoba, QStringLiteral("PIT28"));
     if (!pit28) return porazka(QStringLiteral("Brak formularza PIT-28 w zestawieniu."));
     if (osoba != k.nKto + 1) wynik.nKtoWpisywany = osoba - 1;

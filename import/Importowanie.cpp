@@ -235,6 +235,8 @@ void Importowanie::importujWybierzPM(const Firma& firma) {
         return k_.lRyczalt ? z->lPit28[p] : (z->lPit36[p] || z->lPit36L[p]);
     };
     if (z->nSklada == 1) d = ma(1) ? Podatnik : Nie;
+    // Where only the taxpayer files PIT-28 in a joint set, either person's firm goes there.
+    else if (z->nSklada != 3 && k_.lRyczalt && o_.kreator.jointLumpSumToTaxpayer) d = ma(1) ? Pytaj : Nie;
     // Each person files a PIT-28 of their own, in a joint set too: only a person with one
     // can receive a lump-sum firm.
     else if (z->nSklada == 3 || k_.lRyczalt) d = ma(1) && ma(2) ? Pytaj : ma(1) ? Podatnik : ma(2) ? Malzonek : Nie;

@@ -47,9 +47,7 @@ struct TabelaImportuRyczaltu {
     int spoleczne = 0, zdrowotne = 0;
     int pierwszyMiesiac = 0, ostatniOkres = 0, kwartalnie = 0;
 
-    // In a joint set the taxpayer's PIT-28 takes the amounts and the annex (else the importing
-    // person's); the post office (personal-data item 23) is read from the partners' table.
-    bool wspolnieDoPodatnika = false;
+    // The post office (personal-data item 23) is read from the partners' table.
     bool poczta = false;
 };
 

@@ -154,6 +154,10 @@ struct ImportWizard {
     QString targetMissing = QStringLiteral("Proszę określić gdzie mają być zaimportowane dane.");
     // The completion's empty line and its two lines of advice.
     bool closingLines = true;
+    // In a joint set a lump-sum firm goes to the taxpayer's PIT-28, the only one filed there,
+    // whoever's data are imported: the person is asked when the taxpayer files one. Off: each
+    // person's own PIT-28.
+    bool jointLumpSumToTaxpayer = false;
 };
 
 // The year's look of the sections many form pages share, in page units (y upwards; sizes are

@@ -240,7 +240,8 @@ const suite::Edition& edition2018() {
                           .rental85Prompt =
                               QString::fromUtf8("Proszę wybrać czy ryczałt 8,5% ma być importowany jako najem."),
                           .targetMissing = QString::fromUtf8("Proszę określić gdzie mają być wimportowane dane."),
-                          .closingLines = false};
+                          .closingLines = false,
+                          .jointLumpSumToTaxpayer = true};
         return x;
     }();
     return e;

@@ -1,7 +1,7 @@
-// What each program joins to the frame's commands at start-up: the imports proper write the
-// 2019 edition's positions, so only Tx2019 joins them; both join the e-declarations list, the
-// import choice, the PIT-11 wizard and the deduction wizards, which write the positions the
-// set's own forms give.
+// What each program joins to the frame's commands at start-up: the ledger import writes the
+// 2019 edition's positions, so only Tx2019 joins it; both join the e-declarations list, the
+// import choice, the lump-sum import, the PIT-11 wizard and the deduction wizards, which write
+// the positions the set's own forms give.
 #include "app/PolaczModuly.h"
 #include "app/Tx2019Moduly.h"
 #include "frame/Polecenia.h"

@@ -35,7 +35,7 @@ void registerPit28_2018(engine::FormRegistry& registry) {
     // the threshold 12.5% at 15; a partnership into PIT-28/B blocks at 7 and 36, the firm's
     // revenue from the fifth position, the partner's from the nineteenth. PIT-28: contributions
     // 74 and 114, January to November from 126, December or quarter IV at 138 (137 is the
-    // computation's total); in a joint set the taxpayer's return takes them and the annex.
+    // computation's total).
     using suite::literals::operator""_dec;
     importowanie::TabelaImportuRyczaltu t;
     t.kolumny = {{2_dec, 0, 0, 0, 0},       {3_dec, 8, 8, 4, 18},    {5.5_dec, 9, 9, 5, 19},
@@ -54,7 +54,6 @@ void registerPit28_2018(engine::FormRegistry& registry) {
     t.zdrowotne = 114;
     t.pierwszyMiesiac = 126;
     t.ostatniOkres = 138;
-    t.wspolnieDoPodatnika = true;
     t.poczta = true;
     registry.provide<importowanie::TabelaImportuRyczaltu>(std::make_shared<importowanie::TabelaImportuRyczaltu>(t));
 }
