@@ -698,4 +698,39 @@ TEST_F(Ryczalt2018, JointSetAmountsGoToTheTaxpayersPit28) {
     EXPECT_TRUE(linie.join(u'|').contains(QStringLiteral("PIT-28 i do danych osobowych"))) << linie.join(u'|').toStdString();
 }
 
+// Social 250 and health 50 a month, 10 000 at 3% in January and 50 000 in December. January:
+// (10 000 - 250) × 3% = 292.50 less 50 health = 242.50. February to November leave 2 500 of
+// social and 500 of health to December: (50 000 - 2 750) × 3% = 1 417.50 less 550 = 867.50.
+// Contributions 3 000 and 600 at 74 and 114; December at 138 by the mode; 137 is not written.
+TEST_F(Ryczalt2018, ContributionsAndAmountsByMode) {
+    const struct {
+        const char* sposob;
+        Decimal p74, p114, p126, p138; // holding 1 000, 500, 7 and 9 before
+    } przypadki[] = {{"Dodaj do wprowadzonych", Decimal(4000), Decimal(1100), d("249.50"), d("876.50")},
+                     {"Nadpisz", Decimal(3000), Decimal(600), d("242.50"), d("867.50")},
+                     {"Pomiń", Decimal(1000), Decimal(500), Decimal(7), Decimal(9)}};
+    std::vector<std::array<QString, 3>> miesiace;
+    for (int m = 1; m <= 12; ++m) miesiace.push_back({QString::number(m), QStringLiteral("250"), QStringLiteral("50")});
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.sposob);
+        zestaw(1);
+        zus = zaliczki = QString::fromUtf8(p.sposob);
+        wspolnicy.front().zus = testsupport::zusWspolnika(2018, miesiace);
+        ewidencja = {zapis("20180105", "10000", 2), zapis("20181205", "50000", 2)};
+        engine::FormularzDane& f = pit28();
+        f.P(74, 1000);
+        f.P(114, 500);
+        f.P(126, 7);
+        f.P(137, 5);
+        f.P(138, 9);
+        importuj();
+        zakonczone();
+        EXPECT_EQ(f.WNOgr(74), p.p74);
+        EXPECT_EQ(f.WNOgr(114), p.p114);
+        EXPECT_EQ(f.WNOgr(126), p.p126);
+        EXPECT_EQ(f.WNOgr(138), p.p138);
+        EXPECT_EQ(f.WNOgr(137), Decimal(5));
+    }
+}
+
 } // namespace
