@@ -34,9 +34,12 @@ suite::Decimal POLICZPIT36PODATEK(const engine::FormularzDane& fd);
 // What the field of a summed contribution position shows when the focus enters it while
 // the set's additional totals windows are off: the sum of its first three rows. Nothing for
 // any other field, or with the additional windows on.
-std::optional<QString> tekstPolaSumowanegoPIT36(const engine::FormularzDane& fd, int strona, int pole);
+// The summed positions are the year's contributions (`poz.skladki`).
+extern const PozycjePit36 kPit36_2019;
+std::optional<QString> tekstPolaSumowanegoPIT36(const engine::FormularzDane& fd, int strona, int pole,
+                                                const PozycjePit36& poz = kPit36_2019);
 
 // The focus hook of pages 3 and 4 of the open PIT-36: writes that sum into the page field.
-void NaZmianePolaPit36(int strona, int poleOtrzymujace, int poleTracace);
+void NaZmianePolaPit36(int strona, int poleOtrzymujace, int poleTracace, const PozycjePit36& poz = kPit36_2019);
 
 } // namespace pit36

@@ -125,6 +125,8 @@ void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
 
 } // namespace
 
+const OknaRekordu& kOknaRekordu2019 = kOkna2019;
+
 void oknaTabeliDochodow(engine::FormularzDane& fd, const OknaRekordu& o) {
     for (int k = 0; k < 2; ++k) {
         int okno = 10 + 40 * k;

@@ -34,6 +34,9 @@ struct OknaRekordu {
     int ulgaSkladki;                        // the child relief's contributions (+1), typed ones kept hidden
 };
 
+// The 2019 record's windows.
+extern const OknaRekordu& kOknaRekordu2019;
+
 // The income-table windows of both persons: row by row, column by column.
 void oknaTabeliDochodow(engine::FormularzDane& fd, const OknaRekordu& o);
 

@@ -30,6 +30,7 @@
 #include "returns/pit36l/2018/edeclaration/EDeklaracjaPit36L2018.h"
 #include "returns/pit36l/2018/open/Pit36LOpener2018.h"
 #include "returns/pit36/2018/Pit36_2018.h"
+#include "returns/pit36/2018/pages/Pit36Opener2018.h"
 #include "returns/pitd/2018/PitD2018.h"
 #include "returns/pitm/2018/PitM2018.h"
 #include "returns/pitmit/2018/open/PitMIT2018Opener.h"
@@ -114,6 +115,8 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit36l::rok2018::registerPit36LOpener(registry);
     pit36l::rok2018::registerPit36LEDeclaration(registry);
     pit36::registerPit36_2018(registry);
+    pit36::rok2018::registerPit36Opener2018(registry);
+    pit36::rok2018::registerPit36Totals2018(registry);
     pitbr::registerPitBR2018(registry);
     pitbr::registerPitBROpener_2018(registry);
     pit28a::registerPit28A(registry);

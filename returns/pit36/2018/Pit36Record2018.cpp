@@ -56,6 +56,8 @@ void deklaruj(engine::FormularzDane& fd, bool wspolnie) {
 
 } // namespace
 
+const OknaRekordu& kOknaRekordu2018 = kOkna2018;
+
 void InicjalizujFormularzDanePIT36_2018(engine::FormularzDane& fd) {
     deklaruj(fd, wspolnieWZestawieniu(fd));
 }

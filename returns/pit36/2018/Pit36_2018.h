@@ -11,7 +11,9 @@ class FormularzDane;
 namespace pit36 {
 
 struct PozycjePit36;
+struct OknaRekordu;
 extern const PozycjePit36 kPit36_2018;
+extern const OknaRekordu& kOknaRekordu2018; // its windows, as the record lays them out
 
 inline constexpr int kPozycji2018 = 444;
 inline constexpr int kPrzesuniecieMalzonka2018 = 55;

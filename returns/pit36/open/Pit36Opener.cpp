@@ -35,10 +35,7 @@ void UZUPELNIJPIT36() {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
-    if (s.oAktywneZestawienie && s.oAktywneZestawienie->lDodatkoweSumatory)
-        for (int osoba = 0; osoba < 2; ++osoba)
-            for (int n = 0; n < kGrupDochodow; ++n)
-                PODSUMUJSUMATORPIT36(*s.oAktywnyFormularzDane, 10 + 40 * osoba + n);
+    podsumujTabeleDochodow(kOknaPit36_2019, *s.oAktywnyFormularzDane);
     ZmianaPit36_2(2, 1, true);
     if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
     USTAWPOLADZIECIPIT36();

@@ -1,6 +1,6 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/window/FormWindow.h"
-#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/pages/Pit36IncomeTable.h"
 #include "suite/UtilKit.h"
 
 #include <QList>
@@ -10,35 +10,20 @@ namespace pit36 {
 using engine::Align;
 using engine::PageCursor;
 using engine::PageWriter;
+using zeznania::UstawieniaStron;
 
 namespace {
 
-enum Kol { B, C, D, E, F };
+using dochody::Blok;
+using dochody::Kol;
+using dochody::Komorka;
+using dochody::Zrodlo;
+using enum dochody::Kol;
+
 constexpr double kKolumna[] = {680, 930, 1180, 1430, 1680};
 
-// One numbered cell of a block: its column, its box's height and how far below the block's
-// top the box starts (row 3's lower income half), whether the user types it, and how deep its
-// field's frame reaches below the box's top (0: the block's depth).
-struct KomorkaE {
-    Kol kol;
-    double wysokosc;
-    bool wejscie = false;
-    double odGory = 0;
-    double glebokosc = 0;
-};
-
-// A block of rows of the table: a numbered row, or the second line of the row above. The
-// cursor falls by `wysokosc` after it; fields' frames reach `glebokosc` below its top.
-struct BlokE {
-    int wiersz;
-    bool drugaLinia;
-    double wysokosc;
-    double glebokosc;
-    QList<KomorkaE> komorki;
-};
-
-const QList<BlokE>& bloki() {
-    static const QList<BlokE> b{
+QList<Blok> bloki2019() {
+    return {
         {1, false, 130, 125, {{B, 130, true}, {C, 130, true}, {D, 235}, {E, 235}, {F, 235, true}}},
         {1, true, 105, 100, {{B, 105, true}, {C, 105, true}}},
         {2, false, 80, 75, {{B, 80, true}, {D, 80}, {F, 80, true}}},
@@ -58,12 +43,11 @@ const QList<BlokE>& bloki() {
         {10, false, 80, 75, {{B, 80, true}, {C, 80, true}, {D, 80}, {E, 80}, {F, 80, true}}},
         {11, false, 80, 75, {{B, 80}, {C, 80}, {D, 80}, {F, 80}}},
     };
-    return b;
 }
 
 // The source text of each row, its lines 25 apart from 30 below the row's top.
-const QList<QStringList>& zrodla() {
-    static const QList<QStringList> z{
+QList<QStringList> zrodla2019() {
+    return {
         {QStringLiteral("Stosunek służbowy, stosunek pracy, praca"),
          QStringLiteral("nakładcza, spółdzielczy stosunek pracy,"),
          QStringLiteral("a także zasiłki pieniężne z ubezpieczenia"),
@@ -85,7 +69,6 @@ const QList<QStringList>& zrodla() {
          QStringLiteral("emerytury - renty z zagranicy)")},
         {},
     };
-    return z;
 }
 
 struct Naglowek {
@@ -129,16 +112,11 @@ void naglowekKolumn(PageWriter& w, PageCursor& k) {
 }
 
 // The note of rows 1, 5 and 7 names the sub-row's two positions; row 3's names a fixed one.
-QStringList uwaga(int wiersz, int tabela, int r) {
+QStringList uwaga2019(int wiersz, int tabela, int r) {
     const QString R = suite::StrTrim(r), C = suite::StrTrim(r + 1);
     switch (wiersz) {
     case 1:
-        return {QStringLiteral("W poz.") + R + QStringLiteral(" należy wykazać przychody, do"),
-                QStringLiteral("których w poz.") + C + QStringLiteral(" ") +
-                    (tabela == 1 ? QStringLiteral("podatnik") : QStringLiteral("małżonek")) +
-                    QStringLiteral(" stosuje 50%"),
-                QStringLiteral("koszty uzyskania przychodów na"),
-                QStringLiteral("podstawie art. 22 ust. 9 pkt 3 ustawy.")};
+        return dochody::uwagaPolowyKosztow(tabela, r, QStringLiteral("podstawie art. 22 ust. 9 pkt 3 ustawy."));
     case 3:
         return tabela == 1 ? QStringList{QStringLiteral("Poz. 78 wypełniają podatnicy, którzy"),
                                          QStringLiteral("zaznaczyli kwadrat w poz. 40.")}
@@ -159,31 +137,55 @@ QStringList uwaga(int wiersz, int tabela, int r) {
     }
 }
 
-// Where a row's note starts below the row's top: row 1's stands in the sub-row.
-double poczatekUwagi(int wiersz) {
-    return wiersz == 1 ? 160 : 135;
-}
-
 } // namespace
 
-void TABELAPIT36(PageWriter& w, PageCursor& k, UstawieniaStron u, int tabela, int od, int do_) {
+namespace dochody {
+
+QStringList uwagaPolowyKosztow(int osoba, int pozycja, const QString& podstawa) {
+    return {QStringLiteral("W poz.") + suite::StrTrim(pozycja) + QStringLiteral(" należy wykazać przychody, do"),
+            QStringLiteral("których w poz.") + suite::StrTrim(pozycja + 1) + QStringLiteral(" ") +
+                (osoba == 1 ? QStringLiteral("podatnik") : QStringLiteral("małżonek")) +
+                QStringLiteral(" stosuje 50%"),
+            QStringLiteral("koszty uzyskania przychodów na"), podstawa};
+}
+
+const Tabela& tabela2019() {
+    static const Tabela t = [] {
+        Tabela r{.tytulPodatnika = QStringLiteral("E.1. DOCHODY I STRATY PODATNIKA"),
+                 .tytulMalzonka = QStringLiteral("E.2. DOCHODY I STRATY MAŁŻONKA"),
+                 .bloki = bloki2019(),
+                 .zrodla = {},
+                 .uwaga = uwaga2019};
+        const QList<QStringList> linie = zrodla2019();
+        for (int i = 0; i < linie.size(); ++i) {
+            // Rows 1 and 2 are narrower; row 1's note stands in its sub-row.
+            const double szerokosc = i < 2 ? 405 : 415;
+            r.zrodla.append({linie[i], szerokosc, i == 0 ? 160.0 : 135.0, szerokosc});
+        }
+        return r;
+    }();
+    return t;
+}
+
+} // namespace dochody
+
+void TABELAPIT36(PageWriter& w, PageCursor& k, UstawieniaStron u, const dochody::Tabela& tabela, int osoba, int od,
+                 int do_) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();
-    const bool edytowalna = tabela == 1 || u.wspolnie;
+    const bool edytowalna = osoba == 1 || u.wspolnie;
     w.line({165, k.y}, {1930, k.y});
     if (od <= 1) {
-        w.text({175, k.y - 45}, 1700, 46,
-               tabela == 1 ? QStringLiteral("E.1. DOCHODY I STRATY PODATNIKA")
-                           : QStringLiteral("E.2. DOCHODY I STRATY MAŁŻONKA"));
+        w.text({175, k.y - 45}, 1700, 46, osoba == 1 ? tabela.tytulPodatnika : tabela.tytulMalzonka);
         k.y -= 45;
-        if (tabela == 1) naglowekKolumn(w, k);
+        if (osoba == 1) naglowekKolumn(w, k);
     }
-    int okno0 = 10 + 40 * (tabela - 1);
-    const QList<BlokE>& wszystkie = bloki();
+    int okno0 = 10 + 40 * (osoba - 1);
+    const QList<Blok>& wszystkie = tabela.bloki;
     for (int b = 0; b < wszystkie.size(); ++b, ++okno0) {
-        const BlokE& blok = wszystkie[b];
+        const Blok& blok = wszystkie[b];
         if (blok.wiersz < od || blok.wiersz > do_) continue;
         const double t = k.y;
-        const double szerokosc = blok.wiersz <= 2 ? 405 : 415;
+        const Zrodlo& zrodlo = tabela.zrodla[blok.wiersz - 1];
         if (!blok.drugaLinia) {
             double wysokoscWiersza = blok.wysokosc;
             if (b + 1 < wszystkie.size() && wszystkie[b + 1].drugaLinia)
@@ -195,16 +197,15 @@ void TABELAPIT36(PageWriter& w, PageCursor& k, UstawieniaStron u, int tabela, in
             if (blok.wiersz == 11) {
                 // Row numbers are narrowed to end where the row's text begins.
                 w.text({240, t - 40}, 45, 46, QStringLiteral("11."));
-                w.text({285, t - 40}, 415, 46, QStringLiteral("RAZEM 5)"));
-                w.text({265, t - 80}, 415, 36, QStringLiteral("Suma kwot z wierszy od 1 do 10."));
+                w.text({285, t - 40}, zrodlo.szerokosc, 46, QStringLiteral("RAZEM 5)"));
+                w.text({265, t - 80}, zrodlo.szerokosc, 36, QStringLiteral("Suma kwot z wierszy od 1 do 10."));
             } else {
                 w.text({240, t - 30}, 25, 36, QString::number(blok.wiersz) + QStringLiteral("."));
             }
-            const QStringList& linie = zrodla()[blok.wiersz - 1];
-            for (int i = 0; i < linie.size(); ++i)
-                w.text({265, t - 30 - 25.0 * i}, szerokosc, 36, linie[i]);
+            for (int i = 0; i < zrodlo.linie.size(); ++i)
+                w.text({265, t - 30 - 25.0 * i}, zrodlo.szerokosc, 36, zrodlo.linie[i]);
         }
-        for (const KomorkaE& c : blok.komorki) {
+        for (const Komorka& c : blok.komorki) {
             const double x = kKolumna[c.kol];
             const double gora = t - c.odGory;
             const int poz = k.position;
@@ -219,9 +220,9 @@ void TABELAPIT36(PageWriter& w, PageCursor& k, UstawieniaStron u, int tabela, in
                      .recordPosition = poz});
         }
         if (!blok.drugaLinia) {
-            const QStringList notka = uwaga(blok.wiersz, tabela, k.position);
+            const QStringList notka = tabela.uwaga(blok.wiersz, osoba, k.position);
             for (int i = 0; i < notka.size(); ++i)
-                w.text({265, t - poczatekUwagi(blok.wiersz) - 25.0 * i}, szerokosc, 36, notka[i]);
+                w.text({265, t - zrodlo.uwagaOd - 25.0 * i}, zrodlo.szerokoscUwagi, 36, notka[i]);
         }
         k.y -= blok.wysokosc;
     }

@@ -3,6 +3,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/pit36/pages/Pit36IncomeTable.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 
 namespace pit36 {
@@ -121,7 +122,7 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     w.text({175, 1640}, 1745, 56, QStringLiteral("E. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW"));
     k.y = 1645;
-    TABELAPIT36(w, k, u, 1, 1, 9);
+    TABELAPIT36(w, k, u, dochody::tabela2019(), 1, 1, 9);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 2, kStron);
 }
 

@@ -3,6 +3,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/pit36/pages/Pit36IncomeTable.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36Rows.h"
 
@@ -32,8 +33,8 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
     sections::VIZORU(w, u.styl());
     w.shade({165, 340}, {1930, 2735}, engine::oknoFormularza().FormSzary);
     PageCursor k{2735, 111, 1};
-    TABELAPIT36(w, k, u, 1, 10);
-    TABELAPIT36(w, k, u, 2);
+    TABELAPIT36(w, k, u, dochody::tabela2019(), 1, 10);
+    TABELAPIT36(w, k, u, dochody::tabela2019(), 2);
 
     w.line({165, k.y}, {1930, k.y});
     w.text({175, k.y - 40}, 1745, 46, QStringLiteral("E .3. DOCHODY MAŁOLETNICH DZIECI"));
@@ -51,31 +52,7 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
     k.y -= 85;
 
     const bool ws = u.wspolnie;
-    const wiersze::PoleWiersza p{}, m{.kolumna = Kolumna::Malzonek, .editable = ws};
-    wiersze::wiersze(
-        w, k,
-        {{80,
-          {{30, QStringLiteral("Dochód zwolniony od podatku - na podstawie art. 21 ust. 1 pkt 63a ustawy")}},
-          {p, m},
-          Tlo::Kolor},
-         {80,
-          {{30, QStringLiteral("Dochód zwolniony od podatku - na podstawie art. 21 ust. 1 pkt 63b ustawy")}},
-          {p, m},
-          Tlo::Kolor}});
-
-    // Past losses: the sources are typed in the label cell (their window keeps one text per
-    // person); the amounts follow in the boxes.
-    const double y = k.y;
-    const int zrodla = k.position;
-    const wiersze::Wiersz straty{
-        80,
-        {{30, k.caption(QStringLiteral(". Straty z lat ubiegłych (wymienić źródła):"))}},
-        {p, m},
-        Tlo::Biale};
-    wiersze::etykieta(w, y, straty);
-    w.field(k, {{255, y - 75}, {1155, 50}, {245, y - 75}, {1175, 50}},
-            {.typ = 0, .dl = 100, .editable = true, .sumator = 7, .recordPosition = zrodla});
-    wiersze::pola(w, k, straty);
+    wiersze::zwolnioneIStraty(w, k, ws);
 
     const QString skladkiLimit =
         QStringLiteral("Odliczenie podatnika nie może przekroczyć sumy kwot z poz.118 i 177 "

@@ -100,19 +100,7 @@ void RysujPit36_5(PageWriter& w, UstawieniaStron u) {
     w.text({175, k.y - 55}, 1745, 56,
            QStringLiteral("    ORAZ KWOTY PODATKU, O KTÓRYM MOWA W ART. 30G USTAWY"));
     k.y -= 50;
-    w.line({165, k.y}, {1930, k.y});
-    for (int i = 1; i <= 2; ++i) {
-        w.line({165, k.y}, {1930, k.y});
-        w.text({175, k.y - 40}, 1745, 46,
-               QStringLiteral("L.") + QString::number(i) +
-                   QStringLiteral(". NALEŻNE ZALICZKI, O KTÓRYCH MOWA W ART. 44 UST. 1 USTAWY"));
-        k.y -= 35;
-        w.text({175, k.y - 40}, 1745, 46,
-               QStringLiteral("     ORAZ KWOTY PODATKU, O KTÓRYM MOWA W ART. 30G USTAWY - ") +
-                   (i == 1 ? QStringLiteral("PODATNIK") : QStringLiteral("MAŁŻONEK")));
-        k.y -= 40;
-        sections::NALEZNEZALICZKI(w, k, i == 1 || u.wspolnie);
-    }
+    wiersze::zaliczkiOsob(w, k, QStringLiteral("L"), u.wspolnie);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 5, kStron);
 }
 

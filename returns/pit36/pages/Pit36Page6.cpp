@@ -48,12 +48,7 @@ QList<Wiersz> czescM(bool ws) {
 }
 
 QList<Wiersz> czescN(bool ws) {
-    const PoleWiersza wynik{.kolumna = Kolumna::Prawa, .editable = false, .zerowpis = true};
-    const auto doZaplaty = [&](const char* tytul, const char* uwaga) {
-        return Wiersz{80,      {{30, QString::fromUtf8(tytul)}, {80, QString::fromUtf8(uwaga)}},
-                      {wynik}, wiersze::Tlo::Obrys,
-                      235,     1680};
-    };
+    const auto doZaplaty = wiersze::wierszRozliczenia;
     return {
         {80,
          {{30, QStringLiteral(

@@ -21,15 +21,9 @@ namespace {
 
 constexpr double kJednostka = 141.5;
 
-// A cell of the attachment table: its label (one or two lines) and whether it is shaded.
-struct KomorkaZalacznika {
-    QStringList etykieta;
-    bool kolor;
-};
-
 struct WierszZalacznikow {
     double mnoznik;
-    QList<KomorkaZalacznika> komorki;
+    QList<wiersze::KomorkaZalacznika> komorki;
 };
 
 const QList<WierszZalacznikow>& zalaczniki() {
@@ -69,60 +63,24 @@ void czescU(PageWriter& w, PageCursor& k) {
     w.text({245, k.y - 55}, 1685, 36,
            QStringLiteral("Jeśli w poz. 461 zaznaczono kwadrat nr 2, należy wypełnić poz. 463."));
     k.y -= 55;
-    const long kolor = engine::oknoFormularza().FormKolor;
     // The counts are the computation's; the fields stand 5 units higher in their boxes than
     // elsewhere on the page, as on the paper form.
     for (const WierszZalacznikow& r : zalaczniki()) {
         double x = 235;
-        for (const KomorkaZalacznika& c : r.komorki) {
+        for (const wiersze::KomorkaZalacznika& c : r.komorki) {
             const double szer = std::min(r.mnoznik * kJednostka, 1930 - x);
-            if (c.kolor)
-                w.shade({x, k.y - 50}, {x + szer, k.y}, kolor);
-            else
-                w.box({x, k.y - 50}, {x + szer, k.y});
-            if (c.etykieta.size() == 1) {
-                w.text({x, k.y - 43}, szer, 36, c.etykieta[0], Align::Centre);
-            } else {
-                w.text({x, k.y - 28}, szer, 36, c.etykieta[0], Align::Centre);
-                w.text({x, k.y - 50}, szer, 36, c.etykieta[1], Align::Centre);
-            }
-            const int poz = k.position;
-            w.positionBox({x, k.y - 130}, {szer, 80}, k.caption());
-            w.field(k, {{x + 20, k.y - 120}, {szer - 40, 50}, {x + 10, k.y - 120}, {szer - 20, 50}},
-                    {.typ = 1, .dl = 100, .editable = false, .recordPosition = poz});
+            wiersze::komorkaZalacznika(w, k, x, szer, c, 120, false);
             x += szer;
         }
         k.y -= 130;
     }
 
     // Where the PIT/D goes when not with this return: the computation's, from the set.
-    k.y -= 100;
-    const int czyje = k.position;
-    w.positionBox({235, k.y}, {840, 100},
-                  k.caption(QStringLiteral(". Załącznik PIT/D dołącza do swojego zeznania")));
-    w.text({305, k.y + 47}, 0, 36, QStringLiteral("(zaznaczyć właściwy kwadrat)"));
-    w.text({300, k.y + 5}, 0, 36, QStringLiteral("1. podatnik"));
-    w.text({700, k.y + 5}, 0, 36, QStringLiteral("2. małżonek"));
-    w.field(k, {{270, k.y + 19}, {400, 20}, {245, k.y + 10}, {820, 50}},
-            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 2, .editable = false, .recordPosition = czyje});
-    const int kod = k.position;
-    w.positionBox({1075, k.y}, {855, 100},
-                  k.caption(QStringLiteral(". Kod formularza, do którego został dołączony załącznik PIT/D")));
-    w.text({1145, k.y + 47}, 0, 36, QStringLiteral("(zaznaczyć właściwy kwadrat)"));
-    w.text({1150, k.y + 5}, 0, 36, QStringLiteral("1. PIT-28"));
-    w.text({1400, k.y + 5}, 0, 36, QStringLiteral("2. PIT-36"));
-    w.text({1650, k.y + 5}, 0, 36, QStringLiteral("3. PIT-37"));
-    w.field(k, {{1120, k.y + 19}, {500, 20}, {1085, k.y + 10}, {835, 50}},
-            {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 3, .editable = false, .recordPosition = kod});
-    const int malzonek = k.position;
-    w.positionBox({235, k.y - 130}, {1695, 130},
-                  k.caption(QStringLiteral(
-                      ". Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd skarbowy, do "
-                      "którego został złożony załącznik PIT/D")));
-    for (int linia = 1; linia <= 2; ++linia)
-        w.field(k, {{255, k.y - 20 - 50.0 * linia}, {1655, 50}, {245, k.y - 20 - 50.0 * linia}, {1675, 50}},
-                {.typ = 0, .dl = 160, .editable = true, .recordPosition = malzonek, .recordSub = linia});
-    k.y -= 130;
+    wiersze::czescPitD(w, k,
+                       {.wysokoscWyboru = 19,
+                        .odstepLinii = 20,
+                        .wyboryEdytowalne = false,
+                        .podpisKodu = QStringLiteral(". Kod formularza, do którego został dołączony załącznik PIT/D")});
 }
 
 

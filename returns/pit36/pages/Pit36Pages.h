@@ -23,12 +23,6 @@ void RysujPit36_6(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit36_7(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit36_8(engine::PageWriter& w, UstawieniaStron u);
 
-// Rows `od` to `do_` of income table E.1 (tabela 1) or E.2 (tabela 2) from cursor.y: the top
-// rule, the title and (E.1 only) the column heads when the range starts at row 1, then each
-// row's source cell, texts, notes and numbered cells with their fields.
-void TABELAPIT36(engine::PageWriter& w, engine::PageCursor& k, UstawieniaStron u, int tabela, int od = 1,
-                 int do_ = 1000);
-
 // Builders: the page with its fields, background block, change block and (pages 3 and 4)
 // focus block; `uklad` receives the builder's notes when given.
 using BudowniczyStronyPit36 = zeznania::BudowniczyStronyZeznania;

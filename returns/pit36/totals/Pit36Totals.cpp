@@ -25,32 +25,52 @@ namespace pit36 {
 
 namespace {
 
-constexpr int kPierwszeGrup[kGrupDochodow] = {63, 68, 70, 77, 83, 84, 89, 91, 96, 101, 103, 107, 111};
-constexpr int kPierwszeSkladek[] = {188, 230, 190, 232}; // windows 3 to 6
+constexpr int kPrzyPodatku2019[] = {3, 4, 8, 9};
+constexpr int kDochodIStrata2019[] = {0, 7, 8, 10, 11, 12};
 constexpr int kTypKomorki = 7;
 constexpr int kTypKomorkiTekstu = 0;
 
 // Which positions a window shows: the first, how many columns (each the next position), and
-// for an income window its group.
+// for an income window its row.
 struct Okno {
     int pierwsza = 0;
     int kolumny = 0;
-    int grupa = -1; // income-table group, -1 for the other windows
+    int grupa = -1; // income-table row, -1 for the other windows
 };
 
 bool wspolnie(const engine::FormularzZestawienie* set) {
     return set && set->nSklada == 2;
 }
 
-std::optional<Okno> okno(int numer, const engine::FormularzDane& fd) {
+bool zawiera(std::span<const int> lista, int n) {
+    return std::find(lista.begin(), lista.end(), n) != lista.end();
+}
+
+int wierszy(const OknaSumatorowPit36& t) {
+    return int(t.rekord->tabela.size());
+}
+
+int kolumnyWiersza(const OknaSumatorowPit36& t, int n) {
+    const WierszTabeli& w = t.rekord->tabela[n];
+    return w.doPozycji - w.od + 1;
+}
+
+// Windows 3 to 6: the social contributions, health, and their foreign parts.
+int pierwszaSkladki(const OknaSumatorowPit36& t, int numer) {
+    const OknaRekordu& r = *t.rekord;
+    const int pierwsze[] = {r.skladkiSpoleczne, r.skladkiZdrowotne, r.skladkiSpoleczne + 2, r.skladkiZdrowotne + 2};
+    return pierwsze[numer - 3];
+}
+
+std::optional<Okno> okno(const OknaSumatorowPit36& t, int numer, const engine::FormularzDane& fd) {
     const int kolumny = wspolnie(fd.Zestawienie()) ? 2 : 1;
-    if (numer == 1 || numer == 2) return Okno{numer == 1 ? 227 : 222, kolumny};
-    if (numer >= 3 && numer <= 6) return Okno{kPierwszeSkladek[numer - 3], kolumny};
-    if (numer == 7) return Okno{185, 1};
+    if (numer == 1 || numer == 2) return Okno{numer == 1 ? t.poz->podatekZagraniczny : t.poz->dochodZagraniczny, kolumny};
+    if (numer >= 3 && numer <= 6) return Okno{pierwszaSkladki(t, numer), kolumny};
+    if (numer == 7) return Okno{t.poz->zrodlaStrat, 1};
     for (int osoba = 0; osoba < 2; ++osoba) {
         const int n = numer - 10 - 40 * osoba;
-        if (n >= 0 && n < kGrupDochodow)
-            return Okno{kPierwszeGrup[n] + kPrzesuniecieMalzonka * osoba, SUMATORPIT36ILOSC(n), n};
+        if (n >= 0 && n < wierszy(t))
+            return Okno{t.rekord->tabela[n].od + t.rekord->malzonek * osoba, kolumnyWiersza(t, n), n};
     }
     return std::nullopt;
 }
@@ -65,10 +85,11 @@ bool wyliczana(int kolumny, int c) {
     return (kolumny == 5 && (c == 3 || c == 4)) || (kolumny == 3 && c == 2);
 }
 
-QStringList tytulyKolumn(const Okno& o) {
+QStringList tytulyKolumn(const OknaSumatorowPit36& t, int numer, const Okno& o) {
+    if (numer >= 3 && numer <= 6) return {QStringLiteral("Podatnik"), QString::fromUtf16(t.malzonekSkladek)};
     if (o.grupa < 0) return {QStringLiteral("Podatnik"), QStringLiteral("Małżonek")};
     if (o.kolumny == 2) return {QStringLiteral("Przychód"), QStringLiteral("Koszt")};
-    if (o.grupa == 2)
+    if (o.kolumny == 3)
         return {QStringLiteral("Przychód"), QStringLiteral("Dochód"), QStringLiteral("Podatek")};
     if (o.kolumny == 1) return {QStringLiteral("Podatek")};
     return QStringList{QStringLiteral("Przychód"), QStringLiteral("Koszt"), QStringLiteral("Dochód"),
@@ -78,13 +99,13 @@ QStringList tytulyKolumn(const Okno& o) {
 
 // Fills the captions the shared background draws: column heads and kinds, row names from the
 // top. The losses window has neither; its strip labels the persons itself.
-void opisz(int numer, const Okno& o, const QStringList& wiersze) {
+void opisz(const OknaSumatorowPit36& t, int numer, const Okno& o, const QStringList& wiersze) {
     engine::NazwySumatora& nazwy = engine::nazwySumatora();
     nazwy.sumatornazwywierszy = QStringList(14);
     if (nazwy.sumatornazwy.size() < 8) nazwy.sumatornazwy.resize(8);
     if (nazwy.sumatortypy.size() < 8) nazwy.sumatortypy.resize(8);
     if (numer == 7) return;
-    const QStringList kolumny = tytulyKolumn(o);
+    const QStringList kolumny = tytulyKolumn(t, numer, o);
     for (int c = 0; c < o.kolumny && c < 8; ++c) {
         nazwy.sumatornazwy[c] = kolumny.value(c);
         nazwy.sumatortypy[c] = numer <= 2 ? kTypKomorki : 0;
@@ -112,35 +133,33 @@ QString widoczna(const engine::Sumator& w, int k) {
 
 } // namespace
 
-QList<int> SUMATORPIT36SMALLNRDLABIGNR12() {
-    return QList<int>(std::begin(kPierwszeGrup), std::end(kPierwszeGrup));
+const OknaSumatorowPit36 kOknaPit36_2019 = {
+    .poz = &kPit36_2019,
+    .rekord = &kOknaRekordu2019,
+    .wierszePrzyPodatku = kPrzyPodatku2019,
+    .wierszeDochoduIStraty = kDochodIStrata2019,
+    .wierszEmerytur = 2,
+    .zaDuzyDochod = u"Dochód osiągnięty za granicą nie może przekroczyć kwoty dochodu wykazanej w pozycji ",
+    .malzonekSkladek = u"Małżonek",
+};
+
+QList<int> SUMATORPIT36SMALLNRDLABIGNR12(const OknaSumatorowPit36& t) {
+    QList<int> pierwsze;
+    for (const WierszTabeli& w : t.rekord->tabela) pierwsze << w.od;
+    return pierwsze;
 }
 
-int SUMATORPIT36ILOSC(int n) {
-    switch (n) {
-    case 1:
-    case 6:
-    case 9:
-        return 2;
-    case 2:
-        return 3;
-    case 3:
-    case 4:
-        return 1;
-    case 10:
-    case 11:
-        return 4;
-    default:
-        return 5;
-    }
+int SUMATORPIT36ILOSC(int n, const OknaSumatorowPit36& t) {
+    return n >= 0 && n < wierszy(t) ? kolumnyWiersza(t, n) : 0;
 }
 
-std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pole) {
+std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(const OknaSumatorowPit36& t, int numer, int strona, int pole) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd) return nullptr;
-    const std::optional<Okno> o = okno(numer, *fd);
+    const std::optional<Okno> o = okno(t, numer, *fd);
     if (!o) return nullptr;
+    const PozycjePit36& poz = *t.poz;
     const engine::Formularz* glowna = s.F.value(strona - 1);
     const engine::CPole* zrodlo = glowna ? glowna->pole(pole) : nullptr;
     const double y0 = zrodlo ? zrodlo->pos.y() : 0;
@@ -163,7 +182,7 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
                 wiersze = dodatkowe() ? 10 : 3;
                 x = 1030;
             } else {
-                x = o->grupa == 3 || o->grupa == 4 || o->grupa == 8 || o->grupa == 9 ? 1280 : 280;
+                x = zawiera(t.wierszePrzyPodatku, o->grupa) ? 1280 : 280;
             }
             szer = 400 + 250.0 * o->kolumny;
             wys = 60.0 * (wiersze + 1);
@@ -174,13 +193,19 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
         std::make_unique<engine::Sumator>(o->kolumny, 2100, 2950, 800, 1123, x, y, wiersze, 60, szer, wys);
 
     if (numer == 1) {
+        // The caption names the persons' total income; the sum takes the children's too.
+        const int d = poz.dochody, dm = poz.dochody + poz.malzonek, dz = poz.dochodDzieci;
         tytulyWierszy = {
             QStringLiteral("Dochód osiągnięty za granicą"),
-            o->kolumny == 2 ? QStringLiteral("Łączny dochód (suma kwot z poz. 118, 175, 177 i 178)")
-                            : QStringLiteral("Łączny dochód (suma kwot z poz. 118 i 175)"),
+            o->kolumny == 2 ? QStringLiteral("Łączny dochód (suma kwot z poz. %1, %2, %3 i %4)")
+                                  .arg(d)
+                                  .arg(dm)
+                                  .arg(dz)
+                                  .arg(dz + 1)
+                            : QStringLiteral("Łączny dochód (suma kwot z poz. %1 i %2)").arg(d).arg(dm),
             QStringLiteral("Podatek zapłacony za granicą"), QStringLiteral("Obliczony limit odliczenia"),
             QStringLiteral("Przysługujące odliczenie (do wysokości limitu)")};
-        const QString lacznie = suite::numberText(fd->W(118) + fd->W(175) + fd->W(177) + fd->W(178), 2);
+        const QString lacznie = suite::numberText(fd->W(d) + fd->W(dm) + fd->W(dz) + fd->W(dz + 1), 2);
         for (int c = 1; c <= o->kolumny; ++c) {
             const int p = o->pierwsza + c - 1;
             const double kx = 950 + 350.0 * (c - 1);
@@ -202,7 +227,7 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
             const double ry = 60.0 * (wiersze - r) + 5;
             w->ustawPole(r, std::make_unique<engine::CPole>(
                                 QPointF(140, ry), QSizeF(1035, 50), QPointF(130, ry), QSizeF(1055, 50),
-                                fd->Pole(185, r + 1), kTypKomorkiTekstu, 100, false, true, 0, false));
+                                fd->Pole(o->pierwsza, r + 1), kTypKomorkiTekstu, 100, false, true, 0, false));
         }
     } else {
         for (int r = 1; r <= wiersze; ++r) {
@@ -217,15 +242,15 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
     }
     w->TypSum = numer;
     w->Tlo = [](engine::Formularz& f) { calculators::RysujSumator(static_cast<engine::Sumator&>(f)); };
-    opisz(numer, *o, tytulyWierszy);
+    opisz(t, numer, *o, tytulyWierszy);
     w->wejsciowe = pole;
     if (numer == 1) {
-        ZMIANASUMATORPIT36(*w, 1);
-        ZMIANASUMATORPIT36(*w, 2);
+        ZMIANASUMATORPIT36(t, *w, 1);
+        ZMIANASUMATORPIT36(t, *w, 2);
     }
     w->nrglowny = strona;
-    w->Zmiana = [raw = w.get()](int, int k, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        ZMIANASUMATORPIT36(*raw, k);
+    w->Zmiana = [&t, raw = w.get()](int, int k, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
+        ZMIANASUMATORPIT36(t, *raw, k);
     };
     w->nr = -1;
     const engine::FormularzDanePole* pierwsze = fd->Sub(o->pierwsza, 1);
@@ -234,33 +259,29 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pol
     return w;
 }
 
-void ZMIANASUMATORPIT36(engine::Sumator& w, int k) {
+void ZMIANASUMATORPIT36(const OknaSumatorowPit36& t, engine::Sumator& w, int k) {
     if (k <= 0 || w.ilSum <= 0) return;
     w.przerysuj = false;
     if (engine::CPole* f = w.pole(k)) f->poptresc = f->TrescWidoczna();
     const int c = k % w.ilSum == 0 ? w.ilSum : k % w.ilSum;
     engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
     if (w.TypSum == 1 && fd && w.ilM >= 5) {
-        const int q = c == 1 ? 118 : 118 + kPrzesuniecieMalzonka;
+        const int q = t.poz->dochody + (c == 1 ? 0 : t.poz->malzonek);
         const suite::Decimal dochod = fd->W(q);
         if (k == c)
-            w.OgrInfo(
-                k, dochod,
-                QStringLiteral("Dochód osiągnięty za granicą nie może przekroczyć kwoty dochodu wykazanej w "
-                               "pozycji ") +
-                    suite::StrTrim(q) + QStringLiteral("."));
+            w.OgrInfo(k, dochod, QString::fromUtf16(t.zaDuzyDochod) + suite::StrTrim(q) + QStringLiteral("."));
         w.Ogr(komorka(w, 1, c), dochod);
         const suite::Decimal lacznie = w.W(komorka(w, 2, c));
-        w.P(komorka(w, 4, c),
-            lacznie.isZero() ? suite::Decimal() : POLICZPIT36PODATEK(*fd) * w.W(komorka(w, 1, c)) / lacznie);
+        w.P(komorka(w, 4, c), lacznie.isZero() ? suite::Decimal()
+                                               : POLICZPIT36PODATEK(*t.poz, *fd) * w.W(komorka(w, 1, c)) / lacznie);
         w.P(komorka(w, 5, c), w.W(komorka(w, 3, c)));
         w.Ogr(komorka(w, 5, c), w.W(komorka(w, 4, c)));
     } else if (w.TypSum >= 10 && w.TypSum < 90) {
         const int grupa = (w.TypSum - 10) % 40;
-        const bool dochodStrata = grupa == 0 || grupa == 7 || grupa == 8 || grupa >= 10;
+        const bool dochodStrata = zawiera(t.wierszeDochoduIStraty, grupa);
         for (int r = 1; r <= w.ilM; ++r) {
             const int k1 = komorka(w, r, 1);
-            if (grupa == 2) {
+            if (grupa == t.wierszEmerytur) {
                 w.NZero(k1 + 1, w.W(k1));
             } else if (dochodStrata && w.ilSum >= 4) {
                 w.NZero(k1 + 2, w.W(k1) - w.W(k1 + 1));
@@ -271,14 +292,15 @@ void ZMIANASUMATORPIT36(engine::Sumator& w, int k) {
     w.PrzerysujPola(true, k, true);
 }
 
-void ZAKONCZSUMATORPIT36(engine::Sumator& w) {
+void ZAKONCZSUMATORPIT36(const OknaSumatorowPit36& t, engine::Sumator& w) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd) return;
     const int numer = w.TypSum;
+    const PozycjePit36& poz = *t.poz;
     if (numer == 1) {
         for (int c = 1; c <= w.ilSum; ++c) {
-            const int p = 227 + c - 1;
+            const int p = poz.podatekZagraniczny + c - 1;
             fd->TSub(p, 2, widoczna(w, komorka(w, 1, c)));
             fd->TSub(p, 3, widoczna(w, komorka(w, 3, c)));
             fd->TSub(p, 4, widoczna(w, komorka(w, 5, c)));
@@ -286,15 +308,15 @@ void ZAKONCZSUMATORPIT36(engine::Sumator& w) {
         }
     } else if (numer == 2) {
         for (int c = 1; c <= w.ilSum; ++c) {
-            fd->TSub(222 + c - 1, 2, widoczna(w, c));
-            fd->TSub(222 + c - 1, 1, widoczna(w, c));
+            fd->TSub(poz.dochodZagraniczny + c - 1, 2, widoczna(w, c));
+            fd->TSub(poz.dochodZagraniczny + c - 1, 1, widoczna(w, c));
         }
     } else if (numer == 7) {
-        fd->TSub(185, 2, widoczna(w, 1));
-        if (w.ilPole >= 2) fd->TSub(185, 3, widoczna(w, 2));
+        fd->TSub(poz.zrodlaStrat, 2, widoczna(w, 1));
+        if (w.ilPole >= 2) fd->TSub(poz.zrodlaStrat, 3, widoczna(w, 2));
     } else {
         engine::ZSumatoraPokazanych(*fd, numer);
-        PODSUMUJSUMATORPIT36(*fd, numer);
+        PODSUMUJSUMATORPIT36(t, *fd, numer);
     }
     engine::DoFormularza(*fd);
     if (numer == 1)
@@ -307,10 +329,11 @@ void ZAKONCZSUMATORPIT36(engine::Sumator& w) {
         ZmianaPit36_2(2, 1, true);
 }
 
-void PODSUMUJSUMATORPIT36(engine::FormularzDane& fd, int numer, bool flaga, std::optional<bool> tryb) {
+void PODSUMUJSUMATORPIT36(const OknaSumatorowPit36& t, engine::FormularzDane& fd, int numer, bool flaga,
+                          std::optional<bool> tryb) {
     if (fd.cFormularz != QLatin1String("PIT36")) return;
     if (numer < 3 || numer == 7 || (numer > 6 && numer < 10)) return;
-    const std::optional<Okno> o = okno(numer, fd);
+    const std::optional<Okno> o = okno(t, numer, fd);
     if (!o) return;
     for (int c = 1; c <= o->kolumny; ++c) {
         const int p = o->pierwsza + c - 1;
@@ -327,23 +350,58 @@ void PODSUMUJSUMATORPIT36(engine::FormularzDane& fd, int numer, bool flaga, std:
             fd.PSub(p, 1, suma);
         }
     }
-    if (!flaga) ObliczPoZmianieZZewnatrz(kPit36_2019, fd);
+    if (!flaga) ObliczPoZmianieZZewnatrz(*t.poz, fd);
+}
+
+void podsumujTabeleDochodow(const OknaSumatorowPit36& t, engine::FormularzDane& fd) {
+    const engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
+    if (!z || !z->lDodatkoweSumatory) return;
+    for (int osoba = 0; osoba < 2; ++osoba)
+        for (int n = 0; n < wierszy(t); ++n)
+            PODSUMUJSUMATORPIT36(t, fd, 10 + 40 * osoba + n);
+}
+
+std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pole) {
+    return ZROBSUMATORPIT36(kOknaPit36_2019, numer, strona, pole);
+}
+
+void ZMIANASUMATORPIT36(engine::Sumator& w, int k) {
+    ZMIANASUMATORPIT36(kOknaPit36_2019, w, k);
+}
+
+void ZAKONCZSUMATORPIT36(engine::Sumator& w) {
+    ZAKONCZSUMATORPIT36(kOknaPit36_2019, w);
+}
+
+void PODSUMUJSUMATORPIT36(engine::FormularzDane& fd, int numer, bool flaga, std::optional<bool> tryb) {
+    PODSUMUJSUMATORPIT36(kOknaPit36_2019, fd, numer, flaga, tryb);
 }
 
 namespace {
 
 class SumatoryOkienPit36 : public SumatoryPit36 {
   public:
+    explicit SumatoryOkienPit36(const OknaSumatorowPit36& t) : t_(t) {}
     void PODSUMUJSUMATORPIT36(engine::FormularzDane& fd, int okno, bool dodatkowe, bool wpisz) override {
-        pit36::PODSUMUJSUMATORPIT36(fd, okno, dodatkowe, wpisz ? std::optional<bool>(true) : std::nullopt);
+        pit36::PODSUMUJSUMATORPIT36(t_, fd, okno, dodatkowe, wpisz ? std::optional<bool>(true) : std::nullopt);
     }
+
+  private:
+    const OknaSumatorowPit36& t_;
 };
 
 } // namespace
 
+void rejestrujSumatoryPit36(engine::FormRegistry& registry, const OknaSumatorowPit36& t) {
+    engine::rejestrujSumatory(kTypPit36, {[&t](int numer, int strona, int pole) {
+                                              return ZROBSUMATORPIT36(t, numer, strona, pole);
+                                          },
+                                          [&t](engine::Sumator& w) { ZAKONCZSUMATORPIT36(t, w); }});
+    registry.provide<SumatoryPit36>(std::make_shared<SumatoryOkienPit36>(t));
+}
+
 void registerPit36Totals(engine::FormRegistry& registry) {
-    engine::rejestrujSumatory(kTypPit36, {ZROBSUMATORPIT36, ZAKONCZSUMATORPIT36});
-    registry.provide<SumatoryPit36>(std::make_shared<SumatoryOkienPit36>());
+    rejestrujSumatoryPit36(registry, kOknaPit36_2019);
 }
 
 } // namespace pit36

@@ -1,8 +1,7 @@
 // The side calculators on PIT-36 page 6, reached as the user reaches them: a click on the
 // position's field in the shown main window opens its calculator, Esc writes it back.
 #include "tests/support/GuiEnvironment.h"
-#include "tests/support/PageInput.h"
-#include "tests/support/ProgramTest.h"
+#include "tests/support/Pit36KalkulatoryTest.h"
 
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
@@ -18,34 +17,10 @@
 
 namespace {
 
-class Pit36Calculators : public testsupport::ProgramTest {
+class Pit36Calculators : public testsupport::Pit36KalkulatoryTest {
   protected:
-    void SetUp() override {
-        uruchomProgram(editions::registerForms2019, true);
-        zestaw = nowyZestaw(1);
-        zestaw->lPit36[1] = true;
-        zestaw->StworzFormularze();
-        ASSERT_TRUE(pit36::UruchomPit36(0));
-        engine::GrupaZakladek& pasek = testsupport::pasekStron();
-        pasek.ustawAktywna(pasek.Zakladka(6));
-        strona().Aktywuj(&pasek, pasek.Zakladka(6));
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        strona().Y = 0;
-    }
-    engine::Formularz& strona() const { return *engine::session().F[5]; }
-    // Scrolls the field into view (y counts upwards from the page's foot) and clicks it.
-    void kliknijPozycje(int pozycja) {
-        const engine::FormularzDanePole* p = dane().Sub(pozycja, 1);
-        ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->nStrona, 6);
-        const engine::CPole& f = *strona().pole(p->nPole);
-        strona().Y = f._pos.y() * strona().wY / strona().pY - 100;
-        testsupport::kliknij(testsupport::srodekPola(strona(), f));
-    }
-    engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
-
-    std::shared_ptr<engine::FormularzZestawienie> zestaw;
+    Pit36Calculators()
+        : Pit36KalkulatoryTest(editions::edition2019(), editions::registerForms2019, pit36::UruchomPit36) {}
 };
 
 TEST_F(Pit36Calculators, TheFlatRateAndForeignRevenueFieldsOpenTheirCalculators) {
