@@ -7,8 +7,11 @@
 #include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
+#include "import/ImportRyczaltu.h"
 #include "import/ImportowanieWybor.h"
 #include "suite/Edition.h"
+#include "wizards/KreatorDzieci.h"
+#include "wizards/KreatorInternet.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/Kreatory.h"
 
@@ -20,10 +23,15 @@ void polaczModuly() {
     frame::polecenia().ustaw(frame::Polecenie::EDeklaracje,
                              [] { sending::otworzPlanEDeklaracji(frame::context().GOkno); });
     wizards::polaczPolecenia();
-    // Its sums go to the positions the edition's forms give (registerForms2018, 2019).
+    // The deduction wizards write whatever PIT/O the set's registry declares.
+    frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
+    frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
+    // The PIT-11 wizard's sums go to the positions the edition's forms give (registerForms2018, 2019).
     frame::polecenia().ustaw(frame::Polecenie::Pit11, wizards::KREATORPIT11);
-    // The choice of import; the imports proper are registered by each program.
+    // The choice of import; the lump-sum import writes the positions the edition's forms give
+    // (importowanie::TabelaImportuRyczaltu), the others are registered by each program.
     frame::polecenia().ustaw(frame::Polecenie::Importuj, importowanie::ImportujDane);
+    importowanie::rejestrujImportRyczaltu(importowanie::ImportRyczaltu);
     gateway::polaczZListaEDeklaracji([] {
         const frame::FrameContext& c = frame::context();
         gateway::OtoczenieWysylki o;

@@ -4,20 +4,13 @@
 #include "editions/2019/forms/Forms2019.h"
 #include "frame/Polecenia.h"
 #include "import/ImportKPIR.h"
-#include "import/ImportRyczaltu.h"
-#include "wizards/KreatorDzieci.h"
-#include "wizards/KreatorInternet.h"
 #include "wizards/KreatoryPitO.h"
 
 namespace app {
 
 void polaczModuly2019() {
     polaczModuly();
-    // The deduction wizards write into this edition's PIT/O, so they are Tx2019's alone.
-    frame::polecenia().ustaw(frame::Polecenie::Internet, wizards::KREATORINTERNET);
-    frame::polecenia().ustaw(frame::Polecenie::Dzieci, wizards::KREATORDZIECI);
-    // The imports write this edition's PIT-28, PIT/B, PIT-36 and PIT-36L positions.
-    importowanie::rejestrujImportRyczaltu(importowanie::ImportRyczaltu);
+    // The ledger import writes this edition's PIT/B, PIT-36 and PIT-36L positions.
     importowanie::rejestrujImportKPIR(importowanie::ImportKPIR);
 }
 

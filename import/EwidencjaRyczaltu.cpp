@@ -14,7 +14,12 @@ int calkowita(const suite::Decimal& d) { return int(d.rounded(0).toScaled().mant
 bool StawkiRyczaltuDbf::POBIERZSTAWKI(const QString& cKatalog, int rok, QString& przyczyna) {
     stawki_.clear();
     kody_.clear();
-    std::optional<suite::dbf::Table> t = suite::dbf::Table::open(QDir(cKatalog).filePath(QStringLiteral("Tabele/Rok")));
+    std::optional<suite::dbf::Table> t;
+    for (const QString& m : miejsca_) {
+        if (!suite::dbf::findNoCase(cKatalog, m)) continue;
+        t = suite::dbf::Table::open(QDir(cKatalog).filePath(QString(m).chopped(4)));
+        break;
+    }
     if (!t) {
         przyczyna = QStringLiteral("Błąd otwierania tabeli stawek ryczałtu.");
         return false;

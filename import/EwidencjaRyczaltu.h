@@ -3,7 +3,8 @@
 // interface; the implementations read the firm's own files, in this format (dBase tables, code
 // page 852, names without regard to case):
 //
-// - Rate table: "<firm folder>/Tabele/Rok.dbf", the records whose ROK (N) is the tax year,
+// - Rate table: "<firm folder>/Tabele/Rok.dbf" (2018 also "<firm folder>/Rok.dbf", the first
+//   found of the edition's places), the records whose ROK (N) is the tax year,
 //   in their order, are the entries 1, 2, ...; STAWKA (N) is the entry's rate in percent and
 //   KOD (N) the register's rate code that selects the entry. A table without the year's
 //   records has no entries.
@@ -19,6 +20,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -52,11 +54,14 @@ class EwidencjaPrzychodow {
 
 class StawkiRyczaltuDbf : public StawkiRyczaltu {
   public:
+    // `miejsca`: where under the firm folder the table may stand, tried in order.
+    explicit StawkiRyczaltuDbf(QStringList miejsca = {QStringLiteral("Tabele/Rok.dbf")}) : miejsca_(std::move(miejsca)) {}
     bool POBIERZSTAWKI(const QString& cKatalog, int rok, QString& przyczyna) override;
     const QList<suite::Decimal>& stawki() const override { return stawki_; }
     int STAWKARYCZALTUBAZADOCOMBO(int kod) const override;
 
   private:
+    QStringList miejsca_;
     QList<suite::Decimal> stawki_;
     QList<int> kody_;
 };

@@ -11,7 +11,6 @@
 #include "suite/Trace.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -21,23 +20,6 @@ namespace {
 
 using suite::Decimal;
 using namespace suite::literals;
-
-// Revenue columns by rate: PIT-28 positions and PIT-28/B positions (0: none).
-struct Kolumna {
-    Decimal stawka;
-    int pit28, pit28Najem, pit28b;
-};
-const std::array<Kolumna, 8> kKolumny = {{{2_dec, 36, 36, 0},
-                                          {3_dec, 19, 19, 11},
-                                          {5.5_dec, 20, 20, 12},
-                                          {8.5_dec, 21, 33, 13},
-                                          {10_dec, 22, 22, 14},
-                                          {12.5_dec, 34, 34, 0},
-                                          {17_dec, 23, 23, 15},
-                                          {20_dec, 24, 24, 16}}};
-constexpr int kKolumnaNajmu = 3;      // 8.5%
-constexpr int kKolumnaNadwyzki = 5;   // 12.5%
-const Decimal kProgNajmu = 100000_dec;
 
 // a × b / c (c > 0) multiplied first: the product is held whole in 128 bits and rounded once,
 // half away from zero, at the amounts' last place, so that a large firm's product never has
@@ -54,10 +36,25 @@ Decimal iloczynPrzez(const Decimal& a, const Decimal& b, const Decimal& c) {
     return Decimal::fromRaw(ujemny ? -std::int64_t(q) : std::int64_t(q));
 }
 
-int kolumna(const Decimal& stawka) {
-    for (std::size_t i = 0; i < kKolumny.size(); ++i)
-        if (kKolumny[i].stawka == stawka) return int(i);
+int kolumna(const TabelaImportuRyczaltu& t, const Decimal& stawka) {
+    for (std::size_t i = 0; i < t.kolumny.size(); ++i)
+        if (t.kolumny[i].stawka == stawka) return int(i);
     return -1;
+}
+
+// The firm's place of activity; without one, its address.
+QString miejsceDzialalnosci(const suite::dbf::Table& firma) {
+    const auto tekst = [&firma](const char16_t* pole) { return firma.text(pole).trimmed(); };
+    QString miejsce = tekst(u"MIEJSCE_DZ");
+    if (!miejsce.isEmpty()) return miejsce;
+    miejsce = tekst(u"MIEJSCOWOS") + QLatin1Char(' ') + tekst(u"ULICA");
+    const QString dom = tekst(u"NRDOMU"), lokal = tekst(u"NRLOKALU");
+    if (!dom.isEmpty()) {
+        miejsce += QLatin1Char(' ') + dom;
+        if (!lokal.isEmpty()) miejsce += QLatin1Char('/') + lokal;
+    } else if (!lokal.isEmpty())
+        miejsce += QLatin1Char(' ') + lokal;
+    return miejsce;
 }
 
 // A settlement period: one month, or a quarter paid for the quarter.
@@ -65,6 +62,7 @@ struct Okres {
     int pierwszy = 1, ostatni = 1;
     Decimal udzial, spoleczne, zdrowotne;
     std::vector<Decimal> czesc, calosc; // per rate entry: the partner's part, the firm's whole revenue
+    std::vector<Decimal> czescPrzychodu; // the partner's part before the contributions
     Decimal kwota;                      // the lump sum of the period
 };
 
@@ -78,6 +76,8 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
     };
     engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
     if (!z) return porazka(QStringLiteral("Brak otwartego zestawienia."));
+    const TabelaImportuRyczaltu* t = z->registry().service<TabelaImportuRyczaltu>();
+    if (!t) return porazka(QStringLiteral("Formularze tego zestawienia nie przyjmują importu ryczałtu."));
 
     // Everything is read first.
     QString przyczyna;
@@ -86,16 +86,17 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
     if (!w) return porazka(przyczyna);
     const std::optional<DaneFirmy> f = czytajFirme(k, przyczyna);
     if (!f) return porazka(przyczyna);
-    StawkiRyczaltuDbf stawki;
+    StawkiRyczaltuDbf stawki(k.miejscaStawek);
     if (!stawki.POBIERZSTAWKI(k.cKatalog, k.rok, przyczyna)) return porazka(przyczyna);
     EwidencjaPrzychodowDbf ewidencja;
     const std::optional<std::vector<ZapisPrzychodu>> zapisy = ewidencja.przygotuj(k.katalogRoku, k.rok, przyczyna);
     if (!zapisy) return porazka(przyczyna);
-    // Each person files a PIT-28 of their own, in a joint set too: the importing person's
-    // takes the revenue, and its annex goes with it.
-    const int osoba = k.nKto + 1;
+    // The PIT-28 the revenue goes to, and its annexes with it: the importing person's, or in a
+    // joint set, where the year has it so, the taxpayer's.
+    const int osoba = z->edition().importWizard.jointLumpSumToTaxpayer && z->nSklada != 3 ? 1 : k.nKto + 1;
     engine::FormularzDane* pit28 = z->ZnajdzFormularz(osoba, QStringLiteral("PIT28"));
     if (!pit28) return porazka(QStringLiteral("Brak formularza PIT-28 w zestawieniu."));
+    if (osoba != k.nKto + 1) wynik.nKtoWpisywany = osoba - 1;
 
     const QList<Decimal>& listaStawek = stawki.stawki();
     const std::size_t E = std::size_t(listaStawek.size());
@@ -131,6 +132,7 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
         okres.czesc[std::size_t(j - 1)] += (okres.udzial / 100 * r.wartosc).rounded(2);
         okres.calosc[std::size_t(j - 1)] += r.wartosc;
     }
+    for (Okres& o : okresy) o.czescPrzychodu = o.czesc;
 
     // The lump sum of every period from the partner's parts, after the contributions.
     const int p = f->RYCZ_SUMNZ ? 2 : 0;
@@ -159,37 +161,59 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
 
     // The runs: longest sequences of periods of one share; each non-zero one is written.
     const bool najem = k.lImportujRyczalt85Najem && w->lCalaFirma;
+    const Decimal progNajmu = z->edition().tax.lumpSum.rentalThreshold;
+    const std::size_t C = t->kolumny.size();
+    const auto kolumnaNajmu = std::size_t(t->kolumnaNajmu), kolumnaNadwyzki = std::size_t(t->kolumnaNadwyzki);
     struct Przebieg {
         Decimal S;
-        std::array<Decimal, 8> kolumny{}; // the firm's whole revenue of every period at S
-        int nr = 0, blok = 0;             // the PIT-28/B block below 100%
+        std::vector<Decimal> kolumny, czesci; // the firm's whole revenue and the partner's part at S
+        bool pelny = false;                   // into the full owner's target
+        int nr = 0, blok = 0;                 // the PIT-28/B block otherwise
     };
     std::vector<Przebieg> przebiegi;
     for (std::size_t od = 0; od < okresy.size();) {
         const Decimal S = okresy[od].udzial;
         while (od < okresy.size() && okresy[od].udzial == S) ++od;
         if (S == Decimal()) continue;
-        Przebieg r{S, {}, 0, 0};
+        Przebieg r{S, std::vector<Decimal>(C), std::vector<Decimal>(C),
+                   t->pelnyCalaFirma ? w->lCalaFirma : S.rounded(2) == Decimal(100), 0, 0};
         for (const Okres& o : okresy) {
             if (o.udzial != S) continue;
             for (std::size_t j = 0; j < E; ++j) {
-                const int c = kolumna(listaStawek[qsizetype(j)]);
+                const int c = kolumna(*t, listaStawek[qsizetype(j)]);
                 if (c < 0) continue;
-                const Decimal A = o.calosc[j];
-                if (c == kKolumnaNajmu && najem) {
-                    Decimal& najmu = r.kolumny[kKolumnaNajmu];
-                    if (najmu > kProgNajmu) r.kolumny[kKolumnaNadwyzki] += A;
-                    else if (najmu + A > kProgNajmu) {
-                        r.kolumny[kKolumnaNadwyzki] += A - (kProgNajmu - najmu);
-                        najmu = kProgNajmu;
-                    } else
+                const Decimal A = o.calosc[j], P = o.czescPrzychodu[j];
+                if (std::size_t(c) == kolumnaNajmu && najem) {
+                    Decimal& najmu = r.kolumny[kolumnaNajmu];
+                    if (najmu > progNajmu) {
+                        r.kolumny[kolumnaNadwyzki] += A;
+                        r.czesci[kolumnaNadwyzki] += P;
+                    } else if (najmu + A > progNajmu) {
+                        // The partner's part follows the firm's revenue in proportion.
+                        const Decimal miejsce = progNajmu - najmu, czesc = iloczynPrzez(miejsce, P, A);
+                        r.kolumny[kolumnaNadwyzki] += A - miejsce;
+                        r.czesci[kolumnaNadwyzki] += P - czesc;
+                        najmu = progNajmu;
+                        r.czesci[kolumnaNajmu] += czesc;
+                    } else {
                         najmu += A;
-                } else
+                        r.czesci[kolumnaNajmu] += P;
+                    }
+                } else {
                     r.kolumny[std::size_t(c)] += A;
+                    r.czesci[std::size_t(c)] += P;
+                }
             }
         }
         przebiegi.push_back(r);
     }
+
+    // A PIT-28/B block's position: its own positions, or sub-fields of shared ones.
+    const int blokow = t->bloki.isEmpty() ? 2 : int(t->bloki.size());
+    const auto adres = [t](int blok, int przesuniecie) {
+        return t->bloki.isEmpty() ? std::pair{t->pierwszaBloku + przesuniecie, blok}
+                                  : std::pair{t->bloki[blok - 1] + przesuniecie, 1};
+    };
 
     // The PIT-28/B blocks, chosen before anything is written: the first block, copy by copy,
     // that is empty or already this firm's at this share; a new copy when none is.
@@ -197,19 +221,22 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
     int nowych = 0;
     std::map<std::pair<int, int>, QString> zajete; // block -> the share written there
     for (Przebieg& r : przebiegi) {
-        if (r.S.rounded(2) == Decimal(100)) continue;
+        if (r.pelny) continue;
         const QString udzial = r.S.toText(2);
         for (int nr = 1; !r.nr && nr <= kopii + nowych; ++nr) {
             const engine::FormularzDane* kopia = nr <= kopii ? z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), nr) : nullptr;
-            for (int s = 1; !r.nr && s <= 2; ++s) {
+            for (int s = 1; !r.nr && s <= blokow; ++s) {
                 bool pasuje;
                 if (const auto zajety = zajete.find({nr, s}); zajety != zajete.end()) pasuje = zajety->second == udzial;
                 else if (!kopia) pasuje = nr > kopii; // a block of a copy still to be added is empty
                 else {
-                    const QString p7 = kopia->Pole(7, s).trimmed(), p8 = kopia->Pole(8, s).trimmed(),
-                                  p9 = kopia->Pole(9, s).trimmed();
-                    pasuje = (p7.isEmpty() && p8.isEmpty() && p9.isEmpty()) ||
-                             (p7 == f->NAZWAPELNA && p8 == f->NIP && p9 == udzial);
+                    const auto pole = [&](int i) {
+                        const auto [poz, sub] = adres(s, i);
+                        return kopia->Pole(poz, sub).trimmed();
+                    };
+                    const QString nazwa = pole(0), nip = pole(1), sh = pole(2);
+                    pasuje = (nazwa.isEmpty() && nip.isEmpty() && sh.isEmpty()) ||
+                             (nazwa == f->NAZWAPELNA && nip == f->NIP && sh == udzial);
                 }
                 if (pasuje) r.nr = nr, r.blok = s;
             }
@@ -221,13 +248,58 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
     if (nowych && (!defB || kopii + nowych > defB->maxCopies))
         return porazka(QStringLiteral("Nie można dodać kolejnego załącznika PIT-28/B."));
 
+    // The full owner's annex: the copy empty or of this kind and place of activity, else a new one.
+    const bool doZalacznika =
+        !t->zalacznikPelny.isEmpty() && std::any_of(przebiegi.begin(), przebiegi.end(), [](const Przebieg& r) { return r.pelny; });
+    QString rodzaj, miejsce;
+    int nrPelnego = 0;
+    if (doZalacznika) {
+        rodzaj = f->rekord->text(u"RODZAJ_DZ").trimmed();
+        miejsce = miejsceDzialalnosci(*f->rekord);
+        const int kopiiA = z->nPit28Pit28A[osoba];
+        for (int nr = 1; !nrPelnego && nr <= kopiiA; ++nr) {
+            const engine::FormularzDane* a = z->ZnajdzFormularz(osoba, t->zalacznikPelny, nr);
+            if (!a) continue;
+            // Empty: no kind, place or first revenue.
+            bool pusty = a->Pole(t->miejsce, 1).trimmed().isEmpty() &&
+                         std::none_of(t->kolumny.begin(), t->kolumny.end(), [a](const TabelaImportuRyczaltu::Kolumna& c) {
+                             return c.pelny && !a->Pole(c.pelny, 1).trimmed().isEmpty();
+                         });
+            for (int sub = 1; sub <= 4; ++sub) pusty = pusty && a->Pole(t->rodzaj, sub).trimmed().isEmpty();
+            if (pusty || (a->Pole(t->rodzaj, 1).trimmed() == rodzaj && a->Pole(t->miejsce, 1).trimmed() == miejsce))
+                nrPelnego = nr;
+        }
+        const engine::FormDef* defA = z->registry().find(t->zalacznikPelny);
+        if (!nrPelnego && (!defA || kopiiA + 1 > defA->maxCopies))
+            return porazka(QStringLiteral("Nie można dodać kolejnego załącznika PIT-28/A."));
+    }
+
     // Now the writes.
     wpiszDaneOsobowe(*w, z->aDaneOsobowe[k.nKto + 1]);
+    if (t->poczta) z->aDaneOsobowe[k.nKto + 1][23] = w->rekord->text(u"POCZTA").trimmed();
     bool pierwszy = true;
     for (const Przebieg& r : przebiegi) {
-        if (r.S.rounded(2) == Decimal(100)) {
-            for (std::size_t c = 0; c < kKolumny.size(); ++c)
-                pit28->P(k.lImportujRyczalt85Najem ? kKolumny[c].pit28Najem : kKolumny[c].pit28, r.kolumny[c]);
+        if (r.pelny) {
+            engine::FormularzDane* cel = pit28;
+            if (doZalacznika) {
+                if (!nrPelnego) {
+                    if (!z->DodajFormularz(osoba, t->zalacznikPelny, QStringLiteral("PIT28")))
+                        return porazka(QStringLiteral("Nie można dodać kolejnego załącznika PIT-28/A."));
+                    if (k.stworzMenu) k.stworzMenu();
+                    nrPelnego = z->nPit28Pit28A[osoba];
+                }
+                cel = z->ZnajdzFormularz(osoba, t->zalacznikPelny, nrPelnego);
+                if (!cel) return porazka(QStringLiteral("Nie można dodać kolejnego załącznika PIT-28/A."));
+                wynik.nNrZalacznikaWpisywanego = nrPelnego;
+                wynik.nTypZalacznikaWpisywanego = t->typZalacznikaPelnego;
+                cel->T(t->rodzaj, rodzaj);
+                cel->T(t->miejsce, miejsce);
+            }
+            const std::vector<Decimal>& kwoty = t->pelnyCzesc ? r.czesci : r.kolumny;
+            for (std::size_t c = 0; c < C; ++c)
+                if (const int poz = k.lImportujRyczalt85Najem ? t->kolumny[c].pelnyNajem : t->kolumny[c].pelny)
+                    cel->P(poz, kwoty[c]);
+            for (int poz : k.lImportujRyczalt85Najem ? t->zeraNajmu : t->zeraBezNajmu) cel->P(poz, Decimal());
         } else {
             while (z->nPit28Pit28B[osoba] < r.nr) {
                 if (!z->DodajFormularz(osoba, QStringLiteral("PIT28B"), QStringLiteral("PIT28"))) break;
@@ -236,11 +308,22 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
             engine::FormularzDane* b = z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), r.nr);
             if (!b) return porazka(QStringLiteral("Nie można dodać kolejnego załącznika PIT-28/B."));
             wynik.nNrZalacznikaWpisywanego = r.nr;
-            b->TSub(7, r.blok, f->NAZWAPELNA);
-            b->TSub(8, r.blok, f->NIP);
-            b->TSub(9, r.blok, r.S.toText(2));
-            for (std::size_t c = 0; c < kKolumny.size(); ++c)
-                if (kKolumny[c].pit28b) b->PSub(kKolumny[c].pit28b, r.blok, r.kolumny[c]);
+            wynik.nTypZalacznikaWpisywanego = 10;
+            const auto tekst = [&](int i, const QString& v) {
+                const auto [poz, sub] = adres(r.blok, i);
+                b->TSub(poz, sub, v);
+            };
+            const auto kwota = [&](int i, const Decimal& v) {
+                const auto [poz, sub] = adres(r.blok, i);
+                b->PSub(poz, sub, v);
+            };
+            tekst(0, f->NAZWAPELNA);
+            tekst(1, f->NIP);
+            tekst(2, r.S.toText(2));
+            for (std::size_t c = 0; c < C; ++c) {
+                if (t->kolumny[c].blok) kwota(t->kolumny[c].blok, r.kolumny[c]);
+                if (t->kolumny[c].blokCzesc) kwota(t->kolumny[c].blokCzesc, r.czesci[c]);
+            }
         }
 
         if (!pierwszy) continue;
@@ -250,16 +333,16 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
             spoleczne += w->aSkladkiSpoleczne[std::size_t(m)];
             zdrowotne += w->aSkladkiZdrowotne[std::size_t(m)];
         }
-        wpiszSposobem(*pit28, k.nSposobWprowadzaniaZUSUbZdr, 73, 1, spoleczne);
-        wpiszSposobem(*pit28, k.nSposobWprowadzaniaZUSUbZdr, 113, 1, zdrowotne);
-        // A month's amount at 124 + the month, a quarter's at 124 + its last month; the last
-        // period (December or quarter IV) at 137.
+        wpiszSposobem(*pit28, k.nSposobWprowadzaniaZUSUbZdr, t->spoleczne, 1, spoleczne);
+        wpiszSposobem(*pit28, k.nSposobWprowadzaniaZUSUbZdr, t->zdrowotne, 1, zdrowotne);
+        // A month's amount at its own position, a quarter's at its last month's; the last
+        // period (December or quarter IV) at its own.
         for (std::size_t i = 0; i + 1 < okresy.size(); ++i)
-            wpiszSposobem(*pit28, k.nSposobWprowadzaniaZaliczek, POLEDLAMIESIACA(okresy[i].ostatni, {{1, 125}}), 1,
-                          okresy[i].kwota);
-        wpiszSposobem(*pit28, k.nSposobWprowadzaniaZaliczek, 137, 1, okresy.back().kwota);
+            wpiszSposobem(*pit28, k.nSposobWprowadzaniaZaliczek,
+                          POLEDLAMIESIACA(okresy[i].ostatni, {{1, t->pierwszyMiesiac}}), 1, okresy[i].kwota);
+        wpiszSposobem(*pit28, k.nSposobWprowadzaniaZaliczek, t->ostatniOkres, 1, okresy.back().kwota);
         const bool kwartalnie = std::any_of(f->kwartalnie.begin(), f->kwartalnie.end(), [](bool b) { return b; });
-        pit28->PSub(152, 1, kwartalnie ? 1 : 0);
+        if (t->kwartalnie) pit28->PSub(t->kwartalnie, 1, kwartalnie ? 1 : 0);
     }
     wynik.udany = true;
     return wynik;

@@ -85,7 +85,7 @@ void Importowanie::wskazKatalog() {
     else if (Tervalo::jestZainstalowana())
         start = QString(Tervalo::katalogProgramu() + QStringLiteral("\\Tv.exe")).replace(QStringLiteral("\\\\Tv.exe"), QStringLiteral("\\Tv.exe"));
     else
-        start = QStringLiteral("C:\\TV\\TV.exe");
+        start = o_.kreator.defaultProgramFile;
     auto* pole = new suite::POLEWYBORUPLIKU;
     pole->filtr = QStringLiteral("Plik główny programu \"Tervalo\" (Tv.exe);;Wszystkie pliki (*.*)");
     pole->ustawDana(start);
@@ -109,8 +109,13 @@ QString Importowanie::katalogZPliku(const QString& plik) {
     return ostatni < 0 ? QString() : p.left(ostatni + 1);
 }
 
+bool Importowanie::maTabeleStawek(const QString& katalog) const {
+    return std::any_of(o_.kreator.rateTablePlaces.begin(), o_.kreator.rateTablePlaces.end(),
+                       [&katalog](const QString& m) { return jestPlikiem(katalog, m); });
+}
+
 bool Importowanie::sprawdzKatalogFirmy(const QString& katalog) const {
-    return QFileInfo(katalog).isDir() && jestPlikiem(katalog, QStringLiteral("Tabele/Rok.dbf"));
+    return QFileInfo(katalog).isDir() && maTabeleStawek(katalog);
 }
 
 void Importowanie::wyluskajFirmy() {
@@ -139,7 +144,7 @@ void Importowanie::wyluskajFirmy() {
     }
     if (const std::optional<QString> podstawowa = znajdz(katalog, QStringLiteral("Dane"));
         podstawowa && sprawdzKatalogFirmy(*podstawowa)) {
-        suite::trace(QStringLiteral("jest plik firmy podstawowej"));
+        if (o_.kreator.baseFirmTrace) suite::trace(QStringLiteral("jest plik firmy podstawowej"));
         aFirma_.push_back({kFirmaPodstawowa, *podstawowa});
     }
     if (!lokalnaKopia) {
@@ -187,7 +192,7 @@ void Importowanie::wybierzFirme() {
             wybrana = int(i) + 1;
     }
     lista(QStringLiteral("wybierzFirme"), [this] { wybierzFirme(); },
-          {QStringLiteral("Proszę wybrać firmę z której chcesz zaimportować dane")}, nazwy, wybrana,
+          {o_.kreator.firmPrompt}, nazwy, wybrana,
           [this](const suite::OdpowiedzPola& w) {
               // The row chosen, not the last firm of the same name.
               if (w.indeks >= 1 && w.indeks <= int(aFirma_.size())) importujWybierzPM(aFirma_[std::size_t(w.indeks - 1)]);
@@ -200,8 +205,9 @@ void Importowanie::importujWybierzPM(const Firma& firma) {
     k_.cKatalog = firma.katalog;
     k_.rok = o_.rok;
     k_.stworzMenu = o_.stworzMenu;
+    k_.miejscaStawek = o_.kreator.rateTablePlaces;
     const QString rok = QString::number(o_.rok);
-    if (!jestPlikiem(k_.cKatalog, QStringLiteral("Tabele/Rok.dbf"))) {
+    if (!maTabeleStawek(k_.cKatalog)) {
         cPrzyczyna_ = QStringLiteral("Wskazany katalog nie zawiera danych programu \"Tervalo\".");
         return brakDanych();
     }
@@ -229,6 +235,8 @@ void Importowanie::importujWybierzPM(const Firma& firma) {
         return k_.lRyczalt ? z->lPit28[p] : (z->lPit36[p] || z->lPit36L[p]);
     };
     if (z->nSklada == 1) d = ma(1) ? Podatnik : Nie;
+    // Where only the taxpayer files PIT-28 in a joint set, either person's firm goes there.
+    else if (z->nSklada != 3 && k_.lRyczalt && o_.kreator.jointLumpSumToTaxpayer) d = ma(1) ? Pytaj : Nie;
     // Each person files a PIT-28 of their own, in a joint set too: only a person with one
     // can receive a lump-sum firm.
     else if (z->nSklada == 3 || k_.lRyczalt) d = ma(1) && ma(2) ? Pytaj : ma(1) ? Podatnik : ma(2) ? Malzonek : Nie;
@@ -315,7 +323,7 @@ void Importowanie::wybierzWspolnika() {
 void Importowanie::wybierzSposob(const QString& id, const QString& linia, QString KontekstImportu::*cel,
                                  std::function<void()> dalej) {
     lista(id, [this, id, linia, cel, dalej] { wybierzSposob(id, linia, cel, dalej); }, {linia},
-          {kDodaj, kNadpisz, kPomin}, 2, [this, cel, dalej](const suite::OdpowiedzPola& w) {
+          {kDodaj, kNadpisz, kPomin}, o_.kreator.presetMode, [this, cel, dalej](const suite::OdpowiedzPola& w) {
               k_.*cel = w.wartosc.toString();
               dalej();
           });
@@ -336,8 +344,7 @@ void Importowanie::wybierzSposobWprowadzaniaZaliczek() {
 void Importowanie::wybierzSposobWprowadzaniaRyczaltu85() {
     if (!k_.lRyczalt) return wybierzSposobWprowadzaniaRyczaltu85Okresl(false);
     lista(QStringLiteral("wybierzSposobWprowadzaniaRyczaltu85"), [this] { wybierzSposobWprowadzaniaRyczaltu85(); },
-          {QStringLiteral("Proszę wybrać czy ryczałt 8,5% ma być importowany jako najem"),
-           QStringLiteral("(tylko jeśli nie jest to spółka)")},
+          {o_.kreator.rental85Prompt, QStringLiteral("(tylko jeśli nie jest to spółka)")},
           {QStringLiteral("Tak"), QStringLiteral("Nie")}, 2, [this](const suite::OdpowiedzPola& w) {
               wybierzSposobWprowadzaniaRyczaltu85Okresl(w.wartosc.toString() == u"Tak");
           });
@@ -389,7 +396,7 @@ void Importowanie::wybierzPitKPIR() {
 
 void Importowanie::wybierzPitKPIRokresl() {
     const std::optional<bool> w =
-        odpowiedz(QStringLiteral("wybierzPitKPIR"), QStringLiteral("Proszę określić gdzie mają być zaimportowane dane."));
+        odpowiedz(QStringLiteral("wybierzPitKPIR"), o_.kreator.targetMissing);
     if (!w) return;
     k_.nPit = *w ? 0 : 1;
     wybierzZrodloZaliczekPKPiR();
@@ -439,6 +446,8 @@ void Importowanie::zakoncz(const ImportWlasciwy& import, const QString& brak) {
         w = {false, {}, {}, {}, {}};
     }
     nNrZalacznikaWpisywanego_ = w.nNrZalacznikaWpisywanego;
+    nTypZalacznikaWpisywanego_ = w.nTypZalacznikaWpisywanego;
+    nKtoWpisywany_ = w.nKtoWpisywany;
     linieWyniku_ = w.linie;
     // Once the import ran, Back must not lead to it again: added figures would be added twice.
     zaimportowano_ = static_cast<bool>(import);
@@ -465,10 +474,11 @@ void Importowanie::importowanieZakonczone() {
                                  .ustawID(QStringLiteral("ImportowanieZakonczone"))
                                  .ustawObecny([this] { importowanieZakonczone(); })
                                  .dodajLinie(QStringLiteral("Importowanie danych zostało zakończone!"))
-                                 .dodajLinie(wynik)
-                                 .dodajLinie(QString())
-                                 .dodajLinie(QStringLiteral("Nie wszystkie informacje mogą zostać uzupełnione automatycznie."))
-                                 .dodajLinie(QStringLiteral("Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji."));
+                                 .dodajLinie(wynik);
+    if (o_.kreator.closingLines)
+        k.dodajLinie(QString())
+            .dodajLinie(QStringLiteral("Nie wszystkie informacje mogą zostać uzupełnione automatycznie."))
+            .dodajLinie(QStringLiteral("Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji."));
     for (const QString& l : linieWyniku_) k.dodajLinie(l);
     k.ustawKoniec()
         .utworz()
@@ -510,9 +520,11 @@ void Importowanie::wyswietlPoImportowaniu() {
                                       ? nNrZalacznikaWpisywanego_
                                       : std::nullopt;
     if (k_.lRyczalt) {
-        // The importing person's own PIT-28 received the revenue, or its annex the block.
-        if (nr) o_.otworz(10, {k_.nKto, {}, *nr - 1});
-        else o_.otworz(8, {k_.nKto, {}, {}});
+        // The PIT-28 that received the revenue (the importing person's, or in a joint set where
+        // the year has it so the taxpayer's), or the annex copy written.
+        const int kto = nKtoWpisywany_.value_or(k_.nKto);
+        if (nr) o_.otworz(nTypZalacznikaWpisywanego_.value_or(10), {kto, {}, *nr - 1});
+        else o_.otworz(8, {kto, {}, {}});
     } else if (nr) {
         o_.otworz(6, {k_.nKto, k_.nPit, *nr - 1});
     } else {
@@ -527,6 +539,7 @@ void ImportujZProgramuKsiegowego() {
     o.KatalogProgramu = c.folders.KatalogProgramu;
     o.cKatalogZDanymiFirmy = c.cKatalogZDanymiFirmy;
     o.rok = c.edition ? c.edition->year : 0;
+    if (c.edition) o.kreator = c.edition->importWizard;
     o.otworz = [](int typ, const engine::ArgumentyOtwarcia& a) {
         document::Serializator* s = frame::context().Serializator;
         return s && s->uruchom && s->uruchom(document::Akcja{typ, a});

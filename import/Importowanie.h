@@ -7,6 +7,7 @@
 
 #include "forms/engine/window/FormWindow.h"
 #include "import/Sciezki.h"
+#include "suite/Edition.h"
 #include "suite/gui/Kreator.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ struct KontekstImportu {
     int nPitZaliczek = 0; // ledger road: 0 the full advance file, 1 the simplified one
     QString plikZaliczek; // ledger road: the advance file chosen by nPit and nPitZaliczek
     int rok = 0;          // the edition's tax year
+    // Where the firm folder may hold its rate table, in the order tried (the edition's).
+    QStringList miejscaStawek{QStringLiteral("Tabele/Rok.dbf")};
     // Brings the forms tree in line with the set after an import added an annex copy.
     std::function<void()> stworzMenu;
 };
@@ -45,6 +48,11 @@ struct WynikImportu {
     QString cPrzyczyna, cPrzyczyna2;           // why not
     std::optional<int> nNrZalacznikaWpisywanego; // the annex copy (from 1) that received the data
     QStringList linie; // what the completion page names after its own lines (records passed over)
+    // The kind of that copy on the lump-sum road, as the forms tree opens it: 9 PIT-28/A,
+    // 10 PIT-28/B; none: PIT-28/B.
+    std::optional<int> nTypZalacznikaWpisywanego = std::nullopt;
+    // The person (from 0) whose forms received the amounts when not the importing one.
+    std::optional<int> nKtoWpisywany = std::nullopt;
 };
 
 using ImportWlasciwy = std::function<WynikImportu(const KontekstImportu&)>;
@@ -59,6 +67,7 @@ struct Otoczenie {
     QString KatalogProgramu;      // the settlement program's folder
     QString cKatalogZDanymiFirmy; // the firm folder given with "-f"
     int rok = 0;                  // the edition's tax year
+    suite::ImportWizard kreator;  // how the edition's wizard differs
     ImportWlasciwy importujRyczalt, importujKPIR; // the registered ones when empty
     std::function<void()> stworzMenu;             // the controller's forms tree
     // Opens a form by its type, as the forms tree does.
@@ -114,6 +123,8 @@ class Importowanie : public suite::Kreator {
 
   private:
     bool sprawdzKatalogFirmy(const QString& katalog) const;
+    // The firm folder holds a rate table where the edition looks for one.
+    bool maTabeleStawek(const QString& katalog) const;
     // A page with a drop-down list whose Next runs `dalej` with the row chosen.
     void lista(const QString& id, std::function<void()> ponownie, const QStringList& linie, const QStringList& pozycje,
                int wybrana, std::function<void(const suite::OdpowiedzPola&)> dalej);
@@ -131,7 +142,7 @@ class Importowanie : public suite::Kreator {
     Otoczenie o_;
     KontekstImportu k_;
     QString cPrzyczyna_, cPrzyczyna2_;
-    std::optional<int> nNrZalacznikaWpisywanego_;
+    std::optional<int> nNrZalacznikaWpisywanego_, nTypZalacznikaWpisywanego_, nKtoWpisywany_;
     QStringList linieWyniku_;
     std::vector<Firma> aFirma_;
     WpisyKatalogu wpisy_; // the firm folders, reachable while the wizard runs

@@ -1,6 +1,8 @@
 // The chosen firm's own tables as both imports read them: the partner's record of the year
 // (personal data, monthly shares, contributions) and the firm's record. Each reader reads its
-// table whole and closes it; nothing is written anywhere.
+// table whole and closes it; nothing is written anywhere. The lump-sum import reads a few more
+// columns through `rekord` where the year's table asks for them: the firm's RODZAJ_DZ,
+// MIEJSCE_DZ and address (MIEJSCOWOS, ULICA, NRDOMU, NRLOKALU), the partner's POCZTA.
 #pragma once
 
 #include "forms/engine/data/OneBased.h"

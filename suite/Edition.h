@@ -114,6 +114,50 @@ struct WizardStyle {
         bool costNotice = false;
         QString windowTitle = QStringLiteral("PIT-11 ");
     } pit11;
+
+    // The 1% organisation and internet wizards: geometry in wizard-page units, (x, y) the
+    // lower-left corner.
+    struct Box {
+        int x, y, width, height;
+    };
+    struct Opp {
+        QString prompt;                       // the organisation step's line over the list; "" none
+        Box list{10, 105, 520, 265};          // the organisations
+        Box name{10, 370, 500, 20};           // the marked organisation's name
+        Box purposeCaption{10, 85, 200, 20};  // "Cel szczegółowy"
+        Box purpose{10, 60, 520, 20};
+        // Without the organisations' table the KRS number is typed; off: the wizard ends on
+        // the page saying the table was not found.
+        bool typedWithoutTable = true;
+        // The amount is set to 999999999 before the return's computation lowers it to what
+        // the return allows.
+        bool amountPlaceholder = false;
+    };
+    Opp opp;
+    QString internetTitle = QStringLiteral("Odliczenia od Internetu");
+};
+
+// The import wizard where the years differ. Left as it stands, it is the wizard as first built,
+// which 2019 keeps.
+struct ImportWizard {
+    // Where a firm folder holds its rate table (a folder holding one is a firm's).
+    QStringList rateTablePlaces{QStringLiteral("Tabele/Rok.dbf")};
+    // The first step's program file when neither the program folder nor the installed copy
+    // gives one; "" none.
+    QString defaultProgramFile = QStringLiteral("C:\\TV\\TV.exe");
+    bool baseFirmTrace = true; // the trace line "jest plik firmy podstawowej"
+    // The item the contributions and advances steps come with: 1 "Dodaj do wprowadzonych",
+    // 2 "Nadpisz".
+    int presetMode = 2;
+    QString firmPrompt = QStringLiteral("Proszę wybrać firmę z której chcesz zaimportować dane");
+    QString rental85Prompt = QStringLiteral("Proszę wybrać czy ryczałt 8,5% ma być importowany jako najem");
+    QString targetMissing = QStringLiteral("Proszę określić gdzie mają być zaimportowane dane.");
+    // The completion's empty line and its two lines of advice.
+    bool closingLines = true;
+    // In a joint set a lump-sum firm goes to the taxpayer's PIT-28, the only one filed there,
+    // whoever's data are imported: the person is asked when the taxpayer files one. Off: each
+    // person's own PIT-28.
+    bool jointLumpSumToTaxpayer = false;
 };
 
 // The year's look of the sections many form pages share, in page units (y upwards; sizes are
@@ -252,6 +296,7 @@ struct Edition {
     PageStyle pageStyle;
     EDeclPolicy eDeclPolicy;
     CrossRefs crossRefs;
+    ImportWizard importWizard;
 };
 
 } // namespace suite

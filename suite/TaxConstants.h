@@ -55,6 +55,7 @@ struct IncomeDeductions {
 // of the return's rate columns: 2.0, 3.0, 5.5, 8.5, 10, 12.5, 17, 20.
 struct LumpSumRates {
     std::array<Decimal, 8> percent{};
+    Decimal rentalThreshold; // rental revenue taxed at the lower rate up to this, the higher above
 };
 
 // The flat rate on business income a taxpayer chose to pay it on (ustawa o PDOF, art. 30c

@@ -2,7 +2,9 @@
 
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/pito/PitOPozycje.h"
 #include "suite/Edition.h"
 #include "suite/Rounding.h"
 #include "suite/Text.h"
@@ -10,6 +12,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <optional>
 
 namespace wizards {
 
@@ -20,29 +23,42 @@ using suite::Decimal;
 
 const QString kKwota = QStringLiteral("Kwota odliczenia");
 const QString kKrokKwoty = QStringLiteral("OdliczenieInternetu");
-// The internet row: the taxpayer's position (its sub-field 2 holds the amount to divide, which
-// no page shows) and the spouse's, which the computation derives from that amount.
-constexpr int kPozycja = 25;
-constexpr int kPozycjaMalzonka = 26;
+
+// The internet row of the year's PIT/O: the taxpayer's position (its sub-field 2 holds the
+// amount to divide, which no page shows) and the spouse's, which the computation derives from
+// that amount. None without the PIT/O's table.
+struct Wiersz {
+    int pozycja, malzonka;
+};
+std::optional<Wiersz> wiersz(const engine::FormularzZestawienie* z) {
+    const auto* poz = z ? z->registry().service<pito::PozycjePitO>() : nullptr;
+    if (!poz) return std::nullopt;
+    return Wiersz{poz->b.internet, poz->b.internet + 1};
+}
 
 // The yearly limit as the texts write it ("760").
 QString limit(const engine::FormularzZestawienie& z) { return suite::StrTrim(z.edition().tax.deductions.internetYearly); }
 
-bool jestDoPodzialu(const FormularzDane& f) { return !suite::trimBlanks(f.Pole(kPozycja, 2)).isEmpty(); }
+bool jestDoPodzialu(const FormularzDane& f, Wiersz w) { return !suite::trimBlanks(f.Pole(w.pozycja, 2)).isEmpty(); }
 
 // Another PIT/O of the person gives the deduction up: its internet amount goes, and so does
 // an amount an earlier run left there to divide, with the spouse's share derived from it;
 // otherwise its next computation would claim the expense again.
-void oddajOdliczenie(FormularzDane& f) {
-    f.PSub(kPozycja, 1, Decimal());
-    if (!jestDoPodzialu(f)) return;
-    f.TSub(kPozycja, 2, QString());
-    f.P(kPozycjaMalzonka, Decimal());
+void oddajOdliczenie(FormularzDane& f, Wiersz w) {
+    f.PSub(w.pozycja, 1, Decimal());
+    if (!jestDoPodzialu(f, w)) return;
+    f.TSub(w.pozycja, 2, QString());
+    f.P(w.malzonka, Decimal());
+}
+
+QString tytulKreatora() {
+    const engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
+    return z ? z->edition().wizardStyle.internetTitle : suite::WizardStyle().internetTitle;
 }
 
 } // namespace
 
-KreatorInternet::KreatorInternet() : KreatorOdliczeniePitO(QStringLiteral("Odliczenia od Internetu")) {}
+KreatorInternet::KreatorInternet() : KreatorOdliczeniePitO(tytulKreatora()) {}
 
 QString KreatorInternet::NazwaOdliczeniaPrzyWyborzeFormularza() const {
     return QStringLiteral("odliczenie od Internetu");
@@ -54,8 +70,9 @@ void KreatorInternet::OdliczenieInternetu() {
     const engine::FormularzZestawienie* z = zestaw();
     auto* pole = new suite::POLEZLOTOWKI;
     // A PIT/O that has the deduction shows what it holds; none is attached here.
-    if (const FormularzDane* p = WybierzPitO(false))
-        pole->UstawDana(std::max(p->WSub(kPozycja, 2), p->W(kPozycja) + p->W(kPozycjaMalzonka)));
+    const auto w = wiersz(z);
+    if (const FormularzDane* p = w ? WybierzPitO(false) : nullptr)
+        pole->UstawDana(std::max(p->WSub(w->pozycja, 2), p->W(w->pozycja) + p->W(w->malzonka)));
     const QPointer<suite::POLEZLOTOWKI> fokus(pole);
     nowyKrok()
         .ustawID(kKrokKwoty)
@@ -92,7 +109,7 @@ void KreatorInternet::Koniec() {
                         (z ? limit(*z) : QString()) + QString::fromUtf8("zł."))
             .dodajLinie(QString())
             .dodajLinie(QString::fromUtf8("Kwotę odliczenia można sprawdzić w formularzu PIT/O w pozycji ") +
-                        QString::number(kPozycja) + QStringLiteral("."));
+                        QString::number(wiersz(z)->pozycja) + QStringLiteral("."));
     } else {
         k.dodajLinie(QString::fromUtf8("Nie udało się wprowadzić odliczenia do zestawienia formularzy."));
     }
@@ -104,16 +121,17 @@ void KreatorInternet::Koniec() {
 bool KreatorInternet::WpiszDaneDoPitO(FormularzDane* pito) {
     const auto kwota = dozor(kKrokKwoty, kKwota);
     engine::FormularzZestawienie* z = zestaw();
-    if (!pito || !z || !kwota || kwota->wartosc.metaType() != QMetaType::fromType<Decimal>()) return false;
+    const auto w = wiersz(z);
+    if (!pito || !w || !kwota || kwota->wartosc.metaType() != QMetaType::fromType<Decimal>()) return false;
     const QList<FormularzDane*> kopie = z->WybierzWszystkie(pito->nSklada, QStringLiteral("PITO"));
     for (FormularzDane* f : kopie)
-        if (f != pito) oddajOdliczenie(*f);
+        if (f != pito) oddajOdliczenie(*f, *w);
     // Stored as typed; the annex's computation caps it.
-    pito->PSub(kPozycja, 2, kwota->wartosc.value<Decimal>());
+    pito->PSub(w->pozycja, 2, kwota->wartosc.value<Decimal>());
     pito->Oblicz();
     for (FormularzDane* f : kopie)
         if (f != pito) {
-            oddajOdliczenie(*f);
+            oddajOdliczenie(*f, *w);
             f->Oblicz();
         }
     OdswiezFormularz();

@@ -4,6 +4,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "frame/FrameContext.h"
+#include "suite/Edition.h"
 #include "suite/Dialogs.h"
 #include "suite/Text.h"
 #include "suite/gui/PolaKreatora.h"
@@ -29,6 +30,15 @@ QString udane() {
 QString nieudane() {
     return QString::fromUtf8(
         "Nie udało się wprowadzić danych o Organizacji Pożytku Publicznego do formularza podatkowego.");
+}
+
+// The amount the return's computation lowers to what the return allows.
+const suite::Decimal kKwotaZastepcza(999999999);
+
+// How the year's wizard looks and behaves where the years differ.
+const suite::WizardStyle::Opp& styl(const engine::FormularzZestawienie* z) {
+    static const suite::WizardStyle::Opp domyslny;
+    return z ? z->edition().wizardStyle.opp : domyslny;
 }
 
 // The organisation marked in the list and the purpose typed for it.
@@ -113,6 +123,10 @@ void powiedzGdzieSpis() {
 
 void KreatorOPP::init() {
     if (doAktywnego_ && !celFormularza(engine::session().oAktywnyFormularzDane)) doAktywnego_ = false;
+    if (!jestSpisOpp() && !styl(z_).typedWithoutTable) {
+        BrakOPP();
+        return;
+    }
     if (!doAktywnego_ && aFormularze_.empty()) {
         BrakFormularzy();
         return;
@@ -156,16 +170,20 @@ void KreatorOPP::WyborOPP() {
         WpisanieKRS();
         return;
     }
+    const suite::WizardStyle::Opp& s = styl(z_);
     auto* strona = new StronaKreatora;
+    const auto umiesc = [strona](auto* w, const suite::WizardStyle::Box& b) {
+        return strona->umiesc(w, b.x, b.y, b.width, b.height);
+    };
     auto stan = std::make_shared<WyborOrganizacji>();
-    // The organisation's name right above the list.
-    stan->nazwa = strona->umiesc(new suite::POLEOPISU, 10, 370, 500, 20);
+    // The organisation's name above the list.
+    stan->nazwa = umiesc(new suite::POLEOPISU, s.name);
     stan->nazwa->setObjectName(QStringLiteral("Nazwa"));
     stan->nazwa->disable();
-    strona->umiesc(new suite::NAPIS(nullptr, QString::fromUtf8("Cel szczegółowy")), 10, 85, 200, 20);
-    stan->cel = strona->umiesc(new suite::POLETEKSTOWE(nullptr, 200), 10, 60, 520, 20);
+    umiesc(new suite::NAPIS(nullptr, QString::fromUtf8("Cel szczegółowy")), s.purposeCaption);
+    stan->cel = umiesc(new suite::POLETEKSTOWE(nullptr, 200), s.purpose);
     stan->cel->setObjectName(QStringLiteral("CelSzczegolowy"));
-    auto* lista = strona->umiesc(new suite::TXProstaPrzegladarka(nullptr, kTabelaOpp), 10, 105, 520, 265);
+    auto* lista = umiesc(new suite::TXProstaPrzegladarka(nullptr, kTabelaOpp), s.list);
     lista->InformacjaNaFocusie();
     lista->dodajKolumne(QStringLiteral("NAZWA"), 46, QString());
     lista->itemMarked = [stan, lista](int rekord) {
@@ -178,10 +196,9 @@ void KreatorOPP::WyborOPP() {
     // Later: the list is taken down with its step.
     lista->itemSelected = [this, lista](int) { QTimer::singleShot(0, lista, [this] { dalej(); }); };
     lista->ustawBiezacy(lista->rekord(1));
-    nowyKrok()
-        .ustawID(QStringLiteral("WyborOPP"))
-        .ustawObecny([this] { WyborOPP(); })
-        .dodajElement(strona)
+    suite::KrokKreatora& krok = nowyKrok().ustawID(QStringLiteral("WyborOPP")).ustawObecny([this] { WyborOPP(); });
+    if (!s.prompt.isEmpty()) krok.dodajLinie(s.prompt);
+    krok.dodajElement(strona)
         .dodajDoPol(QStringLiteral("CelSzczegolowy"), stan->cel)
         .ustawDalej([this, stan](std::optional<bool>) {
             // No organisation listed (an empty table, a search that found none): nothing to write.
@@ -224,8 +241,14 @@ bool KreatorOPP::WpiszDaneDoFormularza(const std::optional<Cel>& c, qint64 krs, 
     engine::FormularzDane& fd = *c->fd;
     fd.TSub(c->poz.krs, 1, QString::number(krs).rightJustified(10, QLatin1Char('0')));
     fd.TSub(c->poz.cel, 1, suite::trimBlanks(cel));
+    const bool zastepcza = styl(z_).amountPlaceholder && fd.Sub(c->poz.kwota);
+    const QString kwotaPrzed = zastepcza ? fd.Pole(c->poz.kwota) : QString();
+    if (zastepcza) fd.P(c->poz.kwota, kKwotaZastepcza);
+    const QString zastepczaTekst = zastepcza ? fd.Pole(c->poz.kwota) : QString();
     // The return's own 1% rule sets the amount from the organisation now given.
     fd.Oblicz();
+    // Where nothing computed (expert mode), the placeholder would stay and be filed.
+    if (zastepcza && fd.Pole(c->poz.kwota) == zastepczaTekst) fd.T(c->poz.kwota, kwotaPrzed);
     pokazZapisane(fd);
     return true;
 }
@@ -262,6 +285,11 @@ void KreatorOPP::koncowa(const QString& id, const QStringList& linie) {
     for (const QString& l : linie)
         k.dodajLinie(l);
     k.ustawDalej([](std::optional<bool>) {}).utworz();
+}
+
+void KreatorOPP::BrakOPP() {
+    koncowa(QStringLiteral("BrakOPP"),
+            {QString::fromUtf8("Niestety, ale nie odnaleziono informacji o Organizacjach Pożytku Publicznego.")});
 }
 
 void KreatorOPP::BrakFormularzy() {

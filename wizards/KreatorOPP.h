@@ -46,6 +46,8 @@ class KreatorOPP : public suite::Kreator {
     void WpisanieKRS();
     void Koniec(qint64 krs, const QString& cel);
     void BrakFormularzy();
+    // Where the year's wizard needs the organisations' table and there is none.
+    void BrakOPP();
 
     // Writes into every listed return; true when there was one and every write succeeded.
     bool wpiszDoWszystkich(qint64 krs, const QString& cel);

@@ -6,6 +6,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/FormWindow.h"
 #include "frame/FrameContext.h"
+#include "suite/Edition.h"
 #include "suite/Dialogs.h"
 #include "suite/gui/PolaKreatora.h"
 
@@ -75,6 +76,8 @@ void KreatorOdliczeniePitO::UaktualnijListeFormularzy() {
         for (const ZeznanieZPitO& r : kZeznania) {
             const QString kod = QLatin1String(r.kod);
             if (kod == QLatin1String("PIT28") && !CzyUwzgledniacPit28()) continue;
+            // A return the year's PIT/O does not join (2018's PIT-36L).
+            if (!z->edition().formSet.pitOReturns.contains(kod)) continue;
             FormularzDane* f = z->ZnajdzFormularz(osoba, kod);
             if (!f) continue;
             aWszystkieFormularze_[lista].push_back(f);

@@ -130,6 +130,8 @@ const suite::Edition& edition2018() {
             // catering, 2 % plant and animal products processed otherwise than industrially;
             // rental 8.5 % up to 100 000 zł and 12.5 % above.
             x.tax.lumpSum.percent = {2.0_dec, 3.0_dec, 5.5_dec, 8.5_dec, 10_dec, 12.5_dec, 17_dec, 20_dec};
+            // Rental: 8.5 % up to 100 000 zł (art. 12 ust. 1 pkt 3 lit. a), 12.5 % above (ust. 1a).
+            x.tax.lumpSum.rentalThreshold = 100000_dec;
         }
         x.tax.scale = scale2018();
         // No two-argument command line, the form's keys before the shortcuts, wait notices
@@ -218,6 +220,28 @@ const suite::Edition& edition2018() {
                          .notesWindowWhenEmpty = true,
                          .changedMark = QStringLiteral(" (wykryto zmianę)")};
         x.crossRefs = crossRefs2018();
+        // The 1% wizard: a line over a shorter list, the purpose below it; no table, no wizard;
+        // the amount set high for the return to lower.
+        x.wizardStyle.opp = {.prompt = QString::fromUtf8("Proszę wskazać Organizację Pożytku Publicznego."),
+                                  .list = {10, 75, 520, 205},
+                                  .name = {10, 320, 500, 40},
+                                  .purposeCaption = {10, 50, 200, 20},
+                                  .purpose = {10, 25, 520, 20},
+                                  .typedWithoutTable = false,
+                                  .amountPlaceholder = true};
+        x.wizardStyle.internetTitle = QString::fromUtf8("Kreator odliczeń od Internetu");
+        // The import wizard: the rate table at the firm folder's top too, no program file
+        // guessed, entry modes adding to what is there, full stops, no closing advice.
+        x.importWizard = {.rateTablePlaces = {QStringLiteral("Rok.dbf"), QStringLiteral("Tabele/Rok.dbf")},
+                          .defaultProgramFile = QString(),
+                          .baseFirmTrace = false,
+                          .presetMode = 1,
+                          .firmPrompt = QString::fromUtf8("Proszę wybrać firmę z której chcesz zaimportować dane."),
+                          .rental85Prompt =
+                              QString::fromUtf8("Proszę wybrać czy ryczałt 8,5% ma być importowany jako najem."),
+                          .targetMissing = QString::fromUtf8("Proszę określić gdzie mają być wimportowane dane."),
+                          .closingLines = false,
+                          .jointLumpSumToTaxpayer = true};
         return x;
     }();
     return e;

@@ -91,6 +91,8 @@ const suite::Edition& edition2019() {
             // products processed otherwise than industrially); rental is 8.5 % up to 100 000 zł
             // and 12.5 % above (art. 12 ust. 1a).
             x.tax.lumpSum.percent = {2.0_dec, 3.0_dec, 5.5_dec, 8.5_dec, 10_dec, 12.5_dec, 17_dec, 20_dec};
+            // Rental: 8.5 % up to 100 000 zł (art. 12 ust. 1 pkt 3 lit. a), 12.5 % above (ust. 1a).
+            x.tax.lumpSum.rentalThreshold = 100000_dec;
             // Flat-rate tax on business income: art. 30c ust. 1.
             x.tax.flatRate.percent = 19_dec;
             // Solidarity levy: art. 30h ust. 1 (4 %) and ust. 2 (of the income above 1 000 000 zł).

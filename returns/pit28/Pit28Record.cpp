@@ -2,6 +2,7 @@
 
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "import/TabelaImportuRyczaltu.h"
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit28/Pit28Compute.h"
@@ -37,6 +38,20 @@ void KorzystajZPit28(engine::FormularzDane& fd, const PozycjePit28& poz) {
 void registerPit28(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PIT28"))) d->declare = InicjalizujFormularzDanePIT28;
     registerPit28Transfer(registry, kPit28_2019);
+    // The import: a share of 100 straight into the rate positions (8.5% as rental at 33), a
+    // partnership into PIT-28/B sub-fields 1 and 2 of 7 to 16; contributions 73 and 113, the
+    // periods from 125, the last at 137, the quarterly mark 152.
+    using suite::literals::operator""_dec;
+    importowanie::TabelaImportuRyczaltu t;
+    t.kolumny = {{2_dec, 36, 36, 0, 0},  {3_dec, 19, 19, 4, 0},    {5.5_dec, 20, 20, 5, 0},
+                 {8.5_dec, 21, 33, 6, 0}, {10_dec, 22, 22, 7, 0},  {12.5_dec, 34, 34, 0, 0},
+                 {17_dec, 23, 23, 8, 0},  {20_dec, 24, 24, 9, 0}};
+    t.spoleczne = 73;
+    t.zdrowotne = 113;
+    t.pierwszyMiesiac = 125;
+    t.ostatniOkres = 137;
+    t.kwartalnie = 152;
+    registry.provide<importowanie::TabelaImportuRyczaltu>(std::make_shared<importowanie::TabelaImportuRyczaltu>(t));
 }
 
 } // namespace pit28

@@ -98,6 +98,8 @@ void registerPitOOfYear(engine::FormRegistry& registry, const PozycjePitO& poz,
     auto uslugi = std::make_shared<UslugiPitOZestawu>(poz);
     registry.provide<zeznania::UslugiPitO>(uslugi);
     registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(uslugi);
+    // The year's positions, for the deduction wizards.
+    registry.provide<PozycjePitO>(std::make_shared<PozycjePitO>(poz));
 }
 
 void registerPitO(engine::FormRegistry& registry) {

@@ -42,8 +42,9 @@ struct PozycjePitO;
 // Installs the compute and open blocks of a record over the year's table.
 void KorzystajZPitO(engine::FormularzDane& fd, const PozycjePitO& poz);
 
-// Installs the year's declaration and the services PIT/O offers the main returns and the
-// child relief over the year's table (after registerFormTables); without them, 2019's.
+// Installs the year's declaration, the services PIT/O offers the main returns and the child
+// relief over the year's table, and the table itself (after registerFormTables); without
+// them, 2019's.
 void registerPitOOfYear(engine::FormRegistry& registry, const PozycjePitO& poz,
                   void (*deklaracja)(engine::FormularzDane&));
 void registerPitO(engine::FormRegistry& registry);

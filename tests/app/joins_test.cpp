@@ -1,6 +1,7 @@
-// What each program joins to the frame's commands at start-up: the deduction wizards and the
-// imports proper write the 2019 edition's positions, so only Tx2019 joins them; both join the
-// e-declarations list, the import choice and the PIT-11 wizard.
+// What each program joins to the frame's commands at start-up: the ledger import writes the
+// 2019 edition's positions, so only Tx2019 joins it; both join the e-declarations list, the
+// import choice, the lump-sum import, the PIT-11 wizard and the deduction wizards, which write
+// the positions the set's own forms give.
 #include "app/PolaczModuly.h"
 #include "app/Tx2019Moduly.h"
 #include "frame/Polecenia.h"
@@ -22,21 +23,19 @@ struct Joins : ::testing::Test {
     }
 };
 
-TEST_F(Joins, OnlyTx2019JoinsTheWizardsThatWriteItsPositions) {
+TEST_F(Joins, BothProgramsJoinTheSharedCommands) {
     struct Case {
         const char* program;
         void (*polacz)();
-        bool own;
     };
-    for (const Case& c : {Case{"Tx2018", app::polaczModuly, false}, Case{"Tx2019", app::polaczModuly2019, true}}) {
+    for (const Case& c : {Case{"Tx2018", app::polaczModuly}, Case{"Tx2019", app::polaczModuly2019}}) {
         SCOPED_TRACE(c.program);
         frame::polecenia().wyczysc();
         c.polacz();
         EXPECT_TRUE(frame::polecenia().dostepne(Polecenie::EDeklaracje));
         EXPECT_TRUE(frame::polecenia().dostepne(Polecenie::Importuj));
-        EXPECT_TRUE(frame::polecenia().dostepne(Polecenie::Pit11));
-        for (Polecenie p : {Polecenie::Internet, Polecenie::Dzieci})
-            EXPECT_EQ(frame::polecenia().dostepne(p), c.own);
+        for (Polecenie p : {Polecenie::Pit11, Polecenie::Internet, Polecenie::Dzieci})
+            EXPECT_TRUE(frame::polecenia().dostepne(p));
     }
 }
 

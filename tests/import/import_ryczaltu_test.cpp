@@ -1,6 +1,9 @@
 // The lump-sum import through the wizard, as the user runs it: a firm folder of the accounting
 // program written field by field, the shipped PIT-28 and PIT-28/B records, and the wizard
 // driven by a script.
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
+#include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -50,13 +53,21 @@ std::array<QString, 12> udzialy(const char* pierwsze, const char* drugie) {
 
 class Ryczalt : public ::testing::Test {
   public:
+    // The 2019 program's forms unless a fixture gives a year's.
+    explicit Ryczalt(const suite::Edition& e = editions::edition2019(),
+                     void (*formy)(engine::FormRegistry&) = editions::registerForms2019, int rokImportu = 2019)
+        : env(e), rok_(rokImportu) {
+        formy(env.registry);
+    }
     testsupport::ScriptedEnv env;
+    int rok_;
     QTemporaryDir dir, ustawienia;
     suite::SkryptKreatora* skrypt = nullptr;
     std::unique_ptr<suite::OknoKreatora> poprzednie;
     std::shared_ptr<engine::FormularzZestawienie> z;
 
     std::vector<testsupport::WspolnikTervalo> wspolnicy{testsupport::WspolnikTervalo{}};
+    std::vector<testsupport::DbfField> polaWspolnika; // the partners' extra fields
     testsupport::FirmaTervalo firma;
     std::vector<Zapis> ewidencja;
     QString zus = QStringLiteral("Nadpisz"), zaliczki = QStringLiteral("Nadpisz");
@@ -67,8 +78,6 @@ class Ryczalt : public ::testing::Test {
     QStringList linie; // of the last step
     std::vector<std::pair<int, engine::ArgumentyOtwarcia>> otwarte;
     int drzewo = 0;
-
-    Ryczalt() { editions::registerForms2019(env.registry); }
 
     void SetUp() override {
         env.start();
@@ -94,15 +103,17 @@ class Ryczalt : public ::testing::Test {
     engine::FormularzDane& pit28(int osoba = 1) const { return *z->ZnajdzFormularz(osoba, QStringLiteral("PIT28")); }
     engine::FormularzDane* pit28b(int osoba, int nr) const { return z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), nr); }
 
-    QString rok() const { return dir.path() + QStringLiteral("/TV/Dane/2019"); }
+    QString rok() const { return dir.path() + QStringLiteral("/TV/Dane/") + QString::number(rok_); }
 
     void zapiszFirme() const {
         const QString f = dir.path() + QStringLiteral("/TV/Dane");
         QDir().mkpath(f + QStringLiteral("/Tabele"));
         DbfWriter st({{"ROK", 'N', 4}, {"STAWKA", 'N', 6, 2}, {"KOD", 'N', 3}});
-        for (const auto& [r, s, k] : kStawki) st.row({QString::number(r), QString::fromLatin1(s), QString::number(k)});
+        // The year's own rates under the same codes.
+        for (const auto& [r, s, k] : kStawki)
+            st.row({QString::number(r == 2019 ? rok_ : r), QString::fromLatin1(s), QString::number(k)});
         st.write(f + QStringLiteral("/Tabele/Rok"));
-        testsupport::zapiszWspolnikow(rok(), wspolnicy);
+        testsupport::zapiszWspolnikow(rok(), wspolnicy, polaWspolnika);
         testsupport::zapiszFirme(rok(), firma);
         DbfWriter e({{"DATA_KS", 'D', 8}, {"WARTOSC", 'N', 12, 2}, {"KSIEGA", 'N', 3}, {"NUMER_DOK", 'C', 20}, {"ZAKSIEG", 'L', 1}});
         for (const Zapis& r : ewidencja)
@@ -115,7 +126,8 @@ class Ryczalt : public ::testing::Test {
         zapiszFirme();
         importowanie::Otoczenie o;
         o.KatalogProgramu = dir.path() + QStringLiteral("/Tx");
-        o.rok = 2019;
+        o.rok = rok_;
+        o.kreator = env.edition.importWizard;
         o.importujRyczalt = importowanie::ImportRyczaltu;
         o.otworz = [this](int typ, const engine::ArgumentyOtwarcia& a) {
             otwarte.push_back({typ, a});
@@ -541,6 +553,183 @@ TEST_F(Ryczalt, MissingRegisterOrUnreadableContributionsFail) {
         importuj();
         EXPECT_EQ(linie.value(1), QString::fromUtf8(p.przyczyna));
         EXPECT_TRUE(z->aDaneOsobowe[1][3].isEmpty());
+    }
+}
+
+// --- Tx2018: the same wizard over the 2018 PIT-28, PIT-28/A and PIT-28/B (registerForms2018) ---
+
+class Ryczalt2018 : public Ryczalt {
+  public:
+    Ryczalt2018() : Ryczalt(editions::edition2018(), editions::registerForms2018, 2018) {}
+    engine::FormularzDane* pit28a(int osoba, int nr) const { return z->ZnajdzFormularz(osoba, QStringLiteral("PIT28A"), nr); }
+    static Zapis zapis(const char* data, const char* wartosc, int kod) {
+        return {QString::fromLatin1(data), QString::fromLatin1(wartosc), kod};
+    }
+};
+
+// The whole firm's 8.5% as rental: 90 000 in January, 20 000 in February (10 000 of it above
+// the 100 000) and 5 000 in March, all above: PIT-28/A 14 = 100 000, 15 = 15 000, 10 = 0. The
+// lump sums keep 8.5%: 7 650, 1 700 and 425 at 126 to 128. The firm's place is its address.
+TEST_F(Ryczalt2018, RentalAboveTheThresholdGoesToTwelveAndAHalf) {
+    najem = true;
+    ewidencja = {zapis("20180110", "90000", 4), zapis("20180210", "20000", 4), zapis("20180310", "5000", 4)};
+    const int kopii = z->nPit28Pit28A[1];
+    importuj();
+    zakonczone();
+    ASSERT_EQ(z->nPit28Pit28A[1], kopii + 1);
+    const engine::FormularzDane* a = pit28a(1, kopii + 1);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->WNOgr(14), Decimal(100000));
+    EXPECT_EQ(a->WNOgr(15), Decimal(15000));
+    EXPECT_EQ(a->WNOgr(10), Decimal(0));
+    EXPECT_EQ(a->Pole(6), QStringLiteral("Usługi"));
+    EXPECT_EQ(a->Pole(7), QStringLiteral("Radom Krótka 5/3"));
+    EXPECT_EQ(pit28().WNOgr(126), Decimal(7650));
+    EXPECT_EQ(pit28().WNOgr(127), Decimal(1700));
+    EXPECT_EQ(pit28().WNOgr(128), Decimal(425));
+    ASSERT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(otwarte.front().first, 9);
+    EXPECT_EQ(otwarte.front().second.osoba, 0);
+}
+
+// Without rental 8.5% is row 10 and 14, 15 are 0; 2% has no place on PIT-28/A. January's lump
+// sum: 40 000 × 8.5% + 1 000 × 2% = 3 400 + 20 = 3 420.
+TEST_F(Ryczalt2018, WithoutRentalEightAndAHalfIsRowTen) {
+    firma.miejsce = QStringLiteral("Sklep, Radom");
+    ewidencja = {zapis("20180110", "40000", 4), zapis("20180110", "1000", 1)};
+    importuj();
+    zakonczone();
+    const engine::FormularzDane* a = pit28a(1, z->nPit28Pit28A[1]);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->WNOgr(10), Decimal(40000));
+    EXPECT_EQ(a->WNOgr(14), Decimal(0));
+    EXPECT_EQ(a->WNOgr(15), Decimal(0));
+    EXPECT_EQ(a->WNOgr(8), Decimal(0));
+    EXPECT_EQ(a->Pole(7), QStringLiteral("Sklep, Radom"));
+    EXPECT_EQ(pit28().WNOgr(126), Decimal(3420));
+}
+
+// A copy of this firm's kind and place, or an empty one, is reused; another firm's gets a new copy.
+TEST_F(Ryczalt2018, TheAnnexCopyOfTheFirmIsReused) {
+    const struct {
+        const char* name;
+        const char* rodzaj;
+        int kopia; // written
+    } przypadki[] = {{"this firm's", "Usługi", 1}, {"another firm's", "Handel", 2}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.name);
+        zestaw(1);
+        while (z->nPit28Pit28A[1] < 1) ASSERT_TRUE(z->DodajFormularz(1, QStringLiteral("PIT28A"), QStringLiteral("PIT28")));
+        pit28a(1, 1)->T(6, QString::fromUtf8(p.rodzaj));
+        pit28a(1, 1)->T(7, QStringLiteral("Radom Krótka 5/3"));
+        pit28a(1, 1)->P(8, 7);
+        ewidencja = {zapis("20180110", "1000", 2)};
+        importuj();
+        zakonczone();
+        EXPECT_EQ(z->nPit28Pit28A[1], p.kopia);
+        EXPECT_EQ(pit28a(1, p.kopia)->WNOgr(8), Decimal(1000));
+        EXPECT_EQ(pit28a(1, 1)->Pole(6), QString::fromUtf8(p.rodzaj));
+    }
+}
+
+// Quarter II paid for the quarter: ten periods; January to March at 126 to 128, the quarter at
+// 131, July to November at 132 to 136, December at 138; 129, 130 and 137 (the computation's
+// January-to-November total) stay. 1 000 a month at 3%: 30 a month, 90 the quarter.
+TEST_F(Ryczalt2018, OnlyQuarterTwoPaidForTheQuarter) {
+    firma.kwartalnie = {false, true, false, false};
+    for (int m = 1; m <= 12; ++m)
+        ewidencja.push_back({QStringLiteral("2018%1").arg(m, 2, 10, QChar(u'0')) + QStringLiteral("10"), QStringLiteral("1000"), 2});
+    pit28().T(137, QStringLiteral("777.00"));
+    importuj();
+    zakonczone();
+    const engine::FormularzDane& f = pit28();
+    for (int p : {126, 127, 128, 132, 133, 134, 135, 136, 138}) EXPECT_EQ(f.WNOgr(p), Decimal(30)) << p;
+    EXPECT_EQ(f.WNOgr(131), Decimal(90));
+    EXPECT_TRUE(f.Pole(129).isEmpty());
+    EXPECT_TRUE(f.Pole(130).isEmpty());
+    EXPECT_EQ(f.Pole(137), QStringLiteral("777.00"));
+}
+
+// Two partners, 50% January to June and 60% July to December: PIT-28/B copy 1, the first share
+// in the block at 7, the second at 36; the firm's 3% revenue at R+4, the partner's at R+18.
+// 10 000 in January and in July: 5 000 and 6 000 the partner's; lump sums 150 and 180.
+TEST_F(Ryczalt2018, TwoSharesFillTheTwoBlocksOfOneCopy) {
+    wspolnicy = {testsupport::WspolnikTervalo{}, testsupport::WspolnikTervalo{}};
+    wspolnicy.front().udzialy = udzialy("50", "60");
+    ewidencja = {zapis("20180110", "10000", 2), zapis("20180710", "10000", 2)};
+    importuj();
+    zakonczone();
+    ASSERT_EQ(z->nPit28Pit28B[1], 1);
+    const engine::FormularzDane* b = pit28b(1, 1);
+    EXPECT_EQ(b->Pole(7), QStringLiteral("Kowal i Wspólnicy"));
+    EXPECT_EQ(b->Pole(9), QStringLiteral("50.00"));
+    EXPECT_EQ(b->WNOgr(11), Decimal(10000));
+    EXPECT_EQ(b->WNOgr(25), Decimal(5000));
+    EXPECT_EQ(b->Pole(36), QStringLiteral("Kowal i Wspólnicy"));
+    EXPECT_EQ(b->Pole(38), QStringLiteral("60.00"));
+    EXPECT_EQ(b->WNOgr(40), Decimal(10000));
+    EXPECT_EQ(b->WNOgr(54), Decimal(6000));
+    EXPECT_EQ(pit28().WNOgr(126), Decimal(150));
+    EXPECT_EQ(pit28().WNOgr(132), Decimal(180));
+    ASSERT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(otwarte.front().first, 10);
+}
+
+// Joint, the spouse's firm: only the taxpayer files PIT-28, so the annex and the amounts go
+// with it; personal data, the post office among them, to the spouse. Finish opens the taxpayer's
+// PIT-28/A copy.
+TEST_F(Ryczalt2018, JointSetAmountsGoToTheTaxpayersPit28) {
+    zestaw(2);
+    dlaPodatnika = false;
+    polaWspolnika = {{"POCZTA", 'C', 30}};
+    wspolnicy.front().dodatkowe = {QStringLiteral("Warszawa 1")};
+    ewidencja = {zapis("20180110", "1000", 2)};
+    importuj();
+    zakonczone();
+    EXPECT_EQ(z->aDaneOsobowe[2][3], QStringLiteral("Kowal"));
+    EXPECT_EQ(z->aDaneOsobowe[2][23], QStringLiteral("Warszawa 1"));
+    EXPECT_TRUE(z->aDaneOsobowe[1][3].isEmpty());
+    ASSERT_GE(z->nPit28Pit28A[1], 1);
+    EXPECT_EQ(pit28a(1, z->nPit28Pit28A[1])->WNOgr(8), Decimal(1000));
+    EXPECT_EQ(pit28().WNOgr(126), Decimal(30));
+    ASSERT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(otwarte.front().first, 9);
+    EXPECT_EQ(otwarte.front().second.osoba, 0);
+    EXPECT_TRUE(linie.join(u'|').contains(QStringLiteral("PIT-28 i do danych osobowych"))) << linie.join(u'|').toStdString();
+}
+
+// Social 250 and health 50 a month, 10 000 at 3% in January and 50 000 in December. January:
+// (10 000 - 250) × 3% = 292.50 less 50 health = 242.50. February to November leave 2 500 of
+// social and 500 of health to December: (50 000 - 2 750) × 3% = 1 417.50 less 550 = 867.50.
+// Contributions 3 000 and 600 at 74 and 114; December at 138 by the mode; 137 is not written.
+TEST_F(Ryczalt2018, ContributionsAndAmountsByMode) {
+    const struct {
+        const char* sposob;
+        Decimal p74, p114, p126, p138; // holding 1 000, 500, 7 and 9 before
+    } przypadki[] = {{"Dodaj do wprowadzonych", Decimal(4000), Decimal(1100), d("249.50"), d("876.50")},
+                     {"Nadpisz", Decimal(3000), Decimal(600), d("242.50"), d("867.50")},
+                     {"Pomiń", Decimal(1000), Decimal(500), Decimal(7), Decimal(9)}};
+    std::vector<std::array<QString, 3>> miesiace;
+    for (int m = 1; m <= 12; ++m) miesiace.push_back({QString::number(m), QStringLiteral("250"), QStringLiteral("50")});
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.sposob);
+        zestaw(1);
+        zus = zaliczki = QString::fromUtf8(p.sposob);
+        wspolnicy.front().zus = testsupport::zusWspolnika(2018, miesiace);
+        ewidencja = {zapis("20180105", "10000", 2), zapis("20181205", "50000", 2)};
+        engine::FormularzDane& f = pit28();
+        f.P(74, 1000);
+        f.P(114, 500);
+        f.P(126, 7);
+        f.P(137, 5);
+        f.P(138, 9);
+        importuj();
+        zakonczone();
+        EXPECT_EQ(f.WNOgr(74), p.p74);
+        EXPECT_EQ(f.WNOgr(114), p.p114);
+        EXPECT_EQ(f.WNOgr(126), p.p126);
+        EXPECT_EQ(f.WNOgr(138), p.p138);
+        EXPECT_EQ(f.WNOgr(137), Decimal(5));
     }
 }
 

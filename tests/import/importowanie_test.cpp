@@ -1,10 +1,12 @@
 #include "document/FormsTree.h"
 #include "document/Serializator.h"
+#include "editions/2018/Edition2018.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/window/FormWindow.h"
 #include "frame/FrameContext.h"
 #include "frame/Polecenia.h"
+#include "import/EwidencjaRyczaltu.h"
 #include "import/Importowanie.h"
 #include "suite/Settings.h"
 #include "suite/gui/PolaKreatora.h"
@@ -126,6 +128,8 @@ class Import : public ::testing::Test {
     QString cKatalogZDanymiFirmy;
     QString plik;
     std::function<void(const KontekstImportu&)> przyImporcie; // runs while the wizard is open
+    int rok = 2019;
+    suite::ImportWizard kreator; // the edition's switches: 2019's unless a test sets them
 
     void SetUp() override {
         env.start();
@@ -155,7 +159,8 @@ class Import : public ::testing::Test {
         importowanie::Otoczenie o;
         o.KatalogProgramu = inst.sciezka(QStringLiteral("Tx"));
         o.cKatalogZDanymiFirmy = cKatalogZDanymiFirmy;
-        o.rok = 2019;
+        o.rok = rok;
+        o.kreator = kreator;
         const auto zapisz = [this](const KontekstImportu& k) {
             otrzymany = k;
             ++importow;
@@ -703,6 +708,101 @@ TEST_F(Import, CommandRunsOverTheProgram) {
     ASSERT_TRUE(otrzymany);
     EXPECT_EQ(otrzymany->katalogRoku, inst.sciezka(QStringLiteral("TV/Dane/2019")));
     EXPECT_EQ(akcje, (std::vector<document::Akcja>{{10, {0, {}, 0}}}));
+}
+
+// --- The 2018 wizard: the edition's switches ---
+
+class Import2018 : public Import {
+  protected:
+    Import2018() {
+        rok = 2018;
+        kreator = editions::edition2018().importWizard;
+    }
+    // A 2018 firm folder with its rate table at `tabela` ("" none): the 2019 writer's folder
+    // moved to the year 2018.
+    void firma2018(const QString& katalog, const QString& tabela, bool zRokiem = true) {
+        inst.firma(katalog, true, {{QStringLiteral("Kowal"), QStringLiteral("Jan"), {{QStringLiteral("UDZIAL01"), QStringLiteral("100")}}}}, zRokiem);
+        const QString f = inst.sciezka(katalog);
+        if (zRokiem) ASSERT_TRUE(QDir(f).rename(QStringLiteral("2019"), QStringLiteral("2018")));
+        ASSERT_TRUE(QFile::remove(f + QStringLiteral("/Tabele/Rok.dbf")));
+        if (!tabela.isEmpty()) DbfWriter({{"ROK", 'N', 4}}).row({QStringLiteral("2018")}).write(f + u'/' + tabela);
+    }
+};
+
+// A folder is a 2018 firm's with "Rok.dbf" at its top or in "Tabele".
+TEST_F(Import2018, TheRateTableMayStandAtTheTopOrInTabele) {
+    const struct {
+        const char* gdzie;
+        bool jest;
+    } przypadki[] = {{"Rok", true}, {"Tabele/Rok", true}, {"", false}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.gdzie);
+        QDir(inst.sciezka(QStringLiteral("TV"))).removeRecursively();
+        firma2018(QStringLiteral("TV/Dane"), QString::fromLatin1(c.gdzie));
+        zestaw(1, {true, false, false});
+        uzytkownik->kroki.clear();
+        uruchom();
+        EXPECT_EQ(uzytkownik->kroki.value(1), c.jest ? QStringLiteral("wybierzSposobWprowadzaniaZUSUbZdr")
+                                                     : QStringLiteral("BrakDanych"));
+    }
+}
+
+TEST_F(Import2018, FirmWithoutThe2018FolderIsNoData) {
+    firma2018(QStringLiteral("TV/Dane"), QStringLiteral("Rok"), false);
+    zestaw(1, {true, false, false});
+    uruchom();
+    EXPECT_EQ(ostatni(), QStringLiteral("BrakDanych"));
+    EXPECT_EQ(linie.last(), QStringLiteral("Brak danych roku 2018 w wskazanym katalogu."));
+}
+
+TEST_F(Import2018, NothingInstalledLeavesTheProgramFileEmpty) {
+    importowanie::Otoczenie o;
+    o.KatalogProgramu = inst.sciezka(QStringLiteral("Tx"));
+    o.kreator = kreator;
+    Importowanie w(std::move(o));
+    EXPECT_EQ(static_cast<suite::PoleKreatora*>(w.oKrok()->element())->pobierzDana().toString(), QString());
+}
+
+// The entry modes come with "Dodaj do wprowadzonych"; the completion ends with its result line.
+// The import names the PIT-28/A copy it wrote: Finish opens that copy.
+TEST_F(Import2018, ModesAddByDefaultAndTheCompletionHasNoAdvice) {
+    firma2018(QStringLiteral("TV/Dane"), QStringLiteral("Rok"));
+    zestaw(1, {true, false, false});
+    wynik.nNrZalacznikaWpisywanego = 2;
+    wynik.nTypZalacznikaWpisywanego = 9;
+    uruchom();
+    EXPECT_EQ(otwarte, (std::vector<Opened>{{9, {0, {}, 1}}}));
+    EXPECT_EQ(uzytkownik->kroki, kTrybyRyczaltu);
+    ASSERT_TRUE(otrzymany);
+    EXPECT_EQ(otrzymany->nSposobWprowadzaniaZUSUbZdr, QStringLiteral("Dodaj do wprowadzonych"));
+    EXPECT_EQ(otrzymany->nSposobWprowadzaniaZaliczek, QStringLiteral("Dodaj do wprowadzonych"));
+    EXPECT_EQ(otrzymany->rok, 2018);
+    EXPECT_EQ(otrzymany->miejscaStawek, (QStringList{QStringLiteral("Rok.dbf"), QStringLiteral("Tabele/Rok.dbf")}));
+    EXPECT_EQ(linie, (QStringList{QStringLiteral("Importowanie danych zostało zakończone!"),
+                                  QStringLiteral("Dane zostały zaimportowane do formularza PIT-28 podatnika.")}));
+}
+
+// The rate table is read from the first of the places that holds one.
+TEST(StawkiRyczaltuDbf, ReadsTheTableWhereTheEditionPutsIt) {
+    QTemporaryDir d;
+    QDir(d.path()).mkpath(QStringLiteral("Tabele"));
+    DbfWriter({{"ROK", 'N', 4}, {"STAWKA", 'N', 5, 2}, {"KOD", 'N', 2}})
+        .row({QStringLiteral("2018"), QStringLiteral("8.5"), QStringLiteral("4")})
+        .write(d.path() + QStringLiteral("/Rok"));
+    DbfWriter({{"ROK", 'N', 4}, {"STAWKA", 'N', 5, 2}, {"KOD", 'N', 2}})
+        .row({QStringLiteral("2018"), QStringLiteral("3"), QStringLiteral("1")})
+        .write(d.path() + QStringLiteral("/Tabele/Rok"));
+    const struct {
+        QStringList miejsca;
+        const char* stawka;
+    } przypadki[] = {{{QStringLiteral("Rok.dbf"), QStringLiteral("Tabele/Rok.dbf")}, "8.5"},
+                     {{QStringLiteral("Tabele/Rok.dbf")}, "3"}};
+    for (const auto& c : przypadki) {
+        importowanie::StawkiRyczaltuDbf s(c.miejsca);
+        QString przyczyna;
+        ASSERT_TRUE(s.POBIERZSTAWKI(d.path(), 2018, przyczyna)) << przyczyna.toStdString();
+        EXPECT_EQ(s.stawki(), QList<suite::Decimal>{*suite::Decimal::parse(QString::fromLatin1(c.stawka))});
+    }
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "tests/support/FirmaTervalo.h"
 #include "tests/support/ProgramTest.h"
 
+#include "app/PolaczModuly.h"
+#include "app/Tx2018Moduly.h"
 #include "app/Tx2019Moduly.h"
+#include "editions/2018/Edition2018.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "frame/FrameContext.h"
@@ -23,10 +26,15 @@ using testsupport::DbfWriter;
 
 class ImportWProgramie : public testsupport::ProgramTest {
   protected:
+    // Tx2019 unless a fixture starts Tx2018.
+    explicit ImportWProgramie(const suite::Edition& e = editions::edition2019(),
+                              void (*formy)(engine::FormRegistry&) = app::formularze2019,
+                              void (*polacz)() = app::polaczModuly2019)
+        : ProgramTest(e), formy_(formy), polacz_(polacz) {}
     void SetUp() override {
-        uruchomProgram(app::formularze2019, true);
-        // As Tx2019's start-up joins them.
-        app::polaczModuly2019();
+        uruchomProgram(formy_, true);
+        // As the program's start-up joins them.
+        polacz_();
         auto s = std::make_unique<suite::SkryptKreatora>();
         skrypt = s.get();
         poprzednieOkno = suite::setOknoKreatora(std::move(s));
@@ -44,17 +52,18 @@ class ImportWProgramie : public testsupport::ProgramTest {
         const QString program = frame::context().folders.KatalogProgramu;
         DbfWriter::put(QDir(program).filePath(QStringLiteral("Tv.exe")), "x");
         const QString dane = QDir(program).filePath(QStringLiteral("Dane"));
+        const QString rok = QString::number(edition.year);
         QDir().mkpath(dane + QStringLiteral("/Tabele"));
         DbfWriter({{"ROK", 'N', 4}, {"STAWKA", 'N', 6, 2}, {"KOD", 'N', 3}})
-            .row({QStringLiteral("2019"), QStringLiteral("3.00"), QStringLiteral("2")})
+            .row({rok, QStringLiteral("3.00"), QStringLiteral("2")})
             .write(dane + QStringLiteral("/Tabele/Rok"));
         testsupport::WspolnikTervalo w;
         w.udzialy = udzialy;
-        testsupport::zapiszWspolnikow(dane + QStringLiteral("/2019"), {w});
-        testsupport::zapiszFirme(dane + QStringLiteral("/2019"), {});
+        testsupport::zapiszWspolnikow(dane + QLatin1Char('/') + rok, {w});
+        testsupport::zapiszFirme(dane + QLatin1Char('/') + rok, {});
         DbfWriter({{"DATA_KS", 'D', 8}, {"WARTOSC", 'N', 12, 2}, {"KSIEGA", 'N', 3}, {"NUMER_DOK", 'C', 20}, {"ZAKSIEG", 'L', 1}})
-            .row({QStringLiteral("20190310"), QStringLiteral("10000"), QStringLiteral("2"), QStringLiteral("F/1"), QStringLiteral("T")})
-            .write(dane + QStringLiteral("/2019/Przychody"));
+            .row({rok + QStringLiteral("0310"), QStringLiteral("10000"), QStringLiteral("2"), QStringLiteral("F/1"), QStringLiteral("T")})
+            .write(dane + QLatin1Char('/') + rok + QStringLiteral("/Przychody"));
     }
 
     // Presses "Importuj" with the wizards' moves queued.
@@ -71,6 +80,8 @@ class ImportWProgramie : public testsupport::ProgramTest {
 
     suite::SkryptKreatora* skrypt = nullptr;
     std::unique_ptr<suite::OknoKreatora> poprzednieOkno;
+    void (*formy_)(engine::FormRegistry&);
+    void (*polacz_)();
 };
 
 TEST_F(ImportWProgramie, TheRibbonsImportFillsAndShowsTheLumpSumReturn) {
@@ -111,6 +122,33 @@ TEST_F(ImportWProgramie, WithoutAReturnToFillTheRibbonOpensThePersonalDataImport
     frame::context().Serializator->stworzMenu();
     importujZeWstazki({Ruch::Dalej});
     EXPECT_EQ(skrypt->kroki, (QStringList{QStringLiteral("WskazPlik"), QStringLiteral("BladImportowania")}));
+}
+
+// Tx2018 as its start-up makes it: the whole firm's March, 10 000 at 3%, fills a new PIT-28/A
+// copy (row 8) and the PIT-28's March (128: 300), and Finish shows the copy.
+class ImportWProgramie2018 : public ImportWProgramie {
+  protected:
+    ImportWProgramie2018() : ImportWProgramie(editions::edition2018(), app::formularze2018, app::polaczModuly) {}
+};
+
+TEST_F(ImportWProgramie2018, TheRibbonsImportFillsAndShowsThePit28ACopy) {
+    auto set = nowyZestaw(1);
+    set->lPit28[1] = true;
+    set->StworzFormularze();
+    frame::context().Serializator->stworzMenu();
+    const int kopii = set->nPit28Pit28A[1];
+    std::array<QString, 12> udzialy;
+    udzialy.fill(QStringLiteral("100"));
+    firma(udzialy);
+    importujZeWstazki({Ruch::Pierwszy, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej, Ruch::Dalej});
+    ASSERT_FALSE(skrypt->kroki.isEmpty());
+    EXPECT_EQ(skrypt->kroki.last(), QStringLiteral("ImportowanieZakonczone")) << skrypt->kroki.join(u',').toStdString();
+    ASSERT_EQ(set->nPit28Pit28A[1], kopii + 1);
+    EXPECT_EQ(set->ZnajdzFormularz(1, QStringLiteral("PIT28A"), kopii + 1)->WNOgr(8), suite::Decimal(10000));
+    EXPECT_EQ(set->ZnajdzFormularz(1, QStringLiteral("PIT28"))->WNOgr(128), suite::Decimal(300));
+    ASSERT_TRUE(engine::session().JestFormularz);
+    ASSERT_NE(engine::session().oAktywnyFormularzDane, nullptr);
+    EXPECT_EQ(engine::session().oAktywnyFormularzDane->cFormularz, QStringLiteral("PIT28A"));
 }
 
 } // namespace

@@ -66,15 +66,21 @@ struct FirmaTervalo {
     std::array<bool, 4> kwartalnie{};
     bool sumyZGroszami = true; // RYCZ_SUMNZ
     QString nip = QStringLiteral("123-456-32-18"), nazwa = QStringLiteral("Kowal i Wspólnicy");
+    // The kind and place of activity and the firm's address (2018 reads them).
+    QString rodzaj = QStringLiteral("Usługi"), miejsce, miejscowosc = QStringLiteral("Radom"),
+            ulica = QStringLiteral("Krótka"), nrDomu = QStringLiteral("5"), nrLokalu = QStringLiteral("3");
 };
 
 inline void zapiszFirme(const QString& katalogRoku, const FirmaTervalo& f) {
     const auto l = [](bool b) { return b ? QStringLiteral("T") : QStringLiteral("F"); };
     QDir().mkpath(katalogRoku);
     DbfWriter({{"NAZWA", 'C', 30}, {"RYCZALT", 'L', 1}, {"RYCZ_KW1", 'L', 1}, {"RYCZ_KW2", 'L', 1}, {"RYCZ_KW3", 'L', 1},
-               {"RYCZ_KW4", 'L', 1}, {"RYCZ_SUMNZ", 'L', 1}, {"NIP", 'C', 13}, {"NAZWAPELNA", 'C', 60}})
+               {"RYCZ_KW4", 'L', 1}, {"RYCZ_SUMNZ", 'L', 1}, {"NIP", 'C', 13}, {"NAZWAPELNA", 'C', 60},
+               {"RODZAJ_DZ", 'C', 40}, {"MIEJSCE_DZ", 'C', 60}, {"MIEJSCOWOS", 'C', 30}, {"ULICA", 'C', 30},
+               {"NRDOMU", 'C', 8}, {"NRLOKALU", 'C', 8}})
         .row({QStringLiteral("Firma"), l(f.ryczalt), l(f.kwartalnie[0]), l(f.kwartalnie[1]), l(f.kwartalnie[2]),
-              l(f.kwartalnie[3]), l(f.sumyZGroszami), f.nip, f.nazwa})
+              l(f.kwartalnie[3]), l(f.sumyZGroszami), f.nip, f.nazwa, f.rodzaj, f.miejsce, f.miejscowosc, f.ulica,
+              f.nrDomu, f.nrLokalu})
         .write(katalogRoku + QStringLiteral("/FIRMA"));
 }
 

@@ -83,6 +83,14 @@ struct Env : testsupport::ScriptedEnv {
     Env() {
         testsupport::declarePositions(registry);
         pito::registerPitO(registry);
+        poczatek();
+    }
+    // An edition with the program's own forms for it (registerForms2018, say).
+    Env(const suite::Edition& e, void (*formularze)(engine::FormRegistry&)) : ScriptedEnv(e) {
+        formularze(registry);
+        poczatek();
+    }
+    void poczatek() {
         start();
         auto o = std::make_unique<Okno>();
         okno = o.get();
@@ -103,6 +111,8 @@ struct Env : testsupport::ScriptedEnv {
             (kod == "PIT28"    ? z->lPit28
              : kod == "PIT36"  ? z->lPit36
              : kod == "PIT36L" ? z->lPit36L
+             : kod == "PIT38"  ? z->lPit38
+             : kod == "PIT39"  ? z->lPit39
                                : z->lPit37)[osoba] = true;
         }
         z->StworzFormularze();

@@ -1,6 +1,7 @@
-// The wizards over the program's real forms of an edition (2019 unless given): its forms (PIT-38, PIT-39, PIT-28 and PIT/DS
-// holding plain positions, one field each on page 1), dictionary tables written by the test
-// into a core folder of its own, scripted dialogs and a scripted wizard window.
+// The wizards over the program's real forms of an edition (2019 unless given): the 2019 forms'
+// PIT-38, PIT-39, PIT-28 and PIT/DS holding plain positions (one field each on page 1) unless
+// the test asks for the real records; dictionary tables written by the test into a core folder
+// of its own, scripted dialogs and a scripted wizard window.
 #pragma once
 
 #include "tests/support/DbfWriter.h"

@@ -2,6 +2,9 @@
 // and the window of one child's months and limits, and its starts in the program.
 #include "DeductionEnv.h"
 
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
+
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "frame/FrameContext.h"
 #include "frame/Ribbon.h"
@@ -304,6 +307,110 @@ TEST(KreatorDzieci, NoReturnForTheReliefEndsAtOnceAndPit28IsNotOffered) {
     EXPECT_EQ(env.okno->kroki, QStringList{"NieMaJakOdliczyc"});
     EXPECT_EQ(z.nPit28PitO[1], 0);
     EXPECT_TRUE(z.aDzieci.isEmpty());
+}
+
+// --- The 2018 wizard, over registerForms2018 ---
+
+struct Env2018 : Env {
+    Env2018() : Env(editions::edition2018(), editions::registerForms2018) {}
+};
+
+// A stored date of eight digits is a date in the wizard, shown year first and saved back as
+// it was; a shorter text is no date, and is written back as it was (never erased for having
+// been read).
+TEST(KreatorDzieci2018, StoredBirthDatesRoundTrip) {
+    struct Case {
+        const char* stored;
+        QDate inWizard;
+        const char* shown;
+        const char* saved;
+    };
+    const Case cases[] = {{"15032012", QDate(2012, 3, 15), "2012-03-15", "15032012"},
+                          {"1503201", QDate(), "RRRR-MM-DD", "1503201"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Env2018 env;
+        FormularzZestawienie& z = env.open(1, {"1:PIT37"});
+        Value row = FormularzZestawienie::PustyWierszDzieci();
+        setItem(row, wdz::kPesel, QStringLiteral("12231512345"));
+        setItem(row, wdz::kDataUrodzenia, QString::fromLatin1(c.stored));
+        z.aDzieci = {row};
+        const Seen seen = play(env, {{1}, {}, {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej}});
+        ASSERT_EQ(seen.browserRows.size(), 1);
+        const Value data = item(seen.browserRows[0][0], wdz::kDataUrodzenia);
+        EXPECT_EQ(data.isDate() ? data.toDate() : QDate(), c.inWizard);
+        EXPECT_EQ(PrzegladarkaDzieci::DtoRRRRDDMM(data), QString::fromLatin1(c.shown));
+        EXPECT_EQ(item(z.aDzieci[0], wdz::kDataUrodzenia).toText(), QString::fromLatin1(c.saved));
+    }
+}
+
+// The notes name 2018; a child without a PESEL needs both names and the date.
+TEST(KreatorDzieci2018, TheEndStepNotesOneChildOf2018AndIncompleteRows) {
+    QStringList jedno = kOneChild;
+    for (QString& l : jedno)
+        l.replace(QStringLiteral("2019"), QStringLiteral("2018"));
+    struct Case {
+        const char* name;
+        Value row;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"PESEL only", child({}, {}, QStringLiteral("12231512345")), QStringList{kSaved, QString()} + jedno},
+        {"no PESEL, no date", child(QStringLiteral("Ola"), QStringLiteral("Nowak")),
+         QStringList{kSaved, QString()} + jedno + QStringList{QString()} + kIncomplete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env2018 env;
+        env.open(1, {"1:PIT37"});
+        play(env, {{1}, fill({c.row}), {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej}});
+        EXPECT_EQ(env.okno->linie["Koniec"], c.lines);
+    }
+}
+
+// Seven children take a second PIT/O copy on the same return; cut to three, the second copy
+// stays, with no child in it.
+TEST(KreatorDzieci2018, PitOCopiesFollowTheNumberOfChildren) {
+    Env2018 env;
+    FormularzZestawienie& z = env.open(1, {"1:PIT37"});
+    QList<Value> rows;
+    for (int i = 1; i <= 8; ++i)
+        rows << child(QStringLiteral("Dziecko%1").arg(i), QStringLiteral("Nowak"), QStringLiteral("1523071234%1").arg(i));
+    play(env, {{7}, fill(rows), {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej}});
+    ASSERT_EQ(z.nPit37PitO[1], 2);
+    EXPECT_EQ(kopiaPitO(z, 1, 2)->Pole(pito::kPierwszeDziecko, 2), QStringLiteral("Dziecko7"));
+    play(env, {{8}, fill(rows), {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej}});
+    play(env, {{3}, {}, {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej}});
+    ASSERT_EQ(z.nPit37PitO[1], 2);
+    EXPECT_EQ(z.aDzieci.size(), 3);
+    EXPECT_EQ(kopiaPitO(z, 1, 1)->Pole(pito::kPierwszeDziecko + 2, 2), QStringLiteral("Dziecko3"));
+    for (int n = pito::kPierwszeDziecko; n < pito::kPierwszeDziecko + pito::kDzieci; ++n)
+        EXPECT_EQ(kopiaPitO(z, 1, 2)->Pole(n, 2), QString()) << n;
+}
+
+// Separately, with only the taxpayer's months ticked, the spouse gets no PIT/O.
+TEST(KreatorDzieci2018, SeparatelyTheSpouseWithoutMonthsGetsNoPitO) {
+    Env2018 env;
+    FormularzZestawienie& z = env.open(3, {"1:PIT37", "2:PIT37"});
+    Value row = child(QStringLiteral("Ala"), QStringLiteral("Nowak"), QStringLiteral("15230712345"));
+    setItem(row, wdz::kMiesiaceMalzonka, monthsOf(false));
+    play(env, {{1}, fill({row}), {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej}});
+    EXPECT_EQ(z.nPit37PitO[1], 1);
+    EXPECT_EQ(z.nPit37PitO[2], 0);
+}
+
+// One child brought up all year by the taxpayer of a joint return: 12 x 92.67 = 1112.04
+// (art. 27f ust. 1 pkt 1, the 2018 monthly amount).
+TEST(KreatorDzieci2018, OneChildAllYearJointly) {
+    Env2018 env;
+    FormularzZestawienie& z = env.open(2, {"1:PIT37"});
+    testsupport::type(*z.ZnajdzFormularz(1, QStringLiteral("PIT37")), 35, "50000.00");
+    Value row = child(QStringLiteral("Ala"), QStringLiteral("Nowak"), QStringLiteral("15230712345"));
+    setItem(row, wdz::kMiesiaceMalzonka, monthsOf(false));
+    play(env, {{1}, fill({row}), {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej}});
+    ASSERT_EQ(z.aDzieci.size(), 1);
+    EXPECT_EQ(item(z.aDzieci[0], wdz::kPrzyznanaPodatnikowi).toNumber(), D("1112.04"));
+    EXPECT_EQ(kopiaPitO(z, 1, 1)->Pole(pito::kPierwszeDziecko, 2), QStringLiteral("Ala"));
 }
 
 // --- The browser ---

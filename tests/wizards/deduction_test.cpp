@@ -7,6 +7,8 @@
 
 #include "document/MenuFormularzy.h"
 #include "document/Serializator.h"
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/page/PageSession.h"
@@ -407,3 +409,97 @@ TEST_F(KreatorInternetWProgramie, TextTypedIntoTheShownFormIsKeptWhenTheRibbonSt
 }
 
 } // namespace
+
+// --- The 2018 internet wizard, over registerForms2018 ---
+
+namespace internet2018 {
+
+// 2019's lines, the position being 23.
+const QStringList kSukces2018 = [] {
+    QStringList l = kSukces;
+    l.last() = QString::fromUtf8("Kwotę odliczenia można sprawdzić w formularzu PIT/O w pozycji 23.");
+    return l;
+}();
+
+struct Env2018 : Env {
+    Env2018() : Env(editions::edition2018(), editions::registerForms2018) {}
+};
+
+// The 2018 PIT/O joins PIT-36, PIT-37 and PIT-28 only: a PIT-36L is never offered.
+TEST(KreatorInternet2018, OffersTheReturnsThe2018PitOJoins) {
+    struct Przypadek {
+        const char* nazwa;
+        int tryb;
+        QStringList zeznania;
+        QStringList oferowane; // empty: no return takes the deduction
+    };
+    const Przypadek przypadki[] = {
+        {"PIT-36L, PIT-38 and PIT-39 only", 1, {"1:PIT36L", "1:PIT38", "1:PIT39"}, {}},
+        {"jointly: the taxpayer's returns", 2, {"1:PIT36", "1:PIT37", "1:PIT36L"}, {"1:PIT36", "1:PIT37"}},
+        {"separately: both persons' in one list", 3, {"1:PIT37", "2:PIT36", "2:PIT36L"}, {"1:PIT37", "2:PIT36"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Env2018 env;
+        env.open(p.tryb, p.zeznania);
+        wizards::KreatorInternet k;
+        env.przygotuj(k);
+        EXPECT_EQ(k.tytul(), QString::fromUtf8("Kreator odliczeń od Internetu"));
+        k.Start();
+        env.okno->ruchy = {Ruch::Anuluj};
+        k.uruchom();
+        if (p.oferowane.isEmpty()) {
+            EXPECT_EQ(env.okno->kroki, QStringList{"NieMaJakOdliczyc"});
+            EXPECT_EQ(env.okno->linie["NieMaJakOdliczyc"],
+                      QStringList{QString::fromUtf8(
+                          "Nie jest możliwe dokonanie odliczenia tego rodzaju dla bieżącego zestawienia formularzy.")});
+        } else {
+            EXPECT_EQ(env.okno->kroki, QStringList{"PitODoKtoregoFormularzaDlaPodatnika"});
+            EXPECT_EQ(env.okno->pozycje, env.nazwy(p.oferowane));
+        }
+    }
+}
+
+// The amount goes into 23's hidden sub-field; the texts name the year and position 23.
+TEST(KreatorInternet2018, StoresTheSpendingInPosition23) {
+    Env2018 env;
+    FormularzZestawienie& z = env.open(1, {"1:PIT37"});
+    testsupport::type(*z.ZnajdzFormularz(1, QStringLiteral("PIT37")), 35, "50000.00");
+    internet(env, QStringLiteral("300"));
+    EXPECT_EQ(env.okno->linie["OdliczenieInternetu"],
+              (QStringList{QString::fromUtf8("Proszę podać kwotę wydaną na połączenie z Internetem w roku 2018."),
+                           QString::fromUtf8("Pamiętaj, że suma odliczeń od Internetu nie może przekroczyć 760zł.")}));
+    EXPECT_EQ(env.okno->linie["Koniec"], QStringList{kDodano} + kSukces2018);
+    const FormularzDane* o = z.ZnajdzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Pole(23, 2), QStringLiteral("300.00"));
+    EXPECT_EQ(o->W(23), Decimal(300));
+    // Opened again, the field shows what was stored.
+    internet(env, std::nullopt);
+    EXPECT_EQ(env.okno->wypelnienie, QStringLiteral("300.00"));
+}
+
+// 500 into the PIT-36's annex, then 500 into the PIT-37's: the PIT-36's gives it up for good
+// (without the mend the PIT/O's cap would leave it 760 - 500 = 260).
+TEST(KreatorInternet2018, MovingTheDeductionClearsItInThePersonsOtherPitO) {
+    Env2018 env;
+    FormularzZestawienie& z = env.open(1, {"1:PIT36", "1:PIT37"});
+    z.ZnajdzFormularz(1, QStringLiteral("PIT36"))->T(96, QStringLiteral("50000.00"));
+    testsupport::type(*z.ZnajdzFormularz(1, QStringLiteral("PIT37")), 35, "50000.00");
+    env.okno->wybor = 1;
+    internet(env, QStringLiteral("500"), {}, 1);
+    FormularzDane* o36 = z.ZnajdzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT36"));
+    ASSERT_NE(o36, nullptr);
+    ASSERT_EQ(o36->W(23), Decimal(500));
+    env.okno->wybor = 2;
+    internet(env, QStringLiteral("500"), {}, 1);
+    const FormularzDane* o37 = z.ZnajdzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"));
+    ASSERT_NE(o37, nullptr);
+    EXPECT_EQ(o37->W(23), Decimal(500));
+    EXPECT_EQ(o36->W(23), Decimal(0));
+    EXPECT_EQ(o36->Pole(23, 2), QString());
+    o36->Oblicz();
+    EXPECT_EQ(o36->W(23), Decimal(0));
+}
+
+} // namespace internet2018

@@ -88,8 +88,9 @@ void composes(const NewSetCase& c, const suite::Edition& edition) {
     n.s.Nowy();
 
     // A set made goes on to the 1% organisation wizard, here without its table: the number is
-    // typed, after the choice of return where the set has several.
+    // typed, after the choice of return where the set has several; 2018's wizard ends at once.
     const auto opp = [&]() -> QString {
+        if (!edition.wizardStyle.opp.typedWithoutTable) return "BrakOPP";
         const size_t zeznan = wizards::KreatorOPP::UzupelnijTabliceFormularzy(*n.set()).size();
         return zeznan == 0 ? "BrakFormularzy" : zeznan == 1 ? "WyborOPP" : "WyborFormularza";
     };

@@ -3,6 +3,8 @@
 // mode and its final pages.
 #include "tests/wizards/WizardFixture.h"
 
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
 #include "suite/Dialogs.h"
 #include "suite/gui/PolaKreatora.h"
 #include "frame/FrameContext.h"
@@ -261,6 +263,81 @@ TEST_F(Opp, SilentModeWritesEveryReturnAndSaysSoOnlyWhenEveryWriteWorked) {
         wizards::KREATOROPP(false, 12345, true);
         EXPECT_TRUE(dialogs->shown.empty());
     }
+}
+
+// --- The 2018 wizard over the 2018 returns (registerForms2018) ---
+
+struct Opp2018 : ::testing::Test, wizardstest::KreatoryEnv {
+    Opp2018() : KreatoryEnv(editions::edition2018(), editions::registerForms2018, false) {
+        tabelaOpp({{QString::fromUtf8("Fundacja Pomocy Zwierzętom"), "12345"},
+                   {QString::fromUtf8("Stowarzyszenie Sportowe"), "777"}});
+    }
+};
+
+// One return: no form step; the line over a list 520 by 205, the purpose below it.
+TEST_F(Opp2018, OneReturnOpensOnTheListUnderItsLine) {
+    zestaw(1, [](Z& z) { z.lPit37[1] = true; });
+    KreatorOPP k;
+    k.init();
+    ASSERT_EQ(k.oKrok()->id(), "WyborOPP");
+    EXPECT_EQ(k.oKrok()->linie(), QStringList{QString::fromUtf8("Proszę wskazać Organizację Pożytku Publicznego.")});
+    auto* lista = element<suite::TXProstaPrzegladarka>(k);
+    EXPECT_EQ(lista->size(), QSize(520, 205));
+    EXPECT_GT(pole<suite::POLETEKSTOWE>(k, "CelSzczegolowy")->geometry().top(), lista->geometry().bottom());
+}
+
+// "Do wszystkich formularzy" writes each return's own positions: PIT-37 123 to 125, PIT-36L
+// 141 to 143; KRS 12345 as ten digits. The amount set high comes down to the 1% of PIT-36L's
+// tax 1,234 (12.34, to tens of groszy 12.30) and of PIT-37's tax 0.
+TEST_F(Opp2018, TheEntryForAllWritesEachReturnsPositions) {
+    zestaw(1, [](Z& z) { z.lPit37[1] = z.lPit36L[1] = true; });
+    testsupport::type(formularz(1, "PIT36L"), 44, "1234");
+    KreatorOPP k;
+    k.init();
+    ASSERT_EQ(k.oKrok()->id(), "WyborFormularza");
+    k.dalej();
+    pole<suite::POLETEKSTOWE>(k, "CelSzczegolowy")->ustawDana(QStringLiteral("  leczenie psa  "));
+    k.dalej();
+    ASSERT_EQ(k.oKrok()->id(), "Koniec");
+    EXPECT_EQ(k.oKrok()->linie().value(0),
+              QString::fromUtf8("Pomyślnie wpisano dane o Organizacji Pożytku Publicznego do formularza podatkowego."));
+    engine::FormularzDane& pit37 = formularz(1, "PIT37");
+    engine::FormularzDane& pit36l = formularz(1, "PIT36L");
+    EXPECT_EQ(pit37.Pole(123), "0000012345");
+    EXPECT_EQ(pit37.Pole(125), "leczenie psa");
+    EXPECT_EQ(pit37.W(124), suite::Decimal(0));
+    EXPECT_EQ(pit36l.Pole(141), "0000012345");
+    EXPECT_EQ(pit36l.Pole(143), "leczenie psa");
+    EXPECT_EQ(pit36l.Pole(142), "12.30");
+}
+
+// In expert mode no computation lowers the amount: it gets back what it held (the placeholder
+// would otherwise be filed).
+TEST_F(Opp2018, TheAmountNeverKeepsThePlaceholder) {
+    for (bool ekspert : {false, true}) {
+        SCOPED_TRACE(ekspert ? "expert mode" : "computed");
+        zestaw(1, [](Z& z) { z.lPit36L[1] = true; });
+        engine::FormularzDane& fd = formularz(1, "PIT36L");
+        testsupport::type(fd, 44, "1234");
+        fd.T(142, QStringLiteral("7.00"));
+        z->lTrybEksperta = ekspert;
+        skrypt->ruchy = {suite::SkryptKreatora::Ruch::Dalej, suite::SkryptKreatora::Ruch::Dalej};
+        wizards::KREATOROPP();
+        EXPECT_EQ(fd.Pole(141), "0000012345");
+        EXPECT_EQ(fd.Pole(142), ekspert ? "7.00" : "12.30");
+    }
+}
+
+TEST_F(Opp2018, WithoutTheTableTheWizardEndsAtOnce) {
+    QFile::remove(katalog.path() + "/OPP/OPP.dbf");
+    zestaw(1, [](Z& z) { z.lPit37[1] = true; });
+    KreatorOPP k;
+    k.init();
+    EXPECT_EQ(k.oKrok()->id(), "BrakOPP");
+    EXPECT_EQ(k.oKrok()->linie(),
+              QStringList{QString::fromUtf8("Niestety, ale nie odnaleziono informacji o Organizacjach Pożytku Publicznego.")});
+    EXPECT_TRUE(k.oKrok()->ostatni());
+    EXPECT_TRUE(dialogs->shown.empty());
 }
 
 } // namespace

@@ -46,6 +46,7 @@
 #include "returns/pit39/2018/open/Pit39Opener.h"
 #include "returns/pitbr/2018/PitBR2018.h"
 #include "returns/pitbr/2018/open/PitBR2018Opener.h"
+#include "returns/common/KreatoryZeznan.h"
 
 namespace editions {
 
@@ -121,6 +122,15 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit28a::registerPit28A(registry);
     pit28a::registerPit28AOpener(registry);
     pit28a::registerPit28AEDeclaration(registry);
+    // The 1% request's positions of every return of the edition, also those whose pages come later.
+    registry.provide<zeznania::PozycjeOpp>(std::make_shared<zeznania::PozycjeOpp>(zeznania::PozycjeOpp{{
+        {QStringLiteral("PIT28"), {139, 140, 141}},
+        {QStringLiteral("PIT36"), {415, 416, 417}},
+        {QStringLiteral("PIT36L"), {141, 142, 143}},
+        {QStringLiteral("PIT37"), {123, 124, 125}},
+        {QStringLiteral("PIT38"), {51, 52, 53}},
+        {QStringLiteral("PIT39"), {48, 49, 50}},
+    }}));
     registry.provide<zeznania::PozycjePit11>(std::make_shared<zeznania::PozycjePit11>(pozycjePit11Edycji2018()));
 }
 
