@@ -45,9 +45,10 @@ struct KsiegaEnv : testsupport::ScriptedEnv {
     }
 };
 
-class ImportKsiegi2019 : public ::testing::Test {
+// The wizard over a firm's folder of the year, into a set of the year's forms (Env).
+template <class Env, int Rok> class ImportKsiegiRoku : public ::testing::Test {
   protected:
-    KsiegaEnv env;
+    Env env;
     QTemporaryDir dir, ustawienia;
     testsupport::SkryptImportu* skrypt = nullptr;
     std::unique_ptr<suite::OknoKreatora> poprzednie;
@@ -56,7 +57,7 @@ class ImportKsiegi2019 : public ::testing::Test {
     std::vector<std::pair<int, engine::ArgumentyOtwarcia>> otwarte;
 
     QString firma() const { return dir.path() + QStringLiteral("/TV/Dane"); }
-    QString rok(int r = 2019) const { return firma() + u'/' + QString::number(r); }
+    QString rok(int r = Rok) const { return firma() + u'/' + QString::number(r); }
 
     void SetUp() override {
         suite::Settings::setFolder(ustawienia.path());
@@ -67,7 +68,7 @@ class ImportKsiegi2019 : public ::testing::Test {
         skrypt->odpowiedzi[QStringLiteral("wybierzZrodloZaliczekPKPiR")] = true;
         poprzednie = suite::setOknoKreatora(std::move(s));
         QDir().mkpath(firma() + QStringLiteral("/Tabele"));
-        testsupport::DbfWriter({{"ROK", 'N', 4}}).row({QStringLiteral("2019")}).write(firma() + QStringLiteral("/Tabele/Rok"));
+        testsupport::DbfWriter({{"ROK", 'N', 4}}).row({QString::number(Rok)}).write(firma() + QStringLiteral("/Tabele/Rok"));
         testsupport::zapiszFirmeKsiegi(rok(), testsupport::FirmaTervalo{});
         wspolnicy({WspolnikTervalo{}});
     }
@@ -84,7 +85,7 @@ class ImportKsiegi2019 : public ::testing::Test {
     void ksiega(int kolumna, const char* kwota, std::initializer_list<int> miesiace) {
         std::vector<ZapisRejestru> z;
         for (int m : miesiace) {
-            const QString data = QStringLiteral("2019%1%2").arg(m, 2, 10, QChar(u'0')).arg(10);
+            const QString data = QStringLiteral("%1%2%3").arg(Rok).arg(m, 2, 10, QChar(u'0')).arg(10);
             z.push_back({data, data, kolumna, QString::fromLatin1(kwota)});
         }
         zapisy.insert(zapisy.end(), z.begin(), z.end());
@@ -109,7 +110,7 @@ class ImportKsiegi2019 : public ::testing::Test {
     void uruchom() {
         importowanie::Otoczenie o;
         o.KatalogProgramu = dir.path() + QStringLiteral("/Tx");
-        o.rok = 2019;
+        o.rok = Rok;
         o.importujKPIR = importowanie::ImportKPIR;
         o.stworzMenu = [this] { ++menu; };
         o.otworz = [this](int typ, const engine::ArgumentyOtwarcia& a) {
@@ -118,6 +119,25 @@ class ImportKsiegi2019 : public ::testing::Test {
         };
         skrypt->kroki.clear();
         importowanie::Importowanie(std::move(o)).wykonaj();
+    }
+    // One partner with contributions 1 000 + 10 and 300 + 3, quarterly advances of m in month m
+    // in the return's full advance file, rental 800 and 200; imported for the person chosen.
+    void zeznanieZaRok(bool pit36L, int tryb, std::array<bool, 2> podatnik, std::array<bool, 2> malzonek,
+                       bool dlaPodatnika) {
+        WspolnikTervalo w;
+        w.zus = testsupport::zusWspolnika(Rok, {{"1", "1000", "300"}, {"2", "10", "3"}});
+        WspolnikKsiegi k;
+        k.podOkres = 1;
+        k.najemPrzychody[0] = QStringLiteral("800");
+        k.najemKoszty[0] = QStringLiteral("200");
+        wspolnicy({w}, {k});
+        std::map<qsizetype, QString> zaliczki;
+        for (int m = 1; m <= 12; ++m) zaliczki[(m - 1) * (pit36L ? 60 : 80) + (pit36L ? 21 : 11)] = QString::number(m);
+        testsupport::zapiszZaliczki(rok() + (pit36L ? QStringLiteral("/Pit5L_1.dat") : QStringLiteral("/Pit5_14.dat")),
+                                    pit36L ? 720 : 960, zaliczki);
+        zestaw(tryb, podatnik, malzonek);
+        skrypt->odpowiedzi[QStringLiteral("wybierzPM")] = dlaPodatnika;
+        uruchom();
     }
     QString ostatni() const { return skrypt->kroki.value(skrypt->kroki.size() - 1); }
 
@@ -130,6 +150,8 @@ class ImportKsiegi2019 : public ::testing::Test {
         return z->ZnajdzFormularz(osoba, QStringLiteral("PITB"), nr, QString::fromLatin1(do_));
     }
 };
+
+using ImportKsiegi2019 = ImportKsiegiRoku<KsiegaEnv, 2019>;
 
 TEST_F(ImportKsiegi2019, PersonalDataTakeTheIdentifierByTheNip) {
     for (const auto& [nip, identyfikator] : {std::pair{"", "1"}, std::pair{"123-456-32-18", "0"}}) {
@@ -522,20 +544,8 @@ class ZeznanieKsiegi : public ImportKsiegi2019, public ::testing::WithParamInter
 
 TEST_P(ZeznanieKsiegi, PositionsOfThePerson) {
     const Zeznanie& c = GetParam();
-    WspolnikTervalo w;
-    w.zus = testsupport::zusWspolnika(2019, {{"1", "1000", "300"}, {"2", "10", "3"}});
-    WspolnikKsiegi k;
-    k.podOkres = 1;
-    k.najemPrzychody[0] = QStringLiteral("800");
-    k.najemKoszty[0] = QStringLiteral("200");
-    wspolnicy({w}, {k});
     const bool l = QByteArray(c.kod) == "PIT36L";
-    std::map<qsizetype, QString> zaliczki;
-    for (int m = 1; m <= 12; ++m) zaliczki[(m - 1) * (l ? 60 : 80) + (l ? 21 : 11)] = QString::number(m);
-    testsupport::zapiszZaliczki(rok() + (l ? QStringLiteral("/Pit5L_1.dat") : QStringLiteral("/Pit5_14.dat")), l ? 720 : 960, zaliczki);
-    zestaw(c.tryb, c.podatnik, c.malzonek);
-    skrypt->odpowiedzi[QStringLiteral("wybierzPM")] = c.dlaPodatnika;
-    uruchom();
+    zeznanieZaRok(l, c.tryb, c.podatnik, c.malzonek, c.dlaPodatnika);
     ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
     FormularzDane& f = zeznanie(c.osoba, c.kod);
     EXPECT_EQ(f.W(c.znak), Decimal(1));
@@ -612,36 +622,11 @@ struct Ksiega2018Env : testsupport::ScriptedEnv {
     }
 };
 
-class ImportKsiegi2018 : public ::testing::Test {
+class ImportKsiegi2018 : public ImportKsiegiRoku<Ksiega2018Env, 2018> {
   protected:
-    Ksiega2018Env env;
-    QTemporaryDir dir, ustawienia;
-    testsupport::SkryptImportu* skrypt = nullptr;
-    std::unique_ptr<suite::OknoKreatora> poprzednie;
-    std::shared_ptr<engine::FormularzZestawienie> z;
-    int menu = 0;
-    std::vector<std::pair<int, engine::ArgumentyOtwarcia>> otwarte;
-    std::vector<ZapisRejestru> zapisy;
-
-    QString firma() const { return dir.path() + QStringLiteral("/TV/Dane"); }
-    QString rok() const { return firma() + QStringLiteral("/2018"); }
-
     void SetUp() override {
-        suite::Settings::setFolder(ustawienia.path());
-        auto s = std::make_unique<testsupport::SkryptImportu>();
-        skrypt = s.get();
-        skrypt->plik = dir.path() + QStringLiteral("/TV/Tv.exe");
-        skrypt->odpowiedzi[QStringLiteral("wybierzZrodloZaliczekPKPiR")] = true;
-        poprzednie = suite::setOknoKreatora(std::move(s));
-        QDir().mkpath(firma() + QStringLiteral("/Tabele"));
-        testsupport::DbfWriter({{"ROK", 'N', 4}}).row({QStringLiteral("2018")}).write(firma() + QStringLiteral("/Tabele/Rok"));
+        ImportKsiegiRoku::SetUp();
         firmaKsiegi(QString());
-        testsupport::zapiszWspolnikowKsiegi(rok(), {WspolnikTervalo{}}, {});
-    }
-    void TearDown() override {
-        suite::setOknoKreatora(std::move(poprzednie));
-        suite::Settings::setFolder(QString());
-        engine::session().oAktywneZestawienie.reset();
     }
 
     // The firm table with its identification; without a place of business the address is
@@ -658,39 +643,9 @@ class ImportKsiegi2018 : public ::testing::Test {
                   QStringLiteral("5"), QStringLiteral("3")})
             .write(rok() + QStringLiteral("/Firma"));
     }
-    // An amount of a ledger column in each of the given months, booked in its month.
-    void ksiega(int kolumna, const char* kwota, std::initializer_list<int> miesiace) {
-        for (int m : miesiace) {
-            const QString data = QStringLiteral("2018%1%2").arg(m, 2, 10, QChar(u'0')).arg(10);
-            zapisy.push_back({data, data, kolumna, QString::fromLatin1(kwota)});
-        }
-        testsupport::zapiszRejestr(rok(), "KPiR", zapisy);
-    }
-    void zestaw(int tryb, std::array<bool, 2> podatnik, std::array<bool, 2> malzonek = {}) {
-        z = std::shared_ptr<engine::FormularzZestawienie>(env.set());
-        z->nSklada = tryb;
-        z->lPit36[1] = podatnik[0], z->lPit36L[1] = podatnik[1];
-        z->lPit36[2] = malzonek[0], z->lPit36L[2] = malzonek[1];
-        z->StworzFormularze();
-        engine::session().oAktywneZestawienie = z;
-    }
     void uruchom() {
-        importowanie::Otoczenie o;
-        o.KatalogProgramu = dir.path() + QStringLiteral("/Tx");
-        o.rok = 2018;
-        o.importujKPIR = importowanie::ImportKPIR;
-        o.stworzMenu = [this] { ++menu; };
-        o.otworz = [this](int typ, const engine::ArgumentyOtwarcia& a) {
-            otwarte.push_back({typ, a});
-            return true;
-        };
-        skrypt->kroki.clear();
-        importowanie::Importowanie(std::move(o)).wykonaj();
-        ASSERT_EQ(skrypt->kroki.value(skrypt->kroki.size() - 1), QStringLiteral("ImportowanieZakonczone"))
-            << skrypt->linie.join(u'|').toStdString();
-    }
-    FormularzDane* pitB(int nr, int osoba = 1, const char* do_ = "PIT36") const {
-        return z->ZnajdzFormularz(osoba, QStringLiteral("PITB"), nr, QString::fromLatin1(do_));
+        ImportKsiegiRoku::uruchom();
+        ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
     }
     static void wiersz(const FormularzDane& b, int p, const QStringList& teksty, const std::vector<const char*>& kwoty) {
         for (int i = 0; i < teksty.size(); ++i) EXPECT_EQ(b.Pole(p + i), teksty[i]) << p + i;
@@ -722,7 +677,7 @@ TEST_F(ImportKsiegi2018, SoleOwnerPartBRow) {
         firmaKsiegi(QString::fromUtf8(p.miejsce) == QStringLiteral("Rynek 1") ? QStringLiteral("Rynek 1") : QString());
         WspolnikTervalo w;
         w.udzialy = p.udzialy;
-        testsupport::zapiszWspolnikowKsiegi(rok(), {w}, {});
+        wspolnicy({w});
         zestaw(1, {true, false});
         for (int run = 0; run < 2; ++run) uruchom();
         EXPECT_EQ(z->nPit36PitB[1], 1);
@@ -738,7 +693,7 @@ TEST_F(ImportKsiegi2018, SoleOwnerPartBRow) {
 TEST_F(ImportKsiegi2018, PartnersPartCRowsByShare) {
     WspolnikTervalo w;
     w.udzialy = udzialy({{1, "50"}, {7, "100"}, {10, "50"}});
-    testsupport::zapiszWspolnikowKsiegi(rok(), {w, WspolnikTervalo{}}, {});
+    wspolnicy({w, WspolnikTervalo{}});
     ksiega(7, "1000", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     ksiega(13, "400", {1, 7});
     zestaw(1, {true, false});
@@ -758,7 +713,7 @@ TEST_F(ImportKsiegi2018, PartnersPartCRowsByShare) {
 TEST_F(ImportKsiegi2018, EveryRowTakenAddsACopy) {
     WspolnikTervalo w;
     w.udzialy = udzialy({{1, "50"}});
-    testsupport::zapiszWspolnikowKsiegi(rok(), {w, WspolnikTervalo{}}, {});
+    wspolnicy({w, WspolnikTervalo{}});
     ksiega(7, "1000", {1});
     zestaw(1, {true, false});
     ASSERT_TRUE(z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36")));
@@ -791,20 +746,9 @@ class ZeznanieKsiegi2018 : public ImportKsiegi2018, public ::testing::WithParamI
 // Contributions 1 010 and 303, quarterly advances 3 + 6 + 9 + 12, rental 800 less 200.
 TEST_P(ZeznanieKsiegi2018, PositionsOfThePerson) {
     const Zeznanie2018& c = GetParam();
-    WspolnikTervalo w;
-    w.zus = testsupport::zusWspolnika(2018, {{"1", "1000", "300"}, {"2", "10", "3"}});
-    WspolnikKsiegi k;
-    k.podOkres = 1;
-    k.najemPrzychody[0] = QStringLiteral("800");
-    k.najemKoszty[0] = QStringLiteral("200");
-    testsupport::zapiszWspolnikowKsiegi(rok(), {w}, {k});
     const bool l = QByteArray(c.kod) == "PIT36L";
-    std::map<qsizetype, QString> zaliczki;
-    for (int m = 1; m <= 12; ++m) zaliczki[(m - 1) * (l ? 60 : 80) + (l ? 21 : 11)] = QString::number(m);
-    testsupport::zapiszZaliczki(rok() + (l ? QStringLiteral("/Pit5L_1.dat") : QStringLiteral("/Pit5_14.dat")), l ? 720 : 960, zaliczki);
-    zestaw(c.tryb, c.podatnik, c.malzonek);
-    skrypt->odpowiedzi[QStringLiteral("wybierzPM")] = c.dlaPodatnika;
-    uruchom();
+    zeznanieZaRok(l, c.tryb, c.podatnik, c.malzonek, c.dlaPodatnika);
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
     FormularzDane* f = z->ZnajdzFormularz(c.osoba, QString::fromLatin1(c.kod));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->WSub(c.spoleczne, c.sub), D("1010"));
