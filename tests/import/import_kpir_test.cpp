@@ -677,9 +677,12 @@ TEST_F(ImportKsiegi2018, SoleOwnerPartBRow) {
         firmaKsiegi(QString::fromUtf8(p.miejsce) == QStringLiteral("Rynek 1") ? QStringLiteral("Rynek 1") : QString());
         WspolnikTervalo w;
         w.udzialy = p.udzialy;
-        wspolnicy({w});
+        WspolnikKsiegi k;
+        k.poczta = QStringLiteral("Kraków 1");
+        wspolnicy({w}, {k});
         zestaw(1, {true, false});
         for (int run = 0; run < 2; ++run) uruchom();
+        EXPECT_EQ(z->aDaneOsobowe[1][23], QStringLiteral("Kraków 1"));
         EXPECT_EQ(z->nPit36PitB[1], 1);
         FormularzDane* b = pitB(1);
         ASSERT_NE(b, nullptr);
