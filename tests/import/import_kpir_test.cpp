@@ -732,6 +732,23 @@ TEST_F(ImportKsiegi2018, EveryRowTakenAddsACopy) {
     EXPECT_EQ(otwarte.back().second, (engine::ArgumentyOtwarcia{0, 0, 1}));
 }
 
+// No share in any month: no PIT/B row, and overwriting writes the year's zero sums.
+TEST_F(ImportKsiegi2018, AllSharesZeroOverwriteWritesZeros) {
+    WspolnikTervalo w;
+    w.udzialy.fill(QStringLiteral("0"));
+    WspolnikKsiegi k;
+    k.naudz01 = QStringLiteral("10");
+    wspolnicy({w}, {k});
+    ksiega(7, "1000", {1});
+    zestaw(1, {true, false});
+    z->ZnajdzFormularz(1, QStringLiteral("PIT36"))->P(57, D("5"));
+    skrypt->wiersze[QStringLiteral("wybierzSposobWprowadzaniaZaliczek")] = 2; // "Nadpisz"
+    uruchom();
+    EXPECT_EQ(z->nPit36PitB[1], 0);
+    EXPECT_EQ(z->ZnajdzFormularz(1, QStringLiteral("PIT36"))->W(57), Decimal());
+    EXPECT_EQ(otwarte.back().first, 1) << "the return itself is opened";
+}
+
 struct Zeznanie2018 {
     const char* name;
     int tryb;
