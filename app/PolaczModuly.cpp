@@ -7,6 +7,7 @@
 #include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
+#include "import/ImportKPIR.h"
 #include "import/ImportRyczaltu.h"
 #include "import/ImportowanieWybor.h"
 #include "suite/Edition.h"
@@ -32,6 +33,8 @@ void polaczModuly() {
     // (importowanie::TabelaImportuRyczaltu), the others are registered by each program.
     frame::polecenia().ustaw(frame::Polecenie::Importuj, importowanie::ImportujDane);
     importowanie::rejestrujImportRyczaltu(importowanie::ImportRyczaltu);
+    // The ledger import likewise (importowanie::TabelaImportuKPIR, from the edition's PIT/B).
+    importowanie::rejestrujImportKPIR(importowanie::ImportKPIR);
     gateway::polaczZListaEDeklaracji([] {
         const frame::FrameContext& c = frame::context();
         gateway::OtoczenieWysylki o;

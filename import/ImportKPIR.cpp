@@ -6,6 +6,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "import/PoleDlaMiesiaca.h"
 #include "import/RejestryKPIR.h"
+#include "import/TabelaImportuKPIR.h"
 #include "import/TabeleFirmy.h"
 
 #include <QFileInfo>
@@ -23,10 +24,10 @@ struct ZbiorRoboczy {
     DaneWspolnika w;
     int POD_OKRES = 0;
     bool FP_PIT = false;
-    Miesiace aZaliczki{}, aPrzychody{}, aKoszty{}, aPrzychodyFirmy{}, aKosztyFirmy{};
+    Miesiace aZaliczki{}, aPrzychody{}, aKoszty{}, aWynagrodzenia{}, aPrzychodyFirmy{}, aKosztyFirmy{};
     // Row 0 from the partners table, row 1 from the rental register.
     std::array<Miesiace, 2> aNajemPrzychody{}, aNajemKoszty{};
-    QString cNazwaFirmy, cNipFirmy;
+    QString cNazwaFirmy, cNipFirmy, cRegon, cRodzaj, cMiejsce;
     bool zaliczkiUszkodzone = false;
 };
 
@@ -39,7 +40,7 @@ QString poleMiesiaca(const char* przedrostek, int m) {
 
 // Reads everything the import writes; the reason for the failure page when something cannot
 // be read.
-std::optional<QString> czytaj(const KontekstImportu& k, ZbiorRoboczy& z) {
+std::optional<QString> czytaj(const KontekstImportu& k, const TabelaImportuKPIR& t, ZbiorRoboczy& z) {
     QString przyczyna;
     ZusWspolnikaZFunduszem zus;
     std::optional<DaneWspolnika> w = czytajWspolnika(k, zus, przyczyna);
@@ -61,6 +62,9 @@ std::optional<QString> czytaj(const KontekstImportu& k, ZbiorRoboczy& z) {
     if (!f) return przyczyna;
     z.cNazwaFirmy = f->NAZWAPELNA;
     z.cNipFirmy = f->NIP;
+    z.cRegon = f->rekord->text(u"REGON").trimmed();
+    z.cRodzaj = f->rekord->text(u"RODZAJ_DZ").trimmed();
+    z.cMiejsce = miejsceDzialalnosci(*f->rekord);
     const bool wedlugDatyDokumentu = f->rekord->logical(u"KPIRDATDOK");
 
     PodatkowaKsiegaPrzychodowIRozchodow ksiega;
@@ -73,6 +77,7 @@ std::optional<QString> czytaj(const KontekstImportu& k, ZbiorRoboczy& z) {
         if (e.rok != k.rok || e.miesiac < 1 || e.miesiac > 12) continue;
         if (e.KSIEGA == 7 || e.KSIEGA == 8) mies(z.aPrzychody, e.miesiac) += e.wartosc;
         else if (e.KSIEGA >= 10 && e.KSIEGA <= 15) mies(z.aKoszty, e.miesiac) += e.wartosc;
+        if (e.KSIEGA == 12) mies(z.aWynagrodzenia, e.miesiac) += e.wartosc;
     }
 
     // The rental register keeps the tax year whatever the ledger's setting.
@@ -90,9 +95,18 @@ std::optional<QString> czytaj(const KontekstImportu& k, ZbiorRoboczy& z) {
 
     const std::optional<Miesiace> remanenty = zmianyRemanentow(k.katalogRoku, przyczyna);
     if (!remanenty) return przyczyna;
+    Decimal przychodyDotad, wynagrodzeniaDotad; // the firm's, months before m
     for (int m = 1; m <= 12; ++m) {
         // A grown inventory lowers the month's costs, a shrunk one raises them.
         mies(z.aKoszty, m) -= mies(*remanenty, m);
+        if (t.czynnikWynagrodzen) {
+            // Salaries count up to the factor's part of the revenue so far, month by month.
+            const Decimal f = *t.czynnikWynagrodzen, r = mies(z.aPrzychody, m), w = mies(z.aWynagrodzenia, m);
+            mies(z.aKoszty, m) += -w + std::min((przychodyDotad + r) * f, wynagrodzeniaDotad + w) -
+                                  std::min(przychodyDotad * f, wynagrodzeniaDotad);
+            przychodyDotad += r;
+            wynagrodzeniaDotad += w;
+        }
         mies(z.aPrzychodyFirmy, m) = mies(z.aPrzychody, m);
         mies(z.aKosztyFirmy, m) = mies(z.aKoszty, m);
         const Decimal udzial = mies(z.w.aUdzialy, m) / Decimal(100);
@@ -106,8 +120,8 @@ std::optional<QString> czytaj(const KontekstImportu& k, ZbiorRoboczy& z) {
 
 class Zapis {
   public:
-    Zapis(const KontekstImportu& k, engine::FormularzZestawienie& z, const ZbiorRoboczy& d)
-        : k_(k), z_(z), d_(d), osoba_(k.nKto + 1), rodzic_(k.nPit == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L")) {}
+    Zapis(const KontekstImportu& k, engine::FormularzZestawienie& z, const ZbiorRoboczy& d, const TabelaImportuKPIR& t)
+        : k_(k), z_(z), d_(d), t_(t), osoba_(k.nKto + 1), rodzic_(k.nPit == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L")) {}
 
     // The return that receives the data and the column of the person in it.
     engine::FormularzDane* zeznanie(int& kolumna) const {
@@ -125,36 +139,39 @@ class Zapis {
     std::optional<QString> planuj() {
         const engine::FormDef* def = z_.registry().find(QStringLiteral("PITB"));
         const int kopii = liczbaKopii();
+        // Blank copies stand for those still to be added; a row once chosen is taken.
+        std::vector<std::unique_ptr<engine::FormularzDane>> nowe;
+        std::set<std::pair<int, int>> zajete;
+        const auto szukaj = [&](bool wlasny, const QStringList& klucz) {
+            std::optional<Wiersz> w;
+            for (int c = 1; !w && c <= kopii + int(nowe.size()); ++c) {
+                const engine::FormularzDane* f = c <= kopii ? kopia(c) : nowe[std::size_t(c - kopii - 1)].get();
+                // Only the rows the annex has: a row beyond them would hold nothing.
+                for (int r = 1; f && !w && r <= liczbaWierszy(*f, wlasny); ++r)
+                    if (!zajete.count({c, r}) && wolnyLubTejFirmy(*f, wlasny, r, klucz)) w = Wiersz{c, r};
+            }
+            if (!w) {
+                nowe.push_back(std::make_unique<engine::FormularzDane>(&z_, osoba_, QStringLiteral("PITB"),
+                                                                       kopii + int(nowe.size()) + 1, rodzic_));
+                w = Wiersz{kopii + int(nowe.size()), 1};
+            }
+            zajete.insert({w->nr, w->wiersz});
+            return *w;
+        };
         int nowych = 0;
         if (d_.w.lCalaFirma) {
             bool udzial = false;
             for (int m = 1; m <= 12; ++m) udzial = udzial || !mies(d_.w.aUdzialy, m).isZero();
-            if (udzial) nowych = kopii == 0 ? 1 : 0;
+            if (udzial && wierszami()) wierszWlasny_ = szukaj(true, kluczWlasny());
+            else if (udzial) nowych = kopii == 0 ? 1 : 0;
         } else {
-            // Blank copies stand for those still to be added; a row once chosen is taken.
-            std::vector<std::unique_ptr<engine::FormularzDane>> nowe;
-            std::set<std::pair<int, int>> zajete;
             for (int m = 1; m <= 12; ++m) {
                 const Decimal udzial = mies(d_.w.aUdzialy, m);
                 if (udzial.isZero() || wiersze_.count(udzial)) continue;
-                const QString tekst = udzial.toText(2);
-                std::optional<Wiersz> w;
-                for (int c = 1; !w && c <= kopii + int(nowe.size()); ++c) {
-                    const engine::FormularzDane* f = c <= kopii ? kopia(c) : nowe[std::size_t(c - kopii - 1)].get();
-                    // Only the rows the annex has: a row beyond them would hold nothing.
-                    for (int r = 1; f && !w && r <= f->LiczbaSubPol(11); ++r)
-                        if (!zajete.count({c, r}) && wolnyLubTejFirmy(*f, r, tekst)) w = Wiersz{c, r};
-                }
-                if (!w) {
-                    nowe.push_back(std::make_unique<engine::FormularzDane>(&z_, osoba_, QStringLiteral("PITB"),
-                                                                           kopii + int(nowe.size()) + 1, rodzic_));
-                    w = Wiersz{kopii + int(nowe.size()), 1};
-                }
-                zajete.insert({w->nr, w->wiersz});
-                wiersze_[udzial] = *w;
+                wiersze_[udzial] = szukaj(false, kluczSpolki(udzial));
             }
-            nowych = int(nowe.size());
         }
+        nowych = std::max(nowych, int(nowe.size()));
         if (nowych && (!def || kopii + nowych > def->maxCopies))
             return QStringLiteral("Nie można dodać kolejnego załącznika PIT/B.");
         return std::nullopt;
@@ -188,25 +205,28 @@ class Zapis {
             }
         };
         if (k_.nPit == 1) {
-            f.P(18, znak);
-            wpiszSposobem(f, skladki, 33, 1, spoleczne_);
-            wpiszSposobem(f, skladki, 52, 1, zdrowotne_);
-            wpiszSposobem(f, zaliczki, 24, 1, zaliczkiRazem_);
-            miesiace({{1, 60}, {7, 84}}, {{1, 78}, {7, 105}});
+            if (t_.pit36lKwartalnie) f.P(t_.pit36lKwartalnie, znak);
+            wpiszSposobem(f, skladki, t_.pit36lSpoleczne, 1, spoleczne_);
+            wpiszSposobem(f, skladki, t_.pit36lZdrowotne, 1, zdrowotne_);
+            wpiszSposobem(f, zaliczki, t_.pit36lZaliczki, 1, zaliczkiRazem_);
+            miesiace(t_.pit36lNalezne, t_.pit36lWplacone);
             return;
         }
-        f.P(54 + kk, znak);
-        wpiszSposobem(f, skladki, 188 + kk, 4, spoleczne_);
-        wpiszSposobem(f, skladki, 230 + kk, 4, zdrowotne_);
-        wpiszSposobem(f, zaliczki, 77 + 57 * kk, 1, zaliczkiRazem_);
-        if (kk == 0) miesiace({{1, 242}, {7, 266}}, {{1, 260}, {7, 287}});
-        else miesiace({{1, 294}, {7, 318}}, {{1, 312}, {7, 339}});
+        const int krok = t_.krokKolumny * kk;
+        if (t_.pit36Kwartalnie) f.P(t_.pit36Kwartalnie + kk, znak);
+        wpiszSposobem(f, skladki, t_.pit36Spoleczne + kk, t_.podpoleSkladek, spoleczne_);
+        wpiszSposobem(f, skladki, t_.pit36Zdrowotne + kk, t_.podpoleSkladek, zdrowotne_);
+        wpiszSposobem(f, zaliczki, t_.pit36Zaliczki + krok, 1, zaliczkiRazem_);
+        miesiace(t_.pit36Nalezne[std::size_t(kk)], t_.pit36Wplacone[std::size_t(kk)]);
         // Rental income needs both its revenue and its costs.
         const Decimal przychody = najemPrzychody_[0] + najemPrzychody_[1];
         const Decimal koszty = najemKoszty_[0] + najemKoszty_[1];
         if (!przychody.isZero() && !koszty.isZero()) {
-            f.P(91 + 57 * kk, przychody);
-            f.P(92 + 57 * kk, koszty);
+            f.P(t_.najemPrzychod + krok, przychody);
+            f.P(t_.najemKoszt + krok, koszty);
+            const Decimal dochod = przychody - koszty;
+            if (t_.najemDochod) f.P(t_.najemDochod + krok, dochod.isNegative() ? Decimal() : dochod);
+            if (t_.najemStrata) f.P(t_.najemStrata + krok, dochod.isNegative() ? -dochod : Decimal());
         }
     }
 
@@ -227,10 +247,43 @@ class Zapis {
         }
         return kopia(nr);
     }
-    bool wolnyLubTejFirmy(const engine::FormularzDane& f, int r, const QString& udzial) const {
-        const QString nazwa = f.Pole(11, r).trimmed(), u = f.Pole(12, r).trimmed(), nip = f.Pole(13, r).trimmed();
-        if (nazwa.isEmpty() && u.isEmpty() && nip.isEmpty()) return true;
-        return nazwa == d_.cNazwaFirmy && u == udzial && nip == d_.cNipFirmy;
+    // The year's PIT/B has rows of its own in parts B and C, else partnership sub-fields.
+    bool wierszami() const { return !t_.wierszeWlasne.isEmpty(); }
+    int liczbaWierszy(const engine::FormularzDane& f, bool wlasny) const {
+        if (!wierszami()) return f.LiczbaSubPol(t_.pierwszaSpolki);
+        return int((wlasny ? t_.wierszeWlasne : t_.wierszeSpolki).size());
+    }
+    // Position i (from 0) of row r: a position of its own, or a sub-field.
+    QString pole(const engine::FormularzDane& f, bool wlasny, int r, int i) const {
+        if (!wierszami()) return f.Pole(t_.pierwszaSpolki + i, r);
+        return f.Pole((wlasny ? t_.wierszeWlasne : t_.wierszeSpolki)[r - 1] + i);
+    }
+    // What tells the firm's row: kind, REGON and place of one's own business; name, share and
+    // NIP of a partnership, with REGON and place where the rows have them.
+    QStringList kluczWlasny() const { return {d_.cRodzaj, d_.cRegon, d_.cMiejsce}; }
+    QStringList kluczSpolki(Decimal udzial) const {
+        QStringList k{d_.cNazwaFirmy, udzial.toText(2), d_.cNipFirmy};
+        if (wierszami()) k << d_.cRegon << d_.cMiejsce;
+        return k;
+    }
+    bool wolnyLubTejFirmy(const engine::FormularzDane& f, bool wlasny, int r, const QStringList& klucz) const {
+        bool wolny = true, ta = true;
+        for (int i = 0; i < klucz.size(); ++i) {
+            const QString v = pole(f, wlasny, r, i).trimmed();
+            wolny = wolny && v.isEmpty();
+            ta = ta && v == klucz[i];
+        }
+        return wolny || ta;
+    }
+    // Writes the row's texts, then its amounts.
+    void wpiszWiersz(engine::FormularzDane& b, bool wlasny, int r, const QStringList& teksty,
+                     const std::vector<Decimal>& kwoty) const {
+        const auto pozycja = [&](int i) {
+            return wierszami() ? (wlasny ? t_.wierszeWlasne : t_.wierszeSpolki)[r - 1] + i : t_.pierwszaSpolki + i;
+        };
+        const int sub = wierszami() ? 1 : r;
+        for (int i = 0; i < teksty.size(); ++i) b.TSub(pozycja(i), sub, teksty[i]);
+        for (std::size_t i = 0; i < kwoty.size(); ++i) b.PSub(pozycja(int(teksty.size() + i)), sub, kwoty[i]);
     }
 
     void dodajDoSum(int m) {
@@ -256,17 +309,19 @@ class Zapis {
             koszt += mies(d_.aKoszty, m);
         }
         if (!jest) return true;
+        if (wierszWlasny_) {
+            engine::FormularzDane* b = kopiaLubNowa(wierszWlasny_->nr);
+            if (!b) return false;
+            nNrZalacznikaWpisywanego = wierszWlasny_->nr;
+            wpiszWiersz(*b, true, wierszWlasny_->wiersz, kluczWlasny(), {przychod, koszt, przychod - koszt});
+            return true;
+        }
         const int n = std::max(liczbaKopii(), 1);
         engine::FormularzDane* b = kopiaLubNowa(n);
         if (!b) return false;
         nNrZalacznikaWpisywanego = n;
-        if (k_.nSposobWprowadzaniaZaliczek == kDodaj) {
-            b->P(7, b->W(7) + przychod);
-            b->P(8, b->W(8) + koszt);
-        } else if (k_.nSposobWprowadzaniaZaliczek == kNadpisz) {
-            b->P(7, przychod);
-            b->P(8, koszt);
-        }
+        wpiszSposobem(*b, k_.nSposobWprowadzaniaZaliczek, t_.wlasnyPrzychod, 1, przychod);
+        wpiszSposobem(*b, k_.nSposobWprowadzaniaZaliczek, t_.wlasnyKoszt, 1, koszt);
         return true;
     }
 
@@ -284,34 +339,36 @@ class Zapis {
         engine::FormularzDane* b = kopiaLubNowa(w.nr);
         if (!b) return false;
         nNrZalacznikaWpisywanego = w.nr;
-        b->TSub(11, w.wiersz, d_.cNazwaFirmy);
-        b->TSub(12, w.wiersz, udzial.toText(2));
-        b->TSub(13, w.wiersz, d_.cNipFirmy);
-        b->PSub(14, w.wiersz, przychodFirmy);
-        b->PSub(15, w.wiersz, przychod);
-        b->PSub(16, w.wiersz, kosztFirmy);
-        b->PSub(17, w.wiersz, koszt);
+        if (wierszami())
+            wpiszWiersz(*b, false, w.wiersz, kluczSpolki(udzial),
+                        {przychodFirmy, przychod, kosztFirmy, koszt, przychodFirmy - kosztFirmy, przychod - koszt});
+        else
+            wpiszWiersz(*b, false, w.wiersz, kluczSpolki(udzial), {przychodFirmy, przychod, kosztFirmy, koszt});
         return true;
     }
 
     const KontekstImportu& k_;
     engine::FormularzZestawienie& z_;
     const ZbiorRoboczy& d_;
+    const TabelaImportuKPIR& t_;
     int osoba_;
     QString rodzic_;
     Decimal spoleczne_, zdrowotne_, zaliczkiRazem_;
     std::array<Decimal, 2> najemPrzychody_{}, najemKoszty_{};
     std::map<Decimal, Wiersz> wiersze_; // by share
+    std::optional<Wiersz> wierszWlasny_;
 };
 
 } // namespace
 
 WynikImportu ImportKPIR(const KontekstImportu& k) {
-    ZbiorRoboczy d;
-    if (const std::optional<QString> blad = czytaj(k, d)) return {false, *blad, {}, {}, {}};
     engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
+    const TabelaImportuKPIR* t = z ? z->registry().service<TabelaImportuKPIR>() : nullptr;
+    ZbiorRoboczy d;
+    if (const std::optional<QString> blad = czytaj(k, t ? *t : TabelaImportuKPIR{}, d)) return {false, *blad, {}, {}, {}};
     if (!z) return {false, QStringLiteral("Brak otwartego zestawienia."), {}, {}, {}};
-    Zapis zapis(k, *z, d);
+    if (!t) return {false, QStringLiteral("Formularze tego zestawienia nie przyjmują importu księgi."), {}, {}, {}};
+    Zapis zapis(k, *z, d, *t);
     int kolumna = 0;
     engine::FormularzDane* zeznanie = zapis.zeznanie(kolumna);
     if (!zeznanie)
@@ -321,6 +378,7 @@ WynikImportu ImportKPIR(const KontekstImportu& k) {
     if (const std::optional<QString> blad = zapis.planuj()) return {false, *blad, {}, {}, {}};
 
     wpiszDaneOsobowe(d.w, z->aDaneOsobowe[k.nKto + 1]);
+    if (t->poczta) z->aDaneOsobowe[k.nKto + 1][23] = d.w.rekord->text(u"POCZTA").trimmed();
     if (!zapis.pitB()) return {false, QStringLiteral("Nie można dodać kolejnego załącznika PIT/B."), {}, zapis.nNrZalacznikaWpisywanego, {}};
     zapis.zeznanieWlasciwe(*zeznanie, kolumna);
     QStringList linie;

@@ -42,21 +42,6 @@ int kolumna(const TabelaImportuRyczaltu& t, const Decimal& stawka) {
     return -1;
 }
 
-// The firm's place of activity; without one, its address.
-QString miejsceDzialalnosci(const suite::dbf::Table& firma) {
-    const auto tekst = [&firma](const char16_t* pole) { return firma.text(pole).trimmed(); };
-    QString miejsce = tekst(u"MIEJSCE_DZ");
-    if (!miejsce.isEmpty()) return miejsce;
-    miejsce = tekst(u"MIEJSCOWOS") + QLatin1Char(' ') + tekst(u"ULICA");
-    const QString dom = tekst(u"NRDOMU"), lokal = tekst(u"NRLOKALU");
-    if (!dom.isEmpty()) {
-        miejsce += QLatin1Char(' ') + dom;
-        if (!lokal.isEmpty()) miejsce += QLatin1Char('/') + lokal;
-    } else if (!lokal.isEmpty())
-        miejsce += QLatin1Char(' ') + lokal;
-    return miejsce;
-}
-
 // A settlement period: one month, or a quarter paid for the quarter.
 struct Okres {
     int pierwszy = 1, ostatni = 1;

@@ -67,6 +67,20 @@ std::optional<DaneFirmy> czytajFirme(const KontekstImportu& k, QString& przyczyn
     return f;
 }
 
+QString miejsceDzialalnosci(const suite::dbf::Table& firma) {
+    const auto tekst = [&firma](const char16_t* pole) { return firma.text(pole).trimmed(); };
+    QString miejsce = tekst(u"MIEJSCE_DZ");
+    if (!miejsce.isEmpty()) return miejsce;
+    miejsce = tekst(u"MIEJSCOWOS") + QLatin1Char(' ') + tekst(u"ULICA");
+    const QString dom = tekst(u"NRDOMU"), lokal = tekst(u"NRLOKALU");
+    if (!dom.isEmpty()) {
+        miejsce += QLatin1Char(' ') + dom;
+        if (!lokal.isEmpty()) miejsce += QLatin1Char('/') + lokal;
+    } else if (!lokal.isEmpty())
+        miejsce += QLatin1Char(' ') + lokal;
+    return miejsce;
+}
+
 void wpiszDaneOsobowe(const DaneWspolnika& w, engine::DaneOsobowe& d) {
     d[1] = w.NIP;
     d[2] = w.URZADSKARB;

@@ -51,6 +51,9 @@ struct DaneFirmy {
 // The first record of the year's firm table; none with the reason when it cannot be read.
 std::optional<DaneFirmy> czytajFirme(const KontekstImportu& k, QString& przyczyna);
 
+// The firm's place of activity (MIEJSCE_DZ); without one, its address.
+QString miejsceDzialalnosci(const suite::dbf::Table& firma);
+
 // Writes the partner's identification and address into a person's data: items 1 to 4, 8,
 // 13 to 22 and 24; the rest stay. An empty birth date leaves item 8 empty.
 void wpiszDaneOsobowe(const DaneWspolnika& w, engine::DaneOsobowe& d);

@@ -5,6 +5,7 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "import/TabelaImportuKPIR.h"
 #include "returns/common/KopieZalacznika.h"
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiDzialalnosci.h"
@@ -46,6 +47,27 @@ void registerPitB(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PITB"))) d->declare = InicjalizujFormularzDanePITB;
     registry.provide<zeznania::UslugiPitB>(std::make_shared<UslugiPitBZestawu>());
     registry.provide<edeclaration::UslugaSumPitB>(std::make_shared<SumyPitBDlaEDeklaracji>());
+    // The ledger import: partnerships in sub-fields of 11 to 17, the sole owner at 7 and 8.
+    // PIT-36L: quarterly mark 18, contributions 33 and 52, advances 24, months from 60/84 and
+    // 78/105. PIT-36 (the spouse one column on, 57 positions on for advances and rental):
+    // quarterly mark 54, contributions 188 and 230 sub-field 4, advances 77, rental 91 and 92.
+    importowanie::TabelaImportuKPIR t;
+    t.pit36lKwartalnie = 18;
+    t.pit36lSpoleczne = 33;
+    t.pit36lZdrowotne = 52;
+    t.pit36lZaliczki = 24;
+    t.pit36lNalezne = {{1, 60}, {7, 84}};
+    t.pit36lWplacone = {{1, 78}, {7, 105}};
+    t.pit36Kwartalnie = 54;
+    t.pit36Spoleczne = 188;
+    t.pit36Zdrowotne = 230;
+    t.pit36Zaliczki = 77;
+    t.krokKolumny = 57;
+    t.pit36Nalezne = {std::vector<importowanie::ZakresMiesiecy>{{1, 242}, {7, 266}}, {{1, 294}, {7, 318}}};
+    t.pit36Wplacone = {std::vector<importowanie::ZakresMiesiecy>{{1, 260}, {7, 287}}, {{1, 312}, {7, 339}}};
+    t.najemPrzychod = 91;
+    t.najemKoszt = 92;
+    registry.provide<importowanie::TabelaImportuKPIR>(std::make_shared<importowanie::TabelaImportuKPIR>(t));
 }
 
 } // namespace pitb

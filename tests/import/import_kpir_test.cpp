@@ -1,5 +1,7 @@
 // The ledger import through the wizard, over a firm's year folders written by the tests, into
-// the set's real PIT/B, PIT-36 and PIT-36L records.
+// the set's real PIT/B, PIT-36 and PIT-36L records of 2019 and 2018.
+#include "app/Tx2018Moduly.h"
+#include "editions/2018/Edition2018.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -43,9 +45,10 @@ struct KsiegaEnv : testsupport::ScriptedEnv {
     }
 };
 
-class ImportKsiegi2019 : public ::testing::Test {
+// The wizard over a firm's folder of the year, into a set of the year's forms (Env).
+template <class Env, int Rok> class ImportKsiegiRoku : public ::testing::Test {
   protected:
-    KsiegaEnv env;
+    Env env;
     QTemporaryDir dir, ustawienia;
     testsupport::SkryptImportu* skrypt = nullptr;
     std::unique_ptr<suite::OknoKreatora> poprzednie;
@@ -54,7 +57,7 @@ class ImportKsiegi2019 : public ::testing::Test {
     std::vector<std::pair<int, engine::ArgumentyOtwarcia>> otwarte;
 
     QString firma() const { return dir.path() + QStringLiteral("/TV/Dane"); }
-    QString rok(int r = 2019) const { return firma() + u'/' + QString::number(r); }
+    QString rok(int r = Rok) const { return firma() + u'/' + QString::number(r); }
 
     void SetUp() override {
         suite::Settings::setFolder(ustawienia.path());
@@ -65,7 +68,7 @@ class ImportKsiegi2019 : public ::testing::Test {
         skrypt->odpowiedzi[QStringLiteral("wybierzZrodloZaliczekPKPiR")] = true;
         poprzednie = suite::setOknoKreatora(std::move(s));
         QDir().mkpath(firma() + QStringLiteral("/Tabele"));
-        testsupport::DbfWriter({{"ROK", 'N', 4}}).row({QStringLiteral("2019")}).write(firma() + QStringLiteral("/Tabele/Rok"));
+        testsupport::DbfWriter({{"ROK", 'N', 4}}).row({QString::number(Rok)}).write(firma() + QStringLiteral("/Tabele/Rok"));
         testsupport::zapiszFirmeKsiegi(rok(), testsupport::FirmaTervalo{});
         wspolnicy({WspolnikTervalo{}});
     }
@@ -82,7 +85,7 @@ class ImportKsiegi2019 : public ::testing::Test {
     void ksiega(int kolumna, const char* kwota, std::initializer_list<int> miesiace) {
         std::vector<ZapisRejestru> z;
         for (int m : miesiace) {
-            const QString data = QStringLiteral("2019%1%2").arg(m, 2, 10, QChar(u'0')).arg(10);
+            const QString data = QStringLiteral("%1%2%3").arg(Rok).arg(m, 2, 10, QChar(u'0')).arg(10);
             z.push_back({data, data, kolumna, QString::fromLatin1(kwota)});
         }
         zapisy.insert(zapisy.end(), z.begin(), z.end());
@@ -107,7 +110,7 @@ class ImportKsiegi2019 : public ::testing::Test {
     void uruchom() {
         importowanie::Otoczenie o;
         o.KatalogProgramu = dir.path() + QStringLiteral("/Tx");
-        o.rok = 2019;
+        o.rok = Rok;
         o.importujKPIR = importowanie::ImportKPIR;
         o.stworzMenu = [this] { ++menu; };
         o.otworz = [this](int typ, const engine::ArgumentyOtwarcia& a) {
@@ -116,6 +119,25 @@ class ImportKsiegi2019 : public ::testing::Test {
         };
         skrypt->kroki.clear();
         importowanie::Importowanie(std::move(o)).wykonaj();
+    }
+    // One partner with contributions 1 000 + 10 and 300 + 3, quarterly advances of m in month m
+    // in the return's full advance file, rental 800 and 200; imported for the person chosen.
+    void zeznanieZaRok(bool pit36L, int tryb, std::array<bool, 2> podatnik, std::array<bool, 2> malzonek,
+                       bool dlaPodatnika) {
+        WspolnikTervalo w;
+        w.zus = testsupport::zusWspolnika(Rok, {{"1", "1000", "300"}, {"2", "10", "3"}});
+        WspolnikKsiegi k;
+        k.podOkres = 1;
+        k.najemPrzychody[0] = QStringLiteral("800");
+        k.najemKoszty[0] = QStringLiteral("200");
+        wspolnicy({w}, {k});
+        std::map<qsizetype, QString> zaliczki;
+        for (int m = 1; m <= 12; ++m) zaliczki[(m - 1) * (pit36L ? 60 : 80) + (pit36L ? 21 : 11)] = QString::number(m);
+        testsupport::zapiszZaliczki(rok() + (pit36L ? QStringLiteral("/Pit5L_1.dat") : QStringLiteral("/Pit5_14.dat")),
+                                    pit36L ? 720 : 960, zaliczki);
+        zestaw(tryb, podatnik, malzonek);
+        skrypt->odpowiedzi[QStringLiteral("wybierzPM")] = dlaPodatnika;
+        uruchom();
     }
     QString ostatni() const { return skrypt->kroki.value(skrypt->kroki.size() - 1); }
 
@@ -128,6 +150,8 @@ class ImportKsiegi2019 : public ::testing::Test {
         return z->ZnajdzFormularz(osoba, QStringLiteral("PITB"), nr, QString::fromLatin1(do_));
     }
 };
+
+using ImportKsiegi2019 = ImportKsiegiRoku<KsiegaEnv, 2019>;
 
 TEST_F(ImportKsiegi2019, PersonalDataTakeTheIdentifierByTheNip) {
     for (const auto& [nip, identyfikator] : {std::pair{"", "1"}, std::pair{"123-456-32-18", "0"}}) {
@@ -520,20 +544,8 @@ class ZeznanieKsiegi : public ImportKsiegi2019, public ::testing::WithParamInter
 
 TEST_P(ZeznanieKsiegi, PositionsOfThePerson) {
     const Zeznanie& c = GetParam();
-    WspolnikTervalo w;
-    w.zus = testsupport::zusWspolnika(2019, {{"1", "1000", "300"}, {"2", "10", "3"}});
-    WspolnikKsiegi k;
-    k.podOkres = 1;
-    k.najemPrzychody[0] = QStringLiteral("800");
-    k.najemKoszty[0] = QStringLiteral("200");
-    wspolnicy({w}, {k});
     const bool l = QByteArray(c.kod) == "PIT36L";
-    std::map<qsizetype, QString> zaliczki;
-    for (int m = 1; m <= 12; ++m) zaliczki[(m - 1) * (l ? 60 : 80) + (l ? 21 : 11)] = QString::number(m);
-    testsupport::zapiszZaliczki(rok() + (l ? QStringLiteral("/Pit5L_1.dat") : QStringLiteral("/Pit5_14.dat")), l ? 720 : 960, zaliczki);
-    zestaw(c.tryb, c.podatnik, c.malzonek);
-    skrypt->odpowiedzi[QStringLiteral("wybierzPM")] = c.dlaPodatnika;
-    uruchom();
+    zeznanieZaRok(l, c.tryb, c.podatnik, c.malzonek, c.dlaPodatnika);
     ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
     FormularzDane& f = zeznanie(c.osoba, c.kod);
     EXPECT_EQ(f.W(c.znak), Decimal(1));
@@ -600,5 +612,195 @@ TEST_F(ImportKsiegi2019, AddingTwiceAddsEachAmountTwice) {
     }
     EXPECT_EQ(menu, 1);
 }
+
+// Tx2018: the 2018 PIT/B, PIT-36 and PIT-36L the 2018 program registers, over a firm's 2018
+// folder.
+struct Ksiega2018Env : testsupport::ScriptedEnv {
+    Ksiega2018Env() : ScriptedEnv(editions::edition2018()) {
+        app::formularze2018(registry);
+        start();
+    }
+};
+
+class ImportKsiegi2018 : public ImportKsiegiRoku<Ksiega2018Env, 2018> {
+  protected:
+    void SetUp() override {
+        ImportKsiegiRoku::SetUp();
+        firmaKsiegi(QString());
+    }
+
+    // The firm table with its identification; without a place of business the address is
+    // Kraków, Długa 5 flat 3.
+    void firmaKsiegi(const QString& miejsce) {
+        QDir().mkpath(rok());
+        testsupport::DbfWriter({{"NAZWA", 'C', 30}, {"RYCZALT", 'L', 1}, {"NIP", 'C', 13}, {"NAZWAPELNA", 'C', 60},
+                                {"KPIRDATDOK", 'L', 1}, {"REGON", 'C', 14}, {"RODZAJ_DZ", 'C', 40},
+                                {"MIEJSCE_DZ", 'C', 60}, {"MIEJSCOWOS", 'C', 30}, {"ULICA", 'C', 30},
+                                {"NRDOMU", 'C', 8}, {"NRLOKALU", 'C', 8}})
+            .row({QStringLiteral("Firma"), QStringLiteral("F"), QStringLiteral("123-456-32-18"),
+                  QStringLiteral("Kowal i Wspólnicy"), QStringLiteral("F"), QStringLiteral("123456785"),
+                  QStringLiteral("Usługi"), miejsce, QStringLiteral("Kraków"), QStringLiteral("Długa"),
+                  QStringLiteral("5"), QStringLiteral("3")})
+            .write(rok() + QStringLiteral("/Firma"));
+    }
+    void uruchom() {
+        ImportKsiegiRoku::uruchom();
+        ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    }
+    static void wiersz(const FormularzDane& b, int p, const QStringList& teksty, const std::vector<const char*>& kwoty) {
+        for (int i = 0; i < teksty.size(); ++i) EXPECT_EQ(b.Pole(p + i), teksty[i]) << p + i;
+        for (std::size_t i = 0; i < kwoty.size(); ++i)
+            EXPECT_EQ(b.W(p + int(teksty.size() + i)), D(kwoty[i])) << p + int(teksty.size() + i);
+    }
+};
+
+// A sole owner's year in one part B row, found again by its kind, REGON and place; the
+// salaries of column 12 leave the costs (the salary step with factor 0).
+TEST_F(ImportKsiegi2018, SoleOwnerPartBRow) {
+    struct Przypadek {
+        const char* name;
+        std::array<QString, 12> udzialy;
+        const char* miejsce;
+        std::vector<const char*> kwoty; // revenue, costs, income
+    };
+    const Przypadek przypadki[] = {
+        {"All100", udzialy({{1, "100"}}), "Kraków Długa 5/3", {"120000", "45000", "75000"}},
+        // One record: the whole firm, each month at its share, in one row.
+        {"OneRecordShareChanging", udzialy({{1, "50"}, {7, "100"}}), "Kraków Długa 5/3", {"60000", "22500", "37500"}},
+        {"PlaceOfBusiness", udzialy({{1, "100"}}), "Rynek 1", {"120000", "45000", "75000"}},
+    };
+    ksiega(7, "120000", {1});
+    ksiega(13, "45000", {2});
+    ksiega(12, "3000", {3});
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.name);
+        firmaKsiegi(QString::fromUtf8(p.miejsce) == QStringLiteral("Rynek 1") ? QStringLiteral("Rynek 1") : QString());
+        WspolnikTervalo w;
+        w.udzialy = p.udzialy;
+        WspolnikKsiegi k;
+        k.poczta = QStringLiteral("Kraków 1");
+        wspolnicy({w}, {k});
+        zestaw(1, {true, false});
+        for (int run = 0; run < 2; ++run) uruchom();
+        EXPECT_EQ(z->aDaneOsobowe[1][23], QStringLiteral("Kraków 1"));
+        EXPECT_EQ(z->nPit36PitB[1], 1);
+        FormularzDane* b = pitB(1);
+        ASSERT_NE(b, nullptr);
+        wiersz(*b, 7, {QStringLiteral("Usługi"), QStringLiteral("123456785"), QString::fromUtf8(p.miejsce)}, p.kwoty);
+        EXPECT_EQ(b->Pole(13), QString()) << "the second run finds the row written by the first";
+        EXPECT_EQ(otwarte.back().first, 6);
+    }
+}
+
+// A partner's runs of equal shares in part C rows, one per share, each with its months.
+TEST_F(ImportKsiegi2018, PartnersPartCRowsByShare) {
+    WspolnikTervalo w;
+    w.udzialy = udzialy({{1, "50"}, {7, "100"}, {10, "50"}});
+    wspolnicy({w, WspolnikTervalo{}});
+    ksiega(7, "1000", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    ksiega(13, "400", {1, 7});
+    zestaw(1, {true, false});
+    uruchom();
+    FormularzDane* b = pitB(1);
+    ASSERT_NE(b, nullptr);
+    const QString firma = QStringLiteral("Kowal i Wspólnicy"), nip = QStringLiteral("123-456-32-18"),
+                  regon = QStringLiteral("123456785"), miejsce = QStringLiteral("Kraków Długa 5/3");
+    // 50%: January to June and October to December, 9 000 revenue, 400 costs.
+    wiersz(*b, 19, {firma, QStringLiteral("50.00"), nip, regon, miejsce}, {"9000", "4500", "400", "200", "8600", "4300"});
+    wiersz(*b, 30, {firma, QStringLiteral("100.00"), nip, regon, miejsce}, {"3000", "3000", "400", "400", "2600", "2600"});
+    EXPECT_EQ(b->Pole(41), QString());
+    EXPECT_EQ(z->nPit36PitB[1], 1);
+}
+
+// With every row of every copy held by other firms a new copy takes the row.
+TEST_F(ImportKsiegi2018, EveryRowTakenAddsACopy) {
+    WspolnikTervalo w;
+    w.udzialy = udzialy({{1, "50"}});
+    wspolnicy({w, WspolnikTervalo{}});
+    ksiega(7, "1000", {1});
+    zestaw(1, {true, false});
+    ASSERT_TRUE(z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36")));
+    for (int p : {19, 30, 41}) pitB(1)->T(p, QStringLiteral("Inna spółka %1").arg(p));
+    uruchom();
+    EXPECT_EQ(z->nPit36PitB[1], 2);
+    FormularzDane* b = pitB(2);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Pole(19), QStringLiteral("Kowal i Wspólnicy"));
+    EXPECT_EQ(b->W(25), D("500"));
+    EXPECT_EQ(pitB(1)->Pole(19), QStringLiteral("Inna spółka 19"));
+    EXPECT_GE(menu, 1);
+    EXPECT_EQ(otwarte.back().second, (engine::ArgumentyOtwarcia{0, 0, 1}));
+}
+
+// No share in any month: no PIT/B row, and overwriting writes the year's zero sums.
+TEST_F(ImportKsiegi2018, AllSharesZeroOverwriteWritesZeros) {
+    WspolnikTervalo w;
+    w.udzialy.fill(QStringLiteral("0"));
+    WspolnikKsiegi k;
+    k.naudz01 = QStringLiteral("10");
+    wspolnicy({w}, {k});
+    ksiega(7, "1000", {1});
+    zestaw(1, {true, false});
+    z->ZnajdzFormularz(1, QStringLiteral("PIT36"))->P(57, D("5"));
+    skrypt->wiersze[QStringLiteral("wybierzSposobWprowadzaniaZaliczek")] = 2; // "Nadpisz"
+    uruchom();
+    EXPECT_EQ(z->nPit36PitB[1], 0);
+    EXPECT_EQ(z->ZnajdzFormularz(1, QStringLiteral("PIT36"))->W(57), Decimal());
+    EXPECT_EQ(otwarte.back().first, 1) << "the return itself is opened";
+}
+
+struct Zeznanie2018 {
+    const char* name;
+    int tryb;
+    std::array<bool, 2> podatnik, malzonek;
+    bool dlaPodatnika;
+    int osoba;
+    const char* kod;
+    int spoleczne, zdrowotne, sub, razem;
+    std::array<int, 4> nalezne, wplacone; // months 3, 6, 9, 12
+    int najem;                            // revenue, then costs, income, loss; 0 none
+};
+
+class ZeznanieKsiegi2018 : public ImportKsiegi2018, public ::testing::WithParamInterface<Zeznanie2018> {};
+
+// Contributions 1 010 and 303, quarterly advances 3 + 6 + 9 + 12, rental 800 less 200.
+TEST_P(ZeznanieKsiegi2018, PositionsOfThePerson) {
+    const Zeznanie2018& c = GetParam();
+    const bool l = QByteArray(c.kod) == "PIT36L";
+    zeznanieZaRok(l, c.tryb, c.podatnik, c.malzonek, c.dlaPodatnika);
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    FormularzDane* f = z->ZnajdzFormularz(c.osoba, QString::fromLatin1(c.kod));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->WSub(c.spoleczne, c.sub), D("1010"));
+    EXPECT_EQ(f->WSub(c.zdrowotne, c.sub), D("303"));
+    EXPECT_EQ(f->W(c.razem), D("30"));
+    const int miesiace[4] = {3, 6, 9, 12};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(f->W(c.nalezne[i]), Decimal(miesiace[i])) << c.nalezne[i];
+        EXPECT_EQ(f->W(c.wplacone[i]), Decimal(miesiace[i])) << c.wplacone[i];
+        EXPECT_EQ(f->W(c.nalezne[i] - 1), Decimal()) << c.nalezne[i] - 1;
+    }
+    if (c.najem) {
+        EXPECT_EQ(f->W(c.najem), D("800"));
+        EXPECT_EQ(f->W(c.najem + 1), D("200"));
+        EXPECT_EQ(f->W(c.najem + 2), D("600"));
+        EXPECT_EQ(f->W(c.najem + 3), Decimal());
+    }
+    EXPECT_NE(pitB(1, c.dlaPodatnika ? 1 : 2, c.kod), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportKsiegi2018, ZeznanieKsiegi2018,
+    ::testing::Values(
+        Zeznanie2018{"JointSpouse", 2, {true, false}, {}, false, 1, "PIT36", 166, 208, 4, 112, {273, 276, 297, 300},
+                     {291, 294, 318, 321}, 124},
+        Zeznanie2018{"JointTaxpayer", 2, {true, false}, {}, true, 1, "PIT36", 165, 207, 4, 57, {221, 224, 245, 248},
+                     {239, 242, 266, 269}, 69},
+        // The spouse's own return takes the contributions in its first column too.
+        Zeznanie2018{"SeparateSpouse", 3, {true, false}, {true, false}, false, 2, "PIT36", 165, 207, 4, 57,
+                     {221, 224, 245, 248}, {239, 242, 266, 269}, 69},
+        Zeznanie2018{"Pit36L", 1, {false, true}, {}, true, 1, "PIT36L", 27, 47, 1, 17, {58, 61, 82, 85},
+                     {76, 79, 103, 106}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

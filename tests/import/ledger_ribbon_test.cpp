@@ -3,7 +3,10 @@
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/ProgramTest.h"
 
+#include "app/PolaczModuly.h"
+#include "app/Tx2018Moduly.h"
 #include "app/Tx2019Moduly.h"
+#include "editions/2018/Edition2018.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -23,10 +26,16 @@ namespace {
 
 class KsiegaWProgramie : public testsupport::ProgramTest {
   protected:
+    // The program of the year: its edition, forms and start-up joins.
+    explicit KsiegaWProgramie(const suite::Edition& e = editions::edition2019(),
+                              void (*formularze)(engine::FormRegistry&) = app::formularze2019,
+                              void (*polacz)() = app::polaczModuly2019, int rok = 2019)
+        : ProgramTest(e), formularze_(formularze), polacz_(polacz), rok_(QString::number(rok)) {}
+
     void SetUp() override {
-        uruchomProgram(app::formularze2019);
-        // As Tx2019's start-up joins them.
-        app::polaczModuly2019();
+        uruchomProgram(formularze_);
+        // As the program's start-up joins them.
+        polacz_();
         suite::Settings::setFolder(ustawienia.path());
         auto s = std::make_unique<testsupport::SkryptImportu>();
         skrypt = s.get();
@@ -44,10 +53,10 @@ class KsiegaWProgramie : public testsupport::ProgramTest {
     QString firma() {
         const QString f = dir.filePath(QStringLiteral("TV/Dane"));
         QDir().mkpath(f + QStringLiteral("/Tabele"));
-        testsupport::DbfWriter({{"ROK", 'N', 4}}).row({QStringLiteral("2019")}).write(f + QStringLiteral("/Tabele/Rok"));
-        testsupport::zapiszFirmeKsiegi(f + QStringLiteral("/2019"), testsupport::FirmaTervalo{});
-        testsupport::zapiszWspolnikowKsiegi(f + QStringLiteral("/2019"), {testsupport::WspolnikTervalo{}}, {});
-        return f + QStringLiteral("/2019");
+        testsupport::DbfWriter({{"ROK", 'N', 4}}).row({rok_}).write(f + QStringLiteral("/Tabele/Rok"));
+        testsupport::zapiszFirmeKsiegi(f + u'/' + rok_, testsupport::FirmaTervalo{});
+        testsupport::zapiszWspolnikowKsiegi(f + u'/' + rok_, {testsupport::WspolnikTervalo{}}, {});
+        return f + u'/' + rok_;
     }
     void importuj() {
         skrypt->plik = dir.filePath(QStringLiteral("TV/Tv.exe"));
@@ -60,6 +69,9 @@ class KsiegaWProgramie : public testsupport::ProgramTest {
         b->click();
     }
 
+    void (*formularze_)(engine::FormRegistry&);
+    void (*polacz_)();
+    QString rok_;
     QTemporaryDir ustawienia;
     testsupport::SkryptImportu* skrypt = nullptr;
     std::unique_ptr<suite::OknoKreatora> poprzednie;
@@ -104,6 +116,31 @@ TEST_F(KsiegaWProgramie, WithoutPitBTheReturnIsOpened) {
     const engine::FormularzDane* shown = engine::session().oAktywnyFormularzDane;
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->cFormularz, QStringLiteral("PIT36"));
+}
+
+// Tx2018: its forms and the shared joins take the ledger into the 2018 PIT/B's part B row.
+class KsiegaWProgramie2018 : public KsiegaWProgramie {
+  protected:
+    KsiegaWProgramie2018() : KsiegaWProgramie(editions::edition2018(), app::formularze2018, app::polaczModuly, 2018) {}
+};
+
+TEST_F(KsiegaWProgramie2018, RibbonImportWritesThe2018PitB) {
+    testsupport::zapiszRejestr(firma(), "KPiR", {{"20180110", "20180110", 7, "1000"}, {"20180210", "20180210", 13, "300"}});
+    std::shared_ptr<engine::FormularzZestawienie> set = nowyZestaw(1);
+    set->lPit36[1] = true;
+    set->StworzFormularze();
+    importuj();
+    EXPECT_EQ(skrypt->linie.value(0), QStringLiteral("Importowanie danych zostało zakończone!"))
+        << skrypt->linie.join(u'|').toStdString();
+    ASSERT_EQ(set->nPit36PitB[1], 1);
+    const engine::FormularzDane* shown = engine::session().oAktywnyFormularzDane;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->cFormularz, QStringLiteral("PITB"));
+    EXPECT_EQ(shown->nZalacznikNr, 1);
+    // Part B's first row: revenue, costs, income.
+    EXPECT_EQ(shown->W(10), suite::Decimal(1000));
+    EXPECT_EQ(shown->W(11), suite::Decimal(300));
+    EXPECT_EQ(shown->W(12), suite::Decimal(700));
 }
 
 } // namespace

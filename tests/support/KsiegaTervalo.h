@@ -27,6 +27,7 @@ inline std::vector<DbfField> polaWspolnikaKsiegi() {
     }();
     std::vector<DbfField> pola = {{"POD_OKRES", 'N', 1}, {"FP_PIT", 'L', 1}, {"NAUDZ01", 'N', 6, 2}};
     for (const QByteArray& n : nazwy) pola.push_back({n.constData(), 'N', 12, 2});
+    pola.push_back({"POCZTA", 'C', 30});
     return pola;
 }
 
@@ -35,10 +36,12 @@ struct WspolnikKsiegi {
     bool fpPit = false;
     QString naudz01; // a rental share alone keeps a partner without business shares on offer
     std::array<QString, 12> najemPrzychody{}, najemKoszty{};
+    QString poczta;
     QStringList wartosci() const {
         QStringList v{QString::number(podOkres), fpPit ? QStringLiteral("T") : QStringLiteral("F"), naudz01};
         for (const QString& p : najemPrzychody) v << p;
         for (const QString& k : najemKoszty) v << k;
+        v << poczta;
         return v;
     }
 };
