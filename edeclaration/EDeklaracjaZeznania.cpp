@@ -4,9 +4,17 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/NumberText.h"
 #include "forms/engine/window/FormExchange.h"
 
 namespace edeclaration {
+
+QList<QPair<QString, QString>> przestrzenieZTabeli(std::span<const PrzestrzenNazw> tabela) {
+    QList<QPair<QString, QString>> ns;
+    for (const PrzestrzenNazw& p : tabela)
+        ns.append({QString::fromLatin1(p.atrybut), QStringLiteral("http://crd.gov.pl") + QString::fromLatin1(p.sciezka)});
+    return ns;
+}
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekZeznania::Stworz() {
     oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
@@ -47,6 +55,35 @@ void EDeklaracjaZeznania::StworzPoczatekZeznania() {
             }
         }
     }
+}
+
+void EDeklaracjaZeznania::DodajDochody(std::span<const WierszDochodowEDeklaracji> wiersze, int malzonek) {
+    using G = WierszDochodowEDeklaracji::Grupa;
+    const engine::FormularzZestawienie* zestaw = oFD ? oFD->Zestawienie() : nullptr;
+    const bool wspolnie = zestaw && zestaw->nSklada == 2;
+    for (int off : {0, malzonek}) {
+        if (off != 0 && !wspolnie) break;
+        for (const WierszDochodowEDeklaracji& w : wiersze) {
+            const int n = w.pierwsza + off;
+            switch (w.grupa) {
+            case G::Kwoty2222C22: DodajKwoty2222C22(n); break;
+            case G::Kwoty2222C2: DodajKwoty2222C2(n); break;
+            case G::Kwoty22C: DodajKwoty22C(n); break;
+            case G::Kwoty2222C: DodajKwoty2222C(n); break;
+            case G::Kwoty2222: DodajKwoty2222(n); break;
+            case G::Kwoty222C: DodajKwoty222C(n); break;
+            // The taxpayer's totals row always goes out, the spouse's only when it holds an amount.
+            case G::Razem: DodajKwoty222C(n, off == 0); break;
+            }
+        }
+    }
+}
+
+void EDeklaracjaZeznania::UstawKwotyPodgladu(int podatek, int doZaplaty, int nadplata) {
+    const engine::FormularzDane& fd = *oFD;
+    cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(podatek), 2);
+    if (fd.W(doZaplaty) > suite::Decimal(0)) cKwotaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(doZaplaty), 2);
+    if (fd.W(nadplata) > suite::Decimal(0)) cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(nadplata), 2);
 }
 
 suite::xml::Element EDeklaracjaZeznania::StworzXML(suite::xml::Element oRodzic) {

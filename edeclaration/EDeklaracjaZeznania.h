@@ -8,6 +8,7 @@
 #include <QPair>
 
 #include <array>
+#include <span>
 
 namespace edeclaration {
 
@@ -24,6 +25,23 @@ struct OpisNaglowkaZeznania {
     int pozycjaUrzedu = 9;
     int pozycjaNumeru = 3;
 };
+
+// One row group of a return's income table: how it goes out and its first position (the
+// taxpayer's; the spouse's row is that plus the table's offset).
+struct WierszDochodowEDeklaracji {
+    enum class Grupa { Kwoty2222C22, Kwoty2222C2, Kwoty22C, Kwoty2222C, Kwoty2222, Kwoty222C, Razem };
+    Grupa grupa;
+    int pierwsza;
+};
+
+// A namespace declared on the document's root: its attribute and its path under the schema host.
+struct PrzestrzenNazw {
+    const char* atrybut;
+    const char* sciezka;
+};
+
+// The root's declarations of a table, in order: (attribute, URI on the schema host).
+QList<QPair<QString, QString>> przestrzenieZTabeli(std::span<const PrzestrzenNazw> tabela);
 
 // The header of an annual return: form code, variant, purpose of filing, year and tax office
 // from the return's record.
@@ -65,6 +83,14 @@ class EDeklaracjaZeznania : public EDeklaracjaWspolne {
     virtual const EDeklaracjaNaglowek* naglowekZeznania() const = 0;
     // The return's codes and positions, as its header uses them.
     virtual const OpisNaglowkaZeznania& opisZeznania() const = 0;
+
+    // The income tables of the taxpayer and, in a joint settlement, the spouse (`malzonek`
+    // positions on): a return of one person keeps a spouse's column from an earlier joint
+    // settlement aside.
+    void DodajDochody(std::span<const WierszDochodowEDeklaracji> wiersze, int malzonek);
+    // The preview's amounts: the tax, the amount to pay and the overpayment, the last two only
+    // when above zero.
+    void UstawKwotyPodgladu(int podatek, int doZaplaty, int nadplata);
 
     // The preview's captions of the computed tax, the amount to pay and the excess.
     using OpisyKwot = std::array<const char*, 3>;

@@ -11,13 +11,140 @@
 #include "forms/engine/window/FormExchange.h"
 #include "suite/Text.h"
 
+#include <algorithm>
+
 namespace edeclaration {
 
 using suite::Decimal;
 
 namespace {
 
-const QString kPit36Wzor = QStringLiteral("http://crd.gov.pl/wzor/2020/01/21/9033/");
+namespace tabela2019 {
+
+using R = PozycjaPit36::Rodzaj;
+using G = WierszDochodowEDeklaracji::Grupa;
+
+constexpr PozycjaPit36 kPozycje[] = {
+    {R::Wybor4, 6},
+    {R::Wybor, 7},
+    {R::Wybor, 8},
+    {R::Wybor, 11},
+    // Part C: the boxes, the exemptions with their years, the rest of the boxes.
+    {R::Wybor, 36},
+    {R::Wybor, 37},
+    {R::Wybor, 38},
+    {R::Wybor, 39},
+    {R::Wybor, 40},
+    {R::Wybor, 41},
+    {R::ZwolnienieZUwaga, 42, 58, 1, 1},
+    {R::ZwolnienieZUwaga, 43, 58, 1, 2},
+    {R::Wybor, 44},
+    {R::Wybor, 45},
+    {R::Wybor, 46},
+    {R::Wybor, 47},
+    {R::Wybor, 48},
+    {R::Wybor, 50},
+    {R::Wybor, 49},
+    {R::Wybor, 51},
+    {R::Wybor, 52},
+    {R::Wybor, 53},
+    {R::Wybor, 54},
+    {R::Wybor, 55},
+    {R::Wybor, 56},
+    {R::Wybor, 57},
+    {R::Kwoty2, 59, 62},
+    {R::Dochody},
+    {R::Para, 177, 179},
+    {R::Para, 178, 180},
+    {R::Kwoty2, 181, 184},
+    {R::Zrodla, 185, 186, 1},
+    {R::Zrodla, 185, 187, 2},
+    {R::Skladki, 188, 190},
+    {R::Skladki, 189, 191},
+    {R::Kwoty2, 192, 208},
+    {R::Czworka, 209},
+    {R::Czworka, 210},
+    {R::Kwoty2, 217, 220},
+    {R::Kwoty2Wymagane, 221},
+    {R::Kwoty2, 222, 223},
+    {R::KwotaCWymagana, 224},
+    {R::Kwoty2Wymagane, 225},
+    {R::Kwoty2, 226, 228},
+    {R::Kwoty2Wymagane, 229},
+    {R::Skladki, 230, 232},
+    {R::Skladki, 231, 233},
+    {R::Kwoty2, 234, 235},
+    {R::Kwoty2Wymagane, 236},
+    {R::Kwoty2, 237},
+    {R::KwotaCWymagana, 238},
+    {R::Kwoty2, 239},
+    {R::JednaKwota2Z, 240, 241},
+    {R::ZaliczkiWierszami},
+    {R::ZWymaganaOstatnia, 346, 350},
+    {R::KwotyC, 351, 352},
+    {R::Kwoty2, 353, 360},
+    {R::KwotyC, 361, 362},
+    {R::JednaKwota2Z, 363, 365},
+    {R::Kwoty2, 364},
+    {R::Kwoty2, 366},
+    {R::KwotyC, 367, 438},
+    {R::Kwoty2, 439},
+    {R::Opp, 440},
+    {R::Tekst, 444},
+    // The attachments.
+    {R::OsobyZPitB, 445},
+    {R::OsobyZPitBR, 446},
+    {R::Naturalna, 456},
+    {R::Naturalna, 450},
+    {R::OsobyZPitDS, 447},
+    {R::Wybor, 448},
+    {R::Wybor, 449},
+    {R::Wybor, 451},
+    {R::Wybor, 452},
+    {R::Wybor2, 461},
+    {R::Wybor3, 462},
+    {R::Tekst, 463},
+    {R::Wybor2, 453},
+    {R::Wybor, 454},
+    {R::KopiePitZG, 455},
+    {R::OsobyZPitMITWybor2, 457},
+    {R::Wybor2, 458},
+    {R::Naturalna, 459},
+    {R::Naturalna, 460},
+    {R::Rachunek, 464},
+    {R::Wybor, 468, 0, 1, 1, "_1"},
+    {R::Wybor, 468, 0, 2, 1, "_2"},
+};
+
+constexpr WierszDochodowEDeklaracji kDochody[] = {
+    {G::Kwoty2222C22, 63}, {G::Kwoty22C, 70},  {G::Kwoty2222C2, 73},   {G::Kwoty2222C, 79},
+    {G::Kwoty2222C22, 84}, {G::Kwoty2222C, 91}, {G::Kwoty2222C22, 96}, {G::Kwoty2222, 103},
+    {G::Kwoty2222, 107},   {G::Kwoty2222C, 111}, {G::Kwoty222C, 116},
+};
+
+constexpr PrzestrzenNazw kPrzestrzenie[] = {
+    {"xmlns", "/wzor/2020/01/21/9033/"},
+    {"xmlns:czmt", "/xml/schematy/dziedzinowe/mf/2018/11/30/eD/SPRMT/"},
+    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/"},
+    {"xmlns:ssr", "/xml/schematy/dziedzinowe/mf/2018/11/30/eD/SSER/"},
+    {"xmlns:tns", "/wzor/2020/01/21/9033/"},
+    {"xmlns:z2k", "/xml/schematy/dziedzinowe/mf/2018/11/30/eD/PIT2K/"},
+    {"xmlns:z36", "/xml/schematy/dziedzinowe/mf/2020/01/14/eD/PITZ36/"},
+    {"xmlns:zb36", "/xml/schematy/dziedzinowe/mf/2020/01/14/eD/PITB36/"},
+    {"xmlns:zbr36", "/xml/schematy/dziedzinowe/mf/2020/01/14/eD/PITBR36/"},
+    {"xmlns:zd", "/xml/schematy/dziedzinowe/mf/2019/12/19/eD/PITD/"},
+    {"xmlns:zds36", "/xml/schematy/dziedzinowe/mf/2020/01/14/eD/PITDS36/"},
+    {"xmlns:zg36", "/xml/schematy/dziedzinowe/mf/2020/01/14/eD/PITZG36/"},
+    {"xmlns:zip36", "/xml/schematy/dziedzinowe/mf/2020/01/14/eD/PITIP36/"},
+    {"xmlns:zm", "/xml/schematy/dziedzinowe/mf/2018/11/30/eD/PITM/"},
+    {"xmlns:zmt36", "/xml/schematy/dziedzinowe/mf/2020/01/14/eD/PITMIT36/"},
+    {"xmlns:zo3x", "/xml/schematy/dziedzinowe/mf/2019/12/19/eD/PITO3X/"},
+    {"xmlns:zpm36", "/xml/schematy/dziedzinowe/mf/2020/01/14/eD/PITPM36/"},
+    {"xmlns:zzi36", "/xml/schematy/dziedzinowe/mf/2020/01/14/eD/PITNZI36/"},
+    {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2018/08/24/eD/ORDZU/"},
+};
+
+} // namespace tabela2019
 
 // The PIT/ZG copies of a person that go with a PIT-36, by the rule the return counts them.
 QList<engine::FormularzDane*> pit36KopieZG(const engine::FormularzZestawienie& z, int osoba) {
@@ -26,34 +153,29 @@ QList<engine::FormularzDane*> pit36KopieZG(const engine::FormularzZestawienie& z
 
 } // namespace
 
-EDeklaracjaPit36::EDeklaracjaPit36(engine::FormularzDane* fd) : EDeklaracjaZeznania(fd) {
+const OpisEDeklaracjiPit36 kEDeklaracjaPit36_2019{
+    .naglowek = EDeklaracjaNaglowekPit36::kOpis,
+    .klasa = "EDeklaracjaPit36",
+    .pozycje = tabela2019::kPozycje,
+    .dochody = tabela2019::kDochody,
+    .malzonekDochodow = 57,
+    .zaliczkiPodatnika = 242,
+    .zaliczkiMalzonka = 294,
+    .podatek = 229,
+    .doZaplaty = 363,
+    .nadplata = 365,
+    .dzialalnosc = kDzialalnoscPit36,
+    .przestrzenie = tabela2019::kPrzestrzenie,
+};
+
+EDeklaracjaPit36::EDeklaracjaPit36(engine::FormularzDane* fd, const OpisEDeklaracjiPit36& opis)
+    : EDeklaracjaZeznania(fd), opis_(opis), przestrzenie_(przestrzenieNazw(opis)) {
     lMoznaPodpisacEPUAP = true;
     lPoczta = false;
 }
 
-const QList<QPair<QString, QString>>& EDeklaracjaPit36::przestrzenieNazw() {
-    static const QList<QPair<QString, QString>> ns{
-        {QStringLiteral("xmlns"), kPit36Wzor},
-        {QStringLiteral("xmlns:czmt"), schematMF("2018/11/30/eD/SPRMT/")},
-        {QStringLiteral("xmlns:etd"), schematMF("2018/08/24/eD/DefinicjeTypy/")},
-        {QStringLiteral("xmlns:ssr"), schematMF("2018/11/30/eD/SSER/")},
-        {QStringLiteral("xmlns:tns"), kPit36Wzor},
-        {QStringLiteral("xmlns:z2k"), schematMF("2018/11/30/eD/PIT2K/")},
-        {QStringLiteral("xmlns:z36"), schematMF("2020/01/14/eD/PITZ36/")},
-        {QStringLiteral("xmlns:zb36"), schematMF("2020/01/14/eD/PITB36/")},
-        {QStringLiteral("xmlns:zbr36"), schematMF("2020/01/14/eD/PITBR36/")},
-        {QStringLiteral("xmlns:zd"), schematMF("2019/12/19/eD/PITD/")},
-        {QStringLiteral("xmlns:zds36"), schematMF("2020/01/14/eD/PITDS36/")},
-        {QStringLiteral("xmlns:zg36"), schematMF("2020/01/14/eD/PITZG36/")},
-        {QStringLiteral("xmlns:zip36"), schematMF("2020/01/14/eD/PITIP36/")},
-        {QStringLiteral("xmlns:zm"), schematMF("2018/11/30/eD/PITM/")},
-        {QStringLiteral("xmlns:zmt36"), schematMF("2020/01/14/eD/PITMIT36/")},
-        {QStringLiteral("xmlns:zo3x"), schematMF("2019/12/19/eD/PITO3X/")},
-        {QStringLiteral("xmlns:zpm36"), schematMF("2020/01/14/eD/PITPM36/")},
-        {QStringLiteral("xmlns:zzi36"), schematMF("2020/01/14/eD/PITNZI36/")},
-        {QStringLiteral("xmlns:zzu"), schematMF("2018/08/24/eD/ORDZU/")},
-    };
-    return ns;
+QList<QPair<QString, QString>> EDeklaracjaPit36::przestrzenieNazw(const OpisEDeklaracjiPit36& opis) {
+    return przestrzenieZTabeli(opis.przestrzenie);
 }
 
 // The return's own person, then the other one when the spouses file jointly.
@@ -65,183 +187,148 @@ QList<int> EDeklaracjaPit36::osoby() const {
 }
 
 EDeklaracja& EDeklaracjaPit36::Stworz() {
-    engine::FormularzDane& fd = *oFD;
     StworzPoczatekZeznania();
-
-    DodajPozycjeWybor4(QStringLiteral("P_6"), fd.W(6));
-    DodajPozycjeWybor(QStringLiteral("P_7"), fd.W(7));
-    DodajPozycjeWybor(QStringLiteral("P_8"), fd.W(8));
-    DodajPozycjeWybor(QStringLiteral("P_11"), fd.WSub(11, 1));
-    dodajCzescC();
-    DodajKwoty2(59, 62);
-    // A return of one person keeps a spouse's column from a joint settlement aside: it does
-    // not go out.
-    const engine::FormularzZestawienie* zestaw = fd.Zestawienie();
-    const bool wspolnie = zestaw && zestaw->nSklada == 2;
-    for (int off : {0, 57}) {
-        if (off != 0 && !wspolnie) break;
-        DodajKwoty2222C22(63 + off);
-        DodajKwoty22C(70 + off);
-        DodajKwoty2222C2(73 + off);
-        DodajKwoty2222C(79 + off);
-        DodajKwoty2222C22(84 + off);
-        DodajKwoty2222C(91 + off);
-        DodajKwoty2222C22(96 + off);
-        DodajKwoty2222(103 + off);
-        DodajKwoty2222(107 + off);
-        DodajKwoty2222C(111 + off);
-        DodajKwoty222C(116 + off);
-    }
-    for (int n : {177, 178}) {
-        if (!CzyJestJakasKwota(n) && !CzyJestJakasKwota(n + 2)) continue;
-        DodajPozycjeKwote2(nazwaPozycji(n), fd.W(n), true);
-        DodajPozycjeKwote2(nazwaPozycji(n + 2), fd.W(n + 2), true);
-    }
-    DodajKwoty2(181, 184);
-    for (int k : {0, 1}) {
-        const QString zrodla = suite::trimBlanks(fd.Pole(185, 2 + k));
-        if (fd.W(186 + k).isZero() && zrodla.isEmpty()) continue;
-        DodajPozycje(QStringLiteral("P_185_") + QString::number(1 + k), zrodla, true);
-        DodajPozycjeKwote2(nazwaPozycji(186 + k), fd.W(186 + k), true);
-    }
-    DodajKwotySkladki(188, 190);
-    DodajKwotySkladki(189, 191);
-    DodajKwoty2(192, 208);
-    for (int n : {209, 210}) {
-        if (!CzyJestJakasKwota(n) && !CzyJestJakasKwota(n + 2) && !CzyJestJakasKwota(n + 4) && !CzyJestJakasKwota(n + 6))
-            continue;
-        DodajPozycjeKwote2(nazwaPozycji(n), fd.W(n), true);
-        DodajKwoty2(n + 2);
-        DodajKwoty2(n + 4);
-        DodajKwoty2(n + 6);
-    }
-    DodajKwoty2(217, 220);
-    DodajKwoty2(221, 221, true);
-    DodajKwoty2(222, 223);
-    DodajKwotyC(224, 224, true);
-    DodajKwoty2(225, 225, true);
-    DodajKwoty2(226, 228);
-    DodajKwoty2(229, 229, true);
-    DodajKwotySkladki(230, 232);
-    DodajKwotySkladki(231, 233);
-    DodajKwoty2(234, 235);
-    DodajKwoty2(236, 236, true);
-    DodajKwoty2(237);
-    DodajKwotyC(238, 238, true);
-    DodajKwoty2(239);
-    DodajJednaKwote2Z(240, 241);
-    dodajMiesiace(242);
-    if (wspolnie) dodajMiesiace(294);
-    if (CzyJestJakasKwota(346, 350)) {
-        DodajKwoty2(346, 349);
-        DodajKwoty2(350, 350, true);
-    }
-    DodajKwotyC(351, 352);
-    DodajKwoty2(353, 360);
-    DodajKwotyC(361, 362);
-    DodajJednaKwote2Z(363, 365);
-    DodajKwoty2(364);
-    DodajKwoty2(366);
-    DodajKwotyCWszystkie(367, 438, false);
-    DodajKwoty2(439);
-    DodajOPP(440);
-    DodajPozycje(QStringLiteral("P_444"), fd.PoleWszystkie(444));
-
-    // Counted over the annexes that will be attached, not taken from the form's box.
-    engine::FormularzZestawienie* z = fd.Zestawienie();
-    const QList<int> handled = osoby();
-    auto ile = [&](auto&& warunek) {
-        int n = 0;
-        for (int o : handled)
-            if (z && warunek(o)) ++n;
-        return n;
-    };
-    const auto dzialalnosc = [&](const char* kod) {
-        return Decimal(ile([&](int o) {
-            return kopiaDoZalaczenia(*z, o, QString::fromLatin1(kod), kDzialalnoscPit36) != nullptr;
-        }));
-    };
-    DodajPozycjeNaturalna(QStringLiteral("P_445"), dzialalnosc("PITB"));
-    DodajPozycjeNaturalna(QStringLiteral("P_446"), dzialalnosc("PITBR"));
-    DodajPozycjeNaturalna(QStringLiteral("P_456"), fd.W(456));
-    DodajPozycjeNaturalna(QStringLiteral("P_450"), fd.W(450));
-    DodajPozycjeNaturalna(QStringLiteral("P_447"), Decimal(ile([&](int o) { return z->nPit36PitDS[o] > 0; })));
-    DodajPozycjeWybor(QStringLiteral("P_448"), fd.W(448));
-    DodajPozycjeWybor(QStringLiteral("P_449"), fd.W(449));
-    DodajPozycjeWybor(QStringLiteral("P_451"), fd.W(451));
-    DodajPozycjeWybor(QStringLiteral("P_452"), fd.W(452));
-    DodajPozycjeWybor2(QStringLiteral("P_461"), fd.W(461));
-    DodajPozycjeWybor3(QStringLiteral("P_462"), fd.W(462));
-    DodajPozycje(QStringLiteral("P_463"), fd.PoleWszystkie(463));
-    DodajPozycjeWybor2(QStringLiteral("P_453"), fd.W(453));
-    DodajPozycjeWybor(QStringLiteral("P_454"), fd.W(454));
-    // Every copy goes out as its own annex, so the count is of copies, as the return counts them.
-    int kopieZG = 0;
-    for (int o : handled)
-        if (z) kopieZG += int(pit36KopieZG(*z, o).size());
-    DodajPozycjeNaturalna(QStringLiteral("P_455"), Decimal(kopieZG));
-    DodajPozycjeWybor2(QStringLiteral("P_457"), Decimal(ile([&](int o) { return z->nPit36PitMIT[o] > 0; })));
-    DodajPozycjeWybor2(QStringLiteral("P_458"), fd.W(458));
-    DodajPozycjeNaturalna(QStringLiteral("P_459"), fd.W(459));
-    DodajPozycjeNaturalna(QStringLiteral("P_460"), fd.W(460));
-    if (!suite::trimBlanks(fd.Pole(467, 1)).isEmpty()) dodajRachunek();
-    DodajPozycjeWybor(QStringLiteral("P_468_1"), fd.WSub(468, 1));
-    DodajPozycjeWybor(QStringLiteral("P_468_2"), fd.WSub(468, 2));
-
+    for (const PozycjaPit36& p : opis_.pozycje)
+        dodaj(p);
     dodajZalaczniki();
-
-    cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(229), 2);
-    if (fd.W(363) > Decimal(0)) cKwotaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(363), 2);
-    if (fd.W(365) > Decimal(0)) cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(365), 2);
+    UstawKwotyPodgladu(opis_.podatek, opis_.doZaplaty, opis_.nadplata);
     return EDeklaracja::Stworz();
 }
 
-void EDeklaracjaPit36::dodajCzescC() {
+void EDeklaracjaPit36::dodaj(const PozycjaPit36& p) {
+    using R = PozycjaPit36::Rodzaj;
     engine::FormularzDane& fd = *oFD;
-    for (int n = 36; n <= 41; ++n)
-        DodajPozycjeWybor(nazwaPozycji(n), fd.W(n));
-    for (int k : {0, 1}) {
-        const int n = 42 + k;
-        if (fd.W(n).isZero()) continue;
-        DodajPozycjeWybor(nazwaPozycji(n), fd.W(n));
-        // An empty year is a gap to fill in, not the year 0.
-        const QString nazwa = QStringLiteral("P_58_") + QString::number(1 + k);
-        if (suite::trimBlanks(fd.Pole(58, 1 + k)).isEmpty())
-            DodajUwage(QStringLiteral("Brak wartości w polu ") + nazwa);
-        else
-            DodajPozycjeRok(nazwa, fd.WSub(58, 1 + k), true);
+    const int n = p.od;
+    const QString nazwa = nazwaPozycji(n);
+    switch (p.rodzaj) {
+    case R::Wybor4: DodajPozycjeWybor4(nazwa, fd.W(n)); break;
+    case R::Wybor: DodajPozycjeWybor(nazwa + QString::fromLatin1(p.przyrostek), fd.WSub(n, p.k)); break;
+    case R::Wybor2: DodajPozycjeWybor2(nazwa, fd.W(n)); break;
+    case R::Wybor3: DodajPozycjeWybor3(nazwa, fd.W(n)); break;
+    case R::Naturalna: DodajPozycjeNaturalna(nazwa, fd.W(n)); break;
+    case R::Tekst: DodajPozycje(nazwa, fd.PoleWszystkie(n)); break;
+    case R::Kwoty2: DodajKwoty2(n, std::max(n, p.doPozycji)); break;
+    case R::Kwoty2Wymagane: DodajKwoty2(n, std::max(n, p.doPozycji), true); break;
+    case R::KwotyC: DodajKwotyC(n, std::max(n, p.doPozycji)); break;
+    case R::KwotaCWymagana: DodajKwotyC(n, n, true); break;
+    case R::Skladki: DodajKwotySkladki(n, p.doPozycji); break;
+    case R::Para:
+        if (!CzyJestJakasKwota(n) && !CzyJestJakasKwota(p.doPozycji)) break;
+        DodajPozycjeKwote2(nazwa, fd.W(n), true);
+        DodajPozycjeKwote2(nazwaPozycji(p.doPozycji), fd.W(p.doPozycji), true);
+        break;
+    case R::Czworka:
+        if (!CzyJestJakasKwota(n) && !CzyJestJakasKwota(n + 2) && !CzyJestJakasKwota(n + 4) && !CzyJestJakasKwota(n + 6))
+            break;
+        DodajPozycjeKwote2(nazwa, fd.W(n), true);
+        for (int m : {n + 2, n + 4, n + 6})
+            DodajKwoty2(m);
+        break;
+    case R::ZWymaganaOstatnia:
+        if (!CzyJestJakasKwota(n, p.doPozycji)) break;
+        DodajKwoty2(n, p.doPozycji - 1);
+        DodajKwoty2(p.doPozycji, p.doPozycji, true);
+        break;
+    case R::Zrodla: {
+        const QString zrodla = suite::trimBlanks(fd.Pole(n, p.k + 1));
+        if (fd.W(p.doPozycji).isZero() && zrodla.isEmpty()) break;
+        DodajPozycje(nazwa + QStringLiteral("_%1").arg(p.k), zrodla, true);
+        DodajPozycjeKwote2(nazwaPozycji(p.doPozycji), fd.W(p.doPozycji), true);
+        break;
     }
-    for (int n : {44, 45, 46, 47, 48, 50, 49, 51, 52, 53, 54, 55, 56, 57})
-        DodajPozycjeWybor(nazwaPozycji(n), fd.W(n));
+    case R::Zwolnienie:
+    case R::ZwolnienieZUwaga: dodajZwolnienie(p); break;
+    case R::JednaKwota2Z: DodajJednaKwote2Z(n, p.doPozycji); break;
+    case R::Dochody: DodajDochody(opis_.dochody, opis_.malzonekDochodow); break;
+    case R::ZaliczkiWierszami:
+    case R::ZaliczkiKomorkami: dodajZaliczki(p); break;
+    case R::Opp: DodajOPP(n); break;
+    case R::Rachunek:
+        if (!suite::trimBlanks(fd.Pole(n + 3, 1)).isEmpty()) dodajRachunek(n);
+        break;
+    case R::OsobyZPitB:
+    case R::OsobyZPitBR:
+    case R::OsobyZPitDS:
+    case R::OsobyZPitMIT:
+    case R::KopiePitZG: DodajPozycjeNaturalna(nazwa, Decimal(ileOsob(p))); break;
+    case R::OsobyZPitMITWybor2: DodajPozycjeWybor2(nazwa, Decimal(ileOsob(p))); break;
+    }
 }
 
-// One person's monthly table: months 1 to 6, then 7 to 12 and the year's total, four columns.
-void EDeklaracjaPit36::dodajMiesiace(int b) {
+// The exemption's box, then its year; nothing when the box is not ticked.
+void EDeklaracjaPit36::dodajZwolnienie(const PozycjaPit36& p) {
+    using R = PozycjaPit36::Rodzaj;
     engine::FormularzDane& fd = *oFD;
-    for (int r = 1; r <= 13; ++r) {
-        const int first = r <= 6 ? b + (r - 1) : b + 24 + (r - 7);
-        const int step = r <= 6 ? 6 : 7;
-        const int kolumny[] = {first, first + step, first + 2 * step, first + 3 * step};
-        bool cos = false;
-        for (int n : kolumny)
-            cos = cos || !fd.W(n).isZero();
-        if (!cos) continue;
-        DodajPozycjeKwoteC(nazwaPozycji(kolumny[0]), fd.W(kolumny[0]), true);
-        for (int c = 1; c < 4; ++c)
-            DodajPozycjeKwoteC(nazwaPozycji(kolumny[c]), fd.W(kolumny[c]));
+    if (fd.WSub(p.od, p.k).isZero()) return;
+    DodajPozycjeWybor(nazwaPozycji(p.od) + QString::fromLatin1(p.przyrostek), fd.WSub(p.od, p.k));
+    const QString rok = nazwaPozycji(p.doPozycji) + QStringLiteral("_%1").arg(p.kDo);
+    // An empty year is a gap to fill in, not the year 0.
+    if (p.rodzaj == R::ZwolnienieZUwaga && suite::trimBlanks(fd.Pole(p.doPozycji, p.kDo)).isEmpty())
+        DodajUwage(QStringLiteral("Brak wartości w polu ") + rok);
+    else
+        DodajPozycjeRok(rok, fd.WSub(p.doPozycji, p.kDo), true);
+}
+
+// Each person's advances by month: months 1 to 6, then 7 to 12 and the year's total, in four
+// columns; the spouse's only in a joint settlement.
+void EDeklaracjaPit36::dodajZaliczki(const PozycjaPit36& p) {
+    using R = PozycjaPit36::Rodzaj;
+    engine::FormularzDane& fd = *oFD;
+    const engine::FormularzZestawienie* z = fd.Zestawienie();
+    const bool wspolnie = z && z->nSklada == 2;
+    for (int b : {opis_.zaliczkiPodatnika, opis_.zaliczkiMalzonka}) {
+        if (b != opis_.zaliczkiPodatnika && !wspolnie) break;
+        for (int r = 1; r <= 13; ++r) {
+            const int first = r <= 6 ? b + (r - 1) : b + 24 + (r - 7);
+            const int step = r <= 6 ? 6 : 7;
+            const int kolumny[] = {first, first + step, first + 2 * step, first + 3 * step};
+            if (p.rodzaj == R::ZaliczkiKomorkami) {
+                for (int c : kolumny)
+                    DodajPozycjeKwoteC(nazwaPozycji(c), fd.W(c), c == p.k);
+                continue;
+            }
+            bool cos = false;
+            for (int c : kolumny)
+                cos = cos || !fd.W(c).isZero();
+            if (!cos) continue;
+            DodajPozycjeKwoteC(nazwaPozycji(kolumny[0]), fd.W(kolumny[0]), true);
+            for (int c = 1; c < 4; ++c)
+                DodajPozycjeKwoteC(nazwaPozycji(kolumny[c]), fd.W(kolumny[c]));
+        }
     }
 }
 
-void EDeklaracjaPit36::dodajRachunek() {
-    engine::FormularzDane& fd = *oFD;
-    DodajPozycjeWybor(QStringLiteral("P_464_1"), fd.WSub(464, 1));
-    DodajPozycjeWybor(QStringLiteral("P_464_2"), fd.WSub(464, 2));
-    DodajTekst(465, true);
-    if (!suite::trimBlanks(fd.Pole(466)).isEmpty() || !suite::trimBlanks(fd.Pole(467, 2)).isEmpty()) {
-        DodajPozycje(QStringLiteral("P_466A"), PrzygotujKodKraju(fd.Pole(466)), true);
-        DodajPozycje(QStringLiteral("P_467_2"), fd.Pole(467, 2), true);
+// Counted over the annexes that will be attached, not taken from the form's boxes.
+int EDeklaracjaPit36::ileOsob(const PozycjaPit36& p) const {
+    using R = PozycjaPit36::Rodzaj;
+    const engine::FormularzZestawienie* z = oFD->Zestawienie();
+    if (!z) return 0;
+    int n = 0;
+    for (int o : osoby()) {
+        switch (p.rodzaj) {
+        case R::OsobyZPitB: n += kopiaDoZalaczenia(*z, o, QStringLiteral("PITB"), opis_.dzialalnosc) != nullptr; break;
+        case R::OsobyZPitBR: n += kopiaDoZalaczenia(*z, o, QStringLiteral("PITBR"), opis_.dzialalnosc) != nullptr; break;
+        case R::OsobyZPitDS: n += z->nPit36PitDS[o] > 0; break;
+        case R::OsobyZPitMIT:
+        case R::OsobyZPitMITWybor2: n += z->nPit36PitMIT[o] > 0; break;
+        // Every copy goes out as its own annex, so the count is of copies.
+        case R::KopiePitZG: n += int(pit36KopieZG(*z, o).size()); break;
+        default: break;
+        }
     }
-    DodajPozycje(QStringLiteral("P_467_1"), numerRachunku(fd.Pole(467, 1)), true);
+    return n;
+}
+
+void EDeklaracjaPit36::dodajRachunek(int n) {
+    engine::FormularzDane& fd = *oFD;
+    DodajPozycjeWybor(QStringLiteral("P_%1_1").arg(n), fd.WSub(n, 1));
+    DodajPozycjeWybor(QStringLiteral("P_%1_2").arg(n), fd.WSub(n, 2));
+    DodajTekst(n + 1, true);
+    if (!suite::trimBlanks(fd.Pole(n + 2)).isEmpty() || !suite::trimBlanks(fd.Pole(n + 3, 2)).isEmpty()) {
+        DodajPozycje(QStringLiteral("P_%1A").arg(n + 2), PrzygotujKodKraju(fd.Pole(n + 2)), true);
+        DodajPozycje(QStringLiteral("P_%1_2").arg(n + 3), fd.Pole(n + 3, 2), true);
+    }
+    DodajPozycje(QStringLiteral("P_%1_1").arg(n + 3), numerRachunku(fd.Pole(n + 3, 1)), true);
 }
 
 void EDeklaracjaPit36::dodajZalaczniki() {
@@ -251,7 +338,7 @@ void EDeklaracjaPit36::dodajZalaczniki() {
     const int osoba = fd.nSklada.value_or(1);
     const QList<int> handled = osoby();
     const QString pit36 = QStringLiteral("PIT36");
-    dodajZalacznikiDzialalnosci(*this, handled, kDzialalnoscPit36);
+    dodajZalacznikiDzialalnosci(*this, handled, opis_.dzialalnosc);
     for (int o : handled)
         if (z->lPit36PitZ[o])
             DodajJakoZalacznik(QStringLiteral("z36"), z->ZnajdzFormularz(o, QStringLiteral("PITZ"), std::nullopt, pit36), 1);
@@ -278,16 +365,12 @@ void EDeklaracjaPit36::dodajZalaczniki() {
     if (ordZuMaUzasadnienie(ordzu)) DodajJakoZalacznik(QStringLiteral("zzu"), ordzu);
 }
 
-const QList<QPair<QString, QString>>& EDeklaracjaPit36::przestrzenie() const {
-    return przestrzenieNazw();
-}
-
 std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit36::nowyNaglowek() const {
-    return std::make_unique<EDeklaracjaNaglowekPit36>(oFD);
+    return std::make_unique<EDeklaracjaNaglowekZeznania>(oFD, opis_.naglowek);
 }
 
 const EDeklaracjaNaglowek* EDeklaracjaPit36::naglowekZeznania() const {
-    return dynamic_cast<const EDeklaracjaNaglowekPit36*>(oNaglowek.get());
+    return dynamic_cast<const EDeklaracjaNaglowekZeznania*>(oNaglowek.get());
 }
 
 void registerPit36EDeclaration(engine::FormRegistry& registry) {

@@ -5,20 +5,15 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "forms/engine/page/NumberText.h"
 #include "forms/engine/window/FormExchange.h"
 #include "suite/Text.h"
 
 namespace edeclaration {
 
-using suite::Decimal;
 using R = PozycjaPit37::Rodzaj;
 using G = WierszDochodowEDeklaracji::Grupa;
 
 namespace {
-
-// The schema host of the forms' namespaces.
-const QString kPit37Host = QStringLiteral("http://crd.gov.pl");
 
 constexpr PozycjaPit37 kPozycje2019[] = {
     {R::Wybor4, 6},
@@ -96,24 +91,16 @@ EDeklaracjaPit37::EDeklaracjaPit37(engine::FormularzDane* fd, const OpisEDeklara
 }
 
 QList<QPair<QString, QString>> EDeklaracjaPit37::przestrzenieNazw(const OpisEDeklaracjiPit37& opis) {
-    QList<QPair<QString, QString>> ns;
-    for (const PrzestrzenNazw& p : opis.przestrzenie)
-        ns.append({QString::fromLatin1(p.atrybut), kPit37Host + QString::fromLatin1(p.sciezka)});
-    return ns;
+    return przestrzenieZTabeli(opis.przestrzenie);
 }
 
 EDeklaracja& EDeklaracjaPit37::Stworz() {
-    engine::FormularzDane& fd = *oFD;
     StworzPoczatekZeznania();
     for (const PozycjaPit37& p : opis_.pozycje)
         dodaj(p);
     dodajZalaczniki();
 
-    cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.podatek), 2);
-    if (fd.W(opis_.doZaplaty) > Decimal(0))
-        cKwotaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.doZaplaty), 2);
-    if (fd.W(opis_.nadplata) > Decimal(0))
-        cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.nadplata), 2);
+    UstawKwotyPodgladu(opis_.podatek, opis_.doZaplaty, opis_.nadplata);
     return EDeklaracja::Stworz();
 }
 
@@ -138,30 +125,10 @@ void EDeklaracjaPit37::dodaj(const PozycjaPit37& p) {
     case R::Skladki: DodajKwotySkladki(n); break;
     case R::JednaKwotaCZ: DodajJednaKwoteCZ(n, p.doPozycji); break;
     case R::Opp: DodajOPP(n); break;
-    case R::Dochody: dodajDochody(); break;
+    case R::Dochody: DodajDochody(opis_.dochody, opis_.malzonekDochodow); break;
     case R::Rachunek:
         if (!suite::trimBlanks(fd.Pole(n + 3, 1)).isEmpty()) dodajRachunek(n);
         break;
-    }
-}
-
-void EDeklaracjaPit37::dodajDochody() {
-    // A return of one person keeps a spouse's column from a joint settlement aside: it does
-    // not go out.
-    const engine::FormularzZestawienie* zestaw = oFD->Zestawienie();
-    const bool wspolnie = zestaw && zestaw->nSklada == 2;
-    for (int off : {0, opis_.malzonekDochodow}) {
-        if (off != 0 && !wspolnie) break;
-        for (const WierszDochodowEDeklaracji& w : opis_.dochody) {
-            const int n = w.pierwsza + off;
-            switch (w.grupa) {
-            case G::Kwoty2222C22: DodajKwoty2222C22(n); break;
-            case G::Kwoty22C: DodajKwoty22C(n); break;
-            case G::Kwoty2222C: DodajKwoty2222C(n); break;
-            // The taxpayer's totals row always goes out, the spouse's only when it holds an amount.
-            case G::Razem: DodajKwoty222C(n, off == 0); break;
-            }
-        }
     }
 }
 

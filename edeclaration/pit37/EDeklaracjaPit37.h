@@ -38,19 +38,6 @@ struct PozycjaPit37 {
     int doPozycji = 0;
 };
 
-// One row group of the income table: how it goes out and its first position (the taxpayer's).
-struct WierszDochodowEDeklaracji {
-    enum class Grupa { Kwoty2222C22, Kwoty22C, Kwoty2222C, Razem };
-    Grupa grupa;
-    int pierwsza;
-};
-
-// A namespace declared on the document's root: its attribute and its path under the schema host.
-struct PrzestrzenNazw {
-    const char* atrybut;
-    const char* sciezka;
-};
-
 // A year's PIT-37 e-declaration: its header, the class name a stored set reads it back by, the
 // body's groups, the income table's rows and the spouse's offset, the positions of the tax, the
 // amount to pay and the overpayment the list shows, and the root's namespaces.
@@ -90,7 +77,6 @@ class EDeklaracjaPit37 : public EDeklaracjaZeznania {
 
   private:
     void dodaj(const PozycjaPit37& p);
-    void dodajDochody();
     void dodajZalaczniki();
     void dodajRachunek(int n);
 

@@ -403,8 +403,9 @@ inline void expectDrawnTexts(Built& b, const std::vector<const char*>& drawn, co
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
     for (const char* s : absent)
         EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
-    if (!start.isEmpty())
+    if (!start.isEmpty()) {
         EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const QString& s) { return s.startsWith(start); })) << start.toStdString();
+    }
 }
 
 // Every text of a window that the user cannot read whole: a label, button or field cut by its

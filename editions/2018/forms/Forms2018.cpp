@@ -24,6 +24,7 @@
 #include "returns/pit28b/2018/open/Pit28B2018Opener.h"
 #include "returns/pit2k/2018/Pit2K2018.h"
 #include "returns/pit37/2018/Pit37_2018.h"
+#include "returns/pit36/2018/edeclaration/EDeklaracjaPit36_2018.h"
 #include "returns/pit37/2018/edeclaration/EDeklaracjaPit37_2018.h"
 #include "returns/pit37/2018/open/Pit37Opener2018.h"
 #include "returns/pit36l/2018/Pit36L_2018.h"
@@ -117,6 +118,7 @@ void registerForms2018(engine::FormRegistry& registry) {
     pit36::registerPit36_2018(registry);
     pit36::rok2018::registerPit36Opener2018(registry);
     pit36::rok2018::registerPit36Totals2018(registry);
+    pit36::rok2018::registerPit36EDeclaration(registry);
     pitbr::registerPitBR2018(registry);
     pitbr::registerPitBROpener_2018(registry);
     pit28a::registerPit28A(registry);
