@@ -27,7 +27,7 @@ struct UkladRekordu {
     int razem;                            // sub-fields in all
     std::map<int, int> naStronie, wOknie; // page fields by page, rows by window
     bool dwaMiejsca = false;              // every sub-field keeps 2 decimals
-    std::set<int> jednoPole;              // positions whose page sub-fields all show in one field
+    std::set<int> jednoPole{};            // positions whose page sub-fields all show in one field
 };
 
 // Each position's sub-fields, and each page's fields taken once, numbered 1 to the page's count.
