@@ -1,9 +1,11 @@
 // Tx2018 joined as its start-up joins it: the ribbon's "E-Deklaracje" reaches the shared list
 // window, in the 2018 edition's form.
+#include "tests/edeclaration/EDeclarationForms.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/ProgramTest.h"
 
 #include "app/PolaczModuly.h"
+#include "edeclaration/EDeklaracja.h"
 #include "edeclaration/sending/PlanEDeklaracji.h"
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
@@ -84,6 +86,23 @@ TEST_F(Tx2018, AListWhoseBuildsAllFailClaimsNoCreation) {
         EXPECT_TRUE(set->aEDeklaracje.empty());
         delete lista;
     }
+}
+
+// The PIT-36 of the 2018 program goes out as the 2018 form, not the 2019 one.
+TEST_F(Tx2018, TheListBuildsThe2018Pit36) {
+    auto set = nowyZestaw(1);
+    edecltest::fillPeople(*set, false);
+    set->lPit36[1] = true;
+    set->StworzFormularze();
+    engine::FormularzDane* pit36 = set->ZnajdzFormularz(1, QStringLiteral("PIT36"));
+    ASSERT_NE(pit36, nullptr);
+    pit36->T(9, QStringLiteral("Urząd Skarbowy w Bolesławcu"));
+    sending::PlanEDeklaracji* lista = sending::PlanEDeklaracji::init();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(set->aEDeklaracje.size(), 1u);
+    EXPECT_EQ(set->aEDeklaracje.front()->className(), QStringLiteral("EDeklaracjaPit36_2018"));
+    EXPECT_TRUE(set->aEDeklaracje.front()->cDokument.contains(QStringLiteral("kodSystemowy=\"PIT-36 (26)\"")));
+    delete lista;
 }
 
 } // namespace
