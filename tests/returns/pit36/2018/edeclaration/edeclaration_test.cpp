@@ -11,9 +11,6 @@
 #include "returns/pit36/2018/edeclaration/EDeklaracjaPit36_2018.h"
 #include "returns/pit36/Pit36Record.h"
 
-#include <QMap>
-#include <QRegularExpression>
-
 using engine::FormularzDane;
 using engine::FormularzZestawienie;
 using pit36::rok2018::EDeklaracjaPit36_2018;
@@ -45,7 +42,8 @@ struct Pit36EDecl2018 : ::testing::Test {
         if (przed) przed(*z);
         z->StworzFormularze();
         for (int o = 1; o <= (mode == 3 ? 2 : 1); ++o)
-            set({{5, 1, "2018"}, {6, 1, mode == 2 ? "2" : "1"}, {9, 1, "Urząd Skarbowy w Bolesławcu"}, {10, 1, "1"}}, o);
+            set({{5, 1, "2018"}, {6, 1, mode == 2 ? "2" : "1"}, {9, 1, "Urząd Skarbowy w Bolesławcu"}, {10, 1, "1"}},
+                o);
     }
     FormularzDane& ret(int o = 1) { return *z->ZnajdzFormularz(o, QStringLiteral("PIT36")); }
     void set(const Wartosci& values, int o = 1) {
@@ -150,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PositionCase{"way of taxation 5", 1, {{6, 1, "5"}}, nazwy({"P_6"}), {}},
         PositionCase{"way of taxation 0", 1, {{6, 1, "0"}}, nazwy({"P_6"}), {}},
-        PositionCase{"single parent", 1, {{6, 1, "4"}, {8, 1, "1"}}, nazwy({"P_6", "P_7", "P_8"}), {"P_6=4", "P_8=1"}}));
+        PositionCase{"single parent", 1, {{6, 1, "4"}, {8, 1, "1"}}, nazwy({"P_6", "P_7", "P_8"}),
+                     {"P_6=4", "P_8=1"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     PartC, Pit36Positions2018,
@@ -236,8 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {{219, 1, "700"}, {220, 1, "800"}, {237, 1, "1"}, {243, 1, "5"}, {264, 1, "7"}, {270, 1, "9"}},
                      kCzescK,
                      {"P_219=700", "P_237=1", "P_220=800", "P_243=5", "P_264=7", "P_248=0", "P_270=9"}},
-        PositionCase{"the spouse's advances jointly", 2, {{271, 1, "500"}, {289, 1, "3"}, {301, 1, "4"}, {322, 1, "50"}},
-                     kCzescK, {"P_248=0", "P_271=500", "P_289=3", "P_301=4", "P_322=50"}},
+        PositionCase{"the spouse's advances jointly", 2,
+                     {{271, 1, "500"}, {289, 1, "3"}, {301, 1, "4"}, {322, 1, "50"}}, kCzescK,
+                     {"P_248=0", "P_271=500", "P_289=3", "P_301=4", "P_322=50"}},
         PositionCase{"no spouse's advances on a return filed alone", 1, {{271, 1, "500"}, {322, 1, "50"}}, kCzescK,
                      {"P_248=0"}}));
 
@@ -310,8 +310,10 @@ TEST_F(Pit36EDecl2018, EveryPitBCopyOfBothPersonsTheTaxpayersFirst) {
     for (const suite::xml::Element& a : e.oXMLDeklaracja.firstChild(QStringLiteral("Zalaczniki")).children())
         written << a.name() + u'@' + a.namespaceUri() + u'=' +
                        a.firstChild(QStringLiteral("Podmiot1")).firstChild(QStringLiteral("ImiePierwsze")).text();
-    const QString b = QStringLiteral("zb36:Zalacznik_PIT_B@") + edecltest::kMf + QStringLiteral("2018/11/30/eD/PITB36/");
-    EXPECT_EQ(written, (QStringList{b + QStringLiteral("=Jan"), b + QStringLiteral("=Jan"), b + QStringLiteral("=Anna")}));
+    const QString b =
+        QStringLiteral("zb36:Zalacznik_PIT_B@") + edecltest::kMf + QStringLiteral("2018/11/30/eD/PITB36/");
+    EXPECT_EQ(written,
+              (QStringList{b + QStringLiteral("=Jan"), b + QStringLiteral("=Jan"), b + QStringLiteral("=Anna")}));
 }
 
 // Every kind at once in a joint return: the table's order, each person's in turn (the own
@@ -440,19 +442,9 @@ TEST_F(Pit36EDecl2018, AnOrdZuWithoutJustificationIsNoAnnex) {
 TEST_F(Pit36EDecl2018, TheRootDeclaresTheSixteenNamespaces) {
     compose();
     EDeklaracjaPit36_2018& e = build();
-    const QString doc = e.cDokument;
-    const qsizetype od = doc.indexOf(QStringLiteral("<Deklaracja"));
-    ASSERT_GE(od, 0);
-    const QString korzen = doc.mid(od, doc.indexOf(u'>', od) - od);
-    static const QRegularExpression deklaracja(QStringLiteral("(xmlns(?::\\w+)?)=\"([^\"]*)\""));
-    QStringList declared;
-    for (auto m = deklaracja.globalMatch(korzen); m.hasNext();) {
-        const QRegularExpressionMatch d = m.next();
-        declared << d.captured(1) + u'=' + d.captured(2);
-    }
     const QString form = QStringLiteral("http://crd.gov.pl/wzor/2018/12/12/6359/");
     const auto mf = [](const char* path) { return edecltest::kMf + QString::fromLatin1(path); };
-    EXPECT_EQ(declared, (QStringList{
+    EXPECT_EQ(edecltest::rootDeclarations(e.cDokument), (QStringList{
                             QStringLiteral("xmlns=") + form,
                             QStringLiteral("xmlns:czmt=") + mf("2018/11/30/eD/SPRMT/"),
                             QStringLiteral("xmlns:etd=") + mf("2018/08/24/eD/DefinicjeTypy/"),
@@ -529,13 +521,7 @@ TEST_F(Pit36EDecl2018, TheSubjectsFollowThePublishedStructures) {
     EDeklaracjaPit36_2018& e = build();
     ASSERT_TRUE(e.oXMLDocument);
     ASSERT_FALSE(e.oXMLDeklaracja.firstChild(QStringLiteral("Podmiot2")).isNull());
-    suite::xml::resetRefusedUrls();
-    suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
-    QStringList errors;
-    EXPECT_TRUE(e.oXMLDocument->validate(edecltest::dataPath(QStringLiteral("2018/PIT-36(26)_podmioty_test.xsd")),
-                                         &errors))
-        << errors.join(u'\n').toStdString();
-    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+    edecltest::expectValidAt(e, edecltest::dataPath(QStringLiteral("2018/PIT-36(26)_podmioty_test.xsd")));
 }
 
 // The 2019 registration keeps its own class; only the 2018 one builds the 2018 class.
