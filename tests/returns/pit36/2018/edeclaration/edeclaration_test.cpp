@@ -333,28 +333,31 @@ TEST_F(Pit36EDecl2018, AJointReturnCarriesEveryKindInTheTablesOrder) {
         s.lPitM[1] = true;
         s.lPitM[2] = true;
         s.nPit36PitO[1] = 1;
-        s.nPitZG[1] = 2;
+        s.nPitZG[1] = 3;
         s.nPitZG[2] = 1;
         s.nPit36PitMIT[2] = 1;
         s.lPit36OrdZU[1] = true;
     });
-    markPitZg(1, {QStringLiteral("PIT36"), QStringLiteral("PIT38")});
+    markPitZg(1, {QStringLiteral("PIT36"), QStringLiteral("PIT38"), QStringLiteral("PIT36")});
     markPitZg(2, {QStringLiteral("PIT36")});
     FormularzDane* ordzu = z->ZnajdzFormularz(1, QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("PIT36"));
     ASSERT_NE(ordzu, nullptr);
     ordzu->TSub(13, 1, QStringLiteral("Korekta przychodu."));
     EDeklaracjaPit36_2018& e = build();
     ASSERT_EQ(prefixes(e), (QStringList{"zb36", "zb36", "zbr36", "zbr36", "z36", "zds36", "zd", "z2k", "zm", "zm",
-                                        "zo3x", "zg36", "zg36", "zmt36", "zzu"}));
+                                        "zo3x", "zg36", "zg36", "zg36", "zmt36", "zzu"}));
     QList<std::optional<int>> whose;
     for (const auto& a : e.aZalaczniki)
         whose << a->oFD->nSklada;
     const std::optional<int> none;
-    EXPECT_EQ(whose, (QList<std::optional<int>>{1, 2, 1, 2, 2, 1, none, none, 1, 2, 1, 1, 2, 2, 1}));
-    EXPECT_EQ(e.aZalaczniki[11]->oFD, z->WybierzWszystkie(1, QStringLiteral("PITZG")).value(0));
-    // Two persons with a PIT/BR, one with a PIT/DS, two PIT/ZG copies going out, one PIT/MIT.
+    EXPECT_EQ(whose, (QList<std::optional<int>>{1, 2, 1, 2, 2, 1, none, none, 1, 2, 1, 1, 1, 2, 2, 1}));
+    const QList<FormularzDane*> zg = z->WybierzWszystkie(1, QStringLiteral("PITZG"));
+    EXPECT_EQ(e.aZalaczniki[11]->oFD, zg.value(0));
+    EXPECT_EQ(e.aZalaczniki[12]->oFD, zg.value(2));
+    // Two persons with a PIT/BR, one with a PIT/DS, one with a PIT/MIT; each PIT/ZG copy going
+    // out is counted, so two persons' copies count 3.
     EXPECT_EQ(edecltest::onlyPositions(e, nazwy({"P_421", "P_422", "P_429", "P_430"})),
-              (QStringList{"P_421=2", "P_422=1", "P_429=2", "P_430=1"}));
+              (QStringList{"P_421=2", "P_422=1", "P_429=3", "P_430=1"}));
 }
 
 // A counter that promises a copy the set does not hold: no annex and no count.
