@@ -180,17 +180,40 @@ inline QStringList annexPrefixes(const edeclaration::EDeklaracja& e) {
     return out;
 }
 
-// The return's document validates offline against its schema file `schema`. The annexes it
-// carries may be this fixture's stand-ins, which follow no annex schema: the program's own
-// annexes are checked, with the return's own check, in tests/edeclaration/program.
-inline void expectSchemaValid(edeclaration::EDeklaracja& e, const char* schema) {
+// The document of `e` validates offline against the schema file at `schemaPath`, the published
+// schemas it imports resolved through the program's catalog.
+inline void expectValidAt(edeclaration::EDeklaracja& e, const QString& schemaPath) {
     ASSERT_TRUE(e.oXMLDocument);
     suite::xml::resetRefusedUrls();
     suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
     QStringList errors;
-    EXPECT_TRUE(e.oXMLDocument->validate(edeclaration::KatalogSchematow() + u'/' + QString::fromLatin1(schema), &errors))
-        << schema << ": " << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(e.oXMLDocument->validate(schemaPath, &errors))
+        << schemaPath.toStdString() << ": " << errors.join(u'\n').toStdString();
     EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+}
+
+// The return's document validates offline against its schema file `schema`. The annexes it
+// carries may be this fixture's stand-ins, which follow no annex schema: the program's own
+// annexes are checked, with the return's own check, in tests/edeclaration/program.
+inline void expectSchemaValid(edeclaration::EDeklaracja& e, const char* schema) {
+    expectValidAt(e, edeclaration::KatalogSchematow() + u'/' + QString::fromLatin1(schema));
+}
+
+// The namespace declarations on the root element of a written document, as "attribute=URI"
+// in the order they are written.
+inline QStringList rootDeclarations(const QString& document) {
+    const qsizetype od = document.indexOf(QStringLiteral("<Deklaracja"));
+    if (od < 0) return {};
+    const QString korzen = document.mid(od, document.indexOf(u'>', od) - od);
+    QStringList out;
+    const QString xmlns = QStringLiteral(" xmlns");
+    for (qsizetype i = korzen.indexOf(xmlns); i >= 0; i = korzen.indexOf(xmlns, i + 1)) {
+        const qsizetype rowne = korzen.indexOf(QStringLiteral("=\""), i);
+        const qsizetype koniec = korzen.indexOf(u'"', rowne + 2);
+        if (rowne < 0 || koniec < 0) break;
+        out << korzen.mid(i + 1, rowne - i - 1) + u'=' + korzen.mid(rowne + 2, koniec - rowne - 2);
+    }
+    return out;
 }
 
 // An annex's own document (built without a parent), with its prefix and "etd:" declared as the

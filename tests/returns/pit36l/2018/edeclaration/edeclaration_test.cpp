@@ -9,7 +9,6 @@
 #include "returns/pit36l/2018/edeclaration/EDeklaracjaPit36L2018.h"
 
 #include <QMap>
-#include <QRegularExpression>
 
 namespace {
 
@@ -41,13 +40,7 @@ struct Pit36LEDecl2018 : ::testing::Test {
     }
     // The document against the tests' PIT-36L (15) schema, offline.
     void expectValid(EDeklaracjaPit36L& e) {
-        ASSERT_TRUE(e.oXMLDocument);
-        suite::xml::resetRefusedUrls();
-        suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
-        QStringList errors;
-        EXPECT_TRUE(e.oXMLDocument->validate(edecltest::dataPath(QStringLiteral("2018/PIT-36L(15)_v1-0E.xsd")), &errors))
-            << errors.join(u'\n').toStdString();
-        EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+        edecltest::expectValidAt(e, edecltest::dataPath(QStringLiteral("2018/PIT-36L(15)_v1-0E.xsd")));
     }
     EDeklaracjaPit36L& build() {
         z->StworzEDeklaracje(form());
@@ -199,18 +192,11 @@ TEST_F(Pit36LEDecl2018, TheTaxpayerByNipWithoutAddress) {
 TEST_F(Pit36LEDecl2018, TheRootDeclaresTheElevenNamespaces) {
     compose();
     EDeklaracjaPit36L& e = build();
-    // As written on the document's root.
-    const QString doc = e.cDokument;
-    const qsizetype od = doc.indexOf(QStringLiteral("<Deklaracja"));
-    ASSERT_GE(od, 0);
-    const QString korzen = doc.mid(od, doc.indexOf(u'>', od) - od);
-    static const QRegularExpression deklaracja(QStringLiteral("(xmlns(?::\\w+)?)=\"([^\"]*)\""));
     QStringList nazwyAtrybutow;
     QMap<QString, QString> uri;
-    for (auto m = deklaracja.globalMatch(korzen); m.hasNext();) {
-        const QRegularExpressionMatch d = m.next();
-        nazwyAtrybutow << d.captured(1);
-        uri[d.captured(1)] = d.captured(2);
+    for (const QString& d : edecltest::rootDeclarations(e.cDokument)) {
+        nazwyAtrybutow << d.section(u'=', 0, 0);
+        uri[d.section(u'=', 0, 0)] = d.section(u'=', 1);
     }
     EXPECT_EQ(nazwyAtrybutow, (QStringList{"xmlns", "xmlns:czmt", "xmlns:etd", "xmlns:tns", "xmlns:zb36l", "xmlns:zbr36l",
                                            "xmlns:zds36l", "xmlns:zg36l", "xmlns:zmt36l", "xmlns:z36l", "xmlns:zzu"}));

@@ -213,13 +213,7 @@ TEST_F(Pit37EDecl2018, TheSubjectsFollowThePublishedStructures) {
     EDeklaracjaPit37_2018& e = build();
     ASSERT_TRUE(e.oXMLDocument);
     ASSERT_FALSE(e.oXMLDeklaracja.firstChild(QStringLiteral("Podmiot2")).isNull());
-    suite::xml::resetRefusedUrls();
-    suite::xml::useCatalog(edeclaration::KatalogSchematow() + QStringLiteral("/catalog.xml"));
-    QStringList errors;
-    EXPECT_TRUE(e.oXMLDocument->validate(edecltest::dataPath(QStringLiteral("2018/PIT-37(25)_podmioty_test.xsd")),
-                                         &errors))
-        << errors.join(u'\n').toStdString();
-    EXPECT_TRUE(suite::xml::refusedUrls().isEmpty()) << "nothing may come from the network";
+    edecltest::expectValidAt(e, edecltest::dataPath(QStringLiteral("2018/PIT-37(25)_podmioty_test.xsd")));
 }
 
 } // namespace
