@@ -24,6 +24,16 @@ bool ktorasNiezerowa(const FormularzDane& fd, int od, int doPozycji) {
     return false;
 }
 
+// A section holds amounts when one of its positions does, or when the calculator behind one of
+// its incomes holds a revenue or a cost: an income netted to 0 (a loss) still goes with its
+// return, which takes the revenue and the costs.
+bool sekcjaZKwotami(const FormularzDane& fd, const SekcjaZeznania& s) {
+    if (ktorasNiezerowa(fd, s.pierwsza(), s.ostatnia())) return true;
+    for (const DochodZKalkulatora& d : s.dochody)
+        if (!fd.WSub(d.dochod, 2).isZero() || !fd.WSub(d.dochod, 3).isZero()) return true;
+    return false;
+}
+
 // The person's identifier kind, NIP and PESEL sit in sub-fields of position 1.
 constexpr zeznania::PoleDanychOsoby kIdentyfikator[] = {{1, 1, 14}, {1, 2, 1}, {1, 3, 13}};
 
@@ -69,7 +79,7 @@ void ObliczPitZG(const PozycjePitZG& poz, FormularzDane& fd, int zmieniona, int 
     // A section nearer the top wins: PIT-36 over PIT-36L over PIT-38 over PIT-39.
     QString zeznanie;
     for (auto s = poz.sekcje.rbegin(); s != poz.sekcje.rend(); ++s)
-        if (ktorasNiezerowa(fd, s->pierwsza(), s->ostatnia())) zeznanie = QString::fromLatin1(s->kod);
+        if (sekcjaZKwotami(fd, *s)) zeznanie = QString::fromLatin1(s->kod);
     if (ktorasNiezerowa(fd, poz.pierwszaC1(), poz.sumaPodatkow)) zeznanie = QStringLiteral("PIT36");
     fd.cInfo = zeznanie;
 

@@ -110,8 +110,7 @@ TEST(PitZGCopies, CalculatorIncomeBelowCostsIsZeroAndTheRowsStayGross) {
     type(f, 32, "1000.00", 2);
     type(f, 32, "1500.00", 3);
     EXPECT_EQ(f.Pole(32), QStringLiteral("0.00"));
-    EXPECT_EQ(f.cInfo, QString()) << "no income and no tax: no return yet";
-    f.cInfo = QStringLiteral("PIT38");
+    EXPECT_EQ(f.cInfo, QStringLiteral("PIT38")) << "a loss goes with its return";
     const auto got = env.forCalculators().POBIERZPRZYCHODIKOSZTYIPODATEKZPITZG(1, QStringLiteral("PIT38"));
     EXPECT_EQ(got, (std::array<Decimal, 3>{D("1000.00"), D("1500.00"), Decimal()}));
 }

@@ -68,10 +68,13 @@ TEST(PitZG2018Compute, SectionsDeriveTheirFiguresAndTheReturnOfTheCopy) {
          {{11, 1, "3000.00"}, {14, 1, "3500.00"}},
          {{14, "3000"}, {27, "0"}, {29, "3000"}},
          "PIT36"},
-        {"PIT-38's income below its costs is 0, no return",
+        // A loss still goes with its return, which takes the revenue and the costs.
+        {"PIT-38's income below its costs is 0 and names PIT-38",
          {{32, 2, "800.00"}, {32, 3, "1000.00"}},
          {{32, "0"}},
-         ""},
+         "PIT38"},
+        {"a PIT-36L loss", {{30, 2, "1000.00"}, {30, 3, "1500.00"}}, {{30, "0"}}, "PIT36L"},
+        {"PIT-39 costs alone at 34", {{34, 3, "10.00"}}, {{34, "0"}}, "PIT39"},
         {"PIT-38's income below its costs, a tax: PIT-38",
          {{32, 2, "800.00"}, {32, 3, "1000.00"}, {33, 1, "50.00"}},
          {{32, "0"}, {33, "50"}},
@@ -113,6 +116,31 @@ TEST(PitZG2018Compute, ThePitThirtySixTakesTheEditAtOnceOutsideExpertMode) {
     EXPECT_EQ(pit36.Pole(kPit36ZG), QStringLiteral("7.00"));
     EXPECT_EQ(*env.pit36Runs, runs) << "no computation of the PIT-36 runs over what the expert typed";
     EXPECT_EQ(copy.W(27), D("1250.00")) << "nor of the copy's own totals";
+}
+
+// A foreign business loss goes with PIT-36L as an income does: both copies' revenue and costs
+// make PIT-36L's business row, netted once, and both count as its annexes.
+TEST(PitZG2018Compute, AForeignLossGoesWithPitThirtySixL) {
+    Env env;
+    std::shared_ptr<FormularzZestawienie> z = env.set();
+    z->lPit36L[1] = true;
+    z->StworzFormularze();
+    engine::session().oAktywneZestawienie = z;
+    FormularzDane& income = newCopy(*z);
+    type(income, 30, "3000.00", 2);
+    type(income, 30, "1000.00", 3);
+    FormularzDane& loss = newCopy(*z);
+    type(loss, 30, "1000.00", 2);
+    type(loss, 30, "1500.00", 3);
+    EXPECT_EQ(loss.cInfo, QStringLiteral("PIT36L"));
+    z->ObliczWszystko();
+    // 3000 - 1000 + 1000 - 1500 = 1500, tax 1500 x 19 % = 285.
+    const FormularzDane& pit36l = *z->ZnajdzFormularz(1, QStringLiteral("PIT36L"));
+    const std::pair<int, const char*> figures[] = {{13, "4000.00"}, {14, "2500.00"}, {15, "1500.00"},
+                                                   {16, "0.00"},    {43, "285.00"},  {148, "2"}};
+    for (const auto& [n, v] : figures)
+        EXPECT_EQ(pit36l.Pole(n), QString::fromLatin1(v)) << n;
+    engine::session().oAktywneZestawienie.reset();
 }
 
 TEST(PitZG2018Queries, CopiesByReturnAndTheirFigures) {

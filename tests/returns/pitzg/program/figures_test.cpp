@@ -1,5 +1,5 @@
-// PIT/Z and PIT/ZG giving their figures to PIT-36, its e-declaration and the calculators in a
-// set built as the program builds it, on the edition's own registration.
+// PIT/Z and PIT/ZG giving their figures to PIT-36 (a foreign loss to PIT-36L), the e-declarations
+// and the calculators in a set built as the program builds it, on the edition's own registration.
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/Pit36ProgramTest.h"
 
@@ -22,15 +22,17 @@ using testsupport::type;
 class AnnexFigures : public testsupport::Pit36ProgramTest {
   protected:
     FormularzDane& zgCopy(int person) { return attach(person, "PITZG"); }
-    edeclaration::EDeklaracja* eDeclaration() {
-        set->StworzEDeklaracje(&pit36());
-        auto* e = dynamic_cast<edeclaration::EDeklaracja*>(set->ZnajdzEDeklaracje(&pit36()));
+    // The e-declaration of `zeznanie`, the taxpayer's PIT-36 when none is named.
+    edeclaration::EDeklaracja* eDeclaration(FormularzDane* zeznanie = nullptr) {
+        FormularzDane* fd = zeznanie ? zeznanie : &pit36();
+        set->StworzEDeklaracje(fd);
+        auto* e = dynamic_cast<edeclaration::EDeklaracja*>(set->ZnajdzEDeklaracje(fd));
         EXPECT_NE(e, nullptr);
         return e;
     }
-    QStringList annexPrefixes() {
+    QStringList annexPrefixes(FormularzDane* zeznanie = nullptr) {
         QStringList out;
-        if (auto* e = eDeclaration())
+        if (auto* e = eDeclaration(zeznanie))
             for (const auto& a : e->aZalaczniki)
                 out << a->cPrzedrostek;
         return out;
@@ -130,6 +132,46 @@ TEST_F(AnnexFigures, ACopyWithNothingEnteredCountsAndGoesOutWithPitThirtySix) {
     pit36().Oblicz();
     EXPECT_EQ(pit36().Pole(455), QStringLiteral("1"));
     EXPECT_EQ(annexPrefixes(), QStringList{QStringLiteral("zg36")});
+}
+
+// A foreign business loss (C.2's revenue below its costs, no tax paid abroad) goes with PIT-36L:
+// its revenue and costs reach PIT-36L's business row and lower its income, it counts and goes
+// out there, and no longer with PIT-36.
+TEST_F(AnnexFigures, AForeignLossGoesWithPitThirtySixLAndLowersItsIncome) {
+    struct Case {
+        const char* name;
+        const char *revenueB, *costsB;
+        const char *p20, *p21, *p22, *p23, *p48; // revenue, costs, income, loss, tax
+    };
+    const Case cases[] = {
+        // 5000 - 1000 + 1000 - 1500 = 3500, tax 3500 x 19 % = 665.
+        {"a loss below the PIT/B income", "5000", "1000", "6000.00", "2500.00", "3500.00", "0.00", "665.00"},
+        // 1400 - 1000 + 1000 - 1500 = -100: a loss of 100, no tax.
+        {"a loss above the PIT/B income", "1400", "1000", "2400.00", "2500.00", "0.00", "100.00", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openSet(1, true);
+        FormularzDane& b = attach(1, "PITB", "PIT36L");
+        type(b, 7, c.revenueB);
+        type(b, 8, c.costsB);
+        FormularzDane& zg = zgCopy(1);
+        type(zg, 6, "Niemcy");
+        type(zg, 30, "1000.00", 2);
+        type(zg, 30, "1500.00", 3);
+        EXPECT_EQ(zg.Pole(30), QStringLiteral("0.00"));
+        EXPECT_EQ(zg.cInfo, QStringLiteral("PIT36L"));
+        set->ObliczWszystko();
+        FormularzDane& pit36l = *set->ZnajdzFormularz(1, QStringLiteral("PIT36L"));
+        const std::pair<int, const char*> row[] = {
+            {20, c.p20}, {21, c.p21}, {22, c.p22}, {23, c.p23}, {48, c.p48}, {153, "1"}};
+        for (const auto& [n, v] : row)
+            EXPECT_EQ(pit36l.Pole(n), QString::fromLatin1(v)) << n;
+        EXPECT_EQ(pit36().Pole(455), QStringLiteral("0"));
+        EXPECT_EQ(annexPrefixes(), QStringList());
+        const QStringList prefixes = annexPrefixes(&pit36l);
+        EXPECT_EQ(prefixes.count(QStringLiteral("zg36l")), 1) << prefixes.join(u',').toStdString();
+    }
 }
 
 TEST_F(AnnexFigures, CalculatorsTakeTheForeignTaxOfThePersonsPitThirtyEightCopies) {
