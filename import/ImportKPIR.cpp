@@ -268,10 +268,12 @@ class Zapis {
     }
     bool wolnyLubTejFirmy(const engine::FormularzDane& f, bool wlasny, int r, const QStringList& klucz) const {
         bool wolny = true, ta = true;
+        // Both sides trimmed: a place built from an address without a town starts with a blank,
+        // and is written so.
         for (int i = 0; i < klucz.size(); ++i) {
             const QString v = pole(f, wlasny, r, i).trimmed();
             wolny = wolny && v.isEmpty();
-            ta = ta && v == klucz[i];
+            ta = ta && v == klucz[i].trimmed();
         }
         return wolny || ta;
     }

@@ -251,7 +251,10 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
                              return c.pelny && !a->Pole(c.pelny, 1).trimmed().isEmpty();
                          });
             for (int sub = 1; sub <= 4; ++sub) pusty = pusty && a->Pole(t->rodzaj, sub).trimmed().isEmpty();
-            if (pusty || (a->Pole(t->rodzaj, 1).trimmed() == rodzaj && a->Pole(t->miejsce, 1).trimmed() == miejsce))
+            // The place is written as built, with the blank before the street when there is no
+            // town; the copy of that place must be found again.
+            if (pusty || (a->Pole(t->rodzaj, 1).trimmed() == rodzaj &&
+                          a->Pole(t->miejsce, 1).trimmed() == miejsce.trimmed()))
                 nrPelnego = nr;
         }
         const engine::FormDef* defA = z->registry().find(t->zalacznikPelny);

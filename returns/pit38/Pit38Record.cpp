@@ -35,12 +35,14 @@ void InicjalizujFormularzDanePIT38(engine::FormularzDane& fd) {
     wiersze(fd, 44, 97, 2);
     wiersze(fd, 45, 99, 12);
     StronaRekordu(fd, 3).pola(67, 69);
-    stawkiNowegoZeznania(fd, kPit38_2019);
     fd.KorzystajZ(ObliczFormularzDanePIT38, zeznania::otworzZeznanie);
 }
 
 void registerPit38(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PIT38"))) d->declare = InicjalizujFormularzDanePIT38;
+    if (engine::FormDef* d = registry.find(QStringLiteral("PIT38"))) {
+        d->declare = InicjalizujFormularzDanePIT38;
+        d->initialValues = [](engine::FormularzDane& fd) { stawkiNowegoZeznania(fd, kPit38_2019); };
+    }
 }
 
 } // namespace pit38

@@ -630,8 +630,8 @@ class ImportKsiegi2018 : public ImportKsiegiRoku<Ksiega2018Env, 2018> {
     }
 
     // The firm table with its identification; without a place of business the address is
-    // Kraków, Długa 5 flat 3.
-    void firmaKsiegi(const QString& miejsce) {
+    // the town, Długa 5 flat 3.
+    void firmaKsiegi(const QString& miejsce, const QString& miejscowosc = QStringLiteral("Kraków")) {
         QDir().mkpath(rok());
         testsupport::DbfWriter({{"NAZWA", 'C', 30}, {"RYCZALT", 'L', 1}, {"NIP", 'C', 13}, {"NAZWAPELNA", 'C', 60},
                                 {"KPIRDATDOK", 'L', 1}, {"REGON", 'C', 14}, {"RODZAJ_DZ", 'C', 40},
@@ -639,7 +639,7 @@ class ImportKsiegi2018 : public ImportKsiegiRoku<Ksiega2018Env, 2018> {
                                 {"NRDOMU", 'C', 8}, {"NRLOKALU", 'C', 8}})
             .row({QStringLiteral("Firma"), QStringLiteral("F"), QStringLiteral("123-456-32-18"),
                   QStringLiteral("Kowal i Wspólnicy"), QStringLiteral("F"), QStringLiteral("123456785"),
-                  QStringLiteral("Usługi"), miejsce, QStringLiteral("Kraków"), QStringLiteral("Długa"),
+                  QStringLiteral("Usługi"), miejsce, miejscowosc, QStringLiteral("Długa"),
                   QStringLiteral("5"), QStringLiteral("3")})
             .write(rok() + QStringLiteral("/Firma"));
     }
@@ -660,21 +660,27 @@ TEST_F(ImportKsiegi2018, SoleOwnerPartBRow) {
     struct Przypadek {
         const char* name;
         std::array<QString, 12> udzialy;
-        const char* miejsce;
+        const char* miejsceDzialalnosci; // the firm table's; "" builds it from the address
+        const char* miejscowosc;
+        const char* miejsce; // written
         std::vector<const char*> kwoty; // revenue, costs, income
     };
     const Przypadek przypadki[] = {
-        {"All100", udzialy({{1, "100"}}), "Kraków Długa 5/3", {"120000", "45000", "75000"}},
+        {"All100", udzialy({{1, "100"}}), "", "Kraków", "Kraków Długa 5/3", {"120000", "45000", "75000"}},
         // One record: the whole firm, each month at its share, in one row.
-        {"OneRecordShareChanging", udzialy({{1, "50"}, {7, "100"}}), "Kraków Długa 5/3", {"60000", "22500", "37500"}},
-        {"PlaceOfBusiness", udzialy({{1, "100"}}), "Rynek 1", {"120000", "45000", "75000"}},
+        {"OneRecordShareChanging", udzialy({{1, "50"}, {7, "100"}}), "", "Kraków", "Kraków Długa 5/3",
+         {"60000", "22500", "37500"}},
+        {"PlaceOfBusiness", udzialy({{1, "100"}}), "Rynek 1", "Kraków", "Rynek 1", {"120000", "45000", "75000"}},
+        // No town: the place built from the address starts with the blank before the street,
+        // and the second run still finds the row.
+        {"NoTown", udzialy({{1, "100"}}), "", "", " Długa 5/3", {"120000", "45000", "75000"}},
     };
     ksiega(7, "120000", {1});
     ksiega(13, "45000", {2});
     ksiega(12, "3000", {3});
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.name);
-        firmaKsiegi(QString::fromUtf8(p.miejsce) == QStringLiteral("Rynek 1") ? QStringLiteral("Rynek 1") : QString());
+        firmaKsiegi(QString::fromUtf8(p.miejsceDzialalnosci), QString::fromUtf8(p.miejscowosc));
         WspolnikTervalo w;
         w.udzialy = p.udzialy;
         WspolnikKsiegi k;

@@ -632,6 +632,23 @@ TEST_F(Ryczalt2018, TheAnnexCopyOfTheFirmIsReused) {
     }
 }
 
+// A firm with neither a place nor a town: the place is built from the street after a blank and
+// written so; the next run finds that copy again instead of adding another.
+TEST_F(Ryczalt2018, AFirmWithoutATownFindsItsCopyAgain) {
+    firma.miejscowosc.clear();
+    ewidencja = {zapis("20180110", "1000", 2)};
+    importuj();
+    zakonczone();
+    const int kopii = z->nPit28Pit28A[1];
+    importuj();
+    zakonczone();
+    EXPECT_EQ(z->nPit28Pit28A[1], kopii);
+    const engine::FormularzDane* a = pit28a(1, kopii);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Pole(7), QStringLiteral(" Krótka 5/3"));
+    EXPECT_EQ(a->WNOgr(8), Decimal(1000));
+}
+
 // Quarter II paid for the quarter: ten periods; January to March at 126 to 128, the quarter at
 // 131, July to November at 132 to 136, December at 138; 129, 130 and 137 (the computation's
 // January-to-November total) stay. 1 000 a month at 3%: 30 a month, 90 the quarter.

@@ -48,6 +48,9 @@ struct FormDef {
 
     // Declares the positions, bindings and hooks; a form without one gets its positions only.
     std::function<void(FormularzDane&)> declare;
+    // Writes what a new form offers before anything is typed, after the declaration and again
+    // when the set's forms are cleared; a form without one starts empty.
+    std::function<void(FormularzDane&)> initialValues;
     // Creates the form's e-declaration object; a form without one has no e-declaration.
     std::function<std::unique_ptr<EDeklaracja>(FormularzDane&)> eDeclaration;
 

@@ -70,6 +70,7 @@ FormularzDane::FormularzDane(FormularzZestawienie* zestawienie, std::optional<in
     if (d->keepsReturn()) cZalacznikDo = zalacznikDo;
     if (d->kind == FormKind::OnePerSet) nSklada.reset();
     if (d->code == QLatin1String("PITZG")) cInfo.clear();
+    if (d->initialValues) d->initialValues(*this);
 }
 
 FormularzDane::~FormularzDane() {

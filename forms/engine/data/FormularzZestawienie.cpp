@@ -154,8 +154,12 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
 }
 
 FormularzZestawienie& FormularzZestawienie::WyczyscFormularze() {
-    for (auto& fd : aFormularzDane)
+    // A cleared form is as a new one: what a new form offers (a return's statutory rate) comes
+    // back, or its computation would go on without it.
+    for (auto& fd : aFormularzDane) {
         fd->Wyczysc();
+        if (const FormDef* d = registry_->find(fd->cFormularz); d && d->initialValues) d->initialValues(*fd);
+    }
     aEDeklaracje.clear();
     aPit11 = {};
     aDzieci.clear();

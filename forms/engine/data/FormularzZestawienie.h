@@ -86,6 +86,8 @@ class FormularzZestawienie {
 
     // --- Reset, creation and lookup ---
     FormularzZestawienie& Wyczysc();
+    // Empties every form, each then offering what a new one does, and the collected data; the
+    // forms, persons and switches stay.
     FormularzZestawienie& WyczyscFormularze();
     bool CzySkladanyWspolnie(const QString& cFormularz) const;
     QString TlumaczNazweNaPrzyjazna(const QString& cFormularz) const;

@@ -75,12 +75,14 @@ void InicjalizujFormularzDanePIT38(engine::FormularzDane& fd) {
     fd.DodajPole(52, 1, 1, 2, zeznania::kUkrytePole);
     wiersze(fd, 33, 97, 2);
     wiersze(fd, 34, 99, 12);
-    stawkiNowegoZeznania(fd, kPit38);
     fd.KorzystajZ(ObliczFormularzDanePIT38, zeznania::otworzZeznanie);
 }
 
 void registerPit38(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PIT38"))) d->declare = InicjalizujFormularzDanePIT38;
+    if (engine::FormDef* d = registry.find(QStringLiteral("PIT38"))) {
+        d->declare = InicjalizujFormularzDanePIT38;
+        d->initialValues = [](engine::FormularzDane& fd) { stawkiNowegoZeznania(fd, kPit38); };
+    }
 }
 
 } // namespace pit38::rok2018

@@ -2,6 +2,7 @@
 // identifier box the kind selects, the check before printing and the printed form.
 #include "tests/support/OnePersonReturnTests.h"
 
+#include "frame/Menus.h"
 #include "returns/pit38/open/Pit38Opener.h"
 #include "returns/pit38/pages/Pit38Pages.h"
 #include "suite/Value.h"
@@ -73,6 +74,31 @@ TEST_F(Pit38Open, NewReturnOffersTheStatutoryRates) {
     const engine::FormularzDane& zapisany = *wczytany->ZnajdzFormularz(1, QStringLiteral("PIT38"));
     EXPECT_EQ(zapisany.Pole(30), QStringLiteral("10"));
     EXPECT_EQ(zapisany.Pole(40), QString());
+}
+
+// "Wyczyść formularze" leaves the return as a new one: the typed treaty rate and figures go, the
+// statutory rate comes back in both rate positions, and the taxes follow from it again
+// (1 000 × 19% = 190.00, 500 × 19% = 95.00, together 285.00).
+TEST_F(Pit38Open, ClearingTheFormsOffersTheStatutoryRatesAgain) {
+    openSet(1);
+    ASSERT_TRUE(pit38::UruchomPit38(0));
+    type(1, 32, QStringLiteral("10"));   // 30: a treaty's rate
+    type(1, 22, QStringLiteral("1000")); // 20
+    ASSERT_EQ(dane().Pole(31), QStringLiteral("100.00"));
+    frame::WyczyscFormularze();
+    ASSERT_TRUE(engine::session().JestFormularz);
+    EXPECT_EQ(dane().Pole(20), QString());
+    for (int stawka : {30, 40}) {
+        EXPECT_EQ(dane().Pole(stawka), QStringLiteral("19")) << stawka;
+        EXPECT_EQ(page(dane().Sub(stawka, 1)->nStrona).pole(dane().Sub(stawka, 1)->nPole)->tresc,
+                  QStringLiteral("19"))
+            << stawka;
+    }
+    type(1, 22, QStringLiteral("1000"));
+    type(2, 1, QStringLiteral("500")); // 34
+    EXPECT_EQ(dane().Pole(31), QStringLiteral("190.00"));
+    EXPECT_EQ(dane().Pole(41), QStringLiteral("95.00"));
+    EXPECT_EQ(dane().Pole(48), QStringLiteral("285.00"));
 }
 
 class Pit38OnePercent : public Pit38Open,

@@ -5,6 +5,7 @@
 
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
+#include "frame/Menus.h"
 #include "returns/pit38/2018/open/Pit38Opener.h"
 #include "returns/pit38/2018/pages/Pit38Pages.h"
 #include "returns/pit38/open/Pit38Opener.h"
@@ -57,6 +58,24 @@ TEST_F(Pit38Open2018, TypedRevenueIsTaxedAtTheOfferedRate) {
     EXPECT_EQ(page(1).pole(33)->tresc, dane().Pole(32));
     EXPECT_EQ(page(2).pole(5)->tresc, dane().Pole(37));
     EXPECT_EQ(dane().Pole(37), QStringLiteral("114.00"));
+}
+
+// "Wyczyść formularze" leaves the return as a new one: the typed rate and revenue go, 29 offers
+// 19 again, and revenue typed anew is taxed at it (1 000 × 19% = 190.00).
+TEST_F(Pit38Open2018, ClearingTheFormsOffersTheRateAgain) {
+    openSet(1);
+    ASSERT_TRUE(pit38::rok2018::UruchomPit38(0));
+    type(1, 30, QStringLiteral("10"));   // 29
+    type(1, 20, QStringLiteral("1000")); // 19
+    ASSERT_EQ(dane().Pole(30), QStringLiteral("100.00"));
+    frame::WyczyscFormularze();
+    ASSERT_TRUE(engine::session().JestFormularz);
+    EXPECT_EQ(dane().Pole(19), QString());
+    EXPECT_EQ(dane().Pole(29), QStringLiteral("19"));
+    EXPECT_EQ(page(1).pole(30)->tresc, QStringLiteral("19"));
+    type(1, 20, QStringLiteral("1000"));
+    EXPECT_EQ(dane().Pole(30), QStringLiteral("190.00"));
+    EXPECT_EQ(dane().Pole(37), QStringLiteral("190.00"));
 }
 
 class Pit38OnePercent2018 : public Pit38Open2018,
