@@ -87,9 +87,9 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
     const std::size_t E = std::size_t(listaStawek.size());
     std::vector<Okres> okresy;
     for (int q = 1; q <= 4; ++q) {
-        if (f->kwartalnie[std::size_t(q - 1)]) okresy.push_back({3 * q - 2, 3 * q, {}, {}, {}, {}, {}, {}});
+        if (f->kwartalnie[std::size_t(q - 1)]) okresy.push_back({3 * q - 2, 3 * q, {}, {}, {}, {}, {}, {}, {}});
         else
-            for (int m = 3 * q - 2; m <= 3 * q; ++m) okresy.push_back({m, m, {}, {}, {}, {}, {}, {}});
+            for (int m = 3 * q - 2; m <= 3 * q; ++m) okresy.push_back({m, m, {}, {}, {}, {}, {}, {}, {}});
     }
     for (Okres& o : okresy) {
         o.udzial = w->aUdzialy[std::size_t(o.pierwszy - 1)];

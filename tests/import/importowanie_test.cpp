@@ -723,7 +723,9 @@ class Import2018 : public Import {
     void firma2018(const QString& katalog, const QString& tabela, bool zRokiem = true) {
         inst.firma(katalog, true, {{QStringLiteral("Kowal"), QStringLiteral("Jan"), {{QStringLiteral("UDZIAL01"), QStringLiteral("100")}}}}, zRokiem);
         const QString f = inst.sciezka(katalog);
-        if (zRokiem) ASSERT_TRUE(QDir(f).rename(QStringLiteral("2019"), QStringLiteral("2018")));
+        if (zRokiem) {
+            ASSERT_TRUE(QDir(f).rename(QStringLiteral("2019"), QStringLiteral("2018")));
+        }
         ASSERT_TRUE(QFile::remove(f + QStringLiteral("/Tabele/Rok.dbf")));
         if (!tabela.isEmpty()) DbfWriter({{"ROK", 'N', 4}}).row({QStringLiteral("2018")}).write(f + u'/' + tabela);
     }

@@ -153,13 +153,16 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
     return *this;
 }
 
+// A cleared form is as a new one: what a new form offers (a return's statutory rate) comes back,
+// or its computation would go on without it.
+void FormularzZestawienie::wyczyscJakNowy(FormularzDane& fd) const {
+    fd.Wyczysc();
+    if (const FormDef* d = registry_->find(fd.cFormularz); d && d->initialValues) d->initialValues(fd);
+}
+
 FormularzZestawienie& FormularzZestawienie::WyczyscFormularze() {
-    // A cleared form is as a new one: what a new form offers (a return's statutory rate) comes
-    // back, or its computation would go on without it.
-    for (auto& fd : aFormularzDane) {
-        fd->Wyczysc();
-        if (const FormDef* d = registry_->find(fd->cFormularz); d && d->initialValues) d->initialValues(*fd);
-    }
+    for (auto& fd : aFormularzDane)
+        wyczyscJakNowy(*fd);
     aEDeklaracje.clear();
     aPit11 = {};
     aDzieci.clear();

@@ -195,6 +195,8 @@ class FormularzZestawienie {
     bool lInicjalizacja = true;  // the forms have not been created yet
 
   private:
+    // Empties the form, which then offers what a new one does (a return's statutory rate).
+    void wyczyscJakNowy(FormularzDane& fd) const;
     void usunObiekt(const FormularzDane* fd);
     void numerujKopie(const FormKey& k, Osoby<int>& licznik, int osoba);
     void usunKopie(const FormularzDane* fd, Osoby<int>& licznik, int osoba, QList<FormKey>& usuniete);

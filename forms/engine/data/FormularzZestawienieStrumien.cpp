@@ -375,7 +375,7 @@ void FormularzZestawienie::czytajFormularze(FormularzZestawienieEksport& l, int 
             fd->cInfo = info;
             fd->ImportujZ(l);
             // A set of an earlier edition keeps its forms but not their values.
-            if (WERSJANADUZA(v, *edition_) != klasaEdycji) fd->Wyczysc();
+            if (WERSJANADUZA(v, *edition_) != klasaEdycji) wyczyscJakNowy(*fd);
         } else {
             pusty.ImportujZ(l);
         }

@@ -473,6 +473,24 @@ TEST(OlderVersions, EachVersionReadsWhatItHas) {
     }
 }
 
+// A form read from an earlier edition is emptied as a new one: what a new form offers comes
+// back (a PIT-38's statutory rate in the program), the earlier values do not.
+TEST(OlderVersions, AnEarlierEditionsFormOffersWhatANewOneDoes) {
+    testset::Env env;
+    engine::FormDef* def = env.registry.find(QStringLiteral("PIT37"));
+    ASSERT_NE(def, nullptr);
+    def->initialValues = [](FormularzDane& fd) { fd.T(4, QStringLiteral("19")); };
+    auto source = richSet(env, 3);
+    source->ZnajdzFormularz(2, QStringLiteral("PIT37"))->T(5, QStringLiteral("stare"));
+    bool ok = false;
+    auto z = imported(env, olderStream(*source, 9), &ok);
+    ASSERT_TRUE(ok);
+    FormularzDane* pit37 = z->ZnajdzFormularz(2, QStringLiteral("PIT37"));
+    ASSERT_NE(pit37, nullptr);
+    EXPECT_EQ(pit37->Pole(4), QStringLiteral("19"));
+    EXPECT_EQ(pit37->Pole(5), QString());
+}
+
 TEST(OlderVersions, Version19ReadsFourPitOCounts) {
     testset::Env env;
     auto source = richSet(env, 2);

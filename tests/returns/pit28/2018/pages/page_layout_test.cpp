@@ -84,11 +84,12 @@ TEST_P(Pit28Page2018, FieldsMatchTheRecordAndLieInTheirBoxes) {
         EXPECT_EQ(testsupport::builtBindings(b), rekord);
         // The one rule across a text is the one that strikes "PIT-28S" out, as the form has it.
         QStringList zle = testsupport::textsThatDoNotFit(b);
-        if (c.strona == 1) EXPECT_EQ(zle.removeIf([](const QString& s) {
-                                         return s.startsWith(QStringLiteral("\"PIT-28S\"")) &&
-                                                s.endsWith(QStringLiteral("przecięty linią"));
-                                     }),
-                                     1);
+        if (c.strona == 1) {
+            EXPECT_EQ(zle.removeIf([](const QString& s) {
+                          return s.startsWith(QStringLiteral("\"PIT-28S\"")) && s.endsWith(QStringLiteral("przecięty linią"));
+                      }),
+                      1);
+        }
         EXPECT_EQ(zle.join(QLatin1Char('\n')).toStdString(), "");
         EXPECT_EQ(testsupport::fieldTextsThatDoNotFit(b).join(QLatin1Char('\n')).toStdString(), "");
     }
