@@ -68,6 +68,14 @@ bool filledBySet(const QString& t) {
     return !t.isEmpty() && t != QLatin1String("0") && t != QLatin1String("0.00");
 }
 
+QString nameOf(const FormularzDane& fd) {
+    return QStringLiteral("%1 of %2 copy %3 with %4")
+        .arg(fd.cFormularz)
+        .arg(fd.nSklada.value_or(0))
+        .arg(fd.nZalacznikNr.value_or(0))
+        .arg(fd.cZalacznikDo.value_or(QString()));
+}
+
 // Each return made a correction, so that it keeps its ORD-ZU: the position of its purpose.
 const std::pair<const char*, int> kPurpose[] = {{"PIT28", 6}, {"PIT36", 10}, {"PIT36L", 6},
                                                 {"PIT37", 10}, {"PIT38", 6},  {"PIT39", 6}};
@@ -75,34 +83,41 @@ const std::pair<const char*, int> kPurpose[] = {{"PIT28", 6}, {"PIT36", 10}, {"P
 // A value typed into every position the set left empty: an amount where the record keeps two
 // decimals, 1 (a choice, a count) elsewhere; each return made a correction and its ORD-ZU given
 // a justification. A return's computation attaches and detaches annexes by its boxes (PIT/Z by
-// PIT-36's, ORD-ZU by the purpose), so the forms are walked again until the set keeps its forms.
+// PIT-36's, ORD-ZU by the purpose), so the forms it brings are walked in turn until the set keeps
+// its forms.
 void typeEverywhere(FormularzZestawienie& z) {
     for (const auto& [code, position] : kPurpose)
         for (int p : {1, 2})
             if (FormularzDane* fd = z.ZnajdzFormularz(p, QString::fromLatin1(code))) testsupport::type(*fd, position, "2");
+    QSet<QString> typed; // by name, so that a form the computation brings back is not walked twice
     for (int pass = 0; pass < 3; ++pass) {
         std::vector<FormularzDane*> forms;
         for (const auto& f : z.aFormularzDane)
-            forms.push_back(f.get());
+            if (!typed.contains(nameOf(*f))) forms.push_back(f.get());
+        if (forms.empty()) return;
         const auto present = [&z](const FormularzDane* fd) {
             return std::any_of(z.aFormularzDane.begin(), z.aFormularzDane.end(),
                                [fd](const auto& f) { return f.get() == fd; });
         };
         for (FormularzDane* fd : forms) {
-            for (int n = 1; n <= fd->LiczbaPol() && present(fd); ++n)
+            typed.insert(nameOf(*fd));
+            for (int n = 1; n <= fd->LiczbaPol() && present(fd); ++n) {
+                bool rows = false; // a totals window hands its rows back at once
                 for (int s = 1; s <= fd->LiczbaSubPolWUzyciu(n) && present(fd); ++s) {
                     if (filledBySet(fd->Pole(n, s)) || hiddenNip(*fd, n)) continue;
-                    const QByteArray v = fd->Sub(n, s)->nIlMPPrzecinku == 2
-                                             ? QByteArray::number(10 + n % 90) + '.' + QByteArray::number(10 + s % 90)
-                                             : QByteArrayLiteral("1");
-                    testsupport::type(*fd, n, v.constData(), s);
+                    const QString v = fd->Sub(n, s)->nIlMPPrzecinku == 2
+                                          ? QStringLiteral("%1.%2").arg(10 + n % 90).arg(10 + s % 90)
+                                          : QStringLiteral("1");
+                    fd->TSub(n, s, v);
+                    if (fd->Sub(n, s)->nSumator > 0)
+                        rows = true;
+                    else
+                        fd->Oblicz(n, s);
                 }
+                if (rows && present(fd)) fd->Oblicz(n, 1);
+            }
             if (present(fd) && fd->cFormularz == QLatin1String("ORDZU")) testsupport::type(*fd, 13, "Korekta przychodu.");
         }
-        bool same = forms.size() == z.aFormularzDane.size();
-        for (std::size_t i = 0; same && i < forms.size(); ++i)
-            same = forms[i] == z.aFormularzDane[i].get();
-        if (same) return;
     }
     ADD_FAILURE() << "the set's forms keep changing as values are typed";
 }
@@ -135,14 +150,6 @@ int annexesOf(const FormularzZestawienie& z, const FormularzDane& r) {
             n += c == QLatin1String("PITM") || (c == QLatin1String("PITZG") && engine::rodzajKopiiPitZG(f->cInfo) <= 1);
     }
     return n;
-}
-
-QString nameOf(const FormularzDane& fd) {
-    return QStringLiteral("%1 of %2 copy %3 with %4")
-        .arg(fd.cFormularz)
-        .arg(fd.nSklada.value_or(0))
-        .arg(fd.nZalacznikNr.value_or(0))
-        .arg(fd.cZalacznikDo.value_or(QString()));
 }
 
 class WholeSet2018 : public ::testing::TestWithParam<int> {};
@@ -179,6 +186,12 @@ TEST_P(WholeSet2018, ComputesSendsAndReadsBackEveryForm) {
         const QList<suite::xml::Element> carried =
             e->oXMLDocument->documentElement().firstChild(QStringLiteral("Zalaczniki")).children();
         EXPECT_EQ(carried.size(), qsizetype(e->aZalaczniki.size()));
+        // The office the personal data names is the one the return goes to.
+        EXPECT_EQ(e->oXMLDocument->documentElement()
+                      .firstChild(QStringLiteral("Naglowek"))
+                      .firstChild(QStringLiteral("KodUrzedu"))
+                      .text(),
+                  QStringLiteral("0202"));
         const QStringList notes = r->cFormularz == QLatin1String("PIT28")
                                       ? QStringList{QStringLiteral("Do e-deklaracji dołączono tylko pierwszy załącznik "
                                                                    "PIT-28/A; kolejne (1) nie zostały dołączone.")}
