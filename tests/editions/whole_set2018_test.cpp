@@ -2,12 +2,15 @@
 // mode every return with every annex it takes, a value typed into each position, the set
 // computed, each return's e-declaration built, and the set saved and read back unchanged.
 #include "tests/edeclaration/EDeclarationFixture.h"
+#include "tests/support/ProgramTest.h"
 #include "tests/support/RecordTests.h"
 
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
 #include "forms/engine/data/KopiePitZG.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -227,6 +230,34 @@ TEST_P(WholeSet2018, ComputesSendsAndReadsBackEveryForm) {
         ASSERT_TRUE(built && written);
         EXPECT_EQ(edecltest::diffElements(built->documentElement(), written->documentElement()), QString());
     }
+}
+
+class WholeSet2018Printed : public testsupport::ProgramTest {
+  protected:
+    WholeSet2018Printed() : ProgramTest(editions::edition2018()) {}
+    void SetUp() override { uruchomProgram(editions::registerForms2018); }
+};
+
+// The taxpayer's whole set, filled in, printed to one PDF: nothing fails and every form gives at
+// least one sheet. The forms' own notices on the typed figures (deductions cut to the income, an
+// identifier's checksum) are what a user sees on such figures, and are left out of account.
+TEST_F(WholeSet2018Printed, EveryFormPrints) {
+    auto z = nowyZestaw(1);
+    switchEverythingOn(*z, 1);
+    ASSERT_TRUE(z->StworzFormularze());
+    z->ObliczWszystko();
+    ASSERT_NO_FATAL_FAILURE(typeEverywhere(*z));
+    z->ObliczWszystko();
+    const QString pdf = dir.filePath(QStringLiteral("zestaw.pdf"));
+    dialogs->fileNames.push_back(pdf);
+    dialogs->shown.clear();
+    engine::DrukujWszystkieFormularze(*z);
+    for (const auto& d : dialogs->shown)
+        EXPECT_NE(d.kind, suite::ScriptedDialogs::Shown::Failure) << d.text.toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression sheet(QStringLiteral("/Type\\s*/Page\\b(?!s)"));
+    EXPECT_GE(QString::fromLatin1(file.readAll()).count(sheet), qsizetype(z->aFormularzDane.size()));
 }
 
 std::string modeName(const ::testing::TestParamInfo<int>& info) {
