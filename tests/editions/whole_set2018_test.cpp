@@ -230,6 +230,26 @@ TEST_P(WholeSet2018, ComputesSendsAndReadsBackEveryForm) {
         ASSERT_TRUE(built && written);
         EXPECT_EQ(edecltest::diffElements(built->documentElement(), written->documentElement()), QString());
     }
+
+    // Built again, as the program builds one, after the whole set is computed: the read set's
+    // returns carry what the saved set's do, so its flags and counts came back too. Limits are
+    // not saved, the computation sets them again; but PIT-36L limits its deductions from income
+    // only when one of them is typed (the one typed served first), so a read set's are unlimited
+    // until the next such edit, and its document is left out here.
+    z->ObliczWszystko();
+    back->ObliczWszystko();
+    for (FormularzDane* r : returns) {
+        if (r->cFormularz == QLatin1String("PIT36L")) continue;
+        SCOPED_TRACE(nameOf(*r).toStdString());
+        FormularzDane* rb = back->ZnajdzFormularz(r->nSklada, r->cFormularz);
+        z->StworzEDeklaracje(r);
+        back->StworzEDeklaracje(rb);
+        const EDeklaracja* e = edeclaration::modelEDeklaracji(z->ZnajdzEDeklaracje(r));
+        const EDeklaracja* eb = edeclaration::modelEDeklaracji(back->ZnajdzEDeklaracje(rb));
+        ASSERT_TRUE(e && e->oXMLDocument && eb && eb->oXMLDocument);
+        EXPECT_EQ(edecltest::diffElements(e->oXMLDocument->documentElement(), eb->oXMLDocument->documentElement()),
+                  QString());
+    }
 }
 
 class WholeSet2018Printed : public testsupport::ProgramTest {
