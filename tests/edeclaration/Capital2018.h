@@ -1,7 +1,6 @@
-// The 2018 capital returns' e-declarations as the 2018 program ships them, with the tests'
-// annex bodies standing in for the 2018 PIT/ZG and ORD-ZU until the 2018 program has its own:
-// one person's return of form `kod` (its set flag and ORD-ZU flag given), built and validated
-// offline against the schema written for the tests in the data folder's 2018/.
+// The 2018 capital returns' e-declarations as the 2018 program ships them, PIT/ZG and ORD-ZU
+// annexes included: one person's return of form `kod` (its set flag and ORD-ZU flag given),
+// built and validated offline against the schema written for the tests in the data folder's 2018/.
 #pragma once
 
 #include "tests/edeclaration/EDeclarationFixture.h"
@@ -15,27 +14,17 @@ namespace edecltest {
 struct Capital2018Env : testsupport::ScriptedEnv {
     Capital2018Env() : ScriptedEnv(editions::edition2018()) {
         editions::registerForms2018(registry);
-        for (const char* kod : {"PITZG", "ORDZU"}) {
-            engine::FormDef* d = registry.find(QString::fromLatin1(kod));
-            const int pozycje = d->positions;
-            d->declare = [pozycje](engine::FormularzDane& fd) {
-                fd.UstalLiczbePol(pozycje);
-                for (int n = 1; n <= pozycje; ++n)
-                    fd.DodajPole(n, 1, n);
-                if (fd.cFormularz == QLatin1String("ORDZU"))
-                    for (int s = 2; s <= 9; ++s)
-                        fd.DodajPole(13, 1, 1, 2, -1);
-            };
-            const bool zg = QLatin1String(kod) == QLatin1String("PITZG");
-            d->eDeclaration = [zg](engine::FormularzDane& fd) {
-                return std::make_unique<TestZalacznik>(
-                    &fd, zg ? QStringLiteral("Zalacznik_PIT_ZG") : QStringLiteral("Zalacznik_ORD-ZU"),
-                    zg ? QStringLiteral("PIT/ZG") : QStringLiteral("ORD-ZU"), zg);
-            };
-        }
         start();
     }
 };
+
+// The annexes the written document carries, each as its element's qualified name, in order.
+inline QStringList annexElements(const edeclaration::EDeklaracja& e) {
+    QStringList out;
+    for (const suite::xml::Element& a : e.oXMLDeklaracja.firstChild(QStringLiteral("Zalaczniki")).children())
+        out << a.name();
+    return out;
+}
 
 template <engine::Osoby<bool> engine::FormularzZestawienie::*zlozony,
           engine::Osoby<bool> engine::FormularzZestawienie::*ordzu>

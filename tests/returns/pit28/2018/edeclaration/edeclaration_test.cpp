@@ -2,7 +2,7 @@
 // 2018 description. Whole documents against golden ones written from the element table and
 // valid offline against a PIT-28 (21) schema written from the positions (no 2018 schema ships),
 // the positions whose writing depends on the data, the annexes in order, the header and the
-// namespaces. ORD-ZU is the tests' stand-in until the 2018 program has its own.
+// namespaces; the annexes are the program's own.
 #include "tests/edeclaration/Capital2018.h"
 
 #include "returns/pit28/2018/edeclaration/EDeklaracjaPit28_2018.h"
@@ -216,11 +216,15 @@ TEST_F(Pit28EDecl2018, AnnexesInOrder) {
     for (int kopia = 1; kopia <= 3; ++kopia)
         ASSERT_NE(z->ZnajdzFormularz(1, QStringLiteral("PIT28B"), kopia), nullptr);
     z->ZnajdzFormularz(1, QStringLiteral("PIT28A"), 1)->T(6, QStringLiteral("Sklep"));
-    z->ZnajdzFormularz(1, QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("PIT28"))
-        ->TSub(13, 1, QStringLiteral("Korekta przychodu."));
+    FormularzDane* ordzu = z->ZnajdzFormularz(1, QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("PIT28"));
+    ASSERT_NE(ordzu, nullptr);
+    ordzu->TSub(13, 1, QStringLiteral("Korekta przychodu."));
     EDeklaracjaPit28& e = build();
     EXPECT_EQ(edecltest::annexPrefixes(e),
               (QStringList{"zo28", "zd", "z2k", "z28a", "z28b", "z28b", "z28b", "zzu"}));
+    ASSERT_EQ(e.aZalaczniki.size(), 8);
+    EXPECT_EQ(e.aZalaczniki[7]->oFD, ordzu);
+    EXPECT_EQ(edecltest::annexElements(e).constLast(), QStringLiteral("zzu:Zalacznik_ORD-ZU"));
     // The three PIT-28/B copies in copy order.
     for (int kopia = 1; kopia <= 3; ++kopia)
         EXPECT_EQ(e.aZalaczniki[3 + kopia]->oFD, z->ZnajdzFormularz(1, QStringLiteral("PIT28B"), kopia)) << kopia;

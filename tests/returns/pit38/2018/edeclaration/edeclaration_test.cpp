@@ -1,8 +1,7 @@
 // The 2018 PIT-38 e-declaration as the 2018 program ships it: the capital returns' body over the
 // 2018 table. Whole documents against golden ones written from the element table and valid
 // offline against a PIT-38 (13) schema written from the positions (no 2018 schema ships), the
-// positions whose writing depends on the data, and the annexes in order. The PIT/ZG and ORD-ZU
-// annexes are the tests' stand-ins until the 2018 program has its own.
+// positions whose writing depends on the data, and the annexes in order.
 #include "tests/edeclaration/Capital2018.h"
 
 #include "returns/pit38/2018/edeclaration/EDeklaracjaPit38.h"
@@ -99,10 +98,17 @@ TEST_F(Pit38EDecl2018, AnnexesInCopyOrderAndTheCorrectionLast) {
     compose({QStringLiteral("PIT38"), QStringLiteral("PIT36"), QStringLiteral("PIT38")}, true);
     set({{6, "2"}});
     ordZu()->TSub(13, 1, QStringLiteral("Korekta przychodu."));
+    ret().Oblicz();
     EDeklaracjaKapitalowa& e = build();
     EXPECT_EQ(edecltest::annexPrefixes(e), (QStringList{"zg38", "zg38", "zzu"}));
+    ASSERT_EQ(e.aZalaczniki.size(), 3);
     EXPECT_EQ(e.aZalaczniki[0]->oFD, z->ZnajdzFormularz(1, QStringLiteral("PITZG"), 1));
     EXPECT_EQ(e.aZalaczniki[1]->oFD, z->ZnajdzFormularz(1, QStringLiteral("PITZG"), 3));
+    EXPECT_EQ(e.aZalaczniki[2]->oFD, ordZu());
+    EXPECT_EQ(edecltest::annexElements(e), (QStringList{"zg38:Zalacznik_PIT_ZG", "zg38:Zalacznik_PIT_ZG",
+                                                         "zzu:Zalacznik_ORD-ZU"}));
+    // The return counts the two copies that go with it.
+    EXPECT_EQ(edecltest::onlyPositions(e, {"P_56"}), QStringList{"P_56=2"});
     e.cNazwa.clear(); // the code name, not the list name the set gave it
     EXPECT_EQ(e.PobierzKodNazwe(), QStringLiteral("PIT-38 2018 korekta"));
     expectValid(e);

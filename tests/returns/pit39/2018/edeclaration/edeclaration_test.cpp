@@ -1,8 +1,7 @@
 // The 2018 PIT-39 e-declaration as the 2018 program ships it: the capital returns' body over the
 // 2018 table. A document against a golden one written from the element table and valid offline
 // against a PIT-39 (9) schema written from the positions (no 2018 schema ships), the positions
-// whose writing depends on the data, and the annexes in order. The PIT/ZG and ORD-ZU annexes are
-// the tests' stand-ins until the 2018 program has its own.
+// whose writing depends on the data, and the annexes in order.
 #include "tests/edeclaration/Capital2018.h"
 
 #include "returns/pit39/2018/edeclaration/EDeklaracjaPit39.h"
@@ -73,10 +72,17 @@ TEST_F(Pit39EDecl2018, AnnexesInCopyOrderAndTheCorrectionLast) {
     compose({QStringLiteral("PIT39"), QStringLiteral("PIT38"), QStringLiteral("PIT39")}, true);
     set({{6, "2"}});
     ordZu()->TSub(13, 1, QStringLiteral("Korekta przychodu."));
+    ret().Oblicz();
     EDeklaracjaKapitalowa& e = build();
     EXPECT_EQ(edecltest::annexPrefixes(e), (QStringList{"zg39", "zg39", "zzu"}));
+    ASSERT_EQ(e.aZalaczniki.size(), 3);
     EXPECT_EQ(e.aZalaczniki[0]->oFD, z->ZnajdzFormularz(1, QStringLiteral("PITZG"), 1));
     EXPECT_EQ(e.aZalaczniki[1]->oFD, z->ZnajdzFormularz(1, QStringLiteral("PITZG"), 3));
+    EXPECT_EQ(e.aZalaczniki[2]->oFD, ordZu());
+    EXPECT_EQ(edecltest::annexElements(e), (QStringList{"zg39:Zalacznik_PIT_ZG", "zg39:Zalacznik_PIT_ZG",
+                                                         "zzu:Zalacznik_ORD-ZU"}));
+    // The return counts the two copies that go with it.
+    EXPECT_EQ(edecltest::onlyPositions(e, {"P_53"}), QStringList{"P_53=2"});
     e.cNazwa.clear(); // the code name, not the list name the set gave it
     EXPECT_EQ(e.PobierzKodNazwe(), QStringLiteral("PIT-39 2018 korekta"));
     expectValid(e);
