@@ -120,4 +120,33 @@ TEST_F(Pit38EDecl2018, AnnexesInCopyOrderAndTheCorrectionLast) {
     EXPECT_EQ(edecltest::annexPrefixes(build()), (QStringList{"zg38"}));
 }
 
+// Filing separately, the spouse's return carries the spouse's own PIT/ZG copy of PIT-38 and
+// counts it; the taxpayer's two copies stay with the taxpayer's return.
+TEST_F(Pit38EDecl2018, EachSpouseCarriesTheirOwnCopies) {
+    z->nSklada = 3;
+    edecltest::fillPeople(*z, true);
+    z->lPit38[1] = z->lPit38[2] = true;
+    z->nPitZG[1] = 2;
+    z->nPitZG[2] = 1;
+    z->StworzFormularze();
+    for (const auto& [osoba, kopia] : {std::pair{1, 1}, {1, 2}, {2, 1}}) {
+        engine::FormularzDane* zg = z->ZnajdzFormularz(osoba, QStringLiteral("PITZG"), kopia);
+        ASSERT_NE(zg, nullptr) << osoba << "/" << kopia;
+        zg->cInfo = QStringLiteral("PIT38");
+    }
+    engine::FormularzDane* malzonek = z->ZnajdzFormularz(2, QStringLiteral("PIT38"));
+    ASSERT_NE(malzonek, nullptr);
+    for (const auto& [n, v] : {std::pair{4, "2018"}, {5, "Urząd Skarbowy w Bolesławcu"}, {6, "1"}})
+        malzonek->T(n, QString::fromUtf8(v));
+    malzonek->Oblicz();
+    z->StworzEDeklaracje(malzonek);
+    auto* e = dynamic_cast<EDeklaracjaKapitalowa*>(z->ZnajdzEDeklaracje(malzonek));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(edecltest::annexPrefixes(*e), QStringList{"zg38"});
+    ASSERT_EQ(e->aZalaczniki.size(), 1);
+    EXPECT_EQ(e->aZalaczniki[0]->oFD, z->ZnajdzFormularz(2, QStringLiteral("PITZG"), 1));
+    EXPECT_EQ(edecltest::onlyPositions(*e, {"P_56"}), QStringList{"P_56=1"});
+    expectValid(*e);
+}
+
 } // namespace
