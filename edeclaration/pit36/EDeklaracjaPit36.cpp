@@ -166,11 +166,12 @@ const OpisEDeklaracjiPit36 kEDeklaracjaPit36_2019{
     .nadplata = 365,
     .dzialalnosc = kDzialalnoscPit36,
     .przestrzenie = tabela2019::kPrzestrzenie,
+    .podpisEPUAP = true,
 };
 
 EDeklaracjaPit36::EDeklaracjaPit36(engine::FormularzDane* fd, const OpisEDeklaracjiPit36& opis)
     : EDeklaracjaZeznania(fd), opis_(opis), przestrzenie_(przestrzenieNazw(opis)) {
-    lMoznaPodpisacEPUAP = true;
+    lMoznaPodpisacEPUAP = opis.podpisEPUAP;
     lPoczta = false;
 }
 

@@ -64,8 +64,8 @@ struct PozycjaPit36 {
 // A year's PIT-36 e-declaration: its header, the class name a stored set reads it back by, the
 // body's groups, the income table's rows and the spouse's offset, the advance tables' first
 // positions (taxpayer, spouse; each table 13 month rows by 4 columns), the positions of the tax,
-// the amount to pay and the overpayment the list shows, the business annexes' rule and the
-// root's namespaces.
+// the amount to pay and the overpayment the list shows, the business annexes' rule, the
+// root's namespaces and whether the return may be signed through the public platform.
 struct OpisEDeklaracjiPit36 {
     OpisNaglowkaZeznania naglowek;
     const char* klasa;
@@ -76,6 +76,7 @@ struct OpisEDeklaracjiPit36 {
     int podatek, doZaplaty, nadplata;
     const ZalacznikiDzialalnosci& dzialalnosc;
     std::span<const PrzestrzenNazw> przestrzenie;
+    bool podpisEPUAP;
 };
 
 extern const OpisEDeklaracjiPit36 kEDeklaracjaPit36_2019;

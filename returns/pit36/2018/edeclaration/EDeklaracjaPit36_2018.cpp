@@ -124,6 +124,8 @@ const edeclaration::OpisEDeklaracjiPit36 kEDeklaracjaPit36{
     .nadplata = 340,
     .dzialalnosc = edeclaration::kDzialalnoscPit36_2018,
     .przestrzenie = kPrzestrzenie,
+    // Signed with the taxpayer's authorisation data only.
+    .podpisEPUAP = false,
 };
 
 void registerPit36EDeclaration(engine::FormRegistry& registry) {

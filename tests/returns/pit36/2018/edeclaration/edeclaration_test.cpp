@@ -114,6 +114,17 @@ TEST_F(Pit36EDecl2018, AJointReturnMatchesTheGoldenDocument) {
     EXPECT_TRUE(edecltest::matchesGolden(e.cDokument.toUtf8(), QStringLiteral("2018/pit36_2018_joint.xml")));
 }
 
+// The 2018 PIT-36 is signed with the taxpayer's authorisation data, not through the public
+// platform (the 2019 one may be); the choice is kept with the stored e-declaration.
+TEST_F(Pit36EDecl2018, SignedWithAuthorisationDataOnly) {
+    compose();
+    EDeklaracjaPit36_2018& e = build();
+    EXPECT_TRUE(e.lMoznaPodpisacDanymi);
+    EXPECT_FALSE(e.lMoznaPodpisacEPUAP);
+    edeclaration::EDeklaracjaPit36 rok2019(&ret());
+    EXPECT_TRUE(rok2019.lMoznaPodpisacEPUAP);
+}
+
 // An office not in the dictionary leaves its note; the build goes on.
 TEST_F(Pit36EDecl2018, AnUnknownOfficeIsNoted) {
     compose();
