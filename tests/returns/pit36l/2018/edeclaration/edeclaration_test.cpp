@@ -165,8 +165,8 @@ TEST_F(Pit36LEDecl2018, HeaderNamesTheFormAndTheOffice) {
 
     set({{5, "Urząd, którego nie ma"}});
     EDeklaracjaPit36L& unknown = build();
-    EXPECT_EQ(unknown.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek")).firstChild(QStringLiteral("KodUrzedu")).text(),
-              QStringLiteral("0"));
+    EXPECT_FALSE(unknown.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek")).firstChild(QStringLiteral("KodUrzedu")))
+        << "no office code at all rather than 0";
     EXPECT_TRUE(unknown.aUwagi.contains(QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego.")));
 }
 
