@@ -122,6 +122,10 @@ void EDeklaracjaPit28::DodajWiersz(const WierszPit28& wiersz) {
     case WP::RokIKwotaC:
         if (!CzyJestJakasKwota(wiersz.pierwsza, ostatnia)) return;
         DodajPozycjeRok(nazwaPozycji(wiersz.pierwsza), fd.W(wiersz.pierwsza), true);
+        // With the amount alone the year goes out as 0, which no year type takes.
+        WymaganaWartoscNiezerowa(wiersz.pierwsza, QStringLiteral("Rok w polu %1 %2 wymaga uzupełnienia.")
+                                                      .arg(wiersz.pierwsza)
+                                                      .arg(QString::fromLatin1(opis_.naglowek.kod)));
         DodajPozycjeKwoteCNieujemna(nazwaPozycji(ostatnia), fd.W(ostatnia), true);
         return;
     case WP::JednaKwotaCZ:

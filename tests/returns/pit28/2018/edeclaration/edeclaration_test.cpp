@@ -217,6 +217,7 @@ TEST_F(Pit28EDecl2018, AnnexesInOrder) {
     for (int kopia = 1; kopia <= 3; ++kopia)
         ASSERT_NE(z->ZnajdzFormularz(1, QStringLiteral("PIT28B"), kopia), nullptr);
     z->ZnajdzFormularz(1, QStringLiteral("PIT28A"), 1)->T(6, QStringLiteral("Sklep"));
+    z->ZnajdzFormularz(1, QStringLiteral("PIT2K"))->T(14, QStringLiteral("2004"));
     FormularzDane* ordzu = z->ZnajdzFormularz(1, QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("PIT28"));
     ASSERT_NE(ordzu, nullptr);
     ordzu->TSub(13, 1, QStringLiteral("Korekta przychodu."));
@@ -260,6 +261,7 @@ TEST_P(Pit28PitD2018, AttachedOnlyWithTheReturnItNames) {
     z->lPit28OrdZU[1] = true;
     z->StworzFormularze();
     set({{4, "2018"}, {5, "Urząd Skarbowy w Bolesławcu"}, {6, "1"}});
+    if (FormularzDane* k = z->ZnajdzFormularz(1, QStringLiteral("PIT2K"))) k->T(14, QStringLiteral("2004"));
     EDeklaracjaPit28& e = build();
     EXPECT_EQ(edecltest::annexPrefixes(e), c.prefixes) << c.what;
     EXPECT_TRUE(e.aUwagi.isEmpty()) << e.aUwagi.join(u'|').toStdString();
@@ -280,10 +282,11 @@ struct EditionForms {
     const suite::Edition& (*edition)();
     void (*forms)(engine::FormRegistry&);
     int pitD, pit2K, pit28B, czyje, kod; // part O and the PIT/D's placement on the year's form
+    int rok;                             // the year of the exemption
 };
 const EditionForms kEditions[] = {
-    {2018, editions::edition2018, editions::registerForms2018, 145, 146, 148, 149, 150},
-    {2019, editions::edition2019, editions::registerForms2019, 144, 145, 146, 147, 148},
+    {2018, editions::edition2018, editions::registerForms2018, 145, 146, 148, 149, 150, 120},
+    {2019, editions::edition2019, editions::registerForms2019, 144, 145, 146, 147, 148, 119},
 };
 
 struct EditionEnv : testsupport::ScriptedEnv {
@@ -321,6 +324,7 @@ TEST(Pit28EDeclBothEditions, JointSetReturnsCarryAndCountTheirOwnAnnexes) {
             z->nPitDGdzie = 1;
             z->nPit28Pit28B = {1, 1};
             z->StworzFormularze();
+            z->ZnajdzFormularz(1, QStringLiteral("PIT2K"))->T(14, QStringLiteral("2004"));
             for (int osoba : {1, 2}) {
                 FormularzDane* fd = z->ZnajdzFormularz(osoba, QStringLiteral("PIT28"));
                 ASSERT_NE(fd, nullptr);
@@ -345,6 +349,35 @@ TEST(Pit28EDeclBothEditions, JointSetReturnsCarryAndCountTheirOwnAnnexes) {
                           (zPitD ? QStringList{p(f.pitD, 1), p(f.pit2K, 1), p(f.pit28B, 1)}
                                  : QStringList{p(f.czyje, 2), p(f.kod, 1), p(f.pit28B, 1)}));
             }
+        }
+    }
+}
+
+// The amount of an exemption's year without its year: the year goes out as 0, which no year
+// type takes, and the note names the position; with the year there is no note.
+TEST(Pit28EDeclBothEditions, AnExemptionAmountWithoutItsYearIsNoted) {
+    for (const EditionForms& f : kEditions) {
+        for (const char* rok : {"", "2015"}) {
+            SCOPED_TRACE(testing::Message() << f.year << ", year '" << rok << "'");
+            EditionEnv env(f);
+            auto z = env.set();
+            z->nSklada = 1;
+            edecltest::fillPeople(*z, false);
+            z->lPit28[1] = true;
+            z->StworzFormularze();
+            FormularzDane* fd = z->ZnajdzFormularz(1, QStringLiteral("PIT28"));
+            fd->T(4, QString::number(f.year));
+            fd->T(5, QStringLiteral("Urząd Skarbowy w Bolesławcu"));
+            fd->T(f.rok, QString::fromLatin1(rok));
+            fd->T(f.rok + 1, QStringLiteral("300"));
+            EDeklaracjaPit28& e = built(*z, 1);
+            const QString lata = QStringLiteral("P_%1").arg(f.rok);
+            EXPECT_EQ(edecltest::onlyPositions(e, {lata}),
+                      QStringList{lata + u'=' + (*rok ? QString::fromLatin1(rok) : QStringLiteral("0"))});
+            EXPECT_EQ(
+                e.aUwagi,
+                (*rok ? QStringList{}
+                      : QStringList{QStringLiteral("Rok w polu %1 PIT-28 wymaga uzupełnienia.").arg(f.rok)}));
         }
     }
 }
