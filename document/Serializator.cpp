@@ -283,6 +283,8 @@ bool Serializator::saZmiany() const {
 void Serializator::Drukuj() {
     engine::FormSession& s = engine::session();
     if (!s.JestFormularz) return;
+    // The form is shown again afresh, which closes it first: part of the print, not the user's close.
+    const engine::ZadanieNaFormularzach zadanie;
     if (s.DRUKUJFORMULARZ) s.DRUKUJFORMULARZ(false);
     engine::UruchomFormularzAktualny();
 }
