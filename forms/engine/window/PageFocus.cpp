@@ -75,6 +75,7 @@ void ObslugaOkna::Zaznacz(Formularz& page, int n, TXGrupaZakladek* strip, Zaklad
     }
     if (auto hook = page.NaZmianePola) hook(page.nr, n, page.aktPoleP, strip);
     page.PoleKursor = int(f->tresc.size()) + 1;
+    page.PoleKotwica = 0;
     page.aktPole = n;
     if (klik) {
         QPointF c = pozycja.value_or(QPointF());

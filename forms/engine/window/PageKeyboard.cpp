@@ -164,6 +164,7 @@ void wklejZeSchowka(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
     }
     page.Wklej(tekst);
     page.PoleKursor = int(f->tresc.size()) + 1;
+    page.PoleKotwica = 0;
     // Checked as leaving the field would check it; a refused text stays to be corrected.
     if (!f->Sprawdz(false)) {
         o.pokazpole(page, Z, Zz, page.aktPole, true);
@@ -186,7 +187,7 @@ void edytujWMiejscu(Formularz& page, int key, TXGrupaZakladek* Z, ZakladkaStrony
     CPole* f = page.pole(page.aktPole);
     if (!f) return;
     ObslugaStron& o = *pageSession().obsluga;
-    const SkutekEdycji skutek = edytujPole(*f, page.PoleKursor, key);
+    const SkutekEdycji skutek = edytujPole(*f, page.PoleKursor, page.PoleKotwica, key);
     auto zmiana = [&] {
         page.przerysuj = false;
         if (auto blok = page.Zmiana) blok(page.nr, page.aktPole, Z, nullptr);
