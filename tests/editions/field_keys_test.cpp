@@ -1,7 +1,8 @@
 // Editing keys on a page field and in a side calculator's cell, sent as the keyboard sends them
 // to the form window of each program on screen: PIT/ZG's position 33 (tax paid abroad) and the
 // revenue cell of position 32's foreign-income calculator. The selection keys work as in a line
-// edit, so what the field shows is what is taken.
+// edit, so what the field shows is what is taken, and an amount too long for the field is
+// refused with the limit named.
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageInput.h"
 #include "tests/support/PageLayoutCheck.h"
@@ -162,6 +163,47 @@ TEST_P(FieldKeys, TheSelectionIsDrawn) {
     EXPECT_NEAR(pudelko.left(), tekst.left(), 1.0);
     testsupport::pisz(QStringLiteral("<E>"));
     EXPECT_FALSE(podswietlenie().has_value());
+}
+
+struct Length {
+    const char* name;
+    const char* wpisane;
+    const char* wynik; // taken; null when refused
+};
+
+// The largest amount a field takes is 999 999 999.99, nine digits before the comma; what rounds
+// to ten is refused as well.
+const Length kDlugosci[] = {
+    {"NineDigits", "999999999,99", "999999999.99"},
+    {"TenDigits", "1000000000", nullptr},
+    {"RoundedToTenDigits", "999999999,995", nullptr},
+};
+
+const QString kZaDluga = QStringLiteral("Wartość nieprawidłowa\r\n\r\nKwota może mieć najwyżej 9 cyfr przed przecinkiem.");
+
+TEST_P(FieldKeys, ATooLongAmountIsRefusedWithItsLimit) {
+    for (const Length& c : kDlugosci) {
+        SCOPED_TRACE(c.name);
+        // A page field: the focus stays and the position keeps its amount.
+        naPolu("5.00");
+        dialogs->shown.clear();
+        testsupport::pisz(QStringLiteral("<A>") + QString::fromLatin1(c.wpisane) + QStringLiteral("<T>"));
+        EXPECT_EQ(failures(), c.wynik ? QStringList() : QStringList{kZaDluga});
+        EXPECT_EQ(dane().Pole(kPodatek), QString::fromLatin1(c.wynik ? c.wynik : "5.00"));
+        if (!c.wynik) {
+            EXPECT_EQ(strona().aktPole, dane().Sub(kPodatek, 1)->nPole);
+            testsupport::pisz(QStringLiteral("<A>5<T>"));
+        }
+        // A calculator cell: Tab from it says the same; Esc puts the cell back as it was.
+        wKomorce("5.00");
+        dialogs->shown.clear();
+        testsupport::pisz(QStringLiteral("<A>") + QString::fromLatin1(c.wpisane) + QStringLiteral("<T>"));
+        EXPECT_EQ(failures(), c.wynik ? QStringList() : QStringList{kZaDluga});
+        dialogs->shown.clear();
+        testsupport::pisz(QStringLiteral("<X>"));
+        ASSERT_EQ(engine::session().FSum, nullptr);
+        EXPECT_EQ(dane().Pole(kDochod, 2), QString::fromLatin1(c.wynik ? c.wynik : "5.00"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, FieldKeys,

@@ -108,7 +108,7 @@ bool Odznacz(Formularz& page, int n, TXGrupaZakladek* strip, ZakladkaStrony* tab
     }
     if (!f->Sprawdz(false)) {
         page.aktPoleP = page.aktPole;
-        suite::NIEPOWODZENIE(QStringLiteral("Wartość nieprawidłowa"));
+        suite::NIEPOWODZENIE(f->komunikatOdrzucenia());
         return false;
     }
     page.aktPole = 0;

@@ -168,7 +168,7 @@ void wklejZeSchowka(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
     // Checked as leaving the field would check it; a refused text stays to be corrected.
     if (!f->Sprawdz(false)) {
         o.pokazpole(page, Z, Zz, page.aktPole, true);
-        suite::NIEPOWODZENIE(QStringLiteral("Wartość nieprawidłowa"));
+        suite::NIEPOWODZENIE(f->komunikatOdrzucenia());
         return;
     }
     if (auto zmiana = page.Zmiana) zmiana(page.nr, page.aktPole, Z, nullptr);
