@@ -17,9 +17,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/RecordingTarget.h"
 #include "forms/engine/page/Sumator.h"
-#include "forms/engine/window/TabStrip.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -61,22 +59,6 @@ class ShippedCalculators : public testsupport::ProgramTest, public testing::With
     engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
     engine::Formularz& strona(int n) const { return *engine::session().F[n - 1]; }
 
-    // Shows the position's page with its field in view and clicks the field.
-    void kliknijPozycje(int pozycja) {
-        const engine::FormularzDanePole* p = dane().Sub(pozycja, 1);
-        ASSERT_NE(p, nullptr);
-        engine::GrupaZakladek& pasek = testsupport::pasekStron();
-        pasek.ustawAktywna(pasek.Zakladka(p->nStrona));
-        strona(p->nStrona).Aktywuj(&pasek, pasek.Zakladka(p->nStrona));
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        engine::Formularz& s = strona(p->nStrona);
-        const engine::CPole& f = *s.pole(p->nPole);
-        testsupport::przewinDoPola(s, f);
-        QCoreApplication::processEvents();
-        testsupport::kliknij(testsupport::srodekPola(s, f));
-    }
-
     std::shared_ptr<engine::FormularzZestawienie> set;
 };
 
@@ -115,7 +97,7 @@ QStringList nieczytelne(engine::Sumator& w) {
 
 TEST_P(ShippedCalculators, TheWindowIsTitledReadableAndLeavesThePositionInSight) {
     const Case& c = GetParam();
-    kliknijPozycje(c.pozycja);
+    testsupport::kliknijPozycje(c.pozycja);
     engine::Sumator* w = engine::session().FSum;
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->TypSum, c.okno);

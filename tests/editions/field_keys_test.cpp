@@ -19,9 +19,7 @@
 #include "forms/engine/page/RecordingTarget.h"
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/FormExchange.h"
-#include "forms/engine/window/TabStrip.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,35 +51,18 @@ class FieldKeys : public testsupport::ProgramTest, public testing::WithParamInte
     engine::FormularzDane& dane() const { return *engine::session().oAktywnyFormularzDane; }
     engine::Formularz& strona() const { return *engine::session().F[dane().Sub(kPodatek, 1)->nStrona - 1]; }
 
-    // Clicks the position's field: the plain field takes the focus, the calculator's opens.
-    void kliknijPozycje(int pozycja) {
-        const engine::FormularzDanePole* p = dane().Sub(pozycja, 1);
-        ASSERT_NE(p, nullptr);
-        engine::GrupaZakladek& pasek = testsupport::pasekStron();
-        if (pasek.NumerWybranejZakladki() != p->nStrona) {
-            pasek.ustawAktywna(pasek.Zakladka(p->nStrona));
-            strona().Aktywuj(&pasek, pasek.Zakladka(p->nStrona));
-            for (int i = 0; i < 3; ++i)
-                QCoreApplication::processEvents();
-        }
-        engine::Formularz& s = strona();
-        const engine::CPole& f = *s.pole(p->nPole);
-        testsupport::przewinDoPola(s, f);
-        QCoreApplication::processEvents();
-        testsupport::kliknij(testsupport::srodekPola(s, f));
-    }
     // The page field of position 33 focused with `tekst` stored in it.
     void naPolu(const char* tekst) {
         dane().T(kPodatek, QString::fromLatin1(tekst));
         engine::DoFormularza(dane());
-        kliknijPozycje(kPodatek);
+        testsupport::kliknijPozycje(kPodatek);
         ASSERT_EQ(strona().aktPole, dane().Sub(kPodatek, 1)->nPole);
     }
     // The calculator of position 32 open, its revenue cell focused, holding `tekst`.
     void wKomorce(const char* tekst) {
         dane().TSub(kDochod, 2, QString::fromLatin1(tekst));
         dane().TSub(kDochod, 3, QString());
-        kliknijPozycje(kDochod);
+        testsupport::kliknijPozycje(kDochod);
         ASSERT_NE(engine::session().FSum, nullptr);
         ASSERT_EQ(engine::session().FSum->aktPole, 1);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/Sumator.h"
@@ -12,6 +13,7 @@
 #include "forms/engine/window/TabStrip.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
@@ -44,13 +46,30 @@ inline QPointF srodekPola(const engine::Formularz& p, const engine::CPole& f) {
     return naEkranie(p, f._pos + QPointF(f._size.width() / 2, f._size.height() / 2));
 }
 
-// Moves the page on display with its vertical bar, as the user drags it, so that field `f`
-// stands 300 pixels above the foot of the view (or the page's foot is in view).
-inline void przewinDoPola(const engine::Formularz& p, const engine::CPole& f) {
-    engine::SuwakFormularza* v = engine::oknoFormularza().oScrV;
-    if (!v) return;
-    const double Y = std::max(0.0, f._pos.y() * p.wY / p.pY - 300);
-    v->setValue(int(std::lround(p.wY - v->pageStep() - Y)));
+// Clicks the field of position `pozycja` of the shown form as the user reaches it: its page
+// shown, the page moved with its vertical bar (as the user drags it) so that the field stands
+// 300 pixels above the foot of the view, then a click on the field.
+inline void kliknijPozycje(int pozycja) {
+    const engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
+    ASSERT_NE(fd, nullptr);
+    const engine::FormularzDanePole* p = fd->Sub(pozycja, 1);
+    ASSERT_NE(p, nullptr);
+    engine::Formularz* s = engine::session().F.value(p->nStrona - 1);
+    ASSERT_NE(s, nullptr);
+    engine::GrupaZakladek& pasek = pasekStron();
+    if (pasek.NumerWybranejZakladki() != p->nStrona) {
+        pasek.ustawAktywna(pasek.Zakladka(p->nStrona));
+        s->Aktywuj(&pasek, pasek.Zakladka(p->nStrona));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    const engine::CPole& f = *s->pole(p->nPole);
+    if (engine::SuwakFormularza* v = engine::oknoFormularza().oScrV) {
+        const double Y = std::max(0.0, f._pos.y() * s->wY / s->pY - 300);
+        v->setValue(int(std::lround(s->wY - v->pageStep() - Y)));
+    }
+    QCoreApplication::processEvents();
+    kliknij(srodekPola(*s, f));
 }
 
 // A key as the keyboard sends it: to the widget with the input focus.
