@@ -52,8 +52,8 @@ KreatorOdliczeniePitO::KreatorOdliczeniePitO(const QString& tytul, bool lOsobno)
 }
 
 bool KreatorOdliczeniePitO::przejmijWpisane() {
-    if (!engine::StronyDoZapisania()) {
-        suite::NIEPOWODZENIE(QString::fromUtf8("Wartość nieprawidłowa"));
+    if (const QString odrzucenie = engine::odrzucenieStron(); !odrzucenie.isEmpty()) {
+        suite::NIEPOWODZENIE(odrzucenie);
         return false;
     }
     engine::ZapiszStronyFormularza();

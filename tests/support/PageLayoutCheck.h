@@ -171,25 +171,13 @@ inline QRectF textInk(const engine::RecordingTarget::Op& op) {
     return QRectF(op.a.x() + left, op.a.y(), right - left, height);
 }
 
-// Every drawn text that leaves the sheet, runs out of the smallest box drawn around its start,
-// is crossed by a rule, or overprints another text; empty when all text fits. A small margin
-// takes rounding of the unit conversion.
-inline QStringList textsThatDoNotFit(Built& b) {
+// Every text among the drawn `ops` that leaves `sheet`, runs out of the smallest box drawn around
+// its start, is crossed by a rule, or overprints another text, each named by `name`; empty when
+// all text fits. A small margin takes rounding of the unit conversion.
+inline QStringList textsThatDoNotFit(const std::vector<engine::RecordingTarget::Op>& ops, const QRectF& sheet,
+                                     const std::function<QString(const engine::RecordingTarget::Op&)>& name) {
     using Op = engine::RecordingTarget::Op;
     constexpr double kMargin = 0.5;
-    // Drawn at a printer's resolution, where narrowing a text is fine-grained and so leaves it
-    // widest; on screen's coarse steps it only gets narrower.
-    constexpr double kDruk = 8;
-    const double wX = b.page->wX, wY = b.page->wY;
-    b.page->wX *= kDruk;
-    b.page->wY *= kDruk;
-    const std::vector<Op> ops = drawnOps(b);
-    b.page->wX = wX;
-    b.page->wY = wY;
-    // The part of a page that lands on paper: the paper form's outer margins are not printed.
-    const QRectF printed(QPointF(142.3, 178.8), QPointF(1953.4, 2816));
-    const double sx = kDruk * wX / b.page->pX, sy = kDruk * wY / b.page->pY;
-    const QRectF sheet(printed.x() * sx, printed.y() * sy, printed.width() * sx, printed.height() * sy);
     const auto inside = [](const QRectF& inner, const QRectF& outer) {
         return inner.left() >= outer.left() - kMargin && inner.right() <= outer.right() + kMargin &&
                inner.top() >= outer.top() - kMargin && inner.bottom() <= outer.bottom() + kMargin;
@@ -197,10 +185,6 @@ inline QStringList textsThatDoNotFit(Built& b) {
     const auto crosses = [](const QRectF& a, const QRectF& b) {
         return a.left() < b.right() - kMargin && b.left() < a.right() - kMargin && a.top() < b.bottom() - kMargin &&
                b.top() < a.bottom() - kMargin;
-    };
-    // Named by its start in page units.
-    const auto name = [&](const Op& t) {
-        return QStringLiteral("\"%1\" (%2, %3)").arg(t.text).arg(t.a.x() / sx, 0, 'f', 0).arg(t.a.y() / sy, 0, 'f', 0);
     };
     std::vector<const Op*> texts;
     for (const Op& op : ops)
@@ -227,6 +211,28 @@ inline QStringList textsThatDoNotFit(Built& b) {
                 problems << name(t) + QStringLiteral(" zachodzi na ") + name(*texts[j]);
     }
     return problems;
+}
+
+// The same over what a built page draws, on the part of the sheet that lands on paper.
+inline QStringList textsThatDoNotFit(Built& b) {
+    using Op = engine::RecordingTarget::Op;
+    // Drawn at a printer's resolution, where narrowing a text is fine-grained and so leaves it
+    // widest; on screen's coarse steps it only gets narrower.
+    constexpr double kDruk = 8;
+    const double wX = b.page->wX, wY = b.page->wY;
+    b.page->wX *= kDruk;
+    b.page->wY *= kDruk;
+    const std::vector<Op> ops = drawnOps(b);
+    b.page->wX = wX;
+    b.page->wY = wY;
+    // The part of a page that lands on paper: the paper form's outer margins are not printed.
+    const QRectF printed(QPointF(142.3, 178.8), QPointF(1953.4, 2816));
+    const double sx = kDruk * wX / b.page->pX, sy = kDruk * wY / b.page->pY;
+    const QRectF sheet(printed.x() * sx, printed.y() * sy, printed.width() * sx, printed.height() * sy);
+    // Named by its start in page units.
+    return textsThatDoNotFit(ops, sheet, [&](const Op& t) {
+        return QStringLiteral("\"%1\" (%2, %3)").arg(t.text).arg(t.a.x() / sx, 0, 'f', 0).arg(t.a.y() / sy, 0, 'f', 0);
+    });
 }
 
 // Every field whose own drawing (a strike-out caption, say) runs out of the field sideways,

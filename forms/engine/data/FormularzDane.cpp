@@ -218,7 +218,7 @@ void FormularzDane::Wyczysc() {
 }
 
 FormularzDane& FormularzDane::OgrInfoSub(int n, int s, Decimal limit, const QString& c) {
-    if (!session().POKAZUJ_INFORMACJE) return *this;
+    if (!session().pokazujNotatki()) return *this;
     if (WSub(n, s) > suite::ZAOKRAGLIJ(limit, 2))
         suite::POWIADOMIENIE(c + QStringLiteral("\r\n\r\nInformację tę możesz wyłączyć w menu Opcje."));
     return *this;
