@@ -135,6 +135,8 @@ struct WizardStyle {
     };
     Opp opp;
     QString internetTitle = QStringLiteral("Odliczenia od Internetu");
+    // The special agricultural branches wizard's heading.
+    QString specialBranchesHeading = QString::fromUtf8("Działy Specjalne Produkcji Rolnej");
 };
 
 // The import wizard where the years differ. Left as it stands, it is the wizard as first built,

@@ -81,7 +81,8 @@ bool zaznaczonyMiesiac(const Value& w, int osoba) {
 } // namespace
 
 KreatorDzieci::KreatorDzieci()
-    : KreatorOdliczeniePitO(QString::fromUtf8("Kreator wprowadzania danych dotyczących dzieci"), true) {
+    : KreatorOdliczeniePitO(QString::fromUtf8("Kreator wprowadzania danych dotyczących dzieci"),
+                            QString::fromUtf8("Odliczenia dotyczące dzieci"), true) {
     ustawRozmiar({545, 450});
 }
 

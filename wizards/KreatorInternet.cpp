@@ -58,7 +58,7 @@ QString tytulKreatora() {
 
 } // namespace
 
-KreatorInternet::KreatorInternet() : KreatorOdliczeniePitO(tytulKreatora()) {}
+KreatorInternet::KreatorInternet() : KreatorOdliczeniePitO(tytulKreatora(), tytulKreatora()) {}
 
 QString KreatorInternet::NazwaOdliczeniaPrzyWyborzeFormularza() const {
     return QStringLiteral("odliczenie od Internetu");

@@ -43,8 +43,8 @@ QString liniaWyboru(const QString& odliczenie, const char* koniec) {
 
 } // namespace
 
-KreatorOdliczeniePitO::KreatorOdliczeniePitO(const QString& tytul, bool lOsobno)
-    : KreatorF(tytul), lOsobno_(lOsobno) {
+KreatorOdliczeniePitO::KreatorOdliczeniePitO(const QString& tytul, const QString& naglowek, bool lOsobno)
+    : KreatorF(tytul, naglowek), lOsobno_(lOsobno) {
     ustawRozmiar({545, 450});
     przebudujDrzewo = [] {
         if (document::Serializator* s = frame::context().Serializator) s->stworzMenu();

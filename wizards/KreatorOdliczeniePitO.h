@@ -22,7 +22,7 @@ class KreatorOdliczeniePitO : public KreatorF {
   public:
     // `lOsobno`: the taxpayer's returns in list 1 and the spouse's in list 2 (spouses filing
     // separately); otherwise every listed return is in list 1.
-    explicit KreatorOdliczeniePitO(const QString& tytul, bool lOsobno = false);
+    KreatorOdliczeniePitO(const QString& tytul, const QString& naglowek, bool lOsobno = false);
 
     // The first step: lists the returns, then the question steps and MoznaOdliczyc, or the
     // closing step when there is no return to take the deduction (false).

@@ -229,6 +229,8 @@ const suite::Edition& edition2018() {
                                   .typedWithoutTable = false,
                                   .amountPlaceholder = true};
         x.wizardStyle.internetTitle = QString::fromUtf8("Kreator odliczeń od Internetu");
+        x.wizardStyle.specialBranchesHeading =
+            QString::fromUtf8("Kreator dodawania informacji o Działach Specjalnych Produkcji Rolnej");
         // The import wizard: the rate table at the firm folder's top too, no program file
         // guessed, entry modes adding to what is there, full stops, no closing advice.
         x.importWizard = {.rateTablePlaces = {QStringLiteral("Rok.dbf"), QStringLiteral("Tabele/Rok.dbf")},

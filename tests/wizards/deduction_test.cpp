@@ -48,7 +48,8 @@ using deduction_env::Okno;
 // A deduction of the base alone: its own step is one end page.
 class Odliczenie : public wizards::KreatorOdliczeniePitO {
   public:
-    Odliczenie(bool osobno, bool pit28) : KreatorOdliczeniePitO(QStringLiteral("Test"), osobno), pit28_(pit28) {}
+    Odliczenie(bool osobno, bool pit28)
+        : KreatorOdliczeniePitO(QStringLiteral("Test"), {}, osobno), pit28_(pit28) {}
     bool CzyUwzgledniacPit28() const override { return pit28_; }
     void MoznaOdliczyc() override { nowyKrok().ustawID(QStringLiteral("Wlasny")).ustawKoniec().utworz(); }
 

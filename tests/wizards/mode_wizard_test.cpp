@@ -201,7 +201,9 @@ TEST(ModeWizardWindow, TheWarningLeadsOnAndTheLastStepHasNoBack) {
             if (b->text() == "< &Wstecz") back = b;
             if (b->text() == "&Dalej >" || b->text() == QString::fromUtf8("&Zakończ")) next = b;
         }
-        const QList<QLabel*> labels = d->findChildren<QLabel*>();
+        // The step's own lines, below the wizard's heading.
+        QList<QLabel*> labels = d->findChildren<QLabel*>();
+        labels.removeIf([](const QLabel* l) { return l->objectName() == QStringLiteral("Naglowek"); });
         if (!next || !back || labels.isEmpty() || ++moves > 5) {
             d->reject();
             return;
