@@ -170,6 +170,10 @@ void KreatorDzieci::Koniec() {
     if (z) k.zablokujWstecz();
 }
 
+bool KreatorDzieci::LiczySieW(const QString& kod) const {
+    return engine::ZeznanieZUlgaNaDzieci(kod);
+}
+
 void KreatorDzieci::WyczyscPitO(FormularzDane& pito, int blok) {
     for (int n = pito::kPierwszeDziecko + std::max(0, blok); n < pito::kPierwszeDziecko + pito::kDzieci; ++n)
         for (int s = 1; s <= 8; ++s)

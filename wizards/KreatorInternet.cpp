@@ -64,6 +64,13 @@ QString KreatorInternet::NazwaOdliczeniaPrzyWyborzeFormularza() const {
     return QStringLiteral("odliczenie od Internetu");
 }
 
+bool KreatorInternet::LiczySieW(const QString& kod) const {
+    const engine::FormularzZestawienie* z = zestaw();
+    const auto* poz = z ? z->registry().service<pito::PozycjePitO>() : nullptr;
+    const pito::ZeznanieDlaPitO* r = poz ? poz->zeznanie(kod) : nullptr;
+    return !r || r->liczy(poz->b.internet);
+}
+
 void KreatorInternet::Start() { PitODoKtoregoFormularza(); }
 
 void KreatorInternet::OdliczenieInternetu() {

@@ -76,8 +76,9 @@ void KreatorOdliczeniePitO::UaktualnijListeFormularzy() {
         for (const ZeznanieZPitO& r : kZeznania) {
             const QString kod = QLatin1String(r.kod);
             if (kod == QLatin1String("PIT28") && !CzyUwzgledniacPit28()) continue;
-            // A return the year's PIT/O does not join (2018's PIT-36L).
-            if (!z->edition().formSet.pitOReturns.contains(kod)) continue;
+            // A return the year's PIT/O does not join (2018's PIT-36L), or one where the
+            // deduction lowers nothing.
+            if (!z->edition().formSet.pitOReturns.contains(kod) || !LiczySieW(kod)) continue;
             FormularzDane* f = z->ZnajdzFormularz(osoba, kod);
             if (!f) continue;
             aWszystkieFormularze_[lista].push_back(f);

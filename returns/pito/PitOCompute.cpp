@@ -252,9 +252,7 @@ class ObliczeniePitO {
 
     // The rows a return does not deduct from its income (art. 30c ust. 2 for PIT-36L) keep what
     // was typed but count as 0, with a note when typed.
-    bool liczony(int q) const {
-        return !zeznanie_ || zeznanie_->tylkoWiersze.empty() || zawiera(zeznanie_->tylkoWiersze, q);
-    }
+    bool liczony(int q) const { return !zeznanie_ || zeznanie_->liczy(q); }
     bool pominiety(int q) {
         if (liczony(q)) return false;
         fd_.Ogr(q, Decimal());
