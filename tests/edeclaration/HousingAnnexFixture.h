@@ -6,7 +6,7 @@
 #include "EDeclarationFixture.h"
 
 #include "edeclaration/pit2k/EDeklaracjaPit2K.h"
-#include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
 #include "edeclaration/pitd/EDeklaracjaPitD.h"
 #include "returns/pit2k/Pit2KRecord.h"
 #include "returns/pit36/Pit36Record.h"

@@ -3,7 +3,7 @@
 // each writes by the data, with the notes; the subject under either return; a joint return.
 #include "../EDeclarationFixture.h"
 
-#include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
 #include "edeclaration/pitb/EDeklaracjaPitB.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pitb/PitBRecord.h"

@@ -3,7 +3,7 @@
 // message of an advance typed with groszy in expert mode; whose annexes the return carries.
 #include "../EDeclarationFixture.h"
 
-#include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
 #include "edeclaration/pitm/EDeklaracjaPitM.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pitm/PitMRecord.h"

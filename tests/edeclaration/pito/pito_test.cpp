@@ -3,7 +3,7 @@
 // positions whose writing depends on the data; the PIT-28 variant; PIT-36 carrying the annex.
 #include "../EDeclarationFixture.h"
 
-#include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
 #include "editions/2018/Edition2018.h"
 #include "edeclaration/pito/EDeklaracjaPitO.h"
 #include "returns/pit36/Pit36Record.h"

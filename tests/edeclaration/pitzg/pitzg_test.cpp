@@ -2,7 +2,7 @@
 // own document against its schema; the positions each return's section writes; the notes.
 #include "../EDeclarationFixture.h"
 
-#include "edeclaration/pit36/EDeklaracjaPit36.h"
+#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
 #include "edeclaration/pitzg/EDeklaracjaPitZG.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pitz/PitZRecord.h"
