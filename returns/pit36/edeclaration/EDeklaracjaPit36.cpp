@@ -1,7 +1,7 @@
 #include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
 
 #include "edeclaration/EDeklaracjaInterfejs.h"
-#include "edeclaration/pitb/EDeklaracjaPitB.h"
+#include "returns/pitb/edeclaration/EDeklaracjaPitB.h"
 #include "forms/sections/data/KopiePitZG.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"

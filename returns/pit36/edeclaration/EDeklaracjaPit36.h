@@ -6,7 +6,7 @@
 #pragma once
 
 #include "edeclaration/EDeklaracjaZeznania.h"
-#include "edeclaration/pitb/EDeklaracjaPitB.h"
+#include "returns/pitb/edeclaration/EDeklaracjaPitB.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "returns/pit36l/edeclaration/EDeklaracjaPit36L.h"
 
-#include "edeclaration/pitb/EDeklaracjaPitB.h"
+#include "returns/pitb/edeclaration/EDeklaracjaPitB.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"

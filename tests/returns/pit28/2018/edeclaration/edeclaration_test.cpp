@@ -6,7 +6,7 @@
 #include "tests/returns/common/Capital2018.h"
 
 #include "editions/2019/forms/Forms2019.h"
-#include "returns/pit28/2018/edeclaration/EDeklaracjaPit28_2018.h"
+#include "returns/pit28/2018/edeclaration/EDeklaracjaPit28Rok.h"
 
 using edeclaration::EDeklaracjaPit28;
 using engine::FormularzDane;
