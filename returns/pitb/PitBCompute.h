@@ -2,7 +2,7 @@
 // return, which the main returns, PIT/Z and the PIT/BR cap take as the PIT/B totals.
 #pragma once
 
-#include "edeclaration/pitb/SumyPitB.h"
+#include "returns/pitb/edeclaration/SumyPitB.h"
 #include "suite/Decimal.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "returns/pitb/PitBRecord.h"
 
-#include "edeclaration/pitb/SumyPitB.h"
+#include "returns/pitb/edeclaration/SumyPitB.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"

@@ -8,7 +8,7 @@
 #include "editions/2018/Edition2018.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "frame/Ribbon.h"
-#include "returns/pito/2018/open/PitO2018Opener.h"
+#include "returns/pito/2018/open/PitOOpener.h"
 #include "wizards/Kreatory.h"
 #include "wizards/PrzegladarkaDzieci.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "edeclaration/EDeklaracjaWspolne.h"
-#include "edeclaration/pit37/EDeklaracjaPit37.h"
+#include "returns/pit37/edeclaration/EDeklaracjaPit37.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"

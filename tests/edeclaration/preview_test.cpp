@@ -3,7 +3,7 @@
 #include "EDeclarationFixture.h"
 
 #include "edeclaration/EDeklaracjaInterfejs.h"
-#include "edeclaration/pit37/EDeklaracjaPit37.h"
+#include "returns/pit37/edeclaration/EDeklaracjaPit37.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageLayoutCheck.h"
 

@@ -2,7 +2,7 @@
 // each settlement mode, the office the list gives, and what the e-declaration makes of it.
 #include "tests/wizards/WizardFixture.h"
 
-#include "edeclaration/pit37/EDeklaracjaPit37.h"
+#include "returns/pit37/edeclaration/EDeklaracjaPit37.h"
 #include "suite/gui/PolaKreatora.h"
 #include "tests/support/WizardWindowInput.h"
 #include "wizards/KreatorUS.h"

@@ -8,7 +8,7 @@
 
 #include "edeclaration/EDeklaracja.h"
 #include "edeclaration/EDeklaracjaWspolne.h"
-#include "returns/pit28a/EDeklaracjaPit28A.h"
+#include "returns/pit28a/edeclaration/EDeklaracjaPit28A.h"
 #include "suite/xml/Xml.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "returns/pit38/Pit38Record.h"
+#include "returns/pit38/2019/Pit38Record.h"
 #include "tests/support/MainReturnTests.h"
 #include "tests/support/Values.h"
 

@@ -5,7 +5,7 @@
 
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "returns/pit39/Pit39Record.h"
+#include "returns/pit39/2019/Pit39Record.h"
 #include "tests/support/MainReturnTests.h"
 #include "tests/support/Values.h"
 

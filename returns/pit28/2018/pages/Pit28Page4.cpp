@@ -7,7 +7,7 @@
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/common/StronaZalacznika.h"
 #include "returns/common/WpisanyJedenProcent.h"
-#include "returns/pit28/2018/Pit28_2018.h"
+#include "returns/pit28/2018/Pit28Rok.h"
 #include "returns/pit28/2018/pages/Pit28Pages.h"
 #include "returns/pit28/pages/Pit28Pages.h"
 

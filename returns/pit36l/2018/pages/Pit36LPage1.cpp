@@ -6,8 +6,8 @@
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/common/StronaZalacznika.h"
 #include "returns/common/WierszeStron.h"
-#include "returns/pit36l/2018/Pit36L_2018.h"
-#include "returns/pit36l/2018/pages/Pit36LPages2018.h"
+#include "returns/pit36l/2018/Pit36LRok.h"
+#include "returns/pit36l/2018/pages/Pit36LPages.h"
 #include "returns/pit36l/2018/pages/Stopka.h"
 #include "returns/pit36l/pages/Pit36LPages.h"
 

@@ -2,7 +2,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/StronaZalacznika.h"
-#include "returns/pit36l/2018/pages/Pit36LPages2018.h"
+#include "returns/pit36l/2018/pages/Pit36LPages.h"
 #include "returns/pit36l/2018/pages/Stopka.h"
 #include "returns/pit36l/pages/Pit36LPages.h"
 

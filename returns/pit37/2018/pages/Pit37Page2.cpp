@@ -2,7 +2,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
-#include "returns/pit37/2018/Pit37_2018.h"
+#include "returns/pit37/2018/Pit37Rok.h"
 #include "returns/pit37/2018/pages/Pit37Pages.h"
 #include "returns/pit37/Pit37Pozycje.h"
 #include "returns/pit37/pages/Pit37Czesci.h"

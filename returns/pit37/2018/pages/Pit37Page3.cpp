@@ -4,7 +4,7 @@
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/common/PolaUlgiNaDzieci.h"
 #include "returns/common/WierszeStron.h"
-#include "returns/pit37/2018/Pit37_2018.h"
+#include "returns/pit37/2018/Pit37Rok.h"
 #include "returns/pit37/2018/pages/Pit37Pages.h"
 #include "returns/pit37/Pit37Pozycje.h"
 #include "returns/pit37/pages/Pit37Czesci.h"

@@ -4,7 +4,7 @@
 // lump-sum act (2018) and the form's instructions.
 #include "Pit28_2018Fixture.h"
 
-#include "returns/pit28/2018/Pit28_2018.h"
+#include "returns/pit28/2018/Pit28Rok.h"
 #include "returns/pit28/Pit28Compute.h"
 #include "returns/pito/PitOFigures.h"
 

@@ -9,7 +9,7 @@
 #include "editions/2018/forms/Forms2018.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pit28b/2018/pages/Pit28B2018Pages.h"
+#include "returns/pit28b/2018/pages/Pit28BPages.h"
 
 #include <QRegularExpression>
 #include <algorithm>

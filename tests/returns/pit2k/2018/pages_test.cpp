@@ -12,7 +12,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
-#include "returns/pit2k/2018/Pit2K2018.h"
+#include "returns/pit2k/2018/Pit2KRok.h"
 #include "returns/pit2k/Pit2KRecord.h"
 #include "returns/pit2k/pages/Pit2KPage.h"
 

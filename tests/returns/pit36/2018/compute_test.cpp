@@ -5,7 +5,7 @@
 #include "Pit36_2018Fixture.h"
 
 #include "forms/engine/data/FormSession.h"
-#include "returns/pit36/2018/Pit36_2018.h"
+#include "returns/pit36/2018/Pit36Rok.h"
 #include "returns/pit36/Pit36Pozycje.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // raising the rate; the doubled tax rounded once.
 #include "Pit36_2018Fixture.h"
 
-#include "returns/pit36/2018/Pit36_2018.h"
+#include "returns/pit36/2018/Pit36Rok.h"
 #include "returns/pit36/Pit36Compute.h"
 #include "returns/pit36/Pit36Pozycje.h"
 #include "suite/Rounding.h"

@@ -4,7 +4,7 @@
 #include "tests/returns/pit36l/Pit36LFixture.h"
 
 #include "editions/2018/Edition2018.h"
-#include "returns/pit36l/2018/Pit36L_2018.h"
+#include "returns/pit36l/2018/Pit36LRok.h"
 #include "tests/support/RecordTests.h"
 
 #include <gtest/gtest.h>

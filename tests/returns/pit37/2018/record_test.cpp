@@ -4,7 +4,7 @@
 #include "tests/returns/pit37/Pit37Fixture.h"
 
 #include "editions/2018/Edition2018.h"
-#include "returns/pit37/2018/Pit37_2018.h"
+#include "returns/pit37/2018/Pit37Rok.h"
 #include "tests/support/RecordTests.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
-#include "returns/pitb/2018/open/PitB2018Opener.h"
+#include "returns/pitb/2018/open/PitBOpener.h"
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitb/open/PitBOpener.h"
 #include "suite/gui/GraphicButton.h"

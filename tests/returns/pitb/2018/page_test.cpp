@@ -8,7 +8,7 @@
 #include "editions/2018/forms/Forms2018.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pitb/2018/pages/PitB2018Pages.h"
+#include "returns/pitb/2018/pages/PitBPages.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "tests/edeclaration/EDeclarationForms.h"
 
 #include "edeclaration/EDeklaracja.h"
-#include "edeclaration/pitb/EDeklaracjaPitB.h"
-#include "returns/pitb/2018/EDeklaracjaPitB2018.h"
+#include "returns/pitb/edeclaration/EDeklaracjaPitB.h"
+#include "returns/pitb/2018/edeclaration/EDeklaracjaPitBRok.h"
 #include "suite/xml/Xml.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // of the 2018 PIT/B.
 #include "PitBR2018Fixture.h"
 
-#include "returns/pitbr/2018/PitBR2018.h"
+#include "returns/pitbr/2018/PitBRRok.h"
 #include "returns/pitbr/PitBRRecord.h"
 #include "tests/support/RecordTests.h"
 

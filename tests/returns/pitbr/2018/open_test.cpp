@@ -16,7 +16,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
-#include "returns/pitbr/2018/open/PitBR2018Opener.h"
+#include "returns/pitbr/2018/open/PitBROpener.h"
 #include "returns/pitbr/PitBRRecord.h"
 #include "returns/pitbr/open/PitBROpener.h"
 #include "suite/gui/GraphicButton.h"

@@ -9,7 +9,7 @@
 #include "editions/2018/forms/Forms2018.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pitbr/2018/pages/PitBR2018Pages.h"
+#include "returns/pitbr/2018/pages/PitBRPages.h"
 #include "returns/pitbr/pages/PitBRPages.h"
 
 #include <algorithm>

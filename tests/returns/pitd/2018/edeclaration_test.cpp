@@ -10,7 +10,7 @@
 #include "edeclaration/EDeklaracjaWspolne.h"
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
-#include "returns/pitd/2018/PitD2018.h"
+#include "returns/pitd/2018/PitDRok.h"
 
 namespace {
 

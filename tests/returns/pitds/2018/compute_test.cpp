@@ -3,7 +3,7 @@
 #include "PitDS2018Fixture.h"
 
 #include "returns/common/UslugiDzialalnosci.h"
-#include "returns/pitds/2018/PitDS2018.h"
+#include "returns/pitds/2018/PitDSRok.h"
 #include "returns/pitds/PitDSRecord.h"
 #include "tests/support/RecordTests.h"
 

@@ -16,7 +16,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
 #include "returns/common/KreatoryZeznan.h"
-#include "returns/pitds/2018/PitDS2018.h"
+#include "returns/pitds/2018/PitDSRok.h"
 #include "returns/pitds/PitDSRecord.h"
 #include "returns/pitds/open/PitDSOpener.h"
 #include "suite/gui/GraphicButton.h"

@@ -9,7 +9,7 @@
 #include "editions/2018/Edition2018.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pitds/2018/PitDS2018.h"
+#include "returns/pitds/2018/PitDSRok.h"
 #include "returns/pitds/pages/PitDSPages.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "tests/edeclaration/EDeclarationForms.h"
 
 #include "edeclaration/EDeklaracja.h"
-#include "edeclaration/pitds/EDeklaracjaPitDS.h"
+#include "returns/pitds/edeclaration/EDeklaracjaPitDS.h"
 #include "suite/xml/Xml.h"
 
 namespace pitds2018_xml_test {

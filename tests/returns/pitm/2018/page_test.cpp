@@ -9,7 +9,7 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/FieldEditing.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pitm/2018/PitM2018.h"
+#include "returns/pitm/2018/PitMRok.h"
 #include "returns/pitm/pages/PitMPage.h"
 
 #include <gtest/gtest.h>

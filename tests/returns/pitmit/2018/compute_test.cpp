@@ -8,7 +8,7 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "returns/pitmit/2018/PitMIT2018Record.h"
+#include "returns/pitmit/2018/PitMITRecord.h"
 #include "returns/pitmit/PitMITRecord.h"
 #include "tests/support/RecordTests.h"
 #include "tests/support/ScriptedEnv.h"

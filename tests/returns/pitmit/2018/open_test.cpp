@@ -15,7 +15,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
-#include "returns/pitmit/2018/open/PitMIT2018Opener.h"
+#include "returns/pitmit/2018/open/PitMITOpener.h"
 #include "returns/pitmit/PitMITRecord.h"
 #include "returns/pitmit/open/PitMITOpener.h"
 #include "suite/gui/GraphicButton.h"

@@ -8,7 +8,7 @@
 #include "editions/2018/forms/Forms2018.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pitmit/2018/pages/PitMIT2018Page.h"
+#include "returns/pitmit/2018/pages/PitMITPage.h"
 
 #include <gtest/gtest.h>
 

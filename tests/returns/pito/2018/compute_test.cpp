@@ -7,7 +7,7 @@
 #include "editions/2018/forms/Forms2018.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pito/PitOFigures.h"
-#include "returns/pito/2018/PitO2018.h"
+#include "returns/pito/2018/PitORok.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "edeclaration/EDeklaracja.h"
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
-#include "returns/pito/2018/EDeklaracjaPitO2018.h"
+#include "returns/pito/2018/edeclaration/EDeklaracjaPitORok.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"

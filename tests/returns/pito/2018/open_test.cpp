@@ -18,7 +18,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "frame/FrameContext.h"
 #include "returns/pito/PitORecord.h"
-#include "returns/pito/2018/open/PitO2018Opener.h"
+#include "returns/pito/2018/open/PitOOpener.h"
 #include "returns/pito/open/PitOOpener.h"
 
 #include <QFileInfo>

@@ -10,7 +10,7 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
-#include "returns/pito/2018/pages/PitO2018Pages.h"
+#include "returns/pito/2018/pages/PitOPages.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
-#include "returns/pitz/2018/open/PitZ2018Opener.h"
+#include "returns/pitz/2018/open/PitZOpener.h"
 #include "returns/pitz/open/PitZOpener.h"
 
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "editions/2018/forms/Forms2018.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pitz/2018/pages/PitZ2018Pages.h"
+#include "returns/pitz/2018/pages/PitZPages.h"
 
 #include <gtest/gtest.h>
 #include <set>

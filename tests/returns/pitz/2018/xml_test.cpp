@@ -7,7 +7,7 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "returns/pitz/2018/EDeklaracjaPitZ2018.h"
+#include "returns/pitz/2018/edeclaration/EDeklaracjaPitZRok.h"
 #include "tests/edeclaration/EDeclarationFixture.h"
 #include "tests/edeclaration/EDeclarationForms.h"
 #include "tests/support/ScriptedEnv.h"

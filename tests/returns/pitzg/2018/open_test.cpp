@@ -12,7 +12,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
 #include "forms/engine/window/TotalsWindows.h"
-#include "returns/pitzg/2018/open/PitZG2018Opener.h"
+#include "returns/pitzg/2018/open/PitZGOpener.h"
 #include "returns/pitzg/PitZGRecord.h"
 #include "returns/pitzg/open/PitZGOpener.h"
 #include "suite/gui/GraphicButton.h"

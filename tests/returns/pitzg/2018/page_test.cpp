@@ -9,7 +9,7 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
-#include "returns/pitzg/2018/pages/PitZG2018Page.h"
+#include "returns/pitzg/2018/pages/PitZGPages.h"
 #include "returns/pitzg/PitZGRecord.h"
 
 #include <gtest/gtest.h>

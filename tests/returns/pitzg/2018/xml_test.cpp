@@ -7,7 +7,7 @@
 #include "tests/edeclaration/EDeclarationForms.h"
 
 #include "edeclaration/EDeklaracja.h"
-#include "returns/pitzg/2018/EDeklaracjaPitZG2018.h"
+#include "returns/pitzg/2018/edeclaration/EDeklaracjaPitZGRok.h"
 #include "suite/xml/Xml.h"
 
 #include <gtest/gtest.h>

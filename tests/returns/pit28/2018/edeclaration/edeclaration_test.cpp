@@ -3,10 +3,10 @@
 // valid offline against a PIT-28 (21) schema written from the positions (no 2018 schema ships),
 // the positions whose writing depends on the data, the annexes in order, the header and the
 // namespaces; the annexes are the program's own.
-#include "tests/edeclaration/Capital2018.h"
+#include "tests/returns/common/Capital2018.h"
 
 #include "editions/2019/forms/Forms2019.h"
-#include "returns/pit28/2018/edeclaration/EDeklaracjaPit28_2018.h"
+#include "returns/pit28/2018/edeclaration/EDeklaracjaPit28Rok.h"
 
 using edeclaration::EDeklaracjaPit28;
 using engine::FormularzDane;

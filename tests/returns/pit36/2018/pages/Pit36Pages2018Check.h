@@ -9,7 +9,7 @@
 #include "editions/2018/forms/Forms2018.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/PainterTargets.h"
-#include "returns/pit36/2018/pages/Pit36Pages2018.h"
+#include "returns/pit36/2018/pages/Pit36Pages.h"
 
 #include <QPrinter>
 

@@ -12,7 +12,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/TabStrip.h"
-#include "returns/pit36/2018/pages/Pit36Opener2018.h"
+#include "returns/pit36/2018/open/Pit36Opener.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

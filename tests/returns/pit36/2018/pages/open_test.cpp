@@ -6,8 +6,8 @@
 
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
-#include "returns/pit36/2018/pages/Pit36Opener2018.h"
-#include "returns/pit36/2018/pages/Pit36Pages2018.h"
+#include "returns/pit36/2018/open/Pit36Opener.h"
+#include "returns/pit36/2018/pages/Pit36Pages.h"
 #include "returns/pit36/open/Pit36Opener.h"
 
 namespace {

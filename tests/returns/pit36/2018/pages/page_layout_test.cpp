@@ -13,7 +13,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/PainterTargets.h"
 #include "forms/engine/page/RecordingTarget.h"
-#include "returns/pit36/2018/pages/Pit36Pages2018.h"
+#include "returns/pit36/2018/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36IncomeTable.h"
 
 #include <QPrinter>

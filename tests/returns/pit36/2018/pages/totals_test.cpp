@@ -16,7 +16,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
 #include "forms/engine/window/TotalsWindows.h"
-#include "returns/pit36/2018/pages/Pit36Opener2018.h"
+#include "returns/pit36/2018/open/Pit36Opener.h"
 #include "returns/pit36/Pit36Services.h"
 #include "suite/Dialogs.h"
 

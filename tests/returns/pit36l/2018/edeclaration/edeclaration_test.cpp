@@ -6,7 +6,7 @@
 
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
-#include "returns/pit36l/2018/edeclaration/EDeklaracjaPit36L2018.h"
+#include "returns/pit36l/2018/edeclaration/EDeklaracjaPit36LRok.h"
 
 #include <QMap>
 

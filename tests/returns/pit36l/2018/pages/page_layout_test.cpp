@@ -8,8 +8,8 @@
 #include "editions/2018/Edition2018.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pit36l/2018/Pit36L_2018.h"
-#include "returns/pit36l/2018/pages/Pit36LPages2018.h"
+#include "returns/pit36l/2018/Pit36LRok.h"
+#include "returns/pit36l/2018/pages/Pit36LPages.h"
 
 #include <gtest/gtest.h>
 

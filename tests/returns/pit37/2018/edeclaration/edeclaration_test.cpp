@@ -6,7 +6,7 @@
 
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
-#include "returns/pit37/2018/edeclaration/EDeklaracjaPit37_2018.h"
+#include "returns/pit37/2018/edeclaration/EDeklaracjaPit37Rok.h"
 
 #include "tests/support/GuiEnvironment.h"
 

@@ -8,7 +8,7 @@
 #include "editions/2018/forms/Forms2018.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/page/CPole.h"
-#include "returns/pit37/2018/open/Pit37Opener2018.h"
+#include "returns/pit37/2018/open/Pit37Opener.h"
 #include "returns/pit37/2018/pages/Pit37Pages.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "forms/sections/page/Sections.h"
@@ -139,7 +139,7 @@ TEST_F(Pit37Open2018, PrintsFourPagesWithTheirNumberBoxes) {
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/TotalsWindows.h"
-#include "returns/pit37/2018/Pit37_2018.h"
+#include "returns/pit37/2018/Pit37Rok.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 #include "tests/support/PdfWords.h"
 

@@ -8,7 +8,7 @@
 #include "editions/2018/Edition2018.h"
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pit37/2018/Pit37_2018.h"
+#include "returns/pit37/2018/Pit37Rok.h"
 #include "returns/pit37/2018/pages/Pit37Pages.h"
 
 #include <gtest/gtest.h>

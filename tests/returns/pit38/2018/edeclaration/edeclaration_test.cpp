@@ -2,9 +2,9 @@
 // 2018 table. Whole documents against golden ones written from the element table and valid
 // offline against a PIT-38 (13) schema written from the positions (no 2018 schema ships), the
 // positions whose writing depends on the data, and the annexes in order.
-#include "tests/edeclaration/Capital2018.h"
+#include "tests/returns/common/Capital2018.h"
 
-#include "returns/pit38/2018/edeclaration/EDeklaracjaPit38.h"
+#include "returns/pit38/2018/edeclaration/EDeklaracjaPit38Rok.h"
 
 using edeclaration::EDeklaracjaKapitalowa;
 

@@ -2,9 +2,9 @@
 // 2018 table. A document against a golden one written from the element table and valid offline
 // against a PIT-39 (9) schema written from the positions (no 2018 schema ships), the positions
 // whose writing depends on the data, and the annexes in order.
-#include "tests/edeclaration/Capital2018.h"
+#include "tests/returns/common/Capital2018.h"
 
-#include "returns/pit39/2018/edeclaration/EDeklaracjaPit39.h"
+#include "returns/pit39/2018/edeclaration/EDeklaracjaPit39Rok.h"
 
 using edeclaration::EDeklaracjaKapitalowa;
 

@@ -1,0 +1,87 @@
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "forms/engine/page/DrawTarget.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormOpener.h"
+#include "forms/engine/window/FormWindow.h"
+#include "forms/sections/page/Sections.h"
+#include "returns/common/OtwarcieZeznania.h"
+#include "returns/common/PolaNaEkranie.h"
+#include "returns/common/UslugiZeznan.h"
+#include "returns/pit36/2018/Pit36Rok.h"
+#include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Pozycje.h"
+#include "returns/pit36/2018/open/Pit36Opener.h"
+#include "returns/pit36/2018/pages/Pit36Pages.h"
+#include "returns/pit36/open/Pit36Opener.h"
+#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/totals/Pit36Totals.h"
+#include "suite/Rounding.h"
+#include "suite/Text.h"
+
+
+namespace pit36::rok2018 {
+
+namespace {
+
+constexpr int kPrzyPodatku[] = {3, 4};
+constexpr int kDochodIStrata[] = {0, 5, 6, 7, 9, 10, 11};
+
+} // namespace
+
+const OknaSumatorowPit36 kOknaPit36_2018 = {
+    .poz = &kPit36_2018,
+    .rekord = &kOknaRekordu2018,
+    .wierszePrzyPodatku = kPrzyPodatku,
+    .wierszeDochoduIStraty = kDochodIStrata,
+    .wierszEmerytur = 2,
+    .zaDuzyDochod = u"Dochód osiągnięty za granicą nie może przekroczyć kwoty dochodu wykazanej na stronie "
+                    u"drugiej formularza PIT/36 w pozycji ",
+    .malzonekSkladek = u"Małzonek",
+};
+
+bool UruchomPit36(int nOsoba) {
+    engine::OpisFormularza o =
+        zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT36"), kTypPit36,
+                               QStringLiteral("PIT-36"), engine::kolorRGB(120, 240, 120), kBudowniczowie);
+    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT36(); };
+    o.sprawdz = [] {
+        zeznania::sprawdzIdentyfikatory(QStringLiteral("PIT-36"));
+        return true;
+    };
+    return engine::UruchomFormularz(o);
+}
+
+void UZUPELNIJPIT36() {
+    engine::FormSession& s = engine::session();
+    if (!s.oAktywnyFormularzDane) return;
+    engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
+    podsumujTabeleDochodow(kOknaPit36_2018, *s.oAktywnyFormularzDane);
+    pit36::ZmianaPit36_2(2, 1, true);
+    if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
+    USTAWPOLADZIECIPIT36();
+}
+
+void registerPit36Opener2018(engine::FormRegistry& registry) {
+    engine::rejestrujOtwieracz(kTypPit36,
+                               [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36(a.osoba.value_or(0)); });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT36"), UruchomPit36);
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+}
+
+void registerPit36Totals2018(engine::FormRegistry& registry) {
+    rejestrujSumatoryPit36(registry, kOknaPit36_2018);
+}
+
+} // namespace pit36::rok2018
+
+namespace pit36::rok2018 {
+
+void NaZmianePolaPit36(int strona, int poleOtrzymujace, int poleTracace) {
+    pit36::NaZmianePolaPit36(strona, poleOtrzymujace, poleTracace, kPit36_2018);
+}
+
+} // namespace pit36::rok2018

@@ -1,0 +1,21 @@
+#include "returns/pito/2018/open/PitOOpener.h"
+
+#include "returns/pito/2018/pages/PitOPages.h"
+#include "returns/pito/open/PitOOpener.h"
+
+namespace pito {
+
+const StronyPitO kStronyPitO2018 = {
+    .zrob = {&ZrobPitO2018, &ZrobPitO2018_2, &ZrobPitO2018_3, &ZrobPitO2018_4},
+    .zmiana = {&ZmianaPitO2018, &ZmianaPitO2018_2, &ZmianaPitO2018_3, &ZmianaPitO2018_4},
+};
+
+bool UruchomPitO2018(int osoba, int numer, int kopia, bool dodaj) {
+    return UruchomPitO(kStronyPitO2018, osoba, numer, kopia, dodaj);
+}
+
+void registerPitO2018Opener(engine::FormRegistry& registry) {
+    registerPitOOpener(registry, kStronyPitO2018);
+}
+
+} // namespace pito
