@@ -535,8 +535,4 @@ void ObliczPoZmianieZZewnatrz(const PozycjePit36& poz, FormularzDane& fd) {
     ObliczFormularzDanePIT36(poz, fd, poz.zmianaZZewnatrz, 1, true);
 }
 
-void ObliczFormularzDanePIT36(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
-    ObliczFormularzDanePIT36(kPit36_2019, fd, zmieniona, sub, oblicz);
-}
-
 } // namespace pit36

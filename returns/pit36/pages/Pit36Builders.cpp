@@ -24,7 +24,7 @@ std::unique_ptr<engine::Formularz> zbuduj(int strona, Rysuj rysuj, Zmiana zmiana
         zmiana(nStrona, pole, false);
     };
     p->NaZmianePola = [](int nStrona, int pole, int poprzednie, engine::TXGrupaZakladek*) {
-        NaZmianePolaPit36(nStrona, pole, poprzednie);
+        NaZmianePolaPit36(nStrona, pole, poprzednie, kPit36_2019);
         zeznania::pokazSkladkiWpisaneDlaUlgi(kPit36_2019.ulgaSkladki, nStrona, pole);
     };
     return p;

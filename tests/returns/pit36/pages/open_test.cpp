@@ -241,6 +241,7 @@ TEST_F(Pit36Open, PrintsEightPagesWithTheTextWhereThePaperFormHasIt) {
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/totals/Pit36Totals.h"
 #include "suite/Rounding.h"
@@ -353,7 +354,7 @@ TEST_F(Pit36Totals, ClosingStoresTheRowsTotalsAndRecomputes) {
 TEST_F(Pit36Totals, ForeignTaxIsCappedByTheLimit) {
     open(1, false);
     type(2, 29, QStringLiteral("100000"));
-    const suite::Decimal podatek = pit36::POLICZPIT36PODATEK(fd());
+    const suite::Decimal podatek = pit36::POLICZPIT36PODATEK(pit36::kPit36_2019, fd());
     engine::Sumator* w = window(1, 4, 34);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->W(2), suite::Decimal(100000));
