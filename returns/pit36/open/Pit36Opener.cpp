@@ -21,12 +21,12 @@
 
 namespace pit36 {
 
-bool uruchomPit36(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
-                  const OknaSumatorowPit36& okna) {
+bool uruchomPit36Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
+                      const OknaSumatorowPit36& okna) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT36"), kTypPit36,
                                QStringLiteral("PIT-36"), engine::kolorRGB(120, 240, 120), strony);
-    o.wypelnij = [&okna](engine::FormularzDane&) { uzupelnijPit36(okna); };
+    o.wypelnij = [&okna](engine::FormularzDane&) { uzupelnijPit36Roku(okna); };
     o.sprawdz = [] {
         SPRAWDZFORMULARZPIT36();
         return true;
@@ -34,7 +34,7 @@ bool uruchomPit36(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania
     return engine::UruchomFormularz(o);
 }
 
-void uzupelnijPit36(const OknaSumatorowPit36& okna) {
+void uzupelnijPit36Roku(const OknaSumatorowPit36& okna) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
@@ -52,11 +52,11 @@ void rejestrujOtwieraczPit36(engine::FormRegistry& registry, bool (*uruchom)(int
 }
 
 bool UruchomPit36(int nOsoba) {
-    return uruchomPit36(nOsoba, kBudowniczowie, kOknaPit36_2019);
+    return uruchomPit36Roku(nOsoba, kBudowniczowie, kOknaPit36_2019);
 }
 
 void UZUPELNIJPIT36() {
-    uzupelnijPit36(kOknaPit36_2019);
+    uzupelnijPit36Roku(kOknaPit36_2019);
 }
 
 void SPRAWDZFORMULARZPIT36() {

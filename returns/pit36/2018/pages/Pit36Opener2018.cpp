@@ -44,11 +44,11 @@ const OknaSumatorowPit36 kOknaPit36_2018 = {
 };
 
 bool UruchomPit36(int nOsoba) {
-    return uruchomPit36(nOsoba, kBudowniczowie, kOknaPit36_2018);
+    return uruchomPit36Roku(nOsoba, kBudowniczowie, kOknaPit36_2018);
 }
 
 void UZUPELNIJPIT36() {
-    uzupelnijPit36(kOknaPit36_2018);
+    uzupelnijPit36Roku(kOknaPit36_2018);
 }
 
 void registerPit36Opener2018(engine::FormRegistry& registry) {
