@@ -87,7 +87,8 @@ void EDeklaracjaZeznania::UstawKwotyPodgladu(int podatek, int doZaplaty, int nad
     const engine::FormularzDane& fd = *oFD;
     cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(podatek), 2);
     if (fd.W(doZaplaty) > suite::Decimal(0)) cKwotaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(doZaplaty), 2);
-    if (fd.W(nadplata) > suite::Decimal(0)) cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(nadplata), 2);
+    if (nadplata != 0 && fd.W(nadplata) > suite::Decimal(0))
+        cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(nadplata), 2);
 }
 
 suite::xml::Element EDeklaracjaZeznania::StworzXML(suite::xml::Element oRodzic) {

@@ -89,7 +89,7 @@ class EDeklaracjaZeznania : public EDeklaracjaWspolne {
     // settlement aside.
     void DodajDochody(std::span<const WierszDochodowEDeklaracji> wiersze, int malzonek);
     // The preview's amounts: the tax, the amount to pay and the overpayment, the last two only
-    // when above zero.
+    // when above zero (`nadplata` 0 for a form without one).
     void UstawKwotyPodgladu(int podatek, int doZaplaty, int nadplata);
 
     // The preview's captions of the computed tax, the amount to pay and the excess.

@@ -7,6 +7,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/KopiePitZG.h"
+#include "forms/engine/data/UlgaNaDzieci.h"
 #include "forms/sections/data/IdentifierChecks.h"
 #include "returns/common/KomunikatyKosztow.h"
 #include "returns/common/LimitPodatkuZagranicznego.h"
@@ -221,6 +222,25 @@ class ObliczenieZeznania {
         if (element > uz.size()) return suite::Decimal();
         const suite::Value::Array& para = uz[element - 1].toArray();
         return osoba >= 1 && osoba <= para.size() ? para[osoba - 1].toNumber() : suite::Decimal();
+    }
+
+    // The child relief's refund for `osoba`: the contributions and the unused relief of the
+    // taxpayer's column and of the spouse's beside it (positions `skladki`, `niewykorzystana`
+    // and the next ones), the contributions kept only while some relief is unused.
+    void zwrotUlgiNaDzieci(int skladki, int niewykorzystana, int zwrot, int osoba) {
+        namespace e = engine::dzieci_uz;
+        skladkiWpisaneDlaUlgi({skladki, skladki + 1});
+        z_.ObliczOdliczeniaDzieci();
+        fd_.P(skladki, ulga(e::kSkladki, osoba));
+        fd_.P(niewykorzystana, ulga(e::kNiewykorzystana, osoba));
+        // Without a spouse on the return nothing of the spouse's may linger for the e-declaration.
+        fd_.P(skladki + 1, malzonek_ != 0 ? ulga(e::kSkladki, malzonek_) : suite::Decimal());
+        fd_.P(niewykorzystana + 1, malzonek_ != 0 ? ulga(e::kNiewykorzystana, malzonek_) : suite::Decimal());
+        if (suma({niewykorzystana, niewykorzystana + 1}).isZero()) {
+            fd_.P(skladki, 0);
+            fd_.P(skladki + 1, 0);
+        }
+        fd_.P(zwrot, ulga(e::kZwrot, osoba));
     }
 
     void jedenProcent() {

@@ -26,19 +26,34 @@ inline UstawieniaStron ustawieniaPrzyOtwarciu() {
             .edycja = set ? &set->edition() : nullptr};
 }
 
-// Person `nOsoba`'s return `kod` (the joint one when settling jointly) in the grey shades every
-// return shares and its own accent colour, its pages built with `u`.
-inline engine::OpisFormularza opisZeznania(int nOsoba, UstawieniaStron u, const QString& kod, int typ,
-                                           const QString& tytul, long kolor,
-                                           std::span<const BudowniczyStronyZeznania> strony) {
+// Form `kod` of person `nOsoba` in the grey shades every form shares and the accent colour `kolor`.
+inline engine::OpisFormularza opisWSzarosciach(int nOsoba, const QString& kod, int typ, const QString& tytul,
+                                               long kolor) {
     engine::OpisFormularza o;
-    o.osoba = u.wspolnie ? 0 : nOsoba;
+    o.osoba = nOsoba;
     o.kod = kod;
     o.typ = typ;
     o.tytul = tytul;
     o.szary = engine::kolorRGB(220, 220, 220);
     o.ciemny = engine::kolorRGB(150, 150, 150);
     o.kolor = kolor;
+    return o;
+}
+
+// An annex of one copy, grey throughout, with nothing to check before printing (an empty one
+// prints without a question).
+inline engine::OpisFormularza opisZalacznika(int nOsoba, const QString& kod, int typ, const QString& tytul) {
+    engine::OpisFormularza o = opisWSzarosciach(nOsoba, kod, typ, tytul, engine::kolorRGB(220, 220, 220));
+    o.sprawdz = [] { return true; };
+    return o;
+}
+
+// Person `nOsoba`'s return `kod` (the joint one when settling jointly) in the grey shades every
+// return shares and its own accent colour, its pages built with `u`.
+inline engine::OpisFormularza opisZeznania(int nOsoba, UstawieniaStron u, const QString& kod, int typ,
+                                           const QString& tytul, long kolor,
+                                           std::span<const BudowniczyStronyZeznania> strony) {
+    engine::OpisFormularza o = opisWSzarosciach(u.wspolnie ? 0 : nOsoba, kod, typ, tytul, kolor);
     for (BudowniczyStronyZeznania zrob : strony)
         o.strony.push_back([zrob, u](engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz) {
             return zrob(z, zz, u, nullptr);

@@ -467,20 +467,8 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
     }
 
     void zwrotUlgiNaDzieci() {
-        namespace e = engine::dzieci_uz;
-        const int s = p_.ulgaSkladki, n = p_.ulgaNiewykorzystana;
-        skladkiWpisaneDlaUlgi({s, s + 1});
-        z_.ObliczOdliczeniaDzieci();
-        fd_.P(s, ulga(e::kSkladki, urzedowa_));
-        fd_.P(n, ulga(e::kNiewykorzystana, urzedowa_));
-        // Without a spouse on the return nothing of the spouse's may linger for the e-declaration.
-        fd_.P(s + 1, malzonek_ != 0 ? ulga(e::kSkladki, malzonek_) : Decimal());
-        fd_.P(n + 1, malzonek_ != 0 ? ulga(e::kNiewykorzystana, malzonek_) : Decimal());
-        if (suma({n, n + 1}).isZero()) {
-            fd_.P(s, 0);
-            fd_.P(s + 1, 0);
-        }
-        fd_.P(p_.ulgaZwrot, ulga(e::kZwrot, urzedowa_));
+        ObliczenieZeznania::zwrotUlgiNaDzieci(p_.ulgaSkladki, p_.ulgaNiewykorzystana, p_.ulgaZwrot,
+                                              urzedowa_);
     }
 
     void doZaplatyLubNadplata() {
@@ -545,10 +533,6 @@ void ObliczFormularzDanePIT36(const PozycjePit36& poz, FormularzDane& fd, int zm
 
 void ObliczPoZmianieZZewnatrz(const PozycjePit36& poz, FormularzDane& fd) {
     ObliczFormularzDanePIT36(poz, fd, poz.zmianaZZewnatrz, 1, true);
-}
-
-void ObliczFormularzDanePIT36(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
-    ObliczFormularzDanePIT36(kPit36_2019, fd, zmieniona, sub, oblicz);
 }
 
 } // namespace pit36

@@ -19,27 +19,24 @@ struct PozycjePit36;
 // Brings every derived position up to date in three stages: annexes and identification;
 // checks, options, PIT/Z and the income table; deductions, tax and settlement. With `oblicz`
 // false (expert mode) only the first stage runs, and it leaves the annex rows as typed.
-// Reads the positions of the year's table `poz`; the overload without it is 2019's.
+// Reads the positions of the year's table `poz`.
 void ObliczFormularzDanePIT36(const PozycjePit36& poz, engine::FormularzDane& fd, int zmieniona, int sub,
                               bool oblicz);
-void ObliczFormularzDanePIT36(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 // The tax of part H: the scale on the tax base, halved income and doubled tax for every way
 // of taxation but the individual one, and the rate raised by foreign income applied to the
 // domestic base only; never negative. Rounded to grosze before the doubling or after it, as
-// the year's table says. The overload without the table is 2019's.
+// the year's table says.
 suite::Decimal POLICZPIT36PODATEK(const PozycjePit36& poz, const engine::FormularzDane& fd);
-suite::Decimal POLICZPIT36PODATEK(const engine::FormularzDane& fd);
 
 // What the field of a summed contribution position shows when the focus enters it while
 // the set's additional totals windows are off: the sum of its first three rows. Nothing for
 // any other field, or with the additional windows on.
 // The summed positions are the year's contributions (`poz.skladki`).
-extern const PozycjePit36 kPit36_2019;
 std::optional<QString> tekstPolaSumowanegoPIT36(const engine::FormularzDane& fd, int strona, int pole,
-                                                const PozycjePit36& poz = kPit36_2019);
+                                                const PozycjePit36& poz);
 
 // The focus hook of pages 3 and 4 of the open PIT-36: writes that sum into the page field.
-void NaZmianePolaPit36(int strona, int poleOtrzymujace, int poleTracace, const PozycjePit36& poz = kPit36_2019);
+void NaZmianePolaPit36(int strona, int poleOtrzymujace, int poleTracace, const PozycjePit36& poz);
 
 } // namespace pit36

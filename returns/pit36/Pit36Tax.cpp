@@ -35,6 +35,4 @@ suite::Decimal POLICZPIT36PODATEK(const PozycjePit36& poz, const engine::Formula
     return indywidualnie ? podatek : podatek * 2;
 }
 
-suite::Decimal POLICZPIT36PODATEK(const engine::FormularzDane& fd) { return POLICZPIT36PODATEK(kPit36_2019, fd); }
-
 } // namespace pit36

@@ -197,19 +197,8 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
     }
 
     void zwrotUlgiNaDzieci() {
-        namespace e = engine::dzieci_uz;
-        const int skladki = p_.skladkiUlgi, niewykorzystana = p_.niewykorzystanaUlga;
-        skladkiWpisaneDlaUlgi({skladki, skladki + 1});
-        z_.ObliczOdliczeniaDzieci();
-        fd_.P(skladki, ulga(e::kSkladki, skladajacy_));
-        fd_.P(niewykorzystana, ulga(e::kNiewykorzystana, skladajacy_));
-        fd_.P(skladki + 1, malzonek_ != 0 ? ulga(e::kSkladki, malzonek_) : Decimal());
-        fd_.P(niewykorzystana + 1, malzonek_ != 0 ? ulga(e::kNiewykorzystana, malzonek_) : Decimal());
-        if ((W(niewykorzystana) + W(niewykorzystana + 1)).isZero()) {
-            fd_.P(skladki, 0);
-            fd_.P(skladki + 1, 0);
-        }
-        fd_.P(p_.zwrotUlgi, ulga(e::kZwrot, skladajacy_));
+        ObliczenieZeznania::zwrotUlgiNaDzieci(p_.skladkiUlgi, p_.niewykorzystanaUlga, p_.zwrotUlgi,
+                                              skladajacy_);
         fd_.P(p_.lacznyZwrot, W(p_.nadplata) + W(p_.zwrotUlgi));
     }
 

@@ -78,7 +78,7 @@ std::unique_ptr<engine::Formularz> dense() {
 
 // PIT-36 page 3 (income tables, deductions, 83 fields) as the joint return shows it.
 std::unique_ptr<engine::Formularz> pit36Page3() {
-    return pit36::ZROBPIT36_3(nullptr, nullptr, {.wspolnie = true});
+    return pit36::kBudowniczowie[2](nullptr, nullptr, {.wspolnie = true}, nullptr);
 }
 
 template <auto Make>

@@ -46,8 +46,7 @@ EDeklaracja& EDeklaracjaDsf1::Stworz() {
     DodajPozycjeKwote2Nieujemna(QStringLiteral("P_24"), fd.W(24));
     DodajPozycjeKwoteCNieujemna(QStringLiteral("P_25"), fd.W(25), true);
 
-    cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(23), 2);
-    cKwotaPodatku = fd.W(25) > Decimal(0) ? engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(25), 2) : QString();
+    UstawKwotyPodgladu(23, 25, 0);
 
     // The document has no place for an ORD-ZU: say so rather than drop the justification unseen.
     if (engine::FormularzZestawienie* z = fd.Zestawienie()) {

@@ -44,24 +44,16 @@ bool UruchomOrdZU(BudujOrdZu buduj, int osoba, int kod) {
     if (wspolnie && (kod == 2 || kod == 4)) osoba = 0;
     okno.DoKtoregoSkladaOrdZU = kod;
     const Zeznanie* zeznanie = s.oAktywneZestawienie ? zeznanieKodu(s.oAktywneZestawienie->registry(), kod) : nullptr;
-    engine::OpisFormularza o;
-    o.osoba = osoba;
-    o.kod = QStringLiteral("ORDZU");
+    engine::OpisFormularza o =
+        zeznania::opisZalacznika(osoba, QStringLiteral("ORDZU"), kTypOrdZu, QStringLiteral("ORD-ZU"));
     o.cZalacznikDo = zeznanie ? QString::fromLatin1(zeznanie->formularz) : QString();
-    o.typ = kTypOrdZu;
-    o.tytul = QStringLiteral("ORD-ZU");
     // Only spouses settling jointly have a second subject that is kept.
     o.strony = {[wspolnie, buduj](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
         zeznania::UstawieniaStron u = zeznania::ustawieniaPrzyOtwarciu();
         u.wspolnie = wspolnie;
         return buduj(g, t, u, nullptr);
     }};
-    o.szary = engine::kolorRGB(220, 220, 220);
-    o.ciemny = engine::kolorRGB(150, 150, 150);
-    o.kolor = engine::kolorRGB(220, 220, 220);
     o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJORDZU(); };
-    // ORD-ZU has nothing to check.
-    o.sprawdz = [] { return true; };
     return engine::UruchomFormularz(o);
 }
 

@@ -176,18 +176,13 @@ void EDeklaracjaPit28::DodajWiersz(const WierszPit28& wiersz) {
 }
 
 EDeklaracja& EDeklaracjaPit28::Stworz() {
-    engine::FormularzDane& fd = *oFD;
     StworzNaglowekZeznania();
     StworzPodmiot();
     for (const WierszPit28& w : opis_.wiersze)
         DodajWiersz(w);
     dodajZalaczniki();
 
-    cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.podatek), 2);
-    if (fd.W(opis_.doZaplaty) > Decimal(0))
-        cKwotaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.doZaplaty), 2);
-    if (fd.W(opis_.nadplata) > Decimal(0))
-        cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.nadplata), 2);
+    UstawKwotyPodgladu(opis_.podatek, opis_.doZaplaty, opis_.nadplata);
     return EDeklaracja::Stworz();
 }
 

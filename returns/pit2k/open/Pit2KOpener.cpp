@@ -19,19 +19,12 @@ bool UruchomPit2K() {
 }
 
 bool UruchomPit2K(const TabelaPit2K& t) {
-    engine::OpisFormularza o;
-    o.kod = QStringLiteral("PIT2K");
-    o.typ = kTypPit2K;
-    o.tytul = QStringLiteral("PIT-2K");
+    engine::OpisFormularza o =
+        zeznania::opisZalacznika(0, QStringLiteral("PIT2K"), kTypPit2K, QStringLiteral("PIT-2K"));
     o.strony = {[&t](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* zakladka) {
         return zrobStronePit2K(t, g, zakladka, zeznania::ustawieniaPrzyOtwarciu());
     }};
-    o.szary = engine::kolorRGB(220, 220, 220);
-    o.ciemny = engine::kolorRGB(150, 150, 150);
-    o.kolor = engine::kolorRGB(220, 220, 220);
     o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT2K(); };
-    // PIT-2K has nothing to check before printing.
-    o.sprawdz = [] { return true; };
     return engine::UruchomFormularz(o);
 }
 

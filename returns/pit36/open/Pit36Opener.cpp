@@ -13,17 +13,20 @@
 #include "forms/sections/page/Sections.h"
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
+#include "returns/common/PolaUlgiNaDzieci.h"
+#include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36/Pit36Services.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 #include "returns/pit36/totals/Pit36Totals.h"
 
 namespace pit36 {
 
-bool UruchomPit36(int nOsoba) {
+bool uruchomPit36Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
+                      const OknaSumatorowPit36& okna) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT36"), kTypPit36,
-                               QStringLiteral("PIT-36"), engine::kolorRGB(120, 240, 120), kBudowniczowie);
-    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT36(); };
+                               QStringLiteral("PIT-36"), engine::kolorRGB(120, 240, 120), strony);
+    o.wypelnij = [&okna](engine::FormularzDane&) { uzupelnijPit36Roku(okna); };
     o.sprawdz = [] {
         SPRAWDZFORMULARZPIT36();
         return true;
@@ -31,14 +34,29 @@ bool UruchomPit36(int nOsoba) {
     return engine::UruchomFormularz(o);
 }
 
-void UZUPELNIJPIT36() {
+void uzupelnijPit36Roku(const OknaSumatorowPit36& okna) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
-    podsumujTabeleDochodow(kOknaPit36_2019, *s.oAktywnyFormularzDane);
+    podsumujTabeleDochodow(okna, *s.oAktywnyFormularzDane);
     ZmianaPit36_2(2, 1, true);
     if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
-    USTAWPOLADZIECIPIT36();
+    zeznania::ustawPolaUlgiNaDzieci(okna.poz->ulgaSkladki);
+}
+
+void rejestrujOtwieraczPit36(engine::FormRegistry& registry, bool (*uruchom)(int)) {
+    engine::rejestrujOtwieracz(
+        kTypPit36, [uruchom](const engine::ArgumentyOtwarcia& a) { return uruchom(a.osoba.value_or(0)); });
+    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT36"), uruchom);
+    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+}
+
+bool UruchomPit36(int nOsoba) {
+    return uruchomPit36Roku(nOsoba, kBudowniczowie, kOknaPit36_2019);
+}
+
+void UZUPELNIJPIT36() {
+    uzupelnijPit36Roku(kOknaPit36_2019);
 }
 
 void SPRAWDZFORMULARZPIT36() {
@@ -46,10 +64,7 @@ void SPRAWDZFORMULARZPIT36() {
 }
 
 void registerPit36Opener(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(
-        kTypPit36, [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36(a.osoba.value_or(0)); });
-    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT36"), UruchomPit36);
-    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+    rejestrujOtwieraczPit36(registry, UruchomPit36);
 }
 
 } // namespace pit36

@@ -2,11 +2,17 @@
 // and the check the printing runs before it prints the form.
 #pragma once
 
+#include "returns/common/UstawieniaStron.h"
+
+#include <span>
+
 namespace engine {
 class FormRegistry;
 }
 
 namespace pit36 {
+
+struct OknaSumatorowPit36;
 
 inline constexpr int kTypPit36 = 1; // form type of PIT-36 in the form window
 
@@ -20,6 +26,14 @@ void UZUPELNIJPIT36();
 // Notes each identifier left empty (taxpayer's, and the spouse's in a joint settlement) in the
 // printing's completeness list.
 void SPRAWDZFORMULARZPIT36();
+
+// The same for a year's return: its page builders and its totals windows (which name its table).
+bool uruchomPit36Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
+                      const OknaSumatorowPit36& okna);
+void uzupelnijPit36Roku(const OknaSumatorowPit36& okna);
+// Makes the form window open PIT-36 by its form type through `uruchom`, the record's open hook
+// reach it, and the computation reach the fields of the PIT-36 on screen.
+void rejestrujOtwieraczPit36(engine::FormRegistry& registry, bool (*uruchom)(int));
 
 // Makes the form window open PIT-36 by its form type, and lets the computation reach the
 // fields of the PIT-36 on screen.

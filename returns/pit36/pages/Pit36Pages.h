@@ -23,27 +23,10 @@ void RysujPit36_6(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit36_7(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit36_8(engine::PageWriter& w, UstawieniaStron u);
 
-// Builders: the page with its fields, background block, change block and (pages 3 and 4)
-// focus block; `uklad` receives the builder's notes when given.
+// Builders, page by page: the page with its fields, background block, change block and (pages 3
+// and 4) focus block; the layout argument, when not null, receives the builder's notes.
 using BudowniczyStronyPit36 = zeznania::BudowniczyStronyZeznania;
-std::unique_ptr<engine::Formularz> ZROBPIT36(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_5(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_6(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_7(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_8(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-inline constexpr BudowniczyStronyPit36 kBudowniczowie[kStron] = {
-    ZROBPIT36, ZROBPIT36_2, ZROBPIT36_3, ZROBPIT36_4, ZROBPIT36_5, ZROBPIT36_6, ZROBPIT36_7, ZROBPIT36_8};
+extern const BudowniczyStronyPit36 kBudowniczowie[kStron];
 
 // Change hooks: hand the change of field `pole` on page `strona` to the shown form's data and,
 // when it took it (always when forced), repaint the hook's own page (only mark it when forced).

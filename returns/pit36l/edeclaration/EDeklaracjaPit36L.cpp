@@ -55,11 +55,7 @@ EDeklaracja& EDeklaracjaPit36L::Stworz() {
     opis_.pozycje(*this, fd);
     if (engine::FormularzZestawienie* z = fd.Zestawienie()) opis_.zalaczniki(*this, *z, fd.nSklada.value_or(1));
 
-    cWyliczonyPodatek = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.podatek), 2);
-    if (fd.W(opis_.doZaplaty) > Decimal(0))
-        cKwotaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.doZaplaty), 2);
-    if (fd.W(opis_.nadplata) > Decimal(0))
-        cNadwyzkaPodatku = engine::MAGICZNALICZBAWYSWIETLANIA(fd.W(opis_.nadplata), 2);
+    UstawKwotyPodgladu(opis_.podatek, opis_.doZaplaty, opis_.nadplata);
     return EDeklaracja::Stworz();
 }
 

@@ -43,21 +43,13 @@ bool URUCHOMPITD() {
 
 bool URUCHOMPITD(const TabelaPitD& t) {
     const zeznania::UstawieniaStron u = zeznania::ustawieniaPrzyOtwarciu();
-    engine::OpisFormularza o;
-    o.osoba = 0;
-    o.kod = QStringLiteral("PITD");
-    o.typ = kTypPitD;
-    o.tytul = QStringLiteral("PIT/D");
-    o.szary = engine::kolorRGB(220, 220, 220);
-    o.ciemny = engine::kolorRGB(150, 150, 150);
-    o.kolor = engine::kolorRGB(220, 220, 220);
+    engine::OpisFormularza o =
+        zeznania::opisZalacznika(0, QStringLiteral("PITD"), kTypPitD, QStringLiteral("PIT/D"));
     for (int strona : {1, 2})
         o.strony.push_back([strona, u, &t](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* zakladka) {
             return zrobStronePitD(strona, t, g, zakladka, u, nullptr);
         });
     o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPITD(); };
-    // PIT/D has no check of its own before printing.
-    o.sprawdz = [] { return true; };
     return engine::UruchomFormularz(o);
 }
 

@@ -16,20 +16,13 @@
 namespace pitm {
 
 bool UruchomPitM(int osoba, const StronaPitM& s) {
-    engine::OpisFormularza o;
-    o.osoba = osoba;
-    o.kod = QStringLiteral("PITM");
-    o.typ = kTypPitM;
-    o.tytul = QStringLiteral("PIT/M");
+    engine::OpisFormularza o =
+        zeznania::opisZalacznika(osoba, QStringLiteral("PITM"), kTypPitM, QStringLiteral("PIT/M"));
     o.strony = {[&s](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
         return ZrobPitM(s, g, t, zeznania::ustawieniaPrzyOtwarciu());
     }};
-    o.szary = engine::kolorRGB(220, 220, 220);
-    o.ciemny = engine::kolorRGB(150, 150, 150);
-    o.kolor = engine::kolorRGB(220, 220, 220);
-    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPITM(); };
     // Identifier problems are reported while typing; the print check finds nothing.
-    o.sprawdz = [] { return true; };
+    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPITM(); };
     return engine::UruchomFormularz(o);
 }
 

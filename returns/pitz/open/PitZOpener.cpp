@@ -43,22 +43,14 @@ bool UruchomPitZ(int osoba, int gdzie) {
 bool UruchomPitZ(const StronyPitZ& strony, int osoba, int gdzie) {
     engine::OknoFormularza& okno = engine::oknoFormularza();
     okno.DoKtoregoSkladaZ = gdzie == 0 ? 0 : 1;
-    engine::OpisFormularza o;
-    o.osoba = osoba;
-    o.kod = QStringLiteral("PITZ");
+    engine::OpisFormularza o =
+        zeznania::opisZalacznika(osoba, QStringLiteral("PITZ"), kTypPitZ, QStringLiteral("PIT/Z"));
     o.cZalacznikDo = gdzie == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L");
-    o.typ = kTypPitZ;
-    o.tytul = QStringLiteral("PIT/Z");
     for (StronyPitZ::Buduj buduj : strony.strony)
         o.strony.push_back([buduj](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
             return buduj(g, t, zeznania::ustawieniaPrzyOtwarciu(), nullptr);
         });
-    o.szary = engine::kolorRGB(220, 220, 220);
-    o.ciemny = engine::kolorRGB(150, 150, 150);
-    o.kolor = engine::kolorRGB(220, 220, 220);
     o.wypelnij = [&strony](engine::FormularzDane&) { UZUPELNIJPITZ(strony); };
-    // No check: an empty annex prints without a question.
-    o.sprawdz = [] { return true; };
     return engine::UruchomFormularz(o);
 }
 

@@ -3,6 +3,7 @@
 #include "Pit36Fixture.h"
 
 #include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Pozycje.h"
 
 #include <gtest/gtest.h>
 
@@ -488,16 +489,18 @@ TEST(Pit36Compute, FocusShowsTheFirstThreeRows) {
     fd.PSub(188, 4, D("0.50"));
     fd.PSub(188, 5, D("1000")); // a fourth row is not shown
     const engine::FormularzDanePole* f = fd.Sub(188, 1);
-    EXPECT_EQ(pit36::tekstPolaSumowanegoPIT36(fd, f->nStrona, f->nPole), QStringLiteral("300.50"));
-    EXPECT_EQ(pit36::tekstPolaSumowanegoPIT36(fd, f->nStrona, f->nPole - 1), std::nullopt);
-    EXPECT_EQ(pit36::tekstPolaSumowanegoPIT36(fd, 4, f->nPole), std::nullopt);
+    EXPECT_EQ(pit36::tekstPolaSumowanegoPIT36(fd, f->nStrona, f->nPole, pit36::kPit36_2019),
+              QStringLiteral("300.50"));
+    EXPECT_EQ(pit36::tekstPolaSumowanegoPIT36(fd, f->nStrona, f->nPole - 1, pit36::kPit36_2019),
+              std::nullopt);
+    EXPECT_EQ(pit36::tekstPolaSumowanegoPIT36(fd, 4, f->nPole, pit36::kPit36_2019), std::nullopt);
 
     engine::session().oAktywneZestawienie = std::shared_ptr<engine::FormularzZestawienie>(z.get(), [](auto*) {});
     engine::session().oAktywnyFormularzDane = &fd;
-    pit36::NaZmianePolaPit36(f->nStrona, f->nPole, 0);
+    pit36::NaZmianePolaPit36(f->nStrona, f->nPole, 0, pit36::kPit36_2019);
     EXPECT_EQ((env.pages->shown[{f->nStrona, f->nPole}]), QStringLiteral("300.50"));
     z->lDodatkoweSumatory = true;
-    EXPECT_EQ(pit36::tekstPolaSumowanegoPIT36(fd, f->nStrona, f->nPole), std::nullopt);
+    EXPECT_EQ(pit36::tekstPolaSumowanegoPIT36(fd, f->nStrona, f->nPole, pit36::kPit36_2019), std::nullopt);
     engine::session().oAktywneZestawienie.reset();
 }
 

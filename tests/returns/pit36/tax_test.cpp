@@ -2,6 +2,7 @@
 #include "Pit36Fixture.h"
 
 #include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Pozycje.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(Pit36Tax, ByTheScale) {
         fd.T(222, QString::fromLatin1(c.foreignTaxpayer));
         fd.T(223, QString::fromLatin1(c.foreignSpouse));
         fd.T(224, QString::fromLatin1(c.base));
-        EXPECT_EQ(pit36::POLICZPIT36PODATEK(fd), D(c.tax));
+        EXPECT_EQ(pit36::POLICZPIT36PODATEK(pit36::kPit36_2019, fd), D(c.tax));
     }
 }
 

@@ -44,32 +44,15 @@ const OknaSumatorowPit36 kOknaPit36_2018 = {
 };
 
 bool UruchomPit36(int nOsoba) {
-    engine::OpisFormularza o =
-        zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT36"), kTypPit36,
-                               QStringLiteral("PIT-36"), engine::kolorRGB(120, 240, 120), kBudowniczowie);
-    o.wypelnij = [](engine::FormularzDane&) { UZUPELNIJPIT36(); };
-    o.sprawdz = [] {
-        zeznania::sprawdzIdentyfikatory(QStringLiteral("PIT-36"));
-        return true;
-    };
-    return engine::UruchomFormularz(o);
+    return uruchomPit36Roku(nOsoba, kBudowniczowie, kOknaPit36_2018);
 }
 
 void UZUPELNIJPIT36() {
-    engine::FormSession& s = engine::session();
-    if (!s.oAktywnyFormularzDane) return;
-    engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
-    podsumujTabeleDochodow(kOknaPit36_2018, *s.oAktywnyFormularzDane);
-    pit36::ZmianaPit36_2(2, 1, true);
-    if (engine::Formularz* p1 = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2(*p1);
-    USTAWPOLADZIECIPIT36();
+    uzupelnijPit36Roku(kOknaPit36_2018);
 }
 
 void registerPit36Opener2018(engine::FormRegistry& registry) {
-    engine::rejestrujOtwieracz(kTypPit36,
-                               [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36(a.osoba.value_or(0)); });
-    zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT36"), UruchomPit36);
-    zeznania::zapewnijPolaFormularzaNaEkranie(registry);
+    rejestrujOtwieraczPit36(registry, UruchomPit36);
 }
 
 void registerPit36Totals2018(engine::FormRegistry& registry) {

@@ -56,25 +56,10 @@ void RysujPit36_5(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit36_6(engine::PageWriter& w, UstawieniaStron u);
 void RysujPit36_7(engine::PageWriter& w, UstawieniaStron u);
 
-// Builders: the page with its fields, background block, change block and (page 3) focus block;
-// `uklad` receives the builder's notes when given.
-std::unique_ptr<engine::Formularz> ZROBPIT36(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_5(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_6(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT36_7(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-// The page table the opener takes.
-inline constexpr zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron] = {
-    ZROBPIT36, ZROBPIT36_2, ZROBPIT36_3, ZROBPIT36_4, ZROBPIT36_5, ZROBPIT36_6, ZROBPIT36_7};
+// Builders, page by page: the page with its fields, background block, change block and (pages 3
+// to 5) focus block; the layout argument, when not null, receives the builder's notes. The
+// opener takes this table.
+extern const zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron];
 
 // Change hooks. Pages 1 to 4 and 6 take the 2019 form's (pit36::ZmianaPit36 to ZmianaPit36_4,
 // engine::ZmianaStrony for page 6): they hand the change to the shown form's data and repaint

@@ -196,3 +196,30 @@ TEST_F(Pit36L, AttachesThePitZgCopiesOfThisReturnAndPitBCopyOne) {
 }
 
 } // namespace
+
+// The list's amounts: the tax due (51), and the amount to pay (119) or the overpayment (120)
+// only when above 0; shown with two decimals and the thousands spaced.
+TEST_F(Pit36L, TheListShowsTheTaxAndTheAmountToPayOrOverpaid) {
+    struct Case {
+        const char *tax, *toPay, *overpaid;
+        const char *shownTax, *shownPay, *shownOver;
+    };
+    const Case cases[] = {
+        {"1900", "250", "0", "1900.00", "250.00", ""},
+        {"1900", "0", "300", "1900.00", "", "300.00"},
+        {"0", "0", "0", "0.00", "", ""},
+    };
+    const auto bezOdstepow = [](QString t) { return t.remove(u' ').remove(QChar(0xA0)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownPay);
+        z = env.set();
+        compose();
+        form()->T(51, QString::fromLatin1(c.tax));
+        form()->T(119, QString::fromLatin1(c.toPay));
+        form()->T(120, QString::fromLatin1(c.overpaid));
+        EDeklaracjaPit36L& e = build();
+        EXPECT_EQ(bezOdstepow(e.cWyliczonyPodatek), QString::fromLatin1(c.shownTax));
+        EXPECT_EQ(bezOdstepow(e.cKwotaPodatku), QString::fromLatin1(c.shownPay));
+        EXPECT_EQ(bezOdstepow(e.cNadwyzkaPodatku), QString::fromLatin1(c.shownOver));
+    }
+}

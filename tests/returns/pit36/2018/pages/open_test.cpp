@@ -89,6 +89,26 @@ TEST_F(Pit36Open2018, FocusOnAContributionShowsItsFirstRows) {
     page(3).NaZmianePola(3, 0, 0, nullptr); // no field: nothing
 }
 
+// Opening switches part L by the set's children and its amounts. Without a child the
+// contributions field (323) is hidden and nothing shows zeros. With one child all year, 2 300
+// of social insurance (165) and no tax, 323 reads 2 300.00 and the relief of 12 x 92.67 =
+// 1 112.04 is all unused (325): both pairs hold an amount, so the row shows its zeros.
+TEST_F(Pit36Open2018, OpeningSwitchesPartLByTheChildrenAndAmounts) {
+    for (const bool dziecko : {false, true}) {
+        SCOPED_TRACE(dziecko);
+        openSet(1);
+        if (dziecko) set->aDzieci = {engine::FormularzZestawienie::PustyWierszDzieci()};
+        set->ZnajdzFormularz(1, QStringLiteral("PIT36"))->TSub(165, 2, QStringLiteral("2300.00"));
+        ASSERT_TRUE(r18::UruchomPit36(0));
+        const engine::FormularzDanePole* l = dane().Sub(323, 1);
+        ASSERT_NE(l, nullptr);
+        const auto pole = [&](int i) { return page(l->nStrona).pole(l->nPole + i); };
+        EXPECT_EQ(pole(0)->typ, dziecko ? 3 : -2);
+        EXPECT_EQ(pole(4)->zerowpis, dziecko);
+        if (dziecko) EXPECT_EQ(dane().Pole(325), QStringLiteral("1112.04"));
+    }
+}
+
 // Printed: "n/7" at the right of odd pages and the left of even ones, with the variant.
 TEST_F(Pit36Open2018, PrintsSevenPagesWithTheirBoxes) {
     openSet(1);

@@ -153,6 +153,26 @@ TEST_F(Pit36Open, ChildReliefPartKeepsTheContributions) {
     EXPECT_EQ(skladki->typ, 3); // back with a child
 }
 
+// Opening switches part M by the set's children and its amounts. Without a child the
+// contributions field (346) is hidden and nothing shows zeros. With one child all year, 2 000
+// of social insurance (188) and no tax, 346 reads 2 000.00 and the relief of 12 x 92.67 =
+// 1 112.04 is all unused (348): both pairs hold an amount, so the row shows its zeros.
+TEST_F(Pit36Open, OpeningSwitchesPartMByTheChildrenAndAmounts) {
+    for (const int dzieci : {0, 1}) {
+        SCOPED_TRACE(dzieci);
+        openSet(1);
+        if (dzieci > 0) set->aDzieci = {engine::FormularzZestawienie::PustyWierszDzieci()};
+        set->ZnajdzFormularz(1, QStringLiteral("PIT36"))->TSub(188, 2, QStringLiteral("2000.00"));
+        ASSERT_TRUE(pit36::UruchomPit36(0));
+        const engine::FormularzDanePole* m = fd().Sub(346, 1);
+        ASSERT_NE(m, nullptr);
+        const auto pole = [&](int i) { return page(m->nStrona).pole(m->nPole + i); };
+        EXPECT_EQ(pole(0)->typ, dzieci > 0 ? 3 : -2);
+        EXPECT_EQ(pole(4)->zerowpis, dzieci > 0);
+        if (dzieci > 0) EXPECT_EQ(fd().Pole(348), QStringLiteral("1112.04"));
+    }
+}
+
 // With the additional totals off, moving onto a contribution field shows the sum of its first
 // three rows, so that the total can be typed over.
 TEST_F(Pit36Open, FocusOnAContributionShowsItsFirstRows) {
@@ -241,6 +261,7 @@ TEST_F(Pit36Open, PrintsEightPagesWithTheTextWhereThePaperFormHasIt) {
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/totals/Pit36Totals.h"
 #include "suite/Rounding.h"
@@ -353,7 +374,7 @@ TEST_F(Pit36Totals, ClosingStoresTheRowsTotalsAndRecomputes) {
 TEST_F(Pit36Totals, ForeignTaxIsCappedByTheLimit) {
     open(1, false);
     type(2, 29, QStringLiteral("100000"));
-    const suite::Decimal podatek = pit36::POLICZPIT36PODATEK(fd());
+    const suite::Decimal podatek = pit36::POLICZPIT36PODATEK(pit36::kPit36_2019, fd());
     engine::Sumator* w = window(1, 4, 34);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->W(2), suite::Decimal(100000));
