@@ -23,6 +23,12 @@ struct PozycjePit11Zeznania {
     int przesuniecieSkladek = 1;
 };
 
+// A row of sums at a return's positions: revenue, costs, advance, and the second line's
+// revenue and costs (0: none); income and exempt revenue are not written.
+inline std::array<int, 7> wierszPit11(int przychod, int koszty, int zaliczka, int przychod2 = 0, int koszty2 = 0) {
+    return {przychod, koszty, 0, 0, zaliczka, przychod2, koszty2};
+}
+
 struct PozycjePit11 {
     std::map<QString, PozycjePit11Zeznania> formularze;
     const PozycjePit11Zeznania* dla(const QString& kod) const {

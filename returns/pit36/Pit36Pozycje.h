@@ -4,6 +4,7 @@
 #pragma once
 
 #include "returns/common/ObliczenieZeznania.h"
+#include "returns/common/PozycjePit11.h"
 
 #include <array>
 #include <span>
@@ -114,6 +115,15 @@ struct PozycjePit36 {
 
 // The 2019 PIT-36 (returns/pit36/).
 extern const PozycjePit36 kPit36_2019;
+
+// What the child relief's refund reads from a year's PIT-36: the social contributions close
+// part E.
+inline suite::ChildReliefRefs::Contributions skladkiUlgiNaDzieci(const PozycjePit36& p) {
+    return {QString::fromUtf16(p.zeznanie.zeznanie), p.czescE.back(), p.zdrowotne, p.ulgaSkladki};
+}
+
+// Where the PIT-11 wizard writes its sums on the 2019 PIT-36 (2018's: pozycjePit11_2018).
+zeznania::PozycjePit11Zeznania pozycjePit11_2019();
 
 // Recomputes the return as a closed totals window or an annex does: the whole main block, the
 // identification taken from the set.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "returns/common/ObliczenieZeznania.h"
+#include "returns/common/PozycjePit11.h"
 
 #include <span>
 
@@ -62,5 +63,13 @@ struct PozycjePit37 {
 
 // The 2019 PIT-37 (returns/pit37/); 2018's is in returns/pit37/2018/.
 extern const PozycjePit37 kPit37_2019;
+
+// What the child relief's refund reads from a year's PIT-37.
+inline suite::ChildReliefRefs::Contributions skladkiUlgiNaDzieci(const PozycjePit37& p) {
+    return {QString::fromUtf16(p.zeznanie.zeznanie), p.skladkiSpoleczne, p.skladkiZdrowotne, p.skladkiUlgi};
+}
+
+// Where the PIT-11 wizard writes its sums on the 2019 PIT-37 (2018's: pozycjePit11_2018).
+zeznania::PozycjePit11Zeznania pozycjePit11_2019();
 
 } // namespace pit37

@@ -42,6 +42,7 @@ const PozycjePit36 kPit36_2018 = {
             .podatekNalezny = kPodatekNalezny,
             .organizacja = 415,
             .kwota1Procent = 416,
+            .cel1Procent = 417,
             .kosztyPracy = kKosztyPracy,
             .koszty50 = kKoszty50,
             .id = {.rok = 5,
@@ -148,5 +149,25 @@ const PozycjePit36 kPit36_2018 = {
     .liczbaPitZ = 423,
     .liczbaPitMIT = 430,
 };
+
+zeznania::PozycjePit11Zeznania pozycjePit11_2018() {
+    // PIT-11 rows 1 work, 6 personal activity, 8 copyright, 10 other sources (which takes the
+    // rows without positions) and 11 the PIT-40A/11A's pensions go to part D's rows with their
+    // advances; the contributions' foreign parts only here, not on PIT-37; no exempt revenue.
+    const auto w = [](const WierszDochodu& r, int zaliczka) {
+        return zeznania::wierszPit11(r.przychod, r.koszty, zaliczka, r.przychod2, r.koszty2);
+    };
+    const PozycjePit36& p = kPit36_2018;
+    zeznania::PozycjePit11Zeznania z;
+    z.zrodla.resize(12);
+    z.zrodla[0] = w(kWiersze[0], kSumaZaliczek[0]);
+    z.zrodla[5] = w(kWiersze[2], kSumaZaliczek[4]);
+    z.zrodla[7] = w(kWiersze[4], kSumaZaliczek[6]);
+    z.zrodla[9] = w(kWiersze[7], kSumaZaliczek[7]);
+    z.zrodla[10] = zeznania::wierszPit11(p.emerytury, 0, kSumaZaliczek[1]);
+    z.skladki = {{{p.czescE.back(), p.zagraniczneSpoleczne}, {p.zdrowotne, p.zagraniczneZdrowotne}}};
+    z.przesuniecieZrodel = p.malzonek;
+    return z;
+}
 
 } // namespace pit36

@@ -59,6 +59,7 @@ const PozycjePit37 kPit37_2018 = {
             .podatekNalezny = kPodatekNalezny2018,
             .organizacja = 123,
             .kwota1Procent = 124,
+            .cel1Procent = 125,
             .kosztyPracy = kKosztyPracy2018,
             .koszty50 = kKoszty50_2018,
             .id = {.rok = 5,
@@ -116,6 +117,26 @@ void InicjalizujFormularzDanePIT37_2018(engine::FormularzDane& fd) {
 void registerPit37_2018(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PIT37")))
         d->declare = InicjalizujFormularzDanePIT37_2018;
+}
+
+zeznania::PozycjePit11Zeznania pozycjePit11_2018() {
+    // PIT-11 rows 1 work, 6 personal activity, 8 copyright, 10 other sources (which takes the
+    // rows without positions) and 11 the PIT-40A/11A's pensions go to part C's rows; no exempt
+    // revenue.
+    const auto w = [](const WierszDochodu& r) {
+        return zeznania::wierszPit11(r.przychod, r.koszty, r.zaliczka, r.przychod2, r.koszty2);
+    };
+    const PozycjePit37& p = kPit37_2018;
+    zeznania::PozycjePit11Zeznania z;
+    z.zrodla.resize(12);
+    z.zrodla[0] = w(p.dochody[0]);
+    z.zrodla[5] = w(p.dochody[2]);
+    z.zrodla[7] = w(p.dochody[3]);
+    z.zrodla[9] = w(p.dochody[4]);
+    z.zrodla[10] = w(p.dochody[1]);
+    z.skladki = {{{p.skladkiSpoleczne, 0}, {p.skladkiZdrowotne, 0}}};
+    z.przesuniecieZrodel = p.malzonekDochodow;
+    return z;
 }
 
 } // namespace pit37

@@ -32,6 +32,7 @@ const PozycjePit38 kPit38 = {
             .podatekNalezny = kPodatkiDo1Procent,
             .organizacja = 51,
             .kwota1Procent = 52,
+            .cel1Procent = 53,
             .kosztyPracy = {},
             .koszty50 = {},
             .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 7, .dataUrodzenia = 9, .wspolne = false},

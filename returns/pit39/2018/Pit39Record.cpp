@@ -29,6 +29,7 @@ const PozycjePit39 kPit39 = {
             .podatekNalezny = kPodatekDo1Procent,
             .organizacja = 48,
             .kwota1Procent = 49,
+            .cel1Procent = 50,
             .kosztyPracy = {},
             .koszty50 = {},
             .id = {.rok = 4,
