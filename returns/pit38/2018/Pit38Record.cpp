@@ -79,7 +79,7 @@ void InicjalizujFormularzDanePIT38(engine::FormularzDane& fd) {
     fd.KorzystajZ(ObliczFormularzDanePIT38, zeznania::otworzZeznanie);
 }
 
-void registerPit38(engine::FormRegistry& registry) {
+void registerPit38_2018(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PIT38"))) {
         d->declare = InicjalizujFormularzDanePIT38;
         d->initialValues = [](engine::FormularzDane& fd) { stawkiNowegoZeznania(fd, kPit38); };

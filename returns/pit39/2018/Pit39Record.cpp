@@ -76,7 +76,7 @@ void InicjalizujFormularzDanePIT39(engine::FormularzDane& fd) {
     fd.KorzystajZ(ObliczFormularzDanePIT39, zeznania::otworzZeznanie);
 }
 
-void registerPit39(engine::FormRegistry& registry) {
+void registerPit39_2018(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PIT39"))) d->declare = InicjalizujFormularzDanePIT39;
 }
 

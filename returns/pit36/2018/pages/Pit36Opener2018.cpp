@@ -65,14 +65,14 @@ void UZUPELNIJPIT36() {
     USTAWPOLADZIECIPIT36();
 }
 
-void registerPit36Opener2018(engine::FormRegistry& registry) {
+void registerPit36Opener_2018(engine::FormRegistry& registry) {
     engine::rejestrujOtwieracz(kTypPit36,
                                [](const engine::ArgumentyOtwarcia& a) { return UruchomPit36(a.osoba.value_or(0)); });
     zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT36"), UruchomPit36);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 
-void registerPit36Totals2018(engine::FormRegistry& registry) {
+void registerPit36Totals_2018(engine::FormRegistry& registry) {
     rejestrujSumatoryPit36(registry, kOknaPit36_2018);
 }
 
