@@ -146,22 +146,16 @@ const PozycjePit36 kPit36_2019 = {
 zeznania::PozycjePit11Zeznania pozycjePit11_2019() {
     // PIT-11 rows 1 work, 3 foreign pensions, 4 personal activity, 7 copyright, 8 other sources
     // go to part D's rows with their advances; the merged rows 2, 5 and 6 and the PIT-40A/11A
-    // rows have none.
-    const auto w = [](const WierszDochodu& r, int zaliczka) {
-        return zeznania::wierszPit11(r.przychod, r.koszty, zaliczka, r.przychod2, r.koszty2);
-    };
-    const PozycjePit36& p = kPit36_2019;
-    zeznania::PozycjePit11Zeznania z;
-    z.zrodla.resize(8);
-    z.zrodla[0] = w(kWiersze[0], kSumaZaliczek[0]);
-    z.zrodla[2] = zeznania::wierszPit11(p.emerytury, 0, kSumaZaliczek[1]);
-    z.zrodla[3] = w(kWiersze[2], kSumaZaliczek[4]);
-    z.zrodla[6] = w(kWiersze[4], kSumaZaliczek[6]);
-    z.zrodla[7] = w(kWiersze[7], kSumaZaliczek[7]);
-    z.skladki = {{{p.czescE.back(), p.zagraniczneSpoleczne}, {p.zdrowotne, p.zagraniczneZdrowotne}}};
-    z.zwolnione = {59, 61}; // part D.1: exempt revenue of employment and of contracts of mandate
-    z.przesuniecieZrodel = p.malzonek;
-    return z;
+    // rows have none. Part D.1's exempt revenue of employment and of contracts of mandate: 59
+    // and 61.
+    const int* z = kSumaZaliczek;
+    return pozycjePit11(kPit36_2019, 8,
+                        {{0, wierszPit11(kWiersze[0], z[0])},
+                         {2, zeznania::wierszPit11(kPit36_2019.emerytury, 0, z[1])},
+                         {3, wierszPit11(kWiersze[2], z[4])},
+                         {6, wierszPit11(kWiersze[4], z[6])},
+                         {7, wierszPit11(kWiersze[7], z[7])}},
+                        {59, 61});
 }
 
 } // namespace pit36

@@ -97,22 +97,9 @@ const PozycjePit37 kPit37_2019 = {
 
 zeznania::PozycjePit11Zeznania pozycjePit11_2019() {
     // PIT-11 rows 1 work, 3 foreign pensions, 4 personal activity, 7 copyright, 8 other sources
-    // go to part D's rows; the merged rows 2, 5 and 6 and the PIT-40A/11A rows have none.
-    const auto w = [](const WierszDochodu& r) {
-        return zeznania::wierszPit11(r.przychod, r.koszty, r.zaliczka, r.przychod2, r.koszty2);
-    };
-    const PozycjePit37& p = kPit37_2019;
-    zeznania::PozycjePit11Zeznania z;
-    z.zrodla.resize(8);
-    z.zrodla[0] = w(p.dochody[0]);
-    z.zrodla[2] = w(p.dochody[1]);
-    z.zrodla[3] = w(p.dochody[2]);
-    z.zrodla[6] = w(p.dochody[3]);
-    z.zrodla[7] = w(p.dochody[4]);
-    z.skladki = {{{p.skladkiSpoleczne, 0}, {p.skladkiZdrowotne, 0}}}; // no place for contributions paid abroad
-    z.zwolnione = {36, 38}; // part C: exempt revenue of employment and of contracts of mandate
-    z.przesuniecieZrodel = p.malzonekDochodow;
-    return z;
+    // go to part D's rows; the merged rows 2, 5 and 6 and the PIT-40A/11A rows have none. Part
+    // C's exempt revenue of employment and of contracts of mandate: 36 and 38.
+    return pozycjePit11(kPit37_2019, 8, {{0, 0}, {2, 1}, {3, 2}, {6, 3}, {7, 4}}, {36, 38});
 }
 
 } // namespace pit37

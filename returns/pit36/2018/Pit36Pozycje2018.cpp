@@ -154,20 +154,14 @@ zeznania::PozycjePit11Zeznania pozycjePit11_2018() {
     // PIT-11 rows 1 work, 6 personal activity, 8 copyright, 10 other sources (which takes the
     // rows without positions) and 11 the PIT-40A/11A's pensions go to part D's rows with their
     // advances; the contributions' foreign parts only here, not on PIT-37; no exempt revenue.
-    const auto w = [](const WierszDochodu& r, int zaliczka) {
-        return zeznania::wierszPit11(r.przychod, r.koszty, zaliczka, r.przychod2, r.koszty2);
-    };
-    const PozycjePit36& p = kPit36_2018;
-    zeznania::PozycjePit11Zeznania z;
-    z.zrodla.resize(12);
-    z.zrodla[0] = w(kWiersze[0], kSumaZaliczek[0]);
-    z.zrodla[5] = w(kWiersze[2], kSumaZaliczek[4]);
-    z.zrodla[7] = w(kWiersze[4], kSumaZaliczek[6]);
-    z.zrodla[9] = w(kWiersze[7], kSumaZaliczek[7]);
-    z.zrodla[10] = zeznania::wierszPit11(p.emerytury, 0, kSumaZaliczek[1]);
-    z.skladki = {{{p.czescE.back(), p.zagraniczneSpoleczne}, {p.zdrowotne, p.zagraniczneZdrowotne}}};
-    z.przesuniecieZrodel = p.malzonek;
-    return z;
+    const int* z = kSumaZaliczek;
+    return pozycjePit11(kPit36_2018, 12,
+                        {{0, wierszPit11(kWiersze[0], z[0])},
+                         {5, wierszPit11(kWiersze[2], z[4])},
+                         {7, wierszPit11(kWiersze[4], z[6])},
+                         {9, wierszPit11(kWiersze[7], z[7])},
+                         {10, zeznania::wierszPit11(kPit36_2018.emerytury, 0, z[1])}},
+                        {});
 }
 
 } // namespace pit36

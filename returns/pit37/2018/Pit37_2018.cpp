@@ -123,20 +123,7 @@ zeznania::PozycjePit11Zeznania pozycjePit11_2018() {
     // PIT-11 rows 1 work, 6 personal activity, 8 copyright, 10 other sources (which takes the
     // rows without positions) and 11 the PIT-40A/11A's pensions go to part C's rows; no exempt
     // revenue.
-    const auto w = [](const WierszDochodu& r) {
-        return zeznania::wierszPit11(r.przychod, r.koszty, r.zaliczka, r.przychod2, r.koszty2);
-    };
-    const PozycjePit37& p = kPit37_2018;
-    zeznania::PozycjePit11Zeznania z;
-    z.zrodla.resize(12);
-    z.zrodla[0] = w(p.dochody[0]);
-    z.zrodla[5] = w(p.dochody[2]);
-    z.zrodla[7] = w(p.dochody[3]);
-    z.zrodla[9] = w(p.dochody[4]);
-    z.zrodla[10] = w(p.dochody[1]);
-    z.skladki = {{{p.skladkiSpoleczne, 0}, {p.skladkiZdrowotne, 0}}};
-    z.przesuniecieZrodel = p.malzonekDochodow;
-    return z;
+    return pozycjePit11(kPit37_2018, 12, {{0, 0}, {5, 2}, {7, 3}, {9, 4}, {10, 1}}, {});
 }
 
 } // namespace pit37
