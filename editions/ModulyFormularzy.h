@@ -30,9 +30,8 @@ inline zeznania::PozycjeOpp pozycjeOpp(std::initializer_list<ModulFormularza> mo
     zeznania::PozycjeOpp opp;
     for (const ModulFormularza& m : moduly)
         if (m.zeznanie && m.zeznanie->organizacja != 0)
-            opp.formularze[QString::fromUtf16(m.zeznanie->zeznanie)] = {m.zeznanie->organizacja,
-                                                                        m.zeznanie->kwota1Procent,
-                                                                        m.zeznanie->cel1Procent};
+            opp.formularze[QString::fromUtf16(m.zeznanie->zeznanie)] = {
+                m.zeznanie->organizacja, m.zeznanie->kwota1Procent, m.zeznanie->cel1Procent};
     return opp;
 }
 

@@ -1,5 +1,6 @@
 // Where the information forms' (PIT-11, PIT-40A/11A) sums go in each main return of an edition.
-// The edition puts the table in the registry; the PIT-11 wizard names no return's positions.
+// Each return builds its own over its year table and the program's list of form modules puts
+// them in the registry; the PIT-11 wizard names no return's positions.
 #pragma once
 
 #include <QString>
