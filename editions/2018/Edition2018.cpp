@@ -1,5 +1,15 @@
 #include "editions/2018/Edition2018.h"
 
+#include "returns/pit28/2018/Pit28Rok.h"
+#include "returns/pit36/2018/Pit36Rok.h"
+#include "returns/pit36/Pit36Pozycje.h"
+#include "returns/pit36l/2018/Pit36LRok.h"
+#include "returns/pit36l/Pit36LPozycje.h"
+#include "returns/pit37/2018/Pit37Rok.h"
+#include "returns/pit37/Pit37Pozycje.h"
+#include "returns/pit38/2018/Pit38Record.h"
+#include "returns/pit39/Pit39Compute.h"
+
 namespace editions {
 
 namespace {
@@ -54,11 +64,18 @@ suite::PageStyle pageStyle2018() {
 suite::CrossRefs crossRefs2018() {
     suite::CrossRefs r;
     suite::CalculatorRefs& c = r.calculators;
+    const pit36::PozycjePit36& p36 = pit36::kPit36_2018;
+    const pit36l::PozycjePit36L& p36l = pit36l::kPit36L_2018;
+    const pit38::PozycjePit38& p38 = pit38::rok2018::kPit38;
     c.forms = {
-        {1, {330, 28, 331, 332, 0, 4, QStringLiteral("wykazanego w poz. 332-335 oraz w części N")}},
-        {12, {110, 0, 0, 111, 0, 2, QStringLiteral("wykazanego w poz. 110-111 oraz w części L")}},
-        {13, {33, 0, 0, 34, 31, 2, QStringLiteral("wykazanego w poz. 34-35 oraz w części F")}},
-        {18, {30, 0, 0, 31, 0, 2, QStringLiteral("wykazanego w poz. 31-33 oraz w części F")}},
+        {1, {p36.zaokraglane[0], 28, p36.zaokraglane[1], p36.ryczalt, 0, 4,
+             QStringLiteral("wykazanego w poz. 332-335 oraz w części N")}},
+        {12, {p36l.ryczaltNiepobrany, 0, 0, p36l.ryczaltZagraniczny, 0, 2,
+              QStringLiteral("wykazanego w poz. 110-111 oraz w części L")}},
+        {13, {p38.doZaplaty.niepobrany, 0, 0, p38.doZaplaty.ryczaltZagranica, p38.podatek.zagranica, 2,
+              QStringLiteral("wykazanego w poz. 34-35 oraz w części F")}},
+        {18, {pit39::kRyczaltNiepobrany, 0, 0, pit39::kRyczaltZagraniczny, 0, 2,
+              QStringLiteral("wykazanego w poz. 31-33 oraz w części F")}},
     };
     c.x1DefaultReference = QStringLiteral("wykazanego w poz. 201-206 oraz w części L");
     // As the 2018 page has it: a leading blank and two before "do".
@@ -66,8 +83,10 @@ suite::CrossRefs crossRefs2018() {
         QStringLiteral(" mowa w art.30a ust. 1pkt 1-3 ustawy, kwotę należy zaokrąglić  do pełnych groszy w górę.");
     // The child relief's refund: contributions on PIT-36 and PIT-37, those on PIT-36L and
     // PIT-28 set off first.
-    r.childRelief.setOff = {{QStringLiteral("PIT36L"), 27, 47}, {QStringLiteral("PIT28"), 74, 114}};
-    r.childRelief.contributions = {{QStringLiteral("PIT36"), 165, 207, 323}, {QStringLiteral("PIT37"), 97, 107, 116}};
+    r.childRelief.setOff = {pit36l::skladkiUlgiNaDzieci(pit36l::kPit36L_2018),
+                            pit28::skladkiUlgiNaDzieci(pit28::kPit28_2018)};
+    r.childRelief.contributions = {pit36::skladkiUlgiNaDzieci(pit36::kPit36_2018),
+                                   pit37::skladkiUlgiNaDzieci(pit37::kPit37_2018)};
     return r;
 }
 
@@ -146,9 +165,10 @@ const suite::Edition& edition2018() {
         x.formSet.pit28A = true;
         x.formSet.dsf1 = false;
         x.formSet.pitOReturns = {"PIT36", "PIT37", "PIT28"};
+        // Where a form's table declares its record's size it is read from there.
         x.formSet.positions = {
-            {"PIT28", 156}, {"PIT28A", 24}, {"PIT28B", 102}, {"PIT2K", 38},  {"PIT36", 444},
-            {"PIT36L", 156}, {"PIT37", 142}, {"PIT38", 59},  {"PIT39", 55},  {"PITB", 57},
+            {"PIT28", 156}, {"PIT28A", 24}, {"PIT28B", 102}, {"PIT2K", 38},  {"PIT36", pit36::kPozycji2018},
+            {"PIT36L", 156}, {"PIT37", pit37::kPit37_2018.rekord.pozycji}, {"PIT38", 59},  {"PIT39", 55},  {"PITB", 57},
             {"PITBR", 74},  {"PITMIT", 74}, {"PITDS", 31},   {"PITD", 35},   {"PITM", 53},
             {"PITO", 60},   {"PITZG", 35},  {"PITZ", 36},    {"ORDZU", 13},
         };

@@ -1,5 +1,14 @@
 #include "editions/2019/Edition2019.h"
 
+#include "returns/pit28/PozycjePit28.h"
+#include "returns/pit36/Pit36Pozycje.h"
+#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36l/Pit36LPozycje.h"
+#include "returns/pit37/Pit37Pozycje.h"
+#include "returns/pit38/Pit38Compute.h"
+#include "returns/pit39/Pit39Compute.h"
+#include "returns/pitds/PitDSTable.h"
+
 namespace editions {
 
 namespace {
@@ -26,19 +35,27 @@ suite::TaxConstants::TaxScale scale2019() {
 suite::CrossRefs crossRefs2019() {
     suite::CrossRefs r;
     suite::CalculatorRefs& c = r.calculators;
+    const pit36::PozycjePit36& p36 = pit36::kPit36_2019;
+    const pit36l::PozycjePit36L& p36l = pit36l::kPit36L_2019;
+    const pit38::PozycjePit38& p38 = pit38::kPit38_2019;
     c.forms = {
-        {1, {353, 9, 354, 355, 0, 4, QStringLiteral("wykazanego w poz. 332-335 oraz w części N")}},
-        {12, {114, 0, 0, 115, 0, 2, QStringLiteral("wykazanego w części K")}},
-        {13, {44, 0, 0, 45, 32, 2, QStringLiteral("wykazanego w poz. 34-35 oraz w części F")}},
-        {18, {30, 0, 0, 31, 0, 2, QStringLiteral("wykazanego w poz. 31-33 oraz w części F")}},
+        {1, {p36.zaokraglane[0], 9, p36.zaokraglane[1], p36.ryczalt, 0, 4,
+             QStringLiteral("wykazanego w poz. 332-335 oraz w części N")}},
+        {12, {p36l.ryczaltNiepobrany, 0, 0, p36l.ryczaltZagraniczny, 0, 2, QStringLiteral("wykazanego w części K")}},
+        {13, {p38.doZaplaty.niepobrany, 0, 0, p38.doZaplaty.ryczaltZagranica, p38.podatek.zagranica, 2,
+              QStringLiteral("wykazanego w poz. 34-35 oraz w części F")}},
+        {18, {pit39::kRyczaltNiepobrany, 0, 0, pit39::kRyczaltZagraniczny, 0, 2,
+              QStringLiteral("wykazanego w poz. 31-33 oraz w części F")}},
     };
     c.x1DefaultReference = QStringLiteral("wykazanego w poz. 201-206 oraz w części L");
     c.x1NoteThirdLine =
         QStringLiteral("mowa w art.30a ust. 1pkt 1-3 ustawy, kwotę należy zaokrąglić do pełnych groszy w górę.");
     // The child relief's refund: contributions on PIT-36 and PIT-37, those on PIT-36L and
     // PIT-28 set off first.
-    r.childRelief.setOff = {{QStringLiteral("PIT36L"), 33, 52}, {QStringLiteral("PIT28"), 73, 113}};
-    r.childRelief.contributions = {{QStringLiteral("PIT36"), 188, 230, 346}, {QStringLiteral("PIT37"), 106, 116, 125}};
+    r.childRelief.setOff = {pit36l::skladkiUlgiNaDzieci(pit36l::kPit36L_2019),
+                            pit28::skladkiUlgiNaDzieci(pit28::kPit28_2019)};
+    r.childRelief.contributions = {pit36::skladkiUlgiNaDzieci(pit36::kPit36_2019),
+                                   pit37::skladkiUlgiNaDzieci(pit37::kPit37_2019)};
     return r;
 }
 
@@ -115,11 +132,15 @@ const suite::Edition& edition2019() {
         x.formSet.pit28A = false;
         x.formSet.dsf1 = true;
         x.formSet.pitOReturns = {"PIT36", "PIT36L", "PIT37", "PIT28"};
+        // Where a form's table declares its record's size it is read from there.
         x.formSet.positions = {
-            {"PIT28", 157}, {"PIT28B", 48}, {"PIT2K", 38},  {"PIT36", 475}, {"PIT36L", 167},
-            {"PIT37", 151}, {"PIT38", 69},  {"PIT39", 55},  {"PITB", 34},   {"PITBR", 74},
-            {"PITMIT", 22}, {"PITDS", 28},  {"PITD", 35},   {"PITM", 53},   {"PITO", 60},
-            {"PITZG", 37},  {"PITZ", 39},   {"ORDZU", 13},  {"DSF1", 25},
+            {"PIT28", 157},  {"PIT28B", 48}, {"PIT2K", 38},
+            {"PIT36", pit36::kPozycji},
+            {"PIT36L", 167}, {"PIT37", pit37::kPit37_2019.rekord.pozycji},
+            {"PIT38", 69},   {"PIT39", 55},  {"PITB", 34},   {"PITBR", 74}, {"PITMIT", 22},
+            {"PITDS", pitds::kPitDS2019.pozycji},
+            {"PITD", 35},    {"PITM", 53},   {"PITO", 60},   {"PITZG", 37}, {"PITZ", 39},
+            {"ORDZU", 13},   {"DSF1", 25},
         };
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2019!");
         x.texts.peselDigitCount =

@@ -1,6 +1,7 @@
 // What the returns' pages and the wizards share: the wizards a page field starts (the tax
 // office, the 1% organisation, a special agricultural branch), put in the registry by the
-// wizards module at start-up, and the 1% positions of each return, put there by the edition.
+// wizards module at start-up, and the 1% positions of each return, put there from the return's
+// year table by the program's list of form modules.
 // Without the wizards the fields are only typed.
 #pragma once
 

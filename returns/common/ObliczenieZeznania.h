@@ -46,6 +46,7 @@ struct PozycjeZeznania {
     int czyjePitD, kodPitD, malzonekPitD; // the PIT/D attachment positions
     std::span<const int> podatekNalezny;  // the taxes the 1% is counted from
     int organizacja, kwota1Procent;       // the 1% organisation and amount
+    int cel1Procent = 0;                  // the 1% request's purpose
     std::span<const int> kosztyPracy;     // employment costs under the several-employments limit
     std::span<const int> koszty50;        // 50% costs under their yearly limit
     PozycjeIdentyfikacji id;

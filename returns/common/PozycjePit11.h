@@ -1,5 +1,6 @@
 // Where the information forms' (PIT-11, PIT-40A/11A) sums go in each main return of an edition.
-// The edition puts the table in the registry; the PIT-11 wizard names no return's positions.
+// Each return builds its own over its year table and the program's list of form modules puts
+// them in the registry; the PIT-11 wizard names no return's positions.
 #pragma once
 
 #include <QString>
@@ -22,6 +23,12 @@ struct PozycjePit11Zeznania {
     int przesuniecieZrodel = 0;
     int przesuniecieSkladek = 1;
 };
+
+// A row of sums at a return's positions: revenue, costs, advance, and the second line's
+// revenue and costs (0: none); income and exempt revenue are not written.
+inline std::array<int, 7> wierszPit11(int przychod, int koszty, int zaliczka, int przychod2 = 0, int koszty2 = 0) {
+    return {przychod, koszty, 0, 0, zaliczka, przychod2, koszty2};
+}
 
 struct PozycjePit11 {
     std::map<QString, PozycjePit11Zeznania> formularze;

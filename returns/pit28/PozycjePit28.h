@@ -72,6 +72,11 @@ struct PozycjePit28 {
     bool zPit28A; // the year's PIT-28/A brings rows 1, 3, 4 and 6 of part C
 };
 
+// What the child relief's refund takes off from a person's own PIT-28 of the year.
+inline suite::ChildReliefRefs::SetOff skladkiUlgiNaDzieci(const PozycjePit28& p) {
+    return {QString::fromUtf16(p.zeznanie.zeznanie), p.d.spoleczne, p.hk.zdrowotna};
+}
+
 inline constexpr int kPodatekNalezny2019[] = {118};
 inline constexpr PozycjePit28 kPit28_2019 = {
     .zeznanie = {.zeznanie = u"PIT28",
@@ -83,6 +88,7 @@ inline constexpr PozycjePit28 kPit28_2019 = {
                  .podatekNalezny = kPodatekNalezny2019,
                  .organizacja = 138,
                  .kwota1Procent = 139,
+                 .cel1Procent = 140,
                  .kosztyPracy = {},
                  .koszty50 = {},
                  .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 7, .dataUrodzenia = 9, .wspolne = false}},

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "returns/common/ObliczenieZeznania.h"
+#include "returns/common/PozycjePit11.h"
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <span>
 
 namespace engine {
@@ -114,6 +117,33 @@ struct PozycjePit36 {
 
 // The 2019 PIT-36 (returns/pit36/).
 extern const PozycjePit36 kPit36_2019;
+
+// What the child relief's refund reads from a year's PIT-36: the social contributions close
+// part E.
+inline suite::ChildReliefRefs::Contributions skladkiUlgiNaDzieci(const PozycjePit36& p) {
+    return {QString::fromUtf16(p.zeznanie.zeznanie), p.czescE.back(), p.zdrowotne, p.ulgaSkladki};
+}
+
+// Where the PIT-11 wizard writes its sums on a year's PIT-36: `wiersze` pairs a PIT-11 row (of
+// `wierszyPit11`) with the positions it goes to; the contributions with their foreign parts and
+// the spouse's column come from the table.
+inline zeznania::PozycjePit11Zeznania pozycjePit11(const PozycjePit36& p, int wierszyPit11,
+                                                   std::initializer_list<std::pair<int, std::array<int, 7>>> wiersze,
+                                                   std::array<int, 2> zwolnione) {
+    zeznania::PozycjePit11Zeznania z;
+    z.zrodla.resize(wierszyPit11);
+    for (const auto& [pit11, pozycje] : wiersze)
+        z.zrodla[pit11] = pozycje;
+    z.skladki = {{{p.czescE.back(), p.zagraniczneSpoleczne}, {p.zdrowotne, p.zagraniczneZdrowotne}}};
+    z.zwolnione = zwolnione;
+    z.przesuniecieZrodel = p.malzonek;
+    return z;
+}
+// A PIT-11 row into an income row with its advance.
+inline std::array<int, 7> wierszPit11(const WierszDochodu& r, int zaliczka) {
+    return zeznania::wierszPit11(r.przychod, r.koszty, zaliczka, r.przychod2, r.koszty2);
+}
+zeznania::PozycjePit11Zeznania pozycjePit11_2019(); // 2018's: pozycjePit11_2018
 
 // Recomputes the return as a closed totals window or an annex does: the whole main block, the
 // identification taken from the set.

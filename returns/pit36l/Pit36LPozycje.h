@@ -56,6 +56,11 @@ struct PozycjePit36L {
 // The 2019 PIT-36L (returns/pit36l/); 2018's is in returns/pit36l/2018/.
 extern const PozycjePit36L kPit36L_2019;
 
+// What the child relief's refund takes off from a person's own PIT-36L of the year.
+inline suite::ChildReliefRefs::SetOff skladkiUlgiNaDzieci(const PozycjePit36L& p) {
+    return {QString::fromUtf16(p.zeznanie.zeznanie), p.skladkiSpoleczne, p.skladkiZdrowotne};
+}
+
 // The computation over a year's table: see ObliczFormularzDanePIT36L.
 void ObliczPit36L(const PozycjePit36L& poz, engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 

@@ -4,8 +4,12 @@
 #pragma once
 
 #include "returns/common/ObliczenieZeznania.h"
+#include "returns/common/PozycjePit11.h"
 
+#include <array>
+#include <initializer_list>
 #include <span>
+#include <utility>
 
 namespace engine {
 class FormularzDane;
@@ -62,5 +66,29 @@ struct PozycjePit37 {
 
 // The 2019 PIT-37 (returns/pit37/); 2018's is in returns/pit37/2018/.
 extern const PozycjePit37 kPit37_2019;
+
+// What the child relief's refund reads from a year's PIT-37.
+inline suite::ChildReliefRefs::Contributions skladkiUlgiNaDzieci(const PozycjePit37& p) {
+    return {QString::fromUtf16(p.zeznanie.zeznanie), p.skladkiSpoleczne, p.skladkiZdrowotne, p.skladkiUlgi};
+}
+
+// Where the PIT-11 wizard writes its sums on a year's PIT-37: `wiersze` pairs a PIT-11 row (of
+// `wierszyPit11`) with the income row it goes to; the contributions and the spouse's column
+// come from the table.
+inline zeznania::PozycjePit11Zeznania pozycjePit11(const PozycjePit37& p, int wierszyPit11,
+                                                   std::initializer_list<std::pair<int, int>> wiersze,
+                                                   std::array<int, 2> zwolnione) {
+    zeznania::PozycjePit11Zeznania z;
+    z.zrodla.resize(wierszyPit11);
+    for (const auto& [pit11, dochod] : wiersze) {
+        const WierszDochodu& r = p.dochody[dochod];
+        z.zrodla[pit11] = zeznania::wierszPit11(r.przychod, r.koszty, r.zaliczka, r.przychod2, r.koszty2);
+    }
+    z.skladki = {{{p.skladkiSpoleczne, 0}, {p.skladkiZdrowotne, 0}}}; // no place for contributions paid abroad
+    z.zwolnione = zwolnione;
+    z.przesuniecieZrodel = p.malzonekDochodow;
+    return z;
+}
+zeznania::PozycjePit11Zeznania pozycjePit11_2019(); // 2018's: pozycjePit11_2018
 
 } // namespace pit37

@@ -121,6 +121,7 @@ const PozycjePit38 kPit38_2019 = {
             .podatekNalezny = kPodatkiDo1Procent2019,
             .organizacja = 62,
             .kwota1Procent = 63,
+            .cel1Procent = 64,
             .kosztyPracy = {},
             .koszty50 = {},
             .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},

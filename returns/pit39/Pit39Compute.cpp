@@ -71,11 +71,11 @@ class ObliczeniePit39 : zeznania::ObliczenieZeznania {
     }
 
     void czescE() {
-        fd_.P(30, W(30));
-        fd_.Ogr(32, W(31));
-        const Decimal roznica = W(31) - W(32);
+        fd_.P(kRyczaltNiepobrany, W(kRyczaltNiepobrany));
+        fd_.Ogr(32, W(kRyczaltZagraniczny));
+        const Decimal roznica = W(kRyczaltZagraniczny) - W(32);
         fd_.NZero(33, t_.roznicaWZlotych ? calculators::PITX2ZAOKRAGLIJDOZLOTOWKI(roznica) : roznica);
-        fd_.NZero(34, suma({29, 30, 33}));
+        fd_.NZero(34, suma({29, kRyczaltNiepobrany, 33}));
     }
 
     const PozycjePit39& t_;
@@ -95,6 +95,7 @@ const PozycjePit39 kPit39_2019 = {
             .podatekNalezny = kPodatekDo1Procent,
             .organizacja = 48,
             .kwota1Procent = 49,
+            .cel1Procent = 50,
             .kosztyPracy = {},
             .koszty50 = {},
             .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},

@@ -15,6 +15,9 @@ namespace pit39 {
 
 // Revenue and costs: the sums of their two window rows (typed, and from PIT/ZG).
 inline constexpr int kPrzychod = 20, kKoszty = 21;
+// Part E: the lump-sum tax the payer did not collect and the one on foreign revenue (the side
+// calculators fill them).
+inline constexpr int kRyczaltNiepobrany = 30, kRyczaltZagraniczny = 31;
 
 // One year's PIT-39: the shared steps' positions and the rules in which the years differ.
 struct PozycjePit39 {

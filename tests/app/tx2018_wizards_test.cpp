@@ -108,7 +108,7 @@ TEST_F(Tx2018Kreatory, TheRibbonsChildrenCommandFillsThePitOChildRows) {
 
 // Page 1's field 27 is position 23: Enter there runs the wizard through pito::KreatoryPitO.
 TEST_F(Tx2018Kreatory, TheInternetFieldOfThe2018PitOStartsTheWizard) {
-    ASSERT_TRUE(pito::UruchomPitO2018(0, 2));
+    ASSERT_TRUE(pito::UruchomPitO_2018(0, 2));
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     // A click on the page gives it the keys.

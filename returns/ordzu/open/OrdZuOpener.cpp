@@ -19,14 +19,14 @@ namespace ordzu {
 
 namespace {
 
-void rejestruj(engine::FormRegistry& registry, bool (*uruchom)(int, int)) {
+void rejestrujOtwieraczOrdZu(engine::FormRegistry& registry, bool (*uruchom)(int, int)) {
     engine::rejestrujOtwieracz(kTypOrdZu, [uruchom](const engine::ArgumentyOtwarcia& a) {
         return uruchom(a.osoba.value_or(0), a.doKtorego.value_or(0));
     });
     registry.provide<OtwieranieOrdZu>(std::make_shared<OtwieranieOrdZu>(OtwieranieOrdZu{uruchom}));
 }
 
-bool UruchomOrdZU2018(int osoba, int kod) {
+bool UruchomOrdZU_2018(int osoba, int kod) {
     return UruchomOrdZU(ZrobOrdZU2018, osoba, kod);
 }
 
@@ -65,11 +65,11 @@ void UZUPELNIJORDZU() {
 }
 
 void registerOrdZuOpener(engine::FormRegistry& registry) {
-    rejestruj(registry, [](int osoba, int kod) { return UruchomOrdZU(osoba, kod); });
+    rejestrujOtwieraczOrdZu(registry, [](int osoba, int kod) { return UruchomOrdZU(osoba, kod); });
 }
 
 void registerOrdZuOpener_2018(engine::FormRegistry& registry) {
-    rejestruj(registry, UruchomOrdZU2018);
+    rejestrujOtwieraczOrdZu(registry, UruchomOrdZU_2018);
 }
 
 } // namespace ordzu

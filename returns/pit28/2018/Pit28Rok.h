@@ -27,6 +27,7 @@ inline constexpr PozycjePit28 kPit28_2018 = {
                  .podatekNalezny = kPodatekNalezny2018,
                  .organizacja = 139,
                  .kwota1Procent = 140,
+                 .cel1Procent = 141,
                  .kosztyPracy = {},
                  .koszty50 = {},
                  .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 7, .dataUrodzenia = 9, .wspolne = false}},

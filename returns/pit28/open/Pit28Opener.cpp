@@ -18,11 +18,11 @@ namespace pit28 {
 bool UruchomPit28(int nOsoba) {
     static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZROBPIT28, ZROBPIT28_2, ZROBPIT28_3,
                                                                      ZROBPIT28_4, ZROBPIT28_5};
-    return uruchomPit28(nOsoba,
+    return UruchomPit28Roku(nOsoba,
                         {.strony = kStrony, .zmianaStrony1 = ZMIANAPIT28, .czescL = USTAWCZESCLPIT28});
 }
 
-bool uruchomPit28(int nOsoba, const OtwarciePit28& otwarcie) {
+bool UruchomPit28Roku(int nOsoba, const OtwarciePit28& otwarcie) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT28"), kTypPit28,
                                QStringLiteral("PIT-28"), engine::kolorRGB(220, 220, 220), otwarcie.strony);

@@ -34,7 +34,7 @@ struct OtwarciePit28 {
     void (*zmianaStrony1)(int strona, int pole, bool wymus) = nullptr;
     void (*czescL)() = nullptr;
 };
-bool uruchomPit28(int nOsoba, const OtwarciePit28& otwarcie);
+bool UruchomPit28Roku(int nOsoba, const OtwarciePit28& otwarcie);
 void uzupelnijPit28(const OtwarciePit28& otwarcie);
 // The form window's and the record's open hooks for opener `uruchom`.
 void rejestrujOtwieraczPit28(engine::FormRegistry& registry, bool (*uruchom)(int));

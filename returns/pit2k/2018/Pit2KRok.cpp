@@ -13,7 +13,7 @@ std::unique_ptr<engine::Formularz> ZrobPit2K2018(engine::TXGrupaZakladek* z, eng
     return zrobStronePit2K(kPit2K2018, z, zz, u, uklad);
 }
 
-void registerPit2K2018(engine::FormRegistry& registry) {
+void registerPit2K_2018(engine::FormRegistry& registry) {
     registerPit2K(registry);
     registerPit2KOpener(registry, kPit2K2018);
     edeclaration::registerPit2KEDeclaration(registry);

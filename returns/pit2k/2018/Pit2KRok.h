@@ -27,6 +27,6 @@ std::unique_ptr<engine::Formularz> ZrobPit2K2018(engine::TXGrupaZakladek* z, eng
                                                  engine::PageLayout* uklad = nullptr);
 
 // Record, opener on the 2018 page and e-declaration (after registerFormTables).
-void registerPit2K2018(engine::FormRegistry& registry);
+void registerPit2K_2018(engine::FormRegistry& registry);
 
 } // namespace pit2k

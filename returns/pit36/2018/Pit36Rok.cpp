@@ -42,6 +42,7 @@ const PozycjePit36 kPit36_2018 = {
             .podatekNalezny = kPodatekNalezny,
             .organizacja = 415,
             .kwota1Procent = 416,
+            .cel1Procent = 417,
             .kosztyPracy = kKosztyPracy,
             .koszty50 = kKoszty50,
             .id = {.rok = 5,
@@ -148,5 +149,19 @@ const PozycjePit36 kPit36_2018 = {
     .liczbaPitZ = 423,
     .liczbaPitMIT = 430,
 };
+
+zeznania::PozycjePit11Zeznania pozycjePit11_2018() {
+    // PIT-11 rows 1 work, 6 personal activity, 8 copyright, 10 other sources (which takes the
+    // rows without positions) and 11 the PIT-40A/11A's pensions go to part D's rows with their
+    // advances; the contributions' foreign parts only here, not on PIT-37; no exempt revenue.
+    const int* z = kSumaZaliczek;
+    return pozycjePit11(kPit36_2018, 12,
+                        {{0, wierszPit11(kWiersze[0], z[0])},
+                         {5, wierszPit11(kWiersze[2], z[4])},
+                         {7, wierszPit11(kWiersze[4], z[6])},
+                         {9, wierszPit11(kWiersze[7], z[7])},
+                         {10, zeznania::wierszPit11(kPit36_2018.emerytury, 0, z[1])}},
+                        {});
+}
 
 } // namespace pit36

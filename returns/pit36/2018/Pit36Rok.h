@@ -3,6 +3,8 @@
 // keeps the years of adding back as sub-fields of one position.
 #pragma once
 
+#include "returns/common/PozycjePit11.h"
+
 namespace engine {
 class FormRegistry;
 class FormularzDane;
@@ -14,6 +16,9 @@ struct PozycjePit36;
 struct OknaRekordu;
 extern const PozycjePit36 kPit36_2018;
 extern const OknaRekordu& kOknaRekordu2018; // its windows, as the record lays them out
+
+// Where the PIT-11 wizard writes its sums on the 2018 PIT-36.
+zeznania::PozycjePit11Zeznania pozycjePit11_2018();
 
 inline constexpr int kPozycji2018 = 444;
 inline constexpr int kPrzesuniecieMalzonka2018 = 55;

@@ -43,6 +43,7 @@ const PozycjePit36 kPit36_2019 = {
             .podatekNalezny = kPodatekNalezny,
             .organizacja = 440,
             .kwota1Procent = 441,
+            .cel1Procent = 442,
             .kosztyPracy = kKosztyPracy,
             .koszty50 = kKoszty50,
             .id = zeznania::kIdentyfikacjaPit36i37,
@@ -141,5 +142,20 @@ const PozycjePit36 kPit36_2019 = {
     .liczbaPitZ = 456,
     .liczbaPitMIT = 457,
 };
+
+zeznania::PozycjePit11Zeznania pozycjePit11_2019() {
+    // PIT-11 rows 1 work, 3 foreign pensions, 4 personal activity, 7 copyright, 8 other sources
+    // go to part D's rows with their advances; the merged rows 2, 5 and 6 and the PIT-40A/11A
+    // rows have none. Part D.1's exempt revenue of employment and of contracts of mandate: 59
+    // and 61.
+    const int* z = kSumaZaliczek;
+    return pozycjePit11(kPit36_2019, 8,
+                        {{0, wierszPit11(kWiersze[0], z[0])},
+                         {2, zeznania::wierszPit11(kPit36_2019.emerytury, 0, z[1])},
+                         {3, wierszPit11(kWiersze[2], z[4])},
+                         {6, wierszPit11(kWiersze[4], z[6])},
+                         {7, wierszPit11(kWiersze[7], z[7])}},
+                        {59, 61});
+}
 
 } // namespace pit36

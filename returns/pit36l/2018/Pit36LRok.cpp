@@ -37,6 +37,7 @@ const PozycjePit36L kPit36L_2018 = {
             .podatekNalezny = kPodatekNalezny2018,
             .organizacja = 141,
             .kwota1Procent = 142,
+            .cel1Procent = 143,
             .kosztyPracy = {},
             .koszty50 = {},
             .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 7, .dataUrodzenia = 9, .wspolne = false},

@@ -25,6 +25,7 @@ const PozycjePit36L kPit36L_2019 = {
             .podatekNalezny = kPodatekNalezny,
             .organizacja = 146,
             .kwota1Procent = 147,
+            .cel1Procent = 148,
             .kosztyPracy = {},
             .koszty50 = {},
             .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},

@@ -26,7 +26,7 @@ const OpisOtwarciaPit36L kOtwarcie2019{kStrony2019, ZmianaPit36L, 25};
 
 } // namespace
 
-bool uruchomPit36L(const OpisOtwarciaPit36L& opis, int nOsoba) {
+bool UruchomPit36LRoku(const OpisOtwarciaPit36L& opis, int nOsoba) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT36L"), kTypPit36L,
                                QStringLiteral("PIT-36L"), engine::kolorRGB(250, 250, 120), opis.strony);
@@ -48,7 +48,7 @@ void uzupelnijPit36L(const OpisOtwarciaPit36L& o) {
 }
 
 bool UruchomPit36L(int nOsoba) {
-    return uruchomPit36L(kOtwarcie2019, nOsoba);
+    return UruchomPit36LRoku(kOtwarcie2019, nOsoba);
 }
 
 void UZUPELNIJPIT36L() {

@@ -29,7 +29,7 @@ struct OpisOtwarciaPit36L {
 // Opens person `nOsoba`'s PIT-36L (0 the taxpayer, 1 the spouse) on the year's pages: one
 // person's return in every settlement mode. False when no set is open or it holds no PIT-36L
 // for the person.
-bool uruchomPit36L(const OpisOtwarciaPit36L& o, int nOsoba);
+bool UruchomPit36LRoku(const OpisOtwarciaPit36L& o, int nOsoba);
 // Recomputes the open return and writes it into the pages (a forced change of the refresh field).
 void uzupelnijPit36L(const OpisOtwarciaPit36L& o);
 // Makes the form window open PIT-36L by its form type through `uruchom`, the record's open hook

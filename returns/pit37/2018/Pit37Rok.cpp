@@ -59,6 +59,7 @@ const PozycjePit37 kPit37_2018 = {
             .podatekNalezny = kPodatekNalezny2018,
             .organizacja = 123,
             .kwota1Procent = 124,
+            .cel1Procent = 125,
             .kosztyPracy = kKosztyPracy2018,
             .koszty50 = kKoszty50_2018,
             .id = {.rok = 5,
@@ -116,6 +117,13 @@ void InicjalizujFormularzDanePIT37_2018(engine::FormularzDane& fd) {
 void registerPit37_2018(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PIT37")))
         d->declare = InicjalizujFormularzDanePIT37_2018;
+}
+
+zeznania::PozycjePit11Zeznania pozycjePit11_2018() {
+    // PIT-11 rows 1 work, 6 personal activity, 8 copyright, 10 other sources (which takes the
+    // rows without positions) and 11 the PIT-40A/11A's pensions go to part C's rows; no exempt
+    // revenue.
+    return pozycjePit11(kPit37_2018, 12, {{0, 0}, {5, 2}, {7, 3}, {9, 4}, {10, 1}}, {});
 }
 
 } // namespace pit37

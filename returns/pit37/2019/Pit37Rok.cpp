@@ -52,6 +52,7 @@ const PozycjePit37 kPit37_2019 = {
             .podatekNalezny = kPodatekNalezny,
             .organizacja = 132,
             .kwota1Procent = 133,
+            .cel1Procent = 134,
             .kosztyPracy = kKosztyPracy,
             .koszty50 = kKoszty50,
             .id = zeznania::kIdentyfikacjaPit36i37,
@@ -93,5 +94,12 @@ const PozycjePit37 kPit37_2019 = {
                .strona4 = strona4,
                .oknaDochodow = kOknaDochodow},
 };
+
+zeznania::PozycjePit11Zeznania pozycjePit11_2019() {
+    // PIT-11 rows 1 work, 3 foreign pensions, 4 personal activity, 7 copyright, 8 other sources
+    // go to part D's rows; the merged rows 2, 5 and 6 and the PIT-40A/11A rows have none. Part
+    // C's exempt revenue of employment and of contracts of mandate: 36 and 38.
+    return pozycjePit11(kPit37_2019, 8, {{0, 0}, {2, 1}, {3, 2}, {6, 3}, {7, 4}}, {36, 38});
+}
 
 } // namespace pit37

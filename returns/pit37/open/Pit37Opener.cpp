@@ -20,7 +20,7 @@
 
 namespace pit37 {
 
-bool uruchomPit37(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
+bool UruchomPit37Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
                   const PozycjePit37& poz) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT37"), kTypPit37,
@@ -54,7 +54,7 @@ void rejestrujOtwieraczPit37(engine::FormRegistry& registry, bool (*uruchom)(int
 bool UruchomPit37(int nOsoba) {
     static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZROBPIT37, ZROBPIT37_2, ZROBPIT37_3,
                                                                      ZROBPIT37_4};
-    return uruchomPit37(nOsoba, kStrony, kPit37_2019);
+    return UruchomPit37Roku(nOsoba, kStrony, kPit37_2019);
 }
 
 void UZUPELNIJPIT37() {

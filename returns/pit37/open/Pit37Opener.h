@@ -27,7 +27,7 @@ void UZUPELNIJPIT37();
 void SprawdzFormularzPit37();
 
 // The same for a year's return: its page builders and its table.
-bool uruchomPit37(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
+bool UruchomPit37Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
                   const PozycjePit37& poz);
 void uzupelnijPit37(const PozycjePit37& poz);
 // Makes the form window open PIT-37 by its form type through `uruchom`, the record's open hook

@@ -32,6 +32,7 @@ const PozycjePit38 kPit38 = {
             .podatekNalezny = kPodatkiDo1Procent,
             .organizacja = 51,
             .kwota1Procent = 52,
+            .cel1Procent = 53,
             .kosztyPracy = {},
             .koszty50 = {},
             .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 7, .dataUrodzenia = 9, .wspolne = false},
@@ -78,7 +79,7 @@ void InicjalizujFormularzDanePIT38(engine::FormularzDane& fd) {
     fd.KorzystajZ(ObliczFormularzDanePIT38, zeznania::otworzZeznanie);
 }
 
-void registerPit38(engine::FormRegistry& registry) {
+void registerPit38_2018(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PIT38"))) {
         d->declare = InicjalizujFormularzDanePIT38;
         d->initialValues = [](engine::FormularzDane& fd) { stawkiNowegoZeznania(fd, kPit38); };

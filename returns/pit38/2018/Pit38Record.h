@@ -24,6 +24,6 @@ void InicjalizujFormularzDanePIT38(engine::FormularzDane& fd);
 void ObliczFormularzDanePIT38(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 // Installs the declaration (after registerFormTables).
-void registerPit38(engine::FormRegistry& registry);
+void registerPit38_2018(engine::FormRegistry& registry);
 
 } // namespace pit38::rok2018

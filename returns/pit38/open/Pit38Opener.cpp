@@ -18,10 +18,10 @@ namespace pit38 {
 
 bool UruchomPit38(int nOsoba) {
     static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit38, ZrobPit38_2, ZrobPit38_3};
-    return uruchomPit38(nOsoba, kStrony);
+    return UruchomPit38Roku(nOsoba, kStrony);
 }
 
-bool uruchomPit38(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony) {
+bool UruchomPit38Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT38"), kTypPit38,
                                QStringLiteral("PIT-38"), engine::kolorRGB(200, 200, 250), strony);

@@ -22,7 +22,7 @@ inline constexpr int kTypPit38 = 13; // form type of PIT-38 in the form window
 // settlement mode. False when no set is open or it holds no PIT-38 for the person.
 bool UruchomPit38(int nOsoba);
 // The same with the pages `strony` of an edition's form.
-bool uruchomPit38(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony);
+bool UruchomPit38Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony);
 // Recomputes the open return, then shows the NIP or the PESEL box as the identifier kind says.
 void UZUPELNIJPIT38();
 // Notes both identifier boxes empty in the printing's completeness list.

@@ -29,6 +29,7 @@ const PozycjePit39 kPit39 = {
             .podatekNalezny = kPodatekDo1Procent,
             .organizacja = 48,
             .kwota1Procent = 49,
+            .cel1Procent = 50,
             .kosztyPracy = {},
             .koszty50 = {},
             .id = {.rok = 4,
@@ -75,7 +76,7 @@ void InicjalizujFormularzDanePIT39(engine::FormularzDane& fd) {
     fd.KorzystajZ(ObliczFormularzDanePIT39, zeznania::otworzZeznanie);
 }
 
-void registerPit39(engine::FormRegistry& registry) {
+void registerPit39_2018(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PIT39"))) d->declare = InicjalizujFormularzDanePIT39;
 }
 

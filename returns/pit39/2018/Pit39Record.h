@@ -23,6 +23,6 @@ void InicjalizujFormularzDanePIT39(engine::FormularzDane& fd);
 void ObliczFormularzDanePIT39(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 // Installs the declaration (after registerFormTables).
-void registerPit39(engine::FormRegistry& registry);
+void registerPit39_2018(engine::FormRegistry& registry);
 
 } // namespace pit39::rok2018

@@ -19,10 +19,10 @@ namespace pit39 {
 
 bool UruchomPit39(int nOsoba) {
     static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit39, ZrobPit39_2};
-    return uruchomPit39(nOsoba, kStrony);
+    return UruchomPit39Roku(nOsoba, kStrony);
 }
 
-bool uruchomPit39(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony) {
+bool UruchomPit39Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT39"), kTypPit39,
                                QStringLiteral("PIT-39"), engine::kolorRGB(200, 200, 250), strony);

@@ -18,7 +18,7 @@ inline constexpr int kTypPit39 = 18; // form type of PIT-39 in the form window
 // settlement mode. False when no set is open or it holds no PIT-39 for the person.
 bool UruchomPit39(int nOsoba);
 // The same with the pages `strony` of an edition's form.
-bool uruchomPit39(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony);
+bool UruchomPit39Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony);
 // Recomputes the open return, then shows the NIP or the PESEL box as the identifier kind says.
 void UZUPELNIJPIT39();
 // Notes both identifier boxes empty in the printing's completeness list.

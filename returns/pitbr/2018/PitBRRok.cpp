@@ -4,7 +4,7 @@
 
 namespace pitbr {
 
-void registerPitBR2018(engine::FormRegistry& registry) {
+void registerPitBR_2018(engine::FormRegistry& registry) {
     registerPitBR(registry, kPitBR2018);
     edeclaration::registerPitBREDeclaration(registry, kOpisPitBR2018);
 }

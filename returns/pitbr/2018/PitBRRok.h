@@ -21,6 +21,6 @@ inline constexpr edeclaration::OpisPitBR kOpisPitBR2018{"PITBR (3)", "3", "EDekl
 
 // Record, the deduction the 2018 main returns take and the e-declaration (after
 // registerFormTables).
-void registerPitBR2018(engine::FormRegistry& registry);
+void registerPitBR_2018(engine::FormRegistry& registry);
 
 } // namespace pitbr

@@ -19,7 +19,7 @@ std::unique_ptr<engine::Formularz> ZROBPITD2018_2(engine::TXGrupaZakladek* z, en
     return zrobStronePitD(2, kPitD2018, z, zz, u, uklad);
 }
 
-void registerPitD2018(engine::FormRegistry& registry) {
+void registerPitD_2018(engine::FormRegistry& registry) {
     registerPitD(registry, kPitD2018);
     registerPitDOpener(registry, kPitD2018);
     registerPitDTotals();

@@ -43,6 +43,6 @@ std::unique_ptr<engine::Formularz> ZROBPITD2018_2(engine::TXGrupaZakladek* z, en
 
 // Record, services for the main returns, opener, interest worksheet and e-declaration of the
 // 2018 annex (after registerFormTables).
-void registerPitD2018(engine::FormRegistry& registry);
+void registerPitD_2018(engine::FormRegistry& registry);
 
 } // namespace pitd

@@ -5,7 +5,7 @@
 
 namespace pitds {
 
-void registerPitDS2018(engine::FormRegistry& registry) {
+void registerPitDS_2018(engine::FormRegistry& registry) {
     registerPitDS(registry, kPitDS2018);
     registerPitDSOpener(registry, kPitDS2018);
     edeclaration::registerPitDSEDeclaration(registry, kOpisPitDS2018);

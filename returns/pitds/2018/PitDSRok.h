@@ -36,6 +36,6 @@ inline constexpr edeclaration::OpisPitDS kOpisPitDS2018{"PIT/DS (3)", "3", "EDek
 
 // Record, totals for the main returns, opener and e-declaration of the 2018 annex (after
 // registerFormTables).
-void registerPitDS2018(engine::FormRegistry& registry);
+void registerPitDS_2018(engine::FormRegistry& registry);
 
 } // namespace pitds

@@ -13,7 +13,7 @@ std::unique_ptr<engine::Formularz> ZrobPitM2018(engine::TXGrupaZakladek* z, engi
     return ZrobPitM(kPitM2018.strona, z, zz, u, uklad);
 }
 
-void registerPitM2018(engine::FormRegistry& registry) {
+void registerPitM_2018(engine::FormRegistry& registry) {
     registerPitM(registry, kPitM2018);
     registerPitMOpener(registry, kPitM2018.strona);
     edeclaration::registerPitMEDeclaration(registry);

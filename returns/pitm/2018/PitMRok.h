@@ -35,6 +35,6 @@ std::unique_ptr<engine::Formularz> ZrobPitM2018(engine::TXGrupaZakladek* z, engi
 
 // The record, the figures PIT-36 takes, the opener under form type 5 and the annex's
 // e-declaration, on 2018's table.
-void registerPitM2018(engine::FormRegistry& registry);
+void registerPitM_2018(engine::FormRegistry& registry);
 
 } // namespace pitm

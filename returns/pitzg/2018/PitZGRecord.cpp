@@ -19,7 +19,7 @@ void InicjalizujFormularzDanePITZG2018(engine::FormularzDane& fd) {
     KorzystajZPitZG(fd, kPitZG2018);
 }
 
-void registerPitZG2018(engine::FormRegistry& registry) {
+void registerPitZG_2018(engine::FormRegistry& registry) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PITZG"))) d->declare = InicjalizujFormularzDanePITZG2018;
     udostepnijKopiePitZG(registry, kPitZG2018);
 }

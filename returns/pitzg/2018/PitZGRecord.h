@@ -28,6 +28,6 @@ void InicjalizujFormularzDanePITZG2018(engine::FormularzDane& fd);
 
 // Installs the declaration, and the copy queries for the main returns, their e-declarations
 // and the calculators (after registerFormTables).
-void registerPitZG2018(engine::FormRegistry& registry);
+void registerPitZG_2018(engine::FormRegistry& registry);
 
 } // namespace pitzg

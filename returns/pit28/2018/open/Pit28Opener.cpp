@@ -13,7 +13,7 @@ const OtwarciePit28 kOtwarcie{.strony = kStrony, .zmianaStrony1 = ZmianaPit28, .
 } // namespace
 
 bool UruchomPit28(int nOsoba) {
-    return uruchomPit28(nOsoba, kOtwarcie);
+    return UruchomPit28Roku(nOsoba, kOtwarcie);
 }
 
 void UzupelnijPit28() {

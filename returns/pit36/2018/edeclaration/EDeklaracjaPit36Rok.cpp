@@ -128,7 +128,7 @@ const edeclaration::OpisEDeklaracjiPit36 kEDeklaracjaPit36{
     .podpisEPUAP = false,
 };
 
-void registerPit36EDeclaration(engine::FormRegistry& registry) {
+void registerPit36EDeclaration_2018(engine::FormRegistry& registry) {
     edeclaration::rejestrujEDeklaracje<EDeklaracjaPit36_2018>(registry, QStringLiteral("PIT36"),
                                                               QString::fromLatin1(kEDeklaracjaPit36.klasa));
 }

@@ -14,6 +14,6 @@ class EDeklaracjaPit36_2018 final : public edeclaration::EDeklaracjaPit36 {
 };
 
 // Installs it for "PIT36".
-void registerPit36EDeclaration(engine::FormRegistry& registry);
+void registerPit36EDeclaration_2018(engine::FormRegistry& registry);
 
 } // namespace pit36::rok2018

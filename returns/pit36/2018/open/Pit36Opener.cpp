@@ -51,11 +51,11 @@ void UZUPELNIJPIT36() {
     uzupelnijPit36Roku(kOknaPit36_2018);
 }
 
-void registerPit36Opener2018(engine::FormRegistry& registry) {
+void registerPit36Opener_2018(engine::FormRegistry& registry) {
     rejestrujOtwieraczPit36(registry, UruchomPit36);
 }
 
-void registerPit36Totals2018(engine::FormRegistry& registry) {
+void registerPit36Totals_2018(engine::FormRegistry& registry) {
     rejestrujSumatoryPit36(registry, kOknaPit36_2018);
 }
 

@@ -128,7 +128,7 @@ const edeclaration::OpisEDeklaracjiPit36L kEDeklaracjaPit36L{
     .nadplata = 115,
 };
 
-void registerPit36LEDeclaration(engine::FormRegistry& registry) {
+void registerPit36LEDeclaration_2018(engine::FormRegistry& registry) {
     edeclaration::rejestrujEDeklaracje<EDeklaracjaPit36L2018>(registry, QStringLiteral("PIT36L"),
                                                               QString::fromLatin1(kEDeklaracjaPit36L.klasa));
 }

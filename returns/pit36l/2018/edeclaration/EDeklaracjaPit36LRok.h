@@ -15,6 +15,6 @@ class EDeklaracjaPit36L2018 final : public edeclaration::EDeklaracjaPit36L {
 };
 
 // Installs it for "PIT36L".
-void registerPit36LEDeclaration(engine::FormRegistry& registry);
+void registerPit36LEDeclaration_2018(engine::FormRegistry& registry);
 
 } // namespace pit36l::rok2018

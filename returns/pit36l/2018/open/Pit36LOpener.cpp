@@ -32,14 +32,14 @@ const zeznania::OpisSumatorowKapitalowych& arkusz() {
 } // namespace
 
 bool UruchomPit36L(int nOsoba) {
-    return uruchomPit36L(kOtwarcie, nOsoba);
+    return UruchomPit36LRoku(kOtwarcie, nOsoba);
 }
 
 void UZUPELNIJPIT36L() {
     uzupelnijPit36L(kOtwarcie);
 }
 
-void registerPit36LOpener(engine::FormRegistry& registry) {
+void registerPit36LOpener_2018(engine::FormRegistry& registry) {
     rejestrujOtwieraczPit36L(registry, UruchomPit36L, arkusz());
 }
 

@@ -17,6 +17,6 @@ void UZUPELNIJPIT36L();
 
 // Makes the form window open the 2018 PIT-36L by its form type and the record's open hook, its
 // worksheet window open over 45, and the computation reach the open pages' fields.
-void registerPit36LOpener(engine::FormRegistry& registry);
+void registerPit36LOpener_2018(engine::FormRegistry& registry);
 
 } // namespace pit36l::rok2018

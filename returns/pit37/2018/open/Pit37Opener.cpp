@@ -9,7 +9,7 @@
 namespace pit37 {
 
 bool UruchomPit37_2018(int nOsoba) {
-    return uruchomPit37(nOsoba, rok2018::kBudowniczowie, kPit37_2018);
+    return UruchomPit37Roku(nOsoba, rok2018::kBudowniczowie, kPit37_2018);
 }
 
 void UzupelnijPit37_2018() {

@@ -46,7 +46,7 @@ const edeclaration::OpisEDeklaracjiKapitalowej kEDeklaracjaPit38{
     .pozycjaKwoty = 37,
 };
 
-void registerPit38EDeclaration(engine::FormRegistry& registry) {
+void registerPit38EDeclaration_2018(engine::FormRegistry& registry) {
     edeclaration::rejestrujEDeklaracje<edeclaration::EDeklaracjaKapitalowaFormularza<kEDeklaracjaPit38>>(
         registry, QString::fromLatin1(kEDeklaracjaPit38.formularz), QString::fromLatin1(kEDeklaracjaPit38.klasa));
 }

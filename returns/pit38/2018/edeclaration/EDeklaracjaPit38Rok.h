@@ -8,6 +8,6 @@ namespace pit38::rok2018 {
 extern const edeclaration::OpisEDeklaracjiKapitalowej kEDeklaracjaPit38;
 
 // Installs it for "PIT38".
-void registerPit38EDeclaration(engine::FormRegistry& registry);
+void registerPit38EDeclaration_2018(engine::FormRegistry& registry);
 
 } // namespace pit38::rok2018

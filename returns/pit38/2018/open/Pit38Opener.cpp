@@ -27,10 +27,10 @@ const zeznania::OpisSumatorowKapitalowych kSumatory = {
 
 bool UruchomPit38(int nOsoba) {
     static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit38, ZrobPit38_2};
-    return uruchomPit38(nOsoba, kStrony);
+    return UruchomPit38Roku(nOsoba, kStrony);
 }
 
-void registerPit38Opener(engine::FormRegistry& registry) {
+void registerPit38Opener_2018(engine::FormRegistry& registry) {
     rejestrujOtwieraczPit38(registry, UruchomPit38, kSumatory);
 }
 

@@ -14,6 +14,6 @@ bool UruchomPit38(int nOsoba);
 
 // Makes the form window open the 2018 PIT-38 by its form type and the record's open hook, its
 // totals windows open over 21, 22 and 31, and the computation reach the open pages' fields.
-void registerPit38Opener(engine::FormRegistry& registry);
+void registerPit38Opener_2018(engine::FormRegistry& registry);
 
 } // namespace pit38::rok2018

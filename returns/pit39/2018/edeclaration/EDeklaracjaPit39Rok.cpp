@@ -43,7 +43,7 @@ const edeclaration::OpisEDeklaracjiKapitalowej kEDeklaracjaPit39{
     .pozycjaKwoty = 34,
 };
 
-void registerPit39EDeclaration(engine::FormRegistry& registry) {
+void registerPit39EDeclaration_2018(engine::FormRegistry& registry) {
     edeclaration::rejestrujEDeklaracje<edeclaration::EDeklaracjaKapitalowaFormularza<kEDeklaracjaPit39>>(
         registry, QString::fromLatin1(kEDeklaracjaPit39.formularz), QString::fromLatin1(kEDeklaracjaPit39.klasa));
 }

@@ -8,6 +8,6 @@ namespace pit39::rok2018 {
 extern const edeclaration::OpisEDeklaracjiKapitalowej kEDeklaracjaPit39;
 
 // Installs it for "PIT39".
-void registerPit39EDeclaration(engine::FormRegistry& registry);
+void registerPit39EDeclaration_2018(engine::FormRegistry& registry);
 
 } // namespace pit39::rok2018

@@ -7,10 +7,10 @@ namespace pit39::rok2018 {
 
 bool UruchomPit39(int nOsoba) {
     static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit39, ZrobPit39_2};
-    return uruchomPit39(nOsoba, kStrony);
+    return UruchomPit39Roku(nOsoba, kStrony);
 }
 
-void registerPit39Opener(engine::FormRegistry& registry) {
+void registerPit39Opener_2018(engine::FormRegistry& registry) {
     rejestrujOtwieraczPit39(registry, UruchomPit39);
 }
 

@@ -14,6 +14,6 @@ bool UruchomPit39(int nOsoba);
 
 // Makes the form window open the 2018 PIT-39 by its form type and the record's open hook, its
 // totals windows open over 20, 21 and 28, and the computation reach the open pages' fields.
-void registerPit39Opener(engine::FormRegistry& registry);
+void registerPit39Opener_2018(engine::FormRegistry& registry);
 
 } // namespace pit39::rok2018

@@ -95,7 +95,7 @@ suite::xml::Element EDeklaracjaPitMIT::StworzXML(suite::xml::Element oRodzic) {
                                xParametryTworzenia == kParametrPit36, true);
 }
 
-void registerPitMIT2018(engine::FormRegistry& registry) {
+void registerPitMIT_2018(engine::FormRegistry& registry) {
     registerPitMIT(registry);
     registerPitMITOpener(registry, UruchomPitMIT);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);

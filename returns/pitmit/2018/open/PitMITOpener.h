@@ -33,6 +33,6 @@ class EDeklaracjaPitMIT : public edeclaration::EDeklaracjaWspolne {
 
 // The record, the opener under form type 22 and the record's open block, the page fields'
 // service the computation locks fields through, and the annex's e-declaration.
-void registerPitMIT2018(engine::FormRegistry& registry);
+void registerPitMIT_2018(engine::FormRegistry& registry);
 
 } // namespace pitmit::rok2018

@@ -2,7 +2,7 @@
 
 namespace pito {
 
-void registerPitO2018EDeclaration(engine::FormRegistry& registry) {
+void registerPitOEDeclaration_2018(engine::FormRegistry& registry) {
     edeclaration::rejestrujEDeklaracjePitO<EDeklaracjaPitO3x2018, EDeklaracjaPitO28_2018>(registry);
 }
 

@@ -38,6 +38,6 @@ class EDeklaracjaPitO28_2018 : public edeclaration::EDeklaracjaPitO {
 };
 
 // Installs the annex's e-declaration ("PITO"): the variant follows the return the copy joins.
-void registerPitO2018EDeclaration(engine::FormRegistry& registry);
+void registerPitOEDeclaration_2018(engine::FormRegistry& registry);
 
 } // namespace pito

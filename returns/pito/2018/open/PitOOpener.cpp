@@ -10,11 +10,11 @@ const StronyPitO kStronyPitO2018 = {
     .zmiana = {&ZmianaPitO2018, &ZmianaPitO2018_2, &ZmianaPitO2018_3, &ZmianaPitO2018_4},
 };
 
-bool UruchomPitO2018(int osoba, int numer, int kopia, bool dodaj) {
+bool UruchomPitO_2018(int osoba, int numer, int kopia, bool dodaj) {
     return UruchomPitO(kStronyPitO2018, osoba, numer, kopia, dodaj);
 }
 
-void registerPitO2018Opener(engine::FormRegistry& registry) {
+void registerPitOOpener_2018(engine::FormRegistry& registry) {
     registerPitOOpener(registry, kStronyPitO2018);
 }
 

@@ -4,7 +4,7 @@
 
 namespace pitzg {
 
-void registerPitZG2018EDeclaration(engine::FormRegistry& registry) {
+void registerPitZGEDeclaration_2018(engine::FormRegistry& registry) {
     edeclaration::rejestrujEDeklaracje<EDeklaracjaPitZG2018>(registry, QStringLiteral("PITZG"),
                                                              QStringLiteral("EDeklaracjaPitZG2018"));
 }

@@ -21,6 +21,6 @@ class EDeklaracjaPitZG2018 : public edeclaration::EDeklaracjaPitZG {
 };
 
 // Installs the annex's e-declaration ("PITZG").
-void registerPitZG2018EDeclaration(engine::FormRegistry& registry);
+void registerPitZGEDeclaration_2018(engine::FormRegistry& registry);
 
 } // namespace pitzg

@@ -20,11 +20,11 @@ const std::shared_ptr<const zeznania::OpisKopii>& opisPitZG2018() {
 
 } // namespace
 
-bool UruchomPitZG2018(int osoba, int kopia, bool dodaj) {
+bool UruchomPitZG_2018(int osoba, int kopia, bool dodaj) {
     return zeznania::UruchomKopie(opisPitZG2018(), osoba, 0, kopia, dodaj);
 }
 
-void registerPitZG2018Opener(engine::FormRegistry& registry) {
+void registerPitZGOpener_2018(engine::FormRegistry& registry) {
     rejestrujOtwieraczPitZG(registry, opisPitZG2018(), kSekcjeStron2018);
 }
 

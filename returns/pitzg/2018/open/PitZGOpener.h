@@ -10,10 +10,10 @@ namespace pitzg {
 // Opens copy `kopia` (from 0; below 0 the first) of person `osoba`'s (0 the taxpayer, 1 the
 // spouse) PIT/ZG. A copy past the last is added when `dodaj`, else the last is shown. False
 // when nothing is shown.
-bool UruchomPitZG2018(int osoba, int kopia = 0, bool dodaj = false);
+bool UruchomPitZG_2018(int osoba, int kopia = 0, bool dodaj = false);
 
 // Makes the form window open PIT/ZG by its form type, the record's open block reach the opener
 // (neither adds a copy), and the computation reach the open page's fields.
-void registerPitZG2018Opener(engine::FormRegistry& registry);
+void registerPitZGOpener_2018(engine::FormRegistry& registry);
 
 } // namespace pitzg

@@ -26,7 +26,7 @@ using zeznania::BudowniczyStronyZeznania;
 
 TEST(Pit2K2018Page, FieldsAsTheRecordBindsThemAndTheSpousesOnlyWithASpouse) {
     const suite::Edition& e = editions::edition2018();
-    const auto rekord = testsupport::recordBindings(pit2k::registerPit2K2018, QStringLiteral("PIT2K"), 1, 1,
+    const auto rekord = testsupport::recordBindings(pit2k::registerPit2K_2018, QStringLiteral("PIT2K"), 1, 1,
                                                     std::nullopt, std::nullopt, e);
     for (bool malzonek : {false, true}) {
         SCOPED_TRACE(malzonek);

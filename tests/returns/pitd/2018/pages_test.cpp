@@ -39,7 +39,7 @@ TEST(PitD2018Pages, FieldsMatchTheRecordAndLieInTheirBoxes) {
             SCOPED_TRACE(testing::Message() << "strona " << strona << ", małżonek " << malzonek);
             Built b = testsupport::buildPage(strona2018(strona), e, malzonek);
             EXPECT_EQ(b.page->ilPole, strona == 1 ? 27 : 13);
-            testsupport::expectMatchesRecord(b, testsupport::recordBindings(pitd::registerPitD2018,
+            testsupport::expectMatchesRecord(b, testsupport::recordBindings(pitd::registerPitD_2018,
                                                                             QStringLiteral("PITD"), strona, 1,
                                                                             std::nullopt, std::nullopt, e));
         }

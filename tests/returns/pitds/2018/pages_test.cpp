@@ -31,7 +31,7 @@ TEST(PitDS2018Pages, FieldsMatchTheRecordAndLieInTheirBoxes) {
         SCOPED_TRACE(strona);
         Built b = build(strona);
         EXPECT_EQ(b.page->ilPole, pol[strona - 1]);
-        const auto record = testsupport::recordBindings(pitds::registerPitDS2018, QStringLiteral("PITDS"), strona, 1,
+        const auto record = testsupport::recordBindings(pitds::registerPitDS_2018, QStringLiteral("PITDS"), strona, 1,
                                                         1, QStringLiteral("PIT36"), editions::edition2018());
         EXPECT_EQ(engine::checkLayout(b.layout, *b.page), QStringList{});
         EXPECT_EQ(testsupport::builtBindings(b), record);

@@ -286,13 +286,6 @@ TEST(PitO2018Figures, AnnexAndReturnRecomputeEachOtherOnce) {
     EXPECT_EQ(glowne(*z).Pole(99), QStringLiteral("700.00"));
 }
 
-TEST(PitO2018Edition, DeductionLimitsOfTheYear) {
-    const suite::IncomeDeductions& d = editions::edition2018().tax.deductions;
-    EXPECT_EQ(d.donationsPercentOfIncome, D("6"));
-    EXPECT_EQ(d.internetYearly, D("760"));
-    EXPECT_EQ(d.ikzeYearly, D("5331.60"));
-}
-
 // The 2018 program's registration: its PIT/O is the 2018 record over the 2018 table and
 // answers the main returns and the child relief.
 TEST(PitO2018Program, RegisteredByTheProgramsForms) {

@@ -78,7 +78,7 @@ TEST_F(PitO2018Open, PicksTheReturnAndTheCopy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         openSet(1, c.zeznania, c.zKopiami, c.kopie);
-        ASSERT_TRUE(pito::UruchomPitO2018(0, c.numer, c.kopia, c.dodaj));
+        ASSERT_TRUE(pito::UruchomPitO_2018(0, c.numer, c.kopia, c.dodaj));
         expectShownCopy("PITO", 1, c.zeznanie, c.nr);
         EXPECT_EQ(set->WybierzWszystkie(1, QStringLiteral("PITO"), std::nullopt, QString::fromLatin1(c.zeznanie)).size(),
                   c.kopii);
@@ -92,7 +92,7 @@ TEST_F(PitO2018Open, PicksTheReturnAndTheCopy) {
 // four 2018 pages; PIT-36L is no return a 2018 PIT/O joins.
 TEST_F(PitO2018Open, TheStripAndThe2018Pages) {
     openSet(3, {"PIT36"}, {"PIT36"}, 3);
-    ASSERT_TRUE(pito::UruchomPitO2018(0, 1, 1));
+    ASSERT_TRUE(pito::UruchomPitO_2018(0, 1, 1));
     expectShownCopy("PITO", 1, "PIT36", 2);
     EXPECT_EQ(title(), QStringLiteral("PIT/O (PIT36)"));
     EXPECT_EQ(panel(), QStringLiteral("2/3"));
@@ -104,7 +104,7 @@ TEST_F(PitO2018Open, TheStripAndThe2018Pages) {
         EXPECT_EQ(page(n).ilPole, (std::array{38, 30, 34, 24}[std::size_t(n - 1)])) << n;
 
     engine::ZakonczenieFormularza();
-    EXPECT_FALSE(pito::UruchomPitO2018(0, 4));
+    EXPECT_FALSE(pito::UruchomPitO_2018(0, 4));
 }
 
 // The forms tree's item, reopening by form type and the record's open block all show the 2018
@@ -123,7 +123,7 @@ TEST_F(PitO2018Open, ReopeningShowsThe2018Pages) {
     expectShownCopy("PITO", 1, "PIT37", 1);
     EXPECT_EQ(page(1).ilPole, 38);
     engine::ZakonczenieFormularza();
-    ASSERT_TRUE(pito::UruchomPitO2018(0, 2, 1));
+    ASSERT_TRUE(pito::UruchomPitO_2018(0, 2, 1));
     engine::UruchomFormularzAktualny();
     expectShownCopy("PITO", 1, "PIT37", 2);
     EXPECT_EQ(page(1).ilPole, 38);
@@ -141,7 +141,7 @@ TEST_F(PitO2018Open, ReopeningShowsThe2018Pages) {
 // typed there reaches the annex (the donee D.4 to position 53).
 TEST_F(PitO2018Open, PageHooksPassTheChangeOn) {
     openSet(2, {"PIT37"}, {"PIT37"});
-    ASSERT_TRUE(pito::UruchomPitO2018(0, 2));
+    ASSERT_TRUE(pito::UruchomPitO_2018(0, 2));
     o().TSub(23, 2, QStringLiteral("500.00"));
     type(1, 21, "10");
     EXPECT_EQ(o().Pole(23, 2), QStringLiteral("500.00"));
@@ -176,7 +176,7 @@ TEST_F(PitO2018Open, PageHooksPassTheChangeOn) {
 // Printed, page 1 carries its number box of form version 23 at the right, page 2 at the left.
 TEST_F(PitO2018Open, PrintsThePageNumberBoxesOfVersion23) {
     openSet(1, {"PIT37"}, {"PIT37"});
-    ASSERT_TRUE(pito::UruchomPitO2018(0, 2));
+    ASSERT_TRUE(pito::UruchomPitO_2018(0, 2));
     const QString pdf = dir.filePath(QStringLiteral("pito.pdf"));
     dialogs->fileNames.push_back(pdf);
     engine::DRUKUJFORMULARZ();

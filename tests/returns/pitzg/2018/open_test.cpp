@@ -72,7 +72,7 @@ TEST_F(PitZG2018Open, ShowsTheCopyAskedForOrTheLastOnOnePage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.osoba << ", " << c.kopia);
-        ASSERT_TRUE(pitzg::UruchomPitZG2018(c.osoba, c.kopia));
+        ASSERT_TRUE(pitzg::UruchomPitZG_2018(c.osoba, c.kopia));
         expectShown(c.osoba + 1, c.nr);
         EXPECT_EQ(engine::oknoFormularza().KtorySkladaZG[c.osoba + 1], c.nr - 1);
         EXPECT_EQ(panel(), QString::number(c.nr) + QStringLiteral("/2"));
@@ -98,13 +98,13 @@ TEST_F(PitZG2018Open, AReopeningNeverAddsACopy) {
             EXPECT_EQ(set->nPitZG[1], 2);
             EXPECT_EQ(engine::oknoFormularza().KtorySkladaZG[1], 1);
         });
-    EXPECT_FALSE(pitzg::UruchomPitZG2018(1, 0));
+    EXPECT_FALSE(pitzg::UruchomPitZG_2018(1, 0));
     EXPECT_EQ(set->nPitZG[2], 0);
 }
 
 TEST_F(PitZG2018Open, TheStripAddsACopyUpToTheTwentyFirst) {
     openSet(20);
-    ASSERT_TRUE(pitzg::UruchomPitZG2018(0, 19));
+    ASSERT_TRUE(pitzg::UruchomPitZG_2018(0, 19));
     ASSERT_TRUE(band().przycisk(7)->isEnabled());
     band().przycisk(7)->lbClick();
     EXPECT_EQ(set->nPitZG[1], 21);
@@ -118,7 +118,7 @@ TEST_F(PitZG2018Open, TheStripAddsACopyUpToTheTwentyFirst) {
 TEST_F(PitZG2018Open, AnAmountClosesTheOtherSectionsAndClearingItReopensThem) {
     openSet(1, 0, 1);
     set->lPit36L[1] = set->lPit38[1] = set->lPit39[1] = true;
-    ASSERT_TRUE(pitzg::UruchomPitZG2018(0, 0));
+    ASSERT_TRUE(pitzg::UruchomPitZG_2018(0, 0));
     EXPECT_EQ(sekcje(), (std::array<bool, 4>{true, true, true, true}));
     wpisz(33, "50");
     EXPECT_EQ(shown()->cInfo, QStringLiteral("PIT36L"));
@@ -159,7 +159,7 @@ TEST_F(PitZG2018Open, SectionsFollowWhatThePersonFiles) {
             set->lPit39[p] = f[3];
         }
         ASSERT_NE(set->DodajFormularz(c.osoba + 1, QStringLiteral("PITZG")), nullptr);
-        ASSERT_TRUE(pitzg::UruchomPitZG2018(c.osoba, 0));
+        ASSERT_TRUE(pitzg::UruchomPitZG_2018(c.osoba, 0));
         EXPECT_EQ(sekcje(), c.otwarte);
     }
 }
@@ -169,7 +169,7 @@ TEST_F(PitZG2018Open, SectionsFollowWhatThePersonFiles) {
 TEST_F(PitZG2018Open, TheForeignIncomeWindowRecomputesThroughThePageHook) {
     openSet(1, 0, 1);
     set->lPit38[1] = set->lPit39[1] = true;
-    ASSERT_TRUE(pitzg::UruchomPitZG2018(0, 0));
+    ASSERT_TRUE(pitzg::UruchomPitZG_2018(0, 0));
     engine::Formularz& p1 = page(1);
     p1.aktPole = 36;
     engine::otworzSumator(p1, nullptr, nullptr);

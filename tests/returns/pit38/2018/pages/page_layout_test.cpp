@@ -42,7 +42,7 @@ TEST_P(Pit38Page2018, FieldsMatchTheRecordAndLieInTheirBoxes) {
         Built b = build(c.strona);
         EXPECT_EQ(b.page->ilPole, c.pola);
         testsupport::expectMatchesRecord(
-            b, testsupport::recordBindings(pit38::rok2018::registerPit38, QStringLiteral("PIT38"), c.strona, nSklada,
+            b, testsupport::recordBindings(pit38::rok2018::registerPit38_2018, QStringLiteral("PIT38"), c.strona, nSklada,
                                            std::nullopt, std::nullopt, editions::edition2018()));
     }
 }

@@ -44,7 +44,7 @@ TEST_P(Pit39Page2018, FieldsMatchTheRecordAndLieInTheirBoxes) {
         Built b = build(c.strona);
         EXPECT_EQ(b.page->ilPole, c.pola);
         testsupport::expectMatchesRecord(
-            b, testsupport::recordBindings(pit39::rok2018::registerPit39, QStringLiteral("PIT39"), c.strona, nSklada,
+            b, testsupport::recordBindings(pit39::rok2018::registerPit39_2018, QStringLiteral("PIT39"), c.strona, nSklada,
                                            std::nullopt, std::nullopt, editions::edition2018()));
     }
 }
