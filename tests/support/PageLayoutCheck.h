@@ -478,7 +478,11 @@ inline QStringList widgetTextsThatDoNotFit(QWidget& okno) {
             if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap())
                 gdzie = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
                                             QSize(std::min(potrzeba, ma), fm.height()), l->contentsRect());
-            texts.push_back({w, QRect(w->mapTo(&okno, gdzie.topLeft()), gdzie.size()), *t});
+            // Only what shows: a scrolled area's view clips the rows scrolled out of it.
+            QRect widac(w->mapTo(&okno, gdzie.topLeft()), gdzie.size());
+            for (QWidget* p = w->parentWidget(); p && p != &okno; p = p->parentWidget())
+                widac &= QRect(p->mapTo(&okno, QPoint(0, 0)), p->size());
+            if (!widac.isEmpty()) texts.push_back({w, widac, *t});
         }
         // List cells.
         if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
