@@ -180,11 +180,12 @@ struct PageStyle {
          QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI "
                         "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.")}};
     // The page-number box: its width, and from its left edge the form code right-aligned in
-    // `codeWidth` from `codeX`, the variant, the rule and the page text.
+    // `codeWidth` from `codeX`, the variant, the rule and the page text. The code ends a blank of
+    // its size before the variant.
     struct Footer {
         double width = 400;
         double codeX = 20;
-        double codeWidth = 200;
+        double codeWidth = 188;
         double variantX = 220;
         double ruleX = 290;
         double pageX = 320;
@@ -192,10 +193,12 @@ struct PageStyle {
     // Income under art. 45 ust. 3c: both layouts' titles; the one-line layout's second line.
     double art45TitleSize = 56;
     double art45SecondLineX = 225;
-    // The 1% request: title size, the width of its second title line and the note on the KRS
-    // number, its lines placed below the section's top.
+    // The 1% request: title size, the width of its second title line and how far below the
+    // section's top it stands, and the note on the KRS number, its lines placed below the
+    // section's top.
     double onePercentTitleSize = 56;
     double onePercentSecondTitleWidth = 605;
+    double onePercentSecondTitleY = 105;
     std::vector<Line> onePercentNote{
         {850, 105, 1070, 36,
          QStringLiteral(
