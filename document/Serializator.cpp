@@ -104,8 +104,8 @@ void Serializator::utworzonoZestaw() {
 bool Serializator::zapiszStrony() {
     // The text in the focused field counts as typed: a close, a new set or an open asks about
     // it and a save keeps it. A text that leaving the field would refuse stops the command.
-    if (!engine::StronyDoZapisania()) {
-        suite::NIEPOWODZENIE(QStringLiteral("Wartość nieprawidłowa"));
+    if (const QString odrzucenie = engine::odrzucenieStron(); !odrzucenie.isEmpty()) {
+        suite::NIEPOWODZENIE(odrzucenie);
         return false;
     }
     engine::ZapiszStronyFormularza();
@@ -283,6 +283,8 @@ bool Serializator::saZmiany() const {
 void Serializator::Drukuj() {
     engine::FormSession& s = engine::session();
     if (!s.JestFormularz) return;
+    // The form is shown again afresh, which closes it first: part of the print, not the user's close.
+    const engine::ZadanieNaFormularzach zadanie;
     if (s.DRUKUJFORMULARZ) s.DRUKUJFORMULARZ(false);
     engine::UruchomFormularzAktualny();
 }

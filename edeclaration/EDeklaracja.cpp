@@ -9,6 +9,7 @@
 #include "suite/ProgramData.h"
 #include "suite/Rounding.h"
 #include "suite/Text.h"
+#include "suite/Trace.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -211,6 +212,13 @@ void EDeklaracja::Uwagi() {
     for (const QString& u : aUwagi)
         okno.NowyWierszOpisu().DodajOpis(20, u);
     okno.Uruchom();
+}
+
+void EDeklaracja::DodajUwage(const QString& uwaga) {
+    QStringList& uwagi = oGlownaEDeklaracja->aUwagi;
+    if (uwagi.contains(uwaga)) return;
+    suite::trace(uwaga);
+    uwagi << uwaga;
 }
 
 void EDeklaracja::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
@@ -532,7 +540,7 @@ EDeklaracja& EDeklaracja::ZamknijZbiornik() {
 EDeklaracja& EDeklaracja::DodajPozycje(const QString& cNazwa, const QString& cWartosc, bool lObowiazkowe) {
     const suite::EDeclPolicy& polityka = politykaEDeklaracji(this);
     if (lObowiazkowe && suite::trimBlanks(cWartosc).isEmpty() && polityka.emptyRequiredNote)
-        oGlownaEDeklaracja->aUwagi << QStringLiteral("Brak wartości w polu ") + cNazwa;
+        DodajUwage(QStringLiteral("Brak wartości w polu ") + cNazwa);
     aPozycje->push_back(
         std::make_unique<EDeklaracjaPozycja>(cNazwa, cWartosc, lObowiazkowe, polityka.emptyRequiredWarning));
     return *this;

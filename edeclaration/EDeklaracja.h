@@ -53,6 +53,9 @@ class EDeklaracja : public engine::EDeklaracja {
     // --- preview and notes ---
     void Podglad();
     void Uwagi();
+    // Adds the note to the main e-declaration's notes, once: a document lists each note once,
+    // however many of its parts ask for it.
+    void DodajUwage(const QString& uwaga);
     virtual void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno);
     virtual void OdrysujBiezacyFormularz() {}
 

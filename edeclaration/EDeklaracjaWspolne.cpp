@@ -5,7 +5,6 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/Rounding.h"
 #include "suite/Text.h"
-#include "suite/Trace.h"
 
 namespace edeclaration {
 
@@ -100,7 +99,11 @@ void EDeklaracjaWspolne::podmiot(bool malzonek, const QString& poz, const QStrin
     if (oFD) EDEKUTILS_WYPELNIJPODMIOTOSOBA(*this, *id, *oFD, wybor, malzonek);
     id->Stworz();
     p->oOsoba = std::move(id);
-    if (zAdresem) {
+    // A joint return may leave the spouse's address empty (where the edition's form says so):
+    // the subject is then the person alone, with no empty address elements and no notes.
+    const bool bezAdresu = malzonek && oFD && !politykaEDeklaracji(this).spouseAddressAlways &&
+                           adresNieWpisany(*oFD, true);
+    if (zAdresem && !bezAdresu) {
         auto a = std::make_unique<EDeklaracjaAdres>();
         a->cRodzajAdresu = QStringLiteral("RAD");
         if (oFD) EDEKUTILS_WYPELNIJPODMIOTADRES(*this, *a, *oFD, malzonek);
@@ -109,6 +112,7 @@ void EDeklaracjaWspolne::podmiot(bool malzonek, const QString& poz, const QStrin
         p->oAdres = std::move(a);
     }
     p->Stworz();
+    if (bezAdresu) p->oAdres.reset();
     (malzonek ? oPodmiot2 : oPodmiot) = std::move(p);
 }
 
@@ -253,23 +257,12 @@ void EDeklaracjaWspolne::DodajUdzial(int n, bool obowiazkowe) {
 
 // --- notes -------------------------------------------------------------------------------
 
-void EDeklaracjaWspolne::DodajUwage(const QString& uwaga) {
-    QStringList& uwagi = oGlownaEDeklaracja->aUwagi;
-    if (uwagi.contains(uwaga)) return;
-    suite::trace(uwaga);
-    uwagi << uwaga;
-}
-
 void EDeklaracjaWspolne::WymaganaTresc(int pozycja, const QString& uwaga) {
     WymaganaTresc(tekstPozycji(pozycja), uwaga);
 }
 
 void EDeklaracjaWspolne::WymaganaTresc(const QString& tekst, const QString& uwaga) {
-    if (!suite::trimBlanks(tekst).isEmpty()) return;
-    if (politykaEDeklaracji(this).requiredNoteOnce)
-        DodajUwage(uwaga);
-    else
-        oGlownaEDeklaracja->aUwagi << uwaga;
+    if (suite::trimBlanks(tekst).isEmpty()) DodajUwage(uwaga);
 }
 
 void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(int pozycja, const QString& uwaga) {
@@ -277,7 +270,7 @@ void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(int pozycja, const QString& uw
 }
 
 void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(const QString& tekst, const QString& uwaga) {
-    if (suite::numberValue(tekst).isZero()) oGlownaEDeklaracja->aUwagi << uwaga;
+    if (suite::numberValue(tekst).isZero()) DodajUwage(uwaga);
 }
 
 // --- annexes -----------------------------------------------------------------------------

@@ -53,13 +53,11 @@ class EDeklaracjaWspolne : public EDeklaracja {
     // SWIFT code (sub-field 2 of `konto`) when given, then the account number, required.
     void DodajRachunekBanku(int kraj, int konto);
 
-    // --- notes ---
-    // Adds the note once to the main e-declaration's notes.
-    void DodajUwage(const QString& uwaga);
+    // --- notes (each once in the main e-declaration's notes, EDeklaracja::DodajUwage) ---
     // A note when the position's text (or the given text) is empty or blank.
     void WymaganaTresc(int pozycja, const QString& uwaga);
     void WymaganaTresc(const QString& tekst, const QString& uwaga);
-    // A note (added every time) when the text reads as 0.
+    // A note when the text reads as 0.
     void WymaganaWartoscNiezerowa(int pozycja, const QString& uwaga);
     void WymaganaWartoscNiezerowa(const QString& tekst, const QString& uwaga);
 

@@ -6,6 +6,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/page/NumberText.h"
 #include "forms/engine/window/FormExchange.h"
+#include "suite/Rounding.h"
 
 namespace edeclaration {
 
@@ -26,6 +27,9 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekZeznania::Stworz() {
     cCelZlozeniaPoz = nazwaPozycji(opis_.pozycjaCelu);
     cRok = oFD ? oFD->Pole(opis_.pozycjaRoku) : QString();
     cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD ? oFD->Pole(opis_.pozycjaUrzedu) : QString());
+    // An office the dictionary does not know ("0") writes no office code at all: no office has
+    // that code, and the body notes the office instead.
+    if (suite::numberValue(cKodUrzedu).isZero()) cKodUrzedu.clear();
     return EDeklaracjaNaglowek::Stworz();
 }
 

@@ -38,7 +38,6 @@ void EDEKUTILS_WYPELNIJPODMIOTOSOBA(EDeklaracjaWspolne& e, EDeklaracjaIdentyfika
     id.cImiePierwsze = suite::trimBlanks(d[4]);
     id.cDataUrodzenia = EDeklaracja::PrzygotujDate(suite::trimBlanks(d[8]));
     id.cPESEL = suite::trimBlanks(d[13]);
-    if (!politykaEDeklaracji(&e).fullSubjectNotes) return;
     auto pusty = [](const QString& s) { return suite::trimBlanks(s).isEmpty(); };
     if (*id.nWyborNIPPESEL == 0 && pusty(id.cNIP)) e.DodajUwage(QStringLiteral("Brak podanego NIP"));
     if (*id.nWyborNIPPESEL == 1 && pusty(id.cPESEL)) e.DodajUwage(QStringLiteral("Brak podanego PESEL"));
@@ -74,10 +73,8 @@ void EDEKUTILS_WYPELNIJPODMIOTADRES(EDeklaracjaWspolne& e, EDeklaracjaAdres& adr
         e.WymaganaTresc(a->cWojewodztwo, QStringLiteral("Pole województwa dla danych adresowych ") + koniec);
         e.WymaganaTresc(a->cPowiat, QStringLiteral("Pole powiatu dla danych adresowych ") + koniec);
         e.WymaganaTresc(a->cGmina, QStringLiteral("Pole gminy dla danych adresowych ") + koniec);
-        if (politykaEDeklaracji(&e).fullSubjectNotes) {
-            e.WymaganaTresc(a->cNrDomu, QStringLiteral("Pole numeru domu dla danych adresowych ") + koniec);
-            e.WymaganaTresc(a->cKodPocztowy, QStringLiteral("Pole kodu pocztowego dla danych adresowych ") + koniec);
-        }
+        e.WymaganaTresc(a->cNrDomu, QStringLiteral("Pole numeru domu dla danych adresowych ") + koniec);
+        e.WymaganaTresc(a->cKodPocztowy, QStringLiteral("Pole kodu pocztowego dla danych adresowych ") + koniec);
         adres.oAdres = std::move(a);
     } else {
         auto a = std::make_unique<EDeklaracjaAdresZagraniczny>();
@@ -89,6 +86,13 @@ void EDEKUTILS_WYPELNIJPODMIOTADRES(EDeklaracjaWspolne& e, EDeklaracjaAdres& adr
         a->cNrLokalu = d[20];
         adres.oAdres = std::move(a);
     }
+}
+
+bool adresNieWpisany(const engine::FormularzDane& fd, bool malzonek) {
+    const engine::DaneOsobowe d = podmiotyDane(fd, podmiotyOsoba(fd, malzonek));
+    for (int i = 15; i <= 23; ++i)
+        if (!suite::trimBlanks(d[i]).isEmpty()) return false;
+    return EDeklaracja::PrzygotujKodKraju(d[24]) == QLatin1String("PL");
 }
 
 void EDEKUTILS_WYPELNIJPODMIOTADRES_MALZONEK(EDeklaracjaWspolne& e, EDeklaracjaAdres& adres,

@@ -1,6 +1,5 @@
 // Filling a subject's identifier and address from the set's personal data, for the person who
-// files the form or for that person's spouse, with notes for the required items missing (the
-// edition says which count).
+// files the form or for that person's spouse, with notes for the required items missing.
 #pragma once
 
 #include <QString>
@@ -26,5 +25,9 @@ void EDEKUTILS_WYPELNIJPODMIOTADRES(EDeklaracjaWspolne& e, EDeklaracjaAdres& adr
                                     bool malzonek = false);
 void EDEKUTILS_WYPELNIJPODMIOTADRES_MALZONEK(EDeklaracjaWspolne& e, EDeklaracjaAdres& adres,
                                              const engine::FormularzDane& fd);
+
+// Nothing of the person's address is typed: no item from the voivodeship to the post office,
+// and no country but Poland.
+bool adresNieWpisany(const engine::FormularzDane& fd, bool malzonek = false);
 
 } // namespace edeclaration

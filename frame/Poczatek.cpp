@@ -4,8 +4,9 @@
 
 namespace frame {
 
-Poczatek::Poczatek(document::Serializator& serializator, const QString& powitanie)
-    : suite::Kreator(QStringLiteral("Ekran powitalny")), serializator_(serializator), powitanie_(powitanie) {
+Poczatek::Poczatek(document::Serializator& serializator, const QString& powitanie, const QString& naglowek)
+    : suite::Kreator(QStringLiteral("Ekran powitalny"), naglowek), serializator_(serializator),
+      powitanie_(powitanie) {
     Start();
 }
 
@@ -34,8 +35,8 @@ void Poczatek::Start() {
         .utworz();
 }
 
-void POCZATEK(document::Serializator& serializator, const QString& powitanie) {
-    Poczatek p(serializator, powitanie);
+void POCZATEK(document::Serializator& serializator, const QString& powitanie, const QString& naglowek) {
+    Poczatek p(serializator, powitanie, naglowek);
     p.uruchom();
 }
 

@@ -12,8 +12,9 @@ namespace frame {
 
 class Poczatek : public suite::Kreator {
   public:
-    // `powitanie` is the edition's greeting, the step's first line.
-    Poczatek(document::Serializator& serializator, const QString& powitanie);
+    // `powitanie` is the edition's greeting, the step's first line; `naglowek` the window's
+    // heading, the program's name.
+    Poczatek(document::Serializator& serializator, const QString& powitanie, const QString& naglowek);
     // Builds the step "Start".
     void Start();
 
@@ -23,6 +24,6 @@ class Poczatek : public suite::Kreator {
 };
 
 // Shows the welcome window modally and then runs the chosen command.
-void POCZATEK(document::Serializator& serializator, const QString& powitanie);
+void POCZATEK(document::Serializator& serializator, const QString& powitanie, const QString& naglowek);
 
 } // namespace frame

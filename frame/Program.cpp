@@ -193,7 +193,7 @@ void Program::start(const QStringList& args) {
     if (!cl.fileToOpen.isEmpty())
         controller_->Otworz(cl.fileToOpen);
     else
-        POCZATEK(*controller_, edition_.texts.welcome);
+        POCZATEK(*controller_, edition_.texts.welcome, edition_.programTitle);
 }
 
 int Program::run() {

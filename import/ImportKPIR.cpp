@@ -218,10 +218,10 @@ class Zapis {
         wpiszSposobem(f, skladki, t_.pit36Zdrowotne + kk, t_.podpoleSkladek, zdrowotne_);
         wpiszSposobem(f, zaliczki, t_.pit36Zaliczki + krok, 1, zaliczkiRazem_);
         miesiace(t_.pit36Nalezne[std::size_t(kk)], t_.pit36Wplacone[std::size_t(kk)]);
-        // Rental income needs both its revenue and its costs.
+        // Rental with revenue, with its costs or none.
         const Decimal przychody = najemPrzychody_[0] + najemPrzychody_[1];
         const Decimal koszty = najemKoszty_[0] + najemKoszty_[1];
-        if (!przychody.isZero() && !koszty.isZero()) {
+        if (!przychody.isZero()) {
             f.P(t_.najemPrzychod + krok, przychody);
             f.P(t_.najemKoszt + krok, koszty);
             const Decimal dochod = przychody - koszty;

@@ -46,7 +46,9 @@ int kolumna(const TabelaImportuRyczaltu& t, const Decimal& stawka) {
 struct Okres {
     int pierwszy = 1, ostatni = 1;
     Decimal udzial, spoleczne, zdrowotne;
-    std::vector<Decimal> czesc, calosc; // per rate entry: the partner's part, the firm's whole revenue
+    // Per rate entry, and last the rental revenue above the year's limit: the partner's part
+    // and the firm's whole revenue.
+    std::vector<Decimal> czesc, calosc;
     std::vector<Decimal> czescPrzychodu; // the partner's part before the contributions
     Decimal kwota;                      // the lump sum of the period
 };
@@ -97,8 +99,8 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
             o.spoleczne += w->aSkladkiSpoleczne[std::size_t(m - 1)];
             o.zdrowotne += w->aSkladkiZdrowotne[std::size_t(m - 1)];
         }
-        o.czesc.assign(E, Decimal());
-        o.calosc.assign(E, Decimal());
+        o.czesc.assign(E + 1, Decimal());
+        o.calosc.assign(E + 1, Decimal());
     }
 
     for (const ZapisPrzychodu& r : *zapisy) {
@@ -117,6 +119,31 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
         okres.czesc[std::size_t(j - 1)] += (okres.udzial / 100 * r.wartosc).rounded(2);
         okres.calosc[std::size_t(j - 1)] += r.wartosc;
     }
+
+    // Rental above the year's limit moves to the last slot, taxed and written as the higher
+    // rate's column. The limit is the taxpayer's: it counts the partner's parts, period by period
+    // and entry by entry, and the firm's revenue follows them in proportion.
+    const bool najem = k.lImportujRyczalt85Najem && w->lCalaFirma;
+    const Decimal progNajmu = z->edition().tax.lumpSum.rentalThreshold;
+    const Decimal stawkaNadwyzki = t->kolumny[std::size_t(t->kolumnaNadwyzki)].stawka;
+    if (najem) {
+        Decimal najmu; // the partner's rental revenue so far
+        const auto ponadProgiem = [&progNajmu](const Decimal& x) { return suite::max(x - progNajmu, Decimal()); };
+        for (Okres& o : okresy)
+            for (std::size_t j = 0; j < E; ++j) {
+                if (kolumna(*t, listaStawek[qsizetype(j)]) != t->kolumnaNajmu) continue;
+                const Decimal P = o.czesc[j], A = o.calosc[j];
+                const Decimal ponad = ponadProgiem(najmu + P) - ponadProgiem(najmu);
+                najmu += P;
+                if (ponad.isZero()) continue;
+                const Decimal calosciPonad = iloczynPrzez(ponad, A, P);
+                o.czesc[j] -= ponad;
+                o.czesc[E] += ponad;
+                o.calosc[j] -= calosciPonad;
+                o.calosc[E] += calosciPonad;
+            }
+    }
+    const auto stawka = [&](std::size_t j) { return j < E ? listaStawek[qsizetype(j)] : stawkaNadwyzki; };
     for (Okres& o : okresy) o.czescPrzychodu = o.czesc;
 
     // The lump sum of every period from the partner's parts, after the contributions.
@@ -136,7 +163,7 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
     Decimal H;
     for (Okres& o : okresy) {
         Decimal kwota;
-        for (std::size_t j = 0; j < E; ++j) kwota += (o.czesc[j] * (listaStawek[qsizetype(j)] / 100)).rounded(2);
+        for (std::size_t j = 0; j <= E; ++j) kwota += (o.czesc[j] * (stawka(j) / 100)).rounded(2);
         H = w->EP_MIES ? o.zdrowotne : H + o.zdrowotne;
         const Decimal h = suite::min(H, kwota);
         kwota -= h;
@@ -145,49 +172,31 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
     }
 
     // The runs: longest sequences of periods of one share; each non-zero one is written.
-    const bool najem = k.lImportujRyczalt85Najem && w->lCalaFirma;
-    const Decimal progNajmu = z->edition().tax.lumpSum.rentalThreshold;
     const std::size_t C = t->kolumny.size();
-    const auto kolumnaNajmu = std::size_t(t->kolumnaNajmu), kolumnaNadwyzki = std::size_t(t->kolumnaNadwyzki);
     struct Przebieg {
         Decimal S;
         std::vector<Decimal> kolumny, czesci; // the firm's whole revenue and the partner's part at S
         bool pelny = false;                   // into the full owner's target
         int nr = 0, blok = 0;                 // the PIT-28/B block otherwise
     };
+    const auto pelny = [&](const Decimal& S) {
+        return !S.isZero() && (t->pelnyCalaFirma ? w->lCalaFirma : S.rounded(2) == Decimal(100));
+    };
     std::vector<Przebieg> przebiegi;
     for (std::size_t od = 0; od < okresy.size();) {
         const Decimal S = okresy[od].udzial;
         while (od < okresy.size() && okresy[od].udzial == S) ++od;
         if (S == Decimal()) continue;
-        Przebieg r{S, std::vector<Decimal>(C), std::vector<Decimal>(C),
-                   t->pelnyCalaFirma ? w->lCalaFirma : S.rounded(2) == Decimal(100), 0, 0};
+        Przebieg r{S, std::vector<Decimal>(C), std::vector<Decimal>(C), pelny(S), 0, 0};
         for (const Okres& o : okresy) {
-            if (o.udzial != S) continue;
-            for (std::size_t j = 0; j < E; ++j) {
-                const int c = kolumna(*t, listaStawek[qsizetype(j)]);
+            // The full owner's target is one for every share: a run going there takes all of
+            // its periods, so that none writes over another's.
+            if (r.pelny ? !pelny(o.udzial) : o.udzial != S) continue;
+            for (std::size_t j = 0; j <= E; ++j) {
+                const int c = j < E ? kolumna(*t, listaStawek[qsizetype(j)]) : t->kolumnaNadwyzki;
                 if (c < 0) continue;
-                const Decimal A = o.calosc[j], P = o.czescPrzychodu[j];
-                if (std::size_t(c) == kolumnaNajmu && najem) {
-                    Decimal& najmu = r.kolumny[kolumnaNajmu];
-                    if (najmu > progNajmu) {
-                        r.kolumny[kolumnaNadwyzki] += A;
-                        r.czesci[kolumnaNadwyzki] += P;
-                    } else if (najmu + A > progNajmu) {
-                        // The partner's part follows the firm's revenue in proportion.
-                        const Decimal miejsce = progNajmu - najmu, czesc = iloczynPrzez(miejsce, P, A);
-                        r.kolumny[kolumnaNadwyzki] += A - miejsce;
-                        r.czesci[kolumnaNadwyzki] += P - czesc;
-                        najmu = progNajmu;
-                        r.czesci[kolumnaNajmu] += czesc;
-                    } else {
-                        najmu += A;
-                        r.czesci[kolumnaNajmu] += P;
-                    }
-                } else {
-                    r.kolumny[std::size_t(c)] += A;
-                    r.czesci[std::size_t(c)] += P;
-                }
+                r.kolumny[std::size_t(c)] += o.calosc[j];
+                r.czesci[std::size_t(c)] += o.czescPrzychodu[j];
             }
         }
         przebiegi.push_back(r);

@@ -68,7 +68,8 @@ void rejestrujImportRyczaltu(ImportWlasciwy import) { importRyczaltu() = std::mo
 void rejestrujImportKPIR(ImportWlasciwy import) { importKPIR() = std::move(import); }
 
 Importowanie::Importowanie(Otoczenie otoczenie)
-    : suite::Kreator(QStringLiteral("Importowanie danych")), o_(std::move(otoczenie)) {
+    : suite::Kreator(QStringLiteral("Importowanie danych"), QStringLiteral("Importowanie danych")),
+      o_(std::move(otoczenie)) {
     wskazKatalog();
 }
 

@@ -20,7 +20,9 @@ const QString kObaZamiana = QStringLiteral("Zaimportuj podatnika jako małżonka
 } // namespace
 
 ImportowanieDO::ImportowanieDO(std::function<void()> pokazAktualny)
-    : suite::Kreator(QStringLiteral("Importowanie danych osobowych")), pokazAktualny_(std::move(pokazAktualny)) {
+    : suite::Kreator(QStringLiteral("Importowanie danych osobowych"),
+                     QStringLiteral("Importowania danych osobowych")),
+      pokazAktualny_(std::move(pokazAktualny)) {
     ustawRozmiar({545, 450});
     if (!pokazAktualny_) pokazAktualny_ = [] { engine::UruchomFormularzAktualny(); };
     if (!engine::session().oAktywneZestawienie.get()) {

@@ -8,7 +8,9 @@
 
 namespace importowanie {
 
-ImportowanieWybor::ImportowanieWybor(Dalej dalej) : suite::Kreator(QStringLiteral("Importowanie")), dalej_(std::move(dalej)) {
+ImportowanieWybor::ImportowanieWybor(Dalej dalej)
+    : suite::Kreator(QStringLiteral("Importowanie"), QStringLiteral("Importowania")),
+      dalej_(std::move(dalej)) {
     ustawRozmiar({545, 450});
     wybierzImportowanie();
 }

@@ -135,6 +135,8 @@ struct WizardStyle {
     };
     Opp opp;
     QString internetTitle = QStringLiteral("Odliczenia od Internetu");
+    // The special agricultural branches wizard's heading.
+    QString specialBranchesHeading = QString::fromUtf8("Działy Specjalne Produkcji Rolnej");
 };
 
 // The import wizard where the years differ. Left as it stands, it is the wizard as first built,
@@ -224,13 +226,11 @@ struct EDeclPolicy {
     bool emptyRequiredNote = true;
     // A date's year starts with 1 or 2; off: with any digit.
     bool plausibleCentury = true;
-    // A required-content note stands once; off: it is added each time it is asked for.
-    bool requiredNoteOnce = true;
     // A required position left empty shows a warning as it is made.
     bool emptyRequiredWarning = true;
-    // A subject's missing identification data, house number and postcode add notes; off: only
-    // a Polish address's voivodeship, county and commune do.
-    bool fullSubjectNotes = true;
+    // The spouse's subject carries an address even when none of it is typed; off: an address
+    // left wholly empty is left out of the document and asks for nothing.
+    bool spouseAddressAlways = true;
     // "Stwórz" always opens its menu; off: with one e-declaration it builds it at once.
     bool createMenuAlways = false;
     // Opening the list shows the first notes even after a notice of what changed.

@@ -100,7 +100,9 @@ FormularzZestawienie* zestaw() { return engine::session().oAktywneZestawienie.ge
 } // namespace
 
 DolaczFormularz::DolaczFormularz(document::Serializator& serializator)
-    : suite::Kreator(QStringLiteral("Nowe zestawienie deklaracji")), serializator_(serializator) {
+    : suite::Kreator(QStringLiteral("Nowe zestawienie deklaracji"),
+                     QString::fromUtf8("Dołączanie formularza do deklaracji")),
+      serializator_(serializator) {
     WyborFormularza();
 }
 

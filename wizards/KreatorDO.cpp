@@ -43,6 +43,12 @@ constexpr PoleOsoby kPoczta = {"Poczta", 23};
 
 engine::FormularzZestawienie* otwartyZestaw() { return engine::session().oAktywneZestawienie.get(); }
 
+// The wizard's title, its heading too: the open set's edition's (2019's without a set).
+QString tytulDanych() {
+    return otwartyZestaw() ? otwartyZestaw()->edition().wizardStyle.personalDataTitle
+                           : suite::WizardStyle().personalDataTitle;
+}
+
 // A stored birth date, day, month and four-digit year without separators; no date otherwise.
 QDate dataZElementu(const QString& t) {
     return t.size() == 8 ? QDate::fromString(t, QStringLiteral("ddMMyyyy")) : QDate();
@@ -72,9 +78,7 @@ const QStringList& KreatorDO::wojewodztwa() {
     return w;
 }
 
-KreatorDO::KreatorDO()
-    : KreatorF(otwartyZestaw() ? otwartyZestaw()->edition().wizardStyle.personalDataTitle
-                               : suite::WizardStyle().personalDataTitle) {
+KreatorDO::KreatorDO() : KreatorF(tytulDanych(), tytulDanych()) {
     ustawRozmiar({545, 450});
 }
 

@@ -2,6 +2,8 @@
 
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
+#include "suite/Edition.h"
 #include "suite/gui/PolaKreatora.h"
 #include "suite/gui/ProstaPrzegladarka.h"
 #include "wizards/KreatorF.h"
@@ -29,7 +31,10 @@ struct WyborDzialu {
 } // namespace
 
 KreatorDS::KreatorDS(int strona, int pole)
-    : suite::Kreator(QString::fromUtf8("Kreator Działów Specjalnych Produkcji Rolnej")) {
+    : suite::Kreator(QString::fromUtf8("Kreator Działów Specjalnych Produkcji Rolnej"),
+                     engine::session().oAktywneZestawienie
+                         ? engine::session().oAktywneZestawienie->edition().wizardStyle.specialBranchesHeading
+                         : suite::WizardStyle().specialBranchesHeading) {
     ustawRozmiar({545, 450});
     const engine::FormSession& s = engine::session();
     if (!s.oAktywneZestawienie || !s.oAktywnyFormularzDane ||
@@ -85,7 +90,9 @@ void KreatorDS::WyborDS() {
     ile->setObjectName(QStringLiteral("Rozmiar"));
     ile->ustawDana(nIle_);
     lista->itemSelected = [this, stan, lista](int) {
-        if (stan->dzial != 0) QTimer::singleShot(0, lista, [this] { dalej(); });
+        if (stan->dzial == 0) return false;
+        QTimer::singleShot(0, lista, [this] { dalej(); });
+        return true;
     };
     // The row's branch is marked; a branch the table lacks marks the first record.
     int rekord = 1;

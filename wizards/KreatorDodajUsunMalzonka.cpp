@@ -14,8 +14,10 @@ const QString kWyborSposobu = QStringLiteral("WyborSposobu");
 
 KreatorDodajUsunMalzonka::KreatorDodajUsunMalzonka(document::Serializator& serializator,
                                                    engine::FormularzZestawienie& zestaw)
-    : suite::Kreator(QString::fromUtf8("Kreator dodawania/usuwania małżonka")), serializator_(serializator),
-      zestaw_(zestaw) {
+    : suite::Kreator(
+          QString::fromUtf8("Kreator dodawania/usuwania małżonka"),
+          QString::fromUtf8("Kreator dodawania i usuwania małżonka oraz zmiany sposobu rozliczania")),
+      serializator_(serializator), zestaw_(zestaw) {
     ustawRozmiar({545, 450});
     wyborSposobu();
 }

@@ -81,7 +81,8 @@ bool zaznaczonyMiesiac(const Value& w, int osoba) {
 } // namespace
 
 KreatorDzieci::KreatorDzieci()
-    : KreatorOdliczeniePitO(QString::fromUtf8("Kreator wprowadzania danych dotyczących dzieci"), true) {
+    : KreatorOdliczeniePitO(QString::fromUtf8("Kreator wprowadzania danych dotyczących dzieci"),
+                            QString::fromUtf8("Odliczenia dotyczące dzieci"), true) {
     ustawRozmiar({545, 450});
 }
 
@@ -167,6 +168,10 @@ void KreatorDzieci::Koniec() {
     k.utworz();
     // Written: going back and on again would write it once more.
     if (z) k.zablokujWstecz();
+}
+
+bool KreatorDzieci::LiczySieW(const QString& kod) const {
+    return engine::ZeznanieZUlgaNaDzieci(kod);
 }
 
 void KreatorDzieci::WyczyscPitO(FormularzDane& pito, int blok) {

@@ -20,6 +20,8 @@ class KreatorDzieci : public KreatorOdliczeniePitO {
     void DaneDzieci();
     void Koniec();
     bool CzyUwzgledniacPit28() const override { return false; }
+    // The relief is taken from the scale's tax only.
+    bool LiczySieW(const QString& kod) const override;
 
     // Empties the child blocks of a PIT/O after block `blok` (0: all six).
     static void WyczyscPitO(engine::FormularzDane& pito, int blok = 1);

@@ -58,10 +58,17 @@ QString tytulKreatora() {
 
 } // namespace
 
-KreatorInternet::KreatorInternet() : KreatorOdliczeniePitO(tytulKreatora()) {}
+KreatorInternet::KreatorInternet() : KreatorOdliczeniePitO(tytulKreatora(), tytulKreatora()) {}
 
 QString KreatorInternet::NazwaOdliczeniaPrzyWyborzeFormularza() const {
     return QStringLiteral("odliczenie od Internetu");
+}
+
+bool KreatorInternet::LiczySieW(const QString& kod) const {
+    const engine::FormularzZestawienie* z = zestaw();
+    const auto* poz = z ? z->registry().service<pito::PozycjePitO>() : nullptr;
+    const pito::ZeznanieDlaPitO* r = poz ? poz->zeznanie(kod) : nullptr;
+    return !r || r->liczy(poz->b.internet);
 }
 
 void KreatorInternet::Start() { PitODoKtoregoFormularza(); }

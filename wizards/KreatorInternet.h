@@ -16,6 +16,8 @@ class KreatorInternet : public KreatorOdliczeniePitO {
     void OdliczenieInternetu();
     void Koniec();
     QString NazwaOdliczeniaPrzyWyborzeFormularza() const override;
+    // Where the year's PIT/O counts its internet row.
+    bool LiczySieW(const QString& kod) const override;
 
   private:
     // Writes the amount of the amount step into `pito`; false when nothing was written.

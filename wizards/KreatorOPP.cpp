@@ -51,8 +51,9 @@ struct WyborOrganizacji {
 } // namespace
 
 KreatorOPP::KreatorOPP(bool doAktywnegoFormularza)
-    : suite::Kreator(QStringLiteral("Kreator OPP")), z_(engine::session().oAktywneZestawienie.get()),
-      doAktywnego_(doAktywnegoFormularza) {
+    : suite::Kreator(QStringLiteral("Kreator OPP"),
+                     QString::fromUtf8("Wskaż Organizację Pożytku Publicznego")),
+      z_(engine::session().oAktywneZestawienie.get()), doAktywnego_(doAktywnegoFormularza) {
     ustawRozmiar({545, 450});
     if (z_) aFormularze_ = UzupelnijTabliceFormularzy(*z_);
 }
@@ -194,7 +195,10 @@ void KreatorOPP::WyborOPP() {
         if (stan->nazwa) stan->nazwa->ustawDana(t && rekord > 0 ? t->pole(rekord, QStringLiteral("NAZWA")) : QVariant());
     };
     // Later: the list is taken down with its step.
-    lista->itemSelected = [this, lista](int) { QTimer::singleShot(0, lista, [this] { dalej(); }); };
+    lista->itemSelected = [this, lista](int) {
+        QTimer::singleShot(0, lista, [this] { dalej(); });
+        return true;
+    };
     lista->ustawBiezacy(lista->rekord(1));
     suite::KrokKreatora& krok = nowyKrok().ustawID(QStringLiteral("WyborOPP")).ustawObecny([this] { WyborOPP(); });
     if (!s.prompt.isEmpty()) krok.dodajLinie(s.prompt);

@@ -43,8 +43,8 @@ QString liniaWyboru(const QString& odliczenie, const char* koniec) {
 
 } // namespace
 
-KreatorOdliczeniePitO::KreatorOdliczeniePitO(const QString& tytul, bool lOsobno)
-    : KreatorF(tytul), lOsobno_(lOsobno) {
+KreatorOdliczeniePitO::KreatorOdliczeniePitO(const QString& tytul, const QString& naglowek, bool lOsobno)
+    : KreatorF(tytul, naglowek), lOsobno_(lOsobno) {
     ustawRozmiar({545, 450});
     przebudujDrzewo = [] {
         if (document::Serializator* s = frame::context().Serializator) s->stworzMenu();
@@ -52,8 +52,8 @@ KreatorOdliczeniePitO::KreatorOdliczeniePitO(const QString& tytul, bool lOsobno)
 }
 
 bool KreatorOdliczeniePitO::przejmijWpisane() {
-    if (!engine::StronyDoZapisania()) {
-        suite::NIEPOWODZENIE(QString::fromUtf8("Wartość nieprawidłowa"));
+    if (const QString odrzucenie = engine::odrzucenieStron(); !odrzucenie.isEmpty()) {
+        suite::NIEPOWODZENIE(odrzucenie);
         return false;
     }
     engine::ZapiszStronyFormularza();
@@ -76,8 +76,9 @@ void KreatorOdliczeniePitO::UaktualnijListeFormularzy() {
         for (const ZeznanieZPitO& r : kZeznania) {
             const QString kod = QLatin1String(r.kod);
             if (kod == QLatin1String("PIT28") && !CzyUwzgledniacPit28()) continue;
-            // A return the year's PIT/O does not join (2018's PIT-36L).
-            if (!z->edition().formSet.pitOReturns.contains(kod)) continue;
+            // A return the year's PIT/O does not join (2018's PIT-36L), or one where the
+            // deduction lowers nothing.
+            if (!z->edition().formSet.pitOReturns.contains(kod) || !LiczySieW(kod)) continue;
             FormularzDane* f = z->ZnajdzFormularz(osoba, kod);
             if (!f) continue;
             aWszystkieFormularze_[lista].push_back(f);

@@ -1,7 +1,8 @@
 // Base of the wizards that write a deduction into the PIT/O of one of the open set's returns
-// (PIT-28, PIT-36, PIT-36L, PIT-37): it lists those returns, asks to which one only where there
-// is a choice, hands over to the deduction's own steps (MoznaOdliczyc) or ends on a page saying
-// the set has none, and finds that return's PIT/O, attaching one when asked (WybierzPitO).
+// (PIT-28, PIT-36, PIT-36L, PIT-37, those where the deduction counts): it lists those returns,
+// asks to which one only where there is a choice, hands over to the deduction's own steps
+// (MoznaOdliczyc) or ends on a page saying the set has none, and finds that return's PIT/O,
+// attaching one when asked (WybierzPitO).
 #pragma once
 
 #include "wizards/KreatorF.h"
@@ -22,7 +23,7 @@ class KreatorOdliczeniePitO : public KreatorF {
   public:
     // `lOsobno`: the taxpayer's returns in list 1 and the spouse's in list 2 (spouses filing
     // separately); otherwise every listed return is in list 1.
-    explicit KreatorOdliczeniePitO(const QString& tytul, bool lOsobno = false);
+    KreatorOdliczeniePitO(const QString& tytul, const QString& naglowek, bool lOsobno = false);
 
     // The first step: lists the returns, then the question steps and MoznaOdliczyc, or the
     // closing step when there is no return to take the deduction (false).
@@ -37,6 +38,9 @@ class KreatorOdliczeniePitO : public KreatorF {
 
     // What the deduction's wizard decides.
     virtual bool CzyUwzgledniacPit28() const { return true; }
+    // Whether the deduction counts on a return of that code: one that counts nowhere there is
+    // never offered, so that no amount is moved where it is lost.
+    virtual bool LiczySieW(const QString& /*kod*/) const { return true; }
     virtual QString NazwaOdliczeniaPrzyWyborzeFormularza() const;
     // The deduction's own first step.
     virtual void MoznaOdliczyc() {}

@@ -22,7 +22,9 @@ engine::FormularzZestawienie* zestaw() { return engine::session().oAktywneZestaw
 
 } // namespace
 
-KreatorPit11::KreatorPit11() : KreatorF(QStringLiteral("Wprowadzanie danych na podstawie PIT-11, PIT-40A/11A")) {
+KreatorPit11::KreatorPit11()
+    : KreatorF(QStringLiteral("Wprowadzanie danych na podstawie PIT-11, PIT-40A/11A"),
+               QStringLiteral("PIT-11, PIT-40A/11A")) {
     ustawRozmiar({545, 450});
 }
 

@@ -3,6 +3,7 @@
 #include "edeclaration/EDeklaracja.h"
 #include "edeclaration/EDeklaracjaSlownik.h"
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "suite/Edition.h"
 #include "suite/gui/PolaKreatora.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 namespace wizards {
 
@@ -33,6 +35,15 @@ class ZbiorUrzedow : public suite::Zbior {
     std::shared_ptr<edeclaration::EDeklaracjaSlownik> s_;
 };
 
+// The office already written for the person whose return is on screen (the taxpayer's from
+// the ribbon): the list opens on it.
+QString biezacyUrzad(const engine::FormularzZestawienie* z) {
+    if (!z) return {};
+    const engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
+    const int osoba = fd && fd->Zestawienie() == z ? std::clamp(fd->KtoSklada(), 1, 2) : 1;
+    return z->aDaneOsobowe[osoba][2].trimmed();
+}
+
 // What the choice step has gathered.
 struct WyborUrzedu {
     QString urzad;
@@ -48,7 +59,9 @@ std::shared_ptr<suite::Zbior> zbiorUrzedow() {
     return std::make_shared<ZbiorUrzedow>(s);
 }
 
-KreatorUS::KreatorUS() : KreatorF(QStringLiteral("Kreator US")) { ustawRozmiar({545, 450}); }
+KreatorUS::KreatorUS() : KreatorF(QStringLiteral("Kreator US"), QStringLiteral("Wybierz Urząd Skarbowy")) {
+    ustawRozmiar({545, 450});
+}
 
 void KreatorUS::init() { Start(); }
 
@@ -98,8 +111,19 @@ void KreatorUS::WyborUS() {
         stan->urzad = w.toString().trimmed();
         if (opis) opis->ustawDana(w);
     };
-    lista->itemSelected = [this, lista](int) { QTimer::singleShot(0, lista, [this] { dalej(); }); };
-    lista->ustawBiezacy(lista->rekord(1));
+    lista->itemSelected = [this, lista](int) {
+        QTimer::singleShot(0, lista, [this] { dalej(); });
+        return true;
+    };
+    int biezacy = lista->rekord(1);
+    const QString urzad = biezacyUrzad(z);
+    for (int w = 1; !urzad.isEmpty() && w <= lista->iloscWierszy(); ++w)
+        if (lista->WorkSpace->pole(lista->rekord(w), QStringLiteral("WARTOSC")).toString().trimmed() ==
+            urzad) {
+            biezacy = lista->rekord(w);
+            break;
+        }
+    lista->ustawBiezacy(biezacy);
     krok.dodajElement(strona)
         .ustawDalej([this, stan](std::optional<bool>) {
             // An office is written only once one is marked (a search that finds none marks none).

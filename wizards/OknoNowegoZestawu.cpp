@@ -18,7 +18,9 @@ const QString kWybor = QStringLiteral("zaawansowanyWyborFormularzy");
 } // namespace
 
 OknoNowegoZestawu::OknoNowegoZestawu(document::Serializator& serializator)
-    : suite::Kreator(QStringLiteral("Nowe zestawienie deklaracji")), serializator_(serializator) {
+    : suite::Kreator(QStringLiteral("Nowe zestawienie deklaracji"),
+                     QStringLiteral("Generowanie nowego zestawienia deklaracji")),
+      serializator_(serializator) {
     ustawRozmiar({545, 500});
     zestaw_ = serializator_.nowyPustyZestaw();
     if (zestaw_) pomocnik_ = std::make_unique<PomocnikKreatoraZestawienia>(*zestaw_);

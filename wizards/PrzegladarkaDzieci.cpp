@@ -101,9 +101,10 @@ PrzegladarkaDzieci::PrzegladarkaDzieci(QWidget* rodzic) : PrzegladarkaKreator(ro
     addColumn([obrazek](int) -> QVariant { return obrazek; }, 5, QStringLiteral("Odliczenia"), true);
     pokazOdliczenia = [](PrzegladarkaDzieciOdliczenia& o) { o.Activate(); };
     itemSelected = [this](int n) {
-        if (colPos != kKolumnaOdliczen || n < 1 || n > iloscWierszy()) return;
+        if (colPos != kKolumnaOdliczen || n < 1 || n > iloscWierszy()) return false;
         PrzegladarkaDzieciOdliczenia o(*this, n, this);
         if (pokazOdliczenia) pokazOdliczenia(o);
+        return true;
     };
 }
 

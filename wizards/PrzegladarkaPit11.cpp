@@ -38,7 +38,7 @@ PrzegladarkaPit11::PrzegladarkaPit11(QWidget* rodzic, suite::WizardStyle::Pit11 
     addColumn([obrazek](int) -> QVariant { return obrazek; }, 5, QStringLiteral("Dane"), true);
     pokazOkno = [](suite::PrzegladarkaKreatorOkno& o) { o.Activate(); };
     itemSelected = [this](int n) {
-        if (colPos != kKolumnaDanych || n < 1 || n > iloscWierszy()) return;
+        if (colPos != kKolumnaDanych || n < 1 || n > iloscWierszy()) return false;
         engine::InformacjaPit11& f = wiersz(n);
         if (f.typ == 2) {
             PrzegladarkaPit40A11AZrodla o(f.opis, f.kwoty40A, this);
@@ -47,6 +47,7 @@ PrzegladarkaPit11::PrzegladarkaPit11(QWidget* rodzic, suite::WizardStyle::Pit11 
             PrzegladarkaPit11Zrodla o(f.opis, f.kwoty, this, ksztalt_);
             if (pokazOkno) pokazOkno(o);
         }
+        return true;
     };
 }
 

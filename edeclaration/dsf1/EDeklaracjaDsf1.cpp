@@ -17,12 +17,6 @@ const QString kDsf1Wzor = QStringLiteral("http://crd.gov.pl/wzor/2020/02/17/9125
 
 } // namespace
 
-EDeklaracjaNaglowek& EDeklaracjaNaglowekDsf1::Stworz() {
-    EDeklaracjaNaglowekZeznania::Stworz();
-    if (suite::numberValue(cKodUrzedu).isZero()) cKodUrzedu.clear();
-    return *this;
-}
-
 EDeklaracjaDsf1::EDeklaracjaDsf1(engine::FormularzDane* fd) : EDeklaracjaZeznania(fd) {
     lPoczta = false;
 }
@@ -60,7 +54,7 @@ EDeklaracja& EDeklaracjaDsf1::Stworz() {
         const engine::FormularzDane* ordzu =
             z->ZnajdzFormularz(fd.nSklada.value_or(1), QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("DSF1"));
         if (fd.Pole(5) == QLatin1String("2") && ordZuMaUzasadnienie(ordzu))
-            aUwagi << QStringLiteral("Uzasadnienie przyczyn korekty (ORD-ZU) nie jest wysyłane z deklaracją DSF-1.");
+            DodajUwage(QStringLiteral("Uzasadnienie przyczyn korekty (ORD-ZU) nie jest wysyłane z deklaracją DSF-1."));
     }
     return EDeklaracja::Stworz();
 }

@@ -14,8 +14,6 @@ class EDeklaracjaNaglowekDsf1 : public EDeklaracjaNaglowekZeznania {
   public:
     static constexpr OpisNaglowkaZeznania kOpis{"DSF-1", "DSF-1 (1)", "1-0E", "1", "DSF", 5, 3, 4, 2};
     explicit EDeklaracjaNaglowekDsf1(engine::FormularzDane* fd) : EDeklaracjaNaglowekZeznania(fd, kOpis) {}
-    // An office the dictionary does not know writes no office code at all.
-    EDeklaracjaNaglowek& Stworz() override;
 };
 
 class EDeklaracjaDsf1 : public EDeklaracjaZeznania {

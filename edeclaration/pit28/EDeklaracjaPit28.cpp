@@ -122,6 +122,10 @@ void EDeklaracjaPit28::DodajWiersz(const WierszPit28& wiersz) {
     case WP::RokIKwotaC:
         if (!CzyJestJakasKwota(wiersz.pierwsza, ostatnia)) return;
         DodajPozycjeRok(nazwaPozycji(wiersz.pierwsza), fd.W(wiersz.pierwsza), true);
+        // With the amount alone the year goes out as 0, which no year type takes.
+        WymaganaWartoscNiezerowa(wiersz.pierwsza, QStringLiteral("Rok w polu %1 %2 wymaga uzupełnienia.")
+                                                      .arg(wiersz.pierwsza)
+                                                      .arg(QString::fromLatin1(opis_.naglowek.kod)));
         DodajPozycjeKwoteCNieujemna(nazwaPozycji(ostatnia), fd.W(ostatnia), true);
         return;
     case WP::JednaKwotaCZ:
@@ -201,9 +205,10 @@ void EDeklaracjaPit28::dodajZalaczniki() {
                 DodajJakoZalacznik(przedrostek, z->ZnajdzFormularz(osoba, QStringLiteral("PITO"), 1, pit28));
             break;
         case ZP::PitD:
-            // The PIT/D goes out once, with the PIT-28 it is attached to: the person's it names,
-            // or the joint return's where spouses file one.
-            if (z->lPitD && z->nPitDGdzie == 1 && (z->nPitDKogo == osoba || (a.wspolnieKazdego && z->nSklada == 2)) &&
+            // The PIT/D goes out once, with the PIT-28 of the person it names: spouses never file
+            // one PIT-28 together, so a joint set's goes with that person's alone, the one whose
+            // part O counts it.
+            if (z->lPitD && z->nPitDGdzie == 1 && z->nPitDKogo == osoba &&
                 DodajJakoZalacznik(przedrostek, z->ZnajdzFormularz(1, QStringLiteral("PITD"))))
                 DodajJakoZalacznik(QString::fromLatin1(a.przedrostek2K), z->ZnajdzFormularz(1, QStringLiteral("PIT2K")));
             break;

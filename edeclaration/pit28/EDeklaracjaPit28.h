@@ -57,7 +57,6 @@ struct ZalacznikPit28 {
     Rodzaj rodzaj;
     const char* przedrostek;
     const char* przedrostek2K = nullptr; // PIT/D: the PIT-2K's prefix
-    bool wspolnieKazdego = false;        // PIT/D: a joint set's goes with the joint return, whoever it names
 };
 
 // A year's PIT-28 e-declaration: its class name (a saved set reads it back), header, rows,

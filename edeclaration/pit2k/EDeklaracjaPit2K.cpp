@@ -43,6 +43,8 @@ EDeklaracja& EDeklaracjaPit2K::Stworz() {
         DodajPozycje(QStringLiteral("P_14"), QString(), true);
     else
         DodajPozycjeRok(QStringLiteral("P_14"), kredyt, true);
+    WymaganaWartoscNiezerowa(
+        14, QStringLiteral("Rok udzielenia kredytu mieszkaniowego w polu 14 PIT-2K wymaga uzupełnienia."));
     DodajKwoty2(15, 15, true);
     return EDeklaracja::Stworz();
 }

@@ -42,11 +42,13 @@ void EDeklaracjaPitD::DodajOdliczenia(int n, bool wymuszone) {
     DodajKwoty2(n + 3, n + 6);
 }
 
-// The acquired-rights section: the kind of expense as one text, five amounts always written and
-// four only when not zero.
+// The acquired-rights section: the kind of expense as one text (a note when it is missing, since
+// the type refuses an empty one), five amounts always written and four only when not zero.
 void EDeklaracjaPitD::DodajOdliczeniaMieszkaniowe(int n) {
     if (suite::trimBlanks(oFD->Pole(n, 1)).isEmpty() && !CzyJestJakasKwota(n + 1, n + 9)) return;
     DodajTekst(n, true);
+    WymaganaTresc(
+        n, QStringLiteral("Rodzaj wydatków mieszkaniowych w polu %1 PIT/D wymaga uzupełnienia.").arg(n));
     DodajKwoty2(n + 1, n + 5, true);
     DodajKwoty2(n + 6, n + 9);
 }

@@ -94,6 +94,12 @@ QString nipZKreskami(const QString& nip) {
     return QStringList{nip.mid(0, 3), nip.mid(3, 3), nip.mid(6, 2), nip.mid(8, 2)}.join(u'-');
 }
 
+// The set computed before a build, as part of the build: no form's note stops it.
+void przeliczDoBudowy(engine::FormularzZestawienie& z) {
+    const engine::ZadanieNaFormularzach zadanie;
+    z.ObliczWszystko();
+}
+
 } // namespace
 
 AkcjeWysylki& akcjeWysylki() {
@@ -150,13 +156,13 @@ PlanEDeklaracji* PlanEDeklaracji::init(QWidget* rodzic) {
     if (z->aEDeklaracje.empty()) {
         // Forms never opened since they were added or their data changed hold no computed
         // positions yet; built as they stand, their e-declarations would miss them.
-        z->ObliczWszystko();
+        przeliczDoBudowy(*z);
         z->StworzEDeklaracjeWszystkie();
         // Builds that all failed have said so each; nothing was created to announce or check.
         utworzone = !z->aEDeklaracje.empty();
         if (utworzone) suite::POWIADOMIENIE(teksty.eDeclFirstCreated);
     } else {
-        z->ObliczWszystko();
+        przeliczDoBudowy(*z);
         const int wynik = z->SprawdzZmianyWEDeklaracjachIDodajBrakujace();
         if (wynik != 0) {
             QString t =
@@ -322,7 +328,7 @@ void PlanEDeklaracji::stworzWybor(QWidget* oPrzycisk) {
 
 void PlanEDeklaracji::StworzEDeklaracjeWszystkie() {
     if (!zestaw()) return;
-    z_->ObliczWszystko();
+    przeliczDoBudowy(*z_);
     if (!z_->aEDeklaracje.empty() &&
         !suite::PYTANIE(
             QStringLiteral("Chcesz stworzyć wszystkie e-deklaracje ponownie. Może to spowodować utratę "
@@ -345,7 +351,7 @@ void PlanEDeklaracji::StworzEDeklaracjeWszystkie() {
 
 void PlanEDeklaracji::stworzEDeklaracje() {
     if (!WybierzBiezacaEDeklaracje()) return;
-    z_->ObliczWszystko();
+    przeliczDoBudowy(*z_);
     const QString id = oWybranaEDeklaracja->cNazwaID;
     engine::FormularzDane* fd = z_->ZnajdzFormularzEDeklaracji(id);
     if (!fd) {

@@ -214,9 +214,8 @@ const suite::Edition& edition2018() {
                          .roundingMessage = false,
                          .emptyRequiredNote = false,
                          .plausibleCentury = false,
-                         .requiredNoteOnce = false,
                          .emptyRequiredWarning = false,
-                         .fullSubjectNotes = false,
+                         .spouseAddressAlways = false,
                          .createMenuAlways = true,
                          .notesAfterNotice = true,
                          .notesWindowWhenEmpty = true,
@@ -232,6 +231,8 @@ const suite::Edition& edition2018() {
                                   .typedWithoutTable = false,
                                   .amountPlaceholder = true};
         x.wizardStyle.internetTitle = QString::fromUtf8("Kreator odliczeń od Internetu");
+        x.wizardStyle.specialBranchesHeading =
+            QString::fromUtf8("Kreator dodawania informacji o Działach Specjalnych Produkcji Rolnej");
         // The import wizard: the rate table at the firm folder's top too, no program file
         // guessed, entry modes adding to what is there, full stops, no closing advice.
         x.importWizard = {.rateTablePlaces = {QStringLiteral("Rok.dbf"), QStringLiteral("Tabele/Rok.dbf")},

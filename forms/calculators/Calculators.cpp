@@ -82,7 +82,14 @@ void ukladB(engine::Sumator& w, int typ, double k) {
 
 void RysujSumator(engine::Sumator& w) {
     const engine::OknoFormularza& o = engine::oknoFormularza();
-    w.ProstR({0, 0}, {w.wXX * w.pX / w.wX, wysokoscOkna(w)}, o.FormSzary);
+    const double szerokosc = w.wXX * w.pX / w.wX;
+    w.ProstR({0, 0}, {szerokosc, wysokoscOkna(w)}, o.FormSzary);
+    if (engine::numerKalkulatora(w.TypSum)) {
+        // The title band says which calculator this is and whose position it fills.
+        const double H = wysokoscOkna(w);
+        w.ProstR({0, H - kPasekTytulu}, {szerokosc, H}, o.FormCiemny);
+        w.Tekst({10, H - kPasekTytulu + 7}, szerokosc - 20, 36, tytul(w));
+    }
     switch (w.TypSum) {
     case kPitX2: SUMATORPITX2RYSUJ(w); return;
     case kPitX2_98: SUMATORPITX2_98RYSUJ(w); return;

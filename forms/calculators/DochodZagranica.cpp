@@ -37,8 +37,7 @@ std::unique_ptr<engine::Sumator> ZROBSUMATORDOCHODZAGRANICA(int, int strona, int
     const engine::CPole* zrodlo = glowna ? glowna->pole(pole) : nullptr;
     const int Q = fd ? fd->ZnajdzNrPola(strona, pole) : 0;
     if (!zrodlo || Q <= 0) return nullptr;
-    // 160 high and 85 below the field, it covers the field it was opened from.
-    auto w = okno(2, 770, zrodlo->pos.y() - 5 - 80, 1160, 160);
+    auto w = okno(2, 770, strona, pole, 1160, 160);
     poleKwoty(*w, 1, 600, 85, 540, fd->Pole(Q, 2));
     poleKwoty(*w, 2, 600, 5, 540, fd->Pole(Q, 3));
     zapamietajDochod(*w, Q);

@@ -33,10 +33,34 @@ const suite::CalculatorRefs::Form* odnosniki() {
     return it == formy.constEnd() ? nullptr : &*it;
 }
 
-std::unique_ptr<engine::Sumator> okno(int pol, double x, double y, double szerokosc, double wysokosc) {
-    auto w = std::make_unique<engine::Sumator>(pol, 2100, 2950, 800, 1123, x, y, 1, 0, szerokosc, wysokosc);
+std::unique_ptr<engine::Sumator> okno(int pol, double x, int strona, int pole, double szerokosc, double wysokosc) {
+    const double h = wysokosc + kPasekTytulu;
+    const engine::Formularz* p = engine::session().F.value(strona - 1);
+    const engine::CPole* f = p ? p->pole(pole) : nullptr;
+    // A row is 80 high with its field 5 above the row's foot; the row's caption lies above the
+    // field or beside it, never under the row.
+    double y = 250;
+    if (f) {
+        const double spodWiersza = f->_pos.y() - 10;
+        y = spodWiersza - h >= 0 ? spodWiersza - h : f->_pos.y() + 80;
+    }
+    auto w = std::make_unique<engine::Sumator>(pol, 2100, 2950, 800, 1123, x, y, 1, 0, szerokosc, h);
     w->Tlo = [](engine::Formularz& f) { RysujSumator(static_cast<engine::Sumator&>(f)); };
     return w;
+}
+
+QString tytul(const engine::Sumator& w) {
+    QString nazwa;
+    switch (w.TypSum) {
+    case kPitX1: nazwa = QStringLiteral("Kalkulator zryczałtowanego podatku niepobranego przez płatnika"); break;
+    case kPitX2: nazwa = QStringLiteral("Kalkulator zryczałtowanego podatku od przychodów z zagranicy"); break;
+    case kPitX2_98: nazwa = QStringLiteral("Kalkulator podatku od przychodów z zagranicy (art. 30b)"); break;
+    case kDochodZagranica: nazwa = QStringLiteral("Kalkulator dochodu z zagranicy"); break;
+    default: return {};
+    }
+    const engine::FormularzDane* fd = dane();
+    const int pozycja = fd ? fd->ZnajdzNrPola(w.nrglowny, w.wejsciowe) : 0;
+    return pozycja > 0 ? nazwa + QStringLiteral(" – poz. ") + QString::number(pozycja) : nazwa;
 }
 
 void poleKwoty(engine::Sumator& w, int n, double x, double y, double szerokosc, const QString& tresc,
@@ -44,15 +68,6 @@ void poleKwoty(engine::Sumator& w, int n, double x, double y, double szerokosc, 
     w.ustawPole(n, std::make_unique<engine::CPole>(QPointF(x, y), QSizeF(szerokosc, 50), QPointF(x - 10, y),
                                                    QSizeF(szerokosc + 20, 50), tresc, 7, -1, false, edytowalne, 0,
                                                    false));
-}
-
-std::optional<double> gornaKrawedz(const engine::FormularzDane& fd, int P) {
-    const engine::FormularzDanePole* p = fd.Sub(P, 1);
-    if (!p) return std::nullopt;
-    const engine::Formularz* strona = engine::session().F.value(p->nStrona - 1);
-    const engine::CPole* f = strona ? strona->pole(p->nPole) : nullptr;
-    if (!f) return std::nullopt;
-    return f->pos.y();
 }
 
 void pisz(engine::FormularzDane& fd, int P, int sub, suite::Decimal v) {

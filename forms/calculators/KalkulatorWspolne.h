@@ -32,17 +32,20 @@ const suite::Edition* edycja();
 // The shown form's entry in its edition's calculator table; none for a form they do not serve.
 const suite::CalculatorRefs::Form* odnosniki();
 
-// A calculator window of `pol` fields in one row of the engine's grid, left edge `x` and
-// bottom edge `y`, `szerokosc` × `wysokosc`, page units; its background is the frame's.
-std::unique_ptr<engine::Sumator> okno(int pol, double x, double y, double szerokosc, double wysokosc);
+// The band on top of every calculator window that holds its title, page units.
+inline constexpr double kPasekTytulu = 50;
+
+// A calculator window of `pol` fields in one row of the engine's grid, left edge `x`, its grid
+// `szerokosc` × `wysokosc` page units under the title band; its background is the frame's. It
+// lies under the row of field `pole` of page `strona`, from which it was opened, or over that
+// row where the page has no room below: the field and its caption stay in sight.
+std::unique_ptr<engine::Sumator> okno(int pol, double x, int strona, int pole, double szerokosc, double wysokosc);
+// The title of calculator window `w`: the calculator's name and the position it was opened from.
+QString tytul(const engine::Sumator& w);
 // Amount field `n` of the window: text area at `tekst` of `szerokosc` × 50, frame 10 to the
 // left and 20 wider.
 void poleKwoty(engine::Sumator& w, int n, double x, double y, double szerokosc, const QString& tresc,
                bool edytowalne = true);
-
-// Vertical position of the page field bound to position P's first sub-field; none when the
-// position or its field is not on an open page.
-std::optional<double> gornaKrawedz(const engine::FormularzDane& fd, int P);
 
 // Sub-field `sub` of P := v, when the record declared it.
 void pisz(engine::FormularzDane& fd, int P, int sub, suite::Decimal v);

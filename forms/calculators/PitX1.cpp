@@ -41,16 +41,13 @@ void PITX1ZAPAMIETAJIPRZELICZDOGLOWNEGO(engine::Sumator& w, int P) {
     pisz(*fd, P, 1, PITX2ZAOKRAGLIJ(a) + PITX2ZAOKRAGLIJDOZLOTOWKI(b));
 }
 
-std::unique_ptr<engine::Sumator> ZROBSUMATORPITX1(int, int, int pole) {
+std::unique_ptr<engine::Sumator> ZROBSUMATORPITX1(int, int strona, int pole) {
     engine::FormularzDane* fd = dane();
     const std::optional<int> P = pozycjaX1(pole);
     // Where the return keeps no entries (PIT-36's spouse outside a joint settlement) the window
     // would write a sum of nothing over the typed amount.
     if (!fd || !P || fd->LiczbaSubPolWUzyciu(*P) < 3) return nullptr;
-    // The window covers the main field: 80 below its bottom, 250 high.
-    const std::optional<double> glowne = gornaKrawedz(*fd, *P);
-    const double y = glowne ? *glowne - 80 : 250;
-    auto w = okno(2, 570, y, 1360, 250);
+    auto w = okno(2, 570, strona, pole, 1360, 250);
     poleKwoty(*w, 1, 1120, 85, 220, fd->Pole(*P, 2));
     poleKwoty(*w, 2, 1120, 5, 220, fd->Pole(*P, 3));
     PITX1ZAPAMIETAJIPRZELICZDOGLOWNEGO(*w, *P);

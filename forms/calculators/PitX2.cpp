@@ -89,16 +89,13 @@ void PITX2PRZELICZ(engine::Sumator& w, int c) {
     }
 }
 
-std::unique_ptr<engine::Sumator> ZROBSUMATORPITX2(int, int, int pole) {
+std::unique_ptr<engine::Sumator> ZROBSUMATORPITX2(int, int strona, int pole) {
     engine::FormularzDane* fd = dane();
     const std::optional<UstawieniaX2> u = ustawieniaX2(pole);
     // Where the return keeps no entries (PIT-36's spouse outside a joint settlement) the window
     // would write a sum of nothing over the typed amounts.
     if (!fd || !u || fd->LiczbaSubPolWUzyciu(u->P) < 13) return nullptr;
-    // The window lies so that its rows of the clicked kind come beside the main field.
-    const std::optional<double> glowne = gornaKrawedz(*fd, u->P);
-    const double y = glowne ? *glowne - 80 - (4 - u->wiersz) * 80.0 : 250;
-    auto w = okno(12, 50, y, 1880, 570);
+    auto w = okno(12, 50, strona, pole, 1880, 570);
     for (int n = 1; n <= 12; ++n) {
         const PoleX2& p = kPolaX2[n - 1];
         poleKwoty(*w, n, 1100 + 260.0 * (p.kolumna - 1) + 20, 80.0 * (6 - p.wiersz) + 5, 220, fd->Pole(u->P, n + 1),

@@ -74,11 +74,11 @@ void PITX2_98PRZELICZ(engine::Sumator& w, int c) {
     w.Ogr(6, w.W(5));
 }
 
-std::unique_ptr<engine::Sumator> ZROBSUMATORPITX2_98(int, int, int pole) {
+std::unique_ptr<engine::Sumator> ZROBSUMATORPITX2_98(int, int strona, int pole) {
     engine::FormularzDane* fd = dane();
     const std::optional<UstawieniaX2_98> u = ustawieniaX2_98(pole);
     if (!fd || !u) return nullptr;
-    auto w = okno(6, 50, 495, 1880, 330);
+    auto w = okno(6, 50, strona, pole, 1880, 330);
     const struct {
         int wiersz, kolumna;
         bool edytowalne;

@@ -62,4 +62,23 @@ inline bool ustawPolaUlgiNaDzieci(int pierwszaPozycja) {
     return zmiana;
 }
 
+// The contributions typed for the refund are kept in sub-field 2 of the rows' first two
+// positions, apart from the relief's own figure that the fields show. A contribution field
+// taking the focus shows the typed amount instead (empty when none): what is typed replaces
+// the shown figure rather than adding digits to it.
+inline void pokazSkladkiWpisaneDlaUlgi(int pierwszaPozycja, int strona, int pole) {
+    engine::FormSession& s = engine::session();
+    const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd) return;
+    const int n = fd->ZnajdzNrPola(strona, pole);
+    if (n != pierwszaPozycja && n != pierwszaPozycja + 1) return;
+    engine::Formularz* p = s.F.value(strona - 1);
+    engine::CPole* f = p ? p->pole(pole) : nullptr;
+    if (!f) return;
+    f->tresc = fd->Pole(n, 2);
+    f->zerowpis = false;
+    f->zachowajPuste = true;
+    f->pozwalajWpisacPustePole = true;
+}
+
 } // namespace zeznania

@@ -227,19 +227,17 @@ class ObliczeniePit28 : zeznania::ObliczenieZeznania {
     // --- Part O: the attached annexes ---
 
     // PIT/O: both persons' in a joint set, where one annex serves both. PIT-28/A and PIT-28/B:
-    // as the year's form counts them, the filing person's own copies or, in a joint set, both
-    // persons'. PIT/D and PIT-2K: only where they go with this return.
+    // the filing person's own copies, the ones its part C sums and its e-declaration attaches.
+    // PIT/D and PIT-2K: only where they go with this return.
     void liczbyZalacznikow() {
         const CzescO& o = p_.o;
         const bool wspolnie = z_.nSklada == 2;
-        const auto liczba = [&](const engine::Osoby<int>& l, bool obojga) {
-            return QString::number(l[skladajacy_] + (wspolnie && obojga ? l[3 - skladajacy_] : 0));
-        };
-        fd_.T(o.pitO, liczba(z_.nPit28PitO, true));
+        fd_.T(o.pitO,
+              QString::number(z_.nPit28PitO[skladajacy_] + (wspolnie ? z_.nPit28PitO[3 - skladajacy_] : 0)));
         fd_.T(o.pitD, flaga(pitDZTymZeznaniem()));
         fd_.T(o.pit2K, flaga(pitDZTymZeznaniem() && z_.lPit2K));
-        if (o.pit28A != 0) fd_.T(o.pit28A, liczba(z_.nPit28Pit28A, o.zalacznikiObojga));
-        fd_.T(o.pit28B, liczba(z_.nPit28Pit28B, o.zalacznikiObojga));
+        if (o.pit28A != 0) fd_.T(o.pit28A, QString::number(z_.nPit28Pit28A[skladajacy_]));
+        fd_.T(o.pit28B, QString::number(z_.nPit28Pit28B[skladajacy_]));
     }
 
     const PozycjePit28& p_;

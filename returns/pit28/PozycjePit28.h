@@ -56,7 +56,6 @@ struct CzescL {
 // Part O: the counts of attached annexes (0: the year's form has no such line).
 struct CzescO {
     int pitO, pitD, pit2K, pit28A, pit28B;
-    bool zalacznikiObojga; // a joint set counts both persons' PIT-28/A and PIT-28/B copies
 };
 
 struct PozycjePit28 {
@@ -100,7 +99,7 @@ inline constexpr PozycjePit28 kPit28_2019 = {
     .hk = {.zdrowotna = 113, .zdrowotnaZagranica = 114, .pitO = 115, .poOdliczeniach = 116, .mieszkaniowe = 117,
            .nalezny = 118, .dwadziesciaProcent = 120, .zwolnienie = 121, .wplacony = 122, .doZaplaty = 123, .nadplata = 124},
     .l = {.pierwszyMiesiac = 125, .sumaMiesiecy = 136, .grudzien = 137},
-    .o = {.pitO = 143, .pitD = 144, .pit2K = 145, .pit28A = 0, .pit28B = 146, .zalacznikiObojga = false},
+    .o = {.pitO = 143, .pitD = 144, .pit2K = 145, .pit28A = 0, .pit28B = 146},
     .zPit28A = false,
 };
 

@@ -7,6 +7,7 @@
 #include "returns/common/KopieZalacznika.h"
 #include "returns/common/StronaRekordu.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace pit28b {
@@ -71,7 +72,9 @@ void ObliczPit28B(const PozycjePit28B& t, FormularzDane& fd, int zmieniona, bool
         for (int p = 11; p <= 22; ++p)
             przychod += w(p);
         fd.PSub(10 + b.przesuniecie, b.sub, przychod);
-        const Decimal udzial = w(9);
+        // A share is 0 to 100 %, as the page and the e-declaration take it; a file or an import
+        // may hold more.
+        const Decimal udzial = std::clamp(w(9), Decimal(), Decimal(100));
         for (int p = 23; p <= 35; ++p)
             fd.PSub(p + b.przesuniecie, b.sub, w(p - 13) * udzial / Decimal(100));
     }

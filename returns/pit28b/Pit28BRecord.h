@@ -40,7 +40,8 @@ inline constexpr PozycjePit28B kPit28B2019 = {.bloki = {{0, 1}, {0, 2}}, .sumy =
 void InicjalizujFormularzDanePIT28B(engine::FormularzDane& fd);
 
 // The copy's computation: identification, annex count, each partnership's revenue and the
-// taxpayer's share of it, and C.3. With `oblicz` false only the identification follows the set.
+// taxpayer's share of it (the share taken as 0 to 100 %), and C.3. With `oblicz` false only the
+// identification follows the set.
 void ObliczFormularzDanePIT28B(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 // The same computation on year layout `t`.
 void ObliczPit28B(const PozycjePit28B& t, engine::FormularzDane& fd, int zmieniona, bool oblicz);

@@ -517,7 +517,9 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         liczba(p_.liczbaPitD, pitDZTymZeznaniem() ? 1 : 0);
         liczba(p_.liczbaPit2K, pitDZTymZeznaniem() && z_.lPit2K ? 1 : 0);
         liczba(p_.liczbaPitM, naZeznaniu([&](int o) { return z_.lPitM[o] ? 1 : 0; }));
-        liczba(p_.liczbaPitO, naZeznaniu([&](int o) { return z_.nPit36PitO[o]; }));
+        // One PIT/O a return, with both spouses' columns: one left with the spouse from a
+        // separate return is neither counted nor sent.
+        liczba(p_.liczbaPitO, z_.nPit36PitO[urzedowa_]);
         liczba(p_.liczbaPitZG, naZeznaniu([&](int o) { return int(sections::WSZYSTKIEPITZG(z_, o, 1).size()); }));
         liczba(p_.liczbaPitBR, naZeznaniu([&](int o) { return z_.nPit36PitBR[o]; }));
         liczba(p_.liczbaPitDS, naZeznaniu([&](int o) { return z_.nPit36PitDS[o]; }));

@@ -166,7 +166,7 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
         if (!t_.ikze) return;
         const suite::Decimal limit = stale_.deductions.ikzeYearly;
         if (zmieniona_ == t_.ikze && suite::numberValue(fd_.Pole(t_.ikze)) > limit &&
-            engine::session().POKAZUJ_INFORMACJE)
+            engine::session().pokazujNotatki())
             suite::POWIADOMIENIE(zeznania::komunikatIkze(t_.ikze, limit));
         fd_.Ogr(t_.ikze, limit);
     }

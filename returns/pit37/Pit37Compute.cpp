@@ -214,9 +214,9 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
     }
 
     void liczbyZalacznikow() {
-        int pitO = z_.nPit37PitO[skladajacy_];
-        if (malzonek_ > 0) pitO += z_.nPit37PitO[malzonek_];
-        fd_.T(p_.liczbaPitO, QString::number(pitO));
+        // The return's own PIT/O, which carries both spouses' columns; one left with the spouse
+        // from a separate return is neither counted by the return nor sent with it.
+        fd_.T(p_.liczbaPitO, QString::number(z_.nPit37PitO[skladajacy_]));
         fd_.T(p_.liczbaPitD, flaga(pitDZTymZeznaniem()));
         fd_.T(p_.liczbaPit2K, flaga(pitDZTymZeznaniem() && z_.lPit2K));
     }

@@ -93,7 +93,9 @@ class ObliczeniePit38 : zeznania::ObliczenieZeznania {
 
     void doZaplaty() {
         const KwotaDoZaplaty& k = t_.doZaplaty;
-        fd_.P(k.niepobrany, W(k.niepobrany));
+        // The uncollected lump-sum tax is taken in whole złoty, halves up (art. 63 § 1 of the tax
+        // ordinance), as its caption asks.
+        fd_.P(k.niepobrany, calculators::PITX2ZAOKRAGLIJDOZLOTOWKI(W(k.niepobrany)));
         fd_.Ogr(k.zaplaconyZagranica, W(k.ryczaltZagranica));
         const Decimal roznica = W(k.ryczaltZagranica) - W(k.zaplaconyZagranica);
         fd_.NZero(k.roznica, t_.roznicaWZlotych ? calculators::PITX2ZAOKRAGLIJDOZLOTOWKI(roznica) : roznica);

@@ -31,8 +31,8 @@ struct WalutyWirtualne {
     Opodatkowanie podatek;
 };
 
-// The amount to pay: the lump-sum tax the payer did not collect, the lump-sum tax on foreign
-// revenue, the tax paid abroad on it, their difference and the total.
+// The amount to pay: the lump-sum tax the payer did not collect (taken in whole złoty), the
+// lump-sum tax on foreign revenue, the tax paid abroad on it, their difference and the total.
 struct KwotaDoZaplaty {
     int niepobrany, ryczaltZagranica, zaplaconyZagranica, roznica, razem;
 };

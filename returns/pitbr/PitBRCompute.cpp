@@ -149,11 +149,12 @@ class ObliczeniePitBR {
                 for (int n = 63; n <= t_.ostatniaJednostki; ++n)
                     for (int s = 1; s <= 3; ++s)
                         f->TSub(n, s, QString());
-        // An allowance below 0 allows nothing: no deduction is stored negative.
+        // An allowance below 0 allows nothing, and a row below 0 (from a file) deducts nothing
+        // and frees no room for the rows after it: no deduction is stored negative.
         Decimal pozostalo = std::max(pierwszej(37) + pierwszej(41) - pierwszej(47), Decimal());
         for (FormularzDane* f : kopie)
             for (int n : {48, 49, 50, 51, 55, 56, 57, 58}) {
-                f->P(n, std::min(pozostalo, f->W(n)));
+                f->P(n, std::clamp(f->W(n), Decimal(), pozostalo));
                 pozostalo -= f->W(n);
             }
         for (FormularzDane* f : kopie)

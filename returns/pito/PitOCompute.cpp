@@ -230,13 +230,13 @@ class ObliczeniePitO {
             doReszty(q);
             if (q != b_.inne + d) R -= W(q);
         }
-        if (engine::session().POKAZUJ_INFORMACJE && przekroczono)
+        if (engine::session().pokazujNotatki() && przekroczono)
             suite::POWIADOMIENIE(QStringLiteral("Suma kwot wszystkich odliczeń nie może przekroczyć wysokości "
                                                 "dochodu. Program automatycznie skorygował odpowiednią kwotę.") +
                                  kWylaczInformacje);
         const int ikze = b_.ikze + d;
         if (liczony(ikze)) {
-            if (zmieniona_ == ikze && W(ikze) > limity_.ikzeYearly && engine::session().POKAZUJ_INFORMACJE)
+            if (zmieniona_ == ikze && W(ikze) > limity_.ikzeYearly && engine::session().pokazujNotatki())
                 suite::POWIADOMIENIE(zeznania::komunikatIkze(zmieniona_, limity_.ikzeYearly));
             fd_.Ogr(ikze, limity_.ikzeYearly);
         }
@@ -252,9 +252,7 @@ class ObliczeniePitO {
 
     // The rows a return does not deduct from its income (art. 30c ust. 2 for PIT-36L) keep what
     // was typed but count as 0, with a note when typed.
-    bool liczony(int q) const {
-        return !zeznanie_ || zeznanie_->tylkoWiersze.empty() || zawiera(zeznanie_->tylkoWiersze, q);
-    }
+    bool liczony(int q) const { return !zeznanie_ || zeznanie_->liczy(q); }
     bool pominiety(int q) {
         if (liczony(q)) return false;
         fd_.Ogr(q, Decimal());
@@ -310,7 +308,7 @@ class ObliczeniePitO {
             fd_.Ogr(n, S);
         }
         if ((zmieniona_ == u || zmieniona_ == u + 1) && N == 1 && z_.nSklada != 1 &&
-            engine::session().POKAZUJ_INFORMACJE)
+            engine::session().pokazujNotatki())
             suite::POWIADOMIENIE(kNotaJednoDziecko + kWylaczInformacje);
         // The spouses' common limit: the position being edited may take all of it.
         const Decimal S = S1 + S2;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -27,6 +28,12 @@ struct ZeznanieDlaPitO {
     bool tylkoNip;                         // the return knows a NIP only: so does its annex
     std::span<const int> tylkoWiersze;     // the rows of part B that lower its income; empty: all
     std::span<const int> zerowane;         // rows of part B written 0 for it (both columns)
+
+    // Whether row `wiersz` of part B lowers this return's income.
+    bool liczy(int wiersz) const {
+        return tylkoWiersze.empty() ||
+               std::find(tylkoWiersze.begin(), tylkoWiersze.end(), wiersz) != tylkoWiersze.end();
+    }
 };
 
 // Part B, deductions from income; taxpayer's column (the spouse's is one higher).

@@ -99,14 +99,16 @@ QList<Decimal> OBLICZSUMYPITZ(FormularzZestawienie& z, int osoba, const QString&
         return {0, 0, 0, 0, 0};
     }
     const bool czescBWUzyciu = zeznanie == QLatin1String("PIT36") && z.nPit36Opcja[osoba] == 0;
-    if (zPitB && zeznania::kopiiNaZeznaniu(z, osoba, zeznanie, &FormularzZestawienie::nPit36PitB,
-                                           &FormularzZestawienie::nPit36LPitB) > 0) {
-        if (auto* pitB = z.registry().service<zeznania::UslugiPitB>()) {
-            const QList<Decimal> sumy = pitB->OBLICZSUMYPITB(z, osoba, zeznanie);
-            const int pierwsza = czescBWUzyciu ? kPitBWCzesciB : poz.pierwszaC;
-            for (int k = 0; k < 4; ++k)
-                fd->P(pierwsza + k, k < sumy.size() ? sumy[k] : Decimal());
-        }
+    if (zPitB) {
+        // Without a PIT/B copy on the return the totals are 0: a detached copy's figures go too.
+        QList<Decimal> sumy;
+        if (zeznania::kopiiNaZeznaniu(z, osoba, zeznanie, &FormularzZestawienie::nPit36PitB,
+                                      &FormularzZestawienie::nPit36LPitB) > 0)
+            if (auto* pitB = z.registry().service<zeznania::UslugiPitB>())
+                sumy = pitB->OBLICZSUMYPITB(z, osoba, zeznanie);
+        const int pierwsza = czescBWUzyciu ? kPitBWCzesciB : poz.pierwszaC;
+        for (int k = 0; k < 4; ++k)
+            fd->P(pierwsza + k, k < sumy.size() ? sumy[k] : Decimal());
     }
     return czescBWUzyciu ? czescB(*fd, zmieniona, poz) : czescC(*fd, poz);
 }

@@ -39,9 +39,9 @@ inline constexpr PozycjePitZ kPitZ2019 = {SekcjaIP{18, 19, 20, 21}, {22, 23, 24,
 // income, loss and the exempt income (five numbers). Part B when the return is PIT-36 with the
 // exemption this year (the set's nPit36Opcja 0), else part C; the other part is cleared.
 // `zmieniona` is the position just typed (it keeps its value in a split pair). With
-// `zPitB` the person's PIT/B totals replace part B's or part C's first four positions, but only
-// when the person has PIT/B copies on that return. Without the annex: a failure message, no
-// change, five zeros.
+// `zPitB` the person's PIT/B totals on that return replace part B's or part C's first four
+// positions, 0 when the person has no PIT/B copy there. Without the annex: a failure message,
+// no change, five zeros.
 QList<suite::Decimal> OBLICZSUMYPITZ(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie,
                                      int zmieniona = 0, bool zPitB = true, const PozycjePitZ& poz = kPitZ2019);
 

@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QDialog>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -100,7 +101,8 @@ KrokKreatora& KrokKreatora::utworz() {
     return *this;
 }
 
-Kreator::Kreator(QString tytul) : tytul_(std::move(tytul)) {}
+Kreator::Kreator(QString tytul, QString naglowek)
+    : tytul_(std::move(tytul)), naglowek_(std::move(naglowek)) {}
 
 namespace {
 // A step's widget that no window took over goes with its step.
@@ -285,6 +287,25 @@ void QtOknoKreatora::pokaz(Kreator& k) {
     auto* uklad = new QVBoxLayout(&d);
     // Narrow margins: a step's page is 530 wide and the window 545.
     uklad->setContentsMargins(7, 7, 7, 7);
+    // The wizard's heading over every step, parted from the step by a rule; a long one wraps
+    // rather than widen the window, which the steps size.
+    int poNaglowku = 0;
+    if (!k.naglowek().isEmpty()) {
+        auto* naglowek = new QLabel(k.naglowek());
+        naglowek->setObjectName(QStringLiteral("Naglowek"));
+        QFont f = naglowek->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.2);
+        naglowek->setFont(f);
+        naglowek->setWordWrap(true);
+        naglowek->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto* kreska = new QFrame;
+        kreska->setFrameShape(QFrame::HLine);
+        kreska->setFrameShadow(QFrame::Sunken);
+        uklad->addWidget(naglowek);
+        uklad->addWidget(kreska);
+        poNaglowku = 2;
+    }
     QWidget* strona = nullptr;
     auto* przyciski = new QHBoxLayout;
     auto* wstecz = new QPushButton(QStringLiteral("< &Wstecz"));
@@ -316,6 +337,7 @@ void QtOknoKreatora::pokaz(Kreator& k) {
             return;
         }
         KrokKreatora* krok = k.oKrok();
+        QPointer<QWidget> fokus;
         // The page takes the step's widget with it; a step built again makes a new one.
         delete strona;
         strona = new QWidget;
@@ -345,13 +367,16 @@ void QtOknoKreatora::pokaz(Kreator& k) {
                 s->addWidget(n);
             }
             if (QWidget* e = krok->element()) {
+                fokus = e->focusWidget();
                 e->setParent(strona);
                 s->addWidget(e, 1);
             }
             dalej->setText(krok->ostatni() ? QStringLiteral("&Zakończ") : QStringLiteral("&Dalej >"));
         }
         s->addStretch(1);
-        uklad->insertWidget(0, strona, 1);
+        uklad->insertWidget(poNaglowku, strona, 1);
+        // The widget the step gave the focus before it had a window keeps it here.
+        if (fokus) fokus->setFocus();
         wstecz->setEnabled(k.mozeWstecz());
         dalej->setEnabled(k.mozeDalej());
     };

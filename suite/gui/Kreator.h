@@ -102,7 +102,8 @@ class KrokKreatora {
 
 class Kreator {
   public:
-    explicit Kreator(QString tytul = {});
+    // The window's title and the heading shown above the steps (none when empty).
+    explicit Kreator(QString tytul = {}, QString naglowek = {});
     virtual ~Kreator();
     Kreator(const Kreator&) = delete;
     Kreator& operator=(const Kreator&) = delete;
@@ -131,6 +132,7 @@ class Kreator {
     bool otwarty() const { return otwarty_; }
     bool anulowany() const { return anulowany_; }
     const QString& tytul() const { return tytul_; }
+    const QString& naglowek() const { return naglowek_; }
     // The window's size in logical units; none leaves it to the steps' contents.
     void ustawRozmiar(QSize rozmiar) { rozmiar_ = rozmiar; }
     QSize rozmiar() const { return rozmiar_; }
@@ -153,6 +155,7 @@ class Kreator {
         std::function<void()> ponownie;
     };
     QString tytul_;
+    QString naglowek_;
     QSize rozmiar_;
     std::unique_ptr<KrokKreatora> krok_;
     std::vector<std::unique_ptr<KrokKreatora>> stare_; // kept while their blocks run

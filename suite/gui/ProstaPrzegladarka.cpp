@@ -197,13 +197,11 @@ void TXProstaPrzegladarka::zniszczOknoWyszukiwania() {
             oThread->deleteLater();
             oThread = nullptr;
         }
+        // The list stays as the search left it, each row where the user saw it: a click aimed
+        // at a found row takes that row, whenever it lands. The next search brings the rest back.
         delete oknoWyszukiwania;
         oknoWyszukiwania = nullptr;
         wyszukaj = nullptr;
-        const int znaleziony = biezacyRekord();
-        filtruj({});
-        ustawBiezacy(znaleziony);
-        RefreshAll();
     }
     stworzOknoInformacjiNaFocusie(maFocus_);
 }
@@ -238,7 +236,8 @@ bool TXProstaPrzegladarka::eventFilter(QObject* o, QEvent* e) {
         case QEvent::KeyPress:
             // Keys the search uses stay with it: the table's own type-ahead would move the
             // cursor away from the record found, and Escape would close the wizard.
-            return keyboard(key::fromEvent(*static_cast<QKeyEvent*>(e)));
+            if (keyboard(key::fromEvent(*static_cast<QKeyEvent*>(e)))) return true;
+            break;
         case QEvent::FocusIn:
             SetInputFocus();
             break;

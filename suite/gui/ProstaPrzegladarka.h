@@ -2,8 +2,9 @@
 // offices, public-benefit organisations, agricultural branches). It opens its table by name,
 // lists its records and searches as the user types: a search box over the first column's
 // heading shows the typed text and the list narrows to the records whose search field holds
-// it anywhere (case ignored); after a pause without typing the box goes and the full list
-// returns with the cursor on the record found. While no search runs a hint box says what to do.
+// it anywhere (case ignored); after a pause without typing the box goes, the list staying as it
+// was narrowed, until the next search (Escape or Backspace alone gives every record again).
+// While no search runs a hint box says what to do.
 #pragma once
 
 #include "suite/gui/PrzegladarkaKreator.h"
@@ -57,7 +58,7 @@ class TXProstaPrzegladarka : public PrzegladarkaKreatorBaza {
     void RefreshAll();
     void SetInputFocus();
     void killInputFocus();
-    // Ends a running search: the full list, the cursor left on the record found.
+    // Ends a running search: the next key starts a new one; the rows shown stay.
     void zniszczOknoWyszukiwania();
     // Puts the cursor on a record (the first row when it is not listed) and reports it.
     void ustawBiezacy(int rekord);

@@ -2,7 +2,10 @@
 
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -88,10 +91,65 @@ PrzegladarkaKreatorBaza::PrzegladarkaKreatorBaza(QWidget* rodzic)
                          nPos = i.isValid() ? i.row() + 1 : 0;
                          colPos = i.isValid() ? i.column() + 1 : 0;
                      });
-    QObject::connect(widok_, &QTableView::activated, this, [this](const QModelIndex& i) {
-        nPos = i.row() + 1;
-        if (itemSelected) itemSelected(nPos);
-    });
+    // A double click, or the style's single click.
+    QObject::connect(widok_, &QTableView::activated, this, [this](const QModelIndex& i) { wybierz(i); });
+    widok_->installEventFilter(this);
+    widok_->viewport()->installEventFilter(this);
+}
+
+bool PrzegladarkaKreatorBaza::obrazek(const QModelIndex& i) const {
+    return i.isValid() && i.column() < static_cast<int>(kolumny_.size()) &&
+           kolumny_[static_cast<size_t>(i.column())].obrazek;
+}
+
+bool PrzegladarkaKreatorBaza::wybierz(const QModelIndex& i) {
+    if (!i.isValid()) return false;
+    nPos = i.row() + 1;
+    colPos = i.column() + 1;
+    return itemSelected && itemSelected(nPos);
+}
+
+bool PrzegladarkaKreatorBaza::eventFilter(QObject* o, QEvent* e) {
+    // Enter on a row (not one a cell editor passes on).
+    if (o == widok_ && e->type() == QEvent::KeyPress && !oXbp) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // Taken, the key ends here; otherwise it goes on to the window (its default button).
+            e->setAccepted(wybierz(widok_->currentIndex()));
+            return true;
+        }
+    }
+    if (o == widok_->viewport()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            wcisniety_ = m->button() == Qt::LeftButton
+                             ? QPersistentModelIndex(widok_->indexAt(m->position().toPoint()))
+                             : QPersistentModelIndex();
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            // A click on a picture opens what it stands for (unless the style makes every click
+            // choose a row); the press made its cell current.
+            const auto* m = static_cast<QMouseEvent*>(e);
+            const QPersistentModelIndex i = wcisniety_;
+            wcisniety_ = QPersistentModelIndex();
+            if (m->button() == Qt::LeftButton && obrazek(i) &&
+                widok_->indexAt(m->position().toPoint()) == i &&
+                !widok_->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, widok_))
+                wybierz(i);
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            // Its first click opened it already.
+            if (obrazek(widok_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()))) return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 PrzegladarkaKreatorBaza::~PrzegladarkaKreatorBaza() {

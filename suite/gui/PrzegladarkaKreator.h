@@ -56,8 +56,10 @@ class PrzegladarkaKreatorBaza : public QWidget {
     // The cell editor open now.
     QPointer<QWidget> oXbp;
 
-    // Hooks: a row chosen (double click or Enter), any row changed by an editor.
-    std::function<void(int wiersz)> itemSelected;
+    // Hooks: a row chosen (Enter, a double click, a click on a picture cell), true when the
+    // owner acted on it, which keeps the key that chose it from the window around; any row
+    // changed by an editor.
+    std::function<bool(int wiersz)> itemSelected;
     std::function<void()> upDate;
     // Repaints after the rows changed outside.
     void odswiez();
@@ -79,14 +81,20 @@ class PrzegladarkaKreatorBaza : public QWidget {
     };
     const std::vector<Kolumna>& kolumny() const { return kolumny_; }
 
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
   private:
     class Model;
     class Delegat;
+    bool wybierz(const QModelIndex& i);
+    bool obrazek(const QModelIndex& i) const;
     std::vector<Kolumna> kolumny_;
     // Row count as of the last odswiez: the view may ask for it while a subclass is being destroyed.
     int wierszy_ = 0;
     Model* model_;
     QTableView* widok_;
+    QPersistentModelIndex wcisniety_; // the cell a left button went down on
 };
 
 template <class W> class PrzegladarkaKreator : public PrzegladarkaKreatorBaza {

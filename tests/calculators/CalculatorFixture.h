@@ -163,6 +163,11 @@ class Kalkulatory : public testsupport::ProgramTest {
         w.Zmiana(w.nr, n, nullptr, nullptr);
     }
     int zamknij() { return engine::ZAKONCZSUMATOR(*otwarte(), nullptr, nullptr); }
+    // Whether the window lies right under the row of field `n` of page `s` it was opened from:
+    // its top edge 10 under the field's frame, which leaves the field and its caption in sight.
+    void expectPodWierszem(const engine::Sumator& w, int s, int n) const {
+        EXPECT_NEAR((w.YY + w.wYY) * w.pY / w.wY, strona(s).pole(n)->_pos.y() - 10, 1e-9);
+    }
 
     std::shared_ptr<engine::FormularzZestawienie> set;
     std::shared_ptr<PitZGStala> pitZG;

@@ -58,8 +58,7 @@ TEST_F(PitX1, OpeningRewritesThePositionFromTheStoredAmounts) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->pole(1)->tresc, QStringLiteral("10.10"));
     EXPECT_EQ(dane().W(353), kwota("16.10"));
-    // The window lies 80 under the main field and covers it.
-    EXPECT_DOUBLE_EQ(w->YY * w->pY / w->wY, strona(6).pole(8)->pos.y() - 80);
+    expectPodWierszem(*w, 6, 8);
     strona(6).FormSum = w;
     strona(6).AktSum = true;
     zamknij();
@@ -195,7 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
 struct X2Start {
     int mode, pole;
     int pozycja, startowe;
-    double podPolem; // how far the window's bottom lies under the field of the position
 };
 
 class PitX2Placement : public PitX1, public ::testing::WithParamInterface<X2Start> {};
@@ -206,15 +204,14 @@ TEST_P(PitX2Placement, OpensOnTheClickedRowsFieldUnderItsPosition) {
     engine::Sumator* w = otworzOkno(6, c.pole);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->aktPole, c.startowe);
-    const double pole = strona(6).pole(dane().Sub(c.pozycja, 1)->nPole)->pos.y();
-    EXPECT_DOUBLE_EQ(w->YY * w->pY / w->wY, pole - c.podPolem);
+    expectPodWierszem(*w, 6, c.pole);
     wpisz(1, QStringLiteral("100"));
     EXPECT_EQ(dane().W(c.pozycja), suite::Decimal(19));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PitX2Placement,
-                         ::testing::Values(X2Start{1, 10, 355, 1, 320}, X2Start{1, 12, 355, 5, 240},
-                                           X2Start{2, 11, 356, 1, 320}, X2Start{2, 13, 356, 5, 240}));
+                         ::testing::Values(X2Start{1, 10, 355, 1}, X2Start{1, 12, 355, 5}, X2Start{2, 11, 356, 1},
+                                           X2Start{2, 13, 356, 5}));
 
 TEST_F(PitX1, PitX2OpeningRederivesTheUnlimitedPartOfTheFirstKindOnly) {
     zestaw(1);
@@ -300,7 +297,7 @@ TEST_F(PitX2_98, StartsByTheClickedFieldAndAsksTheAnnexesOfThePerson) {
     engine::Sumator* w = otworzOkno(1, 32);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->aktPole, 4);
-    EXPECT_DOUBLE_EQ(w->YY * w->pY / w->wY, 495);
+    expectPodWierszem(*w, 1, 32);
     EXPECT_FALSE(w->pole(4)->editable);
     ASSERT_FALSE(pitZG->pytania.isEmpty());
     EXPECT_EQ(pitZG->pytania.last(), std::make_pair(1, QStringLiteral("PIT38")));
@@ -358,7 +355,7 @@ TEST_F(DochodZagranica, OpeningReplacesATypedIncomeAndSecondPageClosesThroughThe
     engine::Sumator* w = engine::ZROBSUMATOR(96, 2, 6);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(dane().W(36), suite::Decimal(300));
-    EXPECT_DOUBLE_EQ(w->YY * w->pY / w->wY, strona(2).pole(6)->pos.y() - 85);
+    expectPodWierszem(*w, 2, 6);
     strona(2).FormSum = w;
     strona(2).AktSum = true;
     const int przed = obliczeniaPitZG();

@@ -126,13 +126,13 @@ TEST_P(WEdycji, PitX2OnPit36LStartsOnTheClickedRowBelowItsPosition) {
     otworz(QStringLiteral("PIT36L"), kTypPit36L, 2, {{{1, n}, 99}, {{1, n + 1}, 99}, {{1, n + 2}, 99}});
     const struct {
         int pole, startowe;
-        double podPolem;
-    } wiersze[] = {{n, 1, 320}, {n + 1, 5, 240}, {n + 2, 10, 160}};
+    } wiersze[] = {{n, 1}, {n + 1, 5}, {n + 2, 10}};
     for (const auto& c : wiersze) {
         engine::Sumator* w = otworzOkno(1, c.pole);
         ASSERT_NE(w, nullptr) << c.pole;
         EXPECT_EQ(w->aktPole, c.startowe) << c.pole;
-        EXPECT_DOUBLE_EQ(w->YY * w->pY / w->wY, strona(1).pole(n)->pos.y() - c.podPolem) << c.pole;
+        SCOPED_TRACE(c.pole);
+        expectPodWierszem(*w, 1, c.pole);
         zamknij();
     }
     otworzOkno(1, n);

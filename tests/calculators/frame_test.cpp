@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić PIT/ZG."},
                   0, 0},
         UkladCase{"FormWithoutWindowsOnlyFills", 8, 5, 1, 1, {}, 0, 0},
-        UkladCase{"CalculatorOnAnyForm", 2, 96, 2, 1, {"Przychód", "Koszt"}, 0, 0}),
+        // A calculator names itself in its title band first; no form shown, no position.
+        UkladCase{"CalculatorOnAnyForm", 2, 96, 2, 1, {"Kalkulator dochodu z zagranicy", "Przychód", "Koszt"}, 0, 0}),
     [](const ::testing::TestParamInfo<UkladCase>& i) { return std::string(i.param.nazwa); });
 
 class Dispatch : public Kalkulatory {};

@@ -123,6 +123,14 @@ inline QStringList flatPositions(const suite::xml::Element& e) {
     return out;
 }
 
+// The qualified names of an element's children, in order.
+inline QStringList childNames(const suite::xml::Element& e) {
+    QStringList out;
+    for (const suite::xml::Element& c : e.children())
+        out << c.name();
+    return out;
+}
+
 // An annex made by its form's e-declaration standing alone, under the creation parameter: its
 // subject's role attribute and children ("etd:NIP=..."), empty without a subject, and its
 // positions.

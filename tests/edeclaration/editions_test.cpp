@@ -135,15 +135,13 @@ struct Body : edeclaration::EDeklaracjaWspolne {
     using EDeklaracjaWspolne::EDeklaracjaWspolne;
 };
 
-TEST(EditionNotes, RequiredContentNoteRepeatsOnlyIn2018AndLandsInTheMainReturn) {
-    const QString note = QStringLiteral("Pole gminy wymaga uzupełnienia.");
-    struct Case {
-        int year;
-        QStringList notes;
-    };
-    const Case cases[] = {{2018, {note, note}}, {2019, {note}}};
-    for (const Case& c : cases) {
-        Opened o(byYear(c.year));
+// However often and from whichever part of the document a note is asked for, the document lists
+// it once, in the main return's notes; in both editions.
+TEST(EditionNotes, ANoteStandsOnceAndLandsInTheMainReturn) {
+    const QString gmina = QStringLiteral("Pole gminy wymaga uzupełnienia.");
+    const QString urzad = QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego.");
+    for (int year : {2018, 2019}) {
+        Opened o(byYear(year));
         auto z = o.env.setWith(1, &engine::FormularzZestawienie::lPit37);
         engine::FormularzDane* fd = z->ZnajdzFormularz(1, QStringLiteral("PIT37"));
         ASSERT_NE(fd, nullptr);
@@ -151,11 +149,14 @@ TEST(EditionNotes, RequiredContentNoteRepeatsOnlyIn2018AndLandsInTheMainReturn) 
         auto annex = std::make_unique<Body>(fd);
         Body* a = annex.get();
         main.DodajZalacznik(std::move(annex));
-        a->WymaganaTresc(QStringLiteral("  "), note);
-        a->WymaganaTresc(QString(), note);
-        a->WymaganaTresc(QStringLiteral("Gmina"), note);
-        EXPECT_EQ(main.aUwagi, c.notes) << c.year;
-        EXPECT_TRUE(a->aUwagi.isEmpty()) << c.year;
+        a->WymaganaTresc(QStringLiteral("  "), gmina);
+        a->WymaganaTresc(QString(), gmina);
+        a->WymaganaTresc(QStringLiteral("Gmina"), gmina);
+        main.WymaganaWartoscNiezerowa(QStringLiteral("0"), urzad);
+        a->WymaganaWartoscNiezerowa(QString(), urzad);
+        main.WymaganaTresc(QString(), gmina);
+        EXPECT_EQ(main.aUwagi, (QStringList{gmina, urzad})) << year;
+        EXPECT_TRUE(a->aUwagi.isEmpty()) << year;
     }
 }
 

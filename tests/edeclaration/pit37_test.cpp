@@ -196,7 +196,9 @@ TEST_F(Pit37, UnknownOrNearOfficeNameGivesNoCodeAndANote) {
         compose(1, false);
         form()->T(9, QString::fromUtf8(office));
         EDeklaracjaPit37& e = build();
-        EXPECT_EQ(e.oNaglowek->cKodUrzedu, QStringLiteral("0")) << office;
+        EXPECT_EQ(e.oNaglowek->cKodUrzedu, QString()) << office;
+        EXPECT_FALSE(e.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek")).firstChild(QStringLiteral("KodUrzedu")))
+            << office << ": no office has the code 0";
         EXPECT_EQ(e.aUwagi, QStringList{QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego.")}) << office;
         EXPECT_TRUE(e.PobierzNazweDoListy().endsWith(QLatin1String(" (UWAGI)")));
     }

@@ -126,8 +126,9 @@ struct Subjects2018 : Subjects {
     Subjects2018() : Subjects(editions::edition2018()) {}
 };
 
-// The 2018 program notes only a Polish address's voivodeship, county and commune.
-TEST_F(Subjects2018, OnlyTheRegionsOfAPolishAddressAddNotes) {
+// The 2018 program checks no schema before sending, so its notes name every missing item as the
+// 2019 one's do; the address notes say whose address by the person's index.
+TEST_F(Subjects2018, MissingItemsAreNotedAsIn2019) {
     FormularzDane* fd = pit37(2); // the spouse files it: "małżonka" is the filer, "podatnika" the other
     z->aDaneOsobowe[1][14] = z->aDaneOsobowe[2][14] = QString();
     edeclaration::EDeklaracjaPit37 e(fd);
@@ -136,12 +137,18 @@ TEST_F(Subjects2018, OnlyTheRegionsOfAPolishAddressAddNotes) {
     EDeklaracjaAdres adres, innego;
     edeclaration::EDEKUTILS_WYPELNIJPODMIOTADRES(e, adres, *fd);
     edeclaration::EDEKUTILS_WYPELNIJPODMIOTADRES_MALZONEK(e, innego, *fd);
-    EXPECT_EQ(e.aUwagi, (QStringList{"Pole województwa dla danych adresowych małżonka wymaga uzupełnienia.",
+    EXPECT_EQ(e.aUwagi, (QStringList{"Brak podanego NIP", "Brak nazwiska", "Brak daty urodzenia",
+                                     "Brak pierwszego imienia",
+                                     "Pole województwa dla danych adresowych małżonka wymaga uzupełnienia.",
                                      "Pole powiatu dla danych adresowych małżonka wymaga uzupełnienia.",
                                      "Pole gminy dla danych adresowych małżonka wymaga uzupełnienia.",
+                                     "Pole numeru domu dla danych adresowych małżonka wymaga uzupełnienia.",
+                                     "Pole kodu pocztowego dla danych adresowych małżonka wymaga uzupełnienia.",
                                      "Pole województwa dla danych adresowych podatnika wymaga uzupełnienia.",
                                      "Pole powiatu dla danych adresowych podatnika wymaga uzupełnienia.",
-                                     "Pole gminy dla danych adresowych podatnika wymaga uzupełnienia."}));
+                                     "Pole gminy dla danych adresowych podatnika wymaga uzupełnienia.",
+                                     "Pole numeru domu dla danych adresowych podatnika wymaga uzupełnienia.",
+                                     "Pole kodu pocztowego dla danych adresowych podatnika wymaga uzupełnienia."}));
     ASSERT_EQ(adres.oAdres->className(), QStringLiteral("EDeklaracjaAdresPolski"));
     EXPECT_EQ(static_cast<const edeclaration::EDeklaracjaAdresPolski&>(*adres.oAdres).cKodKraju,
               QStringLiteral("PL"))
@@ -157,23 +164,27 @@ TEST_F(Subjects2018, OnlyTheRegionsOfAPolishAddressAddNotes) {
     const auto& pl = dynamic_cast<const edeclaration::EDeklaracjaAdresPolski&>(*adres.oAdres);
     EXPECT_EQ(pl.cKodKraju, QStringLiteral("PL"));
     EXPECT_EQ(pl.cPoczta, QString());
-    EXPECT_TRUE(filled.aUwagi.isEmpty()) << filled.aUwagi.join(u'|').toStdString();
+    EXPECT_EQ(filled.aUwagi,
+              (QStringList{"Pole numeru domu dla danych adresowych małżonka wymaga uzupełnienia.",
+                           "Pole kodu pocztowego dla danych adresowych małżonka wymaga uzupełnienia."}));
 
     z->aDaneOsobowe[2][24] = QStringLiteral("Niemcy");
     z->aDaneOsobowe[2][21].clear();
     edeclaration::EDeklaracjaPit37 abroad(fd);
     edeclaration::EDEKUTILS_WYPELNIJPODMIOTADRES(abroad, adres, *fd);
     EXPECT_EQ(adres.oAdres->className(), QStringLiteral("EDeklaracjaAdresZagraniczny"));
-    EXPECT_TRUE(abroad.aUwagi.isEmpty());
+    EXPECT_TRUE(abroad.aUwagi.isEmpty()) << "a foreign address is noted for nothing";
 }
 
-TEST_F(Subjects2018, IdentificationIsFilledWithoutNotes) {
+TEST_F(Subjects2018, TheChosenIdentifierIsTheOneNoted) {
     struct Case {
         const char* forced;
         const char* item14;
         int choice;
+        const char* note;
     };
-    for (const Case& c : {Case{"NIP", "1", 0}, Case{"PESEL", "0", 1}, Case{"", "1", 1}, Case{"x", "", 0}}) {
+    for (const Case& c : {Case{"NIP", "1", 0, "Brak podanego NIP"}, Case{"PESEL", "0", 1, "Brak podanego PESEL"},
+                          Case{"", "1", 1, "Brak podanego PESEL"}, Case{"x", "", 0, "Brak podanego NIP"}}) {
         z = env.set();
         z->aDaneOsobowe[1][14] = QString::fromLatin1(c.item14);
         z->aDaneOsobowe[1][8] = QStringLiteral(" 15031980 ");
@@ -183,7 +194,8 @@ TEST_F(Subjects2018, IdentificationIsFilledWithoutNotes) {
         edeclaration::EDEKUTILS_WYPELNIJPODMIOTOSOBA(e, id, *fd, QString::fromLatin1(c.forced));
         EXPECT_EQ(id.nWyborNIPPESEL, c.choice) << c.forced << '/' << c.item14;
         EXPECT_EQ(id.cDataUrodzenia, QStringLiteral("1980-03-15"));
-        EXPECT_TRUE(e.aUwagi.isEmpty()) << "no NIP, PESEL or names, and still no note";
+        EXPECT_EQ(e.aUwagi, (QStringList{QString::fromLatin1(c.note), "Brak nazwiska", "Brak pierwszego imienia"}))
+            << c.forced << '/' << c.item14;
     }
 }
 

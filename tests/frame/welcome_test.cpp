@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, Welcome, ::testing::ValuesIn(kWelcomeCases),
 
 TEST(WelcomeStep, ShowsItsLinesAndChoices) {
     WelcomeController c;
-    frame::Poczatek p(c, editions::edition2019().texts.welcome);
+    frame::Poczatek p(c, editions::edition2019().texts.welcome, editions::edition2019().programTitle);
     ASSERT_NE(p.oKrok(), nullptr);
     EXPECT_EQ(p.oKrok()->linie().size(), 5);
     EXPECT_EQ(p.oKrok()->linie().first(), "Witamy w programie Taxalon 2019!");
@@ -78,17 +78,23 @@ TEST(WelcomeStep, ShowsItsLinesAndChoices) {
     EXPECT_EQ(p.tytul(), "Ekran powitalny");
 }
 
-// The greeting names the program that was started.
+// The greeting names the program that was started, and so does the window's heading.
 TEST(WelcomeStep, GreetsWithTheEditionsProgram) {
     struct FirstLine : suite::OknoKreatora {
-        void pokaz(suite::Kreator& k) override { line = k.oKrok()->linie().value(0); }
-        QString line;
+        void pokaz(suite::Kreator& k) override {
+            line = k.oKrok()->linie().value(0);
+            heading = k.naglowek();
+        }
+        QString line, heading;
     };
-    const std::pair<const suite::Edition&, QString> cases[] = {
-        {editions::edition2018(), "Witamy w programie Taxalon 2018!"},
-        {editions::edition2019(), "Witamy w programie Taxalon 2019!"},
+    const struct {
+        const suite::Edition& edition;
+        QString greeting, heading;
+    } cases[] = {
+        {editions::edition2018(), "Witamy w programie Taxalon 2018!", "Taxalon 2018"},
+        {editions::edition2019(), "Witamy w programie Taxalon 2019!", "Taxalon 2019"},
     };
-    for (const auto& [edition, greeting] : cases) {
+    for (const auto& [edition, greeting, heading] : cases) {
         auto window = std::make_unique<FirstLine>();
         FirstLine* seen = window.get();
         auto previous = suite::setOknoKreatora(std::move(window));
@@ -99,6 +105,7 @@ TEST(WelcomeStep, GreetsWithTheEditionsProgram) {
         frame::Program p(edition, std::move(setup));
         p.start({});
         EXPECT_EQ(seen->line, greeting);
+        EXPECT_EQ(seen->heading, heading);
         suite::setOknoKreatora(std::move(previous));
         engine::FORMULARZEINIT();
     }

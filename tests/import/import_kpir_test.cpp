@@ -140,6 +140,17 @@ template <class Env, int Rok> class ImportKsiegiRoku : public ::testing::Test {
         uruchom();
     }
     QString ostatni() const { return skrypt->kroki.value(skrypt->kroki.size() - 1); }
+    // The sole owner's rental of the year, 300 in March from the partners table and 200 in
+    // February from the rental register: revenue, or else costs.
+    void najemBezDrugiego(bool przychody) {
+        WspolnikKsiegi k;
+        (przychody ? k.najemPrzychody : k.najemKoszty)[2] = QStringLiteral("300");
+        wspolnicy({WspolnikTervalo{}}, {k});
+        const QString luty = QString::number(Rok) + QStringLiteral("0210");
+        testsupport::zapiszRejestr(rok(), "Najem", {{luty, luty, przychody ? 1 : 2, QStringLiteral("200")}});
+        zestaw(1, {true, false});
+        uruchom();
+    }
 
     FormularzDane& zeznanie(int osoba = 1, const char* kod = "PIT36") const {
         FormularzDane* f = z->ZnajdzFormularz(osoba, QString::fromLatin1(kod));
@@ -514,17 +525,19 @@ TEST_F(ImportKsiegi2019, AllSharesZero) {
     EXPECT_EQ(otwarte.at(0).first, 1) << "the return itself is opened";
 }
 
-TEST_F(ImportKsiegi2019, RentalNeedsRevenueAndCosts) {
-    for (const bool przychody : {true, false}) {
-        WspolnikKsiegi k;
-        (przychody ? k.najemPrzychody : k.najemKoszty)[2] = QStringLiteral("500");
-        wspolnicy({WspolnikTervalo{}}, {k});
-        zestaw(1, {true, false});
-        uruchom();
-        ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
-        EXPECT_EQ(zeznanie().Pole(91), QString()) << przychody;
-        EXPECT_EQ(zeznanie().Pole(92), QString()) << przychody;
-    }
+// Rental revenue without costs is rental income all the same: income is revenue less costs
+// (art. 9 ust. 2 of the income-tax act), costs 0. Revenue 300 + 200 gives 91 = 500, 92 = 0.
+// Costs without revenue write nothing.
+TEST_F(ImportKsiegi2019, RentalRevenueWithoutCosts) {
+    najemBezDrugiego(true);
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    EXPECT_EQ(zeznanie().W(91), D("500"));
+    EXPECT_EQ(zeznanie().Pole(92), QStringLiteral("0.00"));
+
+    najemBezDrugiego(false);
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    EXPECT_EQ(zeznanie().Pole(91), QString());
+    EXPECT_EQ(zeznanie().Pole(92), QString());
 }
 
 struct Zeznanie {
@@ -753,6 +766,21 @@ TEST_F(ImportKsiegi2018, AllSharesZeroOverwriteWritesZeros) {
     EXPECT_EQ(z->nPit36PitB[1], 0);
     EXPECT_EQ(z->ZnajdzFormularz(1, QStringLiteral("PIT36"))->W(57), Decimal());
     EXPECT_EQ(otwarte.back().first, 1) << "the return itself is opened";
+}
+
+// Rental revenue 300 + 200 without costs: 69 = 500, 70 = 0, income 71 = 500 - 0 = 500 (art. 9
+// ust. 2 of the income-tax act), loss 72 = 0. Costs without revenue write nothing.
+TEST_F(ImportKsiegi2018, RentalRevenueWithoutCosts) {
+    najemBezDrugiego(true);
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    EXPECT_EQ(zeznanie().W(69), D("500"));
+    EXPECT_EQ(zeznanie().Pole(70), QStringLiteral("0.00"));
+    EXPECT_EQ(zeznanie().W(71), D("500"));
+    EXPECT_EQ(zeznanie().Pole(72), QStringLiteral("0.00"));
+
+    najemBezDrugiego(false);
+    ASSERT_EQ(ostatni(), QStringLiteral("ImportowanieZakonczone")) << skrypt->linie.join(u'|').toStdString();
+    for (int p = 69; p <= 72; ++p) EXPECT_EQ(zeznanie().Pole(p), QString()) << p;
 }
 
 struct Zeznanie2018 {

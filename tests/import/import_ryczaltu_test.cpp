@@ -51,6 +51,14 @@ std::array<QString, 12> udzialy(const char* pierwsze, const char* drugie) {
     return u;
 }
 
+// {first month, share}: the share holds from that month to the next entry.
+std::array<QString, 12> udzialyOd(std::initializer_list<std::pair<int, const char*>> od) {
+    std::array<QString, 12> u;
+    for (const auto& [m, w] : od)
+        for (int i = m; i <= 12; ++i) u[std::size_t(i - 1)] = QString::fromLatin1(w);
+    return u;
+}
+
 class Ryczalt : public ::testing::Test {
   public:
     // The 2019 program's forms unless a fixture gives a year's.
@@ -427,17 +435,20 @@ INSTANTIATE_TEST_SUITE_P(
                              Decimal(9)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Rental at 8.5%: over 100000 of the whole firm's revenue the rest goes to 12.5%, but only when
-// the partner owns the whole firm.
+// Rental at 8.5%: 60 000 in January and 60 000 in February. The owner of the whole firm has
+// 8.5% on the year's first 100 000 and 12.5% above (art. 12 ust. 1 pkt 3 lit. a of the lump-sum
+// act): 33 = 100 000, 34 = 20 000; January 60 000 × 8.5% = 5 100, February
+// 40 000 × 8.5% + 20 000 × 12.5% = 3 400 + 2 500 = 5 900. A partner of a firm with others has
+// no rental rule here: all at 8.5%, 5 100 each month.
 TEST_F(Ryczalt, RentalThreshold) {
     const struct {
         const char* name;
         std::vector<const char*> udzialy; // of the first partner; a second partner when not empty
         bool drugi;
-        int p33, p34;
+        int p33, p34, p125, p126;
     } przypadki[] = {
-        {"whole firm", {}, false, 100000, 20000},
-        {"two partners, 100 in January and February only", {"100", "100", "50"}, true, 120000, 0},
+        {"whole firm", {}, false, 100000, 20000, 5100, 5900},
+        {"two partners, 100 in January and February only", {"100", "100", "50"}, true, 120000, 0, 5100, 5100},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.name);
@@ -456,8 +467,25 @@ TEST_F(Ryczalt, RentalThreshold) {
         zakonczone();
         EXPECT_EQ(pit28().WNOgr(33), Decimal(p.p33));
         EXPECT_EQ(pit28().WNOgr(34), Decimal(p.p34));
+        EXPECT_EQ(pit28().WNOgr(125), Decimal(p.p125));
+        EXPECT_EQ(pit28().WNOgr(126), Decimal(p.p126));
         EXPECT_TRUE(pit28().Pole(21).isEmpty() || pit28().WNOgr(21) == Decimal()) << "rental is not 8.5% trade";
     }
+}
+
+// The rental limit is the taxpayer's: the only partner of the firm at 50% all year, the firm's
+// rental 150 000 in January. The taxpayer's rental is 75 000, under the 100 000 of art. 12
+// ust. 1 pkt 3 lit. a of the lump-sum act: PIT-28/B takes the firm's 150 000 at 8.5% (13), and
+// January's lump sum is 75 000 × 8.5% = 6 375.
+TEST_F(Ryczalt, RentalLimitIsTheTaxpayersPart) {
+    najem = true;
+    wspolnicy.front().udzialy = udzialy("50", "50");
+    ewidencja = {{QStringLiteral("20190105"), QStringLiteral("150000"), 4}};
+    importuj();
+    zakonczone();
+    ASSERT_NE(pit28b(1, 1), nullptr);
+    EXPECT_EQ(pit28b(1, 1)->WNOgrSub(13, 1), Decimal(150000));
+    EXPECT_EQ(pit28().WNOgr(125), Decimal(6375));
 }
 
 // A month with contributions and no revenue: carried on, or lost when deducted month by month.
@@ -569,7 +597,9 @@ class Ryczalt2018 : public Ryczalt {
 
 // The whole firm's 8.5% as rental: 90 000 in January, 20 000 in February (10 000 of it above
 // the 100 000) and 5 000 in March, all above: PIT-28/A 14 = 100 000, 15 = 15 000, 10 = 0. The
-// lump sums keep 8.5%: 7 650, 1 700 and 425 at 126 to 128. The firm's place is its address.
+// lump sums take 12.5% above the year's 100 000 (art. 12 ust. 1 pkt 3 lit. a of the lump-sum
+// act): January 90 000 × 8.5% = 7 650, February 10 000 × 8.5% + 10 000 × 12.5% =
+// 850 + 1 250 = 2 100, March 5 000 × 12.5% = 625, at 126 to 128. The firm's place is its address.
 TEST_F(Ryczalt2018, RentalAboveTheThresholdGoesToTwelveAndAHalf) {
     najem = true;
     ewidencja = {zapis("20180110", "90000", 4), zapis("20180210", "20000", 4), zapis("20180310", "5000", 4)};
@@ -585,11 +615,85 @@ TEST_F(Ryczalt2018, RentalAboveTheThresholdGoesToTwelveAndAHalf) {
     EXPECT_EQ(a->Pole(6), QStringLiteral("Usługi"));
     EXPECT_EQ(a->Pole(7), QStringLiteral("Radom Krótka 5/3"));
     EXPECT_EQ(pit28().WNOgr(126), Decimal(7650));
-    EXPECT_EQ(pit28().WNOgr(127), Decimal(1700));
-    EXPECT_EQ(pit28().WNOgr(128), Decimal(425));
+    EXPECT_EQ(pit28().WNOgr(127), Decimal(2100));
+    EXPECT_EQ(pit28().WNOgr(128), Decimal(625));
     ASSERT_EQ(otwarte.size(), 1u);
     EXPECT_EQ(otwarte.front().first, 9);
     EXPECT_EQ(otwarte.front().second.osoba, 0);
+}
+
+// The only partner of the firm, whose share is 50% all year or changes, has the year's 100 000
+// of rental at 8.5% on the taxpayer's part, the rest at 12.5% (art. 12 ust. 1 pkt 3 lit. a of
+// the lump-sum act). PIT-28/A takes the taxpayer's part.
+// - 50% all year, the firm's 150 000 in January: 75 000, all at 8.5%: 14 = 75 000, 15 = 0;
+//   January 75 000 × 8.5% = 6 375.
+// - and 60 000 more in February: 30 000, 25 000 of it up to the limit: 14 = 100 000, 15 = 5 000;
+//   February 25 000 × 8.5% + 5 000 × 12.5% = 2 125 + 625 = 2 750.
+// - 50% to June and 100% from July, 150 000 in January and 50 000 in July: 75 000 + 50 000,
+//   one limit for the year: 14 = 100 000, 15 = 25 000; July 25 000 × 8.5% + 25 000 × 12.5% =
+//   2 125 + 3 125 = 5 250 (at 132).
+TEST_F(Ryczalt2018, RentalLimitIsTheTaxpayersPartForTheYear) {
+    const struct {
+        const char* name;
+        const char* odLipca; // the share from July
+        std::vector<Zapis> zapisy;
+        int p14, p15;
+        std::vector<std::pair<int, int>> kwoty; // PIT-28 position, lump sum
+    } przypadki[] = {
+        {"under the limit", "50", {zapis("20180110", "150000", 4)}, 75000, 0, {{126, 6375}}},
+        {"across it", "50", {zapis("20180110", "150000", 4), zapis("20180210", "60000", 4)}, 100000, 5000,
+         {{126, 6375}, {127, 2750}}},
+        {"share changing", "100", {zapis("20180110", "150000", 4), zapis("20180710", "50000", 4)}, 100000, 25000,
+         {{126, 6375}, {132, 5250}}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.name);
+        zestaw(1);
+        najem = true;
+        wspolnicy.front().udzialy = udzialy("50", p.odLipca);
+        ewidencja = p.zapisy;
+        importuj();
+        zakonczone();
+        const engine::FormularzDane* a = pit28a(1, z->nPit28Pit28A[1]);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->WNOgr(14), Decimal(p.p14));
+        EXPECT_EQ(a->WNOgr(15), Decimal(p.p15));
+        for (const auto& [poz, kwota] : p.kwoty) EXPECT_EQ(pit28().WNOgr(poz), Decimal(kwota)) << poz;
+    }
+}
+
+// The only partner of the firm whose share changes: every run goes to the one PIT-28/A row and
+// the row holds their sum. 3% revenue 10 000 in each month named:
+// - 50% to June, 100% from July; January and July: 8 = 5 000 + 10 000 = 15 000; lump sums
+//   5 000 × 3% = 150 (126) and 10 000 × 3% = 300 (132).
+// - 50%, 100% from May, 50% from September; January, May and September: 8 = 5 000 + 10 000 +
+//   5 000 = 20 000 (the share met again counted once); 150 (126), 300 (130), 150 (134).
+TEST_F(Ryczalt2018, ASoleOwnerWhoseShareChangesSumsItsRuns) {
+    const struct {
+        const char* name;
+        std::array<QString, 12> udzialy;
+        std::vector<Zapis> zapisy;
+        int p8;
+        std::vector<std::pair<int, int>> kwoty;
+    } przypadki[] = {
+        {"half then whole", udzialyOd({{1, "50"}, {7, "100"}}),
+         {zapis("20180110", "10000", 2), zapis("20180710", "10000", 2)}, 15000, {{126, 150}, {132, 300}}},
+        {"half, whole, half", udzialyOd({{1, "50"}, {5, "100"}, {9, "50"}}),
+         {zapis("20180110", "10000", 2), zapis("20180510", "10000", 2), zapis("20180910", "10000", 2)}, 20000,
+         {{126, 150}, {130, 300}, {134, 150}}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.name);
+        zestaw(1);
+        wspolnicy.front().udzialy = p.udzialy;
+        ewidencja = p.zapisy;
+        importuj();
+        zakonczone();
+        const engine::FormularzDane* a = pit28a(1, z->nPit28Pit28A[1]);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->WNOgr(8), Decimal(p.p8));
+        for (const auto& [poz, kwota] : p.kwoty) EXPECT_EQ(pit28().WNOgr(poz), Decimal(kwota)) << poz;
+    }
 }
 
 // Without rental 8.5% is row 10 and 14, 15 are 0; 2% has no place on PIT-28/A. January's lump

@@ -3,6 +3,7 @@
 #include "document/SetFile.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "import/Importowanie.h"
 #include "import/ImportowanieDO.h"
 #include "import/ImportowanieWybor.h"
 #include "suite/gui/PolaKreatora.h"
@@ -98,6 +99,30 @@ TEST(ImportWybor, ClosingTheChoiceRunsNothing) {
     ImportowanieWybor w({[&] { ++uruchomione; }, [&] { ++uruchomione; }});
     w.wykonaj(); // the script cancels at once
     EXPECT_EQ(uruchomione, 0);
+    suite::setOknoKreatora(std::move(poprzednie));
+}
+
+// Each import wizard's window: its title and the heading it gives for over its steps.
+TEST(ImportWindows, TitlesAndHeadings) {
+    testsupport::ScriptedEnv env;
+    env.start();
+    auto poprzednie = suite::setOknoKreatora(std::make_unique<suite::SkryptKreatora>());
+    std::shared_ptr<engine::FormularzZestawienie> z = env.set();
+    z->lPit28[1] = true;
+    engine::session().oAktywneZestawienie = z;
+    ImportowanieWybor wybor({[] {}, [] {}});
+    ImportowanieDO dane([] {});
+    importowanie::Importowanie import{importowanie::Otoczenie{}};
+    const std::tuple<const suite::Kreator&, QString, QString> okna[] = {
+        {wybor, "Importowanie", "Importowania"},
+        {dane, "Importowanie danych osobowych", "Importowania danych osobowych"},
+        {import, "Importowanie danych", "Importowanie danych"},
+    };
+    for (const auto& [k, tytul, naglowek] : okna) {
+        EXPECT_EQ(k.tytul(), tytul);
+        EXPECT_EQ(k.naglowek(), naglowek);
+    }
+    engine::session().oAktywneZestawienie.reset();
     suite::setOknoKreatora(std::move(poprzednie));
 }
 

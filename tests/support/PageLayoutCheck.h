@@ -157,6 +157,25 @@ inline bool drewAsAlone(const std::vector<engine::RecordingTarget::Op>& ops,
     });
 }
 
+// The page drew the last line of a paragraph where `write` draws it alone, at its height, and
+// set as narrow as the paragraph's line above it: a paragraph's lines are set alike.
+inline bool drewAsParagraphsLastLine(const std::vector<engine::RecordingTarget::Op>& ops,
+                                     const std::function<void(engine::PageWriter&)>& write) {
+    using Op = engine::RecordingTarget::Op;
+    const std::vector<Op> alone = drawnAlone(write);
+    const auto e = std::find_if(alone.begin(), alone.end(), [](const Op& o) { return o.kind == Op::Text; });
+    if (e == alone.end()) return false;
+    const auto o = std::find_if(ops.begin(), ops.end(), [&](const Op& x) {
+        return x.kind == Op::Text && x.a == e->a && x.text == e->text && x.font.height == e->font.height;
+    });
+    if (o == ops.end()) return false;
+    const Op* nad = nullptr;
+    for (const Op& x : ops)
+        if (x.kind == Op::Text && x.a.x() == o->a.x() && x.a.y() > o->a.y() && (!nad || x.a.y() < nad->a.y()))
+            nad = &x;
+    return nad && nad->font.height == o->font.height && nad->font.width == o->font.width;
+}
+
 // The ink of a drawn text (y upwards): its advance from the start point without the blanks
 // at its ends, and from the baseline up to the height of capitals, measured with the page font
 // as every target measures it.
@@ -200,39 +219,24 @@ inline QRectF body(const engine::RecordingTarget::Op& op, const QRectF& ink) {
 
 } // namespace detail
 
-// Every drawn text of a page that cannot be read whole, as the page prints (at a printer's
-// resolution, where narrowing a text is fine-grained and so leaves it widest): text that leaves
-// the printed sheet or the smallest box drawn around its start, that a rule crosses, whose
-// letters another text's glyphs reach into, that a rule beside it touches, that a field's
-// ground (as the screen paints a field) or a shade drawn after it covers, that runs into the
-// next text on its line, or a paragraph line set wider or narrower than the lines above and
-// below it. Accents, ascenders and descenders may reach into a neighbour's margin, as a form's
-// tight lines have them. Empty when all text fits.
-inline QStringList textsThatDoNotFit(engine::Formularz& page) {
+// Every text among the drawn `ops` that cannot be read whole: text that leaves `sheet` or the
+// smallest box drawn around its start, that a rule crosses, whose letters another text's glyphs
+// reach into, that a rule beside it touches, that a field's ground (`pola`, as the screen paints
+// a field) or a shade drawn after it covers, that runs into the next text on its line, or a
+// paragraph line set wider or narrower than the lines above and below it; each named by `name`.
+// `sx`, `sy`: drawing units per page unit (a tenth of a millimetre on paper). Accents, ascenders
+// and descenders may reach into a neighbour's margin, as a form's tight lines have them. Empty
+// when all text fits.
+inline QStringList textsThatDoNotFit(const std::vector<engine::RecordingTarget::Op>& ops, const QRectF& sheet,
+                                     const std::function<QString(const engine::RecordingTarget::Op&)>& name,
+                                     double sx = 1, double sy = 1,
+                                     const std::vector<std::pair<int, QRectF>>& pola = {}) {
     using Op = engine::RecordingTarget::Op;
     constexpr double kMargin = 0.5;
-    constexpr double kDruk = 8;
-    // In page units (a tenth of a millimetre on paper): how far another text's glyphs may reach
-    // into a text's letters, how much of them a field's ground or a shade may hide (a strip of
-    // a screen pixel at zoom 1 shows), and how near a rule may stand beside a letter (nearer, it
-    // reads as touching).
+    // In page units: how far another text's glyphs may reach into a text's letters, how much of
+    // them a field's ground or a shade may hide (a strip of a screen pixel at zoom 1 shows), and
+    // how near a rule may stand beside a letter (nearer, it reads as touching).
     constexpr double kSiegniecie = 1.5, kZakrycie = 3, kLuz = 2.5;
-    const double wX = page.wX, wY = page.wY;
-    page.wX *= kDruk;
-    page.wY *= kDruk;
-    engine::RecordingTarget target;
-    engine::pageSession().oDruk = nullptr;
-    page.oPSForm = &target;
-    page.X = page.Y = 0;
-    page.Tlo(page);
-    page.oPSForm = nullptr;
-    page.wX = wX;
-    page.wY = wY;
-    const std::vector<Op>& ops = target.ops;
-    const double sx = kDruk * wX / page.pX, sy = kDruk * wY / page.pY;
-    // The part of a page that lands on paper: the paper form's outer margins are not printed.
-    const QRectF printed(QPointF(142.3, 178.8), QPointF(1953.4, 2816));
-    const QRectF sheet(printed.x() * sx, printed.y() * sy, printed.width() * sx, printed.height() * sy);
     const auto inside = [](const QRectF& inner, const QRectF& outer) {
         return inner.left() >= outer.left() - kMargin && inner.right() <= outer.right() + kMargin &&
                inner.top() >= outer.top() - kMargin && inner.bottom() <= outer.bottom() + kMargin;
@@ -241,10 +245,6 @@ inline QStringList textsThatDoNotFit(engine::Formularz& page) {
     const auto zakrywa = [&](const QRectF& a, const QRectF& b, double w, double h) {
         const QRectF c = a.intersected(b);
         return !c.isEmpty() && c.width() >= w * sx && c.height() >= h * sy;
-    };
-    // Named by its start in page units.
-    const auto name = [&](const Op& t) {
-        return QStringLiteral("\"%1\" (%2, %3)").arg(t.text).arg(t.a.x() / sx, 0, 'f', 0).arg(t.a.y() / sy, 0, 'f', 0);
     };
     struct Tekst {
         std::size_t kolejnosc; // among the drawing's operations
@@ -283,17 +283,6 @@ inline QStringList textsThatDoNotFit(engine::Formularz& page) {
             edge(r.topLeft(), r.bottomLeft());
             edge(r.topRight(), r.bottomRight());
         }
-    }
-    // The ground the screen paints under a field's value.
-    std::vector<std::pair<int, QRectF>> pola;
-    for (int n = 1; n <= page.ilPole; ++n) {
-        const engine::CPole* f = page.pole(n);
-        if (!f) continue;
-        const auto naArkuszu = [&](QPointF pos, QSizeF size) {
-            return QRectF(pos.x() * sx, pos.y() * sy, size.width() * sx, size.height() * sy);
-        };
-        if (f->typ >= -1 && f->typ < 20) pola.emplace_back(n, naArkuszu(f->pos, f->size));
-        if (f->typ == 23) pola.emplace_back(n, naArkuszu(f->_pos, f->_size));
     }
     // How deep the glyphs of `a` reach into the letters of `b`.
     const auto siega = [&](const Tekst& a, const Tekst& b) {
@@ -360,6 +349,9 @@ inline QStringList textsThatDoNotFit(engine::Formularz& page) {
             if (!slowo(t.op->text) || !slowo(u.op->text)) continue;
             const Tekst& lewy = t.ink.left() <= u.ink.left() ? t : u;
             const Tekst& prawy = &lewy == &t ? u : t;
+            // A bracket opening against a word reads apart from it, as a form code and its
+            // variant print: "PIT-37(25)".
+            if (prawy.op->text.trimmed().startsWith(QLatin1Char('('))) continue;
             const double odstep = prawy.ink.left() - lewy.ink.right();
             const double spacjaLewego = engine::measureWith(lewy.op->font, QStringLiteral(" ")).width();
             const double spacjaPrawego = engine::measureWith(prawy.op->font, QStringLiteral(" ")).width();
@@ -408,6 +400,56 @@ inline QStringList textsThatDoNotFit(engine::Formularz& page) {
         }
     }
     return problems;
+}
+
+// What a page's (or a window's) background draws, in device units of its zoom, y upwards.
+inline std::vector<engine::RecordingTarget::Op> backgroundOps(engine::Formularz& f) {
+    engine::RecordingTarget target;
+    engine::DrawTarget* przed = f.oPSForm;
+    const double x = f.X, y = f.Y;
+    f.oPSForm = &target;
+    f.X = f.Y = 0;
+    f.Tlo(f);
+    f.oPSForm = przed;
+    f.X = x;
+    f.Y = y;
+    return target.ops;
+}
+
+// The same over what a page draws, as it prints (at a printer's resolution, where narrowing a
+// text is fine-grained and so leaves it widest), on the part of the sheet that lands on paper.
+inline QStringList textsThatDoNotFit(engine::Formularz& page) {
+    using Op = engine::RecordingTarget::Op;
+    constexpr double kDruk = 8;
+    const double wX = page.wX, wY = page.wY;
+    page.wX *= kDruk;
+    page.wY *= kDruk;
+    engine::pageSession().oDruk = nullptr;
+    const std::vector<Op> ops = backgroundOps(page);
+    page.wX = wX;
+    page.wY = wY;
+    const double sx = kDruk * wX / page.pX, sy = kDruk * wY / page.pY;
+    // The part of a page that lands on paper: the paper form's outer margins are not printed.
+    const QRectF printed(QPointF(142.3, 178.8), QPointF(1953.4, 2816));
+    const QRectF sheet(printed.x() * sx, printed.y() * sy, printed.width() * sx, printed.height() * sy);
+    // The ground the screen paints under a field's value.
+    std::vector<std::pair<int, QRectF>> pola;
+    const auto naArkuszu = [&](QPointF pos, QSizeF size) {
+        return QRectF(pos.x() * sx, pos.y() * sy, size.width() * sx, size.height() * sy);
+    };
+    for (int n = 1; n <= page.ilPole; ++n) {
+        const engine::CPole* f = page.pole(n);
+        if (!f) continue;
+        if (f->typ >= -1 && f->typ < 20) pola.emplace_back(n, naArkuszu(f->pos, f->size));
+        if (f->typ == 23) pola.emplace_back(n, naArkuszu(f->_pos, f->_size));
+    }
+    // Named by its start in page units.
+    return textsThatDoNotFit(
+        ops, sheet,
+        [&](const Op& t) {
+            return QStringLiteral("\"%1\" (%2, %3)").arg(t.text).arg(t.a.x() / sx, 0, 'f', 0).arg(t.a.y() / sy, 0, 'f', 0);
+        },
+        sx, sy, pola);
 }
 
 inline QStringList textsThatDoNotFit(Built& b) {
@@ -609,8 +651,9 @@ inline QStringList widgetTextsThatDoNotFit(QWidget& okno) {
     const auto textOf = [](const QWidget* w) -> std::optional<QString> {
         if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
         if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-        // A field the user types into scrolls its text; one that only shows a value must hold it.
-        if (const auto* e = qobject_cast<const QLineEdit*>(w); e && (e->isReadOnly() || !e->isEnabled()))
+        // A field scrolls its text while the user types into it; one that shows a value, typed
+        // before or not, must hold it.
+        if (const auto* e = qobject_cast<const QLineEdit*>(w); e && !e->hasFocus())
             return e->text();
         return std::nullopt;
     };

@@ -4,6 +4,7 @@
 
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
+#include "editions/2019/Edition2019.h"
 
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "frame/FrameContext.h"
@@ -300,13 +301,45 @@ TEST(KreatorDzieci, BackKeepsTheTypedRowsAndTheEndStepHasNoBack) {
     }
 }
 
-TEST(KreatorDzieci, NoReturnForTheReliefEndsAtOnceAndPit28IsNotOffered) {
-    Env env;
-    FormularzZestawienie& z = env.open(1, {"1:PIT28"});
-    play(env, {{1}, {}, {Ruch::Dalej}});
-    EXPECT_EQ(env.okno->kroki, QStringList{"NieMaJakOdliczyc"});
-    EXPECT_EQ(z.nPit28PitO[1], 0);
-    EXPECT_TRUE(z.aDzieci.isEmpty());
+// The relief is taken from the scale's tax of PIT-36 or PIT-37 only (art. 27f ust. 1): neither
+// a PIT-28 nor a PIT-36L is offered, in either program as it ships.
+TEST(KreatorDzieci, NoReturnForTheReliefEndsAtOnceAndPit28AndPit36LAreNotOffered) {
+    const struct {
+        const char* nazwa;
+        const suite::Edition& (*edycja)();
+        void (*formularze)(engine::FormRegistry&);
+        const char* zeznanie;
+    } przypadki[] = {{"2019 PIT-28", editions::edition2019, editions::registerForms2019, "1:PIT28"},
+                     {"2019 PIT-36L", editions::edition2019, editions::registerForms2019, "1:PIT36L"},
+                     {"2018 PIT-36L", editions::edition2018, editions::registerForms2018, "1:PIT36L"}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        Env env(c.edycja(), c.formularze);
+        FormularzZestawienie& z = env.open(1, {QString::fromLatin1(c.zeznanie)});
+        play(env, {{1}, {}, {Ruch::Dalej}});
+        EXPECT_EQ(env.okno->kroki, QStringList{"NieMaJakOdliczyc"});
+        EXPECT_EQ(z.WybierzWszystkie(std::nullopt, QStringLiteral("PITO")).size(), 0);
+        EXPECT_TRUE(z.aDzieci.isEmpty());
+    }
+}
+
+// One child all year beside a PIT-36L and a PIT-37 of 50 000 revenue without costs: no question,
+// the PIT-37's PIT/O takes the child and its relief of 12 x 92.67 = 1 112.04 (art. 27f ust. 1
+// pkt 1), which the PIT-37 deducts from its tax, 18 % of 50 000 less 556.02 = 8 443.98 (118).
+TEST(KreatorDzieci, BesideAPit36LThePit37TakesTheRelief) {
+    Env env(editions::edition2019(), editions::registerForms2019);
+    FormularzZestawienie& z = env.open(1, {"1:PIT36L", "1:PIT37"});
+    FormularzDane& pit37 = *z.ZnajdzFormularz(1, QStringLiteral("PIT37"));
+    testsupport::type(pit37, 40, "50000.00");
+    play(env, {{1},
+               fill({child(QStringLiteral("Ala"), QStringLiteral("Nowak"), QStringLiteral("15230712345"))}),
+               {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej}});
+    EXPECT_EQ(env.okno->kroki, (QStringList{"LiczbaDzieci", "DaneDzieci", "Koniec"}));
+    EXPECT_EQ(z.nPit36LPitO[1], 0);
+    ASSERT_EQ(z.nPit37PitO[1], 1);
+    EXPECT_EQ(kopiaPitO(z, 1, 1)->Pole(pito::kPierwszeDziecko, 2), QStringLiteral("Ala"));
+    pit37.Oblicz();
+    EXPECT_EQ(pit37.W(118), D("1112.04"));
 }
 
 // --- The 2018 wizard, over registerForms2018 ---

@@ -9,13 +9,14 @@
 #include "document/Serializator.h"
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
+#include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/page/PageSession.h"
 #include "forms/engine/page/PageStrip.h"
 #include "forms/engine/window/PageDisplay.h"
-#include "forms/engine/data/FormularzDane.h"
-#include "forms/engine/data/FormularzZestawienie.h"
 #include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
@@ -48,7 +49,8 @@ using deduction_env::Okno;
 // A deduction of the base alone: its own step is one end page.
 class Odliczenie : public wizards::KreatorOdliczeniePitO {
   public:
-    Odliczenie(bool osobno, bool pit28) : KreatorOdliczeniePitO(QStringLiteral("Test"), osobno), pit28_(pit28) {}
+    Odliczenie(bool osobno, bool pit28)
+        : KreatorOdliczeniePitO(QStringLiteral("Test"), {}, osobno), pit28_(pit28) {}
     bool CzyUwzgledniacPit28() const override { return pit28_; }
     void MoznaOdliczyc() override { nowyKrok().ustawID(QStringLiteral("Wlasny")).ustawKoniec().utworz(); }
 
@@ -321,6 +323,57 @@ TEST(KreatorInternet, TheSpousesDeductionLeavesTheTaxpayersPitOAlone) {
     EXPECT_EQ(podatnik->W(25), Decimal(500));
     EXPECT_EQ(malzonek->Pole(25, 2), QStringLiteral("300.00"));
     EXPECT_EQ(malzonek->W(25), Decimal(300));
+}
+
+// Through the program's own forms. The 2019 PIT/O lowers a PIT-36L's income by IKZE and
+// thermo-modernisation only (art. 30c ust. 2), so an internet expense moved there would count 0:
+// a PIT-36L is never offered, and beside one other return no question is asked.
+TEST(KreatorInternet, OffersOnlyTheReturnsWhereTheDeductionCounts) {
+    struct Przypadek {
+        const char* nazwa;
+        int tryb;
+        QStringList zeznania;
+        QStringList kroki;
+        QStringList oferowane; // the question's items, when there is one
+    };
+    const Przypadek przypadki[] = {
+        {"PIT-36L alone", 1, {"1:PIT36L"}, {"NieMaJakOdliczyc"}, {}},
+        {"PIT-36L and PIT-37", 1, {"1:PIT36L", "1:PIT37"}, {"OdliczenieInternetu"}, {}},
+        {"separately",
+         3,
+         {"1:PIT28", "1:PIT36L", "2:PIT36L", "2:PIT37"},
+         {"PitODoKtoregoFormularzaDlaPodatnika"},
+         {"1:PIT28", "2:PIT37"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Env env(editions::edition2019(), editions::registerForms2019);
+        env.open(p.tryb, p.zeznania);
+        wizards::KreatorInternet k;
+        env.przygotuj(k);
+        k.Start();
+        env.okno->ruchy = {Ruch::Anuluj};
+        k.uruchom();
+        EXPECT_EQ(env.okno->kroki, p.kroki);
+        if (!p.oferowane.isEmpty()) EXPECT_EQ(env.okno->pozycje, env.nazwy(p.oferowane));
+    }
+}
+
+// A PIT-36L beside a PIT-37 of 50 000 revenue without costs: 500 spent goes to the PIT-37's
+// annex, under the yearly 760 and the income (25 = 500), and lowers the PIT-37's income by it
+// (108 = 500); the PIT-36L gets no annex.
+TEST(KreatorInternet, TheAmountGoesToTheReturnWhereItCounts) {
+    Env env(editions::edition2019(), editions::registerForms2019);
+    FormularzZestawienie& z = env.open(1, {"1:PIT36L", "1:PIT37"});
+    FormularzDane& pit37 = *z.ZnajdzFormularz(1, QStringLiteral("PIT37"));
+    testsupport::type(pit37, 40, "50000.00");
+    internet(env, QStringLiteral("500"));
+    EXPECT_EQ(env.okno->kroki, (QStringList{"OdliczenieInternetu", "Koniec"}));
+    EXPECT_EQ(z.nPit36LPitO[1], 0);
+    ASSERT_EQ(z.nPit37PitO[1], 1);
+    EXPECT_EQ(z.ZnajdzFormularz(1, QStringLiteral("PITO"), 1, QStringLiteral("PIT37"))->W(25), Decimal(500));
+    pit37.Oblicz();
+    EXPECT_EQ(pit37.W(108), Decimal(500));
 }
 
 // --- Started in the program ---

@@ -1,12 +1,15 @@
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/support/ProgramTest.h"
 #include "tests/wizards/WizardFixture.h"
 
 #include "document/MenuFormularzy.h"
 #include "document/Serializator.h"
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
+#include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/window/FormWindow.h"
+#include "frame/FrameContext.h"
 #include "suite/gui/PolaKreatora.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
 
@@ -201,7 +204,9 @@ TEST(ModeWizardWindow, TheWarningLeadsOnAndTheLastStepHasNoBack) {
             if (b->text() == "< &Wstecz") back = b;
             if (b->text() == "&Dalej >" || b->text() == QString::fromUtf8("&Zakończ")) next = b;
         }
-        const QList<QLabel*> labels = d->findChildren<QLabel*>();
+        // The step's own lines, below the wizard's heading.
+        QList<QLabel*> labels = d->findChildren<QLabel*>();
+        labels.removeIf([](const QLabel* l) { return l->objectName() == QStringLiteral("Naglowek"); });
         if (!next || !back || labels.isEmpty() || ++moves > 5) {
             d->reject();
             return;
@@ -318,5 +323,70 @@ TEST(ModeWizard2018, AJointPit36SeparatedAndJoinedAgainKeepsTheSpousesAmounts) {
     ASSERT_NE(pit36.Sub(166, 3), nullptr);
     EXPECT_EQ(pit36.Sub(166, 3)->cZawartosc, QStringLiteral("120.00"));
 }
+
+} // namespace
+
+namespace {
+
+// A return whose box counts its PIT/O annexes, in each program as it ships.
+struct PolaczenieCase {
+    const char* name;
+    const suite::Edition& (*edition)();
+    void (*forms)(engine::FormRegistry&);
+    const char* zeznanie;
+    engine::Osoby<int> FormularzZestawienie::*pitO;
+    engine::Osoby<bool> FormularzZestawienie::*sklada;
+    int liczbaPitO; // the box of PIT/O annexes
+};
+
+class ModeWizardJoining : public testsupport::ProgramTest,
+                          public ::testing::WithParamInterface<PolaczenieCase> {
+  protected:
+    ModeWizardJoining() : ProgramTest(GetParam().edition()) {}
+    void SetUp() override { uruchomProgram(GetParam().forms); }
+};
+
+// Spouses filing separately, each their own return, the spouse's with a PIT/O, switched to joint
+// settlement by the wizard. The joint return is the taxpayer's and its one PIT/O carries both
+// spouses' columns: the annex left with the spouse lowers nothing on it and is not sent with it,
+// so the box counting the return's PIT/O annexes reads 0, and 1 once the return has its own.
+TEST_P(ModeWizardJoining, ThePitOLeftWithTheSpouseIsNotCounted) {
+    const PolaczenieCase& c = GetParam();
+    auto z = nowyZestaw(3);
+    ((*z).*c.sklada)[1] = ((*z).*c.sklada)[2] = true;
+    ((*z).*c.pitO)[2] = 1;
+    z->StworzFormularze();
+    auto skrypt = std::make_unique<suite::SkryptKreatora>();
+    suite::SkryptKreatora* script = skrypt.get();
+    auto poprzednie = suite::setOknoKreatora(std::move(skrypt));
+    {
+        KreatorDodajUsunMalzonka k(*frame::context().Serializator, *z);
+        static_cast<suite::POLEZWIJANE*>(k.oKrok()->element())->ustawDana(mode(2));
+        script->ruchy = {Ruch::Dalej, Ruch::Dalej, Ruch::Dalej};
+        k.uruchom();
+    }
+    suite::setOknoKreatora(std::move(poprzednie));
+    ASSERT_EQ(z->nSklada, 2);
+    engine::FormularzDane& fd = *z->ZnajdzFormularz(1, QString::fromLatin1(c.zeznanie));
+    EXPECT_EQ(fd.Pole(c.liczbaPitO), QStringLiteral("0"));
+
+    z->DodajFormularz(1, QStringLiteral("PITO"), QString::fromLatin1(c.zeznanie));
+    fd.Oblicz();
+    EXPECT_EQ(fd.Pole(c.liczbaPitO), QStringLiteral("1"));
+}
+
+const PolaczenieCase kPolaczenia[] = {
+    {"Pit37_2019", editions::edition2019, editions::registerForms2019, "PIT37",
+     &FormularzZestawienie::nPit37PitO, &FormularzZestawienie::lPit37, 137},
+    {"Pit37_2018", editions::edition2018, editions::registerForms2018, "PIT37",
+     &FormularzZestawienie::nPit37PitO, &FormularzZestawienie::lPit37, 128},
+    {"Pit36_2019", editions::edition2019, editions::registerForms2019, "PIT36",
+     &FormularzZestawienie::nPit36PitO, &FormularzZestawienie::lPit36, 454},
+    {"Pit36_2018", editions::edition2018, editions::registerForms2018, "PIT36",
+     &FormularzZestawienie::nPit36PitO, &FormularzZestawienie::lPit36, 428},
+};
+
+INSTANTIATE_TEST_SUITE_P(Returns, ModeWizardJoining, ::testing::ValuesIn(kPolaczenia),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

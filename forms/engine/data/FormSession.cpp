@@ -7,6 +7,16 @@ FormSession& session() {
     return s;
 }
 
+ZadanieNaFormularzach::ZadanieNaFormularzach() {
+    ++session().zadaniaNaFormularzach;
+}
+
+ZadanieNaFormularzach::~ZadanieNaFormularzach() {
+    // FORMULARZEINIT may have reset the count while the job ran.
+    int& n = session().zadaniaNaFormularzach;
+    if (n > 0) --n;
+}
+
 void FORMULARZEINIT() { session() = FormSession{}; }
 
 } // namespace engine

@@ -40,11 +40,26 @@ struct FormSession {
     std::shared_ptr<FormularzZestawienie> oAktywneZestawienie;
     // The user's option: notes about limits are shown while forms are filled in.
     bool POKAZUJ_INFORMACJE = true;
+    // Jobs walking the forms (a print, print-all, an e-declaration build) running now.
+    int zadaniaNaFormularzach = 0;
+    // Whether a form's note may be shown now: the user's option, and no job walking the forms,
+    // which a note would stop halfway (its document unfinished until the note is answered).
+    bool pokazujNotatki() const { return POKAZUJ_INFORMACJE && zadaniaNaFormularzach == 0; }
     // Prints the open form (true: keep the printer chosen before); installed by the page layer.
     std::function<void(bool)> DRUKUJFORMULARZ;
 };
 
 FormSession& session();
+
+// A job walking the forms for the length of a scope: the forms' notes (on closing, on computing)
+// are not shown meanwhile. Scopes nest.
+class ZadanieNaFormularzach {
+  public:
+    ZadanieNaFormularzach();
+    ~ZadanieNaFormularzach();
+    ZadanieNaFormularzach(const ZadanieNaFormularzach&) = delete;
+    ZadanieNaFormularzach& operator=(const ZadanieNaFormularzach&) = delete;
+};
 
 // Puts the form engine's state back to its start values.
 void FORMULARZEINIT();

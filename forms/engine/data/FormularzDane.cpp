@@ -218,7 +218,7 @@ void FormularzDane::Wyczysc() {
 }
 
 FormularzDane& FormularzDane::OgrInfoSub(int n, int s, Decimal limit, const QString& c) {
-    if (!session().POKAZUJ_INFORMACJE) return *this;
+    if (!session().pokazujNotatki()) return *this;
     if (WSub(n, s) > suite::ZAOKRAGLIJ(limit, 2))
         suite::POWIADOMIENIE(c + QStringLiteral("\r\n\r\nInformację tę możesz wyłączyć w menu Opcje."));
     return *this;
@@ -228,33 +228,50 @@ FormularzDane& FormularzDane::Oblicz(int pozycja, int sub) {
     const bool byl = lUaktualniany;
     suite::TraceScope trace("FormularzDane:Oblicz");
     if (pozycja == 0) lUaktualniany = true;
-    // Amounts the user typed can take a sum out of range or divide by zero; the computation
-    // then stops with a message, as an exception must not reach the event loop, and leaves the
-    // figures as they were: never a new result beside an old one. A computation stopping again
-    // after a stopped one says nothing new, so a figure out of range is named once, not at
-    // every page change.
+    // A computation stopping again after a stopped one says nothing new, so a figure out of
+    // range is named once, not at every page change.
     const bool juzPrzerwane = lObliczeniePrzerwane;
     lObliczeniePrzerwane = false;
-    const Zawartosc przed = zawartosc(aPole);
-    const auto przerwane = [&](const char* powod) {
+    if (!chronione(
+            [&] {
+                if (bOblicz)
+                    bOblicz(*this, pozycja, sub,
+                            !(oFormularzZestawienie && oFormularzZestawienie->lTrybEksperta));
+            },
+            juzPrzerwane))
         trace.setResult(false);
-        lObliczeniePrzerwane = true;
-        przywroc(aPole, przed);
-        if (!juzPrzerwane)
-            suite::NIEPOWODZENIE(PobierzNazweDeklaracjiPrzyjazna() +
-                                 QStringLiteral(": nie można dokończyć obliczeń. ") +
-                                 QString::fromUtf8(powod));
-    };
-    try {
-        if (bOblicz)
-            bOblicz(*this, pozycja, sub, !(oFormularzZestawienie && oFormularzZestawienie->lTrybEksperta));
-    } catch (const std::overflow_error& e) {
-        przerwane(e.what());
-    } catch (const std::domain_error& e) {
-        przerwane(e.what());
-    }
     if (pozycja == 0) lUaktualniany = byl;
     return *this;
+}
+
+bool FormularzDane::WykonajChronione(const std::function<void()>& krok) {
+    return chronione(krok, lObliczeniePrzerwane);
+}
+
+bool FormularzDane::chronione(const std::function<void()>& krok, bool juzPrzerwane) {
+    // Amounts the user typed can take a sum out of range or divide by zero; the step then stops
+    // with a message, as an exception must not reach the event loop, and leaves the figures as
+    // they were: never a new result beside an old one. A computation of this form inside the
+    // step that stopped has said so already; the whole step goes back all the same.
+    const Zawartosc przed = zawartosc(aPole);
+    const int przerwaniaPrzed = nPrzerwan_;
+    std::optional<QString> powod;
+    try {
+        krok();
+    } catch (const std::overflow_error& e) {
+        powod = QString::fromUtf8(e.what());
+    } catch (const std::domain_error& e) {
+        powod = QString::fromUtf8(e.what());
+    }
+    const bool wewnatrz = nPrzerwan_ != przerwaniaPrzed;
+    if (!powod && !wewnatrz) return true;
+    ++nPrzerwan_;
+    lObliczeniePrzerwane = true;
+    przywroc(aPole, przed);
+    if (powod && !wewnatrz && !juzPrzerwane)
+        suite::NIEPOWODZENIE(PobierzNazweDeklaracjiPrzyjazna() +
+                             QStringLiteral(": nie można dokończyć obliczeń. ") + *powod);
+    return false;
 }
 
 FormularzDane& FormularzDane::ZmienionoDodatkoweSumatory(bool wartosc) {

@@ -109,6 +109,11 @@ class FormularzDane {
     // Hooks. A computation that leaves the number range or divides by zero stops there with a
     // failure message (none when the one before stopped too) and leaves the record as it was.
     FormularzDane& Oblicz(int pozycja = 0, int sub = 1);
+    // Runs a step that writes and computes this form (a totals window written back) under the
+    // same guard: a stop in it, its own or that of a computation of this form inside it, puts
+    // the whole record back as it was before the step, named once as Oblicz names it. False
+    // when it stopped.
+    bool WykonajChronione(const std::function<void()>& krok);
     FormularzDane& ZmienionoDodatkoweSumatory(bool wartosc);
     FormularzDane& Uruchom();
     FormularzDane& UruchomIDrukuj();
@@ -144,6 +149,9 @@ class FormularzDane {
 
   private:
     const FormDef* def() const;
+    bool chronione(const std::function<void()>& krok, bool juzPrzerwane);
+
+    int nPrzerwan_ = 0; // stops so far: a step sees whether a computation inside it stopped
 };
 
 } // namespace engine

@@ -608,6 +608,7 @@ void FormularzZestawienie::UsunEDeklaracje(const QString& id) {
 
 FormularzZestawienie& FormularzZestawienie::StworzEDeklaracje(FormularzDane* fd) {
     if (!fd) return *this;
+    const ZadanieNaFormularzach zadanie;
     const QString id = fd->PobierzNazweIDEDeklaracji();
     auto it = std::find_if(aEDeklaracje.begin(), aEDeklaracje.end(),
                            [&id](const std::unique_ptr<EDeklaracja>& e) { return e->cNazwaID == id; });
@@ -621,6 +622,8 @@ FormularzZestawienie& FormularzZestawienie::StworzEDeklaracje(FormularzDane* fd)
 }
 
 void FormularzZestawienie::StworzEDeklaracjeWszystkie() {
+    // Ends by opening the basic return, which closes the form on display.
+    const ZadanieNaFormularzach zadanie;
     aEDeklaracje.clear();
     const int wspolneDo = nSklada == 3 ? 2 : 1;
     const int wlasneDo = nSklada == 1 ? 1 : 2;

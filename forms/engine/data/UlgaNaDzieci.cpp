@@ -28,6 +28,14 @@ bool DochodWLimicieDlaJednegoDziecka(const suite::ChildRelief& stale, SytuacjaRo
 
 namespace {
 
+// The returns that carry the relief, in the order a person's are taken: PIT-36 before PIT-37.
+struct ZeznanieUlgi {
+    const char* kod;
+    Osoby<bool> FormularzZestawienie::*sklada;
+};
+constexpr ZeznanieUlgi kZeznaniaUlgi[] = {{"PIT36", &FormularzZestawienie::lPit36},
+                                          {"PIT37", &FormularzZestawienie::lPit37}};
+
 // The day a stored birth date names: eight digits DDMMYYYY of a real day, else none.
 QDate dataZapisana(const QString& tekst) {
     const QString t = suite::trimBlanks(tekst);
@@ -38,6 +46,12 @@ QDate dataZapisana(const QString& tekst) {
 }
 
 } // namespace
+
+bool ZeznanieZUlgaNaDzieci(const QString& kod) {
+    for (const ZeznanieUlgi& r : kZeznaniaUlgi)
+        if (kod == QLatin1String(r.kod)) return true;
+    return false;
+}
 
 Value SkopiujDziecko(const Value& wiersz) {
     namespace i = wiersz_dziecka;
@@ -219,8 +233,8 @@ class Obliczenie {
     // Step 3: PIT-36 before PIT-37; separately each person by that person's own returns.
     void kodyZeznan() {
         const auto kod = [&](int p) {
-            if (z_.lPit36[p]) return QStringLiteral("PIT36");
-            if (z_.lPit37[p]) return QStringLiteral("PIT37");
+            for (const ZeznanieUlgi& r : kZeznaniaUlgi)
+                if ((z_.*r.sklada)[p]) return QString::fromLatin1(r.kod);
             return QString();
         };
         if (osobno()) {

@@ -73,6 +73,10 @@ enum class SytuacjaRodzinna {
     NiepozostajacyWZwiazku, // not married, also for part of the year
 };
 
+// The returns whose tax the relief is taken from: the scale's tax of PIT-36 and PIT-37 (art. 27f
+// ust. 1); a deduction entered with any other return counts nowhere.
+bool ZeznanieZUlgaNaDzieci(const QString& kod);
+
 // True when a yearly income (less the social contributions) does not exceed the limit for
 // one child in that situation. The relief computation itself makes no income test: the
 // children wizard only reminds the user of these limits.

@@ -32,6 +32,8 @@ const NumberText& najwiekszaKwota() {
     static const NumberText kwota = NumberText::leading(u"999999999.99");
     return kwota;
 }
+// The same bound as the user is told it.
+const QString kZaDlugaKwota = QStringLiteral("Kwota może mieć najwyżej 9 cyfr przed przecinkiem.");
 
 // A whole number padded with leading zeros to `width` digits, the sign in front.
 QString zeroPadded(const NumberText& v, int width) {
@@ -174,6 +176,17 @@ bool CPole::Sprawdz(bool lPopraw) {
     default:
         return true;
     }
+}
+
+QString CPole::komunikatOdrzucenia() const {
+    QString komunikat = QStringLiteral("Wartość nieprawidłowa");
+    if ((typ != 3 && typ != 7) || !editable || (pozwalajWpisacPustePole && tresc.trimmed().isEmpty()))
+        return komunikat;
+    const NumberText v = wartosc().rounded(ilMPprzecinku);
+    // A field's own bound is checked first and stays unexplained.
+    if (*zakres >= 0 && v > NumberText::fromInt(*zakres)) return komunikat;
+    if (v.magnitude() > najwiekszaKwota()) komunikat += QStringLiteral("\r\n\r\n") + kZaDlugaKwota;
+    return komunikat;
 }
 
 // Day, month and year as eight digits. Anything else, or a year no return can hold, is left

@@ -30,6 +30,9 @@ class CPole {
     // An editable amount field (types 3 and 7) refuses, as typed, an amount beyond
     // 999 999 999.99 either way, which the return's arithmetic could not carry.
     bool Sprawdz(bool lPopraw);
+    // The failure message for a text the check refuses: "Wartość nieprawidłowa", and the limit
+    // the text breaks where that is the amount's length.
+    QString komunikatOdrzucenia() const;
     // The text to paint: the editing form with a "|" caret before character k when k > 0,
     // else the display form.
     QString Pisz(int k) const;

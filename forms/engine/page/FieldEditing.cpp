@@ -31,12 +31,18 @@ void przelacz(CPole& f) {
     f.tresc = f.wartosc().isZero() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// Typing one printable character; false when the length rule stopped the key before anything.
-bool wpisz(CPole& f, int& k, int key) {
+enum class Wpisanie {
+    Zatrzymane, // the length rule stopped the key before anything
+    Odrzucone,  // not a character the field takes
+    Wpisane
+};
+
+// Typing one printable character.
+Wpisanie wpisz(CPole& f, int& k, int key) {
     QString& t = f.tresc;
     const int typ = f.typ;
     const int n = int(t.size());
-    if (!(n < f.dl || f.dl < 1 || trybNadpisywania(typ))) return false;
+    if (!(n < f.dl || f.dl < 1 || trybNadpisywania(typ))) return Wpisanie::Zatrzymane;
     bool przyjety = true;
     QChar c{char16_t(key)};
     if ((typ >= 1 && typ <= 7) || (typ >= 9 && typ <= 19)) {
@@ -46,6 +52,7 @@ bool wpisz(CPole& f, int& k, int key) {
             if (typ == 6 || typ == 7) {
                 t = QStringLiteral("-");
                 k = 2;
+                return Wpisanie::Wpisane;
             }
         }
         if ((typ == 3 || typ == 7 || typ == 9) && (key == '.' || key == ',')) {
@@ -55,7 +62,7 @@ bool wpisz(CPole& f, int& k, int key) {
         if ((typ == 1 || typ == 3 || typ == 6 || typ == 7 || typ == 9) && cyfra(key) && n >= 50)
             przyjety = false;
     }
-    if (!przyjety) return true;
+    if (!przyjety) return Wpisanie::Odrzucone;
     const int m = int(t.size());
     if (trybNadpisywania(typ)) {
         if (k > m)
@@ -69,7 +76,7 @@ bool wpisz(CPole& f, int& k, int key) {
         t.insert(std::min(k, m + 1) - 1, c);
         ++k;
     }
-    return true;
+    return Wpisanie::Wpisane;
 }
 
 } // namespace
@@ -78,12 +85,70 @@ bool trybNadpisywania(int typ) {
     return typ == 2 || typ == 4 || typ == 5;
 }
 
+Zaznaczenie zaznaczenie(const CPole& f, int kursor, int kotwica) {
+    const int koniec = int(f.tresc.size()) + 1;
+    if (kotwica < 1 || kotwica > koniec || kursor < 1 || kursor > koniec || f.typ >= 20) return {};
+    return {std::min(kursor, kotwica), std::max(kursor, kotwica)};
+}
+
 SkutekEdycji edytujPole(CPole& f, int& kursor, int key) {
+    int kotwica = 0;
+    return edytujPole(f, kursor, kotwica, key);
+}
+
+SkutekEdycji edytujPole(CPole& f, int& kursor, int& kotwica, int key) {
     namespace klawisz = suite::key;
     QString& t = f.tresc;
     const int typ = f.typ;
     kursor = std::clamp(kursor, 1, int(t.size()) + 1);
     int& k = kursor;
+    const Zaznaczenie z = zaznaczenie(f, k, kotwica);
+    if (z.puste()) kotwica = 0;
+
+    if (typ < 20) {
+        const int koniec = int(t.size()) + 1;
+        // The caret moved to `dokad`, the selection stretched with it or dropped.
+        const auto przesun = [&](int dokad, bool zaznaczaj) {
+            if (zaznaczaj && kotwica == 0) kotwica = k;
+            if (!zaznaczaj) kotwica = 0;
+            k = std::clamp(dokad, 1, koniec);
+            if (kotwica == k) kotwica = 0;
+            return SkutekEdycji::Pole;
+        };
+        if (key == klawisz::ctrl('A')) {
+            kotwica = 1;
+            return przesun(koniec, true);
+        }
+        if (key == klawisz::ShiftFlag + klawisz::Home) return przesun(1, true);
+        if (key == klawisz::ShiftFlag + klawisz::End) return przesun(koniec, true);
+        if (key == klawisz::ShiftFlag + klawisz::Left) return przesun(k - 1, true);
+        if (key == klawisz::ShiftFlag + klawisz::Right) return przesun(k + 1, true);
+        if (!z.puste()) {
+            // An arrow drops the selection at its end on that side.
+            if (key == klawisz::Left) return przesun(z.od, false);
+            if (key == klawisz::Right) return przesun(z.doZnaku, false);
+            const QString przed = t;
+            const QString bez = t.left(z.od - 1) + t.mid(z.doZnaku - 1);
+            if (key == klawisz::Backspace || key == klawisz::Delete) {
+                t = bez;
+                kotwica = 0;
+                k = z.od;
+                return SkutekEdycji::Pole;
+            }
+            if (drukowalny(key)) {
+                t = bez;
+                int nowy = z.od;
+                if (wpisz(f, nowy, key) != Wpisanie::Wpisane) {
+                    t = przed; // not a character the field takes: the selection stays
+                    return SkutekEdycji::Nic;
+                }
+                k = nowy;
+                kotwica = 0;
+                return SkutekEdycji::Pole;
+            }
+        }
+    }
+    kotwica = 0;
 
     if (key == klawisz::Space && wyborDwustanowy(typ)) {
         przelacz(f);
@@ -100,7 +165,8 @@ SkutekEdycji edytujPole(CPole& f, int& kursor, int key) {
     }
 
     const int n = int(t.size());
-    if (drukowalny(key) && typ < 20) return wpisz(f, k, key) ? SkutekEdycji::Pole : SkutekEdycji::Nic;
+    if (drukowalny(key) && typ < 20)
+        return wpisz(f, k, key) == Wpisanie::Zatrzymane ? SkutekEdycji::Nic : SkutekEdycji::Pole;
     if (key == klawisz::Left || key == klawisz::Right) {
         const int krok = key == klawisz::Left ? -1 : 1;
         if (wyborDwustanowy(typ)) {

@@ -18,8 +18,22 @@ enum class SkutekEdycji {
 };
 
 // The key `key` (a key code) on field `f` with the caret at `kursor` (1 before the first
-// character, length + 1 after the last). The caret is kept within the text.
+// character, length + 1 after the last) and the selection's other end at `kotwica` (0: nothing
+// selected). The caret is kept within the text. The selection keys act as in a line edit:
+// Ctrl+A selects the text, Shift with Home, End, Left or Right stretches the selection, the
+// same keys without Shift drop it, Backspace and Delete remove it, and a character typed
+// replaces it (a character the field does not take leaves it as it was).
+SkutekEdycji edytujPole(CPole& f, int& kursor, int& kotwica, int key);
+// The same with nothing selected.
 SkutekEdycji edytujPole(CPole& f, int& kursor, int key);
+
+// The selected characters [od, do) as caret places; empty when none are.
+struct Zaznaczenie {
+    int od = 0;
+    int doZnaku = 0;
+    bool puste() const { return od >= doZnaku; }
+};
+Zaznaczenie zaznaczenie(const CPole& f, int kursor, int kotwica);
 
 // Insert mode types the character before the caret; overwrite mode (digits and hyphens,
 // dates, month-years) replaces the character at the caret.

@@ -218,7 +218,7 @@ void Formularz::OgrInfo(int n, suite::Decimal limit, const QString& text) {
 }
 
 void Formularz::Info(const QString& text) {
-    if (!session().POKAZUJ_INFORMACJE) return;
+    if (!session().pokazujNotatki()) return;
     suite::POWIADOMIENIE(text + QStringLiteral("\r\n\r\nInformację tę możesz wyłączyć w menu Opcje."));
 }
 

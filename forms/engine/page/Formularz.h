@@ -106,6 +106,8 @@ class Formularz {
     // aligned right or centred in it; `end` receives where it ends (starts, when right-aligned).
     void Tekst(QPointF p, double width, double size, const QString& text, bool right = false,
                bool centre = false, double* end = nullptr);
+    // Tekst left-aligned, characters [od, od + ile) of `text` on the selection's highlight.
+    void TekstZaznaczony(QPointF p, double width, double size, const QString& text, int od, int ile);
     double TekstWielkosc(const QString& text, double size);
     // Box of a form position with its caption in the top left corner.
     void FPole(QPointF pos, QSizeF size, const std::optional<QString>& caption = std::nullopt);
@@ -116,12 +118,14 @@ class Formularz {
     void WyborNP(QPointF pos, double width, double height, const QString& text, const QStringList& options,
                  bool editable);
 
+    // Combs of cells; the cells of caret places [first, second) are highlighted as selected.
+    using Zaznaczone = std::pair<int, int>;
     void TekstPola(QPointF pos, double width, double height, const QString& text, int cells, int caret,
-                   bool noLines = false);
+                   bool noLines = false, Zaznaczone zaznaczone = {});
     void TekstData(QPointF pos, double width, double height, const QString& text, int caret,
-                   bool noLines = false);
+                   bool noLines = false, Zaznaczone zaznaczone = {});
     void TekstDataM(QPointF pos, double width, double height, const QString& text, int caret,
-                    bool noLines = false);
+                    bool noLines = false, Zaznaczone zaznaczone = {});
 
     // --- unit conversion ---------------------------------------------------------------------
     QPointF doUrzadzenia(QPointF p) const;
@@ -162,6 +166,8 @@ class Formularz {
     int nrmin = 0;
     int nrmax = 0;
     int PoleKursor = 0;
+    // The other end of the selection in the focused field, as PoleKursor counts; 0: none.
+    int PoleKotwica = 0;
     bool AktSum = false;
     Formularz* FormSum = nullptr;
     bool JestSum = false;
@@ -186,7 +192,8 @@ class Formularz {
     // The field after n that continues n's group of fields; 0 when none does.
     int ciagGrupy(int n) const;
     void grzebien(QPointF pos, double width, double height, const QString& text, int caret, bool noLines,
-                  int cells, double unit, const std::function<std::pair<double, double>(int)>& span);
+                  int cells, double unit, const std::function<std::pair<double, double>(int)>& span,
+                  Zaznaczone zaznaczone);
     FontSpec czcionka(double h) const;
     // A text ready to draw on the current target, device units: a blank stands in for an empty
     // text, d is the start of its base line, and its font is selected, narrowed to fit w when w

@@ -10,6 +10,16 @@ namespace {
 
 constexpr long kInk = kolor::Niebieski;
 constexpr long kPaper = kolor::Bialy;
+// Behind selected text, light enough to read the ink over it.
+const long kZaznaczenie = kolorRGB(173, 214, 255);
+
+// The highlight of a selection from x0 to x1 over a line of text `h` high whose glyph cell
+// starts at y.
+void podswietl(DrawTarget* t, double x0, double x1, double y, double h) {
+    t->setColors(kZaznaczenie, kZaznaczenie);
+    t->box({x0, y}, {x1, y + h}, BoxMode::Filled);
+    t->setColors(kInk, kPaper);
+}
 
 // Character width from `start` down in steps of 1 (not below 1) at which a text `measured` wide
 // at `start` fits `room`; the last width tried when none fits.
@@ -141,6 +151,16 @@ void Formularz::Tekst(QPointF p, double width, double size, const QString& text,
     if (end) *end = (e + X) * pX / wX;
 }
 
+void Formularz::TekstZaznaczony(QPointF p, double width, double size, const QString& text, int od, int ile) {
+    std::optional<UlozonyTekst> u = ulozTekst(p, width, size, text);
+    if (!u) return;
+    auto& [t, s, d, w, h] = *u;
+    if (ile > 0)
+        podswietl(t, d.x() + t->measureText(s.left(od)).width(), d.x() + t->measureText(s.left(od + ile)).width(),
+                  d.y() - h / 5, h);
+    t->drawText(d, s);
+}
+
 double Formularz::TekstWielkosc(const QString& text, double size) {
     const QString s = text.isEmpty() ? QStringLiteral(" ") : text;
     const FontSpec font = czcionka(wysokoscUrzadzenia(size));
@@ -240,7 +260,7 @@ void Formularz::WyborNP(QPointF pos, double width, double height, const QString&
 
 void Formularz::grzebien(QPointF pos, double width, double height, const QString& text, int caret,
                          bool noLines, int cells, double unit,
-                         const std::function<std::pair<double, double>(int)>& span) {
+                         const std::function<std::pair<double, double>(int)>& span, Zaznaczone zaznaczone) {
     DrawTarget* t = cel();
     if (!t || cells < 1) return;
     const QString s = text.isEmpty() ? QStringLiteral(" ") : text;
@@ -255,6 +275,7 @@ void Formularz::grzebien(QPointF pos, double width, double height, const QString
         const auto [from, to] = span(i);
         const double l = d.x() + u * from;
         const double r = d.x() + u * to;
+        if (i >= zaznaczone.first && i < zaznaczone.second) podswietl(t, l, r, d.y(), h);
         if (!noLines) {
             t->line({l, base}, {r, base});
             t->line({l, base}, {l, yb});
@@ -270,26 +291,33 @@ void Formularz::grzebien(QPointF pos, double width, double height, const QString
 }
 
 void Formularz::TekstPola(QPointF pos, double width, double height, const QString& text, int cells, int caret,
-                          bool noLines) {
-    grzebien(pos, width, height, text, caret, noLines, cells, cells,
-             [](int i) { return std::pair<double, double>(i - 1, i); });
+                          bool noLines, Zaznaczone zaznaczone) {
+    grzebien(
+        pos, width, height, text, caret, noLines, cells, cells,
+        [](int i) { return std::pair<double, double>(i - 1, i); }, zaznaczone);
 }
 
 void Formularz::TekstData(QPointF pos, double width, double height, const QString& text, int caret,
-                          bool noLines) {
-    grzebien(pos, width, height, text, caret, noLines, 8, 9, [](int i) {
-        if (i <= 2) return std::pair<double, double>(i - 1, i);
-        if (i <= 4) return std::pair<double, double>(i - 0.5, i + 0.5);
-        return std::pair<double, double>(i, i + 1);
-    });
+                          bool noLines, Zaznaczone zaznaczone) {
+    grzebien(
+        pos, width, height, text, caret, noLines, 8, 9,
+        [](int i) {
+            if (i <= 2) return std::pair<double, double>(i - 1, i);
+            if (i <= 4) return std::pair<double, double>(i - 0.5, i + 0.5);
+            return std::pair<double, double>(i, i + 1);
+        },
+        zaznaczone);
 }
 
 void Formularz::TekstDataM(QPointF pos, double width, double height, const QString& text, int caret,
-                           bool noLines) {
-    grzebien(pos, width, height, text, caret, noLines, 6, 6.5, [](int i) {
-        if (i <= 2) return std::pair<double, double>(i - 1, i);
-        return std::pair<double, double>(i - 0.5, i + 0.5);
-    });
+                           bool noLines, Zaznaczone zaznaczone) {
+    grzebien(
+        pos, width, height, text, caret, noLines, 6, 6.5,
+        [](int i) {
+            if (i <= 2) return std::pair<double, double>(i - 1, i);
+            return std::pair<double, double>(i - 0.5, i + 0.5);
+        },
+        zaznaczone);
 }
 
 } // namespace engine

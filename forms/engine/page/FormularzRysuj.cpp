@@ -2,6 +2,7 @@
 // the changed fields only, and one field refreshed on the window.
 #include "forms/engine/page/Formularz.h"
 
+#include "forms/engine/page/FieldEditing.h"
 #include "forms/engine/page/FormBitmaps.h"
 #include "forms/engine/page/PageSession.h"
 #include "forms/engine/page/PageStrip.h"
@@ -191,6 +192,8 @@ void Formularz::RysujPoleEx(int n, bool focused, bool background) {
 
     const bool editing = focused && (f->editable || trybEksperta());
     const int caret = editing ? PoleKursor : 0;
+    const Zaznaczenie z = editing ? zaznaczenie(*f, PoleKursor, PoleKotwica) : Zaznaczenie{};
+    const Zaznaczone komorki = z.puste() ? Zaznaczone{} : Zaznaczone{z.od, z.doZnaku};
     const double w = f->size.width();
     const double h = f->size.height();
     const QString shown = f->TrescWidoczna();
@@ -208,19 +211,22 @@ void Formularz::RysujPoleEx(int n, bool focused, bool background) {
         WyborS(inner, w, h, shown, f->dl);
         return;
     case 5:
-        TekstDataM(inner, w, h, shown, caret, false);
+        TekstDataM(inner, w, h, shown, caret, false, komorki);
         return;
     case 4:
-        TekstData(inner, w, h, shown, caret, false);
+        TekstData(inner, w, h, shown, caret, false, komorki);
         return;
     default:
         break;
     }
     if (f->pola) {
-        TekstPola(inner, w, h, shown, f->dl, caret, false);
+        TekstPola(inner, w, h, shown, f->dl, caret, false, komorki);
         return;
     }
-    if (editing)
+    if (editing && !z.puste())
+        // In the drawn text the caret stands before the selection or after it.
+        TekstZaznaczony(inner, w, h, f->Pisz(PoleKursor), PoleKursor == z.od ? z.od : z.od - 1, z.doZnaku - z.od);
+    else if (editing)
         Tekst(inner, w, h, f->Pisz(PoleKursor), false);
     else
         Tekst(inner, w, h, f->Pisz(0), f->typ > 0);

@@ -28,6 +28,7 @@ void ObslugaStron::Zaznacz(Formularz& page, int n, TXGrupaZakladek*, ZakladkaStr
     const CPole* f = page.pole(n);
     if (!f) return;
     page.PoleKursor = int(f->tresc.size()) + 1;
+    page.PoleKotwica = 0;
     page.aktPole = f->typ >= 0 ? n : 0;
 }
 

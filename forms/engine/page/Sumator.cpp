@@ -1,6 +1,7 @@
 #include "forms/engine/page/Sumator.h"
 
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/page/CPole.h"
 #include "forms/engine/page/FormBitmaps.h"
 
 namespace engine {
@@ -33,6 +34,22 @@ void Sumator::FormBegin(bool) {
 Sumator& Sumator::destroy() {
     Pole.clear();
     return *this;
+}
+
+void Sumator::zapamietajTresci() {
+    tresci_.clear();
+    for (int n = 1; n <= ilPole; ++n) {
+        const CPole* f = pole(n);
+        tresci_ << (f ? f->tresc : QString());
+    }
+}
+
+bool Sumator::zmieniony() const {
+    for (int n = 1; n <= ilPole; ++n) {
+        const CPole* f = pole(n);
+        if ((f ? f->tresc : QString()) != tresci_.value(n - 1)) return true;
+    }
+    return false;
 }
 
 } // namespace engine

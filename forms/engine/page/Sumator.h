@@ -5,6 +5,8 @@
 
 #include "forms/engine/page/Formularz.h"
 
+#include <QStringList>
+
 namespace engine {
 
 class Sumator : public Formularz {
@@ -19,6 +21,9 @@ class Sumator : public Formularz {
     void FormBegin(bool forTotals = true) override;
     // Drops the fields; the closers call it just before they let the window go.
     Sumator& destroy();
+    // Notes the fields' texts as the window opens, and whether any field differs from them.
+    void zapamietajTresci();
+    bool zmieniony() const;
 
     // Field of the page over which the window was opened.
     int wejsciowe = 0;
@@ -27,6 +32,9 @@ class Sumator : public Formularz {
     // The totals-window number: the `sumator` of the field that opened it.
     int TypSum = 0;
     double addYY = 0;
+
+  private:
+    QStringList tresci_;
 };
 
 } // namespace engine

@@ -199,6 +199,7 @@ void DRUKUJFORMULARZ(bool lSeria) {
     FormSession& s = session();
     OknoFormularza& o = oknoFormularza();
     if (!s.JestFormularz || s.F.isEmpty()) return;
+    const ZadanieNaFormularzach zadanie;
     pageSession().WTrakcieDrukowania = true;
     const KoniecWydruku koniec;
     ZapiszStronyFormularza();
@@ -307,6 +308,8 @@ void DRUKUJFORMULARZ(bool lSeria) {
 
 void DrukujWszystkieFormularze(FormularzZestawienie& zestaw) {
     if (!zestaw.Zainicjalizowany()) return;
+    // Walking the set closes each form it prints, the basic return's opening the last of them.
+    const ZadanieNaFormularzach zadanie;
     const QString nazwa = nazwaZestawuDoWydruku() ? nazwaZestawuDoWydruku()() : QString();
     std::unique_ptr<QPrinter>& drukarka = drukarkaSerii();
     drukarka = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -180,15 +180,15 @@ void ZapiszStronyFormularza() {
     }
 }
 
-bool StronyDoZapisania() {
-    if (!session().JestFormularz) return true;
+QString odrzucenieStron() {
+    if (!session().JestFormularz) return {};
     if (Sumator* okno = session().FSum)
-        if (CPole* f = okno->pole(okno->aktPole); f && !f->Sprawdz(false)) return false;
+        if (CPole* f = okno->pole(okno->aktPole); f && !f->Sprawdz(false)) return f->komunikatOdrzucenia();
     for (Formularz* page : stronyFormularza())
         if (page)
             for (int n : {page->aktPole, page->aktPoleP})
-                if (CPole* f = page->pole(n); f && !f->Sprawdz(false)) return false;
-    return true;
+                if (CPole* f = page->pole(n); f && !f->Sprawdz(false)) return f->komunikatOdrzucenia();
+    return {};
 }
 
 void ZakonczenieFormularza() {

@@ -127,9 +127,9 @@ void TWORZGRUPEZAKLADEK();
 // window closes as Esc closes it, a zero cleared for typing comes back, a valid focused field is
 // normalised, then every page's change hook runs.
 void ZapiszStronyFormularza();
-// False when a focused field of the shown form or of its open totals window holds text that
-// leaving it would refuse.
-bool StronyDoZapisania();
+// The message leaving a focused field of the shown form or of its open totals window would
+// give (`CPole::komunikatOdrzucenia`) when its text would be refused; empty when none would.
+QString odrzucenieStron();
 // Closes the shown form: its pages written back, then the end hook. Nothing when none is shown.
 void ZakonczenieFormularza();
 // Closes the shown form and drops the pages' drawing bitmaps.

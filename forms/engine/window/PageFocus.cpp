@@ -75,6 +75,7 @@ void ObslugaOkna::Zaznacz(Formularz& page, int n, TXGrupaZakladek* strip, Zaklad
     }
     if (auto hook = page.NaZmianePola) hook(page.nr, n, page.aktPoleP, strip);
     page.PoleKursor = int(f->tresc.size()) + 1;
+    page.PoleKotwica = 0;
     page.aktPole = n;
     if (klik) {
         QPointF c = pozycja.value_or(QPointF());
@@ -107,7 +108,7 @@ bool Odznacz(Formularz& page, int n, TXGrupaZakladek* strip, ZakladkaStrony* tab
     }
     if (!f->Sprawdz(false)) {
         page.aktPoleP = page.aktPole;
-        suite::NIEPOWODZENIE(QStringLiteral("Wartość nieprawidłowa"));
+        suite::NIEPOWODZENIE(f->komunikatOdrzucenia());
         return false;
     }
     page.aktPole = 0;

@@ -164,10 +164,11 @@ void wklejZeSchowka(Formularz& page, TXGrupaZakladek* Z, ZakladkaStrony* Zz) {
     }
     page.Wklej(tekst);
     page.PoleKursor = int(f->tresc.size()) + 1;
+    page.PoleKotwica = 0;
     // Checked as leaving the field would check it; a refused text stays to be corrected.
     if (!f->Sprawdz(false)) {
         o.pokazpole(page, Z, Zz, page.aktPole, true);
-        suite::NIEPOWODZENIE(QStringLiteral("Wartość nieprawidłowa"));
+        suite::NIEPOWODZENIE(f->komunikatOdrzucenia());
         return;
     }
     if (auto zmiana = page.Zmiana) zmiana(page.nr, page.aktPole, Z, nullptr);
@@ -186,7 +187,7 @@ void edytujWMiejscu(Formularz& page, int key, TXGrupaZakladek* Z, ZakladkaStrony
     CPole* f = page.pole(page.aktPole);
     if (!f) return;
     ObslugaStron& o = *pageSession().obsluga;
-    const SkutekEdycji skutek = edytujPole(*f, page.PoleKursor, key);
+    const SkutekEdycji skutek = edytujPole(*f, page.PoleKursor, page.PoleKotwica, key);
     auto zmiana = [&] {
         page.przerysuj = false;
         if (auto blok = page.Zmiana) blok(page.nr, page.aktPole, Z, nullptr);

@@ -84,6 +84,8 @@ bool MyszkaKlik(Formularz& page, QPointF& c, bool wPrawo, TXGrupaZakladek* Z, Za
     o.OstatniMyszkaKlik = o.zegar ? o.zegar() : 0;
     CPole* f = page.pole(page.aktPole);
     if (!f) return true;
+    // A click places the caret and drops a selection.
+    page.PoleKotwica = 0;
     const double odstep = o.OstatniMyszkaKlik - poprzedni;
     if (odstep >= 0 && odstep < 0.3 && f->bWykonaj) {
         const StrazStrony straz(page);

@@ -1,10 +1,12 @@
 #include "forms/engine/window/TotalsWindows.h"
 
 #include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/page/FormBitmaps.h"
 #include "forms/engine/page/PageSession.h"
 #include "forms/engine/page/PageStrip.h"
 #include "forms/engine/page/Sumator.h"
+#include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/PageDisplay.h"
 
@@ -81,6 +83,7 @@ Sumator* ZROBSUMATOR(int numer, int strona, int pole) {
     okno->nr = -1;
     if (okno->aktPole < 1 || okno->aktPole > okno->ilPole) okno->aktPole = okno->ilPole > 0 ? 1 : 0;
     if (const CPole* f = okno->pole(okno->aktPole)) okno->PoleKursor = int(f->tresc.size()) + 1;
+    okno->zapamietajTresci();
     OknoFormularza& o = oknoFormularza();
     o.sumator = std::move(okno);
     session().FSum = o.sumator.get();
@@ -129,7 +132,15 @@ int ZAKONCZSUMATOR(Sumator& okno, TXGrupaZakladek* Z, ZakladkaStrony*) {
     int wynik = 0;
     if (const SumatoryFormularza* s = obslugaSumatora(okno.TypSum); s && s->zakoncz) {
         const auto zakoncz = s->zakoncz;
-        zakoncz(okno);
+        // Writing the results back re-totals and recomputes the form: a stop there leaves the
+        // form as before the window, rows included, and is named once. Rows the user changed
+        // are an edit of their own: their stop is named whatever stopped before.
+        if (FormularzDane* fd = sesja.oAktywnyFormularzDane) {
+            if (okno.zmieniony()) fd->lObliczeniePrzerwane = false;
+            if (!fd->WykonajChronione([&] { zakoncz(okno); })) DoFormularza(*fd);
+        } else {
+            zakoncz(okno);
+        }
         wynik = okno.wejsciowe;
     }
     if (page && page->FormSum == &okno) page->FormSum = nullptr;

@@ -44,7 +44,7 @@ inline constexpr PozycjePit28 kPit28_2018 = {
            .nalezny = 119, .dwadziesciaProcent = 121, .zwolnienie = 122, .wplacony = 123, .doZaplaty = 124,
            .nadplata = 125},
     .l = {.pierwszyMiesiac = 126, .sumaMiesiecy = 137, .grudzien = 138},
-    .o = {.pitO = 144, .pitD = 145, .pit2K = 146, .pit28A = 147, .pit28B = 148, .zalacznikiObojga = true},
+    .o = {.pitO = 144, .pitD = 145, .pit2K = 146, .pit28A = 147, .pit28B = 148},
     .zPit28A = true,
 };
 

@@ -18,16 +18,17 @@ namespace pit28 {
 bool UruchomPit28(int nOsoba) {
     static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZROBPIT28, ZROBPIT28_2, ZROBPIT28_3,
                                                                      ZROBPIT28_4, ZROBPIT28_5};
-    // Each spouse files their own PIT-28, so a joint set opens the person asked.
-    return uruchomPit28(nOsoba, {.strony = kStrony, .zmianaStrony1 = ZMIANAPIT28, .czescL = USTAWCZESCLPIT28,
-                                 .osobaWeWspolnym = true});
+    return uruchomPit28(nOsoba,
+                        {.strony = kStrony, .zmianaStrony1 = ZMIANAPIT28, .czescL = USTAWCZESCLPIT28});
 }
 
 bool uruchomPit28(int nOsoba, const OtwarciePit28& otwarcie) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT28"), kTypPit28,
                                QStringLiteral("PIT-28"), engine::kolorRGB(220, 220, 220), otwarcie.strony);
-    if (otwarcie.osobaWeWspolnym) o.osoba = nOsoba;
+    // Each spouse files their own PIT-28 (the lump sum is never taxed jointly), so a joint set
+    // opens the person asked.
+    o.osoba = nOsoba;
     o.wypelnij = [otwarcie](engine::FormularzDane&) { uzupelnijPit28(otwarcie); };
     o.sprawdz = [] {
         SprawdzFormularzPit28();

@@ -27,13 +27,12 @@ void SprawdzFormularzPit28();
 // and the computation reach the open pages' fields.
 void registerPit28Opener(engine::FormRegistry& registry);
 
-// What a year's form opens with: its pages, page 1's change hook and the part L lock; and
-// whether a joint set opens the person asked (else the taxpayer's).
+// What a year's form opens with: its pages, page 1's change hook and the part L lock. Every
+// year opens the person asked, in a joint set too.
 struct OtwarciePit28 {
     std::span<const zeznania::BudowniczyStronyZeznania> strony = {};
     void (*zmianaStrony1)(int strona, int pole, bool wymus) = nullptr;
     void (*czescL)() = nullptr;
-    bool osobaWeWspolnym = false;
 };
 bool uruchomPit28(int nOsoba, const OtwarciePit28& otwarcie);
 void uzupelnijPit28(const OtwarciePit28& otwarcie);

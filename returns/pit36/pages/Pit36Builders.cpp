@@ -1,5 +1,7 @@
 #include "forms/engine/page/Formularz.h"
+#include "returns/common/PolaUlgiNaDzieci.h"
 #include "returns/pit36/Pit36Compute.h"
+#include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 
 namespace pit36 {
@@ -9,8 +11,9 @@ namespace {
 using Rysuj = void (*)(engine::PageWriter&, UstawieniaStron);
 using Zmiana = void (*)(int, int, bool);
 
-// Page `strona`: its fields and background from the writing function, its change hook, and on
-// pages 3 and 4 the focus hook that shows a contribution's first rows.
+// Page `strona`: its fields and background from the writing function, its change hook, and the
+// focus hook that shows a contribution's first rows (pages 3 and 4) or the contribution typed for
+// the child relief's refund (page 6).
 std::unique_ptr<engine::Formularz> zbuduj(int strona, Rysuj rysuj, Zmiana zmiana, engine::TXGrupaZakladek* z,
                                           engine::ZakladkaStrony* zz, UstawieniaStron u,
                                           engine::PageLayout* uklad) {
@@ -20,10 +23,10 @@ std::unique_ptr<engine::Formularz> zbuduj(int strona, Rysuj rysuj, Zmiana zmiana
     p->Zmiana = [zmiana](int nStrona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
         zmiana(nStrona, pole, false);
     };
-    if (strona == 3 || strona == 4)
-        p->NaZmianePola = [](int nStrona, int pole, int poprzednie, engine::TXGrupaZakladek*) {
-            NaZmianePolaPit36(nStrona, pole, poprzednie);
-        };
+    p->NaZmianePola = [](int nStrona, int pole, int poprzednie, engine::TXGrupaZakladek*) {
+        NaZmianePolaPit36(nStrona, pole, poprzednie);
+        zeznania::pokazSkladkiWpisaneDlaUlgi(kPit36_2019.ulgaSkladki, nStrona, pole);
+    };
     return p;
 }
 

@@ -10,6 +10,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TotalsWindows.h"
 #include "forms/engine/data/FormRegistry.h"
+#include "returns/common/PolaUlgiNaDzieci.h"
 #include "returns/pit37/Pit37Compute.h"
 #include "returns/pit37/Pit37Pozycje.h"
 #include "returns/pit37/Pit37Record.h"
@@ -180,12 +181,7 @@ void NaZmianePolaPit37(const PozycjePit37& poz, int strona, int pole) {
     if (!f) return;
     const auto para = [p](int pierwsza) { return p == pierwsza || p == pierwsza + 1; };
     if (para(poz.skladkiSpoleczne) || para(poz.skladkiZdrowotne)) f->tresc = fd->Pole(p, 2);
-    if (para(poz.skladkiUlgi)) {
-        f->tresc = fd->Pole(p, 2);
-        f->zerowpis = false;
-        f->zachowajPuste = true;
-        f->pozwalajWpisacPustePole = true;
-    }
+    zeznania::pokazSkladkiWpisaneDlaUlgi(poz.skladkiUlgi, strona, pole);
 }
 
 namespace {

@@ -137,7 +137,7 @@ void ZmianaPitO_4(int strona, int pole, bool calaStrona) {
 void SprawdzDzieciNaZamknieciuPITO() {
     engine::FormSession& s = engine::session();
     const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!s.POKAZUJ_INFORMACJE || !fd || !fd->Zestawienie() || fd->Zestawienie()->nSklada == 1) return;
+    if (!s.pokazujNotatki() || !fd || !fd->Zestawienie() || fd->Zestawienie()->nSklada == 1) return;
     QList<engine::FormularzDane*> kopie;
     ZBIERZZALICZNIKIPITO(*fd, kopie);
     int dzieci = 0;

@@ -256,7 +256,9 @@ TEST_F(Pit28, HeaderNamesTheFormAndReadsItsOwnPositions) {
     form()->T(5, QStringLiteral("Urząd Skarbowy w Bolesławcach"));
     EDeklaracjaPit28& unknown = build();
     EXPECT_EQ(unknown.aUwagi, QStringList{QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego.")});
-    EXPECT_EQ(unknown.oNaglowek->cKodUrzedu, QStringLiteral("0"));
+    EXPECT_EQ(edecltest::flatPositions(unknown.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek"))),
+              (QStringList{"KodFormularza=PIT-28", "WariantFormularza=22", "CelZlozenia=1", "Rok=2019"}))
+        << "no office code at all rather than 0";
     unknown.cNazwa.clear();
     EXPECT_EQ(unknown.PobierzKodNazwe(), QStringLiteral("PIT-28 2019"));
 }

@@ -79,11 +79,12 @@ TEST_F(Pit28BAnnex, PositionsByTheCopysData) {
           "P_C{P_C7=Alfa sp.j.,P_C8=1234563218,P_C9=50.000000,P_C10=1000.00,P_C11=1000.00,P_C23=500.00,"
           "P_C24=500.00}",
           "P_36=500.00"}},
-        {"a share above 100 goes out as 100",
+        // A partner's part is never more than the partnership's revenue: 10 × 100 / 100 = 10.00.
+        {"a share above 100 goes out and counts as 100",
          {{1, 7, 1, "Beta"}, {1, 8, 1, "1234563218"}, {1, 9, 1, "150"}, {1, 22, 1, "10"}},
          {"P_6=1",
-          "P_C{P_C7=Beta,P_C8=1234563218,P_C9=100.000000,P_C10=10.00,P_C22=10.00,P_C23=15.00,P_C35=15.00}",
-          "P_47=15.00"}},
+          "P_C{P_C7=Beta,P_C8=1234563218,P_C9=100.000000,P_C10=10.00,P_C22=10.00,P_C23=10.00,P_C35=10.00}",
+          "P_47=10.00"}},
     };
     for (const Case& c : cases) {
         compose(1);

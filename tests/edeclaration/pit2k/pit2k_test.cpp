@@ -57,15 +57,17 @@ TEST_F(Pit2KAnnex, JointReturnCarriesItAfterPitDAsGoldenAndItValidates) {
     EXPECT_TRUE(e.aUwagi.isEmpty()) << e.aUwagi.join(u'|').toStdString();
 }
 
-// An empty credit year is no year 0: the required position stays empty and the user is told.
+// An empty credit year is no year 0: the required position stays empty and the user is told,
+// by the model's note and by one naming the form's position.
 TEST_F(Pit2KAnnex, AnEmptyCreditYearIsLeftEmptyWithANote) {
     compose(1);
     statement()->T(14, QString());
     EDeklaracja& e = build();
     ASSERT_NE(annex(e), nullptr);
     EXPECT_TRUE(edecltest::positions(*annex(e)).contains(QStringLiteral("P_14=")));
-    EXPECT_TRUE(e.aUwagi.contains(QStringLiteral("Brak wartości w polu P_14")))
-        << e.aUwagi.join(u'|').toStdString();
+    EXPECT_EQ(e.aUwagi,
+              (QStringList{"Brak wartości w polu P_14",
+                           "Rok udzielenia kredytu mieszkaniowego w polu 14 PIT-2K wymaga uzupełnienia."}));
 }
 
 TEST_F(Pit2KAnnex, SubjectsAreThePitDFilerAndOnlyJointlyTheOther) {

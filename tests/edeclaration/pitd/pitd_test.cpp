@@ -79,7 +79,12 @@ TEST_F(PitDAnnex, PositionsFollowTheBlocksInUse) {
         annex().TSub(17, 2, QString::fromUtf8(c.line2));
         EDeklaracja& e = build();
         EXPECT_EQ(edecltest::positions(attached(e)), c.expected) << c.what;
+        // The model's note, and the one that tells which form's position it is.
         EXPECT_EQ(e.aUwagi.contains(QStringLiteral("Brak wartości w polu P_17")), c.noteP17)
+            << c.what << ": " << e.aUwagi.join(u'|').toStdString();
+        EXPECT_EQ(e.aUwagi.contains(
+                      QStringLiteral("Rodzaj wydatków mieszkaniowych w polu 17 PIT/D wymaga uzupełnienia.")),
+                  c.noteP17)
             << c.what << ": " << e.aUwagi.join(u'|').toStdString();
     }
 }

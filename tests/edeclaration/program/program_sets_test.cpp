@@ -296,6 +296,52 @@ TEST(ProgramSets, EveryReturnAndAnnexValidates) {
     }
 }
 
+// An office the dictionary does not know, typed on the return: the document is built with the
+// note and without an office code (no office has the code 0); the form's schema requires one,
+// so the check refuses the document, for that element alone.
+TEST(ProgramSets, AnUnknownOfficeIsNotedAndTheCheckRefusesTheDocument) {
+    std::vector<Typed> typed{{"PIT37", 40, "50000.00"},
+                             {"PIT37", 41, "3000.00"},
+                             {"PIT37", 44, "4100"},
+                             {"PIT37", 9, "Urząd Skarbowy w Bolesławcach"}};
+    const Case c{"PIT37", 1, [](FormularzZestawienie& z) { z.lPit37[1] = true; }, typed, 0};
+    ProgramEnv env;
+    EDeklaracja* e = buildCase(env, c);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->aUwagi, QStringList{QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego.")});
+    ASSERT_TRUE(e->oXMLDocument);
+    EXPECT_FALSE(e->oXMLDeklaracja.firstChild(QStringLiteral("Naglowek")).firstChild(QStringLiteral("KodUrzedu")));
+    QString message;
+    EXPECT_FALSE(e->SprawdzSchemat(true, &message));
+    EXPECT_EQ(message, QStringLiteral("Struktura pliku XML nie jest prawidłowa"));
+    QStringList errors;
+    EXPECT_FALSE(e->oXMLDocument->validate(edeclaration::KatalogSchematow() + QStringLiteral("/PIT-37(26)_v2-0E.xsd"), &errors));
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Missing child element"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("KodUrzedu"))) << errors[0].toStdString();
+}
+
+// A note stands once in a document: a PIT-28/B with two partnerships that have a share and
+// revenue but neither name nor NIP asks once for each, not once per partnership.
+TEST(ProgramSets, ANoteStandsOnceInADocument) {
+    std::vector<Typed> typed{{"PIT28", 20, "100000.00"},   {"PIT28B", 9, "50", 1}, {"PIT28B", 11, "1000.00", 1},
+                             {"PIT28B", 9, "25", 2}, {"PIT28B", 11, "2000.00", 2}};
+    const Case c{"PIT28", 1,
+                 [](FormularzZestawienie& z) {
+                     z.lPit28[1] = true;
+                     z.nPit28Pit28B[1] = 1;
+                 },
+                 typed, 1};
+    ProgramEnv env;
+    EDeklaracja* e = buildCase(env, c);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(int(e->aZalaczniki.size()), c.annexes);
+    EXPECT_EQ(e->aUwagi.filter(QStringLiteral("Brak wartości w polu P_C")),
+              (QStringList{"Brak wartości w polu P_C7", "Brak wartości w polu P_C8"}));
+    QStringList once = e->aUwagi;
+    EXPECT_EQ(once.removeDuplicates(), 0) << e->aUwagi.join(u'|').toStdString();
+}
+
 // The return's schema skips what its annexes hold: the check takes each annex against the
 // annex's own schema and names the one that breaks it.
 TEST(ProgramSets, TheCheckNamesAnAnnexThatBreaksItsOwnSchema) {

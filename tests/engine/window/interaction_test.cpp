@@ -251,11 +251,16 @@ TEST_F(Interakcja, PasteTakesWhatTypingWouldThenChecksIt) {
         dane().P(1, suite::Decimal(7));
         engine::DoFormularza(dane());
         pisz("<T>");
-        const int przed = niepowodzenia(kNieprawidlowa);
+        // A text typed whole but too long for an amount is told the limit.
+        const QString komunikat =
+            c.wynik == DoPoprawienia
+                ? kNieprawidlowa + QStringLiteral("\r\n\r\nKwota może mieć najwyżej 9 cyfr przed przecinkiem.")
+                : kNieprawidlowa;
+        const int przed = niepowodzenia(komunikat);
         QGuiApplication::clipboard()->setText(c.schowek);
         pisz("<V>");
         EXPECT_EQ(strona(1).pole(1)->tresc, c.wynik == Odrzucone ? QString("7.00") : c.tresc);
-        EXPECT_EQ(niepowodzenia(kNieprawidlowa) - przed, c.wynik == Przyjete ? 0 : 1);
+        EXPECT_EQ(niepowodzenia(komunikat) - przed, c.wynik == Przyjete ? 0 : 1);
         EXPECT_EQ(strona(1).aktPole, 1);
         EXPECT_EQ(dane().Pole(1), c.wynik == Przyjete ? c.tresc : QString("7.00"));
         if (c.wynik == DoPoprawienia) strona(1).pole(1)->tresc = "7.00";

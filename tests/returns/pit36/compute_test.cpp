@@ -363,7 +363,8 @@ TEST(Pit36Compute, WayOfTaxationFollowsTheSet) {
     }
 }
 
-// Annexes counted for both spouses on a joint return, the taxpayer's alone otherwise; the
+// Annexes counted for both spouses on a joint return, the taxpayer's alone otherwise, but for
+// PIT/O: one a return, the taxpayer's with both columns, the spouse's neither read nor sent. The
 // sources of past losses joined for two persons.
 TEST(Pit36Compute, AnnexCountsAndLossSources) {
     struct Case {
@@ -371,7 +372,7 @@ TEST(Pit36Compute, AnnexCountsAndLossSources) {
         const char* pitB, *pitO, *pitM;
         const char* sources;
     };
-    const Case cases[] = {{2, "3", "2", "1", "działalność, najem"}, {1, "1", "1", "0", "działalność"}};
+    const Case cases[] = {{2, "3", "1", "1", "działalność, najem"}, {1, "1", "1", "0", "działalność"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         Env env;

@@ -185,13 +185,15 @@ TEST(Pit37Compute, ResultAndChildReliefRefund) {
     EXPECT_EQ(fd.Pole(129), QStringLiteral("0.00"));
 }
 
+// A return counts its own PIT/O copies: jointly the taxpayer's, which carry both columns, and
+// not the spouse's, which the return neither reads nor sends.
 TEST(Pit37Compute, AnnexCountsAndPitDAttachment) {
     struct Case {
         int mode;
         int person;
         const char* count;
     };
-    for (const Case& c : {Case{2, 1, "3"}, Case{3, 1, "2"}, Case{3, 2, "1"}}) {
+    for (const Case& c : {Case{2, 1, "2"}, Case{3, 1, "2"}, Case{3, 2, "1"}}) {
         Env env;
         auto z = env.set(c.mode);
         z->nPit37PitO[1] = 2;

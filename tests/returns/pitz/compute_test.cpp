@@ -50,6 +50,14 @@ struct Env : testsupport::ScriptedEnv {
     QList<Decimal> totals(int person = 1, const char* zeznanie = "PIT36") {
         return registry.service<zeznania::UslugiPitZ>()->OBLICZSUMYPITZ(*z, person, QString::fromLatin1(zeznanie));
     }
+    // A PIT/B copy of the taxpayer on the return with its part B.1 revenue and costs: the totals
+    // a main return hands to PIT/Z.
+    void pitB(const char* zeznanie, const char* przychod, const char* koszty) {
+        FormularzDane* b = z->DodajFormularz(1, QStringLiteral("PITB"), QString::fromLatin1(zeznanie));
+        ASSERT_NE(b, nullptr);
+        type(*b, 7, przychod);
+        type(*b, 8, koszty);
+    }
     std::shared_ptr<FormularzZestawienie> z;
 };
 
@@ -138,6 +146,8 @@ TEST(PitZCompute, EveryRunRenewsTheLimitsOfBothSharesOfASplit) {
     EXPECT_EQ(f.W(14), D("1500.00"));
     enter(f, {{11, "50.00"}}, 11);
     EXPECT_EQ(f.W(15), D("250.00"));
+    // The return takes the totals from PIT/B, here the same 2000 and 300: the shares stay.
+    env.pitB("PIT36", "2000", "300");
     EXPECT_EQ(env.totals(), dec({"2000.00", "300.00", "450.00", "0", "1250.00"}));
 }
 
@@ -161,30 +171,35 @@ TEST(PitZCompute, PartCAddsBackAndClearsPartB) {
         EXPECT_EQ(f.Pole(31), QStringLiteral("2016"));
         for (int n = 6; n <= 26; ++n)
             EXPECT_EQ(f.Pole(n), QStringLiteral("0.00")) << n;
-        EXPECT_EQ(env.totals(1, c.zeznanie), dec({"5000.00", "3000.00", "2300.00", "0", "0"}));
+        // The return takes PIT/B's revenue 5000 and costs 3000: income 2000, no loss, so the
+        // 20 % amount 400 is added whole: 2000 + 400 = 2400.
+        env.pitB(c.zeznanie, "5000", "3000");
+        EXPECT_EQ(env.totals(1, c.zeznanie), dec({"5000.00", "3000.00", "2400.00", "0", "0"}));
+        EXPECT_EQ(f.Pole(30), QStringLiteral("0.00"));
     }
 }
 
-// The PIT/B totals replace the first four positions of the part in use only when the person
-// has PIT/B copies on that return, and only when a main return asks.
-TEST(PitZCompute, PitBTotalsReplaceTypedTotalsOnlyWithPitBCopies) {
+// When a main return asks, the PIT/B totals on that return replace the first four positions of
+// the part in use, 0 without a PIT/B copy there; the annex's own run leaves them as they are.
+TEST(PitZCompute, PitBTotalsReplaceTheTypedTotalsWhenAReturnAsks) {
     Env env;
     FormularzDane& f = env.annex();
     enter(f, {{6, "700.00"}, {7, "200.00"}}, 6);
-    EXPECT_EQ(env.totals(), dec({"700.00", "200.00", "500.00", "0", "0"}));
-    EXPECT_EQ(f.Pole(6), QStringLiteral("700.00"));
-
-    FormularzDane* b = env.z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36"));
-    ASSERT_NE(b, nullptr);
-    type(*b, 7, "1500.00");
-    type(*b, 8, "500.00");
-    enter(f, {{14, "1000.00"}, {15, "300.00"}}, 14);
     EXPECT_EQ(f.Pole(6), QStringLiteral("700.00")) << "the annex's own run takes no PIT/B totals";
+    EXPECT_EQ(env.totals(), dec({"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(f.Pole(6), QStringLiteral("0.00"));
+    EXPECT_EQ(f.Pole(7), QStringLiteral("0.00"));
+
+    env.pitB("PIT36", "1500.00", "500.00");
+    enter(f, {{14, "1000.00"}, {15, "300.00"}}, 14);
+    EXPECT_EQ(f.Pole(6), QStringLiteral("0.00")) << "the annex's own run takes no PIT/B totals";
     EXPECT_EQ(env.totals(), dec({"1500.00", "500.00", "300.00", "0", "700.00"}));
     EXPECT_EQ(f.Pole(6), QStringLiteral("1500.00"));
     EXPECT_EQ(f.Pole(8), QStringLiteral("1000.00"));
 
     FormularzDane& c = env.annex("PIT36L");
+    enter(c, {{27, "300.00"}}, 27);
+    EXPECT_EQ(env.totals(1, "PIT36L"), dec({"0", "0", "0", "0", "0"}));
     FormularzDane* bl = env.z->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36L"));
     ASSERT_NE(bl, nullptr);
     type(*bl, 7, "800.00");

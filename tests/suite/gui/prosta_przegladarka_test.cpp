@@ -157,23 +157,28 @@ TEST(SimpleBrowser, EscapeEndsTheSearchButKeepsTheListNarrowed) {
     EXPECT_EQ(t.records(), (QList<int>{1, 2, 3}));
 }
 
-// After the pause the box goes, the whole list is back with the cursor on the record found,
-// and the next key starts a new search.
-TEST(SimpleBrowser, PauseRestoresTheListOnTheRecordFound) {
+// After the pause the box goes and the found rows stay where the user saw them, the cursor
+// on its record; the next key starts a new search over every record, and Backspace alone
+// gives them all back.
+TEST(SimpleBrowser, PauseKeepsTheFoundRowsUntilTheNextSearch) {
     Browser t;
     t.b->nPrzerwa = 0;
     t.focus(true);
-    t.type("ark");
+    t.type("war");
+    t.press(Qt::Key_Down);
     ASSERT_TRUE(t.searching());
     for (int i = 0; i < 50 && t.searching(); ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(t.searching());
-    EXPECT_EQ(t.records(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(t.records(), (QList<int>{1, 2}));
     EXPECT_EQ(t.b->biezacyRekord(), 2);
     EXPECT_EQ(t.hint(), QString::fromUtf8("Zacznij wpisywać, aby wyszukać"));
     t.type("o");
     EXPECT_EQ(t.b->cScan, "o");
     EXPECT_EQ(t.records(), (QList<int>{3}));
+    t.b->zniszczOknoWyszukiwania();
+    t.press(Qt::Key_Backspace);
+    EXPECT_EQ(t.records(), (QList<int>{1, 2, 3}));
 }
 
 TEST(SimpleBrowser, LosingTheFocusEndsTheSearch) {
@@ -185,7 +190,7 @@ TEST(SimpleBrowser, LosingTheFocusEndsTheSearch) {
     t.focus(false);
     EXPECT_FALSE(t.searching());
     EXPECT_EQ(t.hint(), "");
-    EXPECT_EQ(t.records(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(t.records(), (QList<int>{1, 2}));
     EXPECT_EQ(t.b->biezacyRekord(), 1);
     t.b->InformacjaNaFocusie("Wpisz nazwę urzędu", "Kliknij, aby wyszukać");
     t.focus(true);

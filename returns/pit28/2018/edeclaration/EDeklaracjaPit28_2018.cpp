@@ -54,7 +54,7 @@ constexpr edeclaration::WierszPit28 kWiersze[] = {
 };
 
 constexpr edeclaration::ZalacznikPit28 kZalaczniki[] = {
-    {ZP::PitO, "zo28"}, {ZP::PitD, "zd", "z2k", true}, {ZP::Pit28A, "z28a"}, {ZP::Pit28B, "z28b"}, {ZP::OrdZu, "zzu"}};
+    {ZP::PitO, "zo28"}, {ZP::PitD, "zd", "z2k"}, {ZP::Pit28A, "z28a"}, {ZP::Pit28B, "z28b"}, {ZP::OrdZu, "zzu"}};
 
 constexpr std::pair<const char*, const char*> kPrzestrzenie[] = {
     {"xmlns:czmt", "2018/11/30/eD/SPRMT/"},  {"xmlns:etd", "2018/08/24/eD/DefinicjeTypy/"},

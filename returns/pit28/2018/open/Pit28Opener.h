@@ -7,8 +7,9 @@ class FormRegistry;
 
 namespace pit28::rok2018 {
 
-// Opens person `nOsoba`'s PIT-28 (0 the taxpayer, 1 the spouse; a joint set the taxpayer's) on
-// its four pages. False when no set is open or it holds no PIT-28 for the person.
+// Opens person `nOsoba`'s PIT-28 (0 the taxpayer, 1 the spouse, in a joint set too: a file of an
+// earlier edition can hold the spouse's) on its four pages. False when no set is open or it
+// holds no PIT-28 for the person.
 bool UruchomPit28(int nOsoba);
 // Recomputes the open return, writes it into the pages, shows the identifier box's chosen comb
 // and re-applies the locks of part C and of part L.

@@ -1,8 +1,11 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormOpener.h"
+#include "returns/common/PolaUlgiNaDzieci.h"
 #include "returns/common/StronaZalacznika.h"
+#include "returns/pit36/2018/Pit36_2018.h"
 #include "returns/pit36/2018/pages/Pit36Opener2018.h"
 #include "returns/pit36/2018/pages/Pit36Pages2018.h"
+#include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36/pages/Pit36Pages.h"
 
 namespace pit36::rok2018 {
@@ -18,11 +21,12 @@ std::unique_ptr<engine::Formularz> strona2018(int strona, Rysuj2018 rysuj, Zmian
     auto p = zeznania::zrobStrone(
         kPolStron[strona - 1], z, zz, [rysuj, u](engine::PageWriter& w) { rysuj(w, u); }, uklad,
         [zmiana](int s, int pole) { zmiana(s, pole, false); });
-    // Pages 3 and 4 show a contribution's first rows when the caret reaches it.
-    if (strona == 3 || strona == 4)
-        p->NaZmianePola = [](int nStrona, int pole, int poprzednie, engine::TXGrupaZakladek*) {
-            NaZmianePolaPit36(nStrona, pole, poprzednie);
-        };
+    // Pages 3 and 4 show a contribution's first rows when the caret reaches it, page 5 the
+    // contribution typed for the child relief's refund.
+    p->NaZmianePola = [](int nStrona, int pole, int poprzednie, engine::TXGrupaZakladek*) {
+        NaZmianePolaPit36(nStrona, pole, poprzednie);
+        zeznania::pokazSkladkiWpisaneDlaUlgi(kPit36_2018.ulgaSkladki, nStrona, pole);
+    };
     return p;
 }
 

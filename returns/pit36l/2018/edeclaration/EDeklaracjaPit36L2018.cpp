@@ -59,6 +59,12 @@ void pozycje(EDeklaracjaWspolne& e, const engine::FormularzDane& fd) {
         e.DodajPozycje(QStringLiteral("P_24"), suite::trimBlanks(fd.Pole(24)), true);
         e.DodajKwoty2(25, 25, true);
     }
+    // The document has no element for the deceased entrepreneur's loss: the user is told that
+    // the base is lower than the amounts sent show.
+    if (!fd.W(26).isZero())
+        e.DodajUwage(
+            QStringLiteral("Strata nieodliczona przez zmarłego przedsiębiorcę (poz. 26 PIT-36L) obniża "
+                           "podstawę opodatkowania, ale nie jest przesyłana w e-deklaracji."));
     e.DodajKwotySkladki(27, 28);
     e.DodajKwoty2(29, 40);
     e.DodajKwoty2(41, 41, true);

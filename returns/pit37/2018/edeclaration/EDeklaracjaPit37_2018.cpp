@@ -54,9 +54,9 @@ constexpr edeclaration::WierszDochodowEDeklaracji kDochody[] = {{G::Kwoty2222C22
                                                                 {G::Kwoty2222C, 57},   {G::Razem, 62}};
 
 constexpr edeclaration::PrzestrzenNazw kPrzestrzenie[] = {
-    {"xmlns", "/wzor/2018/12/10/6348/"},
+    {"xmlns", "/wzor/2018/12/10/6355/"},
     {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/"},
-    {"xmlns:tns", "/wzor/2018/12/10/6348/"},
+    {"xmlns:tns", "/wzor/2018/12/10/6355/"},
     {"xmlns:z2k", "/xml/schematy/dziedzinowe/mf/2018/11/30/eD/PIT2K/"},
     {"xmlns:zd", "/xml/schematy/dziedzinowe/mf/2018/11/30/eD/PITD/"},
     {"xmlns:zo3x", "/xml/schematy/dziedzinowe/mf/2018/11/30/eD/PITO3X/"},

@@ -71,6 +71,12 @@ edeclaration::EDeklaracja& EDeklaracjaPitMIT::Stworz() {
             if (!srodekWypelniony(*kopia, k)) continue;
             DodajZbiornik(QStringLiteral("P_B")).DodajAtrybut(QStringLiteral("typ"), QStringLiteral("G"));
             DodajPozycje(QStringLiteral("P_B9"), kopia->Pole(9, k), true);
+            WymaganaTresc(
+                kopia->Pole(9, k),
+                QStringLiteral(
+                    "PIT/MIT nr %1: nazwa środka trwałego w polu 9 części B.%2 wymaga uzupełnienia.")
+                    .arg(kopia->nZalacznikNr.value_or(1))
+                    .arg(k));
             DodajPozycjeKwoteCNieujemna(QStringLiteral("P_B10"), kopia->WSub(10, k));
             if (!kopia->WSub(kZmiana, k).isZero()) {
                 DodajPozycje(QStringLiteral("P_B11"), kopia->Pole(kZmiana, k));

@@ -231,7 +231,8 @@ TEST(Pit28_2018Compute, TheAnnexesRunTheTransferAtThe2018Positions) {
     EXPECT_EQ(pit28Of(*z, 1).Pole(27), QString());
 }
 
-// 144 counts PIT/O, 147 PIT-28/A and 148 PIT-28/B copies, both persons' in a joint set; 145
+// 144 counts PIT/O copies, both persons' in a joint set; 147 PIT-28/A and 148 PIT-28/B copies
+// are the filing person's own, in a joint set too (the ones its part C sums); 145
 // and 146 count PIT/D and PIT-2K only where they go with this PIT-28 (nPitDGdzie 1) of its own
 // person; else 149 and 150 tell to whose return and which form the PIT/D went.
 TEST(Pit28_2018Compute, AnnexCountsAndWhereThePitDWent) {
@@ -245,9 +246,11 @@ TEST(Pit28_2018Compute, AnnexCountsAndWhereThePitDWent) {
         {1, 1, {2, 0}, {1, 0}, {3, 0}, 1, 1,
          {{144, "2"}, {145, "1"}, {146, "1"}, {147, "1"}, {148, "3"}, {149, ""}, {150, ""}}},
         {2, 1, {1, 1}, {1, 2}, {2, 1}, 1, 1,
-         {{144, "2"}, {145, "1"}, {146, "1"}, {147, "3"}, {148, "3"}, {149, ""}, {150, ""}}},
+         {{144, "2"}, {145, "1"}, {146, "1"}, {147, "1"}, {148, "2"}, {149, ""}, {150, ""}}},
         {2, 1, {1, 1}, {1, 2}, {2, 1}, 3, 1,
-         {{144, "2"}, {145, "0"}, {146, "0"}, {147, "3"}, {148, "3"}, {149, "1"}, {150, "3"}}},
+         {{144, "2"}, {145, "0"}, {146, "0"}, {147, "1"}, {148, "2"}, {149, "1"}, {150, "3"}}},
+        {2, 2, {1, 1}, {1, 2}, {2, 1}, 1, 1,
+         {{144, "2"}, {145, "0"}, {146, "0"}, {147, "2"}, {148, "1"}, {149, "2"}, {150, "1"}}},
         {3, 2, {1, 1}, {1, 1}, {2, 1}, 1, 2,
          {{144, "1"}, {145, "1"}, {146, "1"}, {147, "1"}, {148, "1"}, {149, ""}, {150, ""}}},
         {3, 1, {1, 1}, {1, 1}, {2, 1}, 1, 2,

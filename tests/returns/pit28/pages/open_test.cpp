@@ -1,12 +1,12 @@
 // PIT-28 opened in the program's form window offscreen: five pages filled from the set, each
 // spouse's own return in a joint set, the rate cells page 1 locks by the PIT-28/B count, the
 // typed 1% kept, the check before printing and the printed form.
+#include "tests/support/FormsTreeActions.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/OnePersonReturnTests.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramTest.h"
 
-#include "document/FormsTree.h"
 #include "document/Serializator.h"
 #include "editions/2019/Edition2019.h"
 #include "editions/2019/forms/Forms2019.h"
@@ -81,12 +81,7 @@ TEST_F(Pit28Open, EachTreeNodeOpensItsPersonsReturn) {
     for (int mode : {2, 3}) {
         SCOPED_TRACE(mode);
         openSet(mode, true);
-        std::vector<document::Akcja> akcje;
-        const std::function<void(const document::Wezel&)> zbierz = [&](const document::Wezel& w) {
-            if (w.akcja && w.akcja->typ == pit28::kTypPit28) akcje.push_back(*w.akcja);
-            for (const document::Wezel& d : w.dzieci) zbierz(d);
-        };
-        zbierz(document::strukturaDrzewa(*set));
+        const std::vector<document::Akcja> akcje = testsupport::akcjeDrzewa(*set, pit28::kTypPit28);
         ASSERT_EQ(akcje.size(), 2u);
         for (const document::Akcja& a : akcje) {
             const int osoba = a.argumenty.osoba.value_or(0);

@@ -83,8 +83,8 @@ TEST(Pit2K2018Compute, PartA1HoldsTheFiler) {
 const QString kPit2K = QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/11/30/eD/PIT2K/");
 
 // The annex as a return attaches it, after the statement is computed: its own document under
-// "z2k". An empty statement gets kind 1, zero amounts and an empty loan year, no note under the
-// 2018 policy; a filled one validates.
+// "z2k". An empty statement gets kind 1, zero amounts and an empty loan year, which the year type
+// refuses: a note names its position; a filled one validates without notes.
 TEST(Pit2K2018Annex, EmptyAndFilledStatements) {
     struct Case {
         const char* what;
@@ -93,6 +93,7 @@ TEST(Pit2K2018Annex, EmptyAndFilledStatements) {
         QStringList positions, roles;
         const char* golden;
         bool valid;
+        QStringList notes = {};
     };
     const Case cases[] = {
         {"alone, empty",
@@ -101,7 +102,8 @@ TEST(Pit2K2018Annex, EmptyAndFilledStatements) {
          {"P_9=1", "P_10=0.00", "P_11=0.00", "P_14=", "P_15=0.00"},
          {"Podmiot1=Podatnik"},
          "2018/pit2k8_empty.xml",
-         false},
+         false,
+         {"Rok udzielenia kredytu mieszkaniowego w polu 14 PIT-2K wymaga uzupełnienia."}},
         {"joint, filled",
          2,
          {{9, "1", 3},
@@ -139,7 +141,7 @@ TEST(Pit2K2018Annex, EmptyAndFilledStatements) {
         ASSERT_TRUE(a && a->oXMLDocument);
         EXPECT_EQ(edecltest::positions(*a), c.positions);
         EXPECT_EQ(edecltest::subjectRoles(*a), c.roles);
-        EXPECT_TRUE(a->aUwagi.isEmpty()) << a->aUwagi.join(u'|').toStdString();
+        EXPECT_EQ(a->aUwagi, c.notes);
         EXPECT_TRUE(edecltest::matchesGolden(a->oXMLDocument->save(), QString::fromLatin1(c.golden)));
         if (c.valid)
             edecltest::expectAnnexValid(*a, a->cPrzedrostek, kPit2K, QStringLiteral("PIT2K(8)_v3-0E.xsd"));

@@ -12,6 +12,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/Sumator.h"
+#include "forms/engine/window/FormExchange.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
 #include "frame/MainWindow.h"
@@ -92,6 +93,30 @@ TEST_F(Pit36Widgets, ContributionTypedIntoItsFieldIsItsFirstRow) {
     pisz(QStringLiteral("1200<T>"));
     EXPECT_EQ(dane().WSub(230, 2), suite::Decimal(1200));
     EXPECT_EQ(dane().W(230), suite::Decimal(1200));
+}
+
+// The 2019 twin of the 2018 part L: with the option of typed contributions off, 346 shows the
+// set's own contributions, 2 300 of social insurance (188), beside one child all year and no
+// tax, whose relief of 12 x 92.67 = 1 112.04 (art. 27f ust. 1 pkt 1) is all unused (348). Typed
+// over after a click, the field takes 500 afresh: kept in sub-field 2, it caps the contributions,
+// so 346 and the refund (350, the smaller of 500 and 1 112.04) read 500.00.
+TEST_F(Pit36Widgets, ContributionTypedOverTheShownFigureReplacesIt) {
+    zestaw->aDzieci = {engine::FormularzZestawienie::PustyWierszDzieci()};
+    ASSERT_TRUE(pit36::UruchomPit36(0));
+    dane().TSub(188, 2, QStringLiteral("2300.00"));
+    engine::UaktualnijFormularz(dane());
+    ASSERT_EQ(dane().Pole(346), QStringLiteral("2300.00"));
+    ASSERT_EQ(dane().Pole(348), QStringLiteral("1112.04"));
+    ASSERT_NE(dane().Sub(346, 1), nullptr);
+    const int nStrona = dane().Sub(346, 1)->nStrona, nPole = dane().Sub(346, 1)->nPole;
+    pokazStrone(nStrona);
+    engine::Formularz& s = strona(nStrona);
+    s.Y = std::max(0.0, s.pole(nPole)->_pos.y() * s.wY / s.pY - 100);
+    kliknijPole(nPole);
+    pisz(QStringLiteral("500<T>"));
+    EXPECT_EQ(dane().Pole(346, 2), QStringLiteral("500.00"));
+    EXPECT_EQ(dane().Pole(346), QStringLiteral("500.00"));
+    EXPECT_EQ(dane().Pole(350), QStringLiteral("500.00"));
 }
 
 } // namespace

@@ -298,14 +298,15 @@ TEST(Pit37_2018Compute, ChildReliefRefund) {
     }
 }
 
-// PIT/O copies of both persons count only jointly; PIT/D and PIT-2K only on the return they go
-// with (a PIT/D with the taxpayer's PIT-28 counts on neither PIT-37).
+// A return counts its own PIT/O copies (jointly the taxpayer's, with both columns; the spouse's
+// are neither read nor sent); PIT/D and PIT-2K only on the return they go with (a PIT/D with
+// the taxpayer's PIT-28 counts on neither PIT-37).
 TEST(Pit37_2018Compute, AnnexCounts) {
     struct Case {
         int mode, person, pitDWhere;
         const char *pitO, *pitD;
     };
-    const Case cases[] = {{2, 1, 3, "3", "1"}, {3, 1, 3, "2", "1"}, {3, 2, 3, "1", "0"}, {1, 1, 1, "2", "0"}};
+    const Case cases[] = {{2, 1, 3, "2", "1"}, {3, 1, 3, "2", "1"}, {3, 2, 3, "1", "0"}, {1, 1, 1, "2", "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << c.mode << " person " << c.person << " PIT/D with " << c.pitDWhere);

@@ -188,7 +188,7 @@ TEST_F(Pit37Overflow, OneMessageAndTheFieldTakesBackItsValue) {
 }
 
 // An amount field takes up to 999 999 999.99 as typed: beyond it the field refuses the text
-// with one message and keeps the caret, and the form keeps what it held.
+// with one message naming the limit and keeps the caret, and the form keeps what it held.
 TEST_F(Pit37Overflow, AnAmountBeyondTheBoundIsRefusedAsTyped) {
     const struct {
         const char* wpisane;
@@ -202,7 +202,9 @@ TEST_F(Pit37Overflow, AnAmountBeyondTheBoundIsRefusedAsTyped) {
         const bool przyjete = *c.zapisane;
         EXPECT_EQ(dane().Pole(45), przyjete ? QString::fromLatin1(c.zapisane) : QStringLiteral("200.00"));
         EXPECT_EQ(komunikaty(),
-                  przyjete ? QStringList{} : QStringList{QStringLiteral("Wartość nieprawidłowa")});
+                  przyjete ? QStringList{}
+                           : QStringList{QStringLiteral("Wartość nieprawidłowa\r\n\r\nKwota może mieć najwyżej 9 cyfr "
+                                                        "przed przecinkiem.")});
         EXPECT_EQ(strona(2).aktPole == 10, !przyjete) << "the caret stays only in a refused field";
     }
 }

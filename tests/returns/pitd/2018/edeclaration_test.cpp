@@ -1,7 +1,8 @@
 // The 2018 PIT/D annex as a 2018 return attaches it (its own document under the prefix "zd"):
-// the 2018 header, the positions each block writes, no notes under the 2018 policy, the subjects
-// by settlement mode; against golden documents and, where the data is complete, against the
-// PIT/D (27) schema written for the tests.
+// the 2018 header, the positions each block writes, the one note it adds (the kind of expense,
+// required and left empty, named by its position), the subjects by settlement mode; against
+// golden documents and, where the data is complete, against the PIT/D (27) schema written for
+// the tests.
 #include "tests/edeclaration/EDeclarationFixture.h"
 #include "tests/returns/pitd/PitDFixture.h"
 
@@ -45,6 +46,7 @@ TEST_F(PitD2018Annex, BlocksSubjectsAndHeaderOf2018) {
         QStringList roles;
         const char* golden;
         bool valid;
+        QStringList notes = {};
     };
     const QStringList c0{"P_29=0.00", "P_30=0.00", "P_31=0.00"};
     const QStringList both{"Podmiot1=Podatnik", "Podmiot2=Małżonek"};
@@ -86,7 +88,8 @@ TEST_F(PitD2018Annex, BlocksSubjectsAndHeaderOf2018) {
          QStringList{"P_17=", "P_18=700.00", "P_19=0.00", "P_20=0.00", "P_21=0.00", "P_22=0.00"} + c0,
          one,
          "2018/pitd27_only18.xml",
-         false},
+         false,
+         {"Rodzaj wydatków mieszkaniowych w polu 17 PIT/D wymaga uzupełnienia."}},
         {"alone, all zero", 1, {}, "", "", c0, one, "2018/pitd27_zero.xml", true},
     };
     for (const Case& c : cases) {
@@ -101,7 +104,7 @@ TEST_F(PitD2018Annex, BlocksSubjectsAndHeaderOf2018) {
         EXPECT_EQ(a->className(), QStringLiteral("EDeklaracjaPitD2018"));
         EXPECT_EQ(edecltest::positions(*a), c.positions);
         EXPECT_EQ(edecltest::subjectRoles(*a), c.roles);
-        EXPECT_TRUE(a->aUwagi.isEmpty()) << a->aUwagi.join(u'|').toStdString();
+        EXPECT_EQ(a->aUwagi, c.notes);
         EXPECT_TRUE(edecltest::matchesGolden(a->oXMLDocument->save(), QString::fromLatin1(c.golden)));
         if (c.valid)
             edecltest::expectAnnexValidAt(*a, a->cPrzedrostek, namespaceUri(),

@@ -2,11 +2,11 @@
 // shows that spouse's annex, a person without PIT/M opens nothing (the form shown before stays
 // closed), reopening by form type and the record's open block show the same person's annex,
 // typing recomputes, the identifier box follows its choice, and printing asks nothing.
+#include "tests/support/FormsTreeActions.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/PageInput.h"
 #include "tests/support/ProgramTest.h"
 
-#include "document/FormsTree.h"
 #include "document/Serializator.h"
 #include "editions/2019/forms/Forms2019.h"
 #include "forms/engine/data/FormSession.h"
@@ -52,13 +52,7 @@ class PitMOpen : public testsupport::ProgramTest {
 
 TEST_F(PitMOpen, EachTreeItemShowsItsPersonsAnnex) {
     openSet(2, true, true);
-    std::vector<document::Akcja> akcje;
-    const std::function<void(const document::Wezel&)> zbierz = [&](const document::Wezel& w) {
-        if (w.akcja && w.akcja->typ == pitm::kTypPitM) akcje.push_back(*w.akcja);
-        for (const document::Wezel& d : w.dzieci)
-            zbierz(d);
-    };
-    zbierz(document::strukturaDrzewa(*set));
+    const std::vector<document::Akcja> akcje = testsupport::akcjeDrzewa(*set, pitm::kTypPitM);
     ASSERT_EQ(akcje.size(), 2u);
     for (const document::Akcja& a : akcje) {
         const int osoba = a.argumenty.osoba.value_or(-1);

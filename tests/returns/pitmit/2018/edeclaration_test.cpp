@@ -1,6 +1,7 @@
 // The 2018 PIT/MIT annex inside a 2018 return document (a small stand-in body attaching copy 1
 // as PIT-36 and PIT-36L do): every copy's assets in copy and asset order, the asset's positions
-// by its data, the subject under PIT-36 only and without a role, the 2018 rules (no notes);
+// by its data, the subject under PIT-36 only and without a role, a note for an asset without its
+// required name (the only note);
 // valid offline against the PITMIT (1) schemas written for the tests, and read back by class.
 #include "tests/edeclaration/EDeclarationFixture.h"
 
@@ -118,10 +119,17 @@ TEST_F(PitMIT2018Annex, AnAssetsPositionsByItsData) {
         const char* what;
         Srodek srodek;
         QStringList expected;
+        QStringList notes = {};
     } cases[] = {
-        {"only a revenue month", {{17, "700"}}, {"P_B{P_B9=,P_B17=700}"}},
+        // Asset 2 of copy 1: block B.2 of the page.
+        {"only a revenue month",
+         {{17, "700"}},
+         {"P_B{P_B9=,P_B17=700}"},
+         {"PIT/MIT nr 1: nazwa środka trwałego w polu 9 części B.2 wymaga uzupełnienia."}},
         {"mark not 1 with a changed value", {{9, "Ciągnik"}, {11, "0"}, {12, "5000"}}, {"P_B{P_B9=Ciągnik}"}},
-        {"revenue of 0 and below", {{9, "Ciągnik"}, {13, "-100"}, {14, "0"}, {15, "10"}}, {"P_B{P_B9=Ciągnik,P_B15=10}"}},
+        {"revenue of 0 and below",
+         {{9, "Ciągnik"}, {13, "-100"}, {14, "0"}, {15, "10"}},
+         {"P_B{P_B9=Ciągnik,P_B15=10}"}},
         {"a mark 0 alone", {{11, "0"}}, {}},
         {"a changed value without its mark", {{12, "5000"}}, {}},
     };
@@ -133,9 +141,21 @@ TEST_F(PitMIT2018Annex, AnAssetsPositionsByItsData) {
         EDeklaracja& a = build(glowna, QStringLiteral("PIT36L"));
         EXPECT_EQ(edecltest::positions(a), c.expected);
         EXPECT_FALSE(a.oXMLDeklaracja.firstChild(QStringLiteral("Podmiot1"))) << "no subject under PIT-36L";
-        EXPECT_TRUE(glowna->aUwagi.isEmpty()) << glowna->aUwagi.join(u'|').toStdString();
+        EXPECT_EQ(glowna->aUwagi, c.notes);
         EXPECT_TRUE(env.dialogs->shown.empty());
     }
+}
+
+// Each nameless asset is named by its copy and block: copy 2's asset 4 stands in block B.4 of
+// copy 2; a named asset adds nothing.
+TEST_F(PitMIT2018Annex, ANamelessAssetIsNamedByCopyAndBlock) {
+    compose(QStringLiteral("PIT36L"), {{{1, {{9, "Ciągnik"}, {10, "1000"}}}}, {{4, {{10, "2000"}}}}});
+    ZeznanieZMit* glowna = nullptr;
+    EDeklaracja& a = build(glowna, QStringLiteral("PIT36L"));
+    EXPECT_EQ(edecltest::positions(a),
+              (QStringList{"P_B{P_B9=Ciągnik,P_B10=1000}", "P_B{P_B9=,P_B10=2000}"}));
+    EXPECT_EQ(glowna->aUwagi,
+              QStringList{"PIT/MIT nr 2: nazwa środka trwałego w polu 9 części B.4 wymaga uzupełnienia."});
 }
 
 // The annex under PIT-36L validates; a stored set reads it back in its own class.

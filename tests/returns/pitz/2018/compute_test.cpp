@@ -43,6 +43,14 @@ struct Env : testsupport::ScriptedEnv {
         EXPECT_NE(f, nullptr);
         return *f;
     }
+    // A PIT/B copy of the taxpayer on the return with its part B.1 revenue and costs (at the
+    // edition's positions): the totals a main return hands to PIT/Z.
+    void pitB(const char* zeznanie, int pozycja, const char* przychod, const char* koszty) {
+        FormularzDane* b = z->DodajFormularz(1, QStringLiteral("PITB"), QString::fromLatin1(zeznanie));
+        ASSERT_NE(b, nullptr);
+        testsupport::type(*b, pozycja, przychod);
+        testsupport::type(*b, pozycja + 1, koszty);
+    }
     QList<Decimal> totals(int person = 1, const char* zeznanie = "PIT36") {
         auto* pz = registry.service<zeznania::UslugiPitZ>();
         EXPECT_NE(pz, nullptr) << "the edition's forms provide the PIT/Z totals";
@@ -117,6 +125,11 @@ TEST(PitZ2018Compute, PartsBAndC) {
         enter(f, c.values, c.changed);
         for (const auto& [n, v] : c.positions)
             EXPECT_EQ(f.W(n), suite::D(v)) << "position " << n;
+        // The return takes the totals from PIT/B: a copy of the revenue and costs typed into the
+        // part in use (6 and 7, or 23 and 24) leaves every figure as it is.
+        const int pierwsza = QLatin1String(c.zeznanie) == QLatin1String("PIT36") && c.opcja == 0 ? 6 : 23;
+        const auto wpisana = [&c](int n) { return c.values.count(n) ? c.values.at(n) : "0"; };
+        env.pitB(c.zeznanie, 10, wpisana(pierwsza), wpisana(pierwsza + 1));
         EXPECT_EQ(env.totals(1, c.zeznanie), c.totals);
     }
 }
@@ -162,11 +175,12 @@ TEST(PitZ2018Compute, BothEditionsShareTheComputation) {
         const char* name;
         const suite::Edition& edition;
         void (*rejestruj)(engine::FormRegistry&);
-        int wyniki; // first result position
-        int rok;    // part C's year
+        int wyniki;       // first result position
+        int rok;          // part C's year
+        int pitBPrzychod; // PIT/B's part B.1 revenue, its costs next
     } cases[] = {
-        {"2018", editions::edition2018(), editions::registerForms2018, 18, 27},
-        {"2019", editions::edition2019(), editions::registerForms2019, 22, 31},
+        {"2018", editions::edition2018(), editions::registerForms2018, 18, 27, 10},
+        {"2019", editions::edition2019(), editions::registerForms2019, 22, 31, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,6 +188,7 @@ TEST(PitZ2018Compute, BothEditionsShareTheComputation) {
         FormularzDane& f = env.annex();
         f.T(c.rok, QStringLiteral("2015"));
         enter(f, {{6, "1000"}, {7, "400"}, {14, "300"}}, 14);
+        env.pitB("PIT36", c.pitBPrzychod, "1000", "400");
         EXPECT_EQ(env.totals(), (QList<Decimal>{1000, 400, 300, 0, 300}));
         EXPECT_EQ(f.W(c.wyniki), Decimal(1000));
         EXPECT_EQ(f.W(c.wyniki + 2), Decimal(300));

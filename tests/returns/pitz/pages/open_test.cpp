@@ -55,7 +55,8 @@ TEST_F(PitZOpen, AMissingAnnexOpensNothingAndTheFormBeforeStaysClosed) {
 }
 
 // Part B (PIT-36 declaring the exemption this year) locks page 2, whose amounts read 0 and
-// whose year is empty; part C (PIT-36 adding back, or PIT-36L) locks page 1's amounts.
+// whose year is empty; part C (PIT-36 adding back, or PIT-36L) locks page 1's amounts and takes
+// its revenue, 500, from the PIT/B copy on the return.
 TEST_F(PitZOpen, ThePartThatDoesNotApplyIsLocked) {
     const struct {
         int gdzie, opcja;
@@ -69,6 +70,9 @@ TEST_F(PitZOpen, ThePartThatDoesNotApplyIsLocked) {
             set->ZnajdzFormularz(1, QStringLiteral("PITZ"), std::nullopt,
                                  c.gdzie == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L"));
         ASSERT_NE(pz, nullptr);
+        engine::FormularzDane* b = set->DodajFormularz(1, QStringLiteral("PITB"), pz->cZalacznikDo);
+        ASSERT_NE(b, nullptr);
+        b->T(7, QStringLiteral("500.00"));
         pz->T(27, QStringLiteral("500.00"));
         pz->T(31, QStringLiteral("2018"));
         ASSERT_TRUE(pitz::UruchomPitZ(0, c.gdzie));

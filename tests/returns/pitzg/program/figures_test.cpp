@@ -39,21 +39,28 @@ class AnnexFigures : public testsupport::Pit36ProgramTest {
     }
 };
 
+// PIT/B's revenue 1000 and costs 400 split on PIT/Z: the exempt activity 600 and 100, the other
+// 1000 - 600 = 400 and 400 - 100 = 300; the row takes the other activity's income 100 and the
+// exempt income 500. PIT/B's figures changed to 2000 and 500 reach PIT/Z's totals when the
+// return computes.
 TEST_F(AnnexFigures, ExemptionBoxAttachesPitZAndItsTotalsFillTheBusinessRow) {
     openSet(1);
     type(pit36(), 40, "1");
     ASSERT_TRUE(set->lPit36PitZ[1]);
     FormularzDane* pz = set->ZnajdzFormularz(1, QStringLiteral("PITZ"), std::nullopt, QStringLiteral("PIT36"));
     ASSERT_NE(pz, nullptr);
-    for (const auto& [n, v] : {std::pair{6, "1000"}, {7, "400"}, {14, "600"}, {15, "100"}})
+    FormularzDane* b = set->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36"));
+    ASSERT_NE(b, nullptr);
+    type(*b, 7, "1000");
+    type(*b, 8, "400");
+    pit36().Oblicz();
+    for (const auto& [n, v] : {std::pair{14, "600"}, {15, "100"}})
         type(*pz, n, v);
     pit36().Oblicz();
     const std::pair<int, const char*> row[] = {{73, "1000"}, {74, "400"}, {75, "100"}, {76, "0"}, {78, "500"}};
     for (const auto& [n, v] : row)
         EXPECT_EQ(pit36().W(n), D(v)) << n;
 
-    FormularzDane* b = set->DodajFormularz(1, QStringLiteral("PITB"), QStringLiteral("PIT36"));
-    ASSERT_NE(b, nullptr);
     type(*b, 7, "2000");
     type(*b, 8, "500");
     pit36().Oblicz();

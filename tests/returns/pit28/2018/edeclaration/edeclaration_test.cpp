@@ -5,6 +5,7 @@
 // namespaces; the annexes are the program's own.
 #include "tests/edeclaration/Capital2018.h"
 
+#include "editions/2019/forms/Forms2019.h"
 #include "returns/pit28/2018/edeclaration/EDeklaracjaPit28_2018.h"
 
 using edeclaration::EDeklaracjaPit28;
@@ -216,6 +217,7 @@ TEST_F(Pit28EDecl2018, AnnexesInOrder) {
     for (int kopia = 1; kopia <= 3; ++kopia)
         ASSERT_NE(z->ZnajdzFormularz(1, QStringLiteral("PIT28B"), kopia), nullptr);
     z->ZnajdzFormularz(1, QStringLiteral("PIT28A"), 1)->T(6, QStringLiteral("Sklep"));
+    z->ZnajdzFormularz(1, QStringLiteral("PIT2K"))->T(14, QStringLiteral("2004"));
     FormularzDane* ordzu = z->ZnajdzFormularz(1, QStringLiteral("ORDZU"), std::nullopt, QStringLiteral("PIT28"));
     ASSERT_NE(ordzu, nullptr);
     ordzu->TSub(13, 1, QStringLiteral("Korekta przychodu."));
@@ -234,10 +236,10 @@ TEST_F(Pit28EDecl2018, AnnexesInOrder) {
     expectValid(e);
 }
 
-// PIT/D goes with this PIT-28 only when it names a PIT-28: with the PIT-37 it is not attached,
-// in a joint set neither (mended); a joint set's PIT/D to PIT-28 goes with the joint return
-// whoever it names. A PIT-2K without its PIT/D, a blank ORD-ZU and a PIT/O counted but missing
-// attach nothing, without a note.
+// PIT/D goes with this PIT-28 only when it names a PIT-28 and this person: with the PIT-37 it is
+// not attached, in a joint set neither; a joint set's PIT/D named for the spouse goes with the
+// spouse's PIT-28, not this one (spouses file no joint PIT-28). A PIT-2K without its PIT/D, a
+// blank ORD-ZU and a PIT/O counted but missing attach nothing, without a note.
 struct PitDCase {
     const char* what;
     int mode, kogo, gdzie;
@@ -259,6 +261,7 @@ TEST_P(Pit28PitD2018, AttachedOnlyWithTheReturnItNames) {
     z->lPit28OrdZU[1] = true;
     z->StworzFormularze();
     set({{4, "2018"}, {5, "Urząd Skarbowy w Bolesławcu"}, {6, "1"}});
+    if (FormularzDane* k = z->ZnajdzFormularz(1, QStringLiteral("PIT2K"))) k->T(14, QStringLiteral("2004"));
     EDeklaracjaPit28& e = build();
     EXPECT_EQ(edecltest::annexPrefixes(e), c.prefixes) << c.what;
     EXPECT_TRUE(e.aUwagi.isEmpty()) << e.aUwagi.join(u'|').toStdString();
@@ -268,9 +271,116 @@ INSTANTIATE_TEST_SUITE_P(
     Sets, Pit28PitD2018,
     ::testing::Values(PitDCase{"alone, with this PIT-28", 1, 1, 1, true, {"zd", "z2k"}},
                       PitDCase{"joint, PIT/D with the PIT-37", 2, 1, 3, true, {}},
-                      PitDCase{"joint, the spouse's PIT/D with the PIT-28", 2, 2, 1, true, {"zd", "z2k"}},
+                      PitDCase{"joint, the taxpayer's PIT/D with the PIT-28", 2, 1, 1, true, {"zd", "z2k"}},
+                      PitDCase{"joint, the spouse's PIT/D with the PIT-28", 2, 2, 1, true, {}},
                       PitDCase{"PIT-2K without the PIT/D, blank ORD-ZU", 1, 1, 1, false, {}}),
     [](const auto& i) { return std::to_string(i.index); });
+
+// Both editions' programs, for the annex code they share.
+struct EditionForms {
+    int year;
+    const suite::Edition& (*edition)();
+    void (*forms)(engine::FormRegistry&);
+    int pitD, pit2K, pit28B, czyje, kod; // part O and the PIT/D's placement on the year's form
+    int rok;                             // the year of the exemption
+};
+const EditionForms kEditions[] = {
+    {2018, editions::edition2018, editions::registerForms2018, 145, 146, 148, 149, 150, 120},
+    {2019, editions::edition2019, editions::registerForms2019, 144, 145, 146, 147, 148, 119},
+};
+
+struct EditionEnv : testsupport::ScriptedEnv {
+    explicit EditionEnv(const EditionForms& f) : ScriptedEnv(f.edition()) {
+        f.forms(registry);
+        start();
+    }
+};
+
+EDeklaracjaPit28& built(engine::FormularzZestawienie& z, int osoba) {
+    FormularzDane* fd = z.ZnajdzFormularz(osoba, QStringLiteral("PIT28"));
+    z.StworzEDeklaracje(fd);
+    auto* e = dynamic_cast<EDeklaracjaPit28*>(z.ZnajdzEDeklaracje(fd));
+    EXPECT_NE(e, nullptr);
+    return *e;
+}
+
+// Spouses settling jointly each file their own PIT-28, each with one PIT-28/B; the PIT/D (with
+// its PIT-2K) names one person's PIT-28. Both returns computed, then sent: the named person's
+// document carries PIT/D, PIT-2K and its own PIT-28/B and marks them in part O; the other's
+// carries only its own PIT-28/B and says where the PIT/D went (whose: 2, the other spouse's;
+// which form: 1, PIT-28). Each counts its own one PIT-28/B, which its part C sums and it
+// attaches, not the couple's two.
+TEST(Pit28EDeclBothEditions, JointSetReturnsCarryAndCountTheirOwnAnnexes) {
+    for (const EditionForms& f : kEditions) {
+        for (int kogo : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << f.year << ", PIT/D of person " << kogo);
+            EditionEnv env(f);
+            auto z = env.set();
+            z->nSklada = 2;
+            edecltest::fillPeople(*z, true);
+            z->lPit28[1] = z->lPit28[2] = true;
+            z->lPitD = z->lPit2K = true;
+            z->nPitDKogo = kogo;
+            z->nPitDGdzie = 1;
+            z->nPit28Pit28B = {1, 1};
+            z->StworzFormularze();
+            z->ZnajdzFormularz(1, QStringLiteral("PIT2K"))->T(14, QStringLiteral("2004"));
+            for (int osoba : {1, 2}) {
+                FormularzDane* fd = z->ZnajdzFormularz(osoba, QStringLiteral("PIT28"));
+                ASSERT_NE(fd, nullptr);
+                ASSERT_NE(z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), 1), nullptr);
+                fd->T(4, QString::number(f.year));
+                fd->T(5, QStringLiteral("Urząd Skarbowy w Bolesławcu"));
+                fd->Oblicz();
+            }
+            const auto p = [](int n, int v) { return QStringLiteral("P_%1=%2").arg(n).arg(v); };
+            const QStringList czesc{QStringLiteral("P_%1").arg(f.pitD), QStringLiteral("P_%1").arg(f.pit2K),
+                                    QStringLiteral("P_%1").arg(f.pit28B), QStringLiteral("P_%1").arg(f.czyje),
+                                    QStringLiteral("P_%1").arg(f.kod)};
+            for (int osoba : {1, 2}) {
+                SCOPED_TRACE(osoba);
+                EDeklaracjaPit28& e = built(*z, osoba);
+                const bool zPitD = osoba == kogo;
+                EXPECT_EQ(edecltest::annexPrefixes(e),
+                          (zPitD ? QStringList{"zd", "z2k", "z28b"} : QStringList{"z28b"}));
+                EXPECT_EQ(e.aZalaczniki.back()->oFD, z->ZnajdzFormularz(osoba, QStringLiteral("PIT28B"), 1));
+                // Part O in the document's order: the marks, the PIT/D's placement, the count.
+                EXPECT_EQ(edecltest::onlyPositions(e, czesc),
+                          (zPitD ? QStringList{p(f.pitD, 1), p(f.pit2K, 1), p(f.pit28B, 1)}
+                                 : QStringList{p(f.czyje, 2), p(f.kod, 1), p(f.pit28B, 1)}));
+            }
+        }
+    }
+}
+
+// The amount of an exemption's year without its year: the year goes out as 0, which no year
+// type takes, and the note names the position; with the year there is no note.
+TEST(Pit28EDeclBothEditions, AnExemptionAmountWithoutItsYearIsNoted) {
+    for (const EditionForms& f : kEditions) {
+        for (const char* rok : {"", "2015"}) {
+            SCOPED_TRACE(testing::Message() << f.year << ", year '" << rok << "'");
+            EditionEnv env(f);
+            auto z = env.set();
+            z->nSklada = 1;
+            edecltest::fillPeople(*z, false);
+            z->lPit28[1] = true;
+            z->StworzFormularze();
+            FormularzDane* fd = z->ZnajdzFormularz(1, QStringLiteral("PIT28"));
+            fd->T(4, QString::number(f.year));
+            fd->T(5, QStringLiteral("Urząd Skarbowy w Bolesławcu"));
+            fd->T(f.rok, QString::fromLatin1(rok));
+            fd->T(f.rok + 1, QStringLiteral("300"));
+            EDeklaracjaPit28& e = built(*z, 1);
+            const QString lata = QStringLiteral("P_%1").arg(f.rok);
+            EXPECT_EQ(edecltest::onlyPositions(e, {lata}),
+                      QStringList{lata + u'=' + (*rok ? QString::fromLatin1(rok) : QStringLiteral("0"))});
+            EXPECT_EQ(
+                e.aUwagi,
+                (*rok ? QStringList{}
+                      : QStringList{QStringLiteral("Rok w polu %1 PIT-28 wymaga uzupełnienia.").arg(f.rok)}));
+        }
+    }
+}
 
 TEST_F(Pit28EDecl2018, ACountedPitOThatIsMissingAttachesNothing) {
     compose();

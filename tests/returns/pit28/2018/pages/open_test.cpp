@@ -1,11 +1,14 @@
 // The 2018 PIT-28 in the 2018 program's form window offscreen: opened by its form type on four
-// tabs in its colours, the joint set's taxpayer's return, part C's rows opened by the person's
+// tabs in its colours, each spouse's own return in a joint set, part C's rows opened by the person's
 // annexes, the typed 1% kept, typing on pages 2 and 3, part L locked while exempt, the printed
 // pages and print-all.
+#include "tests/support/FormsTreeActions.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/OnePersonReturnTests.h"
 #include "tests/support/PdfWords.h"
 
+#include "document/Serializator.h"
+#include "document/SetFile.h"
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
 #include "forms/engine/data/FormSession.h"
@@ -16,6 +19,7 @@
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "frame/FrameContext.h"
 #include "returns/pit28/2018/open/Pit28Opener.h"
 #include "returns/pit28/2018/pages/Pit28Pages.h"
 #include "returns/pit28/open/Pit28Opener.h"
@@ -71,16 +75,47 @@ TEST_F(Pit28Open2018, TypedRevenueReachesEveryPage) {
     EXPECT_EQ(dane().W(105), suite::Decimal(100));
 }
 
-// A joint set opens the taxpayer's return, for either person asked; separately each their own.
-TEST_F(Pit28Open2018, AJointSetOpensTheTaxpayersReturn) {
-    openSet(2, true, true);
-    for (int osoba : {0, 1}) {
-        ASSERT_TRUE(r18::UruchomPit28(osoba));
+// A 2018 set settled jointly holds the spouse's PIT-28 when a file of an earlier edition lists
+// one (its early layout: mode "2", element 11 the taxpayer's PIT-28, element 31 the spouse's).
+// The lump sum is never taxed jointly, so each of the forms tree's PIT-28 nodes opens its own
+// person's return.
+TEST_F(Pit28Open2018, AJointSetFromAnEarlierFileOpensEachSpousesOwnReturn) {
+    suite::Value::Array rekordy(99, suite::Value(QString()));
+    rekordy[0] = suite::Value("stary format");
+    rekordy[1] = suite::Value("2");
+    rekordy[10] = suite::Value("1");
+    rekordy[30] = suite::Value("1");
+    const QString plik = dir.filePath(QStringLiteral("wczesniejszy.pit"));
+    ASSERT_TRUE(document::zapiszPlikZestawu(plik, document::zakodujPlikZestawu({}, rekordy)));
+    ASSERT_TRUE(frame::context().Serializator->Otworz(plik));
+    const auto& z = engine::session().oAktywneZestawienie;
+    ASSERT_TRUE(z);
+    ASSERT_EQ(z->nSklada, 2);
+    ASSERT_NE(z->ZnajdzFormularz(2, QStringLiteral("PIT28")), nullptr);
+
+    const std::vector<document::Akcja> akcje = testsupport::akcjeDrzewa(*z, pit28::kTypPit28);
+    ASSERT_EQ(akcje.size(), 2u);
+    for (const document::Akcja& a : akcje) {
+        const int osoba = a.argumenty.osoba.value_or(0);
+        SCOPED_TRACE(osoba);
+        ASSERT_TRUE(frame::context().Serializator->uruchom(a));
+        EXPECT_EQ(engine::oknoFormularza().KtoSklada, osoba);
+        EXPECT_EQ(engine::session().oAktywnyFormularzDane,
+                  z->ZnajdzFormularz(osoba + 1, QStringLiteral("PIT28")));
+    }
+    EXPECT_NE(akcje[0].argumenty.osoba, akcje[1].argumenty.osoba);
+}
+
+// Jointly or separately, a spouse without a PIT-28 opens none: the taxpayer's is not shown for
+// the spouse.
+TEST_F(Pit28Open2018, ASpouseWithoutAReturnOpensNothing) {
+    for (int mode : {2, 3}) {
+        SCOPED_TRACE(mode);
+        openSet(mode, true, false);
+        EXPECT_FALSE(r18::UruchomPit28(1));
+        ASSERT_TRUE(r18::UruchomPit28(0));
         EXPECT_EQ(engine::session().oAktywnyFormularzDane, set->ZnajdzFormularz(1, QStringLiteral("PIT28")));
     }
-    openSet(3, true, true);
-    ASSERT_TRUE(r18::UruchomPit28(1));
-    EXPECT_EQ(engine::session().oAktywnyFormularzDane, set->ZnajdzFormularz(2, QStringLiteral("PIT28")));
 }
 
 TEST_F(Pit28Open2018, IdentifierKindSelectsTheBox) {

@@ -538,6 +538,24 @@ TEST_F(Pit36EDecl2018, TheSubjectsFollowThePublishedStructures) {
     edecltest::expectValidAt(e, edecltest::dataPath(QStringLiteral("2018/PIT-36(26)_podmioty_test.xsd")));
 }
 
+// A spouse whose address nobody typed: the joint return names the spouse by the person alone and
+// asks for none of the address, as the PIT-37 does; a saved set gives the same document back.
+TEST_F(Pit36EDecl2018, ASpouseWithoutAnAddressIsThePersonAlone) {
+    compose(2, [](FormularzZestawienie& s) {
+        for (int item = 15; item <= 24; ++item)
+            s.aDaneOsobowe[2][item].clear();
+    });
+    EDeklaracjaPit36_2018& e = build();
+    const QStringList subject = edecltest::childNames(e.oXMLDeklaracja.firstChild(QStringLiteral("Podmiot2")));
+    EXPECT_EQ(subject, QStringList{QStringLiteral("OsobaFizyczna")});
+    EXPECT_EQ(e.aUwagi.filter(QStringLiteral("małżonka")), QStringList{});
+    edecltest::expectValidAt(e, edecltest::dataPath(QStringLiteral("2018/PIT-36(26)_podmioty_test.xsd")));
+    std::unique_ptr<FormularzZestawienie> into = env.set();
+    edeclaration::EDeklaracja* back = edecltest::expectReadBackSame(*z, *into, e);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->oPodmiot2->oAdres, nullptr);
+}
+
 // The 2019 registration keeps its own class; only the 2018 one builds the 2018 class.
 TEST(Pit36EDeclEditions, The2019ProgramKeepsItsOwnClass) {
     edecltest::Env env;

@@ -108,6 +108,30 @@ TEST_F(Pit36Totals2018, ContributionTypedForTheChildReliefReachesItsSecondSubFie
     }
 }
 
+// With the option of typed contributions off, 323 shows the set's own contributions: 2 300 of
+// social insurance (165) beside one child all year and no tax, whose relief of 12 x 92.67 =
+// 1 112.04 (art. 27f ust. 1 pkt 1) is all unused (325). Clicked and typed over, the field takes
+// 500 afresh rather than after the figure's digits: 500 is kept in sub-field 2 and caps the
+// contributions, so 323 and the refund (327, the smaller of 500 and 1 112.04) read 500.00; with
+// the option switched on the typed 500 is the contributions, and the refund is still 500.00.
+TEST_F(Pit36Totals2018, ContributionTypedOverTheShownFigureReplacesIt) {
+    otworz(1, false, [](engine::FormularzZestawienie& z) {
+        z.aDzieci = {engine::FormularzZestawienie::PustyWierszDzieci()};
+    });
+    dane().TSub(165, 2, QStringLiteral("2300.00"));
+    engine::ZmianaWFormularzu(dane());
+    ASSERT_EQ(dane().Pole(323), QStringLiteral("2300.00"));
+    ASSERT_EQ(dane().Pole(325), QStringLiteral("1112.04"));
+    kliknijPozycje(323);
+    pisz(QStringLiteral("500<T>"));
+    EXPECT_EQ(dane().Pole(323, 2), QStringLiteral("500.00"));
+    EXPECT_EQ(dane().Pole(323), QStringLiteral("500.00"));
+    EXPECT_EQ(dane().Pole(327), QStringLiteral("500.00"));
+    zestaw->przelaczReczneSkladkiUbezpieczenDlaOdliczenDzieci();
+    EXPECT_EQ(dane().Pole(323), QStringLiteral("500.00"));
+    EXPECT_EQ(dane().Pole(327), QStringLiteral("500.00"));
+}
+
 // The windows the 2018 fields open: contributions at their three rows, the income table's
 // rows with their own columns and positions (the spouse's 55 on), 13 and 14 at the tax column.
 TEST_F(Pit36Totals2018, FieldsOpenTheirWindowsWithThe2018Layout) {

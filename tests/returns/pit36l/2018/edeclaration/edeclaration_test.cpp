@@ -146,6 +146,37 @@ INSTANTIATE_TEST_SUITE_P(
                      {{146, 1, "2"}, {147, 1, "1"}, {148, 1, "3"}, {149, 1, "1"}, {153, 1, "1"}}, nazwy(146, 153),
                      {"P_146=2", "P_149=1", "P_147=1", "P_148=3", "P_153=1"}}));
 
+// What the document cannot carry is told in its notes. 13 = 10 000 and 26 = 500 typed, the
+// form computed: 15 = 13 - 14 = 10 000.00 and 31 = 15 + 20 - (23 + 25 + 26 + 27 + 29 + 30) =
+// 10 000 - 500 = 9 500.00; the loss itself has no element between them.
+TEST_F(Pit36LEDecl2018, ADeceasedsLossLowersTheBaseAndIsNoted) {
+    const QString strata =
+        QStringLiteral("Strata nieodliczona przez zmarłego przedsiębiorcę (poz. 26 PIT-36L) "
+                       "obniża podstawę opodatkowania, ale nie jest przesyłana w e-deklaracji.");
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, const char*>> typed;
+        QStringList names, expected, notes;
+    } cases[] = {
+        {"a deceased's loss",
+         {{13, "10000"}, {26, "500"}},
+         nazwy(13, 31),
+         {"P_13=10000.00", "P_14=0.00", "P_15=10000.00", "P_17=0", "P_31=9500.00"},
+         {strata}},
+        {"no loss", {{13, "10000"}}, {"P_26", "P_31"}, {"P_31=10000.00"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        z = env.set();
+        compose();
+        for (const auto& [n, v] : c.typed)
+            testsupport::type(*form(), n, v);
+        EDeklaracjaPit36L& e = build();
+        EXPECT_EQ(edecltest::onlyPositions(e, c.names), c.expected);
+        EXPECT_EQ(e.aUwagi, c.notes);
+    }
+}
+
 TEST_F(Pit36LEDecl2018, HeaderNamesTheFormAndTheOffice) {
     compose();
     EDeklaracjaPit36L& e = build();
@@ -165,8 +196,8 @@ TEST_F(Pit36LEDecl2018, HeaderNamesTheFormAndTheOffice) {
 
     set({{5, "Urząd, którego nie ma"}});
     EDeklaracjaPit36L& unknown = build();
-    EXPECT_EQ(unknown.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek")).firstChild(QStringLiteral("KodUrzedu")).text(),
-              QStringLiteral("0"));
+    EXPECT_FALSE(unknown.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek")).firstChild(QStringLiteral("KodUrzedu")))
+        << "no office code at all rather than 0";
     EXPECT_TRUE(unknown.aUwagi.contains(QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego.")));
 }
 

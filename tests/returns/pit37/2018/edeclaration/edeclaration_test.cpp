@@ -58,12 +58,15 @@ TEST_F(Pit37EDecl2018, EveryAmountZeroMatchesTheGoldenDocument) {
     EXPECT_TRUE(e.aUwagi.isEmpty()) << e.aUwagi.join(u'|').toStdString();
 }
 
-// An office not in the dictionary: the one note the 2018 policy keeps.
-TEST_F(Pit37EDecl2018, AnUnknownOfficeIsNoted) {
+// An office not in the dictionary: a note, and no office code at all rather than "0", which no
+// office has.
+TEST_F(Pit37EDecl2018, AnUnknownOfficeIsNotedAndWritesNoCode) {
     compose();
     set({{9, "Urząd, którego nie ma"}});
     EDeklaracjaPit37_2018& e = build();
     EXPECT_EQ(e.aUwagi, QStringList{QStringLiteral("Nie rozpoznano kodu Urzędu Skarbowego.")});
+    EXPECT_EQ(edecltest::flatPositions(e.oXMLDeklaracja.firstChild(QStringLiteral("Naglowek"))),
+              (QStringList{"KodFormularza=PIT-37", "WariantFormularza=25", "CelZlozenia=1", "Rok=2018"}));
 }
 
 struct PositionCase {
@@ -215,5 +218,60 @@ TEST_F(Pit37EDecl2018, TheSubjectsFollowThePublishedStructures) {
     ASSERT_FALSE(e.oXMLDeklaracja.firstChild(QStringLiteral("Podmiot2")).isNull());
     edecltest::expectValidAt(e, edecltest::dataPath(QStringLiteral("2018/PIT-37(25)_podmioty_test.xsd")));
 }
+
+// The spouse's address on a joint return that also carries the PIT/O, PIT/D and PIT-2K, whose
+// subjects name the spouse again. The form lets positions 26-34 stay empty when box 6.2 is
+// ticked: with nothing of the address typed (a country of Poland is no address) the spouse's
+// subject is the person alone, as in the published samples, and no note asks for the
+// spouse's address. Partly typed (street, house number, town), the address goes out and what
+// it lacks of voivodeship, county, commune and postcode is noted, each note once for the whole
+// document, however many subjects name the spouse.
+struct SpouseAddressCase {
+    const char* what;
+    std::vector<std::pair<int, const char*>> typed; // the spouse's personal-data items
+    QStringList subject;                            // Podmiot2's children
+    QStringList notes;                              // the document's notes naming the spouse
+    bool againstSchema;                             // valid against the subjects' test schema
+};
+
+class Pit37SpouseAddress2018 : public Pit37EDecl2018, public ::testing::WithParamInterface<SpouseAddressCase> {};
+
+TEST_P(Pit37SpouseAddress2018, WrittenOnlyWhenTyped) {
+    const SpouseAddressCase& c = GetParam();
+    compose(2, [&c](FormularzZestawienie& s) {
+        for (int item = 15; item <= 24; ++item)
+            s.aDaneOsobowe[2][item].clear();
+        for (const auto& [item, text] : c.typed)
+            s.aDaneOsobowe[2][item] = QString::fromUtf8(text);
+        s.nPit37PitO[1] = 1;
+        s.lPitD = s.lPit2K = true;
+        s.nPitDKogo = 1;
+        s.nPitDGdzie = 3;
+    });
+    EDeklaracjaPit37_2018& e = build();
+    ASSERT_EQ(edecltest::annexPrefixes(e), (QStringList{"zo3x", "zd", "z2k"})) << c.what;
+    const QStringList subject = edecltest::childNames(e.oXMLDeklaracja.firstChild(QStringLiteral("Podmiot2")));
+    EXPECT_EQ(subject, c.subject) << c.what;
+    EXPECT_EQ(e.aUwagi.filter(QStringLiteral("małżonka")), c.notes) << c.what;
+    QStringList once = e.aUwagi;
+    EXPECT_EQ(once.removeDuplicates(), 0) << c.what << ": " << e.aUwagi.join(u'|').toStdString();
+    if (c.againstSchema)
+        edecltest::expectValidAt(e, edecltest::dataPath(QStringLiteral("2018/PIT-37(25)_podmioty_test.xsd")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Pit37SpouseAddress2018,
+    ::testing::Values(
+        SpouseAddressCase{"nothing typed", {}, {"OsobaFizyczna"}, {}, true},
+        SpouseAddressCase{"the country alone, Poland", {{24, " Polska "}}, {"OsobaFizyczna"}, {}, true},
+        SpouseAddressCase{
+            "street, house number and town",
+            {{18, "Kwiatowa"}, {19, "12"}, {21, "Bolesławiec"}},
+            {"OsobaFizyczna", "AdresZamieszkania"},
+            {"Pole województwa dla danych adresowych małżonka wymaga uzupełnienia.",
+             "Pole powiatu dla danych adresowych małżonka wymaga uzupełnienia.",
+             "Pole gminy dla danych adresowych małżonka wymaga uzupełnienia.",
+             "Pole kodu pocztowego dla danych adresowych małżonka wymaga uzupełnienia."},
+            false}));
 
 } // namespace

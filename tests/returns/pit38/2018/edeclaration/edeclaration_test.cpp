@@ -149,4 +149,32 @@ TEST_F(Pit38EDecl2018, EachSpouseCarriesTheirOwnCopies) {
     expectValid(*e);
 }
 
+// A filer who typed no personal data but the office: nothing checks the 2018 document against a
+// schema before it is sent, so its notes name each missing item, as the 2019 program's do: the
+// identifier the person chose (PESEL, as a new set's persons do, or NIP), the names, the birth
+// date, and of the address (Polish, no country being typed) the voivodeship, county, commune,
+// house number and postcode; each once.
+TEST_F(Pit38EDecl2018, MissingPersonalDataIsNoted) {
+    const QStringList reszta{"Brak nazwiska",
+                             "Brak daty urodzenia",
+                             "Brak pierwszego imienia",
+                             "Pole województwa dla danych adresowych podatnika wymaga uzupełnienia.",
+                             "Pole powiatu dla danych adresowych podatnika wymaga uzupełnienia.",
+                             "Pole gminy dla danych adresowych podatnika wymaga uzupełnienia.",
+                             "Pole numeru domu dla danych adresowych podatnika wymaga uzupełnienia.",
+                             "Pole kodu pocztowego dla danych adresowych podatnika wymaga uzupełnienia."};
+    for (const auto& [wybor, brak] : {std::pair{"1", "Brak podanego PESEL"}, {"0", "Brak podanego NIP"}}) {
+        SCOPED_TRACE(brak);
+        z = env.set();
+        compose();
+        engine::DaneOsobowe& d = z->aDaneOsobowe[1];
+        const QString urzad = d[2];
+        d = engine::DaneOsobowe{};
+        d[2] = urzad;
+        d[14] = QString::fromLatin1(wybor);
+        EDeklaracjaKapitalowa& e = build();
+        EXPECT_EQ(e.aUwagi, QStringList{QString::fromUtf8(brak)} + reszta);
+    }
+}
+
 } // namespace
