@@ -182,12 +182,11 @@ struct PageStyle {
          QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI "
                         "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.")}};
     // The page-number box: its width, and from its left edge the form code right-aligned in
-    // `codeWidth` from `codeX`, the variant, the rule and the page text. The code ends a blank of
-    // its size before the variant.
+    // `codeWidth` from `codeX`, the variant, the rule and the page text.
     struct Footer {
         double width = 400;
         double codeX = 20;
-        double codeWidth = 188;
+        double codeWidth = 200;
         double variantX = 220;
         double ruleX = 290;
         double pageX = 320;

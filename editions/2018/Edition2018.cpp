@@ -32,7 +32,7 @@ suite::PageStyle pageStyle2018() {
          QStringLiteral(
              "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM. Składanie w wersji elektronicznej: "),
          true}};
-    p.footer = {.width = 350, .codeX = 70, .codeWidth = 88, .variantX = 170, .ruleX = 240, .pageX = 270};
+    p.footer = {.width = 350, .codeX = 70, .codeWidth = 90, .variantX = 170, .ruleX = 240, .pageX = 270};
     p.art45TitleSize = 55;
     p.art45SecondLineX = 235;
     p.onePercentTitleSize = 60;

@@ -49,12 +49,13 @@ TEST_P(PrintedText, EveryPrintedPageReadsWhole) {
         editionstest::switchEverythingOn(*z, tryb);
         ASSERT_TRUE(z->StworzFormularze());
         QStringList problemy;
-        QSet<QString> sprawdzone;
+        QSet<QString> sprawdzone, wydrukowane;
         const std::function<void(bool)> drukuj = engine::session().DRUKUJFORMULARZ;
         engine::session().DRUKUJFORMULARZ = [&](bool) {
             engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane;
             ASSERT_NE(fd, nullptr);
             const QString forma = fd->PobierzNazweDeklaracjiPrzyjaznaKrotka();
+            wydrukowane.insert(forma);
             for (int s = 0; s < engine::session().F.size(); ++s) {
                 const QString strona = QStringLiteral("%1 strona %2").arg(forma).arg(s + 1);
                 if (sprawdzone.contains(strona)) continue;
@@ -66,7 +67,13 @@ TEST_P(PrintedText, EveryPrintedPageReadsWhole) {
         dialogs->fileNames.push_back(dir.filePath(QStringLiteral("zestaw.pdf")));
         engine::DrukujWszystkieFormularze(*z);
         engine::session().DRUKUJFORMULARZ = drukuj;
-        EXPECT_GT(sprawdzone.size(), 50) << "tryb " << tryb;
+        // Every form of the set reached the check.
+        QStringList pominiete;
+        for (const auto& fd : z->aFormularzDane)
+            if (!wydrukowane.contains(fd->PobierzNazweDeklaracjiPrzyjaznaKrotka()))
+                pominiete << fd->PobierzNazweDeklaracjiPrzyjaznaKrotka();
+        EXPECT_EQ(pominiete.join(u' ').toStdString(), "") << "tryb " << tryb;
+        EXPECT_GT(wydrukowane.size(), 10) << "tryb " << tryb;
         EXPECT_EQ(problemy.join(QLatin1Char('\n')).toStdString(), "") << "tryb " << tryb;
     }
 }

@@ -10,9 +10,9 @@ namespace pit36l::rok2018 {
 inline void numerStrony(engine::PageWriter& w, const zeznania::UstawieniaStron& u, int strona, int stron,
                         int wariant) {
     suite::PageStyle s = u.styl();
-    s.footer = strona % 2 ? suite::PageStyle::Footer{.width = 400, .codeX = 20, .codeWidth = 188, .variantX = 220,
+    s.footer = strona % 2 ? suite::PageStyle::Footer{.width = 400, .codeX = 20, .codeWidth = 200, .variantX = 220,
                                                       .ruleX = 290, .pageX = 320}
-                          : suite::PageStyle::Footer{.width = 450, .codeX = 70, .codeWidth = 188, .variantX = 270,
+                          : suite::PageStyle::Footer{.width = 450, .codeX = 70, .codeWidth = 200, .variantX = 270,
                                                       .ruleX = 340, .pageX = 370};
     sections::NUMERSTRONY(w, s, QStringLiteral("PIT-36L/PIT-36LS"), wariant, strona, stron);
 }
