@@ -4,14 +4,19 @@
 #include "tests/support/GuiEnvironment.h"
 #include "suite/gui/CzcionkaOkien.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(CzcionkaOkien, TheFamilyResolvesToItself) {
+// Fontconfig answers any family with its nearest face (on a machine with only the install
+// list's fonts "Liberation Sans" missing would come back as Liberation Mono or DejaVu Sans):
+// the font database must hold the family itself, and the face drawn must be of it.
+TEST(CzcionkaOkien, TheFamilyIsOnTheMachineAndResolvesToItself) {
     const QFont f = suite::czcionkaOkien();
+    EXPECT_TRUE(QFontDatabase::hasFamily(f.family())) << f.family().toStdString();
     const QFontInfo znaleziona(f);
     EXPECT_EQ(znaleziona.family().toStdString(), f.family().toStdString());
     EXPECT_TRUE(znaleziona.exactMatch());
