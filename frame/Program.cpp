@@ -21,6 +21,7 @@
 #include "suite/ProgramData.h"
 #include "suite/Settings.h"
 #include "suite/Trace.h"
+#include "suite/gui/CzcionkaOkien.h"
 #include "suite/gui/Kreator.h"
 #include "suite/gui/QtDialogs.h"
 #include "suite/gui/ZbiorDbf.h"
@@ -120,6 +121,7 @@ Okno* Program::mainWindow() const { return window_.get(); }
 
 void Program::start(const QStringList& args) {
     zaladujTlumaczeniaQt();
+    suite::ustawCzcionkeOkien();
     FrameContext& c = context();
     c = FrameContext{};
     c.edition = &edition_;

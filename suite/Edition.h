@@ -194,10 +194,12 @@ struct PageStyle {
     // Income under art. 45 ust. 3c: both layouts' titles; the one-line layout's second line.
     double art45TitleSize = 56;
     double art45SecondLineX = 225;
-    // The 1% request: title size, the width of its second title line and the note on the KRS
-    // number, its lines placed below the section's top.
+    // The 1% request: title size, the width of its second title line and how far below the
+    // section's top it stands, and the note on the KRS number, its lines placed below the
+    // section's top.
     double onePercentTitleSize = 56;
     double onePercentSecondTitleWidth = 605;
+    double onePercentSecondTitleY = 105;
     std::vector<Line> onePercentNote{
         {850, 105, 1070, 36,
          QStringLiteral(

@@ -92,10 +92,12 @@ PrzegladarkaDzieci::PrzegladarkaDzieci(QWidget* rodzic) : PrzegladarkaKreator(ro
         return [this, i](int n) -> QVariant { return suite::trimBlanks(element(wiersz(n), i).toText()); };
     };
     addColumn([](int n) -> QVariant { return QString::number(n); }, 2, QStringLiteral("Lp"));
-    addColumn(tekst(w::kImie), 9, QString::fromUtf8("Imię"));
+    // Widths in average letters: digits are wider, so the 11 of a PESEL take 12 and a date's
+    // "2008-08-08" and its heading 14; a first name of 10 letters reads whole in 11.
+    addColumn(tekst(w::kImie), 11, QString::fromUtf8("Imię"));
     addColumn(tekst(w::kNazwisko), 13, QStringLiteral("Nazwisko"));
-    addColumn(tekst(w::kPesel), 7, QStringLiteral("PESEL"));
-    addColumn([this](int n) -> QVariant { return DtoRRRRDDMM(element(wiersz(n), w::kDataUrodzenia)); }, 6,
+    addColumn(tekst(w::kPesel), 12, QStringLiteral("PESEL"));
+    addColumn([this](int n) -> QVariant { return DtoRRRRDDMM(element(wiersz(n), w::kDataUrodzenia)); }, 14,
               QStringLiteral("Data urodzenia"));
     const QIcon obrazek = QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView);
     addColumn([obrazek](int) -> QVariant { return obrazek; }, 5, QStringLiteral("Odliczenia"), true);

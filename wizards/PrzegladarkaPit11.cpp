@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace wizards {
@@ -17,6 +19,8 @@ using suite::Value;
 namespace {
 
 constexpr int kKolumnaDanych = 4;
+// What a line edit keeps beside its text inside its frame (its text margins and cursor).
+constexpr int kMarginesPola = 8;
 
 QLabel* napis(const char* tekst) { return new QLabel(QString::fromUtf8(tekst)); }
 QLabel* napisSkladki(int j) {
@@ -92,6 +96,14 @@ suite::POLEZLOTOWKI* OknoZrodelPit11::pole(int czesc, int wiersz, int kolumna) {
 
 suite::POLEZLOTOWKI* OknoZrodelPit11::dodaj(int czesc, int wiersz, int kolumna) {
     auto* k = new suite::POLEZLOTOWKI;
+    // Wide enough for a year's pay of six figures with its grosze, with the field's frame and
+    // margins: narrower, the field shows the end of such an amount with its first digit cut.
+    QStyleOptionFrame ramka;
+    ramka.initFrom(k->edytor());
+    const QSize tekst(k->edytor()->fontMetrics().horizontalAdvance(QStringLiteral("999999.99")),
+                      k->edytor()->fontMetrics().height());
+    k->edytor()->setMinimumWidth(
+        k->edytor()->style()->sizeFromContents(QStyle::CT_LineEdit, &ramka, tekst + QSize(kMarginesPola, 0), k->edytor()).width());
     k->UstawDana(KomorkaBloku(aDaneRef, czesc, wiersz, kolumna));
     dodajPole(k, idPola(czesc, wiersz, kolumna), [this, k, czesc, wiersz, kolumna](PrzegladarkaKreatorOkno&) {
         const std::optional<Decimal> v = k->kwota();

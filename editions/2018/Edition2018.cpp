@@ -47,6 +47,8 @@ suite::PageStyle pageStyle2018() {
     p.art45SecondLineX = 235;
     p.onePercentTitleSize = 60;
     p.onePercentSecondTitleWidth = 1685;
+    // The second title line a little higher than 2019's, clear of the note under it.
+    p.onePercentSecondTitleY = 100;
     p.onePercentNote = {
         {235, 123, 1745, 36,
          QStringLiteral(

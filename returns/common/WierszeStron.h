@@ -49,26 +49,28 @@ struct NotaPrawna {
     QString etykieta, tekst;
 };
 
-// The legal notes, 30 apart from `y` down: each label at x 175, its text at x `xTekstu` (400
-// unless given) to the form's right edge.
+// The legal notes, 30 apart from `y` down: each label at x 175, ending a little before its text
+// at x `xTekstu` (400 unless given), the text to the form's right edge.
 inline void notyPrawne(engine::PageWriter& w, double y, std::initializer_list<NotaPrawna> noty,
                        double xTekstu = 400) {
     for (const NotaPrawna& n : noty) {
-        if (!n.etykieta.isEmpty()) w.text({175, y}, xTekstu - 175, 36, n.etykieta);
+        if (!n.etykieta.isEmpty()) w.text({175, y}, xTekstu - 175 - 5, 36, n.etykieta);
         w.text({xTekstu, y}, 1930 - xTekstu, 36, n.tekst);
         y -= 30;
     }
 }
 
 // A footnote: its marker at x 165 and its lines at x 200, `krok` (25 unless given) apart from
-// `y` down.
+// `y` down, set alike as one paragraph.
 inline void przypis(engine::PageWriter& w, double y, const QString& znacznik, double szerokosc,
                     const QStringList& linie, double krok = 25) {
     w.text({165, y}, 35, 36, znacznik);
+    QList<engine::PageWriter::Line> wiersze;
     for (const QString& l : linie) {
-        w.text({200, y}, szerokosc, 36, l);
+        wiersze.append({{200, y}, l});
         y -= krok;
     }
+    w.paragraph(wiersze, szerokosc, 36);
 }
 
 // Page 1's top row, from the top section edge: the taxpayer's identifier box, then the

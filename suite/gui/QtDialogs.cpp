@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -77,6 +78,15 @@ std::optional<QByteArray> QtDialogs::secret(const QString& prompt) {
 }
 
 namespace {
+// The window a notice stands over: the active one, else the program's main window, which the
+// window manager activates only after it first shows (a set opened as the program starts).
+const QWidget* standsOver() {
+    if (const QWidget* active = QApplication::activeWindow()) return active;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<const QMainWindow*>(w)) return w;
+    return nullptr;
+}
+
 class NoticeWindow : public Notice {
 public:
     // No parent: the window it stands over may go first, and would take the notice with it.
@@ -87,7 +97,7 @@ public:
         label_.setFrameStyle(QFrame::Box);
         label_.setMargin(20);
         label_.adjustSize();
-        if (const QWidget* over = QApplication::activeWindow()) {
+        if (const QWidget* over = standsOver()) {
             const QPoint centre = over->mapToGlobal(over->rect().center());
             label_.move(centre - label_.rect().center());
         }

@@ -62,19 +62,7 @@ class ShippedCalculators : public testsupport::ProgramTest, public testing::With
     std::shared_ptr<engine::FormularzZestawienie> set;
 };
 
-// What a page or window background draws, device units of its zoom, y upwards.
-std::vector<Op> narysowane(engine::Formularz& f) {
-    engine::RecordingTarget target;
-    engine::DrawTarget* przed = f.oPSForm;
-    const double x = f.X, y = f.Y;
-    f.oPSForm = &target;
-    f.X = f.Y = 0;
-    f.Tlo(f);
-    f.oPSForm = przed;
-    f.X = x;
-    f.Y = y;
-    return target.ops;
-}
+std::vector<Op> narysowane(engine::Formularz& f) { return testsupport::backgroundOps(f); }
 
 // Device units of `f` to page units.
 QRectF naStrone(const engine::Formularz& f, const QRectF& r) {
@@ -92,7 +80,7 @@ bool zachodza(const QRectF& a, const QRectF& b) {
 // smallest box drawn around its start, crossed by a rule or overprinting another text.
 QStringList nieczytelne(engine::Sumator& w) {
     return testsupport::textsThatDoNotFit(narysowane(w), QRectF(0, 0, w.wXX, w.wYY),
-                                          [](const Op& t) { return t.text; });
+                                          [](const Op& t) { return t.text; }, w.wX / w.pX, w.wY / w.pY);
 }
 
 TEST_P(ShippedCalculators, TheWindowIsTitledReadableAndLeavesThePositionInSight) {

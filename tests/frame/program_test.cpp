@@ -14,6 +14,7 @@
 #include "frame/ShortcutFilter.h"
 #include "suite/PrintSettings.h"
 #include "suite/Settings.h"
+#include "suite/gui/CzcionkaOkien.h"
 #include "tests/frame/RecordingController.h"
 #include "tests/support/GuiEnvironment.h"
 #include "tests/support/ProgramTest.h"
@@ -103,6 +104,19 @@ TEST(Program, QtsOwnTextsArePolish) {
         EXPECT_EQ(box.button(c.przycisk)->text().remove(u'&'), QString::fromUtf8(c.tekst));
     }
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Szukaj w:"));
+}
+
+// Each program lays its windows out in its own font, whatever font the machine (or a test before
+// it) gave the application.
+TEST(Program, WindowsTakeTheProgramsFont) {
+    for (const suite::Edition* e : {&editions::edition2019(), &editions::edition2018()}) {
+        SCOPED_TRACE(e->executableName.toStdString());
+        QApplication::setFont(QFont(QStringLiteral("Liberation Mono"), 11));
+        Started s({}, *e);
+        EXPECT_EQ(QApplication::font(), suite::czcionkaOkien());
+        EXPECT_EQ(s.program->mainWindow()->font().family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(s.program->mainWindow()->font().pointSize(), 9);
+    }
 }
 
 TEST(Program, CancelledCloseKeepsTheWindow) {

@@ -11,6 +11,7 @@
 #include "marketplace/Transakcje.h"
 #include "suite/Dialogs.h"
 #include "suite/HostContext.h"
+#include "suite/gui/CzcionkaOkien.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    suite::ustawCzcionkeOkien();
     if (argc != 4) {
         std::cerr << "targo_dbf_host <folder> <form id> <pause ms>\n";
         return 2;

@@ -1,6 +1,8 @@
-// Including this gives the test program a widget application on the offscreen platform
-// before the first test runs.
+// Including this gives the test program a widget application on the offscreen platform, in
+// the program's own window font, before the first test runs.
 #pragma once
+
+#include "suite/gui/CzcionkaOkien.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@ class GuiEnvironment : public ::testing::Environment {
         static char name[] = "taxalon-test";
         static char* argv[] = {name, nullptr};
         if (!QCoreApplication::instance()) new QApplication(argc, argv);
+        suite::ustawCzcionkeOkien();
     }
 };
 

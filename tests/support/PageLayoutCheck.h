@@ -21,6 +21,9 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QTransform>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -154,6 +157,25 @@ inline bool drewAsAlone(const std::vector<engine::RecordingTarget::Op>& ops,
     });
 }
 
+// The page drew the last line of a paragraph where `write` draws it alone, at its height, and
+// set as narrow as the paragraph's line above it: a paragraph's lines are set alike.
+inline bool drewAsParagraphsLastLine(const std::vector<engine::RecordingTarget::Op>& ops,
+                                     const std::function<void(engine::PageWriter&)>& write) {
+    using Op = engine::RecordingTarget::Op;
+    const std::vector<Op> alone = drawnAlone(write);
+    const auto e = std::find_if(alone.begin(), alone.end(), [](const Op& o) { return o.kind == Op::Text; });
+    if (e == alone.end()) return false;
+    const auto o = std::find_if(ops.begin(), ops.end(), [&](const Op& x) {
+        return x.kind == Op::Text && x.a == e->a && x.text == e->text && x.font.height == e->font.height;
+    });
+    if (o == ops.end()) return false;
+    const Op* nad = nullptr;
+    for (const Op& x : ops)
+        if (x.kind == Op::Text && x.a.x() == o->a.x() && x.a.y() > o->a.y() && (!nad || x.a.y() < nad->a.y()))
+            nad = &x;
+    return nad && nad->font.height == o->font.height && nad->font.width == o->font.width;
+}
+
 // The ink of a drawn text (y upwards): its advance from the start point without the blanks
 // at its ends, and from the baseline up to the height of capitals, measured with the page font
 // as every target measures it.
@@ -171,68 +193,267 @@ inline QRectF textInk(const engine::RecordingTarget::Op& op) {
     return QRectF(op.a.x() + left, op.a.y(), right - left, height);
 }
 
-// Every text among the drawn `ops` that leaves `sheet`, runs out of the smallest box drawn around
-// its start, is crossed by a rule, or overprints another text, each named by `name`; empty when
-// all text fits. A small margin takes rounding of the unit conversion.
+namespace detail {
+
+// The outline of a drawn text's glyphs where it stands on the sheet (y upwards), set in the
+// page font as every target sets it: accents, descenders and all.
+inline QPainterPath glyphs(const engine::RecordingTarget::Op& op) {
+    QPainterPath p;
+    p.addText(QPointF(0, 0), engine::referenceFont(), op.text);
+    QTransform t;
+    t.translate(op.a.x(), op.a.y());
+    t.scale(engine::referenceScaleX(op.font), -engine::referenceScaleY(op.font));
+    return t.map(p);
+}
+
+// What the eye reads of a drawn text: from its baseline up to the height of its small letters
+// (of its capitals when it has none), across its ink. Accents, ascenders and descenders may
+// reach into a neighbour's margin, as a form's tight lines have them; nothing may reach into
+// this.
+inline QRectF body(const engine::RecordingTarget::Op& op, const QRectF& ink) {
+    static const QFontMetricsF metrics(engine::referenceFont());
+    const bool male = std::any_of(op.text.begin(), op.text.end(), [](QChar c) { return c.isLower(); });
+    const double wysokosc = (male ? metrics.xHeight() : metrics.capHeight()) * engine::referenceScaleY(op.font);
+    return QRectF(QPointF(ink.left(), op.a.y()), QPointF(ink.right(), op.a.y() + wysokosc));
+}
+
+} // namespace detail
+
+// Every text among the drawn `ops` that cannot be read whole: text that leaves `sheet` or the
+// smallest box drawn around its start, that a rule crosses, whose letters another text's glyphs
+// reach into, that a rule beside it touches, that a field's ground (`pola`, as the screen paints
+// a field) or a shade drawn after it covers, that runs into the next text on its line, or a
+// paragraph line set wider or narrower than the lines above and below it; each named by `name`.
+// `sx`, `sy`: drawing units per page unit (a tenth of a millimetre on paper). Accents, ascenders
+// and descenders may reach into a neighbour's margin, as a form's tight lines have them. Empty
+// when all text fits.
 inline QStringList textsThatDoNotFit(const std::vector<engine::RecordingTarget::Op>& ops, const QRectF& sheet,
-                                     const std::function<QString(const engine::RecordingTarget::Op&)>& name) {
+                                     const std::function<QString(const engine::RecordingTarget::Op&)>& name,
+                                     double sx = 1, double sy = 1,
+                                     const std::vector<std::pair<int, QRectF>>& pola = {}) {
     using Op = engine::RecordingTarget::Op;
     constexpr double kMargin = 0.5;
+    // In page units: how far another text's glyphs may reach into a text's letters, how much of
+    // them a field's ground or a shade may hide (a strip of a screen pixel at zoom 1 shows), and
+    // how near a rule may stand beside a letter (nearer, it reads as touching).
+    constexpr double kSiegniecie = 1.5, kZakrycie = 3, kLuz = 2.5;
     const auto inside = [](const QRectF& inner, const QRectF& outer) {
         return inner.left() >= outer.left() - kMargin && inner.right() <= outer.right() + kMargin &&
                inner.top() >= outer.top() - kMargin && inner.bottom() <= outer.bottom() + kMargin;
     };
-    const auto crosses = [](const QRectF& a, const QRectF& b) {
-        return a.left() < b.right() - kMargin && b.left() < a.right() - kMargin && a.top() < b.bottom() - kMargin &&
-               b.top() < a.bottom() - kMargin;
+    // Whether `a` covers at least `w` by `h` (page units) of `b`.
+    const auto zakrywa = [&](const QRectF& a, const QRectF& b, double w, double h) {
+        const QRectF c = a.intersected(b);
+        return !c.isEmpty() && c.width() >= w * sx && c.height() >= h * sy;
     };
-    std::vector<const Op*> texts;
-    for (const Op& op : ops)
-        if (op.kind == Op::Text && !op.text.trimmed().isEmpty()) texts.push_back(&op);
+    struct Tekst {
+        std::size_t kolejnosc; // among the drawing's operations
+        const Op* op;
+        QPainterPath ksztalt;
+        QRectF ink, trzon;
+    };
+    std::vector<Tekst> texts;
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        if (ops[i].kind == Op::Text && !ops[i].text.trimmed().isEmpty()) {
+            QPainterPath g = detail::glyphs(ops[i]);
+            const QRectF ink = g.boundingRect();
+            texts.push_back({i, &ops[i], std::move(g), ink, detail::body(ops[i], ink)});
+        }
+    // Rules and the edges of boxes, each as the strip of its stroke, a page unit wide as printed;
+    // a shade drawn later over the whole of one hides it.
+    std::vector<QRectF> linie;
+    std::size_t kolejnosc = 0;
+    const auto edge = [&](QPointF a, QPointF b) {
+        const QRectF r = QRectF(a, b).normalized();
+        for (std::size_t k = kolejnosc + 1; k < ops.size(); ++k) {
+            const QRectF f = QRectF(ops[k].a, ops[k].b).normalized();
+            if (ops[k].kind == Op::Box && ops[k].mode == engine::BoxMode::Filled && f.left() <= r.left() + kMargin &&
+                f.right() >= r.right() - kMargin && f.top() <= r.top() + kMargin && f.bottom() >= r.bottom() - kMargin)
+                return;
+        }
+        linie.push_back(r.adjusted(-sx / 2, -sy / 2, sx / 2, sy / 2));
+    };
+    for (; kolejnosc < ops.size(); ++kolejnosc) {
+        const Op& op = ops[kolejnosc];
+        if (op.kind == Op::Line) edge(op.a, op.b);
+        if (op.kind == Op::Box && op.mode == engine::BoxMode::Outline) {
+            const QRectF r = QRectF(op.a, op.b).normalized();
+            edge(r.topLeft(), r.topRight());
+            edge(r.bottomLeft(), r.bottomRight());
+            edge(r.topLeft(), r.bottomLeft());
+            edge(r.topRight(), r.bottomRight());
+        }
+    }
+    // How deep the glyphs of `a` reach into the letters of `b`.
+    const auto siega = [&](const Tekst& a, const Tekst& b) {
+        if (!a.ink.intersects(b.trzon)) return false;
+        QPainterPath trzon;
+        trzon.addRect(b.trzon);
+        const QRectF c = a.ksztalt.intersected(trzon).boundingRect();
+        return c.width() >= kSiegniecie * sx && c.height() >= kSiegniecie * sy;
+    };
 
     QStringList problems;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const Op& t = *texts[i];
-        const QRectF ink = textInk(t);
-        if (!inside(ink, sheet)) problems << name(t) + QStringLiteral(" poza arkuszem");
-        const QPointF start(ink.left() + 1, ink.center().y());
+        const Tekst& t = texts[i];
+        const Op& op = *t.op;
+        if (!inside(t.ink, sheet)) problems << name(op) + QStringLiteral(" poza arkuszem");
+        const QPointF start(t.trzon.left() + 1, t.trzon.center().y());
         std::optional<QRectF> ramka;
-        for (const Op& op : ops) {
-            if (op.kind != Op::Box) continue;
-            const QRectF r = QRectF(op.a, op.b).normalized();
+        for (const Op& o : ops) {
+            if (o.kind != Op::Box) continue;
+            const QRectF r = QRectF(o.a, o.b).normalized();
             if (r.contains(start) && (!ramka || r.width() * r.height() < ramka->width() * ramka->height())) ramka = r;
         }
-        if (ramka && !inside(ink, *ramka)) problems << name(t) + QStringLiteral(" wychodzi poza ramkę");
-        for (const Op& op : ops)
-            if (op.kind == Op::Line && crosses(ink, QRectF(op.a, op.b).normalized()))
-                problems << name(t) + QStringLiteral(" przecięty linią");
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (crosses(ink, textInk(*texts[j])))
-                problems << name(t) + QStringLiteral(" zachodzi na ") + name(*texts[j]);
+        if (ramka && !inside(t.trzon, *ramka)) problems << name(op) + QStringLiteral(" wychodzi poza ramkę");
+        for (const QRectF& l : linie) {
+            const QRectF c = l.intersected(t.trzon);
+            if (!c.isEmpty() && c.width() > kMargin && c.height() > kMargin) {
+                problems << name(op) + QStringLiteral(" przecięty linią");
+                break;
+            }
+            // A rule beside the letters, nearer than a quarter of a millimetre to their ink.
+            const bool obok = l.width() < l.height() && l.top() < t.trzon.bottom() && l.bottom() > t.trzon.top();
+            if (obok && l.intersects(t.ink.adjusted(-kLuz * sx, 0, kLuz * sx, 0)) &&
+                t.ksztalt.intersects(l.adjusted(-kLuz * sx, 0, kLuz * sx, 0))) {
+                problems << name(op) + QStringLiteral(" dotyka linii");
+                break;
+            }
+        }
+        for (const auto& [n, r] : pola)
+            if (zakrywa(r, t.trzon, kZakrycie, kZakrycie)) problems << name(op) + QStringLiteral(" zakryty polem %1").arg(n);
+        for (std::size_t k = t.kolejnosc + 1; k < ops.size(); ++k) {
+            const Op& o = ops[k];
+            if (o.kind == Op::Box && o.mode == engine::BoxMode::Filled &&
+                zakrywa(QRectF(o.a, o.b).normalized(), t.trzon, kZakrycie, kZakrycie)) {
+                problems << name(op) + QStringLiteral(" zakryty tłem");
+                break;
+            }
+        }
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Tekst& u = texts[j];
+            if (!u.ink.intersects(t.ink.adjusted(-t.ink.height(), 0, t.ink.height(), 0))) continue;
+            if (zakrywa(t.trzon, u.trzon, kSiegniecie, kSiegniecie) || siega(u, t) || siega(t, u)) {
+                problems << name(op) + QStringLiteral(" zachodzi na ") + name(*u.op);
+                continue;
+            }
+            // Two texts on one line with less than half a blank between them, and no rule, read as
+            // one word.
+            const double nizszy = std::min(t.trzon.height(), u.trzon.height());
+            if (t.trzon.top() >= u.trzon.bottom() || u.trzon.top() >= t.trzon.bottom()) continue;
+            if (std::min(t.trzon.bottom(), u.trzon.bottom()) - std::max(t.trzon.top(), u.trzon.top()) < nizszy / 2) continue;
+            // Punctuation set against a word ("PIT-28/PIT-28S*") belongs to it.
+            const auto slowo = [](const QString& s) {
+                return std::count_if(s.begin(), s.end(), [](QChar c) { return c.isLetterOrNumber(); }) > 0;
+            };
+            if (!slowo(t.op->text) || !slowo(u.op->text)) continue;
+            const Tekst& lewy = t.ink.left() <= u.ink.left() ? t : u;
+            const Tekst& prawy = &lewy == &t ? u : t;
+            // A bracket opening against a word reads apart from it, as a form code and its
+            // variant print: "PIT-37(25)".
+            if (prawy.op->text.trimmed().startsWith(QLatin1Char('('))) continue;
+            const double odstep = prawy.ink.left() - lewy.ink.right();
+            const double spacjaLewego = engine::measureWith(lewy.op->font, QStringLiteral(" ")).width();
+            const double spacjaPrawego = engine::measureWith(prawy.op->font, QStringLiteral(" ")).width();
+            // A heading keeps a blank of its own before the smaller text that follows it.
+            const bool naglowek = lewy.op->font.height > 1.1 * prawy.op->font.height;
+            if (odstep >= (naglowek ? spacjaLewego : std::max(spacjaLewego, spacjaPrawego) / 2)) continue;
+            const QRectF miedzy(QPointF(lewy.ink.right(), std::max(t.trzon.top(), u.trzon.top())),
+                                QPointF(std::max(prawy.ink.left(), lewy.ink.right()), std::min(t.trzon.bottom(), u.trzon.bottom())));
+            const bool rozdzielone = std::any_of(linie.begin(), linie.end(), [&](const QRectF& l) {
+                return l.width() < l.height() && l.left() >= miedzy.left() - sx && l.right() <= miedzy.right() + sx &&
+                       l.top() <= miedzy.bottom() && l.bottom() >= miedzy.top();
+            });
+            if (!rozdzielone) problems << name(*lewy.op) + QStringLiteral(" zlewa się z ") + name(*prawy.op);
+        }
+    }
+    // A footnote's lines (right of its marker "3)", each under the last by at most its height)
+    // are set alike: one narrowed to its own width, or not at all, stands out.
+    static const QRegularExpression znacznik(QStringLiteral("^\\d+\\)$"));
+    const auto jestZnacznik = [&](const Tekst& t) { return znacznik.match(t.op->text.trimmed()).hasMatch(); };
+    // A line a marker of its own stands beside starts the next footnote.
+    const auto zaczynaPrzypis = [&](const Tekst& wiersz) {
+        return std::any_of(texts.begin(), texts.end(), [&](const Tekst& m) {
+            return jestZnacznik(m) && std::abs(m.op->a.y() - wiersz.op->a.y()) <= kMargin && m.op->a.x() < wiersz.op->a.x();
+        });
+    };
+    for (const Tekst& m : texts) {
+        if (!jestZnacznik(m)) continue;
+        const Tekst* wiersz = nullptr;
+        for (const Tekst& t : texts)
+            if (std::abs(t.op->a.y() - m.op->a.y()) <= kMargin && t.op->a.x() > m.op->a.x() &&
+                (!wiersz || t.op->a.x() < wiersz->op->a.x()))
+                wiersz = &t;
+        while (wiersz) {
+            const Tekst* nastepny = nullptr;
+            for (const Tekst& t : texts) {
+                const double krok = wiersz->op->a.y() - t.op->a.y();
+                if (std::abs(t.op->a.x() - wiersz->op->a.x()) <= kMargin && krok > 0 && krok <= wiersz->op->font.height &&
+                    (!nastepny || t.op->a.y() > nastepny->op->a.y()))
+                    nastepny = &t;
+            }
+            if (nastepny && zaczynaPrzypis(*nastepny)) break;
+            if (nastepny && (nastepny->op->font.height != wiersz->op->font.height ||
+                             std::abs(nastepny->op->font.width - wiersz->op->font.width) > 1))
+                problems << name(*nastepny->op) + QStringLiteral(" pismem innym niż wiersz nad nim");
+            wiersz = nastepny;
+        }
     }
     return problems;
 }
 
-// The same over what a built page draws, on the part of the sheet that lands on paper.
-inline QStringList textsThatDoNotFit(Built& b) {
+// What a page's (or a window's) background draws, in device units of its zoom, y upwards.
+inline std::vector<engine::RecordingTarget::Op> backgroundOps(engine::Formularz& f) {
+    engine::RecordingTarget target;
+    engine::DrawTarget* przed = f.oPSForm;
+    const double x = f.X, y = f.Y;
+    f.oPSForm = &target;
+    f.X = f.Y = 0;
+    f.Tlo(f);
+    f.oPSForm = przed;
+    f.X = x;
+    f.Y = y;
+    return target.ops;
+}
+
+// The same over what a page draws, as it prints (at a printer's resolution, where narrowing a
+// text is fine-grained and so leaves it widest), on the part of the sheet that lands on paper.
+inline QStringList textsThatDoNotFit(engine::Formularz& page) {
     using Op = engine::RecordingTarget::Op;
-    // Drawn at a printer's resolution, where narrowing a text is fine-grained and so leaves it
-    // widest; on screen's coarse steps it only gets narrower.
     constexpr double kDruk = 8;
-    const double wX = b.page->wX, wY = b.page->wY;
-    b.page->wX *= kDruk;
-    b.page->wY *= kDruk;
-    const std::vector<Op> ops = drawnOps(b);
-    b.page->wX = wX;
-    b.page->wY = wY;
+    const double wX = page.wX, wY = page.wY;
+    page.wX *= kDruk;
+    page.wY *= kDruk;
+    engine::pageSession().oDruk = nullptr;
+    const std::vector<Op> ops = backgroundOps(page);
+    page.wX = wX;
+    page.wY = wY;
+    const double sx = kDruk * wX / page.pX, sy = kDruk * wY / page.pY;
     // The part of a page that lands on paper: the paper form's outer margins are not printed.
     const QRectF printed(QPointF(142.3, 178.8), QPointF(1953.4, 2816));
-    const double sx = kDruk * wX / b.page->pX, sy = kDruk * wY / b.page->pY;
     const QRectF sheet(printed.x() * sx, printed.y() * sy, printed.width() * sx, printed.height() * sy);
+    // The ground the screen paints under a field's value.
+    std::vector<std::pair<int, QRectF>> pola;
+    const auto naArkuszu = [&](QPointF pos, QSizeF size) {
+        return QRectF(pos.x() * sx, pos.y() * sy, size.width() * sx, size.height() * sy);
+    };
+    for (int n = 1; n <= page.ilPole; ++n) {
+        const engine::CPole* f = page.pole(n);
+        if (!f) continue;
+        if (f->typ >= -1 && f->typ < 20) pola.emplace_back(n, naArkuszu(f->pos, f->size));
+        if (f->typ == 23) pola.emplace_back(n, naArkuszu(f->_pos, f->_size));
+    }
     // Named by its start in page units.
-    return textsThatDoNotFit(ops, sheet, [&](const Op& t) {
-        return QStringLiteral("\"%1\" (%2, %3)").arg(t.text).arg(t.a.x() / sx, 0, 'f', 0).arg(t.a.y() / sy, 0, 'f', 0);
-    });
+    return textsThatDoNotFit(
+        ops, sheet,
+        [&](const Op& t) {
+            return QStringLiteral("\"%1\" (%2, %3)").arg(t.text).arg(t.a.x() / sx, 0, 'f', 0).arg(t.a.y() / sy, 0, 'f', 0);
+        },
+        sx, sy, pola);
+}
+
+inline QStringList textsThatDoNotFit(Built& b) {
+    return textsThatDoNotFit(*b.page);
 }
 
 // Every field whose own drawing (a strike-out caption, say) runs out of the field sideways,
@@ -430,8 +651,9 @@ inline QStringList widgetTextsThatDoNotFit(QWidget& okno) {
     const auto textOf = [](const QWidget* w) -> std::optional<QString> {
         if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
         if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-        // A field the user types into scrolls its text; one that only shows a value must hold it.
-        if (const auto* e = qobject_cast<const QLineEdit*>(w); e && (e->isReadOnly() || !e->isEnabled()))
+        // A field scrolls its text while the user types into it; one that shows a value, typed
+        // before or not, must hold it.
+        if (const auto* e = qobject_cast<const QLineEdit*>(w); e && !e->hasFocus())
             return e->text();
         return std::nullopt;
     };
@@ -484,7 +706,11 @@ inline QStringList widgetTextsThatDoNotFit(QWidget& okno) {
             if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap())
                 gdzie = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
                                             QSize(std::min(potrzeba, ma), fm.height()), l->contentsRect());
-            texts.push_back({w, QRect(w->mapTo(&okno, gdzie.topLeft()), gdzie.size()), *t});
+            // Only what shows: a scrolled area's view clips the rows scrolled out of it.
+            QRect widac(w->mapTo(&okno, gdzie.topLeft()), gdzie.size());
+            for (QWidget* p = w->parentWidget(); p && p != &okno; p = p->parentWidget())
+                widac &= QRect(p->mapTo(&okno, QPoint(0, 0)), p->size());
+            if (!widac.isEmpty()) texts.push_back({w, widac, *t});
         }
         // List cells.
         if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {

@@ -16,6 +16,10 @@
 #include "wizards/KreatorPit11.h"
 #include "wizards/KreatorUS.h"
 #include "wizards/OknoNowegoZestawu.h"
+#include "wizards/PrzegladarkaPit11.h"
+#include "wizards/SumyPit11.h"
+#include "editions/2018/Edition2018.h"
+#include "editions/2018/forms/Forms2018.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -242,6 +246,43 @@ TEST_P(Naglowki, EveryWizardShowsItsHeadingWholeAtTheTop) {
             for (const QString& problem : widoki[0].nieMieszczace)
                 EXPECT_FALSE(problem.contains(naglowek)) << problem.toStdString();
         });
+    }
+}
+
+// The children's list as the wizard shows it, a child on each row with every column filled:
+// an 11-digit PESEL and a date read whole, in each edition.
+TEST_P(Naglowki, TheChildrensListShowsWholePeselsAndDates) {
+    const Edycja& e = GetParam();
+    deduction_env::Env env(e.edycja(), e.formy);
+    engine::FormularzZestawienie& z = env.open(1, {"1:PIT37"});
+    z.UstalLiczbeDzieci(2);
+    const QStringList imiona{QString::fromUtf8("Małgorzata"), QString::fromUtf8("Włodzimierz")};
+    for (int i = 0; i < 2; ++i) {
+        suite::Value::Array w = z.aDzieci[i].toArray();
+        w[engine::wiersz_dziecka::kImie - 1] = imiona[i];
+        w[engine::wiersz_dziecka::kNazwisko - 1] = QString::fromUtf8("Wójcik");
+        w[engine::wiersz_dziecka::kPesel - 1] = QStringLiteral("08280812345");
+        w[engine::wiersz_dziecka::kDataUrodzenia - 1] = QDate(2008, 8, 8);
+        z.aDzieci[i] = w;
+    }
+    wizards::KreatorDzieci k;
+    env.przygotuj(k);
+    k.Start();
+    expectReadable(obejrzyj(k, 2), {"LiczbaDzieci", "DaneDzieci"}, "Odliczenia dotyczące dzieci");
+}
+
+// A PIT-11's amounts window with every field filled: "1335" in a cost field reads "1335", not
+// its last digits behind the field's edge, and so does a year's pay of six figures.
+TEST_P(Naglowki, ThePit11WindowShowsWholeAmounts) {
+    const Edycja& e = GetParam();
+    for (const char* kwota : {"1335.00", "123456.78"}) {
+        SCOPED_TRACE(kwota);
+        suite::Value blok = suite::Value::Array{};
+        wizards::PrzegladarkaPit11Zrodla o(QStringLiteral("Formularz PIT-11"), blok, nullptr, e.edycja().wizardStyle.pit11);
+        for (suite::PoleKreatora* p : o.findChildren<suite::PoleKreatora*>())
+            if (auto* z = dynamic_cast<suite::POLEZLOTOWKI*>(p)) z->UstawDana(suite::Decimal::parse(QString::fromLatin1(kwota)));
+        o.show();
+        EXPECT_EQ(testsupport::widgetTextsThatDoNotFit(o).join(QLatin1Char('\n')).toStdString(), "");
     }
 }
 

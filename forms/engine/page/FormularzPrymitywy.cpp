@@ -177,7 +177,8 @@ double Formularz::TekstWielkosc(const QString& text, double size) {
 
 void Formularz::FPole(QPointF pos, QSizeF size, const std::optional<QString>& caption) {
     ProstR(pos, {pos.x() + size.width(), pos.y() + size.height()}, kolor::Tlo);
-    if (caption) Tekst({pos.x() + 10, pos.y() + size.height() - 30}, size.width() - 10, 36, *caption);
+    // 10 in from either side, so that a long caption does not touch the frame.
+    if (caption) Tekst({pos.x() + 10, pos.y() + size.height() - 30}, size.width() - 20, 36, *caption);
 }
 
 void Formularz::Wybor(QPointF pos, QSizeF size, const QString& text, int boxes) {

@@ -10,6 +10,9 @@ using engine::Align;
 
 namespace {
 
+// A blank of the titles' size: the title ends this far before a note on its line.
+constexpr double kOdstepTytulu = 15;
+
 QString numberInText(int n) {
     return suite::StrTrim(n);
 }
@@ -48,7 +51,7 @@ void FORMULARZWNIOSEKOJEDNYMPROCENCIE(PageWriter& w, PageCursor& k, const PageSt
                QStringLiteral(". WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI"));
     // Where the note on the KRS number shares the heading's second line, each is narrowed to
     // its part of it.
-    w.text({235, y0 - 105}, s.onePercentSecondTitleWidth, s.onePercentTitleSize,
+    w.text({235, y0 - s.onePercentSecondTitleY}, s.onePercentSecondTitleWidth, s.onePercentTitleSize,
            QStringLiteral("POŻYTKU PUBLICZNEGO (OPP)"));
     for (const PageStyle::Line& l : s.onePercentNote)
         w.text({l.x, y0 - l.y}, l.width, l.size, l.text);
@@ -80,8 +83,8 @@ void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const Page
                                         int amountPosition, bool enterprise) {
     const double y0 = k.y;
     const int n = k.position;
-    // The title shares its line with the note: it is narrowed to end where the note begins.
-    w.text({175, y0 - 55}, s.supplementaryNoteX - 175, s.supplementaryTitleSize,
+    // The title shares its line with the note: it is narrowed to end a blank before the note.
+    w.text({175, y0 - 55}, s.supplementaryNoteX - 175 - kOdstepTytulu, s.supplementaryTitleSize,
            detail::trimmedText(letter) + QStringLiteral(". INFORMACJE UZUPEŁNIAJĄCE"));
     w.text({s.supplementaryNoteX, y0 - 55}, 1745, 36,
            QStringLiteral("Podatnicy, którzy wypełnili część %1, w poz. %2 mogą podać cel szczegółowy 1%,")
@@ -117,8 +120,8 @@ void FORMULARZINFORMACJEUZUPELNIAJACE(PageWriter& w, PageCursor& k, const PageSt
                                       int amountPosition) {
     const double y0 = k.y;
     const int n = k.position;
-    // With the amount's wording the title shares its line with the note and ends where it begins.
-    w.text({175, y0 - 55}, amountPosition != 0 ? 880 - 175 : 1745, s.supplementaryTitleSize,
+    // With the amount's wording the title shares its line with the note and ends a blank before it.
+    w.text({175, y0 - 55}, amountPosition != 0 ? 880 - 175 - kOdstepTytulu : 1745, s.supplementaryTitleSize,
            detail::trimmedText(letter) + QStringLiteral(". INFORMACJE UZUPEŁNIAJĄCE"));
     if (amountPosition != 0) {
         w.text({880, y0 - 55}, 1745, 36,

@@ -67,11 +67,14 @@ void czescC(PageWriter& w, PageCursor& k) {
     }
 }
 
+// A footnote's lines, 30 apart, set alike.
 void linie(PageWriter& w, double& y, double x, const QStringList& linie) {
+    QList<PageWriter::Line> wiersze;
     for (const QString& l : linie) {
-        w.text({x, y - 30}, 1720, 36, l);
+        wiersze.append({{x, y - 30}, l});
         y -= 30;
     }
+    w.paragraph(wiersze, 1720, 36);
 }
 
 } // namespace

@@ -103,8 +103,9 @@ void RysujPit28A(PageWriter& w, zeznania::UstawieniaStron u) {
                            "NA WŁASNE NAZWISKO ORAZ Z NAJMU, PODNAJMU, DZIERŻAWY, PODDZIERŻAWY",
                            "LUB INNYCH UMÓW O PODOBNYM CHARAKTERZE ORAZ ZE SPRZEDAŻY",
                            "PRZETWORZONYCH PRODUKTÓW ROŚLINNYCH I ZWIERZĘCYCH"};
+    // Lines 45 apart, so that the accents of one stay clear of the line above.
     for (int l = 0; l < 4; ++l)
-        w.text({220, 2505 - 40.0 * l}, 1600, 60, QString::fromUtf8(tytul[l]), Align::Centre);
+        w.text({220, 2530 - 45.0 * l}, 1600, 60, QString::fromUtf8(tytul[l]), Align::Centre);
     w.text({320, 2335}, 580, 60, QStringLiteral("W"), Align::Right);
     // The year comes from the set.
     w.positionBox({920, 2315}, {400, 80}, k.caption(QStringLiteral(". Rok")));

@@ -142,10 +142,11 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t
     w.text({175, 1335}, 135, 43, QStringLiteral("w kwocie"));
     kwota(w, k, 320, 400, 1335, kwotaZl, kKwota);
     w.text({730, 1335}, 1170, 43, QStringLiteral("."));
-    w.text({175, 1255}, 1415, 43,
+    // Each part of the sentence ends a little before the year box after it.
+    w.text({175, 1255}, 915, 43,
            QStringLiteral("Na realizację ww. inwestycji, której budowa została rozpoczęta w"));
     kwota(w, k, 1100, 300, 1255, rokEt, kRok);
-    w.text({1425, 1255}, 305, 43, QStringLiteral(", a zakończona"));
+    w.text({1425, 1255}, 205, 43, QStringLiteral(", a zakończona"));
     kwota(w, k, 1640, 300, 1255, rokEt, kRok);
     w.text({175, 1175}, 1165, 43, QStringLiteral("udzielono mi kredytu mieszkaniowego w"));
     kwota(w, k, 900, 300, 1175, rokEt, kRok);
@@ -195,7 +196,7 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t
 
     // The statement's own page-number box, narrower than the returns'.
     suite::PageStyle styl = u.styl();
-    styl.footer = {.width = 350, .codeX = 70, .codeWidth = 90, .variantX = 170, .ruleX = 240, .pageX = 270};
+    styl.footer = {.width = 350, .codeX = 70, .codeWidth = 88, .variantX = 170, .ruleX = 240, .pageX = 270};
     sections::NUMERSTRONY(w, styl, QStringLiteral("PIT-2K"), 8, 1, 1);
 }
 

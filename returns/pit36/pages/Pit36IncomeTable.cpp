@@ -158,9 +158,10 @@ const Tabela& tabela2019() {
                  .uwaga = uwaga2019};
         const QList<QStringList> linie = zrodla2019();
         for (int i = 0; i < linie.size(); ++i) {
-            // Rows 1 and 2 are narrower; row 1's note stands in its sub-row.
+            // Rows 1 and 2 are narrower; row 1's note stands in its sub-row. Notes end 10 inside
+            // the row's frame.
             const double szerokosc = i < 2 ? 405 : 415;
-            r.zrodla.append({linie[i], szerokosc, i == 0 ? 160.0 : 135.0, szerokosc});
+            r.zrodla.append({linie[i], szerokosc, i == 0 ? 160.0 : 135.0, 405});
         }
         return r;
     }();

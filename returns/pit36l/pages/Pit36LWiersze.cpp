@@ -29,9 +29,12 @@ void czescD(engine::PageWriter& w, engine::PageCursor& k, const UkladCzesciD& u)
                                       {QStringLiteral("Dochód 3)"), QStringLiteral("(b-c)")},
                                       {QStringLiteral("Strata 3)"), QStringLiteral("(c-b)")},
                                       {QStringLiteral("Należna zaliczka")}};
+    // Set to the right, heads and column letters end where the units under them do, inside the
+    // cell's frame.
+    const double wciecie = u.wyrownanie == Align::Right ? 20 : 0;
     for (int c = 0; c < 6; ++c) {
-        const double x0 = kKrawedzie[c], szer = kKrawedzie[c + 1] - x0;
-        w.box({x0, g - 100}, {x0 + szer, g});
+        const double x0 = kKrawedzie[c], szer = kKrawedzie[c + 1] - x0 - wciecie;
+        w.box({x0, g - 100}, {x0 + szer + wciecie, g});
         if (naglowki[c].size() == 1) {
             w.text({x0, g - 50}, szer, 36, naglowki[c][0], u.wyrownanie);
         } else {
@@ -44,7 +47,7 @@ void czescD(engine::PageWriter& w, engine::PageCursor& k, const UkladCzesciD& u)
     for (int c = 0; c < 6; ++c) {
         const double x0 = kKrawedzie[c], szer = kKrawedzie[c + 1] - x0;
         w.box({x0, g - 130}, {x0 + szer, g - 100});
-        w.text({x0, g - 130}, szer, 36, QString(QChar(u'a' + c)), u.wyrownanie);
+        w.text({x0, g - 130}, szer - wciecie, 36, QString(QChar(u'a' + c)), u.wyrownanie);
     }
     const struct {
         double dol, pole;

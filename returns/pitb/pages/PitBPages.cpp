@@ -22,10 +22,13 @@ const char* const kKategorie[] = {"Przychód", "Koszty uzyskania przychodu", "Do
 void przypis(PageWriter& w, double y, const char* znak, double znakW, double x, double w_,
              std::initializer_list<const char*> linie) {
     if (*znak) w.text({165, y}, znakW, 36, QString::fromUtf8(znak));
+    // Its lines are set alike.
+    QList<PageWriter::Line> wiersze;
     for (const char* l : linie) {
-        w.text({x, y}, w_, 36, QString::fromUtf8(l));
+        wiersze.append({{x, y}, QString::fromUtf8(l)});
         y -= 25;
     }
+    w.paragraph(wiersze, w_, 36);
 }
 
 void RYSUJPITBSPOLKA(PageWriter& w, PageCursor& k, int n) {
@@ -115,7 +118,8 @@ void RysujPitB(PageWriter& w, zeznania::UstawieniaStron u) {
         const double x = 165 + c * kolumna;
         const int poz = k.position;
         w.positionBox({x, 1805}, {kolumna, 80}, k.caption());
-        w.field(k, {{x + 20, 1820}, {kolumna - 40, 50}, {x + 10, 1810}, {kolumna - 20, 50}},
+        // The value's ground starts under the number, as in every position box of 80.
+        w.field(k, {{x + 20, 1810}, {kolumna - 40, 50}, {x + 10, 1810}, {kolumna - 20, 50}},
                 {.typ = 3, .dl = -1, .editable = c < 2, .recordPosition = poz});
     }
     k.y = 1805;

@@ -198,10 +198,13 @@ void RysujPitBR_4(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR&
         const std::vector<const char*> linie = o.linie.size() ? std::vector<const char*>(o.linie)
                                                : o.znak[0] == '6'   ? g.objasnienie6
                                                                     : g.objasnienie9;
+        // The note's lines are set alike.
+        QList<PageWriter::Line> wiersze;
         for (const char* l : linie) {
-            w.text({205, y - 30}, 1715, 36, QString::fromUtf8(l));
+            wiersze.append({{205, y - 30}, QString::fromUtf8(l)});
             y -= 25;
         }
+        w.paragraph(wiersze, 1715, 36);
         y -= 10;
     }
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/BR"), g.wersja, 4, kStron);

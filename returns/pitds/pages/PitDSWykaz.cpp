@@ -164,7 +164,8 @@ void czescE(PageWriter& w, const TabelaPitDS& t) {
         const int poz = k.position;
         w.positionBox({p.x, 2545}, {p.szerokosc, 130},
                       k.caption(QStringLiteral(". Podatnik był obowiązany do sporządzenia elementu dokumentacji")));
-        w.text({p.x, 2620}, p.szerokosc, 35,
+        // The caption's continuation ends inside the box, as the caption does.
+        w.text({p.x, 2620}, p.szerokosc - 10, 35,
                QStringLiteral("     podatkowej, o którym mowa w %1 (zaznaczyć").arg(QString::fromUtf8(p.przepis)));
         w.text({p.x, 2595}, p.szerokosc, 35, QStringLiteral("     właściwy kwadrat"));
         w.text({p.x + 225, 2550}, 0, 36, QStringLiteral("1. tak"));

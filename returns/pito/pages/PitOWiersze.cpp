@@ -6,6 +6,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/WierszeStron.h"
 
 namespace pito {
 
@@ -153,9 +154,7 @@ void stopkiStrony2(PageWriter& w, double s, const char* piata) {
 }
 
 void stopka(PageWriter& w, double y, const char* znak, const QStringList& linie) {
-    w.text({165, y - 30}, 1720, 36, QString::fromUtf8(znak));
-    for (int i = 0; i < linie.size(); ++i)
-        w.text({200, y - 30 - 25.0 * i}, 1720, 36, linie[i]);
+    zeznania::przypis(w, y - 30, QString::fromUtf8(znak), 1720, linie);
 }
 
 std::unique_ptr<engine::Formularz> zrobStronePitO(int pol, engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
@@ -189,23 +188,18 @@ void rysujStrone4PitO(PageWriter& w, UstawieniaStron u, int wariant) {
     for (int n = 4; n <= 6; ++n)
         RYSUJPITO_DZIECKO(w, k, n);
     double y = k.y - 50;
-    w.text({165, y - 30}, 1720, 36, QStringLiteral("7)"));
-    w.text({200, y - 30}, 1720, 36,
-           QStringLiteral("W przypadku gdy część E załącznika PIT/O jest niewystarczająca do podania informacji o "
-                          "wszystkich dzieciach, należy wypełnić kolejny(e) załącznik(i)"));
-    w.text({200, y - 55}, 1720, 36,
-           QStringLiteral("PIT/O, wykazując w nim(nich) w szczególności identyfikator podatkowy (poz. 1 lub 2), "
-                          "numer załącznika (poz. 4) oraz brakujące dane."));
+    stopka(w, y, "7)",
+           {QStringLiteral("W przypadku gdy część E załącznika PIT/O jest niewystarczająca do podania informacji o "
+                           "wszystkich dzieciach, należy wypełnić kolejny(e) załącznik(i)"),
+            QStringLiteral("PIT/O, wykazując w nim(nich) w szczególności identyfikator podatkowy (poz. 1 lub 2), "
+                           "numer załącznika (poz. 4) oraz brakujące dane.")});
     y -= 50;
-    w.text({165, y - 30}, 1720, 36, QStringLiteral("8)"));
-    const char* linie[] = {
-        "Należy wpisać kwotę obliczoną na podstawie art. 27f ust. 2, 3 i 4 ustawy, tj. w przysługującej wysokości "
-        "uwzględniającej w szczególności podział",
-        "ulgi w ramach wspólnego limitu określonego łącznie dla obojga rodziców, opiekunów prawnych dziecka albo "
-        "rodziców zastępczych pozostających",
-        "w związku małżeńskim."};
-    for (int i = 0; i < 3; ++i)
-        w.text({200, y - 30 - 25.0 * i}, 1720, 36, QString::fromUtf8(linie[i]));
+    stopka(w, y, "8)",
+           {QStringLiteral("Należy wpisać kwotę obliczoną na podstawie art. 27f ust. 2, 3 i 4 ustawy, tj. w "
+                           "przysługującej wysokości uwzględniającej w szczególności podział"),
+            QStringLiteral("ulgi w ramach wspólnego limitu określonego łącznie dla obojga rodziców, opiekunów prawnych "
+                           "dziecka albo rodziców zastępczych pozostających"),
+            QStringLiteral("w związku małżeńskim.")});
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), wariant, 4, kStron);
 }
 

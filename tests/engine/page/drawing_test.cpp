@@ -1,6 +1,8 @@
 // Lines, boxes, texts, choice marks and combs as they reach the drawing target.
 #include "PageTestSupport.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <gmock/gmock.h>
 
 using engine::BoxMode;
@@ -118,6 +120,13 @@ TEST_F(Drawing, PrintObjectThatIsNoPrinterDrawsByItself) {
     p->Prost({0, 0}, {100, 100});
     EXPECT_TRUE(printer.ops.empty());
     EXPECT_EQ(rec.of(Op::Box).size(), 1u);
+}
+
+// Pages are measured and set in their own family; were the machine without it, fontconfig
+// would stand another in and every narrowing of a caption would be worked out in that.
+TEST(PageFont, IsOnTheMachineAndResolvesToItself) {
+    EXPECT_TRUE(QFontDatabase::hasFamily(engine::fontFamily())) << engine::fontFamily().toStdString();
+    EXPECT_EQ(QFontInfo(engine::referenceFont()).family().toStdString(), engine::fontFamily().toStdString());
 }
 
 TEST_F(Drawing, TextFontAndBaselineFollowTheSize) {

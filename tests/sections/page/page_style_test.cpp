@@ -146,7 +146,9 @@ TEST(PageStyle, SectionsPlaceAndSizeTheirTextsAsTheEditionSays) {
          {1000, 120, 1},
          {770, 122, 3},
          {{"K. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI", {175, 945}, 1745, 60},
-          {"POŻYTKU PUBLICZNEGO (OPP)", {235, 895}, 1685, 60},
+          // 100 under the top, not 2019's 105: the title's descenders then stay clear of the
+          // note's capitals 23 lower (at 877, size 36).
+          {"POŻYTKU PUBLICZNEGO (OPP)", {235, 900}, 1685, 60},
           {krs2018a, {235, 877}, 1745, 36},
           {krs2018b, {235, 850}, 1745, 36},
           {"120. Numer KRS", {245, 820}, 590, 36},
@@ -168,7 +170,8 @@ TEST(PageStyle, SectionsPlaceAndSizeTheirTextsAsTheEditionSays) {
          3,
          {1000, 122, 1},
          {735, 125, 4},
-         {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 725, 60},
+         // A blank (15) before the note at 900: 900 - 175 - 15 = 710 wide.
+         {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 710, 60},
           {"Podatnicy, którzy wypełnili część K, w poz. 122 mogą podać cel szczegółowy 1%,",
            {900, 945},
            1745,
@@ -179,7 +182,8 @@ TEST(PageStyle, SectionsPlaceAndSizeTheirTextsAsTheEditionSays) {
          3,
          {1000, 122, 1},
          {735, 125, 4},
-         {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 1745, 56},
+         // The title ends a blank (15) before the note at 860: 860 - 175 - 15 = 670 wide.
+         {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 670, 56},
           {"Podatnicy, którzy wypełnili część K, w poz. 122 mogą podać cel szczegółowy 1%,",
            {860, 945},
            1745,
@@ -190,14 +194,16 @@ TEST(PageStyle, SectionsPlaceAndSizeTheirTextsAsTheEditionSays) {
          3,
          {1000, 50, 1},
          {735, 53, 4},
-         {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 705, 60}}},
+         // A blank (15) before the note at 880: 880 - 175 - 15 = 690 wide.
+         {{"L. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 690, 60}}},
         {"supplementary information, enterprise wording, 2018",
          style2018(),
          supplementaryEnterprise,
          3,
          {1000, 442, 1},
          {710, 445, 4},
-         {{"T. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 725, 60}}},
+         // A blank (15) before the note at 900: 900 - 175 - 15 = 710 wide.
+         {{"T. INFORMACJE UZUPEŁNIAJĄCE", {175, 945}, 710, 60}}},
         {"supplementary information, older wording, 2018",
          style2018(),
          supplementaryOlder,

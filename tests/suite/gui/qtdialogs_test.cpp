@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -94,4 +95,35 @@ TEST(QtDialogs, WaitNoticeOutlivesTheWindowItStandsOver) {
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isVisible());
     notice.reset();
+}
+
+// A notice stands centred over the window the user works in: the active one, or the main window
+// when none is active yet (a set named on the command line opens before the window manager
+// activates the window that has just appeared), never in the screen's corner.
+TEST(QtDialogs, WaitNoticeStandsOverTheWindowOrTheMainWindow) {
+    struct Case {
+        const char* name;
+        bool activeDialog;
+    };
+    for (const Case& c : {Case{"active dialog", true}, Case{"main window not yet active", false}}) {
+        SCOPED_TRACE(c.name);
+        QMainWindow main;
+        main.setGeometry(300, 200, 800, 600);
+        main.show();
+        QWidget dialog;
+        dialog.setGeometry(900, 500, 300, 200);
+        if (c.activeDialog) dialog.show();
+        QApplication::setActiveWindow(c.activeDialog ? &dialog : nullptr);
+        const QWidget& over = c.activeDialog ? static_cast<const QWidget&>(dialog) : main;
+        suite::QtDialogs dialogs;
+        std::unique_ptr<suite::Notice> notice = dialogs.waitNotice(QStringLiteral("Otwieranie zestawienia..."));
+        QLabel* label = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "oknoOczekiwania" && w->isVisible()) label = qobject_cast<QLabel*>(w);
+        ASSERT_NE(label, nullptr);
+        const QPoint centre = label->frameGeometry().center();
+        const QPoint expected = over.mapToGlobal(over.rect().center());
+        EXPECT_LE((centre - expected).manhattanLength(), 2) << centre.x() << "," << centre.y();
+        notice.reset();
+    }
 }

@@ -133,7 +133,6 @@ void czescC(PageWriter& w, PageCursor& k) {
                 w.text({170, gora - 125}, 320, 36, QStringLiteral("Suma kwot z wierszy"));
                 w.text({170, gora - 150}, 320, 36, QStringLiteral("od 1 do 4."));
             }
-            if (r < 2) w.box({kLewaC, gora - kWierszC}, {670, gora});
         },
         [&](int r, const QRectF& pas) {
             const double gora = pas.bottom(), dol = pas.top();
@@ -160,7 +159,8 @@ void nazwaFormularza(PageWriter& w) {
     for (const QString& t : {QStringLiteral("PIT-28"), QStringLiteral("/"), QStringLiteral("PIT-28S")}) {
         const double s = w.page().TekstWielkosc(t, rozmiar);
         w.text({x, y}, 0, rozmiar, t);
-        if (t == QLatin1String("PIT-28S")) w.line({x, y + 35}, {x + s, y + 35});
+        // The stroke starts past the slash, which it would touch at the name's very start.
+        if (t == QLatin1String("PIT-28S")) w.line({x + 2, y + 35}, {x + s, y + 35});
         x += s;
     }
     w.text({x, y}, 0, rozmiar, QStringLiteral("*"));

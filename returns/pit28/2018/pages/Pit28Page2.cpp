@@ -102,7 +102,9 @@ void wierszeStawek(PageWriter& w, PageCursor& k, const QStringList& lewa, double
                      }
                      const int poz = k.position;
                      w.positionBox({1430, gora - kWierszEF}, {500, kWierszEF}, k.caption());
-                     w.field(k, {{1470, gora - 65}, {440, 50}, {1460, gora - 65}, {460, 50}},
+                     // A row of 70 leaves the number no room above the field: the field starts
+                     // right of it.
+                     w.field(k, {{1490, gora - 65}, {420, 50}, {1485, gora - 65}, {435, 50}},
                              {.typ = typ, .dl = -1, .editable = false, .recordPosition = poz});
                      k.y = gora - kWierszEF;
                  });
@@ -151,7 +153,7 @@ void RysujPit28_2(PageWriter& w, UstawieniaStron u) {
     k.y -= 60;
     // The heading keeps to the left of the explanation beside it.
     w.text({175, k.y}, 705, 60, QStringLiteral("F. PODSTAWA OPODATKOWANIA"));
-    w.text({890, k.y}, 1040, 36,
+    w.text({890, k.y}, 1030, 36,
            QStringLiteral("Przychody po odliczeniach (po zaokrągleniu do pełnych złotych). Od kwot przychodów"));
     k.y -= 30;
     w.text({235, k.y}, 1695, 36,

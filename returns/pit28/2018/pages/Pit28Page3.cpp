@@ -106,11 +106,11 @@ void przypisy(PageWriter& w, double y) {
     };
     for (const Przypis& p : lista) {
         y -= 28;
-        w.text({165, y}, 1175, 36, QString::fromUtf8(p.znak));
-        for (int i = 0; i < p.linie.size(); ++i) {
-            if (i > 0) y -= 24;
-            w.text({200, y}, p.szerokosc, 36, QString::fromUtf8(p.linie[i]));
-        }
+        QStringList linie;
+        for (const char* l : p.linie)
+            linie << QString::fromUtf8(l);
+        zeznania::przypis(w, y, QString::fromUtf8(p.znak), p.szerokosc, linie, 24);
+        y -= 24 * (linie.size() - 1);
     }
 }
 
@@ -142,7 +142,7 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
                      w.text({x, gora - 40}, kol, 36, stawki[c.kolumna] + QStringLiteral(" kwoty"), Align::Centre);
                      // At the left, clear of the unit label below it on the right.
                      w.text({x + 10, gora - 65}, kol - 20, 36, QStringLiteral("z poz. %1").arg(91 + c.kolumna));
-                     w.text({x, gora - 75}, kol, 36, QStringLiteral("zł,  gr"), Align::Right);
+                     w.text({x, gora - 75}, kol - 10, 36, QStringLiteral("zł,  gr"), Align::Right);
                      const int poz = k.position;
                      w.positionBox({x, gora - 160}, {kol, 80}, k.caption());
                      w.field(k, {{x + 20, gora - 155}, {kol - 40, 50}, {x + 10, gora - 155}, {kol - 20, 50}},

@@ -78,7 +78,8 @@ void czescL(PageWriter& w, PageCursor& k) {
            QStringLiteral("Łączna kwota ryczałtu od stycznia do listopada (lub za I, II i III kwartał)"));
     w.text({175, k.y - 80}, 1175, 36, QStringLiteral("Suma kwot z poz. od 126 do 136 lub z poz. 128, 131 i 134."));
     kwotaL(w, k, false);
-    w.text({175, k.y - 45}, 1700, 46, QStringLiteral("L.2. ZA GRUDZIEŃ (LUB ZA IV KWARTAŁ)"));
+    // Narrowed to end a blank before the box beside it.
+    w.text({175, k.y - 45}, 610, 46, QStringLiteral("L.2. ZA GRUDZIEŃ (LUB ZA IV KWARTAŁ)"));
     w.box({800, k.y - 80}, {1460, k.y});
     w.text({810, k.y - 80}, 575, 36, QStringLiteral("Kwota ryczałtu (po zaokragleniu do pełnych złotych)"));
     kwotaL(w, k, true);

@@ -155,7 +155,8 @@ void RysujPit28_2(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     k.y -= 60;
     w.text({175, k.y}, 1745, 56, QStringLiteral("F. PODSTAWA OPODATKOWANIA"));
-    w.text({890, k.y}, 1745, 36,
+    // It ends inside the frame, as the heading before it leaves it no more room.
+    w.text({890, k.y}, 1030, 36,
            QStringLiteral("Przychody po odliczeniach (po zaokrągleniu do pełnych złotych). Od kwot przychodów"));
     k.y -= 30;
     w.text({235, k.y}, 1435, 36,

@@ -2,6 +2,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
+#include "returns/common/WierszeStron.h"
 #include "returns/common/StronaZalacznika.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pit28/pages/Pit28Pages.h"
@@ -80,11 +81,11 @@ void przypisy3(PageWriter& w, PageCursor& k) {
     k.y -= 60;
     for (const Przypis3& p : przypisy) {
         k.y -= 30;
-        w.text({165, k.y}, 1175, 36, QString::fromUtf8(p.znak));
-        for (int i = 0; i < p.linie.size(); ++i) {
-            if (i > 0) k.y -= 25;
-            w.text({200, k.y}, p.szerokosc, 36, QString::fromUtf8(p.linie[i]));
-        }
+        QStringList linie;
+        for (const char* l : p.linie)
+            linie << QString::fromUtf8(l);
+        zeznania::przypis(w, k.y, QString::fromUtf8(p.znak), p.szerokosc, linie);
+        k.y -= 25 * (linie.size() - 1);
     }
 }
 

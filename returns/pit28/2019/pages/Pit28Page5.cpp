@@ -91,10 +91,13 @@ void RysujPit28_5(PageWriter& w, UstawieniaStron u) {
     for (const Objasnienie& o : kObjasnienia) {
         // Two-digit marks are narrowed to the margin left of their text.
         w.text({165, k.y}, 33, 36, QString::fromUtf8(o.znak));
+        // The note's lines are set alike.
+        QList<PageWriter::Line> wiersze;
         for (int i = 0; i < o.linie.size(); ++i) {
             if (i > 0) k.y -= 30;
-            w.text({200, k.y}, 1730, 36, QString::fromUtf8(o.linie[i]));
+            wiersze.append({{200, k.y}, QString::fromUtf8(o.linie[i])});
         }
+        w.paragraph(wiersze, 1730, 36);
         k.y -= 40;
     }
     k.y -= 30;

@@ -57,7 +57,7 @@ QList<dochody::Zrodlo> zrodla2018() {
          160},
         {{QStringLiteral("Emerytury - renty oraz inne"), QStringLiteral("krajowe świadczenia, o których"),
           QStringLiteral("mowa w art. 34 ust. 7 ustawy")}},
-        {{QStringLiteral("Pozarolnicza działalność gospodarcza")}, 405, 135, 415},
+        {{QStringLiteral("Pozarolnicza działalność gospodarcza")}, 405, 135, 405},
         {{QStringLiteral("Działy specjalne produkcji rolnej")}},
         {{QStringLiteral("Działalność wykonywana osobiście,"), QStringLiteral("o której mowa w art. 13 ustawy"),
           QStringLiteral("(w tym umowy o dzieło i zlecenia)")}},

@@ -43,7 +43,8 @@ void tytul(PageWriter& w) {
                              QStringLiteral("*")}) {
         w.text({x, 2510}, 0, 70, t);
         const double szerokosc = w.page().TekstWielkosc(t, 70);
-        if (t == QStringLiteral("PIT-36S")) w.line({x, 2545}, {x + szerokosc, 2545});
+        // The stroke starts past the slash, which it would touch at the name's very start.
+        if (t == QStringLiteral("PIT-36S")) w.line({x + 2, 2545}, {x + szerokosc, 2545});
         x += szerokosc;
     }
 }
@@ -51,11 +52,21 @@ void tytul(PageWriter& w) {
 } // namespace
 
 void przypisy(PageWriter& w, PageCursor& k, std::initializer_list<Przypis> lista) {
+    // A footnote's lines, its marked one and the unmarked ones after it, are set alike.
+    QList<PageWriter::Line> wiersze;
+    const auto zloz = [&] {
+        if (!wiersze.isEmpty()) w.paragraph(wiersze, 1720, 36);
+        wiersze.clear();
+    };
     for (const Przypis& p : lista) {
         k.y -= p.krok;
-        if (*p.znak) w.text({165, k.y - 30}, 1720, 36, QString::fromUtf8(p.znak));
-        w.text({200, k.y - 30}, 1720, 36, QString::fromUtf8(p.tekst));
+        if (*p.znak) {
+            zloz();
+            w.text({165, k.y - 30}, 1720, 36, QString::fromUtf8(p.znak));
+        }
+        wiersze.append({{200, k.y - 30}, QString::fromUtf8(p.tekst)});
     }
+    zloz();
 }
 
 void RysujPit36(PageWriter& w, UstawieniaStron u) {

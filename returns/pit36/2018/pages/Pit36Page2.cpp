@@ -57,8 +57,9 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     w.text({235, 2645}, 1685, 36, QStringLiteral("(należy zaznaczyć właściwe kwadraty):"));
     k.y = 2645;
     w.shade({235, 2340}, {1930, 2645}, 0);
-    w.text({245, 2617}, 130, 36, QStringLiteral("podatnik"), Align::Centre);
-    w.text({355, 2617}, 130, 36, QStringLiteral("małżonek"), Align::Centre);
+    // Each head over its column of boxes, a blank apart.
+    w.text({260, 2617}, 100, 36, QStringLiteral("podatnik"), Align::Centre);
+    w.text({370, 2617}, 100, 36, QStringLiteral("małżonek"), Align::Centre);
 
     // Statements 41, 41a and 41b share number 41: the counter moves after the probate box only.
     const QList<OswiadczenieC> c = czescC2018();

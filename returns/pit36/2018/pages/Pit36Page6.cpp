@@ -73,7 +73,7 @@ void czescMiesieczna(PageWriter& w, PageCursor& k, const CzescMiesieczna& c, boo
     w.text({175, k.y - 55}, 1745, 60, c.tytul);
     k.y -= 55;
     for (int i = 0; i < c.uwaga.size(); ++i) {
-        w.text({245, k.y - 30}, 1685, 36, c.uwaga[i]);
+        w.text({245, k.y - 30}, 1675, 36, c.uwaga[i]);
         k.y -= i == 0 ? 25 : 30;
     }
     const QString osoby[] = {QStringLiteral("PODATNIK"), QStringLiteral("MAŁŻONEK")};

@@ -98,7 +98,7 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
     // Tax year, one digit per cell; the computation writes the set's year.
     const int rok = k.position;
     w.positionBox({900, 2220}, {400, 80}, k.caption(QStringLiteral(". Rok")));
-    w.field(k, {{920, 2235}, {260, 50}, {910, 2235}, {380, 50}},
+    w.field(k, {{920, 2225}, {260, 50}, {910, 2225}, {380, 50}},
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
 
     w.shade({165, 1970}, {1930, 2070}, okno.FormSzary);

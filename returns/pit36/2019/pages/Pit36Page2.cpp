@@ -71,8 +71,9 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     w.text({175, 2675}, 600, 56, QStringLiteral("C. INFORMACJE DODATKOWE"));
     w.text({785, 2675}, 1135, 36, QStringLiteral("(należy zaznaczyć właściwe kwadraty):"));
     w.shade({235, 2170}, {1930, 2675}, 0);
-    w.text({245, 2647}, 130, 36, QStringLiteral("podatnik"), Align::Centre);
-    w.text({355, 2647}, 130, 36, QStringLiteral("małżonek"), Align::Centre);
+    // Each head over its column of boxes, a blank apart.
+    w.text({260, 2647}, 100, 36, QStringLiteral("podatnik"), Align::Centre);
+    w.text({370, 2647}, 100, 36, QStringLiteral("małżonek"), Align::Centre);
     k.y = 2635;
     const QList<QStringList>& c = czescC();
     wierszC(w, k, c[0], u.wspolnie);

@@ -135,7 +135,7 @@ void RysujPit36_6(PageWriter& w, UstawieniaStron u) {
     w.text({175, k.y - 55}, 1745, 56,
            QStringLiteral("O. ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
     k.y -= 55;
-    w.text({245, k.y - 30}, 1685, 36,
+    w.text({245, k.y - 30}, 1675, 36,
            QStringLiteral(
                "Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
                "uzyskujące przychody, o których mowa w art. 29"));

@@ -182,10 +182,13 @@ void objasnieniaIPouczenia(PageWriter& w, double y) {
     y -= 65;
     for (const Objasnienie& o : objasnienia()) {
         w.text({165, y - 30}, 1720, 36, QString::fromUtf8(o.numer));
+        // The note's lines are set alike.
+        QList<PageWriter::Line> wiersze;
         for (int i = 0; i < o.linie.size(); ++i) {
-            w.text({200, y - 30}, 1720, 36, QString::fromUtf8(o.linie[i]));
+            wiersze.append({{200, y - 30}, QString::fromUtf8(o.linie[i])});
             y -= o.dalej.contains(i + 1) ? 35 : 30;
         }
+        w.paragraph(wiersze, 1720, 36);
     }
     y -= 10;
     w.text({165, y - 30}, 1765, 36, QStringLiteral("Pouczenia"), Align::Centre);

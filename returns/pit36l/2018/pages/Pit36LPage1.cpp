@@ -35,7 +35,8 @@ void tytul(PageWriter& w) {
         if (c == QStringLiteral("PIT-36LS")) poczatekS = x, koniecS = dalej;
         x = dalej;
     }
-    w.line({poczatekS, 2620}, {koniecS, 2620});
+    // The stroke starts past the slash, which it would touch at the name's very start.
+    w.line({poczatekS + 2, 2620}, {koniecS, 2620});
 }
 
 void czescA(PageWriter& w, PageCursor& k) {
@@ -150,11 +151,12 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
            QStringLiteral("*) Niepotrzebne skreślić. PIT-36L składa podatnik będący osobą fizyczną, PIT-36LS składa "
                           "podatnik będący przedsiębiorstwem w spadku."));
     w.shade({165, 2295}, {1930, 2555}, okno.FormKolor);
-    w.text({165, 2525}, 1765, 36,
+    // Set to the right, they end inside the band's frame.
+    w.text({165, 2525}, 1755, 36,
            QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
                           "informacyjną dostępną w urzędach."),
            Align::Right);
-    w.text({165, 2465}, 1765, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"),
+    w.text({165, 2465}, 1755, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"),
            Align::Right);
     w.text({300, 2415}, 580, 50, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
     const int rok = k.position;

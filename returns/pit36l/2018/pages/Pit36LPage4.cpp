@@ -71,12 +71,12 @@ void objasnieniaIPouczenia(PageWriter& w, double y) {
                       {QStringLiteral("W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach "
                                       "należy wpisać identyfikator podatkowy NIP zmarłego przedsiębiorcy.")});
     y -= 35;
-    w.text({165, y}, 35, 36, QStringLiteral("2)"));
-    w.text({200, y}, 1765, 36,
-           QStringLiteral("Przez urząd, do którego adresowane jest zeznanie rozumie sie urząd skarbowy, przy pomocy "
-                          "którego właściwy dla podatnika naczelnik urzędu skarbowego"));
+    zeznania::przypis(w, y, QStringLiteral("2)"), 1765,
+                      {QStringLiteral("Przez urząd, do którego adresowane jest zeznanie rozumie sie urząd skarbowy, "
+                                      "przy pomocy którego właściwy dla podatnika naczelnik urzędu skarbowego"),
+                       QStringLiteral("wykonuje swoje zadania.")},
+                      30);
     y -= 30;
-    w.text({200, y}, 1765, 36, QStringLiteral("wykonuje swoje zadania."));
     y -= 35;
     zeznania::przypis(w, y, QStringLiteral("3)"), 1720,
                       {QStringLiteral("Zgodnie z art. 81 ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa "

@@ -120,7 +120,7 @@ void RysujPit36L_2(PageWriter& w, UstawieniaStron u) {
         wiersz.okno = poz == kPodatekZagranica ? kPodatekZagranicaOkno : 0;
         wierszPozycji(w, k, wiersz,
                       {.x = x,
-                       .szerokosc = 1420 - x,
+                       .szerokosc = 1410 - x,
                        .tekst = poz == 36 || poz == 39 ? 75.0 : 73.0,
                        .ramka = r.h > 80 ? 125.0 : 73.0,
                        .wysokoscRamki = r.h > 80 ? 100.0 : 50.0});

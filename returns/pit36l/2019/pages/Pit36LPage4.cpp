@@ -59,7 +59,9 @@ void czescQ(PageWriter& w, PageCursor& k) {
             const int poz = k.position;
             w.positionBox({x, k.y - 105}, {szer, 105}, k.caption(QStringLiteral(".") + c.etykieta));
             if (!c.drugaLinia.isEmpty()) w.text({x + 50, k.y - 55}, szer - 60, 36, c.drugaLinia);
-            w.field(k, {{x + 20, k.y - 90}, {szer - 40, 50}, {x + 10, k.y - 90}, {szer - 20, 50}},
+            // Under a caption's second line the field sits lower, clear of it.
+            const double dol = c.drugaLinia.isEmpty() ? 90 : 100;
+            w.field(k, {{x + 20, k.y - dol}, {szer - 40, 50}, {x + 10, k.y - dol}, {szer - 20, 50}},
                     {.typ = 1, .dl = 100, .editable = false, .recordPosition = poz});
             x += szer;
         }
@@ -129,10 +131,22 @@ void objasnienia(PageWriter& w) {
          "mowa w art. 30a ust. 1 pkt 1-3 ustawy,"},
         {612, "", 1720, "kwotę należy zaokrąglić do pełnych groszy w górę."},
     };
+    // A footnote's lines, its marked one and the unmarked ones after it, are set alike.
+    QList<PageWriter::Line> wiersze;
+    double szer = 0;
+    const auto zloz = [&] {
+        if (!wiersze.isEmpty()) w.paragraph(wiersze, szer, 36);
+        wiersze.clear();
+    };
     for (const auto& l : linie) {
-        if (*l.nr) w.text({165, l.y}, 35, 36, s(l.nr));
-        w.text({200, l.y}, l.szer, 36, s(l.tekst));
+        if (*l.nr) {
+            zloz();
+            w.text({165, l.y}, 35, 36, s(l.nr));
+            szer = l.szer;
+        }
+        wiersze.append({{200, l.y}, s(l.tekst)});
     }
+    zloz();
     w.text({165, 522}, 1765, 46, QStringLiteral("Pouczenia"), Align::Centre);
     w.paragraph(
         {{{165, 494},

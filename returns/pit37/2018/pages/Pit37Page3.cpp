@@ -117,8 +117,10 @@ void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
     w.text({175, k.y - 55}, 1745, 60, QStringLiteral("E. OBLICZENIE PODATKU"));
     w.text({1680, k.y - 55}, 230, 36, QStringLiteral(" zł, gr"), Align::Right);
     k.y -= 50;
-    w.text({1680, k.y - 30}, 230, 36, QStringLiteral("zł"), Align::Right);
+    // Position 104's unit: in whole złoty, drawn over its box's shade.
+    const double gora104 = k.y;
     wierszeKwot(w, k, czescE(), u.wspolnie);
+    w.text({1680, gora104 - 30}, 230, 36, QStringLiteral("zł"), Align::Right);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
     w.text({175, k.y - 60}, 1700, 60, QStringLiteral("F. ODLICZENIA OD PODATKU"));

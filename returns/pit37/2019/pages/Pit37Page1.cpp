@@ -60,7 +60,8 @@ void glowaStrony1(PageWriter& w, PageCursor& k, UstawieniaStron u) {
     sections::numerIStatusDokumentu(w, k, okno.FormCiemny);
     w.shade({165, 2035}, {1930, 2575}, okno.FormKolor);
     w.text({175, 2500}, 0, 70, QStringLiteral("PIT-37"));
-    w.text({165, 2510}, 1765, 36,
+    // Centred right of the form's name, which it would run into across the full width.
+    w.text({360, 2510}, 1560, 36,
            QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
                           "informacyjną dostępną w urzędach."),
            Align::Centre);

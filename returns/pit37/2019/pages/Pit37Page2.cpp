@@ -205,7 +205,8 @@ void RysujPit37_2(PageWriter& w, UstawieniaStron u) {
     w.text({175, 2675}, 1700, 56,
            QStringLiteral("C. PRZYCHODY ZWOLNIONE OD PODATKU NA PODSTAWIE ART. 21 UST. 1 PKT 148"));
     w.text({175, 2630}, 1700, 56, QStringLiteral("     USTAWY"));
-    w.text({420, 2630}, 1195, 36, QStringLiteral("Należy podać kwotę przychodów objętych tym zwolnieniem."));
+    // A blank of the title's size after its last word.
+    w.text({430, 2630}, 1185, 36, QStringLiteral("Należy podać kwotę przychodów objętych tym zwolnieniem."));
     PageCursor k{2410, 36, 1};
     czescC(w, k, u);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);

@@ -99,10 +99,10 @@ void czescZalacznikow(PageWriter& w, PageCursor& k, double dy, const QString& li
     // The choice's frame reaches 2 units under the row, as on paper.
     w.area({235, 1858 + dy}, {1083, 1965 + dy});
     const int czyje = k.position;
-    // The number is narrowed to end where the text beside it begins.
+    // The text beside the number starts a blank after it.
     w.text({245, 1933 + dy}, 50, 36, k.caption());
-    teksty(w, {{295, 1933 + dy, "Załącznik PIT/D dołącza do swojego zeznania"}, {295, 1910 + dy, "(zaznaczyć właściwy kwadrat)"}},
-           778);
+    teksty(w, {{300, 1933 + dy, "Załącznik PIT/D dołącza do swojego zeznania"}, {300, 1910 + dy, "(zaznaczyć właściwy kwadrat)"}},
+           773);
     teksty(w, {{325, 1865 + dy, "1. podatnik"}, {695, 1865 + dy, "2. małżonek"}}, 0);
     w.field(k, {{295, 1874 + dy}, {400, 20}, {245, 1858 + dy}, {828, 57}},
             {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 2, .recordPosition = czyje});
@@ -111,9 +111,9 @@ void czescZalacznikow(PageWriter& w, PageCursor& k, double dy, const QString& li
     const int kod = k.position;
     w.text({1093, 1933 + dy}, 50, 36, k.caption());
     teksty(w,
-           {{1143, 1933 + dy, "Kod formularza, do którego został dołączony załącznik PIT/D"},
-            {1143, 1910 + dy, "(zaznaczyć właściwy kwadrat)"}},
-           778);
+           {{1148, 1933 + dy, "Kod formularza, do którego został dołączony załącznik PIT/D"},
+            {1148, 1910 + dy, "(zaznaczyć właściwy kwadrat)"}},
+           773);
     teksty(w, {{1173, 1865 + dy, "1. PIT-28"}, {1473, 1865 + dy, "2. PIT-36"}, {1773, 1865 + dy, "3. PIT-37"}}, 0);
     w.field(k, {{1143, 1874 + dy}, {600, 20}, {1093, 1858 + dy}, {827, 57}},
             {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 3, .recordPosition = kod});

@@ -41,7 +41,8 @@ void czescC(PageWriter& w, PageCursor& k, const CzesciCiD& o) {
         w.box({kKrawedzie[c], g - 160}, {kKrawedzie[c + 1], g - 130});
         w.text({kKrawedzie[c], g - 160}, kKrawedzie[c + 1] - kKrawedzie[c], 36, QString(QChar(u'a' + c)),
                Align::Centre);
-        if (c >= 1) w.text({kKrawedzie[c], g - 130}, 300, 36, QStringLiteral("zł,  gr"), Align::Right);
+        // The unit ends 20 inside its column, as the units of the returns' amount boxes do.
+        if (c >= 1) w.text({kKrawedzie[c], g - 130}, 280, 36, QStringLiteral("zł,  gr"), Align::Right);
     }
     for (int i = 0; i < o.zrodlo.size(); ++i)
         w.text({235, g - 68 - 25.0 * i}, 495, 36, o.zrodlo[i], Align::Centre);

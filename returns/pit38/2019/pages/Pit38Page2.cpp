@@ -40,7 +40,7 @@ void czescE(PageWriter& w, PageCursor& k) {
         w.box({x0, 2445}, {x1, 2675});
         for (int i = 0; i < glowki[c].size(); ++i)
             w.text({x0, 2640 - 25.0 * i}, 282, 36, glowki[c][i], Align::Centre);
-        if (c >= 1) w.text({x0, 2445}, 282, 36, QStringLiteral("zł,  gr"), Align::Right);
+        if (c >= 1) w.text({x0, 2445}, 262, 36, QStringLiteral("zł,  gr"), Align::Right);
         w.box({x0, 2415}, {x1, 2445});
         w.text({x0, 2415}, 282, 36, QString(QChar(u'a' + c)), Align::Centre);
     }

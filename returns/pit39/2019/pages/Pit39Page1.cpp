@@ -29,7 +29,8 @@ void czescDochodu(PageWriter& w, PageCursor& k, double gora, double rozmiar) {
     for (int c = 0; c < 6; ++c) {
         const double x0 = kKrawedzie[c], x1 = kKrawedzie[c + 1];
         w.box({x0, naglowki}, {x1, gora});
-        if (c >= 1) w.text({x0, naglowki}, 250, 36, QStringLiteral("zł,  gr"), Align::Right);
+        // The unit ends 20 inside its column, as the units of the returns' amount boxes do.
+        if (c >= 1) w.text({x0, naglowki}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
         w.box({x0, litery}, {x1, naglowki});
         w.text({x0, litery}, x1 - x0, 36, QString(QChar(u'a' + c)), Align::Centre);
     }

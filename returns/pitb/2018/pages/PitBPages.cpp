@@ -232,7 +232,7 @@ void RysujPitB2018_2(PageWriter& w, zeznania::UstawieniaStron u) {
         const int poz = k.position;
         w.positionBox({e.x, 670}, {e.szer, 130},
                       k.caption(QStringLiteral(". Podatnik był obowiązany do sporządzenia elementu dokumentacji")));
-        w.text({e.x, 745}, e.szer, 35, QString::fromUtf8(e.ustawa));
+        w.text({e.x, 745}, e.szer - 10, 35, QString::fromUtf8(e.ustawa));
         w.text({e.x, 720}, e.szer, 35, QStringLiteral("     właściwy kwadrat"));
         w.text({e.x + 225, 675}, 0, 36, QStringLiteral("1. tak"));
         w.text({e.x + 525, 675}, 0, 36, QStringLiteral("2. nie"));

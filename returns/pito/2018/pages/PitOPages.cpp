@@ -87,8 +87,9 @@ void RysujPitO2018(PageWriter& w, UstawieniaStron u) {
     k.y = 1625;
     w.box({235, 1385}, {1430, 1625});
     w.text({245, 1595}, 165, 36, QStringLiteral("1."));
-    w.text({275, 1595}, 135, 36, QStringLiteral("Darowizny"));
-    w.text({275, 1570}, 135, 36, QStringLiteral("przekazane: 2)"));
+    // The label ends 10 before the sub-rows' frame at 400.
+    w.text({275, 1595}, 115, 36, QStringLiteral("Darowizny"));
+    w.text({275, 1570}, 115, 36, QStringLiteral("przekazane: 2)"));
     const std::vector<WierszCzesci> czescB{
         {80, 400, 1430, "", 0, 410, 1010,
          pod({"- organizacjom na prowadzoną przez nie działalność pożytku",

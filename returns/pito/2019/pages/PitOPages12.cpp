@@ -81,8 +81,9 @@ void RysujPitO(PageWriter& w, UstawieniaStron u) {
     // Row 1 frames the four donation sub-rows.
     w.box({235, k.y - 320}, {1430, k.y});
     w.text({245, k.y - 30}, 165, 36, QStringLiteral("1."));
-    w.text({275, k.y - 30}, 175, 36, QStringLiteral("Darowizny"));
-    w.text({275, k.y - 55}, 175, 36, QStringLiteral("przekazane: 2)"));
+    // The label ends 10 before the sub-rows' frame at 440.
+    w.text({275, k.y - 30}, 155, 36, QStringLiteral("Darowizny"));
+    w.text({275, k.y - 55}, 155, 36, QStringLiteral("przekazane: 2)"));
     const std::vector<WierszCzesci> czescB{
         {80, 440, 1430, "", 0, 450, 970,
          pod({"- organizacjom na prowadzoną przez nie działalność pożytku",

@@ -56,8 +56,9 @@ void tabelaC1(PageWriter& w, PageCursor& k) {
     for (int c = 0; c < 4; ++c) {
         const double x = kKrawedzie[c + 1];
         w.box({x, 1750}, {x + 260, 1855});
+        // Centred 10 in from either side of the column, clear of its rules.
         for (int l = 0; l < 3; ++l)
-            w.text({x, 1825 - 25.0 * l}, 260, 36, QString::fromUtf8(kGlowkiC1[c][l]), Align::Centre);
+            w.text({x + 10, 1825 - 25.0 * l}, 240, 36, QString::fromUtf8(kGlowkiC1[c][l]), Align::Centre);
         w.text({x, 1750}, 250, 36, QStringLiteral("zł,  gr"), Align::Right);
     }
     w.text({kKrawedzie[4], 1750}, 0, 36, QStringLiteral("  w kol. c 1)"));

@@ -75,6 +75,9 @@ struct Tekst {
     double width, size;
     const char* text;
     Align align = Align::Left;
+    // A footnote's last line: at its place, set as narrow as the lines above it (its own
+    // width alone would leave it wider than they are).
+    bool ostatniWierszPrzypisu = false;
 };
 
 TEST(PitO2018Pages, EachPageWhereThePaperFormHasIt) {
@@ -109,7 +112,7 @@ TEST(PitO2018Pages, EachPageWhereThePaperFormHasIt) {
           {{275, 2130}, 1145, 36, "PIT/O wraz z zeznaniem PIT-28 lub PIT-28S."},
           {{175, 1695}, 1745, 60, "D. INFORMACJA O PRZEKAZANYCH DAROWIZNACH ORAZ O OBDAROWANYCH 6)"},
           {{175, 985}, 1745, 55, "D.3. OBDAROWANY (3)"},
-          {{200, 535}, 1720, 36, "oraz brakujące dane."}}},
+          {{200, 535}, 1720, 36, "oraz brakujące dane.", Align::Left, true}}},
         {3,
          QRectF(QPointF(165, 745), QPointF(1930, 2735)),
          QRectF(QPointF(165, 200), QPointF(515, 240)),
@@ -123,16 +126,18 @@ TEST(PitO2018Pages, EachPageWhereThePaperFormHasIt) {
          {{{335, 200}, 0, 30, "(23)"},
           {{435, 195}, 0, 50, "4/4"},
           {{175, 2275}, 1745, 55, "E.5. DANE IDENTYFIKACYJNE DZIECKA (5)"},
-          {{200, 1325}, 1720, 36, "w związku małżeńskim."}}},
+          {{200, 1325}, 1720, 36, "w związku małżeńskim.", Align::Left, true}}},
     };
     for (const auto& s : strony) {
         SCOPED_TRACE(s.strona);
         Built b = build(s.strona, false);
         const auto ops = testsupport::drawnOps(b);
-        for (const Tekst& t : s.teksty)
-            EXPECT_TRUE(testsupport::drewAsAlone(ops, [&](PageWriter& w) {
-                w.text(t.at, t.width, t.size, QString::fromUtf8(t.text), t.align);
-            })) << t.text;
+        for (const Tekst& t : s.teksty) {
+            const auto pisz = [&](PageWriter& w) { w.text(t.at, t.width, t.size, QString::fromUtf8(t.text), t.align); };
+            EXPECT_TRUE(t.ostatniWierszPrzypisu ? testsupport::drewAsParagraphsLastLine(ops, pisz)
+                                                : testsupport::drewAsAlone(ops, pisz))
+                << t.text;
+        }
         EXPECT_TRUE(testsupport::drewAsAlone(ops, [&](PageWriter& w) {
             w.shade(s.szare.topLeft(), s.szare.bottomRight(), engine::oknoFormularza().FormSzary);
         })) << "the grey area";

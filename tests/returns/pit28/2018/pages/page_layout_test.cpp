@@ -142,12 +142,15 @@ const FieldCase kPola[] = {
     {2, 3, 1450, 2365, 460, 3, true, false},        // 75
     {2, 4, 1450, 2285, 460, 3, false, false},       // 76
     {2, 9, 1450, 1805, 460, 3, false, false},       // 81
-    {2, 10, 1470, 1635, 440, 3, false, false},      // 82: the first rate of part E
-    {2, 17, 1470, 1145, 440, 3, false, false},      // 89
-    {2, 18, 1470, 1075, 440, 3, false, false},      // 90: art. 17
-    {2, 19, 1470, 905, 440, 1, false, false},       // 91: the first base, whole złoty
-    {2, 26, 1470, 415, 440, 1, false, false},       // 98
-    {2, 27, 1470, 345, 440, 1, false, false},       // 99
+    // Parts E and F: rows 70 high leave the number ("82.", about 45 wide at size 36 from the
+    // box's edge at 1430 plus its margin) no room above the field, so the field starts right of
+    // it at 1490 and keeps the box's right margin at 1910: 1910 - 1490 = 420 wide.
+    {2, 10, 1490, 1635, 420, 3, false, false},      // 82: the first rate of part E
+    {2, 17, 1490, 1145, 420, 3, false, false},      // 89
+    {2, 18, 1490, 1075, 420, 3, false, false},      // 90: art. 17
+    {2, 19, 1490, 905, 420, 1, false, false},       // 91: the first base, whole złoty
+    {2, 26, 1490, 415, 420, 1, false, false},       // 98
+    {2, 27, 1490, 345, 420, 1, false, false},       // 99
     {3, 1, 1450, 2660, 460, 3, false, false},       // 100
     {3, 2, 255, 2340, 171.875, 3, false, false},    // 101: the first lump sum by rate
     {3, 9, 1738.125, 2340, 171.875, 3, false, false}, // 108

@@ -173,10 +173,12 @@ TEST(Pit36Pages2018, PagesEndWhereTheFormHasThem) {
         const char* tekst;
     } przypisy[] = {{165, 370, "4)"}, {200, 340, "w poz. 39-40a lub 41b (wypełniają informację PIT/Z)."},
                     {165, 305, "5)"}, {200, 275, "kwot dochodu z poz. 58 i 113."}};
-    for (const auto& p : przypisy)
-        EXPECT_TRUE(testsupport::drewAsAlone(ops2, [&](engine::PageWriter& w) {
-            w.text({p.x, p.y}, 1720, 36, QString::fromUtf8(p.tekst));
-        })) << p.tekst;
+    // A footnote's last line is set as narrow as the line above it.
+    for (const auto& p : przypisy) {
+        const auto pisz = [&](engine::PageWriter& w) { w.text({p.x, p.y}, 1720, 36, QString::fromUtf8(p.tekst)); };
+        EXPECT_TRUE(p.x == 200 ? testsupport::drewAsParagraphsLastLine(ops2, pisz) : testsupport::drewAsAlone(ops2, pisz))
+            << p.tekst;
+    }
 
     Built b3 = build(3);
     const engine::PageLayout::Field& f179 = testsupport::noted(b3, 72);
