@@ -22,19 +22,15 @@ void Serializator::przelaczTrybEksperta() {
     const QString tekst =
         z->lTrybEksperta
             ? QString::fromUtf8("Uwaga! Zamierzasz właśnie wyłączyć tryb eksperta.") + kCrLf +
-                  QString::fromUtf8("Powrót z trybu eksperta do trybu normalnego nie spowoduje automatycznego "
-                                    "przeliczenia wszystkich wartości.") +
+                  QString::fromUtf8("Powrót z trybu eksperta do trybu normalnego nie spowoduje automatycznego przeliczenia wszystkich wartości.") +
                   kCrLf + kCrLf + kNaPewno
             : QString::fromUtf8("Uwaga! Zamierzasz właśnie włączyć tryb eksperta!") + kCrLf +
                   QString::fromUtf8("Włącznie trybu eksperta jest opcją przeznaczoną dla zaawansowanych użytkowników.") +
                   kCrLf +
-                  QString::fromUtf8("Włączenie tej opcji umożliwi wprowadzanie wartości do pól automkatycznie "
-                                    "wyliczanych przez program.") +
+                  QString::fromUtf8("Włączenie tej opcji umożliwi wprowadzanie wartości do pól automkatycznie wyliczanych przez program.") +
                   kCrLf +
                   QString::fromUtf8(
-                      "Należy przy tym pamiętać, że po wejściu w tryb ekspoerta żadne pole nie zostanie wypełnione "
-                      "automatycznie. Wszystkich obliczeń należy dokonywać ręcznie. Powrót z trybu eksperta do trybu "
-                      "normalnego nie spowoduje automatycznego przeliczenia wszystkich wartości.") +
+                      "Należy przy tym pamiętać, że po wejściu w tryb ekspoerta żadne pole nie zostanie wypełnione automatycznie. Wszystkich obliczeń należy dokonywać ręcznie. Powrót z trybu eksperta do trybu normalnego nie spowoduje automatycznego przeliczenia wszystkich wartości.") +
                   kCrLf + kCrLf + kNaPewno;
     if (!suite::PYTANIE(tekst)) return;
     z->lTrybEksperta = !z->lTrybEksperta;
@@ -47,8 +43,7 @@ void Serializator::przelaczDodatkoweSumatory() {
     const QString tekst =
         z->lDodatkoweSumatory
             ? QString::fromUtf8("Uwaga! Zamierzasz właśnie wyłączyć dodatkowe sumatory.") + kCrLf +
-                  QString::fromUtf8("Dane w polach pozostaną, jednakże po ponownym włączeniu sumatorów, konieczne "
-                                    "będzie wypełnienie ich od nowa.") +
+                  QString::fromUtf8("Dane w polach pozostaną, jednakże po ponownym włączeniu sumatorów, konieczne będzie wypełnienie ich od nowa.") +
                   kCrLf + kCrLf + kNaPewno
             : QString::fromUtf8("Uwaga! Zamierzasz właśnie włączyć dodatkowe sumatory.") + kCrLf +
                   QString::fromUtf8("Włącznie dodatkowych sumatorów spowodować może zmianę wartości obecnie wpisanych.") +

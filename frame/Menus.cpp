@@ -64,13 +64,11 @@ void WyczyscFormularze() {
     if (!z || !z->Zainicjalizowany() || !s) return;
     const bool wyslane = std::any_of(z->aEDeklaracje.begin(), z->aEDeklaracje.end(),
                                      [](const auto& e) { return e && e->oWysylka.czyWyslana(); });
-    QString pytanie = QString::fromUtf8("Czy na pewno chcesz wyczyścić wszystkie formularze zestawienia?\r\n"
-                                        "Wszystkie wpisane dane zostaną usunięte.");
+    QString pytanie = QString::fromUtf8("Czy na pewno chcesz wyczyścić wszystkie formularze zestawienia?\r\nWszystkie wpisane dane zostaną usunięte.");
     // Clearing drops the sending state with the e-declarations; the user must know first.
     if (wyslane)
         pytanie +=
-            QString::fromUtf8("\r\n\r\nUwaga! Zestawienie zawiera e-deklaracje już wysłane. Wyczyszczenie "
-                              "formularzy usunie również ich stan wysyłki i numery referencyjne.");
+            QString::fromUtf8("\r\n\r\nUwaga! Zestawienie zawiera e-deklaracje już wysłane. Wyczyszczenie formularzy usunie również ich stan wysyłki i numery referencyjne.");
     if (!suite::PYTANIE(pytanie)) return;
     s->zamknijFormularze();
     z->WyczyscFormularze();

@@ -18,8 +18,7 @@ void Poczatek::Start() {
         .dodajLinie(QString::fromUtf8(
             "Program, który masz przed sobą pozwoli Ci w prosty sposób wypełnić deklaracje podatkowe,"))
         .dodajLinie(QString::fromUtf8("niezbędne w celu rozliczenia rocznego z Fiskusem."))
-        .dodajLinie(QString::fromUtf8("Jeżeli jesteś gotowy i chcesz rozpocząć pracę z programem zaznacz "
-                                      "odpowiedni kwadracik, a następnie"))
+        .dodajLinie(QString::fromUtf8("Jeżeli jesteś gotowy i chcesz rozpocząć pracę z programem zaznacz odpowiedni kwadracik, a następnie"))
         .dodajLinie(QString::fromUtf8("naciśnij przycisk \"Dalej\""))
         .dodajTakNie(QString::fromUtf8("Chcę utworzyć &nowe zestawienie deklaracji podatkowych."),
                      QString::fromUtf8("Chcę &otworzyć wcześniej utworzone zestawienie deklaracji podatkowych"))

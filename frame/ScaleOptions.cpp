@@ -154,8 +154,7 @@ void Okno::OpcjeSkaliZapisz(const WyborSkali& w) {
     if (!restart && wybor == zoom) return;
     const QString pytanie =
         restart ? QString::fromUtf8(
-                      "Po zapisaniu zmian będzie konieczne ponowne uruchomienie programu. Czy chcesz "
-                      "zapisać wprowadzone zmiany i ponownie uruchomić program?")
+                      "Po zapisaniu zmian będzie konieczne ponowne uruchomienie programu. Czy chcesz zapisać wprowadzone zmiany i ponownie uruchomić program?")
                 : QString::fromUtf8("Czy chcesz zapisać wprowadzone zmiany?");
     if (!suite::PYTANIE(pytanie)) return;
     if (restart) {
@@ -173,8 +172,7 @@ void Okno::OpcjeSkaliZapisz(const WyborSkali& w) {
     // The new copy starts from the stored options: unsaved, the change would be lost.
     if (!ZAPISZOPCJE()) {
         suite::NIEPOWODZENIE(
-            QString::fromUtf8("Nie udało się zapisać ustawień programu, dlatego program nie zostanie ponownie "
-                              "uruchomiony."));
+            QString::fromUtf8("Nie udało się zapisać ustawień programu, dlatego program nie zostanie ponownie uruchomiony."));
         return;
     }
     // The same program folder and switches: the options that hold the new scale are found
@@ -192,8 +190,7 @@ void Okno::OpcjeSkaliZapisz(const WyborSkali& w) {
     // Without the new copy the user would be left with no program: this one goes on.
     if (!uruchomNowaKopie()(k)) {
         suite::NIEPOWODZENIE(
-            QString::fromUtf8("Nie udało się ponownie uruchomić programu.\r\nNowa wielkość okien "
-                              "i czcionek zostanie zastosowana przy następnym uruchomieniu programu."));
+            QString::fromUtf8("Nie udało się ponownie uruchomić programu.\r\nNowa wielkość okien i czcionek zostanie zastosowana przy następnym uruchomieniu programu."));
         return;
     }
     close();

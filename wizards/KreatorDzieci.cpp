@@ -52,8 +52,7 @@ QStringList notaJednoDziecko(const suite::Edition& e) {
             QStringLiteral("      ") + limitDochodu(c.incomeLimitSingleParent) +
                 QString::fromUtf8(" zł w przypadku podatnika będącego osobą samotnie wychowującą dziecko,"),
             QStringLiteral("      ") + limitDochodu(c.incomeLimitUnmarried) +
-                QString::fromUtf8(" zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również "
-                                  "przez część roku"),
+                QString::fromUtf8(" zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku"),
             QString::fromUtf8("Prosimy o weryfikację czy powyższe warunki zostały spełnione")};
 }
 
@@ -222,8 +221,7 @@ void KreatorDzieci::Zapisz(QStringList& komunikaty) {
     if (niekompletne) {
         if (!komunikaty.isEmpty()) komunikaty << QString();
         komunikaty << QString::fromUtf8("Dane dotyczące dzieci są niekompletne.")
-                   << QString::fromUtf8("Dla każdego dziecka konieczne jest wpisanie numeru PESEL lub imienia, "
-                                        "nazwiska i daty urodzenia.")
+                   << QString::fromUtf8("Dla każdego dziecka konieczne jest wpisanie numeru PESEL lub imienia, nazwiska i daty urodzenia.")
                    << QString::fromUtf8("W innym przypadku nie jest możliwe uzyskanie odliczenia.");
     }
     OdswiezFormularz();

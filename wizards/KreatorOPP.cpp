@@ -114,9 +114,7 @@ void powiedzGdzieSpis() {
     if (c.podaneUwagi.contains(klucz)) return;
     c.podaneUwagi << klucz;
     suite::POWIADOMIENIE(
-        QString::fromUtf8("Program nie ma spisu Organizacji Pożytku Publicznego, więc numer KRS organizacji "
-                          "trzeba wpisać ręcznie.\n\nAby wybierać organizację ze spisu, zapisz tabelę dBase "
-                          "OPP.dbf z polami NAZWA (nazwa) i NR_KRS (numer KRS) w folderze:\n") +
+        QString::fromUtf8("Program nie ma spisu Organizacji Pożytku Publicznego, więc numer KRS organizacji trzeba wpisać ręcznie.\n\nAby wybierać organizację ze spisu, zapisz tabelę dBase OPP.dbf z polami NAZWA (nazwa) i NR_KRS (numer KRS) w folderze:\n") +
         QDir::toNativeSeparators(c.folders.KatalogRdzenia + QStringLiteral("OPP")));
 }
 

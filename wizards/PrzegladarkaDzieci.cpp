@@ -212,8 +212,7 @@ PrzegladarkaDzieciOdliczenia::PrzegladarkaDzieciOdliczenia(PrzegladarkaDzieci& p
         siatka->addWidget(new QLabel(QString::fromUtf8("Łączny limit na dziecko")), wiersz, 0, 1, 6);
         for (int i = 1; i <= 2; ++i)
             kwota(3, i, wiersz, w::kLimitDziecka);
-        siatka->addWidget(new QLabel(QString::fromUtf8("Proponowane limity dla podatnika i małżonka będą "
-                                                       "automatycznie ograniczone tak do łącznego limitu")),
+        siatka->addWidget(new QLabel(QString::fromUtf8("Proponowane limity dla podatnika i małżonka będą automatycznie ograniczone tak do łącznego limitu")),
                           wiersz + 1, 0, 1, 8);
     }
 

@@ -36,8 +36,7 @@ suite::PageStyle pageStyle2018() {
     suite::PageStyle p;
     p.bannerInstruction = {
         {400, 2770, 1530, 31,
-         QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, "
-                        "KOMPUTEROWO LUB RĘCZNIE, DUŻYMI,")},
+         QStringLiteral("POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, DUŻYMI,")},
         {400, 2745, 1530, 31,
          QStringLiteral(
              "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM. Składanie w wersji elektronicznej: "),
@@ -52,8 +51,7 @@ suite::PageStyle pageStyle2018() {
     p.onePercentNote = {
         {235, 123, 1745, 36,
          QStringLiteral(
-             "Należy podać numer wpisu do Krajowego Rejestru Sądowego (Numer KRS) organizacji wybranej "
-             "z wykazu prowadzonego przez")},
+             "Należy podać numer wpisu do Krajowego Rejestru Sądowego (Numer KRS) organizacji wybranej z wykazu prowadzonego przez")},
         {235, 150, 1745, 36,
          QStringLiteral("Ministra Rodziny, Pracy i Polityki Społecznej oraz wysokość kwoty na jej rzecz.")}};
     p.supplementaryTitleSize = 60;
@@ -194,9 +192,7 @@ const suite::Edition& edition2018() {
             "\r\n\r\nMożesz sprawdzić poprawność danych w e-deklaracji korzystając z przycisku \"Podgląd\".");
         x.texts.eDeclFirstCreated += podglad;
         x.texts.eDeclChangeAdvice =
-            QStringLiteral("Jeśli chcesz przegenerować wszystkie e-deklaracje, wybierz opcję \"Stwórz\\Wwszystkie\".\r\n"
-                           "Jeśli chcesz przegenerować tylko zmienioną e-deklaracje, wybierz ją, a następnie opcję "
-                           "\"Stwórz\\Wybrany\".") +
+            QStringLiteral("Jeśli chcesz przegenerować wszystkie e-deklaracje, wybierz opcję \"Stwórz\\Wwszystkie\".\r\nJeśli chcesz przegenerować tylko zmienioną e-deklaracje, wybierz ją, a następnie opcję \"Stwórz\\Wybrany\".") +
             podglad;
         x.texts.eDeclChangeAdviceOne.clear();
         // The wizards: the current mode marked, the post office asked, the tax office's

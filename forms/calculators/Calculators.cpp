@@ -69,8 +69,7 @@ void ukladB(engine::Sumator& w, int typ, double k) {
         w.Tekst({10, H - 35 - 25.0 * i}, 930, 36, uwagi[i]);
     if (typ == kPit36 && (w.TypSum == 1 || w.TypSum == 2)) {
         w.Tekst({10, H + w.addYY - 35}, 1470, 36,
-                QStringLiteral("Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody uzyskane za "
-                               "granicą, skontaktuj się z doradcą podatkowym."));
+                QStringLiteral("Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody uzyskane za granicą, skontaktuj się z doradcą podatkowym."));
         w.Tekst({10, H + w.addYY - 60}, 1470, 36,
                 QStringLiteral("W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić PIT/ZG."));
     }

@@ -26,26 +26,20 @@ inline QString komunikatKosztowPracy(int pozycja, const QString& tekst, const su
            QStringLiteral(" powinna wynosić ") + QString(tekst).replace(u'.', u',') + u'?' + pustaLinia +
            QStringLiteral("Kwota zostanie ograniczona do ") +
            kwotaWKomunikacie(koszty.employmentMostSeveralAway, false) +
-           QStringLiteral(". Jest to limit kosztów z wielu źródeł w przypadku, gdy miejsce zamieszkania "
-                          "jest poza miejscowością, w której znajduje się zakład pracy.") +
+           QStringLiteral(". Jest to limit kosztów z wielu źródeł w przypadku, gdy miejsce zamieszkania jest poza miejscowością, w której znajduje się zakład pracy.") +
            pustaLinia +
-           QStringLiteral("W sytuacji uzyskiwania przychodu z jednego źródła w tej samej miejscowości, co "
-                          "miejsce zamieszkania, limit wynosi ") +
+           QStringLiteral("W sytuacji uzyskiwania przychodu z jednego źródła w tej samej miejscowości, co miejsce zamieszkania, limit wynosi ") +
            kwotaWKomunikacie(koszty.employmentSingle, false) + u'.' + pustaLinia +
-           QStringLiteral("Dla pozostałych przypadków proszę zapoznać się z art. 22 ust. 2 ustawy z dnia 26 "
-                          "lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2012 r. poz. 361 "
-                          "z późn. zm.)");
+           QStringLiteral("Dla pozostałych przypadków proszę zapoznać się z art. 22 ust. 2 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2012 r. poz. 361 z późn. zm.)");
 }
 
 // 50% costs above their yearly limit.
 inline QString komunikatKosztow50(int pozycja, const suite::CostsOfRevenue& koszty) {
     return QStringLiteral("Wpisana w poz.") + QString::number(pozycja) +
            QStringLiteral(" kwota jest wyższa niż limit ") + kwotaWKomunikacie(koszty.fiftyPercentLimit, true) +
-           QStringLiteral(" zł przewidziany dla 50% kosztów uzyskania przychodów, o których mowa w art. 22 "
-                          "ust. 9 ust. 1-3 ustawy.") +
+           QStringLiteral(" zł przewidziany dla 50% kosztów uzyskania przychodów, o których mowa w art. 22 ust. 9 ust. 1-3 ustawy.") +
            QStringLiteral("\r\n\r\n") +
-           QStringLiteral("Prosimy o zweryfikowanie czy wpisana kwota odpowiada faktycznie poniesionym "
-                          "kosztom uzyskania przychodów, o których mowa w art. 22 ust. 10 ww. ustawy");
+           QStringLiteral("Prosimy o zweryfikowanie czy wpisana kwota odpowiada faktycznie poniesionym kosztom uzyskania przychodów, o których mowa w art. 22 ust. 10 ww. ustawy");
 }
 
 // IKZE payments above the yearly limit, typed into position `pozycja`.

@@ -98,8 +98,7 @@ inline void glowaZeznaniaKapitalowego(engine::PageWriter& w, engine::PageCursor&
     w.shade({165, 2150}, {1930, 2655}, kolorPasa);
     w.text({175, 2590}, 0, 70, kod);
     w.text({400, 2625}, 1530, 36,
-           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
-                          "informacyjną dostępną w urzędach"));
+           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną w urzędach"));
     w.text({900, 2570}, 0, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI"), Align::Centre);
     w.text({900, 2525}, 0, 50, QStringLiteral("OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"), Align::Centre);
     w.text({0, 2480}, 1030, 50, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
@@ -162,8 +161,7 @@ inline void czesciOdArt44DoInformacji(engine::PageWriter& w, engine::PageCursor&
                QStringLiteral(". ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
     w.text({235, k.y - 90}, 1695, 36,
            QStringLiteral(
-               "Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
-               "uzyskujące przychody, o których mowa w art. 29"));
+               "Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej uzyskujące przychody, o których mowa w art. 29"));
     k.y -= 115;
     w.text({235, k.y}, 1440, 36, QStringLiteral("ustawy, bez pośrednictwa płatników"));
     w.text({1680, k.y}, 230, 36, QStringLiteral("     zł"), Align::Right);

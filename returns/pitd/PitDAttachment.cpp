@@ -118,8 +118,7 @@ void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(FormularzDane& fd, int osoba, int pozyc
     } else {
         if (otwarty && !suite::trimBlanks(fd.Pole(pozycjaCzyje)).isEmpty() &&
             suite::trimBlanks(fd.Pole(pozycjaKod)).isEmpty())
-            suite::POWIADOMIENIE(QStringLiteral("PIT/D jest dołączony do obecnego zeznania,\r\n"
-                                                "pole nie zostanie zaznaczone."));
+            suite::POWIADOMIENIE(QStringLiteral("PIT/D jest dołączony do obecnego zeznania,\r\npole nie zostanie zaznaczone."));
         fd.T(pozycjaCzyje, QString());
         fd.T(pozycjaKod, QString());
         wypelnij(fd, pozycjaMalzonka, {});

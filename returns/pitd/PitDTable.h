@@ -33,11 +33,7 @@ inline constexpr TabelaPitD kPitD2019{
     .separatorTysiecy = ' ',
     .koniecLiniiOszczednosci = "",
     .informacjaOszczednosci =
-        "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia na dany rok oszczędności na "
-        "jednym rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę mieszkaniową 30% "
-        "wydatków "
-        "poniesionych w roku podatkowym, nie więcej niż %1 zł w ramach przysługującego na dany rok limitu "
-        "odliczeń.",
+        "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia na dany rok oszczędności na jednym rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę mieszkaniową 30% wydatków poniesionych w roku podatkowym, nie więcej niż %1 zł w ramach przysługującego na dany rok limitu odliczeń.",
 };
 
 } // namespace pitd

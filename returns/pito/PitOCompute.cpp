@@ -31,13 +31,9 @@ namespace {
 
 const QString kWylaczInformacje = QStringLiteral("\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
 const QString kNotaJednoDziecko =
-    QStringLiteral("Jeśli Wasz łączny dochód wynosi ponad 112,000 zł, nie przysługuje Wam odliczenie z "
-                   "tytułu wychowywania jednego dziecka i kwota ta powinna wynosić 0 zł.");
+    QStringLiteral("Jeśli Wasz łączny dochód wynosi ponad 112,000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania jednego dziecka i kwota ta powinna wynosić 0 zł.");
 const QString kNieDlaPit36L =
-    QStringLiteral("Odliczenie z tej pozycji nie pomniejsza dochodu opodatkowanego w zeznaniu PIT-36L. "
-                   "Podatnik płacący podatek liniowy odlicza od dochodu tylko składki na ubezpieczenia "
-                   "społeczne, wpłaty na IKZE i wydatki na przedsięwzięcia termomodernizacyjne (art. 30c "
-                   "ust. 2 ustawy).\r\n\r\nKwota pozostaje wpisana, ale nie jest uwzględniana w obliczeniach.");
+    QStringLiteral("Odliczenie z tej pozycji nie pomniejsza dochodu opodatkowanego w zeznaniu PIT-36L. Podatnik płacący podatek liniowy odlicza od dochodu tylko składki na ubezpieczenia społeczne, wpłaty na IKZE i wydatki na przedsięwzięcia termomodernizacyjne (art. 30c ust. 2 ustawy).\r\n\r\nKwota pozostaje wpisana, ale nie jest uwzględniana w obliczeniach.");
 
 bool zawiera(std::span<const int> lista, int n) {
     return std::find(lista.begin(), lista.end(), n) != lista.end();
@@ -169,8 +165,7 @@ class ObliczeniePitO {
         for (const FormularzDane* f : inne_) {
             if (f->W(zmieniona_).isZero()) continue;
             suite::POWIADOMIENIE(QStringLiteral("Odliczenie w tej pozycji zostało już wprowadzone w innym PIT/O.") +
-                                 QStringLiteral("\r\n\r\nTe same wydatki nie powinny być odliczane podwójnie, "
-                                                "aczkolwiek mogą być rozbite i wprowadzone w osobnych PIT/O."));
+                                 QStringLiteral("\r\n\r\nTe same wydatki nie powinny być odliczane podwójnie, aczkolwiek mogą być rozbite i wprowadzone w osobnych PIT/O."));
             return;
         }
     }
@@ -211,8 +206,7 @@ class ObliczeniePitO {
             fd_.Ogr(p, R);
             if (zmieniona_ == p)
                 fd_.OgrInfo(p, L6 - darowizny,
-                            QStringLiteral("Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% "
-                                           "dochodu czyli ") +
+                            QStringLiteral("Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% dochodu czyli ") +
                                 suite::StrTrim(L6, 2) + QStringLiteral(" zł."));
             fd_.Ogr(p, L6 - darowizny);
             darowizny += W(p);
@@ -231,8 +225,7 @@ class ObliczeniePitO {
             if (q != b_.inne + d) R -= W(q);
         }
         if (engine::session().pokazujNotatki() && przekroczono)
-            suite::POWIADOMIENIE(QStringLiteral("Suma kwot wszystkich odliczeń nie może przekroczyć wysokości "
-                                                "dochodu. Program automatycznie skorygował odpowiednią kwotę.") +
+            suite::POWIADOMIENIE(QStringLiteral("Suma kwot wszystkich odliczeń nie może przekroczyć wysokości dochodu. Program automatycznie skorygował odpowiednią kwotę.") +
                                  kWylaczInformacje);
         const int ikze = b_.ikze + d;
         if (liczony(ikze)) {
@@ -276,8 +269,7 @@ class ObliczeniePitO {
         const Decimal M = limity_.internetYearly;
         // Only when the row itself was edited: a click runs the computation many times.
         if (zmieniona_ == q && suite::trimBlanks(fd_.Pole(q, 2)).isEmpty()) {
-            QString nota = QStringLiteral("Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w "
-                                          "roku podatkowym ") +
+            QString nota = QStringLiteral("Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w roku podatkowym ") +
                            suite::StrTrim(M) + QStringLiteral(" zł.");
             if (!U.isZero())
                 nota += QStringLiteral("\r\n\r\nW pozostałych dołączonych PIT/O wykorzystano już ") +

@@ -11,8 +11,7 @@ void zglosPrzerwanie(const char* opis) noexcept {
     try {
         // The exception's text may quote a value; the trace carries no data of the set.
         trace(QStringLiteral("Przerwano operację: wyjątek"));
-        QString tekst = QStringLiteral("Wystąpił nieoczekiwany błąd programu i operacja została przerwana. "
-                                       "Dane zestawienia pozostały otwarte; warto je zapisać.");
+        QString tekst = QStringLiteral("Wystąpił nieoczekiwany błąd programu i operacja została przerwana. Dane zestawienia pozostały otwarte; warto je zapisać.");
         if (opis && *opis) tekst += QStringLiteral("\r\n\r\nSzczegóły: ") + QString::fromUtf8(opis);
         NIEPOWODZENIE(tekst);
     } catch (...) {

@@ -48,8 +48,7 @@ TXProstaPrzegladarka::TXProstaPrzegladarka(QWidget* rodzic, std::shared_ptr<Zbio
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     w->setFocusPolicy(Qt::StrongFocus);
     w->setStyleSheet(
-        QStringLiteral("QTableView { font-family: 'Times New Roman'; font-size: 10pt; "
-                       "selection-background-color: rgb(150, 250, 150); selection-color: black; }"));
+        QStringLiteral("QTableView { font-family: 'Times New Roman'; font-size: 10pt; selection-background-color: rgb(150, 250, 150); selection-color: black; }"));
     w->installEventFilter(this);
     QObject::connect(w->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!cichy_) oznaczony();

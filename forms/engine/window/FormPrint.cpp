@@ -224,8 +224,7 @@ void DRUKUJFORMULARZ(bool lSeria) {
         if (poprawny[i].second) continue;
         const QString pytanie = QStringLiteral("Żadne pole ") + poprawny[i].first.trimmed() +
                                 QStringLiteral(" formularza ") + poprawny[0].first.trimmed() +
-                                QStringLiteral(" nie zostało wypełnione. Czy na pewno chcesz wydrukować wybrany "
-                                               "formularz?");
+                                QStringLiteral(" nie zostało wypełnione. Czy na pewno chcesz wydrukować wybrany formularz?");
         if (suite::dialogs().question(pytanie, false, QStringLiteral("Pytanie")) != suite::Answer::Yes) return;
         poprawny[i] = {QString(), true};
     }

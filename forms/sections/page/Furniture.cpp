@@ -61,8 +61,7 @@ void naglowekZalacznika(PageWriter& w, PageCursor& k, const PageStyle& s, bool s
     FORMULARZNIPPESEL_2_ZAL(w, k, spouseEditable);
     w.text({175, 2580}, 0, 70, formName);
     w.text({400, 2590}, 1530, 36,
-           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
-                          "informacyjną dostępną w urzędach."));
+           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną w urzędach."));
 }
 
 void jednostkiKolumnOsob(PageWriter& w, double y) {

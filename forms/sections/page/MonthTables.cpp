@@ -162,8 +162,7 @@ void FORMULARZKDR(PageWriter& w, PageCursor& k, const PageStyle& s, const QStrin
 void FORMULARZKDRMALZENSTWO(PageWriter& w, PageCursor& k, const PageStyle& s, const QString& letter) {
     largeFamilyCard(
         w, k, s, letter,
-        QStringLiteral(". Osoba posiadająca ważną KDR (kwadrat nr 2 można zaznaczyć wyłącznie w przypadku "
-                       "zaznaczenia w poz. 6 kwadratu nr 2):"),
+        QStringLiteral(". Osoba posiadająca ważną KDR (kwadrat nr 2 można zaznaczyć wyłącznie w przypadku zaznaczenia w poz. 6 kwadratu nr 2):"),
         {{"1. podatnik", 800, 770, 750, 350}, {"2. małżonek", 1200, 1170, 1150, 350}});
 }
 

@@ -91,24 +91,20 @@ void FORMULARZINFORMACJEUZUPELNIAJACEV2(PageWriter& w, PageCursor& k, const Page
                .arg(detail::trimmedText(onePercentLetter), numberInText(n)));
     if (enterprise) {
         w.text({235, y0 - 80}, 1745, 36,
-               QStringLiteral("a zaznaczając kwadrat w poz. %1 wyrazić zgodę na przekazanie OPP swojego imienia, "
-                              "nazwiska i adresu, a w przypadku przedsiębiorstwa")
+               QStringLiteral("a zaznaczając kwadrat w poz. %1 wyrazić zgodę na przekazanie OPP swojego imienia, nazwiska i adresu, a w przypadku przedsiębiorstwa")
                    .arg(numberInText(n + 1)));
         w.text({235, y0 - 105}, 1745, 36,
-               QStringLiteral("w spadku - danych tego przedsiębiorstwa, wraz z informacją o kwocie z poz. %1. W poz. "
-                              "%2 można podać dodatkowe informacje,")
+               QStringLiteral("w spadku - danych tego przedsiębiorstwa, wraz z informacją o kwocie z poz. %1. W poz. %2 można podać dodatkowe informacje,")
                    .arg(numberInText(amountPosition), numberInText(n + 2)));
         w.text({235, y0 - 130}, 1745, 36,
                QStringLiteral("np. ułatwiające kontakt z podatnikiem (telefon, e-mail)."));
         k.y = y0 - 130;
     } else {
         w.text({235, y0 - 80}, 1745, 36,
-               QStringLiteral("a zaznaczając kwadrat w poz. %1 wyrazić zgodę na przekazanie OPP swojego imienia, "
-                              "nazwiska i adresu wraz z informacją")
+               QStringLiteral("a zaznaczając kwadrat w poz. %1 wyrazić zgodę na przekazanie OPP swojego imienia, nazwiska i adresu wraz z informacją")
                    .arg(numberInText(n + 1)));
         w.text({235, y0 - 105}, 1745, 36,
-               QStringLiteral("o kwocie z poz. %1. W poz. %2 można podać dodatkowe informacje, np. ułatwiające "
-                              "kontakt z podatnikiem (telefon, e-mail).")
+               QStringLiteral("o kwocie z poz. %1. W poz. %2 można podać dodatkowe informacje, np. ułatwiające kontakt z podatnikiem (telefon, e-mail).")
                    .arg(numberInText(amountPosition), numberInText(n + 2)));
         k.y = y0 - 105;
     }
@@ -128,20 +124,17 @@ void FORMULARZINFORMACJEUZUPELNIAJACE(PageWriter& w, PageCursor& k, const PageSt
                QStringLiteral("W poz. %1 można podać m.in. dane ułatwiające kontakt z podatnikiem, w poz. %2 cel")
                    .arg(numberInText(n), numberInText(n + 1)));
         w.text({235, y0 - 80}, 1745, 36,
-               QStringLiteral("szczegółowy 1% oraz poprzez zaznaczenie kwadratu w poz. %1 wyrazić zgodę na "
-                              "przekazanie OPP danych, o których mowa w art. 45c ust. 5 pkt 1 i 2")
+               QStringLiteral("szczegółowy 1% oraz poprzez zaznaczenie kwadratu w poz. %1 wyrazić zgodę na przekazanie OPP danych, o których mowa w art. 45c ust. 5 pkt 1 i 2")
                    .arg(numberInText(n + 2)));
         w.text({235, y0 - 105}, 1745, 36,
                QStringLiteral("ustawy, tj. imienia, nazwiska, adresu oraz wysokości kwoty z poz. %1.")
                    .arg(numberInText(amountPosition)));
     } else {
         w.text({235, y0 - 80}, 1745, 36,
-               QStringLiteral("W poz. %1 podatnicy mogą podać swój numer telefonu, numer faksu, adres e-mail, w poz. "
-                              "%2 cel szczegółowy 1%, a w poz. %3")
+               QStringLiteral("W poz. %1 podatnicy mogą podać swój numer telefonu, numer faksu, adres e-mail, w poz. %2 cel szczegółowy 1%, a w poz. %3")
                    .arg(numberInText(n), numberInText(n + 1), numberInText(n + 2)));
         w.text({235, y0 - 105}, 1745, 36,
-               QStringLiteral("poprzez zaznaczenie kwadratu, podatnicy mogą wyrazić zgodę na przekazanie OPP danych, "
-                              "o których mowa w art. 21b ust. 5 ustawy."));
+               QStringLiteral("poprzez zaznaczenie kwadratu, podatnicy mogą wyrazić zgodę na przekazanie OPP danych, o których mowa w art. 21b ust. 5 ustawy."));
     }
     k.y = y0 - 105;
     fullWidthText(w, k);

@@ -23,8 +23,7 @@ constexpr sections::AddressOptions kAdresDsf1{.kraj = true, .aktualizacjaAdresu 
 const QList<QStringList>& wierszeC() {
     static const QList<QStringList> w{
         {QStringLiteral("Łączne dochody"),
-         QStringLiteral("Należy wpisać sumę dochodów podlegających opodatkowaniu na zasadach określonych w art. 27 "
-                        "ust. 1, 9"),
+         QStringLiteral("Należy wpisać sumę dochodów podlegających opodatkowaniu na zasadach określonych w art. 27 ust. 1, 9"),
          QStringLiteral("i 9a, art. 30b art. 30c i art. 30f ustawy 2).")},
         {QStringLiteral("Składki na ubezpieczenie społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy"),
          QStringLiteral("Należy wykazać kwotę składek podlegających odliczeniu od dochodów, o których mowa w poz. 18")},
@@ -36,8 +35,7 @@ const QList<QStringList>& wierszeC() {
         {QStringLiteral("Danina solidarnościowa"), QStringLiteral("4% kwoty z poz. 22.")},
         {QStringLiteral("Podatek zapłacony za granicą (przeliczony na złote)")},
         {QStringLiteral("Należna danina solidarnościowa - kwota do zapłaty (po zaokrągleniu do pełnych złotych)"),
-         QStringLiteral("Od kwoty z poz. 23 należy odjąć kwotę z poz. 24. Jeżeli różnica jest liczbą ujemną, należy "
-                        "wpisać 0.")},
+         QStringLiteral("Od kwoty z poz. 23 należy odjąć kwotę z poz. 24. Jeżeli różnica jest liczbą ujemną, należy wpisać 0.")},
     };
     return w;
 }
@@ -110,8 +108,7 @@ void RysujDsf1(PageWriter& w, zeznania::UstawieniaStron u) {
         w.text({400, y}, 1530, 36, tekst);
     };
     podstawa(QStringLiteral("Podstawa prawna:"),
-             QStringLiteral("Art. 30h ust. 4 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych "
-                            "(Dz. U. z 2019 r. poz 1387, z późn. zm.),"));
+             QStringLiteral("Art. 30h ust. 4 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2019 r. poz 1387, z późn. zm.),"));
     podstawa({}, QStringLiteral("zwanej dalej \"ustawą\"."));
     podstawa(QStringLiteral("Składający:"), QStringLiteral("Osoba fizyczna, o której mowa w art. 30h ust. 1 ustawy."));
     podstawa(QStringLiteral("Termin składania:"), QStringLiteral("Do 30 kwietnia roku kalendarzowego."));
@@ -141,31 +138,23 @@ void RysujDsf1(PageWriter& w, zeznania::UstawieniaStron u) {
 
     w.text({165, y - 30}, 35, 36, QStringLiteral("1)"));
     linie(w, y, 200,
-          {QStringLiteral("Przez urząd skarbowy, do którego jest adresowana deklaracja rozumie się urząd skarbowy, "
-                          "przy pomocy którego właściwy dla składającego naczelnik urzędu"),
+          {QStringLiteral("Przez urząd skarbowy, do którego jest adresowana deklaracja rozumie się urząd skarbowy, przy pomocy którego właściwy dla składającego naczelnik urzędu"),
            QStringLiteral("skarbowego wykonuje swoje zadania.")});
     w.text({165, y - 30}, 35, 36, QStringLiteral("3)"));
     linie(w, y, 200,
-          {QStringLiteral("W sumie dochodów uwzględnia się dochody podlegające wykazaniu w zeznaniach PIT-36, "
-                          "PIT-36L, PIT-37, PIT-38, PIT-CFC oraz w rocznym obliczeniu podatku"),
-           QStringLiteral("PIT-40A, których termin złożenia upływa w okresie od 1 maja roku poprzedzającego rok "
-                          "wskazany w poz. 3 do 30 kwietnia roku wskazanego w poz. 3."),
-           QStringLiteral("Jeżeli obowiązek składania deklaracji podlega wykonaniu w terminie do dnia 30 kwietnia "
-                          "2020 r., w sumie dochodów uwzględnia się dochody uzyskanie od dnia"),
-           QStringLiteral("1 stycznia 2019 r. wykazywane w PIT-36, PIT-36L, PIT-37, PIT-38, PIT-CFC oraz PIT-40A, "
-                          "których termin złożenia upływa w okresie od dnia 1 stycznia 2019 r. do"),
-           QStringLiteral("dnia 30 kwietnia 2020 r. Dochody z rocznego obliczenia podatku PIT-40A uwzględnia się, "
-                          "jeżeli podatek wynikający z tego rozliczenia jest podatkiem należnym,"),
+          {QStringLiteral("W sumie dochodów uwzględnia się dochody podlegające wykazaniu w zeznaniach PIT-36, PIT-36L, PIT-37, PIT-38, PIT-CFC oraz w rocznym obliczeniu podatku"),
+           QStringLiteral("PIT-40A, których termin złożenia upływa w okresie od 1 maja roku poprzedzającego rok wskazany w poz. 3 do 30 kwietnia roku wskazanego w poz. 3."),
+           QStringLiteral("Jeżeli obowiązek składania deklaracji podlega wykonaniu w terminie do dnia 30 kwietnia 2020 r., w sumie dochodów uwzględnia się dochody uzyskanie od dnia"),
+           QStringLiteral("1 stycznia 2019 r. wykazywane w PIT-36, PIT-36L, PIT-37, PIT-38, PIT-CFC oraz PIT-40A, których termin złożenia upływa w okresie od dnia 1 stycznia 2019 r. do"),
+           QStringLiteral("dnia 30 kwietnia 2020 r. Dochody z rocznego obliczenia podatku PIT-40A uwzględnia się, jeżeli podatek wynikający z tego rozliczenia jest podatkiem należnym,"),
            QStringLiteral("o którym mowa w art. 34 ust. 9 ustawy.")});
     y -= 45;
     w.text({165, y - 30}, 1765, 36, QStringLiteral("Pouczenia"), Align::Centre);
     y -= 55;
     for (const QString& l :
-         {QStringLiteral("W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 25 lub wpłacenia jej w "
-                         "niepełnej wysokości deklaracja stanowi podstawę do wystawienia tytułu "),
+         {QStringLiteral("W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 25 lub wpłacenia jej w niepełnej wysokości deklaracja stanowi podstawę do wystawienia tytułu "),
           QStringLiteral("wykonawczego, zgodnie z przepisami o postępowaniu egzekucyjnym w administracji."),
-          QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie daniny solidarnościowej na "
-                         "uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie"),
+          QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie daniny solidarnościowej na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie"),
           QStringLiteral("karnym skarbowym.")}) {
         w.text({165, y - 30}, 1765, 36, l);
         y -= 30;

@@ -61,8 +61,7 @@ void RysujOrdZU(PageWriter& w, zeznania::UstawieniaStron u, double rozmiarCzesci
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czesc(w, k, "A. DANE IDENTYFIKACYJNE", rozmiarCzesci);
     w.text({250, k.y - 80}, 1650, 30,
-           QString::fromUtf8("* - dotyczy podatników/płatników niebędących osobami fizycznymi     ** - dotyczy "
-                             "podatników/płatników będacych osobami fizycznymi"));
+           QString::fromUtf8("* - dotyczy podatników/płatników niebędących osobami fizycznymi     ** - dotyczy podatników/płatników będacych osobami fizycznymi"));
     k.y -= 80;
     for (const auto& [tytul, drugi] : {std::pair{"A.1. DANE IDENTYFIKACYJNE PODMIOTU 1", false},
                                        std::pair{"A.2. DANE IDENTYFIKACYJNE PODMIOTU 2", true}}) {

@@ -213,8 +213,7 @@ void EDeklaracjaPit28::dodajZalaczniki() {
             if (z->nPit28Pit28A[osoba] > 0 &&
                 DodajJakoZalacznik(przedrostek, z->ZnajdzFormularz(osoba, QStringLiteral("PIT28A"), 1)) &&
                 z->nPit28Pit28A[osoba] > 1)
-                DodajUwage(QStringLiteral("Do e-deklaracji dołączono tylko pierwszy załącznik PIT-28/A; "
-                                          "kolejne (%1) nie zostały dołączone.")
+                DodajUwage(QStringLiteral("Do e-deklaracji dołączono tylko pierwszy załącznik PIT-28/A; kolejne (%1) nie zostały dołączone.")
                                .arg(z->nPit28Pit28A[osoba] - 1));
             break;
         case ZP::Pit28B:

@@ -126,34 +126,28 @@ void RysujPit28A(PageWriter& w, zeznania::UstawieniaStron u) {
     w.line({165, 2045}, {1930, 2045});
     w.text({175, 2005}, 1745, 46, QStringLiteral("B.1. OKREŚLENIE PROWADZONEJ DZIAŁALNOŚCI"));
     liniePozycji(w, k, 1775,
-                 QStringLiteral(". Rodzaj prowadzonej działalności (np. ślusarstwo, usługi budowlane, handel "
-                                "artykułami spożywczymi, najem, dzierżawa)"));
+                 QStringLiteral(". Rodzaj prowadzonej działalności (np. ślusarstwo, usługi budowlane, handel artykułami spożywczymi, najem, dzierżawa)"));
     liniePozycji(w, k, 1545, QStringLiteral(". Miejsce prowadzenia działalności 1)"));
     w.line({165, 1545}, {1930, 1545});
 
     w.text({175, 1505}, 1745, 46,
            QStringLiteral("B.2. DANE DOTYCZĄCE PRZYCHODÓW OPODATKOWANYCH WEDŁUG POSZCZEGÓLNYCH STAWEK"));
     w.text({235, 1475}, 1685, 36,
-           QStringLiteral("Kwoty wynikające z części B.2 należy przenieść odpowiednio do części C zeznania PIT-28. "
-                          "Jeżeli podatnik wraz  z zeznaniem PIT-28"));
+           QStringLiteral("Kwoty wynikające z części B.2 należy przenieść odpowiednio do części C zeznania PIT-28. Jeżeli podatnik wraz  z zeznaniem PIT-28"));
     w.text({235, 1450}, 1685, 36,
-           QStringLiteral("składa PIT-28/A i PIT-28/B, przychody wykazane w wierszu 4 załącznika PIT-28/A należy - "
-                          "przed przeniesieniem do części C zeznania PIT-28 - "));
+           QStringLiteral("składa PIT-28/A i PIT-28/B, przychody wykazane w wierszu 4 załącznika PIT-28/A należy - przed przeniesieniem do części C zeznania PIT-28 - "));
     w.text({235, 1425}, 1685, 36,
-           QStringLiteral("zsumować z odpowiednimi przychodami opodatkowanymi według tych samych stawek i wykazanymi "
-                          "w załączniku PIT-28/B."));
+           QStringLiteral("zsumować z odpowiednimi przychodami opodatkowanymi według tych samych stawek i wykazanymi w załączniku PIT-28/B."));
     tabelaB2(w, k);
 
     w.text({165, 775}, 1175, 36, QStringLiteral("1)"));
     w.text({200, 775}, 1730, 36,
-           QStringLiteral("Nie dotyczy podatników osiągających przychody z najmu, podnajmu, dzierżawy, poddzierżawy "
-                          "lub innych umów o podobnym charakterze oraz"));
+           QStringLiteral("Nie dotyczy podatników osiągających przychody z najmu, podnajmu, dzierżawy, poddzierżawy lub innych umów o podobnym charakterze oraz"));
     w.text({200, 745}, 1730, 36,
            QStringLiteral("ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych ."));
     w.text({165, 715}, 1175, 36, QStringLiteral("2)"));
     w.text({200, 715}, 1730, 36,
-           QStringLiteral("Przychody opodatkowane według stawki określonej na podstawie art. 17 ustawy należy wpisać "
-                          "w odpowiedniej pozycji wiersza 4."));
+           QStringLiteral("Przychody opodatkowane według stawki określonej na podstawie art. 17 ustawy należy wpisać w odpowiedniej pozycji wiersza 4."));
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-28/A"), 18, 1, 1);
 }
 

@@ -65,8 +65,7 @@ void RysujPit28B(PageWriter& w, zeznania::UstawieniaStron u) {
 
     w.shade({165, 420}, {1930, 2365}, okno.FormSzary);
     w.text({175, 2335}, 1745, 36,
-           QStringLiteral("Formularz może być składany tylko jako załącznik do zeznania PIT-28 i PIT-28S. Formularz "
-                          "PIT-28/B składa również przedsiębiorstwo w spadku"));
+           QStringLiteral("Formularz może być składany tylko jako załącznik do zeznania PIT-28 i PIT-28S. Formularz PIT-28/B składa również przedsiębiorstwo w spadku"));
     w.text({175, 2305}, 1745, 36, QStringLiteral("w związku z działalnością prowadzoną w formie spółki cywilnej."));
     k.y = 2305;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
@@ -103,8 +102,7 @@ void RysujPit28B_2(PageWriter& w, zeznania::UstawieniaStron u) {
            QStringLiteral("C.3. RAZEM PRZYCHODY Z DZIAŁALNOŚCI PROWADZONEJ W FORMIE SPÓŁKI (SPÓŁEK)"));
     w.text({235, 2255}, 1685, 46, QStringLiteral("OPODATKOWANE WEDŁUG POSZCZEGÓLNYCH STAWEK"));
     w.text({235, 2220}, 1685, 36,
-           QStringLiteral("Kwoty wynikające z części C.3. należy przenieść odpowiednio do części C zeznania PIT-28 "
-                          "lub PIT-28S. 2)"));
+           QStringLiteral("Kwoty wynikające z części C.3. należy przenieść odpowiednio do części C zeznania PIT-28 lub PIT-28S. 2)"));
     w.line({165, 2220}, {1930, 2220});
     w.box({165, 2170}, {235, 2220});
     for (const KolumnaSum& c : kSumy) {
@@ -131,25 +129,20 @@ void RysujPit28B_2(PageWriter& w, zeznania::UstawieniaStron u) {
     w.text({175, 1840}, 1745, 56, QStringLiteral("D. INFORMACJA O OKRESIE ZAWIESZENIA DZIAŁALNOŚCI GOSPODARCZEJ"));
     w.text({175, 1780}, 1745, 56, QStringLiteral("     PROWADZONEJ W FORMIE SPÓŁKI (SPÓŁEK) W ROKU PODATKOWYM"));
     w.text({235, 1740}, 1685, 36,
-           QStringLiteral("Wypełnia wspólnik spółki jawnej, jeżeli spółka zawiesiła wykonywanie działalności "
-                          "gospodarczej (należy wskazać pełną nazwę spółki, identyfikator"));
+           QStringLiteral("Wypełnia wspólnik spółki jawnej, jeżeli spółka zawiesiła wykonywanie działalności gospodarczej (należy wskazać pełną nazwę spółki, identyfikator"));
     w.text({235, 1710}, 1685, 36,
            QStringLiteral("podatkowy NIP spółki oraz okresy zawieszenia wykonywania działalności w roku podatkowym) 3)."));
     w.positionBox({235, 600}, {1695, 1110}, k.caption());
     w.field(k, {{255, 1625}, {1655, 50}, {245, 1625}, {1675, 50}}, {.typ = 0, .dl = 100, .recordPosition = 48});
 
     przypis(w, 550, "1)",
-            {"Przychody opodatkowane według stawki określonej na podstawie art. 17 ustawy z dnia 20 listopada 1998 r. "
-             "o zryczałtowanym podatku dochodowym",
-             "od niektórych przychodów osiąganych przez osoby fizyczne (Dz. U. z 2019 r. poz. 43, z późn. zm.) "
-             "należy wpisać w odpowiedniej pozycji wiersza 2."});
+            {"Przychody opodatkowane według stawki określonej na podstawie art. 17 ustawy z dnia 20 listopada 1998 r. o zryczałtowanym podatku dochodowym",
+             "od niektórych przychodów osiąganych przez osoby fizyczne (Dz. U. z 2019 r. poz. 43, z późn. zm.) należy wpisać w odpowiedniej pozycji wiersza 2."});
     przypis(w, 495, "2)",
-            {"Jeżeli podatnik składa więcej niż jeden załącznik PIT-28/B, część C.3. wypełnia na jednym załączniku z "
-             "tym że w części C.3. sumuje",
+            {"Jeżeli podatnik składa więcej niż jeden załącznik PIT-28/B, część C.3. wypełnia na jednym załączniku z tym że w części C.3. sumuje",
              "odpowiednie kwoty ze wszystkich załączników."});
     przypis(w, 440, "3)",
-            {"Jeżeli podatnik jest wspólnikiem kilku spółek, informacje dotyczące wszystkich spółek może wykazać w "
-             "jednym załączniku lub w kolejnych ",
+            {"Jeżeli podatnik jest wspólnikiem kilku spółek, informacje dotyczące wszystkich spółek może wykazać w jednym załączniku lub w kolejnych ",
              "składanych załącznikach PIT-28/B."});
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-28/B"), 16, 2, kStron);
 }

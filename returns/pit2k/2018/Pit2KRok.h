@@ -14,8 +14,7 @@ namespace pit2k {
 // The statement's own banner: no rule, and its own filling instruction.
 inline constexpr LiniaBanera kBaner2018[] = {
     {400, 2770, 1530, 31,
-     "WYPEŁNIA PODATNIK, WYPEŁNIĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, DUŻYMI DRUKOWANYMI LITERAMI, CZARNYM "
-     "LUB NIEBIESKIM KOLOREM. "},
+     "WYPEŁNIA PODATNIK, WYPEŁNIĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, DUŻYMI DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM. "},
     {400, 2745, 1530, 31, "Składanie w wersji elektronicznej: ", true},
 };
 

@@ -25,8 +25,7 @@ EDeklaracja& EDeklaracjaPit2K::Stworz() {
     if (!oFD) return EDeklaracja::Stworz();
     StworzNaglowek();
     cPouczenie =
-        QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na "
-                       "uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.");
+        QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.");
     // The persons come from the set's personal data, never from positions 1 to 8.
     StworzPodmioty();
     identyfikatorBezPrzedrostka(oPodmiot.get());

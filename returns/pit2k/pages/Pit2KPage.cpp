@@ -75,12 +75,9 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t
     w.shade({165, 2010}, {1930, k.y}, okno.FormSzary);
     w.text({175, 2405}, 225, 36, QStringLiteral("Podstawa prawna:"));
     punkt(w, 2405, 25, 36, 0, 0, "", 400, 1530,
-          {"Art. 26b ust. 2 pkt 5 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych "
-           "(Dz. U. z 2012 r. poz. 361,",
-           "z późn. zm.)  w brzmieniu obowiązującym przed dniem 1 stycznia 2007 r., w związku z art. 9 ust. "
-           "1 ustawy z dnia 16 listopada",
-           "2006 r. o zmianie ustawy o podatku dochodowym od osób fizycznych oraz o zmianie niektórych "
-           "innych ustaw (Dz. U. Nr 217,",
+          {"Art. 26b ust. 2 pkt 5 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2012 r. poz. 361,",
+           "z późn. zm.)  w brzmieniu obowiązującym przed dniem 1 stycznia 2007 r., w związku z art. 9 ust. 1 ustawy z dnia 16 listopada",
+           "2006 r. o zmianie ustawy o podatku dochodowym od osób fizycznych oraz o zmianie niektórych innych ustaw (Dz. U. Nr 217,",
            "poz. 1588, z póIn. zm.)."});
     k.y -= 105;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
@@ -100,8 +97,7 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t
 
     k.y -= 20;
     w.text({175, 1915}, 1755, 42,
-           QStringLiteral("Oświadczam, że na jedną z niżej wymienionych inwestycji mających na celu "
-                          "zaspokojenie własnych potrzeb mieszkaniowych:"));
+           QStringLiteral("Oświadczam, że na jedną z niżej wymienionych inwestycji mających na celu zaspokojenie własnych potrzeb mieszkaniowych:"));
     k.y -= 100;
 
     // Box 9: the four kinds, one mark each; the change hook keeps one of them set.
@@ -110,18 +106,14 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t
                   k.caption(QStringLiteral(". Rodzaj inwestycji (zaznaczyć właściwy kwadrat):")));
     punkt(w, 1835, 35, 36, 255, 0, "1.", 285, 1635, {"budowa budynku mieszkalnego albo"});
     punkt(w, 1800, 35, 36, 255, 0, "2.", 285, 1635,
-          {"wniesienie wkładu budowlanego lub mieszkaniowego do spółdzielni mieszkaniowej na nabycie prawa "
-           "do nowo budowanego budynku",
+          {"wniesienie wkładu budowlanego lub mieszkaniowego do spółdzielni mieszkaniowej na nabycie prawa do nowo budowanego budynku",
            "mieszkalnego albo lokalu mieszkalnego w takim budynku, albo"});
     punkt(w, 1730, 35, 36, 255, 0, "3.", 285, 1635,
-          {"zakup nowo wybudowanego budynku mieszkalnego lub lokalu mieszkalnego w takim budynku od gminy "
-           "albo od osoby, która wybudowała",
+          {"zakup nowo wybudowanego budynku mieszkalnego lub lokalu mieszkalnego w takim budynku od gminy albo od osoby, która wybudowała",
            "ten budynek w wykonywaniu działalności gospodarczej, albo"});
     punkt(w, 1660, 35, 36, 255, 0, "4.", 285, 1635,
-          {"nadbudowa lub rozbudowa budynku na cele mieszkalne, lub przebudowa (przystosowanie) budynku "
-           "mieszkalnego, jego częście lub",
-           "pomieszczenia niemieszkalnego na cele mieszkalne, w wyniku których powstanie samodzielne "
-           "mieszkanie spełniające wymagania określone",
+          {"nadbudowa lub rozbudowa budynku na cele mieszkalne, lub przebudowa (przystosowanie) budynku mieszkalnego, jego częście lub",
+           "pomieszczenia niemieszkalnego na cele mieszkalne, w wyniku których powstanie samodzielne mieszkanie spełniające wymagania określone",
            "w przepisach prawa budowlanego"});
     const double znaki[kRodzajow] = {48, 88, 158, 228};
     for (int s = 1; s <= kRodzajow; ++s) {
@@ -137,8 +129,7 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t
     kwota(w, k, 830, 400, 1495, kwotaZl, kKwota);
     w.text({1240, 1495}, 520, 43, QStringLiteral(", w tym udokumentowane fakturami"));
     w.text({175, 1415}, 1755, 43,
-           QStringLiteral("wystawianymi przez podatników podatku od towarów i usług, niekorzystających ze "
-                          "zwolnienia od tego podatku,"));
+           QStringLiteral("wystawianymi przez podatników podatku od towarów i usług, niekorzystających ze zwolnienia od tego podatku,"));
     w.text({175, 1335}, 135, 43, QStringLiteral("w kwocie"));
     kwota(w, k, 320, 400, 1335, kwotaZl, kKwota);
     w.text({730, 1335}, 1170, 43, QStringLiteral("."));
@@ -166,32 +157,25 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t
 
     w.text({165, 890}, 1765, 46, QStringLiteral("Objaśnienia"), Align::Centre);
     punkt(w, 835, 35, 46, 165, 46, "1.", 205, 1725,
-          {"W poz. 12 należy podać rok, w którym dana inwestycja uzyskała pozwolenie na budowę w rozumieniu "
-           "prawa",
+          {"W poz. 12 należy podać rok, w którym dana inwestycja uzyskała pozwolenie na budowę w rozumieniu prawa",
            "budowlanego."});
     punkt(
         w, 750, 35, 46, 165, 46, "2.", 205, 1725,
-        {"W poz. 13 należy podać rok, w którym nastąpiło zakończenie inwestycji potwierdzone określonym w "
-         "przepisach",
+        {"W poz. 13 należy podać rok, w którym nastąpiło zakończenie inwestycji potwierdzone określonym w przepisach",
          "prawa budowlanego pozwoleniem na użytkowanie budynku mieszkalnego, a w razie braku obowiązku jego",
          "uzyskania - zawiadomieniem o zakończeniu budowy."});
     punkt(w, 630, 35, 46, 165, 46, "3.", 205, 1725,
-          {"W przypadku podatników, którzy w poz. 9 zaznaczyli kwadrat nr 2 albo 3, wypełnienie poz. 12 i 13 "
-           "nie jest",
+          {"W przypadku podatników, którzy w poz. 9 zaznaczyli kwadrat nr 2 albo 3, wypełnienie poz. 12 i 13 nie jest",
            "obowiązkowe."});
     punkt(w, 545, 35, 46, 165, 46, "4.", 205, 1725,
-          {"W poz. 14 należy podać rok, w którym został podatnikowi udzielony kredyt mieszkaniowy, "
-           "odpowiednio w poz.17",
-           "wysokość tego kredytu. Przez kredyt mieszkaniowy rozumie się kredyt (odpowiednio pożyczkę), o "
-           "którym mowa",
-           "w adrt.26b ust.1 ustawy o podatku dochodowym od osób fizycznych, w brzmieniu obowiązującym przed "
-           "dniem",
+          {"W poz. 14 należy podać rok, w którym został podatnikowi udzielony kredyt mieszkaniowy, odpowiednio w poz.17",
+           "wysokość tego kredytu. Przez kredyt mieszkaniowy rozumie się kredyt (odpowiednio pożyczkę), o którym mowa",
+           "w adrt.26b ust.1 ustawy o podatku dochodowym od osób fizycznych, w brzmieniu obowiązującym przed dniem",
            "1 stycznia 2007 r., udzielony podatnikowi w latach 2002-2006."});
 
     w.text({165, 385}, 1765, 46, QStringLiteral("Pouczenie"), Align::Centre);
     w.text({165, 330}, 1765, 46,
-           QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na "
-                          "uszczuplenie grozi odpowiedzialność"));
+           QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność"));
     w.text({165, 295}, 1765, 46, QStringLiteral("przewidziana w Kodeksie karnym skarbowym."));
 
     // The statement's own page-number box, narrower than the returns'.

@@ -136,8 +136,7 @@ void czescPitD(engine::PageWriter& w, engine::PageCursor& k, const UkladPitD& u)
              .recordPosition = kod});
     const int malzonek = k.position;
     w.positionBox({235, k.y - 130}, {1695, 130},
-                  k.caption(QStringLiteral(". Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd skarbowy, "
-                                           "do którego został złożony załącznik PIT/D")));
+                  k.caption(QStringLiteral(". Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd skarbowy, do którego został złożony załącznik PIT/D")));
     for (int linia = 1; linia <= 2; ++linia) {
         const double y = k.y - u.odstepLinii - 50.0 * linia;
         w.field(k, {{255, y}, {1655, 50}, {245, y}, {1675, 50}},

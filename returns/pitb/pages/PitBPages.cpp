@@ -93,8 +93,7 @@ void RysujPitB(PageWriter& w, zeznania::UstawieniaStron u) {
     w.shade({165, 725}, {1930, 2295}, okno.FormSzary);
     w.text({175, 2265}, 1745, 36, QStringLiteral("Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS."));
     w.text({175, 2240}, 1745, 36,
-           QStringLiteral("Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z "
-                          "małżonkiem), składają odrębny załącznik PIT/B."));
+           QStringLiteral("Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z małżonkiem), składają odrębny załącznik PIT/B."));
     w.line({165, 2240}, {1930, 2240});
     w.line({165, 2235}, {1930, 2235});
 
@@ -133,19 +132,14 @@ void RysujPitB(PageWriter& w, zeznania::UstawieniaStron u) {
     RYSUJPITBSPOLKA(w, k, 2);
 
     przypis(w, 695, "1)", 1685, 205, 1715,
-            {"Jeżeli podatnik wykonuje różne rodzaje działalności lub wykonuje działalność w wielu miejscach i "
-             "zgodnie z przepisami w sprawie prowadzenia",
-             "podatkowej księgi przychodów i rozchodów (ksiąg rachunkowych) operacje gospodarcze ujmuje w jednej "
-             "księdze - w części B wykazuje łączne",
+            {"Jeżeli podatnik wykonuje różne rodzaje działalności lub wykonuje działalność w wielu miejscach i zgodnie z przepisami w sprawie prowadzenia",
+             "podatkowej księgi przychodów i rozchodów (ksiąg rachunkowych) operacje gospodarcze ujmuje w jednej księdze - w części B wykazuje łączne",
              "przychody, koszty i dochody (straty)"});
     przypis(w, 615, "2)", 1685, 205, 1715,
             {"Podatnik nie wykazuje przychodów, kosztów, dochodów/strat:",
-             "- z działalności gospodarczej prowadzonej na terenie specjalnej strefy ekonomicznej na podstawie "
-             "zwolnienia, o którym mowa w art. 16 ust. 1 ustawy",
-             "  z dnia 20 października 1994 r. o specjalnych strefach ekonomicznych (Dz. U. z 2019 r. poz. 482, z "
-             "późn zm.) lub na podstawie decyzji o wsparciu",
-             "  wydanej zgodnie z przepisami ustawy z dnia. 10 maja 2018 r. o wspieraniu nowych inwestycji (Dz. U. "
-             "poz. 1162), jeżeli poniósł z tej działalności",
+             "- z działalności gospodarczej prowadzonej na terenie specjalnej strefy ekonomicznej na podstawie zwolnienia, o którym mowa w art. 16 ust. 1 ustawy",
+             "  z dnia 20 października 1994 r. o specjalnych strefach ekonomicznych (Dz. U. z 2019 r. poz. 482, z późn zm.) lub na podstawie decyzji o wsparciu",
+             "  wydanej zgodnie z przepisami ustawy z dnia. 10 maja 2018 r. o wspieraniu nowych inwestycji (Dz. U. poz. 1162), jeżeli poniósł z tej działalności",
              "  stratę w roku podatkowym,",
              "- z działalności gospodarczej prowadzonej za granicą, o których mowa w art. 27 ust. 8 ustawy,",
              "- które wykazuje w załączniku PIT/IP."});
@@ -196,8 +190,7 @@ void RysujPitB_2(PageWriter& w, zeznania::UstawieniaStron u) {
         double drugiNizej;
     };
     const Wiersz wiersze[] = {
-        {"Kwota dochodu z kwalifikowanych praw własności intelektualnej niepodlegającego opodatkowaniu na "
-         "podstawie",
+        {"Kwota dochodu z kwalifikowanych praw własności intelektualnej niepodlegającego opodatkowaniu na podstawie",
          "art. 30ca ust. 1 ustawy, tj. wg stawki 5%", 50},
         {"Strata po zmniejszeniu",
          "Od kwoty z poz. 25 należy odjąć kwotę z poz. 26; jeżeli różnica jest liczbą ujemną, należy wpisać 0.", 80},
@@ -223,10 +216,8 @@ void RysujPitB_2(PageWriter& w, zeznania::UstawieniaStron u) {
     w.text({175, 1915}, 1745, 46, QStringLiteral("D.3. ŁĄCZNY PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁALNOŚCI"));
     w.text({175, 1870}, 1745, 46, QStringLiteral("        GOSPODARCZEJ PO DOLICZENIU 4)"));
     const char* const instrukcja[] = {
-        "Kwoty wynikające z poz. od 30 do 33 należy wpisać odpowiednio do poz. 73-76 lub 130-133 zeznania PIT-36 "
-        "albo do poz. 18-21 zeznania",
-        "PIT-36S albo do poz. 20-23 zeznania PIT-36L albo do poz. 18-21 zeznania PIT-36LS, a jeżeli podatnik "
-        "wypełnia informację PIT/Z - do części",
+        "Kwoty wynikające z poz. od 30 do 33 należy wpisać odpowiednio do poz. 73-76 lub 130-133 zeznania PIT-36 albo do poz. 18-21 zeznania",
+        "PIT-36S albo do poz. 20-23 zeznania PIT-36L albo do poz. 18-21 zeznania PIT-36LS, a jeżeli podatnik wypełnia informację PIT/Z - do części",
         "B.1. albo do części C.1. tej informacji.",
     };
     for (int i = 0; i < 3; ++i)
@@ -238,24 +229,19 @@ void RysujPitB_2(PageWriter& w, zeznania::UstawieniaStron u) {
     w.text({175, 1550}, 1745, 56, QStringLiteral("E. INFORMACJE O OKRESIE ZAWIESZENIA DZIAŁALNOŚCI GOSPODARCZEJ"));
     w.text({175, 1505}, 1745, 56, QStringLiteral("     PROWADZONEJ W FORMIE SPÓŁKI (SPÓŁEK) W ROKU PODATKOWYM"));
     w.text({245, 1475}, 1685, 36,
-           QStringLiteral("Wypełnia wspólnik spółki jawnej, partnerskiej lub komandytowej, jeżeli spółka zawiesiła "
-                          "wykonywanie działalności gospodarczej. Należy wskazać"));
+           QStringLiteral("Wypełnia wspólnik spółki jawnej, partnerskiej lub komandytowej, jeżeli spółka zawiesiła wykonywanie działalności gospodarczej. Należy wskazać"));
     w.text({245, 1450}, 1685, 36,
-           QStringLiteral("nazwę pełną spółki, identyfikator NIP spółki oraz okresy zawieszenia wykonywania "
-                          "działalności gospodarczej w roku podatkowym. 5)"));
+           QStringLiteral("nazwę pełną spółki, identyfikator NIP spółki oraz okresy zawieszenia wykonywania działalności gospodarczej w roku podatkowym. 5)"));
     w.positionBox({235, 1150}, {1695, 300}, k.caption(QStringLiteral(". Opis")));
     w.field(k, {{255, 1365}, {1655, 50}, {245, 1365}, {1675, 50}}, {.typ = 0, .dl = 100, .recordPosition = 34});
 
     przypis(w, 1080, "3)", 1685, 205, 1715,
-            {"Jeżeli podatnik składa więcej niż jeden załącznik PIT/B, część D wypełnia na jednym załączniku, z "
-             "tym że w części D w poz. 22 i 23 sumuje odpowiednie",
+            {"Jeżeli podatnik składa więcej niż jeden załącznik PIT/B, część D wypełnia na jednym załączniku, z tym że w części D w poz. 22 i 23 sumuje odpowiednie",
              "kwoty ze wszystkich załączników."});
     przypis(w, 1025, "4)", 1765, 200, 1765,
-            {"W poz. 30 i 31 należy wpisać odpowiednio kwoty z poz. 22 i 23, natomiast w poz. 32 i 33 odpowiednio "
-             "kwoty z poz. 29 i 27."});
+            {"W poz. 30 i 31 należy wpisać odpowiednio kwoty z poz. 22 i 23, natomiast w poz. 32 i 33 odpowiednio kwoty z poz. 29 i 27."});
     przypis(w, 995, "5)", 1765, 200, 1765,
-            {"Jeżeli podatnik jest wspólnikiem kilku spółek, informacje dotyczące wszystkich spółek może wykazać "
-             "w jednym załączniku lub w kolejnych składanych załącznikach",
+            {"Jeżeli podatnik jest wspólnikiem kilku spółek, informacje dotyczące wszystkich spółek może wykazać w jednym załączniku lub w kolejnych składanych załącznikach",
              "PIT/B."});
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/B"), 17, 2, kStron);
 }

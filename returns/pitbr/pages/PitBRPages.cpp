@@ -31,18 +31,12 @@ const WygladPitBR kWygladPitBR2019{
     .naglowki = 56,
     .banerPierwszaLinia = nullptr,
     .poczta = false,
-    .wstep = {"Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS. Wypełniają podatnicy uzyskujący przychody z "
-              "działalności gospodarczej, korzystający",
-              "z odliczenia od podstawy obliczenia podatku kosztów uzyskania przychodów poniesionych na działalność "
-              "badawczo-rozwojową, zwanych \"kosztami",
-              "kwalifikowanymi\", na zasadach określonych w art. 26e ustawy oraz podatnicy, którym przysługuje kwota do "
-              "zwrotu na podstawie art. 26ea ustawy.",
-              "Małżonkowie bez względu na sposób rozliczenia rocznego, (indywidualnie czy wspólnie z małżonkiem), "
-              "składają odrębny załącznik PIT/BR."},
-    .poz9Dalej = "    o niektórych formach wspierania działalności innowacyjnej (Dz. U. z 2019 r. poz. 1402) "
-                 "(zaznaczyć właściwy kwadrat):",
-    .poz12 = ". Podatnik był w roku podatkowym mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w "
-             "rozumieniu odrębnych przepisów (wypełniają",
+    .wstep = {"Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS. Wypełniają podatnicy uzyskujący przychody z działalności gospodarczej, korzystający",
+              "z odliczenia od podstawy obliczenia podatku kosztów uzyskania przychodów poniesionych na działalność badawczo-rozwojową, zwanych \"kosztami",
+              "kwalifikowanymi\", na zasadach określonych w art. 26e ustawy oraz podatnicy, którym przysługuje kwota do zwrotu na podstawie art. 26ea ustawy.",
+              "Małżonkowie bez względu na sposób rozliczenia rocznego, (indywidualnie czy wspólnie z małżonkiem), składają odrębny załącznik PIT/BR."},
+    .poz9Dalej = "    o niektórych formach wspierania działalności innowacyjnej (Dz. U. z 2019 r. poz. 1402) (zaznaczyć właściwy kwadrat):",
+    .poz12 = ". Podatnik był w roku podatkowym mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w rozumieniu odrębnych przepisów (wypełniają",
     .poz12Dalej = "    podatnicy, którzy zaznaczyli kwadrat nr 1 w poz. 9):",
     .zeStatusem = "Posiadającego status",
     .razem = {"Razem koszty kwalifikowane",
@@ -61,19 +55,13 @@ const WygladPitBR kWygladPitBR2019{
     .naglowekF = "F. DANE JEDNOSTKI NAUKOWEJ 9)",
     .notaF = "Wypełniają podatnicy, którzy zaznaczyli poz. 61.",
     .naglowekObjasnien = true,
-    .objasnienie6 = {"Należy wypełnić również w przypadku prowadzonych badań stosowanych lub badań przemysłowych, "
-                     "które funkcjonowały do dnia 30 września 2018 r."},
+    .objasnienie6 = {"Należy wypełnić również w przypadku prowadzonych badań stosowanych lub badań przemysłowych, które funkcjonowały do dnia 30 września 2018 r."},
     .objasnienie9 =
-        {"Jednostka naukowa w rozumieniu ustawy z dnia 30 kwietnia 2010 r. o zasadach finansowania nauki (Dz. U. z "
-         "2018 r. poz. 87), w brzmieniu obowiązującym",
-         "do dnia 30 września 2018 r. z którą podatnik zawarł umowę lub porozumienie, na podstawie której (ego) są "
-         "prowadzone badania podstawowe. W przypadku",
-         "gdy część F jest niewystarczająca do podania danych o wszystkich jednostkach naukowych, z którymi podatnik "
-         "zawarł umowę lub porozumienie, należy",
-         "wypełnić kolejny(e) załącznik(i) PIT/BR, podając w nim(nich) tylko identyfikator podatkowy NIP podatnika "
-         "oraz brakujące dane w części F.",
-         "Przez jednostkę naukową rozumie się również podmiot, o którym mowa w art 7 ust. 1 pkt 1, 2 i 4-8 ustawy z "
-         "dnia 20 lipca 2018 r. - Prawo o szkolnictwie",
+        {"Jednostka naukowa w rozumieniu ustawy z dnia 30 kwietnia 2010 r. o zasadach finansowania nauki (Dz. U. z 2018 r. poz. 87), w brzmieniu obowiązującym",
+         "do dnia 30 września 2018 r. z którą podatnik zawarł umowę lub porozumienie, na podstawie której (ego) są prowadzone badania podstawowe. W przypadku",
+         "gdy część F jest niewystarczająca do podania danych o wszystkich jednostkach naukowych, z którymi podatnik zawarł umowę lub porozumienie, należy",
+         "wypełnić kolejny(e) załącznik(i) PIT/BR, podając w nim(nich) tylko identyfikator podatkowy NIP podatnika oraz brakujące dane w części F.",
+         "Przez jednostkę naukową rozumie się również podmiot, o którym mowa w art 7 ust. 1 pkt 1, 2 i 4-8 ustawy z dnia 20 lipca 2018 r. - Prawo o szkolnictwie",
          "wyższym i nauce (Dz. U. poz. 1668, z późn. zm.)."},
 };
 

@@ -109,8 +109,7 @@ void RysujPitBR(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g
     k.y = 2220;
     sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k);
     pytanieTakNie(w, k,
-                  ". Podatnik posiadał w roku podatkowym status centrum badawczo-rozwojowego w rozumieniu art. 17 "
-                  "ustawy z dnia 30 maja 2008 r.",
+                  ". Podatnik posiadał w roku podatkowym status centrum badawczo-rozwojowego w rozumieniu art. 17 ustawy z dnia 30 maja 2008 r.",
                   g.poz9Dalej, 2090);
 
     w.shade({235, 1960}, {940, 2040}, okno.FormSzary);
@@ -262,8 +261,7 @@ void RysujPitBR_2(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR&
         w.line({165, k.y}, {1930, k.y});
         naglowek({"C.1. KWOTA ODLICZEŃ WEDŁUG PROWADZONYCH BADAŃ NAUKOWYCH, PRAC ROZWOJOWYCH",
                   "    LUB PONIESIONYCH WYDATKÓW, O KTÓRYCH MOWA W ART. 26E UST. 2 PKT 5"});
-        uwaga("(kwota odliczeń wykazanych w poz. 48-51 nie może przekroczyć sumy kwot z poz. 37 i 41 pomniejszonej o "
-              "kwotę z poz. 47)");
+        uwaga("(kwota odliczeń wykazanych w poz. 48-51 nie może przekroczyć sumy kwot z poz. 37 i 41 pomniejszonej o kwotę z poz. 47)");
     }
     jednostki(w, k.y);
     wiersze({{80, {{30, "Kwota odliczeń z tytułu prac rozwojowych"}}}});

@@ -46,44 +46,30 @@ struct Objasnienie {
 
 const Objasnienie kObjasnienia[] = {
     {"1)",
-     {"W przypadku, gdy uzyskanie lub utrata statusu centrum badawczo-rozwojowego nastąpiła w ciągu roku "
-      "podatkowego, którego dotyczy zeznanie, należy",
-      "wskazać koszty kwalifikowane podlegające odliczeniu w podziale na koszty poniesione w okresie posiadania "
-      "statusu centrum badawczo-rozwojowego oraz",
+     {"W przypadku, gdy uzyskanie lub utrata statusu centrum badawczo-rozwojowego nastąpiła w ciągu roku podatkowego, którego dotyczy zeznanie, należy",
+      "wskazać koszty kwalifikowane podlegające odliczeniu w podziale na koszty poniesione w okresie posiadania statusu centrum badawczo-rozwojowego oraz",
       "w pozostałym okresie."}},
     {"2)",
-     {"W związku z art. 26e ust. 3g pkt 1 ustawy, w przypadku podatników, którzy zaznaczyli kwadrat nr 1 w poz. 9 i "
-      "kwadrat nr 2 w poz. 12, w odniesieniu do",
-      "kosztów wpisanych w pozycji 48 kwota odliczenia nie może przekroczyć 131% poniesionych kosztów, o których "
-      "mowa w art. 26e ust. 3a pkt 1  ustawy."}},
+     {"W związku z art. 26e ust. 3g pkt 1 ustawy, w przypadku podatników, którzy zaznaczyli kwadrat nr 1 w poz. 9 i kwadrat nr 2 w poz. 12, w odniesieniu do",
+      "kosztów wpisanych w pozycji 48 kwota odliczenia nie może przekroczyć 131% poniesionych kosztów, o których mowa w art. 26e ust. 3a pkt 1  ustawy."}},
     {"3)",
-     {"Wysokość dodatkowych kosztów kwalifikowanych, o których mowa w art. 26e ust. 3a ustawy przysługujących "
-      "podatnikowi posiadającemu status centrum",
+     {"Wysokość dodatkowych kosztów kwalifikowanych, o których mowa w art. 26e ust. 3a ustawy przysługujących podatnikowi posiadającemu status centrum",
       "badawczo-rozwojowego, nie może przekroczyć 10% przychodów (osiągniętych w roku podatkowym)."}},
     {"4)",
-     {"W związku z art. 26e ust. 3g pkt 1 ustawy, w przypadku podatników, którzy zaznaczyli kwadrat nr 1 w poz. 9 i "
-      "kwadrat nr 2 w poz. 12, w odniesieniu do",
-      "kosztów wpisanych w pozycji 48 kwota odliczenia nie może przekroczyć 131% poniesionych kosztów, o których "
-      "mowa w art. 26e ust. 3a pkt 2  ustawy."}},
+     {"W związku z art. 26e ust. 3g pkt 1 ustawy, w przypadku podatników, którzy zaznaczyli kwadrat nr 1 w poz. 9 i kwadrat nr 2 w poz. 12, w odniesieniu do",
+      "kosztów wpisanych w pozycji 48 kwota odliczenia nie może przekroczyć 131% poniesionych kosztów, o których mowa w art. 26e ust. 3a pkt 2  ustawy."}},
     {"5)",
-     {"Podatnik jest obowiązany do zwrotu wykazanej w zeznaniu kwoty przysługującej mu na podstawie art. 26ea ust. 1 "
-      "lub 2 ustawy, jeżeli przed upływem trzech",
-      "lat podatkowych, licząc od końca roku podatkowego, za który złożył to zeznanie, zlikwiduje działalność "
-      "gospodarczą lub zostanie postawiony w stan",
-      "upadłości albo spółka niebędąca osobą prawną, której jest wspólnikiem, z której działalnością związany był "
-      "zwrot, zostanie postawiona w stan likwidacji lub",
-      "upadłości. Podatnik jest obowiązany w zeznaniu, składanym za rok podatkowy, w którym wystąpiły te "
-      "okoliczności, do zwiększenia podatku o kwotę zwrotu,",
+     {"Podatnik jest obowiązany do zwrotu wykazanej w zeznaniu kwoty przysługującej mu na podstawie art. 26ea ust. 1 lub 2 ustawy, jeżeli przed upływem trzech",
+      "lat podatkowych, licząc od końca roku podatkowego, za który złożył to zeznanie, zlikwiduje działalność gospodarczą lub zostanie postawiony w stan",
+      "upadłości albo spółka niebędąca osobą prawną, której jest wspólnikiem, z której działalnością związany był zwrot, zostanie postawiona w stan likwidacji lub",
+      "upadłości. Podatnik jest obowiązany w zeznaniu, składanym za rok podatkowy, w którym wystąpiły te okoliczności, do zwiększenia podatku o kwotę zwrotu,",
       "a w razie wystąpienia nadpłaty - do jej zmniejszenia o tę kwotę."}},
     {"6)", {}},
     {"7)",
-     {"Wypełnia podatnik, który jest wspólnikiem spółki niebędącej osobą prawną posiadającej status centrum "
-      "badawczo-rozwojowego, o którym mowa w art. 26e",
-      "ust. 3a ustawy, która w roku podatkowym poniosła koszty kwalifikowane odliczane w roku podatkowym  przez "
-      "podatnika."}},
+     {"Wypełnia podatnik, który jest wspólnikiem spółki niebędącej osobą prawną posiadającej status centrum badawczo-rozwojowego, o którym mowa w art. 26e",
+      "ust. 3a ustawy, która w roku podatkowym poniosła koszty kwalifikowane odliczane w roku podatkowym  przez podatnika."}},
     {"8)",
-     {"W przypadku wykazania kwot w poz. 48-51 oraz poz. 55-58, ogólna kwota odliczeń nie może przekroczyć sumy "
-      "kwot z poz. 37 i 41 pomniejszonej o kwotę",
+     {"W przypadku wykazania kwot w poz. 48-51 oraz poz. 55-58, ogólna kwota odliczeń nie może przekroczyć sumy kwot z poz. 37 i 41 pomniejszonej o kwotę",
       "z poz. 47."}},
     {"9)", {}},
 };
@@ -128,8 +114,7 @@ void RysujPitBR_3(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR&
     w.field(k, {{634, 2285}, {895, 50}, {245, 2285}, {1675, 50}},
             {.typ = 2, .dl = 13, .pola = true, .recordPosition = 53});
     wyborSpolki(w, k, 235, 1695, 2200, 905,
-                ". Spółka jest mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w rozumieniu odrębnych "
-                "przepisów (zaznaczyć właściwy kwadrat)");
+                ". Spółka jest mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w rozumieniu odrębnych przepisów (zaznaczyć właściwy kwadrat)");
     w.line({165, 2200}, {1930, 2200});
 
     const char* const d11[] = {"D.1.1. KWOTA ODLICZEŃ WEDŁUG PROWADZONYCH BADAŃ NAUKOWYCH, PRAC",
@@ -138,8 +123,7 @@ void RysujPitBR_3(PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR&
     for (int i = 0; i < 3; ++i)
         w.text({175, 2154 - 45.0 * i}, 1745, 46, QString::fromUtf8(d11[i]));
     w.text({235, 2030}, 1705, 36,
-           QStringLiteral("(kwota odliczeń wykazanych w poz. 55-58 nie może przekroczyć sumy kwot z poz. 37 i 41 "
-                          "pomniejszonej o kwotę z poz. 47) 8)"));
+           QStringLiteral("(kwota odliczeń wykazanych w poz. 55-58 nie może przekroczyć sumy kwot z poz. 37 i 41 pomniejszonej o kwotę z poz. 47) 8)"));
     w.text({1330, 2030}, 590, 36, QStringLiteral(" zł, gr"), Align::Right);
     wierszSpolki(w, k, 2030, 235, {"Kwota odliczeń z tytułu prac rozwojowych"});
     // The head of the research rows: no number, no field.

@@ -22,11 +22,7 @@ inline constexpr TabelaPitD kPitD2018{
     .koniecLiniiOszczednosci = " ",
     // As the 2018 form has it, naming the year 2012.
     .informacjaOszczednosci =
-        "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w 2012 r. oszczędności na "
-        "jednym "
-        "rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę mieszkaniową 30% wydatków "
-        "poniesionych w roku podatkowym, nie więcej niż %1 zł w ramach przysługującego na 2012 r. limitu "
-        "odliczeń.",
+        "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w 2012 r. oszczędności na jednym rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę mieszkaniową 30% wydatków poniesionych w roku podatkowym, nie więcej niż %1 zł w ramach przysługującego na 2012 r. limitu odliczeń.",
 };
 
 // A class name of its own, so that a saved 2018 set reads its annex back with the 2018 header.

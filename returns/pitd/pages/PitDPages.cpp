@@ -113,8 +113,7 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
     w.shade({165, 455}, {1930, k.y}, engine::oknoFormularza().FormSzary);
     const char* noty[] = {
         "Załącznik do zeznań: PIT-28, PIT-36 i PIT-37.",
-        ("Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie albo wspólnie z małżonkiem) "
-         "składają jeden załącznik PIT/D,"),
+        ("Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie albo wspólnie z małżonkiem) składają jeden załącznik PIT/D,"),
         "podając w nim dane identyfikacyjne obojga małżonków.",
         "Zasada ta nie dotyczy małżonków, w stosunku do których orzeczono separację.",
     };
@@ -140,8 +139,7 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
     naglowek(w, 1700, "B.1. ULGA ODSETKOWA Z TYTUŁU SPŁATY ODSETEK OD KREDYTU (POŻYCZKI)");
     naglowek(w, 1655, "     ZACIĄGNIETEGO NA CELE MIESZKANIOWE");
     naglowek(w, 1615,
-             "Podatnicy, którzy po raz pierwszy dokonują odliczeń w ramach ulgi odsetkowej, wraz z załącznikiem "
-             "PIT/D składają oświadczenie PIT-2K",
+             "Podatnicy, którzy po raz pierwszy dokonują odliczeń w ramach ulgi odsetkowej, wraz z załącznikiem PIT/D składają oświadczenie PIT-2K",
              36, 245, 1675);
     k.y -= 140;
     // The interest row opens the worksheet that works out its amount.
@@ -149,8 +147,7 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
         const double T = k.y;
         w.box({235, T - 80}, {1630, T});
         opis(w, 245, T, 1375,
-             {{30, "Wydatki poniesione na spłatę odsetek od kredytu (pożyczki), przypadające do odliczenia w roku "
-                   "podatkowym"}});
+             {{30, "Wydatki poniesione na spłatę odsetek od kredytu (pożyczki), przypadające do odliczenia w roku podatkowym"}});
         const int poz = k.position;
         w.positionBox({1630, T - 80}, {300, 80}, k.caption());
         w.field(k, {{1650, T - 75}, {260, 50}, {1640, T - 75}, {280, 50}},
@@ -160,13 +157,11 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
     wierszeKwot(w, k,
                 {{285,
                   {{30, "Kwota wydatków przypadająca do odliczenia od przychodu w PIT-28"},
-                   {80, poz("Kwotę tę należy przenieść do poz. %1 zeznania PIT-28, zgodnie z opisem zamieszczonym "
-                            "na zeznaniu.",
+                   {80, poz("Kwotę tę należy przenieść do poz. %1 zeznania PIT-28, zgodnie z opisem zamieszczonym na zeznaniu.",
                             t.odsetki.pit28)}}},
                  {285,
                   {{30, "Kwota przypadająca do odliczenia od dochodu w PIT-36 lub PIT-37"},
-                   {55, poz("Od kwoty z poz. 10 należy odjąć kwotę z poz. 11. Kwotę tę należy przenieść do poz. %1 "
-                            "zeznania PIT-36 ",
+                   {55, poz("Od kwoty z poz. 10 należy odjąć kwotę z poz. 11. Kwotę tę należy przenieść do poz. %1 zeznania PIT-36 ",
                             t.odsetki.pit36)},
                    {80, poz("lub do poz. %1 zeznania PIT-37, zgodnie z opisami zamieszczonymi na zeznaniach.",
                             t.odsetki.pit37)}}}});
@@ -174,8 +169,7 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
     w.line({165, k.y}, {1930, k.y});
     naglowek(w, 1320, "B.1.1. WNIOSEK MAŁŻONKÓW");
     naglowek(w, 1280,
-             "(DOTYCZY TYLKO MAŁŻONKÓW SKŁADAJĄCYCH ODRĘBNE ZEZNANIA PIT-36, PIT-37 LUB SKŁADAJĄCYCH ZEZNANIA "
-             "PIT-28)",
+             "(DOTYCZY TYLKO MAŁŻONKÓW SKŁADAJĄCYCH ODRĘBNE ZEZNANIA PIT-36, PIT-37 LUB SKŁADAJĄCYCH ZEZNANIA PIT-28)",
              43, 235, 1685);
     naglowek(w, 1245, "Informujemy, że kwotę z poz. 11 lub 12 odliczamy od naszego dochodu (przychodu)", 36, 245,
              1175);
@@ -185,13 +179,11 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
     k.y -= 60;
     wierszeWniosku(w, k,
                    {{{{30, "Kwota wydatków mieszkaniowych - do odliczenia od przychodu w PIT-28"},
-                      {55, poz("Kwotę z poz. 13 lub 14 należy przenieść do poz. %1 zeznania PIT-28, zgodnie z "
-                               "opisem zamieszczonym",
+                      {55, poz("Kwotę z poz. 13 lub 14 należy przenieść do poz. %1 zeznania PIT-28, zgodnie z opisem zamieszczonym",
                                t.odsetki.pit28)},
                       {80, "na zeznaniu."}}},
                     {{{30, "Kwota wydatków mieszkaniowych - do odliczenia od dochodu w PIT-36 lub w PIT-37"},
-                      {55, poz("Kwotę z poz. 15 lub 16 należy przenieść do poz. %1 zeznania PIT-36 lub do poz. %2 "
-                               "zeznania PIT-37,",
+                      {55, poz("Kwotę z poz. 15 lub 16 należy przenieść do poz. %1 zeznania PIT-36 lub do poz. %2 zeznania PIT-37,",
                                t.odsetki.pit36, t.odsetki.pit37)},
                       {80, "zgodnie z opisami zamieszczonymi na zeznaniach."}}}});
 
@@ -227,8 +219,7 @@ void RYSUJPITD(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
                 {{235, {{30, "Ogółem do odliczenia w roku podatkowym"}, {80, "Suma kwot z poz. 18 i 19."}}, false},
                  {285,
                   {{30, "Kwota przypadająca do odliczenia od przychodu w PIT-28"},
-                   {80, poz("Kwotę tę należy wpisać w poz. %1 zeznania PIT-28, jeżeli zeznanie to składa jeden z "
-                            "małżonków.",
+                   {80, poz("Kwotę tę należy wpisać w poz. %1 zeznania PIT-28, jeżeli zeznanie to składa jeden z małżonków.",
                             t.odDochodu.pit28)}}},
                  {285,
                   {{30, "Kwota przypadająca do odliczenia od dochodu w PIT-36 lub w PIT-37"},
@@ -246,8 +237,7 @@ void RYSUJPITD_2(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
     w.line({165, k.y}, {1930, k.y});
     naglowek(w, 2685, "B.3.1. WNIOSEK MAŁŻONKÓW");
     naglowek(w, 2655,
-             "(DOTYCZY TYLKO MAŁŻONKÓW SKŁADAJĄCYCH ODRĘBNE ZEZNANIA PIT-36, PIT-37 LUB SKŁADAJĄCYCH ZEZNANIA "
-             "PIT-28,",
+             "(DOTYCZY TYLKO MAŁŻONKÓW SKŁADAJĄCYCH ODRĘBNE ZEZNANIA PIT-36, PIT-37 LUB SKŁADAJĄCYCH ZEZNANIA PIT-28,",
              36, 235, 1685);
     naglowek(w, 2630, "Z WYJĄTKIEM MAŁŻONKÓW, W STOSUNKU DO KTÓRYCH ORZECZONO SEPARACJĘ)", 36, 235, 1685);
     naglowek(w, 2600, "Informujemy, że kwotę z poz. 21 lub 22 odliczamy od naszego dochodu (przychodu)", 36, 245,
@@ -261,21 +251,17 @@ void RYSUJPITD_2(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
                       {80, poz("Kwotę z poz. 23 lub 24 należy wpisać w poz. %1 zeznania PIT-28.",
                                t.odDochodu.pit28)}}},
                     {{{30, "Kwota wydatków mieszkaniowych - do odliczenia od dochodu w PIT-36 lub PIT-37"},
-                      {80, poz("Kwotę z poz. 25 lub 26 należy wpisać w poz. %1 zeznania PIT-36 lub w poz. %2 "
-                               "zeznania PIT-37.",
+                      {80, poz("Kwotę z poz. 25 lub 26 należy wpisać w poz. %1 zeznania PIT-36 lub w poz. %2 zeznania PIT-37.",
                                t.odDochodu.pit36, t.odDochodu.pit37)}}}});
 
     czesc(w, k, 2340, "C. ODLICZENIA OD PODATKU", t);
     k.y -= 60;
     wierszeKwot(w, k,
                 {{235,
-                  {{30, QStringLiteral("Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w roku "
-                                       "podatkowym oszczędności") +
+                  {{30, QStringLiteral("Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w roku podatkowym oszczędności") +
                             QString::fromUtf8(t.koniecLiniiOszczednosci)},
-                   {55, "na jednym rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę "
-                        "mieszkaniową"},
-                   {80, QStringLiteral("30% wydatków poniesionych w roku podatkowym, nie więcej niż %1 zł w ramach "
-                                       "przysługującego")
+                   {55, "na jednym rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę mieszkaniową"},
+                   {80, QStringLiteral("30% wydatków poniesionych w roku podatkowym, nie więcej niż %1 zł w ramach przysługującego")
                             .arg(limitOszczednosci(u.edycja ? u.edycja->tax.housing.savingsYearly : suite::Decimal(),
                                                    t))},
                    {105, "limitu odliczeń na dany rok."}},
@@ -298,13 +284,11 @@ void RYSUJPITD_2(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
                   false},
                  {285,
                   {{30, "Kwota przypadająca do odliczenia od podatku w PIT-28"},
-                   {80, poz("Kwotę tę należy wpisać w poz. %1 zeznania PIT-28, jeżeli zeznanie to składa jeden z "
-                            "małżonków.",
+                   {80, poz("Kwotę tę należy wpisać w poz. %1 zeznania PIT-28, jeżeli zeznanie to składa jeden z małżonków.",
                             t.odPodatku.pit28)}}},
                  {285,
                   {{30, "Kwota przypadająca do odliczenia od podatku w PIT-36 lub w PIT-37"},
-                   {55, poz("Od kwoty z poz. 29 należy odjąć kwotę z poz. 30. Kwotę tę należy wpisać w poz. %1 "
-                            "zeznania PIT-36 ",
+                   {55, poz("Od kwoty z poz. 29 należy odjąć kwotę z poz. 30. Kwotę tę należy wpisać w poz. %1 zeznania PIT-36 ",
                             t.odPodatku.pit36)},
                    {80, poz("lub w poz. %1 zeznania PIT-37.", t.odPodatku.pit37)}}}});
 
@@ -325,8 +309,7 @@ void RYSUJPITD_2(PageWriter& w, UstawieniaStron u, const TabelaPitD& t) {
                       {80, poz("Kwotę z poz. 32 lub 33 należy wpisać w poz. %1 zeznania PIT-28.",
                                t.odPodatku.pit28)}}},
                     {{{30, "Kwota wydatków mieszkaniowych - do odliczenia od podatku w PIT-36 lub w PIT-37"},
-                      {80, poz("Kwotę z poz. 34 lub 35 należy wpisać w poz. %1 zeznania PIT-36 lub w poz. %2 "
-                               "zeznania PIT-37.",
+                      {80, poz("Kwotę z poz. 34 lub 35 należy wpisać w poz. %1 zeznania PIT-36 lub w poz. %2 zeznania PIT-37.",
                                t.odPodatku.pit36, t.odPodatku.pit37)}}}});
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/D"), t.wariant, 2, kStron);
 }

@@ -15,13 +15,11 @@ inline constexpr TabelaPitDS kPitDS2018{
     .pozycji = 31,
     .czescE = true,
     .wariant = 3,
-    .banerPierwszaLinia = "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ NA MASZYNIE, "
-                          "KOMPUTEROWO LUB RĘCZNIE, DUŻYMI",
+    .banerPierwszaLinia = "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, DUŻYMI",
     .rozmiarTytulow = 60,
     .tytulA = "A. DANE IDENTYFIKACYJNE",
     .znakStraty = "''-''",
-    .notaD = "Kwoty wynikające z poz. od 25 do 28 należy wpisać odpowiednio do poz. 59-62 lub poz. 114-117 "
-             "zeznania PIT-36 albo do poz. 18-21 zeznania PIT-36L.",
+    .notaD = "Kwoty wynikające z poz. od 25 do 28 należy wpisać odpowiednio do poz. 59-62 lub poz. 114-117 zeznania PIT-36 albo do poz. 18-21 zeznania PIT-36L.",
     // As the 2018 form prints them.
     .sumaPrzychodow = "(suma kowt ze wszystkich poz. 11 i 20)",
     .sumaKosztow = "(suma kowt ze wszystkich poz. 12 i 22)",

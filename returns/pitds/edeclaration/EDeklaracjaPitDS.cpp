@@ -127,8 +127,7 @@ void EDeklaracjaPitMIT::miesiace(const QList<FormularzDane*>& kopie) {
     for (const FormularzDane* k : kopie)
         if (maMiesiace(k) && zMiesiacami++ == 0) zrodlo = k;
     if (zMiesiacami > 1)
-        DodajUwage(QStringLiteral("PIT/MIT: część C wypełniono na kilku załącznikach; wysłano ją tylko z załącznika "
-                                  "nr %1")
+        DodajUwage(QStringLiteral("PIT/MIT: część C wypełniono na kilku załącznikach; wysłano ją tylko z załącznika nr %1")
                        .arg(zrodlo->nZalacznikNr.value_or(1)));
     for (int n = 11; n <= 22; ++n)
         DodajPozycjeKwoteCNieujemna(nazwaPozycji(n), zrodlo->W(n));

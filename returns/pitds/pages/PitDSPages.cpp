@@ -188,13 +188,10 @@ void RysujPitDS(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPitDS& t
     w.shade({165, 295}, {1930, 2305}, okno.FormSzary);
     const char* const instrukcje[] = {
         "Załącznik do zeznań: PIT-36 i PIT-36L.",
-        "Wypełniają podatnicy uzyskujący przychody z działów specjalnych produkcji rolnej, którzy ustalają dochód "
-        "na podstawie ksiąg rachunkowych lub",
+        "Wypełniają podatnicy uzyskujący przychody z działów specjalnych produkcji rolnej, którzy ustalają dochód na podstawie ksiąg rachunkowych lub",
         "podatkowej księgi przychodów i rozchodów.",
-        "Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z małżonkiem), "
-        "składają odrębny załącznik PIT/DS.",
-        "W przypadku gdy części B i C są niewystarczające do podania wszystkich danych dotyczących działów "
-        "specjalnych produkcji rolnej, należy",
+        "Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z małżonkiem), składają odrębny załącznik PIT/DS.",
+        "W przypadku gdy części B i C są niewystarczające do podania wszystkich danych dotyczących działów specjalnych produkcji rolnej, należy",
         "wypełnić kolejny(e) załącznik(i) PIT/DS.",
         "UWAGA: Wykaz działów specjalnych produkcji rolnej z numerami i jednostkami miar znajduje się w części E.",
     };
@@ -230,8 +227,7 @@ void RysujPitDS_2(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPitDS&
            QStringLiteral("C. DANE DOTYCZĄCE DZIAŁÓW SPECJALNYCH PRODUKCJI ROLNEJ"));
     k.y -= 60;
     w.text({235, k.y - 35}, 1695, 40,
-           QStringLiteral("   Część C wypełniają podatnicy prowadzący działy specjalne produkcji rolnej wspólnie z "
-                          "innym podatnikiem/podatnikami lub"));
+           QStringLiteral("   Część C wypełniają podatnicy prowadzący działy specjalne produkcji rolnej wspólnie z innym podatnikiem/podatnikami lub"));
     k.y -= 35;
     w.text({235, k.y - 35}, 1695, 40, QStringLiteral("   w formie spółki niebędącej osobą prawną."));
     k.y -= 40;
@@ -277,8 +273,7 @@ void RysujPitDS_2(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPitDS&
     k.y = y - 180;
     w.text({165, k.y - 30}, 1685, 36, QStringLiteral("1)"));
     w.text({205, k.y - 30}, 1715, 36,
-           QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/DS, część D wypełnia na jednym "
-                          "załączniku, z tym że w części D w poz. 25 i 26 sumuje"));
+           QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/DS, część D wypełnia na jednym załączniku, z tym że w części D w poz. 25 i 26 sumuje"));
     w.text({205, k.y - 55}, 1715, 36, QStringLiteral("odpowiednie kwoty ze wszystkich załączników"));
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/DS"), t.wariant, 2, kStron);
 }

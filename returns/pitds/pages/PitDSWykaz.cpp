@@ -30,8 +30,7 @@ constexpr PozycjaWykazu kWykaz[] = {
     // The title follows the part's letter.
     {3, 2675, Wiersz::Tytul, "", ". WYKAZ DZIAŁÓW SPECJALNYCH PRODUKCJI ROLNEJ Z NUMERAMI I JEDNOSTKAMI MIAR", Jednostka::Brak},
     {3, 2610, Wiersz::Grupa, "",
-     "01-12 Uprawy w szklarniach, tunelach foliowych ogrzewanych, uprawy grzybów, roślin in vitro, hodowla "
-     "entomofagów",
+     "01-12 Uprawy w szklarniach, tunelach foliowych ogrzewanych, uprawy grzybów, roślin in vitro, hodowla entomofagów",
      Jednostka::Brak},
     {3, 2536, Wiersz::Podgrupa, "", "Szklarnie ogrzewane", Jednostka::Brak},
     {3, 2499, Wiersz::Dzial, "01", "Rośliny ozdobne", Jednostka::M2},
@@ -200,8 +199,7 @@ void RysujPitDS_4(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPitDS&
     if (t.przypisMasterfile) {
         w.text({165, 1307}, 1765, 36, QStringLiteral("2)"));
         w.text({200, 1307}, 1765, 36,
-               QStringLiteral("Obowiązek sporządzenia informacji o grupie podmiotów powiązanych - tzw. masterfile, "
-                              "jako elementu dokumentacji podatkowej."));
+               QStringLiteral("Obowiązek sporządzenia informacji o grupie podmiotów powiązanych - tzw. masterfile, jako elementu dokumentacji podatkowej."));
     }
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/DS"), t.wariant, 4, kStron);
 }

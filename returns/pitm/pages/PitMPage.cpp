@@ -152,8 +152,7 @@ void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u, const StronaPitM& s) 
     w.shade({165, 365}, {1930, k.y}, okno.FormSzary);
     w.text({175, 2205}, 1745, 36, QStringLiteral("Załącznik do zeznania PIT-36."));
     w.text({175, 2180}, 1745, 36,
-           QStringLiteral("Małżonkowie bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z "
-                          "małżonkiem) - składają odrębny załącznik PIT/M."));
+           QStringLiteral("Małżonkowie bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z małżonkiem) - składają odrębny załącznik PIT/M."));
     k.y -= 55;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     w.text({175, 2110}, 1745, s.rozmiarTytuluSekcji, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
@@ -224,10 +223,8 @@ void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u, const StronaPitM& s) 
     const struct {
         const char *znak, *tekst;
     } objasnienia[] = {
-        {"1)", "Część B.1. wypełnia się, jeżeli prawo pobierania pożytków z dochodu dziecka (dzieci) "
-               "przysługuje tylko jednemu z rodziców."},
-        {"2)", "Część B.2. wypełnia się, jeżeli prawo pobierania pożytków z dochodu dziecka (dzieci) "
-               "przysługuje obojgu rodzicom."},
+        {"1)", "Część B.1. wypełnia się, jeżeli prawo pobierania pożytków z dochodu dziecka (dzieci) przysługuje tylko jednemu z rodziców."},
+        {"2)", "Część B.2. wypełnia się, jeżeli prawo pobierania pożytków z dochodu dziecka (dzieci) przysługuje obojgu rodzicom."},
         {"3)", s.objasnienie3},
     };
     for (const auto& o : objasnienia) {

@@ -110,13 +110,11 @@ void RysujPitMIT(PageWriter& w, zeznania::UstawieniaStron u) {
     w.text({165, 1110}, 1765, 36, QStringLiteral("Objaśnienia"), Align::Centre);
     w.text({165, 1045}, 1720, 36, QStringLiteral("1)"));
     w.text({200, 1045}, 1720, 36,
-           QStringLiteral("W sytuacji gdy podatnik uzyskuje przychody z więcej niż jednego środka trwałego o tym "
-                          "samym symbolu Klasyfikacji Środków Trwałych,"));
+           QStringLiteral("W sytuacji gdy podatnik uzyskuje przychody z więcej niż jednego środka trwałego o tym samym symbolu Klasyfikacji Środków Trwałych,"));
     w.text({200, 1015}, 1720, 36, QStringLiteral("może je wykazać w jednym wierszu."));
     w.text({165, 985}, 1720, 36, QStringLiteral("2)"));
     w.text({200, 985}, 1720, 36,
-           QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/MIT, część C wypełnia na jednym "
-                          "załączniku."));
+           QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/MIT, część C wypełnia na jednym załączniku."));
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/MIT"), 2, 1, 1);
 }
 

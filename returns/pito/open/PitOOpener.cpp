@@ -146,9 +146,7 @@ void SprawdzDzieciNaZamknieciuPITO() {
             if (!puste(k->Pole(n, 1)) || (!puste(k->Pole(n, 2)) && !puste(k->Pole(n, 3)) && !puste(k->Pole(n, 4))))
                 ++dzieci;
     if (dzieci == 1)
-        suite::POWIADOMIENIE(QStringLiteral("Jeśli Wasz łączny dochód wynosi ponad 112,000 zł, nie przysługuje Wam "
-                                            "odliczenie z tytułu wychowywania jednego dziecka i kwota ta powinna "
-                                            "wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje."));
+        suite::POWIADOMIENIE(QStringLiteral("Jeśli Wasz łączny dochód wynosi ponad 112,000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania jednego dziecka i kwota ta powinna wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje."));
 }
 
 const StronyPitO kStronyPitO2019 = {

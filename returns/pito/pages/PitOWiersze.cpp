@@ -123,22 +123,18 @@ WierszCzesci wierszCzesciC(int nr) {
 
 void stopkiStrony1(PageWriter& w, double s, const char* dziennik) {
     stopka(w, s, "1)",
-           {QStringLiteral("Należy podać kolejny numer załącznika, oznaczając jako pierwszy załącznik z wypełnioną "
-                           "częścią B lub C.")});
+           {QStringLiteral("Należy podać kolejny numer załącznika, oznaczając jako pierwszy załącznik z wypełnioną częścią B lub C.")});
     s -= 40;
     stopka(w, s, "2)", {QStringLiteral("W przypadku wypełnienia tego wiersza, należy wypełnić część D.")});
     s -= 40;
     stopka(w, s, "3)",
-           {QStringLiteral("Ilekroć mowa jest o ustawie oznacza to ustawę z dnia 26 lipca 1991 r. o podatku "
-                           "dochodowym od osób fizycznych (") +
+           {QStringLiteral("Ilekroć mowa jest o ustawie oznacza to ustawę z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (") +
                 QString::fromUtf8(dziennik),
             QStringLiteral("z późn. zm.).")});
     s -= 60;
     stopka(w, s, "4)",
-           {QStringLiteral("Wiersz ósmy w część B wypełnia się, jeżeli obowiązujące przepisy przewidują dokonanie "
-                           "odliczeń od dochodu (przychodu) z tytułów innych niż"),
-            QStringLiteral("wymienione w wierszu od 1 do 7 części B, odpowiednio wiersz piaty w część C wypełnia się, "
-                           "jeżeli obowiązujące przepisy przewidują dokonanie"),
+           {QStringLiteral("Wiersz ósmy w część B wypełnia się, jeżeli obowiązujące przepisy przewidują dokonanie odliczeń od dochodu (przychodu) z tytułów innych niż"),
+            QStringLiteral("wymienione w wierszu od 1 do 7 części B, odpowiednio wiersz piaty w część C wypełnia się, jeżeli obowiązujące przepisy przewidują dokonanie"),
             QStringLiteral("odliczeń od podatku z tytułów innych niż wymienione w wierszu od 1 do 4 części C")});
 }
 
@@ -146,10 +142,8 @@ void stopkiStrony2(PageWriter& w, double s, const char* piata) {
     stopka(w, s, "5)", {QString::fromUtf8(piata)});
     s -= 40;
     stopka(w, s, "6)",
-           {QStringLiteral("W przypadku gdy część D załącznika PIT/O jest niewystarczająca do podania informacji o "
-                           "wszystkich przekazanych kwotach i o obdarowanych podmiotach,"),
-            QStringLiteral("należy wypełnić kolejny(e) załącznik(i) PIT/O, wykazując w nim(nich) jedynie "
-                           "identyfikator podatkowy (poz. 1 lub 2 ), numer załącznika (poz. 4)"),
+           {QStringLiteral("W przypadku gdy część D załącznika PIT/O jest niewystarczająca do podania informacji o wszystkich przekazanych kwotach i o obdarowanych podmiotach,"),
+            QStringLiteral("należy wypełnić kolejny(e) załącznik(i) PIT/O, wykazując w nim(nich) jedynie identyfikator podatkowy (poz. 1 lub 2 ), numer załącznika (poz. 4)"),
             QStringLiteral("oraz brakujące dane.")});
 }
 
@@ -189,16 +183,12 @@ void rysujStrone4PitO(PageWriter& w, UstawieniaStron u, int wariant) {
         RYSUJPITO_DZIECKO(w, k, n);
     double y = k.y - 50;
     stopka(w, y, "7)",
-           {QStringLiteral("W przypadku gdy część E załącznika PIT/O jest niewystarczająca do podania informacji o "
-                           "wszystkich dzieciach, należy wypełnić kolejny(e) załącznik(i)"),
-            QStringLiteral("PIT/O, wykazując w nim(nich) w szczególności identyfikator podatkowy (poz. 1 lub 2), "
-                           "numer załącznika (poz. 4) oraz brakujące dane.")});
+           {QStringLiteral("W przypadku gdy część E załącznika PIT/O jest niewystarczająca do podania informacji o wszystkich dzieciach, należy wypełnić kolejny(e) załącznik(i)"),
+            QStringLiteral("PIT/O, wykazując w nim(nich) w szczególności identyfikator podatkowy (poz. 1 lub 2), numer załącznika (poz. 4) oraz brakujące dane.")});
     y -= 50;
     stopka(w, y, "8)",
-           {QStringLiteral("Należy wpisać kwotę obliczoną na podstawie art. 27f ust. 2, 3 i 4 ustawy, tj. w "
-                           "przysługującej wysokości uwzględniającej w szczególności podział"),
-            QStringLiteral("ulgi w ramach wspólnego limitu określonego łącznie dla obojga rodziców, opiekunów prawnych "
-                           "dziecka albo rodziców zastępczych pozostających"),
+           {QStringLiteral("Należy wpisać kwotę obliczoną na podstawie art. 27f ust. 2, 3 i 4 ustawy, tj. w przysługującej wysokości uwzględniającej w szczególności podział"),
+            QStringLiteral("ulgi w ramach wspólnego limitu określonego łącznie dla obojga rodziców, opiekunów prawnych dziecka albo rodziców zastępczych pozostających"),
             QStringLiteral("w związku małżeńskim.")});
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), wariant, 4, kStron);
 }

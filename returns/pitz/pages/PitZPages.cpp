@@ -141,8 +141,7 @@ PageCursor glowaPitZ(PageWriter& w, const suite::PageStyle& styl, const GlowaPit
 void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
     PageCursor k = glowaPitZ(w, u.styl(),
                              {2575, 175, 1745, 390,
-                              QStringLiteral("Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie "
-                                             "czy wspólnie z małżonkiem), składają odrębny załącznik PIT/Z."),
+                              QStringLiteral("Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z małżonkiem), składają odrębny załącznik PIT/Z."),
                               56, QStringLiteral("\"DZIAŁALNOŚCIĄ GOSPODARCZĄ\" 1)")});
 
     // B.1 to B.3: a sub-part title, its note where it has one, and the four-column table.
@@ -183,12 +182,10 @@ void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
           {80, "zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy"}},
          true},
         {{{30, "Strata po zmniejszeniu"},
-          {80, "Od kwoty z poz. 17 należy odjąć kwotę z poz. 18; jeżeli różnica jest liczbą ujemną, należy "
-               "wpisać 0."}},
+          {80, "Od kwoty z poz. 17 należy odjąć kwotę z poz. 18; jeżeli różnica jest liczbą ujemną, należy wpisać 0."}},
          false},
         {{{30, "Dochód podlegający doliczeniu"},
-          {80, "Od kwoty z poz. 18 należy odjąć kwotę z poz. 17; jeżeli różnica jest liczbą ujemną, należy "
-               "wpisać 0."}},
+          {80, "Od kwoty z poz. 18 należy odjąć kwotę z poz. 17; jeżeli różnica jest liczbą ujemną, należy wpisać 0."}},
          false},
         {{{30, "Dochód po doliczeniu"}, {80, "Do kwoty z poz. 16 należy dodać kwotę z poz. 20."}}, false},
     };
@@ -204,8 +201,7 @@ void RysujPitZ(PageWriter& w, zeznania::UstawieniaStron u) {
            "NA PODSTAWIE ART. 44 UST. 7A USTAWY 2) (w zł i gr)"});
     w.text(
         {235, k.y - 30}, 1745, 36,
-        QStringLiteral("Kwoty wynikające z poz. od 22 do 26 należy wpisać odpowiednio do poz. 73-76 i 78 lub "
-                       "130-133 i 135 zeznania PIT-36."));
+        QStringLiteral("Kwoty wynikające z poz. od 22 do 26 należy wpisać odpowiednio do poz. 73-76 i 78 lub 130-133 i 135 zeznania PIT-36."));
     k.y -= 30;
     tabela(w, k, kKolumny5, 0, 5);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/Z"), 8, 1, kStron);
@@ -235,12 +231,10 @@ void RysujPitZ_2(PageWriter& w, zeznania::UstawieniaStron u) {
               {{{30, "20% kwoty dochodu wykazanego w zeznaniu PIT-36 składanym za rok"},
                 {55, "podatkowy objęty zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy"}},
                {{30, "Strata z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f ustawy"},
-                {80, "Od kwoty z poz. 30 należy odjąć kwotę z poz. 32; jeżeli różnica jest liczbą ujemną, należy "
-                     "wpisać 0."}},
+                {80, "Od kwoty z poz. 30 należy odjąć kwotę z poz. 32; jeżeli różnica jest liczbą ujemną, należy wpisać 0."}},
                {{30, "Dochód podlegający doliczeniu do dochodu z działalności gospodarczej na podstawie art. 44"},
                 {55, "ust. 7f i 7l ustawy"},
-                {80, "Od kwoty z poz. 32 należy odjąć kwotę z poz. 30; jeżeli różnica jest liczbą ujemną, należy "
-                     "wpisać 0."}},
+                {80, "Od kwoty z poz. 32 należy odjąć kwotę z poz. 30; jeżeli różnica jest liczbą ujemną, należy wpisać 0."}},
                {{30, "Dochód z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f i 7l ustawy"},
                 {80, "Do kwoty z poz. 29 należy dodać kwotę z poz. 34."}}});
 
@@ -250,8 +244,7 @@ void RysujPitZ_2(PageWriter& w, zeznania::UstawieniaStron u) {
            "GOSPODARCZEJ NA PODSTAWIE ART. 44 UST. 7F I 7L USTAWY 4) (w zł i gr)"});
     w.text({235, k.y - 30}, 1685, 36,
            QStringLiteral(
-               "Kwoty wynikające z poz. od 36 do 39 należy wpisać odpowiednio do poz. 73-76 lub 130-136 "
-               "zeznania PIT-36 albo do poz. 18-21"));
+               "Kwoty wynikające z poz. od 36 do 39 należy wpisać odpowiednio do poz. 73-76 lub 130-136 zeznania PIT-36 albo do poz. 18-21"));
     k.y -= 25;
     w.text({235, k.y - 30}, 1685, 36,
            QStringLiteral(
@@ -267,20 +260,14 @@ void RysujPitZ_2(PageWriter& w, zeznania::UstawieniaStron u) {
         std::initializer_list<const char*> linie;
     } objasnienia[] = {
         {"1)",
-         {"Części B nie wypełniają podatnicy, którzy są opodatkowani na zasadach określonych w art. 30c "
-          "ustawy."}},
+         {"Części B nie wypełniają podatnicy, którzy są opodatkowani na zasadach określonych w art. 30c ustawy."}},
         {"2)",
-         {"W poz. 22 i 23 należy wpisać odpowiednio kwoty z poz. 6 i 7, natomiast w poz. 24 i 25 należy "
-          "wpisać "
-          "odpowiednio kwoty z poz. 12 i 21,",
+         {"W poz. 22 i 23 należy wpisać odpowiednio kwoty z poz. 6 i 7, natomiast w poz. 24 i 25 należy wpisać odpowiednio kwoty z poz. 12 i 21,",
           "a w poz. 26 sumę kwot z poz. 13 i 19."}},
         {"3)",
-         {"Należy podać rok, w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. 7a "
-          "ustawy."}},
+         {"Należy podać rok, w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy."}},
         {"4)",
-         {"W poz. 36 i 37 należy wpisać odpowiednio kwoty z poz. 27 i 28, natomiast w poz. 38 i 39 "
-          "odpowiednio "
-          "kwoty z poz. 35 i 33."}},
+         {"W poz. 36 i 37 należy wpisać odpowiednio kwoty z poz. 27 i 28, natomiast w poz. 38 i 39 odpowiednio kwoty z poz. 35 i 33."}},
     };
     for (const auto& o : objasnienia) {
         w.text({165, k.y - 30}, 40, 36, QString::fromLatin1(o.znak));

@@ -139,11 +139,8 @@ void RysujPitZG(PageWriter& w, zeznania::UstawieniaStron u) {
     const char* const pouczenia[] = {
         "Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L, PIT-36LS, PIT-38 i PIT-39.",
         "Załącznik składa się odrębnie dla każdego zeznania.",
-        "Wypełniają podatnicy, którzy uzyskali dochody opodatkowane zgodnie z art. 27 ust. 8, 9, 9a, art. "
-        "30b ust. "
-        "5a, 5b, art. 30c ust. 4, 5 lub",
-        "art. 30e ust. 8 i 9 ustawy. Załącznik PIT/ZG składa się odrębnie dla każdego państwa uzyskania "
-        "dochodu/przychodu. Małżonkowie, bez względu na sposób",
+        "Wypełniają podatnicy, którzy uzyskali dochody opodatkowane zgodnie z art. 27 ust. 8, 9, 9a, art. 30b ust. 5a, 5b, art. 30c ust. 4, 5 lub",
+        "art. 30e ust. 8 i 9 ustawy. Załącznik PIT/ZG składa się odrębnie dla każdego państwa uzyskania dochodu/przychodu. Małżonkowie, bez względu na sposób",
         "rozliczenia rocznego (indywidualnie czy wspólnie z małżonkiem), składają odrębny załącznik PIT/ZG.",
     };
     for (int i = 0; i < 5; ++i)
@@ -209,8 +206,7 @@ void RysujPitZG_2(PageWriter& w, zeznania::UstawieniaStron u) {
     w.paragraph(
         {{{200, 2435},
           QStringLiteral(
-              "Podatek zapłacony za granicą, bez uwzględnienia limitu, o którym mowa w art. 27 ust. 9 "
-              "i 9a, art. 30b ust. 5a, 5b, 5e i 5f, art. 30c ust. 4 i 5, ")},
+              "Podatek zapłacony za granicą, bez uwzględnienia limitu, o którym mowa w art. 27 ust. 9 i 9a, art. 30b ust. 5a, 5b, 5e i 5f, art. 30c ust. 4 i 5, ")},
          {{200, 2410}, QStringLiteral("art. 30e ust. 8 i 9 ustawy.")}},
         1720, 36);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/ZG"), 7, 2, kStron);

@@ -166,8 +166,7 @@ void nazwaFormularza(PageWriter& w) {
     w.text({x, y}, 0, rozmiar, QStringLiteral("*"));
     x += w.page().TekstWielkosc(QStringLiteral("*"), rozmiar) + 100;
     w.text({x, y}, 1930 - x, 36,
-           QStringLiteral("*) Niepotrzebne skreślić. PIT-28 składa podatnik będący osobą fizyczną, PIT-28S składa "
-                          "podatnik będący przedsiębiorstwem w spadku."));
+           QStringLiteral("*) Niepotrzebne skreślić. PIT-28 składa podatnik będący osobą fizyczną, PIT-28S składa podatnik będący przedsiębiorstwem w spadku."));
 }
 
 void czescA(PageWriter& w, PageCursor& k) {
@@ -213,19 +212,16 @@ void RysujPit28(PageWriter& w, UstawieniaStron u) {
     };
     static constexpr Linia kNaglowek[] = {
         {30, "Podstawa prawna:",
-         "Art. 21 ust. 2 pkt 2 ustawy z dnia 20 listopada 1998 r. o zryczałtowanym podatku dochodowym od niektórych "
-         "przychodów"},
+         "Art. 21 ust. 2 pkt 2 ustawy z dnia 20 listopada 1998 r. o zryczałtowanym podatku dochodowym od niektórych przychodów"},
         {30, "", "osiąganych przez osoby fizyczne (Dz. U. z 2017 r. poz.2157 z późn. zm.), zwanej dalej ''ustawą''."},
         {30, "Składający:",
          "Osoba fizyczna lub przedsiębiorstwo w spadku, osiągająca (-ce) przychody objęte ryczałtem od przychodów"},
         {25, "", "ewidencjonowanych, zwana dalej ''podatnikiem''."},
         {30, "Termin składania:",
-         "Do dnia 31 stycznia roku następującego po roku podatkowym, a w przypadku o którym mowa w art. 21 ust. 5b "
-         "ustawy,"},
+         "Do dnia 31 stycznia roku następującego po roku podatkowym, a w przypadku o którym mowa w art. 21 ust. 5b ustawy,"},
         {25, "", "w terminie miesiąca od dnia dokonania zgłoszenia albo ustanowienia zarządu sukcesyjnego."},
         {30, "Miejsce składania:",
-         "Urząd, o którym mowa w art. 21 ust. 2 ustawy według miejsca zamieszkania podatnika (zmarłego podatnika), "
-         "zwany dalej"},
+         "Urząd, o którym mowa w art. 21 ust. 2 ustawy według miejsca zamieszkania podatnika (zmarłego podatnika), zwany dalej"},
         {25, "", "''urzędem''."},
     };
     k.y = 2380;

@@ -157,8 +157,7 @@ void RysujPit28_2(PageWriter& w, UstawieniaStron u) {
            QStringLiteral("Przychody po odliczeniach (po zaokrągleniu do pełnych złotych). Od kwot przychodów"));
     k.y -= 30;
     w.text({235, k.y}, 1695, 36,
-           QStringLiteral("uzyskanych według poszczególnych stawek należy odjąć kwoty przysługujących odliczeń według "
-                          "poszczególnych stawek ryczałtu z części E."));
+           QStringLiteral("uzyskanych według poszczególnych stawek należy odjąć kwoty przysługujących odliczeń według poszczególnych stawek ryczałtu z części E."));
     wierszeStawek(
         w, k,
         {QStringLiteral("Kwota"), QStringLiteral("przychodów"), QStringLiteral("po odliczeniach,"),

@@ -65,43 +65,30 @@ struct Przypis {
 void przypisy(PageWriter& w, double y) {
     const Przypis lista[] = {
         {"1)", 1830,
-         {"W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, należy wpisać identyfikator NIP "
-          "zmarłego przedsiębiorcy."}},
+         {"W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, należy wpisać identyfikator NIP zmarłego przedsiębiorcy."}},
         {"2)", 1830,
-         {"Przez urząd, do którego adresowane jest zeznanie rozumie sie urząd skarbowy, przy pomocy którego właściwy "
-          "dla podatnika naczelnik urzędu",
+         {"Przez urząd, do którego adresowane jest zeznanie rozumie sie urząd skarbowy, przy pomocy którego właściwy dla podatnika naczelnik urzędu",
           "skarbowego wykonuje swoje zadania."}},
         {"3)", 1830,
-         {"Zgodnie z art. 81 ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz.U. z 2018 r. poz. 800, z "
-          "późn. zm.)."}},
+         {"Zgodnie z art. 81 ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz.U. z 2018 r. poz. 800, z późn. zm.)."}},
         {"4)", 1830,
-         {"Przychody opodatkowane według stawki określonej na podstawie art. 17 ustawy należy wpisać w odpowiedniej "
-          "pozycji wiersza 6."}},
+         {"Przychody opodatkowane według stawki określonej na podstawie art. 17 ustawy należy wpisać w odpowiedniej pozycji wiersza 6."}},
         {"5)", 1830,
-         {"Wydatki na cele określone w art. 11 ustawy, podlegają odliczeniu od przychodu, jeżeli nie zostały "
-          "odliczone od dochodu",
-          "na podstawie przepisów ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz.U. z "
-          "2018 r. poz. 1509,",
+         {"Wydatki na cele określone w art. 11 ustawy, podlegają odliczeniu od przychodu, jeżeli nie zostały odliczone od dochodu",
+          "na podstawie przepisów ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz.U. z 2018 r. poz. 1509,",
           " z późn. zm.), zwanej dalej ''ustawą o podatku dochodowym''."}},
         {"6)", 1730,
-         {"Dotyczy składek na ubezpieczenia społeczne zapłaconych w innym niż Rzeczpospolita Polska państwie "
-          "członkowskim Unii Europejskiej lub w innym państwie",
-          "należącym do Europejskiego Obszaru Gospodarczego lub w Konfederacji Szwajcarskiej nieodliczonych od "
-          "dochodu (przychodu) albo podatku osiągniętego",
+         {"Dotyczy składek na ubezpieczenia społeczne zapłaconych w innym niż Rzeczpospolita Polska państwie członkowskim Unii Europejskiej lub w innym państwie",
+          "należącym do Europejskiego Obszaru Gospodarczego lub w Konfederacji Szwajcarskiej nieodliczonych od dochodu (przychodu) albo podatku osiągniętego",
           "w tym państwie, albo od podatku na podstawie art. 27b ust. 1 pkt 2 ustawy o podatku dochodowym."}},
         {"7)", 1730,
-         {"W celu obliczenia kwoty wydatków podlegającej odliczeniu od przychodów określonych przez organ podatkowy na "
-          "podstawie art. 17 ustawy i opodatkowanych",
-          "różnymi stawkami, należy w pierwszej kolejności kwotę z poz. 81 pomnożyć przez właściwe dla poszczególnych "
-          "przychodów udziały z poz. od 65 do 72,",
-          "a następnie obliczone w ten sposób wielkości zsumować. Kwoty wydatków podlegające odliczeniu od przychodów "
-          "opodatkowanych według poszczególnych",
+         {"W celu obliczenia kwoty wydatków podlegającej odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych",
+          "różnymi stawkami, należy w pierwszej kolejności kwotę z poz. 81 pomnożyć przez właściwe dla poszczególnych przychodów udziały z poz. od 65 do 72,",
+          "a następnie obliczone w ten sposób wielkości zsumować. Kwoty wydatków podlegające odliczeniu od przychodów opodatkowanych według poszczególnych",
           "stawek nie mogą przekroczyć kwot przychodów z odpowiednich poz. od 48 do 55."}},
         {"8)", 1730,
-         {"W celu obliczenia kwoty przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i "
-          "opodatkowanych różnymi stawkami - po odliczeniach,",
-          "należy w pierwszej kolejności kwoty przychodów wykazanych w poz. od 48 do 55 pomniejszyć o kwoty "
-          "przysługujących od tych przychodów odliczeń",
+         {"W celu obliczenia kwoty przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych różnymi stawkami - po odliczeniach,",
+          "należy w pierwszej kolejności kwoty przychodów wykazanych w poz. od 48 do 55 pomniejszyć o kwoty przysługujących od tych przychodów odliczeń",
           "i zaokrąglić je do pełnych złotych, a następnie obliczone w ten sposób wielkości zsumować."}},
     };
     for (const Przypis& p : lista) {
@@ -155,8 +142,7 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
            kLiczona);
     wiersz(w, k, 235, {{30, "Doliczenia do ryczałtu"}}, kWpisywana);
     wiersz(w, k, 235,
-           {{30, "Podatek zapłacony za granicą - zgodnie z art. 27 ust. 9 i 9a ustawy o podatku dochodowym w związku "
-                 "z "},
+           {{30, "Podatek zapłacony za granicą - zgodnie z art. 27 ust. 9 i 9a ustawy o podatku dochodowym w związku z "},
             {55, "art. 12 ust. 12 ustawy"}},
            kWpisywana);
     wiersz(w, k, 235,

@@ -89,12 +89,10 @@ void czescO(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 60}, 1745, 60, QStringLiteral("O. INFORMACJA O ZAŁĄCZONYCH FORMULARZACH"));
     k.y -= 60;
     w.text({235, k.y - 30}, 1695, 36,
-           QStringLiteral("W poz. od 144 do 148 i w poz. 152 należy podać liczbę dołączonych załączników. Poz. 149 i "
-                          "150 wypełniają podatnicy, którzy załącznik PIT/D"));
+           QStringLiteral("W poz. od 144 do 148 i w poz. 152 należy podać liczbę dołączonych załączników. Poz. 149 i 150 wypełniają podatnicy, którzy załącznik PIT/D"));
     k.y -= 25;
     w.text({235, k.y - 30}, 1695, 36,
-           QStringLiteral("dołączyli do innego niż składane zeznanie. Jeśli w poz. 149 zaznaczono kwadrat nr 2, należy "
-                          "również wypełnić poz. 151."));
+           QStringLiteral("dołączyli do innego niż składane zeznanie. Jeśli w poz. 149 zaznaczono kwadrat nr 2, należy również wypełnić poz. 151."));
     k.y -= 30;
 
     liczbyZalacznikow(w, k,
@@ -117,8 +115,7 @@ void czescQ(PageWriter& w, PageCursor& k) {
     k.y -= 80;
     const int zarzadca = k.position;
     w.positionBox({235, k.y - 80}, {1695, 80},
-                  k.caption(QStringLiteral(". Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby "
-                                           "uprawnionej do podpisania zeznania w imieniu przedsiębiorstwa w spadku")));
+                  k.caption(QStringLiteral(". Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby uprawnionej do podpisania zeznania w imieniu przedsiębiorstwa w spadku")));
     w.field(k, {{255, k.y - 75}, {1655, 50}, {245, k.y - 75}, {1675, 50}},
             {.typ = 0, .dl = 400, .editable = true, .recordPosition = zarzadca});
     k.y -= 80;
@@ -154,58 +151,40 @@ void objasnienia(PageWriter& w, double y) {
     y -= 30;
     noty(w, y,
          {{"9)",
-           {"W celu obliczenia kwoty ryczałtu od przychodów określonych przez organ podatkowy na podstawie art. 17 "
-            "ustawy i opodatkowanych różnymi stawkami",
-            "należy w pierwszej kolejności kwoty przychodów wykazanych w poz. od 48 do 55 pomniejszyć o kwoty "
-            "przysługujących odliczeń, zaokrąglić je do",
-            "pełnych złotych i obliczyć - według właściwych stawek - ryczałt od tych przychodów, a następnie obliczone "
-            "w ten sposób wielkości zsumować."}},
+           {"W celu obliczenia kwoty ryczałtu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych różnymi stawkami",
+            "należy w pierwszej kolejności kwoty przychodów wykazanych w poz. od 48 do 55 pomniejszyć o kwoty przysługujących odliczeń, zaokrąglić je do",
+            "pełnych złotych i obliczyć - według właściwych stawek - ryczałt od tych przychodów, a następnie obliczone w ten sposób wielkości zsumować."}},
           {"10)",
-           {"Dokonanie odliczeń od ryczałtu jest możliwe, jeśli z tych samych tytułów podatnik nie dokonywał odliczeń "
-            "od podatku na podstawie przepisów ustawy ",
+           {"Dokonanie odliczeń od ryczałtu jest możliwe, jeśli z tych samych tytułów podatnik nie dokonywał odliczeń od podatku na podstawie przepisów ustawy ",
             "o podatku dochodowym."}},
           {"11)",
-           {"Dotyczy składki na ubezpieczenie zdrowotne zapłaconej w innym niż Rzeczpospolita Polska państwie "
-            "członkowskim Unii Europejskiej lub w innym państwie",
-            "należącym do Europejskiego Obszaru Gospodarczego lub w Konfederacji Szwajcarskiej pod warunkiem, ze nie "
-            "została odliczona od dochodu (przychodu)",
-            "albo podatku w tym państwie, albo nie została odliczona na podstawie art. 26 ust. 1 pkt 2a ustawy o "
-            "podatku dochodowym."}},
+           {"Dotyczy składki na ubezpieczenie zdrowotne zapłaconej w innym niż Rzeczpospolita Polska państwie członkowskim Unii Europejskiej lub w innym państwie",
+            "należącym do Europejskiego Obszaru Gospodarczego lub w Konfederacji Szwajcarskiej pod warunkiem, ze nie została odliczona od dochodu (przychodu)",
+            "albo podatku w tym państwie, albo nie została odliczona na podstawie art. 26 ust. 1 pkt 2a ustawy o podatku dochodowym."}},
           {"12)",
-           {"Należy podać rok podatkowy, w którym podatnik korzystał ze zwolnienia, o którym mowa w art. 21 ust. 6-13 "
-            "ustawy."}},
+           {"Należy podać rok podatkowy, w którym podatnik korzystał ze zwolnienia, o którym mowa w art. 21 ust. 6-13 ustawy."}},
           {"13)",
-           {"Jeżeli w poz. 122 podatnik zaznaczył kwadrat nr 1, nie wypełnia części K i L. Jeżeli w poz. 122 "
-            "podatnik zaznaczył kwadrat nr 2, w częściach",
-            "K i L nie wykazuje ryczałtu w części przypadającej na przychody z pozarolniczej działalności "
-            "gospodarczej, dla których wybrano zwolnienie,",
+           {"Jeżeli w poz. 122 podatnik zaznaczył kwadrat nr 1, nie wypełnia części K i L. Jeżeli w poz. 122 podatnik zaznaczył kwadrat nr 2, w częściach",
+            "K i L nie wykazuje ryczałtu w części przypadającej na przychody z pozarolniczej działalności gospodarczej, dla których wybrano zwolnienie,",
             "określone w art. 21 ust. 6-13 ustawy."}}});
     tytul(w, y, QStringLiteral("Objaśnienia"));
     noty(w, y,
          {{"1.",
-           {"Załącznik PIT-28/A wypełnia podatnik uzyskujący przychody z działalności prowadzonej na własne nazwisko "
-            "oraz z najmu, podnajmu, dzierżawy,",
-            "poddzierżawy lub innych umów o podobnym charakterze oraz ze sprzedaży przetworzonych produktów roślinnych "
-            "i zwierzęcych."}},
+           {"Załącznik PIT-28/A wypełnia podatnik uzyskujący przychody z działalności prowadzonej na własne nazwisko oraz z najmu, podnajmu, dzierżawy,",
+            "poddzierżawy lub innych umów o podobnym charakterze oraz ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych."}},
           {"2.",
-           {"Załącznik PIT-28/B wypełnia podatnik uzyskujący przychody z działalności prowadzonej w formie spółki "
-            "(spółek) osób fizycznych."}},
+           {"Załącznik PIT-28/B wypełnia podatnik uzyskujący przychody z działalności prowadzonej w formie spółki (spółek) osób fizycznych."}},
           {"3.",
-           {"Jeżeli podatnik uzyskuje przychody z działalności prowadzonej na własne nazwisko oraz z najmu, podnajmu, "
-            "dzierżawy, poddzierżawy lub innych umów",
-            "o podobnym charakterze oraz ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych i w formie "
-            "spółki (spółek) osób fizycznych, wypełnia",
+           {"Jeżeli podatnik uzyskuje przychody z działalności prowadzonej na własne nazwisko oraz z najmu, podnajmu, dzierżawy, poddzierżawy lub innych umów",
+            "o podobnym charakterze oraz ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych i w formie spółki (spółek) osób fizycznych, wypełnia",
             "załącznik PIT-28/A i PIT-28/B."}}});
     tytul(w, y, QStringLiteral("Pouczenie"));
     noty(w, y,
          {{"",
-           {"W przypadkach niewpłacenia w obowiązujących terminach należności wynikających z poz. 124 i 126-136 lub "
-            "wpłacenia ich w niepełnej wysokości,",
-            "niniejsze zeznanie stanowi podstawę do wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z "
-            "dnia 17 czerwca 1966 r. o postępowaniu",
+           {"W przypadkach niewpłacenia w obowiązujących terminach należności wynikających z poz. 124 i 126-136 lub wpłacenia ich w niepełnej wysokości,",
+            "niniejsze zeznanie stanowi podstawę do wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu",
             "egzekucyjnym w administracji.",
-            "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi "
-            "odpowiedzialność przewidziana w Kodeksie",
+            "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie",
             "karnym skarbowym."}}});
 }
 

@@ -174,23 +174,19 @@ void RysujPit28(PageWriter& w, UstawieniaStron u) {
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
 
     w.text({175, 2350}, 1755, 36,
-           QStringLiteral("Formularz przeznaczony jest dla osób fizycznych, osiągających przychody objęte ryczałtem od "
-                          "przychodów ewidencjonowanych,m zwanych dalej \"ryczałtem\"."));
+           QStringLiteral("Formularz przeznaczony jest dla osób fizycznych, osiągających przychody objęte ryczałtem od przychodów ewidencjonowanych,m zwanych dalej \"ryczałtem\"."));
     w.line({165, 2350}, {1930, 2350});
     w.text({175, 2310}, 225, 36, QStringLiteral("Podstawa prawna:"));
     w.text({400, 2310}, 1530, 36,
-           QStringLiteral("Art. 21 ust. 2 pkt 2 ustawy z dnia 20 listopada 1998 r. o zryczałtowanym podatku "
-                          "dochodowym od niektórych przychodów"));
+           QStringLiteral("Art. 21 ust. 2 pkt 2 ustawy z dnia 20 listopada 1998 r. o zryczałtowanym podatku dochodowym od niektórych przychodów"));
     w.text({400, 2280}, 1530, 36,
-           QStringLiteral("osiąganych przez osoby fizyczne (Dz. U. z 2019 r. poz. 43 z późn. zm.), zwanej dalej "
-                          "\"ustawą\"."));
+           QStringLiteral("osiąganych przez osoby fizyczne (Dz. U. z 2019 r. poz. 43 z późn. zm.), zwanej dalej \"ustawą\"."));
     w.text({175, 2250}, 225, 36, QStringLiteral("Termin składania:"));
     w.text({400, 2250}, 1530, 36,
            QStringLiteral("Od dnia 15 lutego do końca lutego roku następującego po roku podatkowym.,"));
     w.text({175, 2220}, 225, 36, QStringLiteral("Miejsce składania:"));
     w.text({400, 2220}, 1530, 36,
-           QStringLiteral("Urząd, o którym mowa w art. 21 ust. 2 ustawy, według miejsca zamieszkania podatnika, "
-                          "będącego osobą fizyczną, zwany"));
+           QStringLiteral("Urząd, o którym mowa w art. 21 ust. 2 ustawy, według miejsca zamieszkania podatnika, będącego osobą fizyczną, zwany"));
     w.text({400, 2195}, 1530, 36, QStringLiteral("dalej \"urzędem\"."));
 
     k.y = 2190;

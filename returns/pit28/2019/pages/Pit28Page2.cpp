@@ -160,8 +160,7 @@ void RysujPit28_2(PageWriter& w, UstawieniaStron u) {
            QStringLiteral("Przychody po odliczeniach (po zaokrągleniu do pełnych złotych). Od kwot przychodów"));
     k.y -= 30;
     w.text({235, k.y}, 1435, 36,
-           QStringLiteral("uzyskanych według poszczególnych stawek należy odjąć kwoty przysługujących odliczeń według "
-                          "poszczególnych stawek ryczałtu z części E."));
+           QStringLiteral("uzyskanych według poszczególnych stawek należy odjąć kwoty przysługujących odliczeń według poszczególnych stawek ryczałtu z części E."));
     w.text({1680, k.y}, 230, 36, QStringLiteral("     zł"), Align::Right);
     wierszeStawek(w, k, stawki, int(stawki.size()),
                   {QStringLiteral("Kwota"), QStringLiteral("przychodów"), QStringLiteral("po odliczeniach,"),

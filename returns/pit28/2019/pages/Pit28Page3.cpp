@@ -53,29 +53,21 @@ struct Przypis3 {
 void przypisy3(PageWriter& w, PageCursor& k) {
     const Przypis3 przypisy[] = {
         {"1)", 1730,
-         {"Przez urząd, do którego jest adresowane zeznanie rozumie się urząd skarbowy, przy pomocy którego właściwy "
-          "dla podatnika naczelnik urzędu",
+         {"Przez urząd, do którego jest adresowane zeznanie rozumie się urząd skarbowy, przy pomocy którego właściwy dla podatnika naczelnik urzędu",
           "skarbowego wykonuje swoje zadania."}},
         {"2)", 1730,
-         {"Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - Ordynacja "
-          "podatkowa (Dz. U. z 2019 r. poz. 900, z późń. zm.)."}},
+         {"Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz. U. z 2019 r. poz. 900, z późń. zm.)."}},
         {"3)", 1730,
-         {"W przypadku zaznaczenia w poz. 6a kwadratu nr 2 korektę składa się wraz z uzasadnieniem przyczyn złożenia "
-          "korekty."}},
+         {"W przypadku zaznaczenia w poz. 6a kwadratu nr 2 korektę składa się wraz z uzasadnieniem przyczyn złożenia korekty."}},
         {"4)", 1730,
-         {"Przychody opodatkowane według stawki określonej na podstawie art. 17 ustawy należy wpisać w odpowiedniej "
-          "pozycji wiersza 6."}},
+         {"Przychody opodatkowane według stawki określonej na podstawie art. 17 ustawy należy wpisać w odpowiedniej pozycji wiersza 6."}},
         {"5)", 1730,
-         {"Wydatki na cele określone w art. 11 ustawy, podlegają odliczeniu od przychodu, jeżeli nie zostały "
-          "odliczone od dochodu",
-          "na podstawie przepisów ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz.U. z "
-          "2019 r. poz. 1387,",
+         {"Wydatki na cele określone w art. 11 ustawy, podlegają odliczeniu od przychodu, jeżeli nie zostały odliczone od dochodu",
+          "na podstawie przepisów ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz.U. z 2019 r. poz. 1387,",
           "z późn. zm.), zwanej dalej \"ustawą o podatku dochodowym\"."}},
         {"6)", 1730,
-         {"Dotyczy składek na ubezpieczenie społeczne zapłaconych w innym niż Rzeczpospolita Polska państwie "
-          "członkowskim Unii Europejskiej lub w innym państwie",
-          "należącym do Europejskiego Obszaru Gospodarczego lub w Konfederacji Szwajcarskiej nieodliczonych od "
-          "dochodu (przychodu) albo podatku osiągniętego",
+         {"Dotyczy składek na ubezpieczenie społeczne zapłaconych w innym niż Rzeczpospolita Polska państwie członkowskim Unii Europejskiej lub w innym państwie",
+          "należącym do Europejskiego Obszaru Gospodarczego lub w Konfederacji Szwajcarskiej nieodliczonych od dochodu (przychodu) albo podatku osiągniętego",
           "w tym państwie, albo od podatku na podstawie art. 27b ust. 1 pkt 2 ustawy o podatku dochodowym."}},
     };
     k.y -= 60;
@@ -127,8 +119,7 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
     wiersz3(w, k, 235, {{30, "Ryczałt"}, {80, "Suma kwot z poz. od 100 do 108."}}, kLiczona);
     wiersz3(w, k, 235, {{30, "Doliczenia do ryczałtu"}}, kWpisywana);
     wiersz3(w, k, 235,
-            {{30, "Podatek zapłacony za granicą - zgodnie z art. 27 ust. 9 i 9a ustawy o podatku dochodowym w "
-                  "związku z "},
+            {{30, "Podatek zapłacony za granicą - zgodnie z art. 27 ust. 9 i 9a ustawy o podatku dochodowym w związku z "},
              {55, "art. 12 ust. 12 ustawy"}},
             kWpisywana);
     wiersz3(w, k, 235, {{30, "Ryczałt"}, {80, "Od sumy kwot z poz. 109 i 110 należy odjąć kwotę z poz. 111."}},
@@ -141,8 +132,7 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
              {80, "Odliczana kwota nie może przekroczyć kwoty ryczałtu z poz. 112."}},
             kWpisywana);
     wiersz3(w, k, 265,
-            {{30, "w tym składka, o której mowa w art. 27b ust. 1 pkt 2 ustawy o podatku dochodowym w związku z "
-                  "art. 13"},
+            {{30, "w tym składka, o której mowa w art. 27b ust. 1 pkt 2 ustawy o podatku dochodowym w związku z art. 13"},
              {55, "ustawy 11)"}},
             kWpisywana);
     wiersz3(w, k, 235,
@@ -178,8 +168,7 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
     w.text({1680, k.y - 60}, 230, 36, QStringLiteral("     zł"), Align::Right);
     k.y -= 60;
     wiersz3(w, k, 275,
-            {{30, "Kwota wpłaconego ryczałtu za miesiące od stycznia do listopada roku podatkowego lub za I, II i "
-                  "III"},
+            {{30, "Kwota wpłaconego ryczałtu za miesiące od stycznia do listopada roku podatkowego lub za I, II i III"},
              {55, "kwartał roku podatkowego"}},
             {.typ = 1, .editable = true});
     wiersz3(w, k, 235,
@@ -212,8 +201,7 @@ void wierszDwudziestuProcent(PageWriter& w, PageCursor& k) {
 void wyborZwolnienia(PageWriter& w, PageCursor& k) {
     const int zwolnienie = k.position;
     w.positionBox({235, k.y - 80}, {1695, 80},
-                  k.caption(QStringLiteral(". Podatnik korzysta ze zwolnienia w roku podatkowym wykazanym w poz. 4 "
-                                           "(zaznaczyć właściwy kwadrat):")));
+                  k.caption(QStringLiteral(". Podatnik korzysta ze zwolnienia w roku podatkowym wykazanym w poz. 4 (zaznaczyć właściwy kwadrat):")));
     w.text({500, k.y - 75}, 0, 36, QStringLiteral("1. tak, od całości przychodów"));
     w.text({950, k.y - 75}, 0, 36, QStringLiteral("2. tak, od części przychodów"));
     w.text({1400, k.y - 75}, 0, 36, QStringLiteral("3. nie"));

@@ -86,12 +86,10 @@ void czescO(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("O. INFORMACJA O ZAŁĄCZONYCH FORMULARZACH"));
     k.y -= 60;
     w.text({235, k.y - 30}, 1695, 36,
-           QStringLiteral("W poz. od 143 do 146 i w poz. 150 należy podać liczbę dołączonych załączników. Poz. 147 i "
-                          "148 wypełniają podatnicy, którzy załącznik PIT/D"));
+           QStringLiteral("W poz. od 143 do 146 i w poz. 150 należy podać liczbę dołączonych załączników. Poz. 147 i 148 wypełniają podatnicy, którzy załącznik PIT/D"));
     k.y -= 25;
     w.text({235, k.y - 30}, 1695, 36,
-           QStringLiteral("dołączyli do innego niż składane zeznanie. Jeśli w poz. 147 zaznaczono kwadrat nr 2, należy "
-                          "również wypełnić poz. 149."));
+           QStringLiteral("dołączyli do innego niż składane zeznanie. Jeśli w poz. 147 zaznaczono kwadrat nr 2, należy również wypełnić poz. 149."));
     k.y -= 30;
 
     liczbyZalacznikow(w, k,
@@ -111,8 +109,7 @@ void czescQ(PageWriter& w, PageCursor& k) {
     w.text({295, k.y - 75}, 1745, 36,
            QStringLiteral("1. podatnik wybrał kwartalny sposób ryczałtu na podstawie art. 21 ust. 1a ustawy"));
     w.text({295, k.y - 120}, 1745, 36,
-           QStringLiteral("2. podatnik wybrał metodę ustalania daty powstania przychodów na podstawie art. 14 ust. 1j "
-                          "ustawy o podatku dochodowym"));
+           QStringLiteral("2. podatnik wybrał metodę ustalania daty powstania przychodów na podstawie art. 14 ust. 1j ustawy o podatku dochodowym"));
     w.field(k, {{265, k.y - 60}, {20, 20}, {245, k.y - 75}, {1675, 50}},
             {.typ = 22, .dl = 1, .editable = true, .recordPosition = info, .recordSub = 1});
     w.field(k, {{265, k.y - 105}, {20, 20}, {245, k.y - 120}, {1675, 50}},
@@ -123,17 +120,14 @@ void czescQ(PageWriter& w, PageCursor& k) {
 void czescR(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 55}, 1745, 55, QStringLiteral("R. RACHUNEK OSOBISTY WŁAŚCIWY DO ZWROTU NADPŁATY"));
     w.text({235, k.y - 75}, 1695, 36,
-           QStringLiteral("Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub w "
-                          "spółdzielczej kasie oszczędnościowo-kredytowej (SKOK),"));
+           QStringLiteral("Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub w spółdzielczej kasie oszczędnościowo-kredytowej (SKOK),"));
     w.text({235, k.y - 100}, 1695, 36,
-           QStringLiteral("inny niż związany z prowadzoną działalnością gospodarczą, na który ma nastąpić jej zwrot. "
-                          "Podaje się rachunek, którego posiadaczem"));
+           QStringLiteral("inny niż związany z prowadzoną działalnością gospodarczą, na który ma nastąpić jej zwrot. Podaje się rachunek, którego posiadaczem"));
     w.text({235, k.y - 125}, 1695, 36, QStringLiteral("(współposiadaczem) jest podatnik."));
     k.y -= 125;
     sections::wierszRachunku(
         w, k,
-        QStringLiteral(". Posiadacz rachunku (należy wskazać imię i nazwisko posiadacza, a w przyp., gdy jest to rk "
-                       "wspólny - imiona i nazwiska wszyst. współposiadaczy)"));
+        QStringLiteral(". Posiadacz rachunku (należy wskazać imię i nazwisko posiadacza, a w przyp., gdy jest to rk wspólny - imiona i nazwiska wszyst. współposiadaczy)"));
     sections::wierszRachunku(
         w, k,
         QStringLiteral(". Kraj siedziby banku (oddziału) (uzupełnić wyłącznie, gdy wskazano rachunek zagraniczny)"));

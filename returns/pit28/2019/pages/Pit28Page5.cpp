@@ -19,56 +19,38 @@ struct Objasnienie {
 
 const Objasnienie kObjasnienia[] = {
     {"7)",
-     {"W celu obliczenia kwoty wydatków podlegającej odliczeniu od przychodów określonych przez organ podatkowy na "
-      "podstawie art. 17 ustawy i opodatkowanych",
-      "różnymi stawkami, należy w pierwszej kolejności kwotę z poz. 80 pomnożyć przez właściwe dla poszczególnych "
-      "przychodów udziały z poz. od 64 do 71,",
-      "a następnie obliczone w ten sposób wielkości zsumować. Kwoty wydatków podlegające odliczeniu od przychodów "
-      "opodatkowanych według poszczególnych",
+     {"W celu obliczenia kwoty wydatków podlegającej odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych",
+      "różnymi stawkami, należy w pierwszej kolejności kwotę z poz. 80 pomnożyć przez właściwe dla poszczególnych przychodów udziały z poz. od 64 do 71,",
+      "a następnie obliczone w ten sposób wielkości zsumować. Kwoty wydatków podlegające odliczeniu od przychodów opodatkowanych według poszczególnych",
       "stawek nie mogą przekroczyć kwot przychodów z odpowiednich poz. od 47 do 54."}},
     {"8)",
-     {"W celu obliczenia kwoty przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i "
-      "opodatkowanych różnymi stawkami - po odliczeniach,",
-      "należy w pierwszej kolejności kwoty przychodów wykazanych w poz. od 47 do 54 pomniejszyć o kwoty "
-      "przysługujących od tych przychodów odliczeń",
+     {"W celu obliczenia kwoty przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych różnymi stawkami - po odliczeniach,",
+      "należy w pierwszej kolejności kwoty przychodów wykazanych w poz. od 47 do 54 pomniejszyć o kwoty przysługujących od tych przychodów odliczeń",
       "i zaokrąglić je do pełnych złotych, a następnie obliczone w ten sposób wielkości zsumować."}},
     {"9)",
-     {"W celu obliczenia kwoty ryczałtu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy "
-      "i opodatkowanych różnymi stawkami",
-      "należy w pierwszej kolejności kwoty przychodów wykazanych w poz. od 47 do 54 pomniejszyć o kwoty "
-      "przysługujących odliczeń, zaokrąglić je do",
-      "pełnych złotych i obliczyć - według właściwych stawek - ryczałt od tych przychodów, a następnie obliczone w "
-      "ten sposób wielkości zsumować."}},
+     {"W celu obliczenia kwoty ryczałtu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych różnymi stawkami",
+      "należy w pierwszej kolejności kwoty przychodów wykazanych w poz. od 47 do 54 pomniejszyć o kwoty przysługujących odliczeń, zaokrąglić je do",
+      "pełnych złotych i obliczyć - według właściwych stawek - ryczałt od tych przychodów, a następnie obliczone w ten sposób wielkości zsumować."}},
     {"10)",
-     {"Dokonanie odliczeń od ryczałtu jest możliwe, jeśli z tych samych tytułów podatnik nie dokonywał odliczeń od "
-      "podatku na podstawie przepisów ustawy ",
+     {"Dokonanie odliczeń od ryczałtu jest możliwe, jeśli z tych samych tytułów podatnik nie dokonywał odliczeń od podatku na podstawie przepisów ustawy ",
       "o podatku dochodowym."}},
     {"11)",
-     {"Dotyczy składki na ubezpieczenie zdrowotne zapłaconej w innym niż Rzeczpospolita Polska państwie członkowskim "
-      "Unii Europejskiej lub w innym państwie ",
-      "należącym do Europejskiego Obszaru Gospodarczego lub w Konfederacji Szwajcarskiej pod warunkiem, ze nie "
-      "została odliczona od dochodu (przychodu)",
-      "albo podatku w tym państwie, albo nie została odliczona na podstawie art. 26 ust. 1 pkt 2a ustawy o podatku "
-      "dochodowym."}},
+     {"Dotyczy składki na ubezpieczenie zdrowotne zapłaconej w innym niż Rzeczpospolita Polska państwie członkowskim Unii Europejskiej lub w innym państwie ",
+      "należącym do Europejskiego Obszaru Gospodarczego lub w Konfederacji Szwajcarskiej pod warunkiem, ze nie została odliczona od dochodu (przychodu)",
+      "albo podatku w tym państwie, albo nie została odliczona na podstawie art. 26 ust. 1 pkt 2a ustawy o podatku dochodowym."}},
     {"12)",
-     {"Należy podać rok podatkowy, w którym podatnik korzystał ze zwolnienia, o którym mowa w art. 21 ust. 6-13 "
-      "ustawy."}},
+     {"Należy podać rok podatkowy, w którym podatnik korzystał ze zwolnienia, o którym mowa w art. 21 ust. 6-13 ustawy."}},
     {"13)",
-     {"Jeżeli w poz. 121 podatnik zaznaczył kwadrat nr 1, nie wypełnia części K i L. Jeżeli w poz. 121 podatnik "
-      "zaznaczył kwadrat nr 2, w częściach",
-      "K i L nie wykazuje ryczałtu w części przypadającej na przychody z pozarolniczej działalności gospodarczej, dla "
-      "których wybrano zwolnienie,",
+     {"Jeżeli w poz. 121 podatnik zaznaczył kwadrat nr 1, nie wypełnia części K i L. Jeżeli w poz. 121 podatnik zaznaczył kwadrat nr 2, w częściach",
+      "K i L nie wykazuje ryczałtu w części przypadającej na przychody z pozarolniczej działalności gospodarczej, dla których wybrano zwolnienie,",
       "określone w art. 21 ust. 6-13 ustawy."}},
 };
 
 const char* const kPouczenia[] = {
-    "W przypadkach niewpłacenia w obowiązujących terminach należności wynikających z poz. 123 i 125-135 lub wpłacenia "
-    "ich w niepełnej wysokości,",
-    "niniejsze zeznanie stanowi podstawę do wystawienia tytułu wykonawczego, zgodnie z art. 3a § 1 pkt ustawy z dnia "
-    "17 czerwca 1966 r. o postępowaniu",
+    "W przypadkach niewpłacenia w obowiązujących terminach należności wynikających z poz. 123 i 125-135 lub wpłacenia ich w niepełnej wysokości,",
+    "niniejsze zeznanie stanowi podstawę do wystawienia tytułu wykonawczego, zgodnie z art. 3a § 1 pkt ustawy z dnia 17 czerwca 1966 r. o postępowaniu",
     "egzekucyjnym w administracji. (Dz. U. z 2019 r. poz. 1438, z późń. zm.).",
-    "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność "
-    "przewidziana w Kodeksie karnym skarbowym.",
+    "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.",
 };
 
 } // namespace

@@ -17,8 +17,7 @@ namespace {
 
 constexpr int kWersja = 15;
 // The banner's first line as this form words it (no comma after its last word).
-constexpr const char* kBaner = "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, "
-                               "KOMPUTEROWO LUB RĘCZNIE, DUŻYMI";
+constexpr const char* kBaner = "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIAĆ NA MASZYNIE, KOMPUTEROWO LUB RĘCZNIE, DUŻYMI";
 const QString kNaglowekBloku = QStringLiteral(". DANE DOTYCZĄCE SPÓŁKI I DANE DOTYCZĄCE PRZYCHODÓW SPÓŁKI");
 
 } // namespace
@@ -52,8 +51,7 @@ void RysujPit28B2018(PageWriter& w, zeznania::UstawieniaStron u) {
 
     w.text({165, 920}, 1175, 36, QStringLiteral("*)"));
     w.text({200, 920}, 1730, 36,
-           QStringLiteral("Przychody opodatkowane według stawki określonej na podstawie art. 17 ustawy należy wpisać w "
-                          "odpowiedniej pozycji wiersza 2."));
+           QStringLiteral("Przychody opodatkowane według stawki określonej na podstawie art. 17 ustawy należy wpisać w odpowiedniej pozycji wiersza 2."));
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-28/B"), kWersja, 1, kStron);
 }
 
@@ -72,12 +70,9 @@ void RysujPit28B2018_2(PageWriter& w, zeznania::UstawieniaStron u) {
     w.text({235, k.y - 40}, 1685, 46, QStringLiteral("FIZYCZNYCH OPODATKOWANE WEDŁUG POSZCZEGÓLNYCH STAWEK"));
     k.y -= 45;
     const char* const instrukcja[] = {
-        "Kwoty wynikające z części C.3 należy przenieść odpowiednio do części C zeznania PIT-28 lub PIT-28S. Jeżeli "
-        "podatnik wraz",
-        "z zeznaniem PIT-28 lub PIT-28S składa PIT-28/B i PIT-28/A, przychody wykazane w wierszu 2 załącznika "
-        "PIT-28/B należy - przed",
-        "przeniesieniem do części C zeznania PIT-28 lub PIT-28S - zsumować z odpowiednimi przychodami opodatkowanymi "
-        "według tych samych",
+        "Kwoty wynikające z części C.3 należy przenieść odpowiednio do części C zeznania PIT-28 lub PIT-28S. Jeżeli podatnik wraz",
+        "z zeznaniem PIT-28 lub PIT-28S składa PIT-28/B i PIT-28/A, przychody wykazane w wierszu 2 załącznika PIT-28/B należy - przed",
+        "przeniesieniem do części C zeznania PIT-28 lub PIT-28S - zsumować z odpowiednimi przychodami opodatkowanymi według tych samych",
         "stawek i wykazanymi w wierszu 4 załącznika PIT-28/A."};
     for (int i = 0; i < 4; ++i) {
         w.text({235, k.y - 30}, 1685, 36, QString::fromUtf8(instrukcja[i]));

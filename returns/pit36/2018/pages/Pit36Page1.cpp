@@ -78,16 +78,13 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
 
     tytul(w);
     w.text({175, 2480}, 0, 36,
-           QStringLiteral("*) Niepotrzebne skreślić. PIT-36 składa podatnik będący osobą fizyczną, PIT-36S składa "
-                          "podatnik będący przedsiębiorstwem w spadku."));
+           QStringLiteral("*) Niepotrzebne skreślić. PIT-36 składa podatnik będący osobą fizyczną, PIT-36S składa podatnik będący przedsiębiorstwem w spadku."));
     w.shade({165, 2020}, {1930, 2480}, okno.FormKolor);
     w.text({400, 2445}, 1530, 36,
-           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
-                          "informacyjną dostępną w urzędach."),
+           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną w urzędach."),
            Align::Centre);
     w.text({400, 2420}, 1530, 36,
-           QStringLiteral("Pola oznaczone kolorem zielonym wypełniają wyłącznie podatnicy, którzy uzyskiwali "
-                          "przychody z pozarolniczej działalności gospodarczej"),
+           QStringLiteral("Pola oznaczone kolorem zielonym wypełniają wyłącznie podatnicy, którzy uzyskiwali przychody z pozarolniczej działalności gospodarczej"),
            Align::Centre);
     w.text({400, 2395}, 1530, 36, QStringLiteral("lub z działów specjalnych produkcji rolnej."), Align::Centre);
     w.text({490, 2290}, 0, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI"));
@@ -99,11 +96,9 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
     w.field(k, {{920, 2165}, {260, 50}, {910, 2165}, {380, 50}},
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
     w.text({175, 2080}, 1745, 36,
-           QStringLiteral("Formularz przeznaczony jest dla podatników, do których ma zastosowanie art. 45 ust. 1 "
-                          "ustawy z dnia 26 lipca 1991 r. o podatku dochodowym"));
+           QStringLiteral("Formularz przeznaczony jest dla podatników, do których ma zastosowanie art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym"));
     w.text({175, 2050}, 1745, 36,
-           QStringLiteral("od osób fizycznych (Dz.U. z 2018 r. poz. 1509, z późn. zm.), zwanej dalej ''ustawą'', a "
-                          "osiągnięte przez nich dochody (poniesione straty)"));
+           QStringLiteral("od osób fizycznych (Dz.U. z 2018 r. poz. 1509, z późn. zm.), zwanej dalej ''ustawą'', a osiągnięte przez nich dochody (poniesione straty)"));
     w.text({175, 2020}, 1745, 36,
            QStringLiteral("oraz dokonywane odliczenia nie mieszczą się w zakresie zeznania PIT-37."));
 
@@ -144,11 +139,9 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
     w.field(k, {{1127, 1720}, {20, 20}, {1057, 1723}, {800, 30}},
             {.typ = 22, .dl = 1, .editable = u.wspolnie, .recordPosition = malzonek});
     w.text({175, 1670}, 1745, 36,
-           QStringLiteral("Zaznaczenie odpowiednich kwadratów oraz złożenie podpisu(ów) w części U traktuje się na "
-                          "równi ze złożeniem wniosku o zastosowanie wskazanego"));
+           QStringLiteral("Zaznaczenie odpowiednich kwadratów oraz złożenie podpisu(ów) w części U traktuje się na równi ze złożeniem wniosku o zastosowanie wskazanego"));
     w.text({175, 1645}, 1745, 36,
-           QStringLiteral("sposobu opodatkowania. Kwadrat w poz. 7 lub 8 zaznacza się łącznie z kwadratem 1, 2, 3 "
-                          "albo 4 w poz. 6."));
+           QStringLiteral("sposobu opodatkowania. Kwadrat w poz. 7 lub 8 zaznacza się łącznie z kwadratem 1, 2, 3 albo 4 w poz. 6."));
 
     // Part A: the office (its wizard on the field) and the purpose.
     k.y = 1640;
@@ -174,14 +167,11 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     w.text({175, 1340}, 1745, 60, QStringLiteral("B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));
     w.text({225, 1310}, 1700, 36,
-           QStringLiteral("Poz. 27-36 można nie wypełniać, jeżeli w poz. 6 zaznaczono kwadrat nr 2 i adres "
-                          "zamieszkania małżonka jest taki jak w części B.1.; poz. 27-36 "));
+           QStringLiteral("Poz. 27-36 można nie wypełniać, jeżeli w poz. 6 zaznaczono kwadrat nr 2 i adres zamieszkania małżonka jest taki jak w części B.1.; poz. 27-36 "));
     w.text({225, 1280}, 1700, 36,
-           QStringLiteral("nie wypełnia się jeżeli w poz. 6 zaznaczono kwadrat nr 3. W przypadku przedsiębiorstwa w "
-                          "spadku wpisuje się nazwisko, pierwsze imię"));
+           QStringLiteral("nie wypełnia się jeżeli w poz. 6 zaznaczono kwadrat nr 3. W przypadku przedsiębiorstwa w spadku wpisuje się nazwisko, pierwsze imię"));
     w.text({225, 1250}, 1700, 36,
-           QStringLiteral("i datę urodzenia zmarłego przedsiębiorcy i nie wypełnia się poz. od 14 do 23. Dane te "
-                          "wpisuje się również w składanych załącznikach do zeznania."));
+           QStringLiteral("i datę urodzenia zmarłego przedsiębiorcy i nie wypełnia się poz. od 14 do 23. Dane te wpisuje się również w składanych załącznikach do zeznania."));
     k.y = 1250;
     const QString podtytuly[] = {QStringLiteral("B.1. DANE PODATNIKA"), QStringLiteral("B.2. DANE MAŁŻONKA")};
     bool edytowalne = true;
@@ -195,15 +185,12 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
 
     przypisy(w, k, {
         {30, "1)",
-         "W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, należy wpisać identyfikator "
-         "podatkowy NIP zmarłego przedsiębiorcy."},
+         "W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, należy wpisać identyfikator podatkowy NIP zmarłego przedsiębiorcy."},
         {35, "2)",
-         "Przez urząd, do którego adresowane jest zeznanie rozumie sie urząd skarbowy, przy pomocy którego właściwy "
-         "dla podatnika naczelnik urzędu skarbowego"},
+         "Przez urząd, do którego adresowane jest zeznanie rozumie sie urząd skarbowy, przy pomocy którego właściwy dla podatnika naczelnik urzędu skarbowego"},
         {30, "", "wykonuje swoje zadania."},
         {35, "3)",
-         "Zgodnie z art. 81 ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz.U. z 2018 r., poz. 800, z "
-         "późn. zm.)."},
+         "Zgodnie z art. 81 ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz.U. z 2018 r., poz. 800, z późn. zm.)."},
     });
     sections::NUMERSTRONY(w, u.styl(), kKodFormularza, kWariant, 1, kStron);
 }

@@ -24,17 +24,13 @@ QList<OswiadczenieC> czescC2018() {
     return {
         {{QStringLiteral("uzyskiwał przychody wyłącznie z emerytury - renty zagranicznej")}, 40},
         {{QStringLiteral("był obowiązany do sporządzenia dokumentacji, o której mowa w art. 25a ust. 1 ustawy")}, 40},
-        {{QStringLiteral("korzysta, w roku podatkowym wykazanym w poz. 5, ze zwolnienia na podstawie art. 44 ust. 7a "
-                         "ustawy")},
+        {{QStringLiteral("korzysta, w roku podatkowym wykazanym w poz. 5, ze zwolnienia na podstawie art. 44 ust. 7a ustawy")},
          40},
-        {{QStringLiteral("korzystał, w jednym z pięciu lat poprzedzających rok wykazany w poz. 5, ze zwolnienia na "
-                         "podstawie art. 44 ust. 7a"),
-          QStringLiteral("ustawy i w roku podatkowym wykazanym w poz. 5 dokonuje doliczenia na podstawie art. 44 ust. "
-                         "7f ustawy")},
+        {{QStringLiteral("korzystał, w jednym z pięciu lat poprzedzających rok wykazany w poz. 5, ze zwolnienia na podstawie art. 44 ust. 7a"),
+          QStringLiteral("ustawy i w roku podatkowym wykazanym w poz. 5 dokonuje doliczenia na podstawie art. 44 ust. 7f ustawy")},
          40},
         {{QStringLiteral("występuje o zwrot niewykorzystanego odliczenia na podstawie art. 26ea ustawy")}, 65},
-        {{QStringLiteral("doliczenia na podstawie art. 44 ust. 7f i 7l ustawy dokonuje podatnik będący "
-                         "przedsiębiorstwem w spadku")},
+        {{QStringLiteral("doliczenia na podstawie art. 44 ust. 7f i 7l ustawy dokonuje podatnik będący przedsiębiorstwem w spadku")},
          40,
          true},
     };
@@ -90,13 +86,11 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     // typed only while box 40, 40a or 41b is ticked.
     w.shade({235, 2305}, {1930, 2340}, 0);
     w.text({245, 2305}, 1675, 36,
-           QStringLiteral("Poz. 42 wypełniają podatnicy, którzy zaznaczyli kwadrat w poz. 40 lub w poz. 40a. lub w "
-                          "poz. 41b."));
+           QStringLiteral("Poz. 42 wypełniają podatnicy, którzy zaznaczyli kwadrat w poz. 40 lub w poz. 40a. lub w poz. 41b."));
     k.y = 2305;
     const int rok = k.position;
     w.positionBox({235, 2225}, {1695, 80},
-                  k.caption(QStringLiteral(". Rok (podać rok, w którym podatnik / małżonek korzystał ze zwolnienia "
-                                           "na podstawie art. 44 ust. 7a ustawy)")));
+                  k.caption(QStringLiteral(". Rok (podać rok, w którym podatnik / małżonek korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy)")));
     const struct {
         double x;
         const char *numer, *kto;
@@ -119,12 +113,10 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
 
     przypisy(w, k, {
         {30, "4)",
-         "Sposób obliczenia dochodu (straty) z pozarolniczej działalności gospodarczej nie ma zastosowania do "
-         "podatników, którzy zaznaczyli kwadraty"},
+         "Sposób obliczenia dochodu (straty) z pozarolniczej działalności gospodarczej nie ma zastosowania do podatników, którzy zaznaczyli kwadraty"},
         {30, "", "w poz. 39-40a lub 41b (wypełniają informację PIT/Z)."},
         {35, "5)",
-         "Podatnicy, którzy zaznaczyli kwadraty w poz. 39 i/lub 39a lub 41b (wypełniają informację PIT/Z), sumują "
-         "kwoty z wierszy od 1 do 10, nie uwzględniając"},
+         "Podatnicy, którzy zaznaczyli kwadraty w poz. 39 i/lub 39a lub 41b (wypełniają informację PIT/Z), sumują kwoty z wierszy od 1 do 10, nie uwzględniając"},
         {30, "", "kwot dochodu z poz. 58 i 113."},
     });
     sections::NUMERSTRONY(w, u.styl(), kKodFormularza, kWariant, 2, kStron);

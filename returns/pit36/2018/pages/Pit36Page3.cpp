@@ -37,15 +37,12 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
         w, k,
         {{80, {{30, QStringLiteral("Dochód - wykazany w załączniku PIT/M")}}, {wynikP, wynikM}},
          {80,
-          {{30, QStringLiteral("Należna zaliczka, w tym zaliczka pobrana przez płatnika - wykazana w załączniku "
-                               "PIT/M")}},
+          {{30, QStringLiteral("Należna zaliczka, w tym zaliczka pobrana przez płatnika - wykazana w załączniku PIT/M")}},
           {wynikP, wynikM}}});
 
     pasekCzesci(w, k,
-                {.tytul = QStringLiteral("E. ODLICZENIE DOCHODU ZWOLNIONEGO, STRAT I SKŁADEK NA UBEZPIECZENIA "
-                                         "SPOŁECZNE"),
-                 .uwaga = QStringLiteral("Suma odliczeń podatnika nie może przekroczyć dochodu z poz. 96 i 153, suma odliczeń "
-                               "małżonka nie może przekroczyć dochodu z poz. 151 i 154.")});
+                {.tytul = QStringLiteral("E. ODLICZENIE DOCHODU ZWOLNIONEGO, STRAT I SKŁADEK NA UBEZPIECZENIA SPOŁECZNE"),
+                 .uwaga = QStringLiteral("Suma odliczeń podatnika nie może przekroczyć dochodu z poz. 96 i 153, suma odliczeń małżonka nie może przekroczyć dochodu z poz. 151 i 154.")});
     const wiersze::PoleWiersza p{}, m{.kolumna = Kolumna::Malzonek, .editable = ws};
     wiersze::zwolnioneIStraty(w, k, ws);
 
@@ -55,12 +52,10 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
          {105,
           {{30, QStringLiteral("Składki na ubezpieczenia społeczne")},
            {55,
-            QStringLiteral("Odliczenie podatnika nie może przekroczyć sumy kwot z poz.96 i 153 pomniejszonej o kwoty z "
-                           "poz.157, 159,"),
+            QStringLiteral("Odliczenie podatnika nie może przekroczyć sumy kwot z poz.96 i 153 pomniejszonej o kwoty z poz.157, 159,"),
             35},
            {80,
-            QStringLiteral("162 i 164. Odliczenie małżonka nie może przekroczyć sumy kwot z poz.151 i 154 pomniejszonej "
-                           "o kwoty"),
+            QStringLiteral("162 i 164. Odliczenie małżonka nie może przekroczyć sumy kwot z poz.151 i 154 pomniejszonej o kwoty"),
             35},
            {105, QStringLiteral("z poz.158, 160 i 163."), 35}},
           {{.sumator = 3, .glebokosc = 100},
@@ -71,18 +66,14 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
           Tlo::Obrys,
           265},
          {80,
-          {{30, QStringLiteral("Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia "
-                               "społeczne")},
-           {55, QStringLiteral("Od sumy kwot z poz. 96 i 153 należy odjąć sumę kwot z poz. 157, 159, 162, 164 i 165 "
-                               "(podatnik).")},
-           {80, QStringLiteral("Od sumy kwot z poz. 151 i 154 należy odjąć sumę kwot z poz. 158, 160, 163 i 166 "
-                               "(małżonek).")}},
+          {{30, QStringLiteral("Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia społeczne")},
+           {55, QStringLiteral("Od sumy kwot z poz. 96 i 153 należy odjąć sumę kwot z poz. 157, 159, 162, 164 i 165 (podatnik).")},
+           {80, QStringLiteral("Od sumy kwot z poz. 151 i 154 należy odjąć sumę kwot z poz. 158, 160, 163 i 166 (małżonek).")}},
           {wynikP, wynikM}}});
 
     pasekCzesci(w, k,
                 {.tytul = QStringLiteral("F. ODLICZENIA OD DOCHODU / ZWOLNIENIE"),
-                 .uwaga = QStringLiteral("Suma odliczeń podatnika nie może przekroczyć kwoty dochodu z poz. 169, suma odliczeń "
-                               "małżonka nie może przekroczyć kwoty dochodu z poz. 170.")});
+                 .uwaga = QStringLiteral("Suma odliczeń podatnika nie może przekroczyć kwoty dochodu z poz. 169, suma odliczeń małżonka nie może przekroczyć kwoty dochodu z poz. 170.")});
     wiersze::wiersze(
         w, k,
         {{80,
@@ -96,15 +87,12 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
           Tlo::Kolor},
          {80,
           {{30, QStringLiteral("Odliczenie z tytułu kosztów kwalifikowanych w roku podatkowym")},
-           {55, QStringLiteral("Odliczenie podatnika nie może przekroczyć kwoty z poz. 169 pomniejszonej o kwotę z "
-                               "poz. 171.")},
-           {80, QStringLiteral("Odliczenie małżonka nie może przekroczyć kwoty z poz. 170 pomniejszonej o kwotę z "
-                               "poz. 172.")}},
+           {55, QStringLiteral("Odliczenie podatnika nie może przekroczyć kwoty z poz. 169 pomniejszonej o kwotę z poz. 171.")},
+           {80, QStringLiteral("Odliczenie małżonka nie może przekroczyć kwoty z poz. 170 pomniejszonej o kwotę z poz. 172.")}},
           {p, m},
           Tlo::Kolor},
          {80,
-          {{30, QStringLiteral("Kwota kosztów kwalifikowanych do odliczenia w latach następnych zgodnie z art. 26e "
-                               "ust. 8 ustawy")}},
+          {{30, QStringLiteral("Kwota kosztów kwalifikowanych do odliczenia w latach następnych zgodnie z art. 26e ust. 8 ustawy")}},
           {p, m},
           Tlo::Kolor},
          {80,

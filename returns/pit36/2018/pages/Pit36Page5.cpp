@@ -25,14 +25,12 @@ QList<Wiersz> koniecJ() {
         {80,
          {{30, QStringLiteral("Różnica pomiędzy podatkiem należnym a sumą należnych zaliczek za rok podatkowy, ")},
           {55, QStringLiteral("w tym zaliczek pobranych przez płatników")},
-          {80, QStringLiteral("Od kwoty z poz. 215 należy odjąć kwotę z poz. 216. Jeżeli różnica jest liczbą ujemną, "
-                              "należy wpisać 0.")}},
+          {80, QStringLiteral("Od kwoty z poz. 215 należy odjąć kwotę z poz. 216. Jeżeli różnica jest liczbą ujemną, należy wpisać 0.")}},
          {roznica}},
         {80,
          {{30, QStringLiteral("Różnica pomiędzy sumą należnych zaliczek za rok podatkowy, w tym zaliczek pobranych")},
           {55, QStringLiteral("przez płatników, a podatkiem należnym")},
-          {80, QStringLiteral("Od kwoty z poz. 216 należy odjąć kwotę z poz. 215. Jeżeli różnica jest liczbą ujemną, "
-                              "należy wpisać 0.")}},
+          {80, QStringLiteral("Od kwoty z poz. 216 należy odjąć kwotę z poz. 215. Jeżeli różnica jest liczbą ujemną, należy wpisać 0.")}},
          {roznica}},
     };
 }
@@ -45,13 +43,10 @@ QList<Wiersz> czescL(bool ws) {
          {{.zerowpis = true, .pozwalajWpisacPustePole = true},
           {.kolumna = Kolumna::Malzonek, .editable = ws, .zerowpis = ws, .pozwalajWpisacPustePole = ws}}},
         {155,
-         {{30, QStringLiteral("Różnica między kwotą przysługującego odliczenia a kwotą odliczoną w zeznaniu "
-                              "podatkowym 7)")},
-          {80, QStringLiteral("Podatnik - od sumy kwot z poz. 7 części E załącznika PIT/O należy odjąć kwotę z poz. "
-                              "39")},
+         {{30, QStringLiteral("Różnica między kwotą przysługującego odliczenia a kwotą odliczoną w zeznaniu podatkowym 7)")},
+          {80, QStringLiteral("Podatnik - od sumy kwot z poz. 7 części E załącznika PIT/O należy odjąć kwotę z poz. 39")},
           {105, QStringLiteral("tego załącznika.")},
-          {130, QStringLiteral("Małżonek - od sumy kwot z poz. 8 części E załącznika PIT/O należy odjąć kwotę z poz. "
-                               "40")},
+          {130, QStringLiteral("Małżonek - od sumy kwot z poz. 8 części E załącznika PIT/O należy odjąć kwotę z poz. 40")},
           {155, QStringLiteral("tego załącznika.")}},
          {{.editable = false, .glebokosc = 150}, {.kolumna = Kolumna::Malzonek, .editable = false, .glebokosc = 150}}},
         {80,
@@ -65,13 +60,11 @@ QList<Wiersz> czescL(bool ws) {
 QList<Wiersz> poczatekM() {
     return {
         {80,
-         {{30, QStringLiteral("Suma wpłaconych zaliczek, zaliczek pobranych przez płatników oraz wpłaconego "
-                              "podatku,")},
+         {{30, QStringLiteral("Suma wpłaconych zaliczek, zaliczek pobranych przez płatników oraz wpłaconego podatku,")},
           {80, QStringLiteral("o którym mowa w art. 30 g ustawy")}},
          {{.kolumna = Kolumna::Cala, .typ = 1, .zerowpis = true, .zachowajPuste = true}}},
         {80,
-         {{30, QStringLiteral("Różnica między należnym podatkiem, o którym mowa w art.30g ustawy, a podatkiem "
-                              "należnym.")},
+         {{30, QStringLiteral("Różnica między należnym podatkiem, o którym mowa w art.30g ustawy, a podatkiem należnym.")},
           {80, QStringLiteral("Od sumy kwot 256 i 308 należy odjąć kwotę z 215.Jeżeli wynik jest ujemny wpisać 0.")}},
          {{.kolumna = Kolumna::Cala, .typ = 1, .editable = false, .zerowpis = true, .zachowajPuste = true}}},
     };

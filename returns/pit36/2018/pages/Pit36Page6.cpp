@@ -20,20 +20,16 @@ QList<Wiersz> koniecM(bool ws) {
     const auto doZaplaty = wiersze::wierszRozliczenia;
     return {
         {80,
-         {{30, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli "
-                              "podatek ten nie")},
-          {55, QStringLiteral("został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 332-335 oraz w "
-                              "części N")},
+         {{30, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten nie")},
+          {55, QStringLiteral("został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 332-335 oraz w części N")},
           {80, QStringLiteral("(po zaokrągleniu do pełnych złotych 9))")}},
          {{.sumator = 97}, {.kolumna = Kolumna::Malzonek, .editable = ws, .sumator = 97}}},
         {80,
-         {{30, QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o którym mowa w art. 30a "
-                              "ust. 1 pkt 1-5")},
+         {{30, QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o którym mowa w art. 30a ust. 1 pkt 1-5")},
           {55, QStringLiteral("ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej")}},
          {{.sumator = 99}, {.kolumna = Kolumna::Malzonek, .editable = ws, .sumator = ws ? 99 : 0}}},
         {80,
-         {{30, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na "
-                              "złote)")},
+         {{30, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na złote)")},
           {55, QStringLiteral("Kwota z poz. 334 nie może przekroczyć kwoty z poz. 332 (podatnik).")},
           {80, QStringLiteral("Kwota z poz. 335 nie może przekroczyć kwoty z poz. 333 (małżonek).")}},
          {{.sumator = 99}, {.kolumna = Kolumna::Malzonek, .editable = ws, .sumator = ws ? 99 : 0}}},
@@ -44,15 +40,11 @@ QList<Wiersz> koniecM(bool ws) {
           {105, QStringLiteral("Od kwoty z poz. 333 należy odjąć kwote z poz. 335.")}},
          {{.editable = false, .zerowpis = true, .glebokosc = 100},
           {.kolumna = Kolumna::Malzonek, .editable = false, .zerowpis = true, .glebokosc = 100}}},
-        doZaplaty("KWOTA DO ZAPŁATY", "Od sumy kwot z poz. 215, 329, 330, 331, 336 i 337 należy odjąć kwotę z poz. "
-                                      "328. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."),
+        doZaplaty("KWOTA DO ZAPŁATY", "Od sumy kwot z poz. 215, 329, 330, 331, 336 i 337 należy odjąć kwotę z poz. 328. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."),
         doZaplaty("KWOTA DO ZAPŁATY POMNIEJSZONA O PRZYSŁUGUJĄCĄ KWOTĘ RÓŻNICY",
-                  "Od kwoty z poz. 338 należy odjąć kwotę z poz. 327. Jeżeli wynik jest liczbą ujemną, należy wpisać "
-                  "0."),
-        doZaplaty("NADPŁATA", "Od kwoty z poz. 328 należy odjąć sumę kwotę z poz. 215, 329, 330, 331, 336 i 337. "
-                              "Jeżeli wynik jest liczbą ujemną, należy wpisać 0."),
-        doZaplaty("ŁĄCZNA KWOTA ZWROTU", "Od sumy kwot z poz. 327 i 340 należy odjąć kwotę z poz. 338. Jeżeli wynik "
-                                         "jest liczbą ujemną, należy wpisać 0."),
+                  "Od kwoty z poz. 338 należy odjąć kwotę z poz. 327. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."),
+        doZaplaty("NADPŁATA", "Od kwoty z poz. 328 należy odjąć sumę kwotę z poz. 215, 329, 330, 331, 336 i 337. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."),
+        doZaplaty("ŁĄCZNA KWOTA ZWROTU", "Od sumy kwot z poz. 327 i 340 należy odjąć kwotę z poz. 338. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."),
     };
 }
 
@@ -100,8 +92,7 @@ void RysujPit36_6(PageWriter& w, UstawieniaStron u) {
     const QString zaliczki = QStringLiteral("NALEŻNE ZALICZKI, O KTÓRYCH MOWA W ART. 44 UST. 1a, 1c i 7 USTAWY");
     const CzescMiesieczna czesci[] = {
         {QStringLiteral("N. ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"),
-         {QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
-                         "uzyskujące przychody, o których mowa w art. 29"),
+         {QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej uzyskujące przychody, o których mowa w art. 29"),
           QStringLiteral("ustawy, bez pośrednictwa płatników.")},
          QStringLiteral("ZRYCZAŁTOWANY PODATEK DOCHODOWY"), QStringLiteral("N"), QStringLiteral("Kwota podatku"),
          false},

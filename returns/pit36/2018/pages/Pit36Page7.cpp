@@ -45,8 +45,7 @@ void czescT(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 60}, 1745, 60, QStringLiteral("T. INFORMACJE O ZAŁĄCZNIKACH"));
     k.y -= 60;
     w.text({245, k.y - 30}, 1685, 36,
-           QStringLiteral("W poz.420-432 należy podać liczbę załączników. Poz. 433 i 434 wypełniają podatnicy, którzy "
-                          "załącznik PIT/D dołączyli do innego niż składane zeznanie."));
+           QStringLiteral("W poz.420-432 należy podać liczbę załączników. Poz. 433 i 434 wypełniają podatnicy, którzy załącznik PIT/D dołączyli do innego niż składane zeznanie."));
     w.text({245, k.y - 55}, 1685, 36,
            QStringLiteral("Jeśli w poz. 433 zaznaczono kwadrat nr 2, należy wypełnić poz. 435."));
     k.y -= 55;
@@ -70,10 +69,8 @@ void czescT(PageWriter& w, PageCursor& k) {
 void czescV(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 55}, 1745, 55, QStringLiteral("V. OŚWIADCZENIE I PODPIS PODATNIKA / MAŁŻONKA / PEŁNOMOCNIKA"));
     const char* oswiadczenie[] = {
-        " W przypadku zaznaczenia w poz. 6 kwadratu nr 2,3 albo 4, kwadratu w poz. 7 lub poz. 8, oświadczam, iż "
-        "spełnione są warunki do opodatkowania",
-        " dochodów w wybrany sposób. W przypadku zastosowania art.6 ust.2a ustawy, oświadczam pod rygorem "
-        "odpowiedzialności karnej za fałszywe zeznania,",
+        " W przypadku zaznaczenia w poz. 6 kwadratu nr 2,3 albo 4, kwadratu w poz. 7 lub poz. 8, oświadczam, iż spełnione są warunki do opodatkowania",
+        " dochodów w wybrany sposób. W przypadku zastosowania art.6 ust.2a ustawy, oświadczam pod rygorem odpowiedzialności karnej za fałszywe zeznania,",
         " że spełniony jest warunek przewidziany w tym przepisie."};
     for (int i = 0; i < 3; ++i)
         w.text({235, k.y - 75 - 25.0 * i}, 1685, 36, QString::fromUtf8(oswiadczenie[i])); // within the grey area
@@ -87,8 +84,7 @@ void czescV(PageWriter& w, PageCursor& k) {
     k.y -= 80;
     const int zarzadca = k.position;
     w.positionBox({235, k.y - 80}, {1695, 80},
-                  k.caption(QStringLiteral(". Imię, nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby "
-                                           "uprawnionej do podpisania zeznania w imieniu przedsiębiorstwa w spadku")));
+                  k.caption(QStringLiteral(". Imię, nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby uprawnionej do podpisania zeznania w imieniu przedsiębiorstwa w spadku")));
     w.field(k, {{255, k.y - 75}, {1655, 50}, {245, k.y - 75}, {1675, 50}},
             {.typ = 0, .dl = 400, .recordPosition = zarzadca});
     k.y -= 80;
@@ -97,13 +93,10 @@ void czescV(PageWriter& w, PageCursor& k) {
 void pouczenia(PageWriter& w) {
     w.text({165, 450}, 1765, 36, QStringLiteral("Pouczenia"), Align::Centre);
     const std::pair<double, const char*> linie[] = {
-        {430, "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 338 albo 339, 342-389 lub wpłacenia ich "
-              "w niepełnej wysokości niniejsze zeznanie stanowi podstawę do wystawienia"},
-        {410, "tytułu wykonawczego, w tym również na odsetki od kwot wykazanych w poz. 219-248, 250-255, 257-262, "
-              "264-269, 271-300, 302-307, 309-314, 316-321 i 390-413,"},
+        {430, "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 338 albo 339, 342-389 lub wpłacenia ich w niepełnej wysokości niniejsze zeznanie stanowi podstawę do wystawienia"},
+        {410, "tytułu wykonawczego, w tym również na odsetki od kwot wykazanych w poz. 219-248, 250-255, 257-262, 264-269, 271-300, 302-307, 309-314, 316-321 i 390-413,"},
         {390, "zgodnie z przepisami o postępowaniu egzekucyjnym w administracji."},
-        {370, "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi "
-              "odpowiedzialność przewidziana w Kodeksie karnym skarbowym."}};
+        {370, "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym."}};
     for (const auto& [y, tekst] : linie)
         w.text({165, y}, 1765, 26, QString::fromUtf8(tekst));
 }
@@ -131,34 +124,25 @@ void RysujPit36_7(PageWriter& w, UstawieniaStron u) {
 
     przypisy(w, k,
              {{10, "6)",
-               "Należy wpisać kwotę składek, o których mowa w art. 26 ust. 1 pkt 2 i 2a oraz art. 27b ust.1 i 2 ustawy, "
-               "tj. zapłaconych w roku podatkowym i podlegających"},
+               "Należy wpisać kwotę składek, o których mowa w art. 26 ust. 1 pkt 2 i 2a oraz art. 27b ust.1 i 2 ustawy, tj. zapłaconych w roku podatkowym i podlegających"},
               {30, "",
-               "odliczeniu (wykazanych przez płatnika lub samodzielnie wpłaconych do ZUS lub zagranicznych systemów "
-               "ubezpieczeń), pomniejszonych o składki odliczone"},
+               "odliczeniu (wykazanych przez płatnika lub samodzielnie wpłaconych do ZUS lub zagranicznych systemów ubezpieczeń), pomniejszonych o składki odliczone"},
               {30, "",
-               "w PIT-36L, PIT-28 lub  wykazane jako odliczone w PIT-16A lub PIT-19A. W przypadku obojga rodziców, "
-               "opiekunów prawnych dziecka, rodziców zastępczych,"},
+               "w PIT-36L, PIT-28 lub  wykazane jako odliczone w PIT-16A lub PIT-19A. W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych,"},
               {30, "",
-               "którzy pozostają w związku małżeńskim przez cały rok podatkowy, należy wypełnić zarówno poz. 323 jak i "
-               "poz. 324. Zasada ta obejmuje również podatnika,"},
+               "którzy pozostają w związku małżeńskim przez cały rok podatkowy, należy wypełnić zarówno poz. 323 jak i poz. 324. Zasada ta obejmuje również podatnika,"},
               {30, "",
-               "który zawarł związek małżeński przed rozpoczęciem roku podatkowego, a jego małżonek zmarł w trakcie roku "
-               "podatkowego."},
+               "który zawarł związek małżeński przed rozpoczęciem roku podatkowego, a jego małżonek zmarł w trakcie roku podatkowego."},
               {35, "7)", "Poz. 326 wypełnia się jedynie w przypadku łącznego opodatkowania dochodów małżonków."},
               {35, "8)",
-               "W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych, którzy pozostają w "
-               "związku małżeńskim przez cały rok podatkowy,"},
+               "W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych, którzy pozostają w związku małżeńskim przez cały rok podatkowy,"},
               {30, "",
-               "składających odrębne zeznania PIT-36 albo PIT-37, suma kwot z poz. 327 PIT-36 i poz. 120 PIT-37 każdego "
-               "z małżonków, nie może przekroczyć sumy kwot"},
+               "składających odrębne zeznania PIT-36 albo PIT-37, suma kwot z poz. 327 PIT-36 i poz. 120 PIT-37 każdego z małżonków, nie może przekroczyć sumy kwot"},
               {30, "",
-               "z poz. 323 i 324. Na podstawie art. 72 par. 1a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja "
-               "podatkowa, kwotę obliczoną zgodnie z art. 27f ust. 8-10 ustawy"},
+               "z poz. 323 i 324. Na podstawie art. 72 par. 1a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa, kwotę obliczoną zgodnie z art. 27f ust. 8-10 ustawy"},
               {30, "", "traktuje się na równi z nadpłatą."},
               {35, "9)",
-               "Zgodnie z art.63 par. 1a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa, w przypadku "
-               "zryczałtowanego podatku dochodowego, o którym mowa w art.30a ust. 1 pkt 1-3 ustawy,"},
+               "Zgodnie z art.63 par. 1a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa, w przypadku zryczałtowanego podatku dochodowego, o którym mowa w art.30a ust. 1 pkt 1-3 ustawy,"},
               {30, "", "kwotę należy zaokrąglić do pełnych groszy w górę."}});
     pouczenia(w);
     sections::NUMERSTRONY(w, u.styl(), kKodFormularza, kWariant, 7, kStron);

@@ -23,14 +23,10 @@ struct TekstTytulu {
 
 constexpr TekstTytulu kTytul[] = {
     {165, 2535, 1765, 36,
-     "Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną "
-     "w "
-     "urzędach. Pola oznaczone",
+     "Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną w urzędach. Pola oznaczone",
      Align::Centre},
     {165, 2510, 1765, 36,
-     "kolorem zielonym wypełniają wyłącznie podatnicy, którzy uzyskiwali przychody z pozarolniczej "
-     "działalności "
-     "gospodarczej lub z działów",
+     "kolorem zielonym wypełniają wyłącznie podatnicy, którzy uzyskiwali przychody z pozarolniczej działalności gospodarczej lub z działów",
      Align::Centre},
     {165, 2485, 1765, 36, "specjalnych produkcji rolnej.", Align::Centre},
     {185, 2410, 0, 70, "PIT-36", Align::Left},
@@ -38,12 +34,10 @@ constexpr TekstTytulu kTytul[] = {
     {165, 2305, 1765, 50, "OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)", Align::Centre},
     {300, 2260, 580, 50, "W ROKU PODATKOWYM", Align::Right},
     {175, 2140, 1745, 36,
-     "Formularz przeznaczony jest dla podatników, do których ma zastosowanie art. 45 ust. 1 ustawy z dnia 26 "
-     "lipca 1991 r. o podatku dochodowym od",
+     "Formularz przeznaczony jest dla podatników, do których ma zastosowanie art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od",
      Align::Left},
     {175, 2110, 1745, 36,
-     "osób fizycznych (Dz.U. z 2019 r. poz. 1387, z późn. zm.), zwanej dalej \"ustawą\", a osiągnięte przez "
-     "nich dochody (poniesione straty) oraz",
+     "osób fizycznych (Dz.U. z 2019 r. poz. 1387, z późn. zm.), zwanej dalej \"ustawą\", a osiągnięte przez nich dochody (poniesione straty) oraz",
      Align::Left},
     {175, 2080, 1745, 36, "dokonywane odliczenia nie mieszczą się w zakresie zeznania PIT-37.", Align::Left},
 };
@@ -57,9 +51,7 @@ struct WierszPrawny {
 constexpr WierszPrawny kPodstawa[] = {
     {2035, "Podstawa prawna:", "Art. 45 ust. 1 ustawy."},
     {2005, "Termin składania:",
-     "Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem art. 45 "
-     "ust. 7 "
-     "ustawy."},
+     "Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem art. 45 ust. 7 ustawy."},
     {1975, "Miejsce składania:", "Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\"."},
 };
 
@@ -131,8 +123,7 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
     w.field(k, {{245, 1732}, {20, 20}, {175, 1723}, {800, 30}},
             {.typ = 22, .dl = 1, .editable = u.wspolnie, .recordPosition = malzonek});
     w.text({175, 1670}, 1745, 36,
-           QStringLiteral("Zaznaczenie odpowiednich kwadratów traktuje się na równi ze złożeniem wniosku o "
-                          "zastosowanie wskazanego sposobu opodatkowania. Kwadrat w poz. 7 lub 8"));
+           QStringLiteral("Zaznaczenie odpowiednich kwadratów traktuje się na równi ze złożeniem wniosku o zastosowanie wskazanego sposobu opodatkowania. Kwadrat w poz. 7 lub 8"));
     w.text({175, 1645}, 1745, 36,
            QStringLiteral("zaznacza się łącznie z kwadratem 1, 2, 3 albo 4 w poz. 6."));
 
@@ -145,8 +136,7 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
 
     w.text({175, 1250}, 1745, 56, QStringLiteral("B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));
     w.text({225, 1220}, 1700, 36,
-           QStringLiteral("Poz. 27-35 można nie wypełniać, jeżeli w poz. 6 zaznaczono kwadrat nr 2 i adres "
-                          "zamieszkania małżonka jest taki jak w części B.1.; poz. 27-35 "));
+           QStringLiteral("Poz. 27-35 można nie wypełniać, jeżeli w poz. 6 zaznaczono kwadrat nr 2 i adres zamieszkania małżonka jest taki jak w części B.1.; poz. 27-35 "));
     w.text({225, 1190}, 1700, 36,
            QStringLiteral("nie wypełnia się jeżeli w poz. 6 zaznaczono kwadrat nr 3."));
     k.y = 1190;

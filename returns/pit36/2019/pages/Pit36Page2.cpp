@@ -19,21 +19,17 @@ const QList<QStringList>& czescC() {
     static const QList<QStringList> r{
         {QStringLiteral("uzyskiwał przychody wyłącznie z emerytury - renty zagranicznej")},
         {QStringLiteral("dokonał korekty cen transferowych, o której mowa w art. 23q ustawy")},
-        {QStringLiteral("korzysta, w roku podatkowym wykazanym w poz. 5, ze zwolnienia na podstawie art. 44 "
-                        "ust. 7a ustawy")},
+        {QStringLiteral("korzysta, w roku podatkowym wykazanym w poz. 5, ze zwolnienia na podstawie art. 44 ust. 7a ustawy")},
         {QStringLiteral(
-             "korzystał, w jednym z pięciu lat poprzedzających rok wykazany w poz. 5, ze zwolnienia na "
-             "podstawie art. 44 ust. 7a"),
+             "korzystał, w jednym z pięciu lat poprzedzających rok wykazany w poz. 5, ze zwolnienia na podstawie art. 44 ust. 7a"),
          QStringLiteral(
-             "ustawy i w roku podatkowym wykazanym w poz. 5 dokonuje doliczenia na podstawie art. 44 ust. 7f "
-             "ustawy")},
+             "ustawy i w roku podatkowym wykazanym w poz. 5 dokonuje doliczenia na podstawie art. 44 ust. 7f ustawy")},
         {QStringLiteral("występuje o zwrot niewykorzystanego odliczenia na podstawie art. 26ea ustawy")},
         {QStringLiteral(
             "wybrał metodę ustalania daty powstawania przychodów na podstawie art. 14 ust. 1j ustawy")},
         {QStringLiteral("wybrał metodę ustalania różnic kursowych, o której mowa w art. 14b ust. 2 ustawy")},
         {QStringLiteral(
-            "rezygnuje ze stosowania metody ustalania różnic kursowych, o której mowa w art. 14b ust. 2 "
-            "ustawy")},
+            "rezygnuje ze stosowania metody ustalania różnic kursowych, o której mowa w art. 14b ust. 2 ustawy")},
         {QStringLiteral("wybrał prowadzenie ksiąg rachunkowych na podstawie art. 24a ust. 5 ustawy")},
         {QStringLiteral("wybrał kwartalny sposób wpłacania zaliczek na podstawie art. 44 ust. 3g ustawy")},
         {QStringLiteral(
@@ -91,8 +87,7 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     const int rok = k.position;
     w.positionBox(
         {235, 2055}, {1695, 80},
-        k.caption(QStringLiteral(". Rok (podać rok, w którym podatnik / małżonek korzystał ze zwolnienia na "
-                                 "podstawie art. 44 ust. 7a ustawy)")));
+        k.caption(QStringLiteral(". Rok (podać rok, w którym podatnik / małżonek korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy)")));
     w.text({320, 2060}, 780, 36, QStringLiteral("1."));
     w.text({650, 2060}, 780, 36, QStringLiteral("(podatnik)"));
     w.text({820, 2060}, 780, 36, QStringLiteral("2."));
@@ -115,8 +110,7 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZPRZYCHODYZWOLNIONE(
         w, k,
         {{QStringLiteral(
-             "Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku "
-             "pracy")},
+             "Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy")},
          {QStringLiteral("Przychody z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy")}},
         u.wspolnie);
 

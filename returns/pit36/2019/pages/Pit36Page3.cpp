@@ -47,24 +47,21 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
            QStringLiteral("F. ODLICZENIE DOCHODU ZWOLNIONEGO, STRAT I SKŁADEK NA UBEZPIECZENIA SPOŁECZNE"));
     w.text(
         {235, k.y - 85}, 1695, 36,
-        QStringLiteral("Suma odliczeń podatnika nie może przekroczyć dochodu z poz. 118 i 177, suma odliczeń "
-                       "małżonka nie może przekroczyć dochodu z poz. 175 i 178."));
+        QStringLiteral("Suma odliczeń podatnika nie może przekroczyć dochodu z poz. 118 i 177, suma odliczeń małżonka nie może przekroczyć dochodu z poz. 175 i 178."));
     k.y -= 85;
 
     const bool ws = u.wspolnie;
     wiersze::zwolnioneIStraty(w, k, ws);
 
     const QString skladkiLimit =
-        QStringLiteral("Odliczenie podatnika nie może przekroczyć sumy kwot z poz.118 i 177 "
-                       "pomniejszonej o kwoty z poz.181, 183,");
+        QStringLiteral("Odliczenie podatnika nie może przekroczyć sumy kwot z poz.118 i 177 pomniejszonej o kwoty z poz.181, 183,");
     wiersze::wiersze(
         w, k,
         {{105,
           {{30, QStringLiteral("Składki na ubezpieczenia społeczne")},
            {55, skladkiLimit, 35},
            {80,
-            QStringLiteral("i 186. Odliczenie małżonka nie może przekroczyć sumy kwot z poz. 175 i 178 "
-                           "pomniejszonej o kwoty"),
+            QStringLiteral("i 186. Odliczenie małżonka nie może przekroczyć sumy kwot z poz. 175 i 178 pomniejszonej o kwoty"),
             35},
            {105, QStringLiteral("z poz. 182, 184 i 187."), 35}},
           {{.sumator = 3, .glebokosc = 100},
@@ -77,10 +74,8 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
          {80,
           {{30, QStringLiteral(
                     "Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia społeczne")},
-           {55, QStringLiteral("Od sumy kwot z poz. 118 i 177 należy odjąć sumę kwot z poz. 181, 183, 186 i "
-                               "188 (podatnik).")},
-           {80, QStringLiteral("Od sumy kwot z poz. 175 i 178 należy odjąć sumę kwot z poz. 182, 184, 187 i "
-                               "189 (małżonek).")}},
+           {55, QStringLiteral("Od sumy kwot z poz. 118 i 177 należy odjąć sumę kwot z poz. 181, 183, 186 i 188 (podatnik).")},
+           {80, QStringLiteral("Od sumy kwot z poz. 175 i 178 należy odjąć sumę kwot z poz. 182, 184, 187 i 189 (małżonek).")}},
           {{.editable = false}, {.kolumna = Kolumna::Malzonek, .editable = false}}}});
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 3, kStron);
 }

@@ -54,14 +54,11 @@ QList<Wiersz> czescG(bool ws) {
          para(ws, false), Tlo::Kolor},
         {80,
          linie({{30, "Odliczenie z tytułu kosztów kwalifikowanych w roku podatkowym"},
-                {55, "Odliczenie podatnika nie może przekroczyć kwoty z poz. 192 pomniejszonej o kwotę z "
-                     "poz. 194."},
-                {80, "Odliczenie małżonka nie może przekroczyć kwoty z poz. 193 pomniejszonej o kwotę z poz. "
-                     "195."}}),
+                {55, "Odliczenie podatnika nie może przekroczyć kwoty z poz. 192 pomniejszonej o kwotę z poz. 194."},
+                {80, "Odliczenie małżonka nie może przekroczyć kwoty z poz. 193 pomniejszonej o kwotę z poz. 195."}}),
          para(ws), Tlo::Kolor},
         {80,
-         linie({{30, "Kwota kosztów kwalifikowanych do odliczenia w latach następnych zgodnie z art. 26e "
-                     "ust. 8 ustawy"}}),
+         linie({{30, "Kwota kosztów kwalifikowanych do odliczenia w latach następnych zgodnie z art. 26e ust. 8 ustawy"}}),
          para(ws), Tlo::Kolor},
         {80, linie({{30, "Ulga odsetkowa - wykazana w części B.1. załącznika PIT/D"}}), cala(false)},
         {130,
@@ -70,20 +67,17 @@ QList<Wiersz> czescG(bool ws) {
                "Dodatkowa obniżka - na podstawie rozporządzenia Rady Ministrów z dnia 24 stycznia 1995 r."},
               {55, "w sprawie odliczeń od dochodu wydatków inwestycyjnych oraz obniżek podatku dochodowego"},
               {80, "w gminach zagrożonych szczególnie wysokim bezrobociem strukturalnym (Dz. U. poz. 63, z"},
-              {105, "późn. zm.) - zgodnie z art. 5 ust. 2 ustawy z dnia 21 listopada 1996 r. o zmianie "
-                    "ustawy o podatku"},
+              {105, "późn. zm.) - zgodnie z art. 5 ust. 2 ustawy z dnia 21 listopada 1996 r. o zmianie ustawy o podatku"},
               {130, "dochodowym od osób fizycznych (Dz. U. poz. 638, z późn. zm.)"}}),
          para(ws, true, 0, 125), Tlo::Kolor},
         {80,
          linie({{30, "Dochód po odliczeniach"},
-                {80, "Od sumy kwot z poz. 192 i 193 należy odjąć sumę kwot z poz. 194, 195, 198, 199, 202, "
-                     "203 i 204."}}),
+                {80, "Od sumy kwot z poz. 192 i 193 należy odjąć sumę kwot z poz. 194, 195, 198, 199, 202, 203 i 204."}}),
          cala(false)},
         {80,
          linie(
              {{30, "Odliczenia od dochodu wydatków mieszkaniowych - wykazane w części B.3. załącznika PIT/D"},
-              {55, "Odliczenia nie mogą przekroczyć kwoty z poz. 205. Nadwyżka odliczeń ponad kwotę z poz. "
-                   "205 podlega"},
+              {55, "Odliczenia nie mogą przekroczyć kwoty z poz. 205. Nadwyżka odliczeń ponad kwotę z poz. 205 podlega"},
               {80, "odliczeniu w następnych latach"}}),
          cala(true)},
         {80,
@@ -130,22 +124,18 @@ QList<Wiersz> czescI(bool ws) {
          para(ws, true, 2)},
         {80,
          linie({{30, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
-                {55, "Jeżeli w poz. 6 zaznaczono kwadrat nr 1, należy wpisać kwotę z poz. 221, w pozostałych "
-                     "przypadkach"},
+                {55, "Jeżeli w poz. 6 zaznaczono kwadrat nr 1, należy wpisać kwotę z poz. 221, w pozostałych przypadkach"},
                 {80, "należy wpisać połowę kwoty z poz. 221."}}),
          cala(false, 1)},
         {105,
-         linie({{30, "Obliczony podatek - zgodnie z art. 27 ust. 1-8 ustawy (w przypadku uzyskania dochodów "
-                     "wymienionych"},
+         linie({{30, "Obliczony podatek - zgodnie z art. 27 ust. 1-8 ustawy (w przypadku uzyskania dochodów wymienionych"},
                 {55, "w poz. 222 i 223 należy obliczyć podatek z zastosowaniem stopy procentowej)"},
-                {80, "Jeżeli w poz. 6 zaznaczono kwadrat nr 2, 3 albo 4 tak obliczony podatek należy "
-                     "pomnożyć przez dwa;"},
+                {80, "Jeżeli w poz. 6 zaznaczono kwadrat nr 2, 3 albo 4 tak obliczony podatek należy pomnożyć przez dwa;"},
                 {105, "jeżeli wynik jest liczbą ujemną należy wpisać 0."}}),
          cala(false, 3, true, 100)},
         {80, linie({{30, "Doliczenia do podatku"}}), cala(true)},
         {80,
-         linie({{30, "Podatek zapłacony za granicą - zgodnie z art. 27 ust. 9 i 9a ustawy (przeliczony na "
-                     "złote)"}}),
+         linie({{30, "Podatek zapłacony za granicą - zgodnie z art. 27 ust. 9 i 9a ustawy (przeliczony na złote)"}}),
          para(ws, true, 1)},
         {80,
          linie({{30, "Podatek"},
@@ -178,8 +168,7 @@ void RysujPit36_4(PageWriter& w, UstawieniaStron u) {
     // on their lines.
     w.text(
         {235, k.y - 85}, 1185, 36,
-        QStringLiteral("Suma odliczeń podatnika nie może przekroczyć kwoty dochodu z poz. 192, suma odliczeń "
-                       "małżonka nie może przekroczyć kwoty dochodu z poz. 193."));
+        QStringLiteral("Suma odliczeń podatnika nie może przekroczyć kwoty dochodu z poz. 192, suma odliczeń małżonka nie może przekroczyć kwoty dochodu z poz. 193."));
     k.y -= 10;
     sections::jednostkiKolumnOsob(w, k.y - 85);
     k.y -= 85;

@@ -25,9 +25,7 @@ QList<Wiersz> czescJ() {
         {80,
          {{30, QStringLiteral("Odliczenia od podatku - wykazane w części C załącznika PIT/O")},
           {80,
-           QStringLiteral("Suma odliczanych kwot nie może przekroczyć podatku z poz. 229 pomniejszonego o "
-                          "kwoty z poz. 230 "
-                          "i 231."),
+           QStringLiteral("Suma odliczanych kwot nie może przekroczyć podatku z poz. 229 pomniejszonego o kwoty z poz. 230 i 231."),
            36, 1185}},
          {{.editable = false}, {.kolumna = Kolumna::Malzonek, .editable = false}}},
         {80,
@@ -40,8 +38,7 @@ QList<Wiersz> czescJ() {
                "Odliczenia od podatku wydatków mieszkaniowych - wykazane w części C.2. załącznika PIT/D")},
           {55,
            QStringLiteral(
-               "Odliczenia nie mogą przekroczyć kwoty z poz. 236. Nadwyżka odliczeń ponad kwotę z poz. 236 "
-               "podlega")},
+               "Odliczenia nie mogą przekroczyć kwoty z poz. 236. Nadwyżka odliczeń ponad kwotę z poz. 236 podlega")},
           {80, QStringLiteral("odliczeniu w następnych latach.")}},
          {kWynik}},
     };
@@ -65,16 +62,14 @@ QList<Wiersz> czescK() {
            QStringLiteral("Różnica pomiędzy podatkiem należnym a sumą należnych zaliczek za rok podatkowy,")},
           {55, QStringLiteral("w tym zaliczek pobranych przez płatników")},
           {80, QStringLiteral(
-                   "Od kwoty z poz. 238 należy odjąć kwotę z poz. 239. Jeżeli różnica jest liczbą ujemną, "
-                   "należy wpisać 0.")}},
+                   "Od kwoty z poz. 238 należy odjąć kwotę z poz. 239. Jeżeli różnica jest liczbą ujemną, należy wpisać 0.")}},
          {kZobowiazanie}},
         {80,
          {{30, QStringLiteral(
                    "Różnica pomiędzy sumą należnych zaliczek za rok podatkowy, w tym zaliczek pobranych")},
           {55, QStringLiteral("przez płatników, a podatkiem należnym")},
           {80, QStringLiteral(
-                   "Od kwoty z poz. 239 należy odjąć kwotę z poz. 238. Jeżeli różnica jest liczbą ujemną, "
-                   "należy wpisać 0.")}},
+                   "Od kwoty z poz. 239 należy odjąć kwotę z poz. 238. Jeżeli różnica jest liczbą ujemną, należy wpisać 0.")}},
          {kZobowiazanie}},
     };
 }

@@ -65,22 +65,18 @@ QList<Wiersz> czescN(bool ws) {
         {80,
          {{30,
            QStringLiteral(
-               "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek "
-               "ten nie")},
-          {55, QStringLiteral("został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 355-358 "
-                              "oraz w części O")},
+               "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten nie")},
+          {55, QStringLiteral("został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 355-358 oraz w części O")},
           {80, QStringLiteral("(po zaokrągleniu do pełnych złotych 9))")}},
          {{.sumator = 97}, {.kolumna = Kolumna::Malzonek, .editable = ws, .sumator = 97}}},
         {80,
          {{30,
            QStringLiteral(
-               "Zryczałtowany podatek obliczony od przychodów (dochodów), o którym mowa w art. 30a ust. 1 "
-               "pkt 1-5")},
+               "Zryczałtowany podatek obliczony od przychodów (dochodów), o którym mowa w art. 30a ust. 1 pkt 1-5")},
           {55, QStringLiteral("ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej")}},
          {{.sumator = 99}, {.kolumna = Kolumna::Malzonek, .editable = ws, .sumator = ws ? 99 : 0}}},
         {80,
-         {{30, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy "
-                              "(przeliczony na złote)")},
+         {{30, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na złote)")},
           {55, QStringLiteral("Kwota z poz. 357 nie może przekroczyć kwoty z poz. 355 (podatnik).")},
           {80, QStringLiteral("Kwota z poz. 358 nie może przekroczyć kwoty z poz. 356 (małżonek).")}},
          {{.sumator = 99}, {.kolumna = Kolumna::Malzonek, .editable = ws, .sumator = ws ? 99 : 0}}},
@@ -95,18 +91,11 @@ QList<Wiersz> czescN(bool ws) {
          {{30, QStringLiteral("Podatek wykazany w załączniku PIT/IP")}},
          {{.editable = false, .glebokosc = 100},
           {.kolumna = Kolumna::Malzonek, .editable = false, .glebokosc = 100}}},
-        doZaplaty("KWOTA DO ZAPŁATY", "Od sumy kwot z poz. 238, 352, 353, 354, 359, 360, 361 i 362 należy "
-                                      "odjąć kwotę z poz. 351. Jeżeli "
-                                      "wynik jest liczbą ujemną, należy wpisać 0."),
+        doZaplaty("KWOTA DO ZAPŁATY", "Od sumy kwot z poz. 238, 352, 353, 354, 359, 360, 361 i 362 należy odjąć kwotę z poz. 351. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."),
         doZaplaty("KWOTA DO ZAPŁATY POMNIEJSZONA O PRZYSŁUGUJĄCĄ KWOTĘ RÓŻNICY",
-                  "Od kwoty z poz. 363 należy odjąć kwotę z poz. 350. Jeżeli wynik jest liczbą ujemną, "
-                  "należy wpisać 0."),
-        doZaplaty("NADPŁATA", "Od kwoty z poz. 351 należy odjąć sumę kwotę z poz. 238, 352, 353, 354, 359, "
-                              "360, 361 i 362. Jeżeli "
-                              "wynik jest liczbą ujemną, należy wpisać 0."),
-        doZaplaty("ŁĄCZNA KWOTA ZWROTU", "Od sumy kwot z poz. 350 i 365 należy odjąć kwotę z poz. 363. "
-                                         "Jeżeli wynik jest liczbą ujemną, należy "
-                                         "wpisać 0."),
+                  "Od kwoty z poz. 363 należy odjąć kwotę z poz. 350. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."),
+        doZaplaty("NADPŁATA", "Od kwoty z poz. 351 należy odjąć sumę kwotę z poz. 238, 352, 353, 354, 359, 360, 361 i 362. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."),
+        doZaplaty("ŁĄCZNA KWOTA ZWROTU", "Od sumy kwot z poz. 350 i 365 należy odjąć kwotę z poz. 363. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."),
     };
 }
 
@@ -137,8 +126,7 @@ void RysujPit36_6(PageWriter& w, UstawieniaStron u) {
     k.y -= 55;
     w.text({245, k.y - 30}, 1675, 36,
            QStringLiteral(
-               "Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
-               "uzyskujące przychody, o których mowa w art. 29"));
+               "Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej uzyskujące przychody, o których mowa w art. 29"));
     k.y -= 25;
     w.text({245, k.y - 30}, 1685, 36, QStringLiteral("ustawy, bez pośrednictwa płatników."));
     k.y -= 30;

@@ -58,8 +58,7 @@ void czescU(PageWriter& w, PageCursor& k) {
     k.y -= 60;
     w.text({245, k.y - 30}, 1685, 36,
            QStringLiteral(
-               "W poz.445-460 należy podać liczbę załączników. Poz. 461 i 462 wypełniają podatnicy, którzy "
-               "załącznik PIT/D dołączyli do innego niż składane zeznanie."));
+               "W poz.445-460 należy podać liczbę załączników. Poz. 461 i 462 wypełniają podatnicy, którzy załącznik PIT/D dołączyli do innego niż składane zeznanie."));
     w.text({245, k.y - 55}, 1685, 36,
            QStringLiteral("Jeśli w poz. 461 zaznaczono kwadrat nr 2, należy wypełnić poz. 463."));
     k.y -= 55;

@@ -24,69 +24,40 @@ struct Objasnienie {
 const QList<Objasnienie>& objasnienia() {
     static const QList<Objasnienie> o{
         {"1)",
-         {"Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - "
-          "Ordynacja podatkowa "
-          "(Dz. U. z 2019 r. poz. 900, z późn. zm.)."},
+         {"Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz. U. z 2019 r. poz. 900, z późn. zm.)."},
          {}},
         {"2)",
-         {"W przypadku zaznaczenia w poz. 11 kwadratu nr 2, korektę składa się wraz z uzasadnieniem przyczyn "
-          "korekty."},
+         {"W przypadku zaznaczenia w poz. 11 kwadratu nr 2, korektę składa się wraz z uzasadnieniem przyczyn korekty."},
          {}},
         {"3)",
-         {"Sposób obliczenia dochodu (straty) z pozarolniczej działalności gospodarczej nie ma zastosowania "
-          "do "
-          "podatników, którzy zaznaczyli kwadraty w poz. 40-43",
-          "(wypełniają informację PIT/Z) lub doliczają dochód z kwalifikowanych praw własności "
-          "intelektualnej, "
-          "niepodlegający opodatkowaniu na podstawie art. 30ca",
+         {"Sposób obliczenia dochodu (straty) z pozarolniczej działalności gospodarczej nie ma zastosowania do podatników, którzy zaznaczyli kwadraty w poz. 40-43",
+          "(wypełniają informację PIT/Z) lub doliczają dochód z kwalifikowanych praw własności intelektualnej, niepodlegający opodatkowaniu na podstawie art. 30ca",
           "ust.1 ustawy, tj według stawki 5%."},
          {}},
         {"4)",
-         {"W wierszu 3 nie wykazuje się przychodu, kosztów uzyskania przychodu, które podatnik wykazuje w "
-          "załączniku "
-          "PIT/IP."},
+         {"W wierszu 3 nie wykazuje się przychodu, kosztów uzyskania przychodu, które podatnik wykazuje w załączniku PIT/IP."},
          {}},
         {"5)",
-         {"Podatnicy, którzy zaznaczyli kwadraty w poz. 40 i/lub 41 (wypełniają informację PIT/Z), sumują "
-          "kwoty z wierszy "
-          "od 1 do 10, nie uwzględniając",
+         {"Podatnicy, którzy zaznaczyli kwadraty w poz. 40 i/lub 41 (wypełniają informację PIT/Z), sumują kwoty z wierszy od 1 do 10, nie uwzględniając",
           "kwot dochodu z poz. 78 i 135."},
          {}},
         {"6)",
-         {"Należy wpisać kwotę składek zapłaconych od przychodów zwolnionych na podstawie art. 21 ust. 1 pkt "
-          "148 ustawy "
-          "oraz kwotę składek, o których mowa w",
-          "art. 26 ust. 1 pkt 2 i 2a oraz art. 27b ust.1 i 2 ustawy, tj. zapłaconych w roku podatkowym i "
-          "podlegających "
-          "odliczeniu (wykazanych przez płatnika lub",
-          "samodzielnie wpłaconych do ZUS lub zagranicznych systemów ubezpieczeń), pomniejszonych o składki "
-          "odliczone w "
-          "PIT-36L, PIT-28 lub wykazane jako",
-          "odliczone w PIT-16A lub PIT-19A. W przypadku obojga rodziców, opiekunów prawnych dziecka, "
-          "rodziców zastępczych, "
-          "którzy pozostają w związku małżeńskim",
-          "przez cały rok podatkowy, należy wypełnić zarówno poz. 346 jak i poz. 347. Zasada ta obejmuje "
-          "również "
-          "podatnika, który zawarł związek małżeński przed",
+         {"Należy wpisać kwotę składek zapłaconych od przychodów zwolnionych na podstawie art. 21 ust. 1 pkt 148 ustawy oraz kwotę składek, o których mowa w",
+          "art. 26 ust. 1 pkt 2 i 2a oraz art. 27b ust.1 i 2 ustawy, tj. zapłaconych w roku podatkowym i podlegających odliczeniu (wykazanych przez płatnika lub",
+          "samodzielnie wpłaconych do ZUS lub zagranicznych systemów ubezpieczeń), pomniejszonych o składki odliczone w PIT-36L, PIT-28 lub wykazane jako",
+          "odliczone w PIT-16A lub PIT-19A. W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych, którzy pozostają w związku małżeńskim",
+          "przez cały rok podatkowy, należy wypełnić zarówno poz. 346 jak i poz. 347. Zasada ta obejmuje również podatnika, który zawarł związek małżeński przed",
           "rozpoczęciem roku podatkowego, a jego małżonek zmarł w trakcie roku podatkowego."},
          {5, 6}},
         {"7)", {"Poz. 349 wypełnia się jedynie w przypadku łącznego opodatkowania dochodów małżonków."}, {1}},
         {"8)",
-         {"W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych, którzy pozostają w "
-          "związku "
-          "małżeńskim przez cały rok podatkowy,",
-          "składających odrębne zeznania PIT-36 albo PIT-37, suma kwot z poz. \"Przysługująca kwota "
-          "różnicy\" PIT-36 i "
-          "PIT-37, każdego z małżonków, nie może",
-          "przekroczyć sumy kwot z poz. 346 i 347. Na podstawie art. 72 § 1a Ordynacja podatkowa, kwotę "
-          "obliczoną zgodnie "
-          "z art. 27f ust. 8-10 ustawy traktuje się",
+         {"W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych, którzy pozostają w związku małżeńskim przez cały rok podatkowy,",
+          "składających odrębne zeznania PIT-36 albo PIT-37, suma kwot z poz. \"Przysługująca kwota różnicy\" PIT-36 i PIT-37, każdego z małżonków, nie może",
+          "przekroczyć sumy kwot z poz. 346 i 347. Na podstawie art. 72 § 1a Ordynacja podatkowa, kwotę obliczoną zgodnie z art. 27f ust. 8-10 ustawy traktuje się",
           "na równie z nadpłatą."},
          {3, 4}},
         {"9)",
-         {"Zgodnie z art.63 § 1a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa, w przypadku "
-          "zryczałtowanego "
-          "podatku dochodowego, o którym mowa",
+         {"Zgodnie z art.63 § 1a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa, w przypadku zryczałtowanego podatku dochodowego, o którym mowa",
           "w art.30a ust. 1 pkt 1-3 ustawy, kwotę należy zaokrąglić do pełnych groszy w górę."},
          {2}},
     };
@@ -94,35 +65,20 @@ const QList<Objasnienie>& objasnienia() {
 }
 
 constexpr const char* kPouczenia[] = {
-    "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 363 albo 364, 367-414 lub wpłacenia ich "
-    "w "
-    "niepełnej wysokości niniejsze zeznanie stanowi",
-    "podstawę do wystawienia tytułu wykonawczego, w tym również na odsetki od kwot wykazanych w poz. "
-    "242-271, 273-278, "
-    "280-285, 287-292, 294-323, 325-330,",
-    "332-337, 339-344 i 415-438, zgodnie z art. 3a § 1 pkt 1 ustawy z dnia 17 czerwca 1966 r. o postępowaniu "
-    "egzekucyjnym w administracji (Dz. U. z 2019 r.",
+    "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 363 albo 364, 367-414 lub wpłacenia ich w niepełnej wysokości niniejsze zeznanie stanowi",
+    "podstawę do wystawienia tytułu wykonawczego, w tym również na odsetki od kwot wykazanych w poz. 242-271, 273-278, 280-285, 287-292, 294-323, 325-330,",
+    "332-337, 339-344 i 415-438, zgodnie z art. 3a § 1 pkt 1 ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2019 r.",
     "poz. 1438, z późn. zm.).",
-    "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi "
-    "odpowiedzialność "
-    "przewidziana w Kodeksie karnym skarbowym.",
+    "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.",
 };
 
 void czescV(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 55}, 1745, 55, QStringLiteral("V. RACHUNEK OSOBISTY WŁAŚCIWY DO ZWROTU NADPŁATY"));
     const char* uwagi[] = {
-        "Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub w spółdzielczej "
-        "kasie "
-        "oszczędnościowo-kredytowej (SKOK),",
-        "inny niż związany z prowadzoną działalnością gospodarczą, na który ma nastąpić jej zwrot. Podaje "
-        "się rachunek, "
-        "którego posiadaczem",
-        "(współposiadaczem) jest podatnik lub małżonek. Wskazanie rachunku, którego posiadaczem "
-        "(współposiadaczem) nie "
-        "jest podatnik, a jest nim",
-        "małżonek, jest możliwe jedynie w przypadku zaznaczenia w poz. 6 kwadratu nr 2. Wskazany rachunek "
-        "aktualizuje "
-        "poprzednio zgłoszony rachunek",
+        "Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub w spółdzielczej kasie oszczędnościowo-kredytowej (SKOK),",
+        "inny niż związany z prowadzoną działalnością gospodarczą, na który ma nastąpić jej zwrot. Podaje się rachunek, którego posiadaczem",
+        "(współposiadaczem) jest podatnik lub małżonek. Wskazanie rachunku, którego posiadaczem (współposiadaczem) nie jest podatnik, a jest nim",
+        "małżonek, jest możliwe jedynie w przypadku zaznaczenia w poz. 6 kwadratu nr 2. Wskazany rachunek aktualizuje poprzednio zgłoszony rachunek",
         "służący do zwrotu podatku lub nadpłaty osoby wskazanej w poz. 464.",
     };
     // One paragraph, narrowed to the form's right edge.
@@ -136,8 +92,7 @@ void czescV(PageWriter& w, PageCursor& k) {
     const int osoba = k.position;
     w.positionBox(
         {235, k.y - 80}, {1695, 80},
-        k.caption(QStringLiteral(". Osoba zgłaszająca rachunek (należy zaznaczyć właściwe kwadraty; kw. nr 2 "
-                                 "można zaznaczyć wyłącznie w przyp zaznaczenia w poz. 6 kw. nr 2):")));
+        k.caption(QStringLiteral(". Osoba zgłaszająca rachunek (należy zaznaczyć właściwe kwadraty; kw. nr 2 można zaznaczyć wyłącznie w przyp zaznaczenia w poz. 6 kw. nr 2):")));
     w.text({800, k.y - 67}, 1745, 36, QStringLiteral("1. podatnik"));
     w.text({1200, k.y - 67}, 1745, 36, QStringLiteral("2. małżonek"));
     for (int i = 0; i < 2; ++i)
@@ -146,12 +101,10 @@ void czescV(PageWriter& w, PageCursor& k) {
     k.y -= 80;
     sections::wierszRachunku(
         w, k,
-        QStringLiteral(". Posiadacz rachunku (należy wskazać imię i nazwisko posiadacza, gdy jest to rk "
-                       "wspólny - imiona i nazwiska wszystkich współposiadaczy):"));
+        QStringLiteral(". Posiadacz rachunku (należy wskazać imię i nazwisko posiadacza, gdy jest to rk wspólny - imiona i nazwiska wszystkich współposiadaczy):"));
     sections::wierszRachunku(
         w, k,
-        QStringLiteral(". Kraj siedziby banku (oddziału) (uzupełnić wyłącznie, gdy wskazano rachunek "
-                       "zagraniczny)"));
+        QStringLiteral(". Kraj siedziby banku (oddziału) (uzupełnić wyłącznie, gdy wskazano rachunek zagraniczny)"));
     sections::numerRachunku(
         w, k, QStringLiteral(". Pełny numer rachunku (w przypadku rachunku zagranicznego należy podać kod SWIFT)"));
 }
@@ -160,8 +113,7 @@ void czescX(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 55}, 1745, 55,
            QStringLiteral("X. OŚWIADCZENIE I PODPIS PODATNIKA / MAŁŻONKA / PEŁNOMOCNIKA"));
     w.paragraph({{{235, k.y - 75},
-                  QStringLiteral(" W przypadku zastosowania art. 6 ust. 2a ustawy, oświadczam pod rygorem "
-                                 "odpowiedzialności karnej za fałszywe zeznania, że jest spełniony")},
+                  QStringLiteral(" W przypadku zastosowania art. 6 ust. 2a ustawy, oświadczam pod rygorem odpowiedzialności karnej za fałszywe zeznania, że jest spełniony")},
                  {{235, k.y - 100}, QStringLiteral(" warunek przewidziany w tym przepisie.")}},
                 1685, 36);
     k.y -= 125;

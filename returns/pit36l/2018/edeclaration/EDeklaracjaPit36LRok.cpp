@@ -63,8 +63,7 @@ void pozycje(EDeklaracjaWspolne& e, const engine::FormularzDane& fd) {
     // the base is lower than the amounts sent show.
     if (!fd.W(26).isZero())
         e.DodajUwage(
-            QStringLiteral("Strata nieodliczona przez zmarłego przedsiębiorcę (poz. 26 PIT-36L) obniża "
-                           "podstawę opodatkowania, ale nie jest przesyłana w e-deklaracji."));
+            QStringLiteral("Strata nieodliczona przez zmarłego przedsiębiorcę (poz. 26 PIT-36L) obniża podstawę opodatkowania, ale nie jest przesyłana w e-deklaracji."));
     e.DodajKwotySkladki(27, 28);
     e.DodajKwoty2(29, 40);
     e.DodajKwoty2(41, 41, true);

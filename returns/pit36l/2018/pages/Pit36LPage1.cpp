@@ -72,15 +72,12 @@ void czescC(PageWriter& w, PageCursor& k) {
         {1795, dziesiec, 1, QString::number(dziesiec) + QStringLiteral("."),
          {QStringLiteral("podatnik był obowiązany do sporządzenia dokumentacji, o której mowa w art. 25a ust. 1 ustawy")}},
         {1755, jedenascie, 1, QString::number(jedenascie) + QStringLiteral("."),
-         {QStringLiteral("podatnik korzystał w jednym z pięciu lat poprzedzających rok wykazany w poz. 4 ze zwolnienia "
-                         "na podstawie art. 44 ust. 7a ustawy"),
-          QStringLiteral("i w roku podatkowym wykazanym w poz. 4 dokonuje doliczenia na podstawie art. 44 ust. 7f "
-                         "ustawy.")}},
+         {QStringLiteral("podatnik korzystał w jednym z pięciu lat poprzedzających rok wykazany w poz. 4 ze zwolnienia na podstawie art. 44 ust. 7a ustawy"),
+          QStringLiteral("i w roku podatkowym wykazanym w poz. 4 dokonuje doliczenia na podstawie art. 44 ust. 7f ustawy.")}},
         {1690, jedenascie, 2, QString::number(jedenascie) + QStringLiteral("a."),
          {QStringLiteral("podatnik występuje o zwrot niewykorzystanego odliczenia na podstawie art. 26ea ustawy")}},
         {1650, jedenascie, 3, QString::number(jedenascie) + QStringLiteral("b."),
-         {QStringLiteral("doliczenia na podstawie art. 44 ust. 7f i 7l dokonuje podatnik będący przedsiębiorstwem "
-                         "w spadku")}},
+         {QStringLiteral("doliczenia na podstawie art. 44 ust. 7f i 7l dokonuje podatnik będący przedsiębiorstwem w spadku")}},
     };
     for (const auto& z : znaczniki) {
         w.text({255, z.y}, 535, 36, z.numer);
@@ -96,8 +93,7 @@ void czescC(PageWriter& w, PageCursor& k) {
     const int rok = k.position;
     w.positionBox({235, 1515}, {1695, 90}, k.caption());
     w.text({295, 1575}, 1380, 36,
-           QStringLiteral("Rok (podać rok, w którym podatnik/zmarły przedsiębiorca korzystał ze zwolnienia na "
-                          "podstawie art. 44 ust. 7a ustawy)"));
+           QStringLiteral("Rok (podać rok, w którym podatnik/zmarły przedsiębiorca korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy)"));
     w.text({900, 1523}, 780, 36, QStringLiteral("1. (podatnik)"));
     w.text({1500, 1523}, 780, 36, QStringLiteral("2. (zmarły przedsiębiorca)"));
     // Both years open only as the computation says (the first while 11 is ticked).
@@ -148,13 +144,11 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
 
     tytul(w);
     w.text({175, 2555}, 0, 36,
-           QStringLiteral("*) Niepotrzebne skreślić. PIT-36L składa podatnik będący osobą fizyczną, PIT-36LS składa "
-                          "podatnik będący przedsiębiorstwem w spadku."));
+           QStringLiteral("*) Niepotrzebne skreślić. PIT-36L składa podatnik będący osobą fizyczną, PIT-36LS składa podatnik będący przedsiębiorstwem w spadku."));
     w.shade({165, 2295}, {1930, 2555}, okno.FormKolor);
     // Set to the right, they end inside the band's frame.
     w.text({165, 2525}, 1755, 36,
-           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
-                          "informacyjną dostępną w urzędach."),
+           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną w urzędach."),
            Align::Right);
     w.text({165, 2465}, 1755, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"),
            Align::Right);
@@ -164,11 +158,9 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     w.field(k, {{1020, 2390}, {260, 50}, {910, 2390}, {380, 50}},
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
     w.text({175, 2355}, 1745, 36,
-           QStringLiteral("Formularz jest przeznaczony dla podatników prowadzących pozarolniczą działalność "
-                          "gospodarczą lub działy specjalne produkcji rolnej"));
+           QStringLiteral("Formularz jest przeznaczony dla podatników prowadzących pozarolniczą działalność gospodarczą lub działy specjalne produkcji rolnej"));
     w.text({175, 2325}, 1745, 36,
-           QStringLiteral("opodatkowane na zasadach określonych w art. 30c ustawy z dnia 26 lipca 1991 r. o podatku "
-                          "dochodowym od osób fizycznych"));
+           QStringLiteral("opodatkowane na zasadach określonych w art. 30c ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych"));
     w.text({175, 2295}, 1745, 36, QStringLiteral("(Dz.U. z 2018 r. poz. 1509, z późn. zm.), zwanej dalej ''ustawą''."));
 
     w.shade({165, 490}, {1930, 2295}, okno.FormSzary);
@@ -185,8 +177,7 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     w.text({175, 2000}, 1745, 60, QStringLiteral("B. DANE IDENTYFIKACYJNE"));
     w.text({225, 1975}, 1705, 36,
-           QStringLiteral("W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, wpisuje się "
-                          "dane zmarłego przedsiębiorcy."));
+           QStringLiteral("W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, wpisuje się dane zmarłego przedsiębiorcy."));
     k.y = 1975;
     sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k, true);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);

@@ -47,13 +47,10 @@ const QList<WierszPozycji>& wiersze() {
         {{{30, s("Odliczenie z tytułu kosztów kwalifikowanych w roku podatkowym")},
           {80, s("Odliczenie nie może przekroczyć kwoty z poz. 31.")}},
          80, true},
-        {{{30, s("Kwota kosztów kwalifikowanych do odliczenia w latach następnych zgodnie z art. 26e ust. 8 "
-                 "ustawy")}},
+        {{{30, s("Kwota kosztów kwalifikowanych do odliczenia w latach następnych zgodnie z art. 26e ust. 8 ustawy")}},
          80, true},
-        {{{30, s("Utrata prawa do odliczeń z tytułu ulg inwestycyjnych lub utrata prawa do odliczeń związanych "
-                 "z nabyciem")},
-          {55, s("nowych technologii albo utratą prawa do zwolnienia na podstawie przepisów wykonawczych do "
-                 "ustawy")},
+        {{{30, s("Utrata prawa do odliczeń z tytułu ulg inwestycyjnych lub utrata prawa do odliczeń związanych z nabyciem")},
+          {55, s("nowych technologii albo utratą prawa do zwolnienia na podstawie przepisów wykonawczych do ustawy")},
           {80, s("z dnia 20 października 1994 r. o specjalnych strefach ekonomicznych (Dz.U. z 2017 r. poz.1010)")},
           {105, s("lub art. 21 ust. 5b - 5c ustawy")},
           {130, s("Należy wpisać kwoty dokonanych odliczeń, do których utracono prawo")}},
@@ -87,12 +84,10 @@ const QList<WierszPozycji>& wiersze() {
          80, false, false, true},
         {{{30, s("Suma należnych zaliczek za rok podatkowy")}, {80, s("Należy wpisać sumę kwot z poz. 17 i 22.")}}},
         {{{30, s("Różnica pomiędzy podatkiem należnym a sumą należnych zaliczek za rok podatkowy")},
-          {80, s("Od kwoty z poz. 52 należy odjąć kwotę z poz. 53. Jeżeli różnica jest liczbą ujemną, należy "
-                 "wpisać 0.")}},
+          {80, s("Od kwoty z poz. 52 należy odjąć kwotę z poz. 53. Jeżeli różnica jest liczbą ujemną, należy wpisać 0.")}},
          80, false, true},
         {{{30, s("Różnica pomiędzy sumą należnych zaliczek za rok podatkowy a podatkiem należnym")},
-          {80, s("Od kwoty z poz. 53 należy odjąć kwotę z poz. 52. Jeżeli różnica jest liczbą ujemną, należy "
-                 "wpisać 0.")}},
+          {80, s("Od kwoty z poz. 53 należy odjąć kwotę z poz. 52. Jeżeli różnica jest liczbą ujemną, należy wpisać 0.")}},
          80, false, true},
     };
     return w;

@@ -24,15 +24,13 @@ const QList<WierszPozycji>& wierszeK() {
         {{{30, s("Suma wpłat dokonanych przez podatnika")}, {80, s("Należy wpisać sumę kwot z poz. 100 i 107")}},
          80, true, true, true, 0, true},
         {{{30, s("Różnica między należnym podatkiem, o którym mowa w art. 30g ustawy, a podatkiem należnym")},
-          {80, s("Od kwoty z poz. 93 należy odjąć kwotę z poz. 52. Jeżeli wynik jest liczbą ujemną należy "
-                 "wpisać 0.")}},
+          {80, s("Od kwoty z poz. 93 należy odjąć kwotę z poz. 52. Jeżeli wynik jest liczbą ujemną należy wpisać 0.")}},
          80, false, true},
         {{{30, s("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten")},
           {55, s("nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 111, 112 i w części L")},
           {80, s("(po zaokrągleniu do pełnych złotych 5))")}},
          80, true, false, false, kKalkulatorPitX1},
-        {{{30, s("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 "
-                 "pkt 1-5")},
+        {{{30, s("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 pkt 1-5")},
           {55, s("ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej")}},
          80, true, false, false, kKalkulatorPitX2},
         {{{30, s("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na złote)")},
@@ -84,8 +82,7 @@ void RysujPit36L_3(PageWriter& w, UstawieniaStron u) {
            QStringLiteral("L. ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
     k.y -= 45;
     w.text({235, k.y - 30}, 1695, 36,
-           QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
-                          "uzyskujące przychody, o których mowa w art. 29"));
+           QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej uzyskujące przychody, o których mowa w art. 29"));
     k.y -= 25;
     w.text({235, k.y - 30}, 1695, 36, QStringLiteral("ustawy, bez pośrednictwa płatników"));
     k.y -= 30;

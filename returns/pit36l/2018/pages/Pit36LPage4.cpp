@@ -58,8 +58,7 @@ void czescS(PageWriter& w, PageCursor& k) {
     k.y -= 100;
     const int zarzadca = k.position;
     w.positionBox({235, k.y - 80}, {1695, 80},
-                  k.caption(QStringLiteral(". Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby "
-                                           "uprawnionej do podpisania zeznania w imieniu przedsiębiorstwa w spadku")));
+                  k.caption(QStringLiteral(". Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby uprawnionej do podpisania zeznania w imieniu przedsiębiorstwa w spadku")));
     w.field(k, {{255, k.y - 73}, {1655, 50}, {245, k.y - 73}, {1675, 50}},
             {.typ = 0, .dl = 400, .recordPosition = zarzadca});
     k.y -= 80;
@@ -68,43 +67,34 @@ void czescS(PageWriter& w, PageCursor& k) {
 void objasnieniaIPouczenia(PageWriter& w, double y) {
     y -= 70;
     zeznania::przypis(w, y, QStringLiteral("1)"), 1765,
-                      {QStringLiteral("W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach "
-                                      "należy wpisać identyfikator podatkowy NIP zmarłego przedsiębiorcy.")});
+                      {QStringLiteral("W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach należy wpisać identyfikator podatkowy NIP zmarłego przedsiębiorcy.")});
     y -= 35;
     zeznania::przypis(w, y, QStringLiteral("2)"), 1765,
-                      {QStringLiteral("Przez urząd, do którego adresowane jest zeznanie rozumie sie urząd skarbowy, "
-                                      "przy pomocy którego właściwy dla podatnika naczelnik urzędu skarbowego"),
+                      {QStringLiteral("Przez urząd, do którego adresowane jest zeznanie rozumie sie urząd skarbowy, przy pomocy którego właściwy dla podatnika naczelnik urzędu skarbowego"),
                        QStringLiteral("wykonuje swoje zadania.")},
                       30);
     y -= 30;
     y -= 35;
     zeznania::przypis(w, y, QStringLiteral("3)"), 1720,
-                      {QStringLiteral("Zgodnie z art. 81 ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa "
-                                      "(Dz.U. z 2018 r. poz. 800, z późn. zm.).")});
+                      {QStringLiteral("Zgodnie z art. 81 ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz.U. z 2018 r. poz. 800, z późn. zm.).")});
     y -= 30;
     zeznania::przypis(w, y, QStringLiteral("4)"), 1720,
-                      {QStringLiteral("Sposób obliczenia dochodu (straty) nie ma zastosowania do podatników, którzy "
-                                      "zaznaczyli kwadrat w poz. 11 lub 11b (wypełniają informację PIT/Z).")});
+                      {QStringLiteral("Sposób obliczenia dochodu (straty) nie ma zastosowania do podatników, którzy zaznaczyli kwadrat w poz. 11 lub 11b (wypełniają informację PIT/Z).")});
     y -= 30;
     zeznania::przypis(w, y, QStringLiteral("5)"), 1720,
-                      {QStringLiteral("Zgodnie z art.63 par. 1a ustawy z dnia 29 sierpnia 1997 r. Ordynacja "
-                                      "podatkowa w przypadku zryczałtowanego"),
-                       QStringLiteral("podatku dochodowego, o którym mowa w art.30a ust. 1 pkt 1-3 ustawy, kwotę "
-                                      "należy zaokrąglić do pełnych groszy w górę.")});
+                      {QStringLiteral("Zgodnie z art.63 par. 1a ustawy z dnia 29 sierpnia 1997 r. Ordynacja podatkowa w przypadku zryczałtowanego"),
+                       QStringLiteral("podatku dochodowego, o którym mowa w art.30a ust. 1 pkt 1-3 ustawy, kwotę należy zaokrąglić do pełnych groszy w górę.")});
     y -= 25 + 25 + 20;
     w.text({165, y - 40}, 1765, 46, QStringLiteral("Pouczenia"), Align::Centre);
     y -= 38;
     w.text({165, y - 30}, 1765, 36,
-           QStringLiteral("W przypadku niewpłacenia w obowiązujących terminach kwot z poz.114, 116-139 lub wpłacenia "
-                          "ich w niepełnej wysokości niniejsze zeznanie stanowi"));
+           QStringLiteral("W przypadku niewpłacenia w obowiązujących terminach kwot z poz.114, 116-139 lub wpłacenia ich w niepełnej wysokości niniejsze zeznanie stanowi"));
     w.text({165, y - 55}, 1765, 36,
-           QStringLiteral("podstawę do wystawienia tytułu wykonawczego, w tym również na odsetki od kwot wykazanych "
-                          "w poz. 56-85, 87-92, 94-99 i 101-106 zgodnie z przepisami"));
+           QStringLiteral("podstawę do wystawienia tytułu wykonawczego, w tym również na odsetki od kwot wykazanych w poz. 56-85, 87-92, 94-99 i 101-106 zgodnie z przepisami"));
     w.text({165, y - 80}, 1765, 36, QStringLiteral("o postępowaniu egzekucyjnym w administracji."));
     y -= 80 + 10;
     w.text({165, y - 30}, 1765, 36,
-           QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
-                          "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym."));
+           QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym."));
 }
 
 } // namespace

@@ -23,19 +23,15 @@ const QList<QStringList>& informacjeC() {
     static const QList<QStringList> w{
         {QStringLiteral("podatnik dokonał korekty cen transferowych, o której mowa w art. 23q ustawy")},
         {QStringLiteral("podatnik korzystał w jednym z pięciu lat poprzedzających rok wykazany w poz. 4 ze"),
-         QStringLiteral("zwolnienia na podstawie art. 44 ust. 7a ustawy i w roku podatkowym wykazanym w poz. 4 "
-                        "dokonuje doliczenia"),
+         QStringLiteral("zwolnienia na podstawie art. 44 ust. 7a ustawy i w roku podatkowym wykazanym w poz. 4 dokonuje doliczenia"),
          QStringLiteral("na podstawie art. 44 ust. 7f ustawy.")},
         {QStringLiteral("podatnik występuje o zwrot niewykorzystanego odliczenia na podstawie art. 26ea ustawy")},
-        {QStringLiteral("podatnik wybrał metodę ustalania daty powstawania przychodów na podstawie art. 14 ust. 1j "
-                        "ustawy")},
+        {QStringLiteral("podatnik wybrał metodę ustalania daty powstawania przychodów na podstawie art. 14 ust. 1j ustawy")},
         {QStringLiteral("podatnik wybrał metodę ustalania różnić kursowych, o której mowa w art. 14b ust. 2 ustawy")},
-        {QStringLiteral("podatnik rezygnuje ze stosowania metody ustalania różnic kursowych, o której mowa w art. "
-                        "14b ust. 2 ustawy")},
+        {QStringLiteral("podatnik rezygnuje ze stosowania metody ustalania różnic kursowych, o której mowa w art. 14b ust. 2 ustawy")},
         {QStringLiteral("podatnik wybrał prowadzenie ksiąg rachunkowych na podstawie art. 24a ust 5 ustawy")},
         {QStringLiteral("podatnik wybrał kwartalny sposób wpłacania zaliczek na podstawie art 44 ust. 3h ustawy")},
-        {QStringLiteral("podatnik wybrał wpłacanie zaliczek w formie uproszczonej na podstawie art. 44 ust. 6b "
-                        "ustawy")},
+        {QStringLiteral("podatnik wybrał wpłacanie zaliczek w formie uproszczonej na podstawie art. 44 ust. 6b ustawy")},
     };
     return w;
 }
@@ -111,8 +107,7 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     w.text({175, 2585}, 0, 70, QStringLiteral("PIT-36L"));
     // Centred right of the form's name, which it would overprint across the full width.
     w.text({480, 2605}, 1450, 36,
-           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
-                          "informacyjną dostępną w urzędach."),
+           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną w urzędach."),
            Align::Centre);
     w.text({165, 2525}, 1765, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"),
            Align::Centre);
@@ -122,11 +117,9 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     w.field(k, {{1020, 2450}, {260, 50}, {910, 2450}, {380, 50}},
             {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
     w.paragraph({{{175, 2415},
-                  QStringLiteral("Formularz jest przeznaczony dla podatników prowadzących pozarolniczą działalność "
-                                 "gospodarczą lub działy specjalne produkcji, do których ma")},
+                  QStringLiteral("Formularz jest przeznaczony dla podatników prowadzących pozarolniczą działalność gospodarczą lub działy specjalne produkcji, do których ma")},
                  {{175, 2385},
-                  QStringLiteral("zastosowanie art. 30c ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
-                                 "fizycznych (Dz.U. z 2019 r. poz. 1387, z późn. zm.), zwanej dalej")},
+                  QStringLiteral("zastosowanie art. 30c ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz.U. z 2019 r. poz. 1387, z późn. zm.), zwanej dalej")},
                  {{175, 2355}, QStringLiteral("\"ustawą\".")}},
                 1745, 36);
 
@@ -135,8 +128,7 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     w.text({400, 2320}, 1530, 36, QStringLiteral("Art. 45 ust. 1a pkt 2 ustawy."));
     w.text({175, 2290}, 225, 36, QStringLiteral("Termin składania:"));
     w.text({400, 2290}, 1520, 36,
-           QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z "
-                          "zastrzeżeniem art. 45 ust. 7 ustawy."));
+           QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem art. 45 ust. 7 ustawy."));
     w.text({175, 2260}, 225, 36, QStringLiteral("Miejsce składania:"));
     w.text({400, 2260}, 1520, 36, QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\"."));
 

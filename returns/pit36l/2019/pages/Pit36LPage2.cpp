@@ -40,15 +40,11 @@ const QList<WierszPozycji>& wiersze2() {
         {{{30, s("Odliczenie z tytułu kosztów kwalifikowanych w roku podatkowym")},
           {80, s("Odliczenie nie może przekroczyć kwoty z poz. 36.")}},
          80, true},
-        {{{30, s("Kwota kosztów kwalifikowanych do odliczenia w latach następnych zgodnie z art. 26e ust. 8 "
-                 "ustawy")}},
+        {{{30, s("Kwota kosztów kwalifikowanych do odliczenia w latach następnych zgodnie z art. 26e ust. 8 ustawy")}},
          80, true},
-        {{{30, s("Utrata prawa do odliczeń z tytułu ulg inwestycyjnych lub utrata prawa do odliczeń związanych "
-                 "z nabyciem")},
-          {55, s("nowych technologii albo utratą prawa do zwolnienia na podstawie przepisów wykonawczych do "
-                 "ustawy")},
-          {80, s("z dnia 20 października 1994 r. o specjalnych strefach ekonomicznych (Dz.U. z 2019 r. poz. 482 "
-                 "z późn zm.)")},
+        {{{30, s("Utrata prawa do odliczeń z tytułu ulg inwestycyjnych lub utrata prawa do odliczeń związanych z nabyciem")},
+          {55, s("nowych technologii albo utratą prawa do zwolnienia na podstawie przepisów wykonawczych do ustawy")},
+          {80, s("z dnia 20 października 1994 r. o specjalnych strefach ekonomicznych (Dz.U. z 2019 r. poz. 482 z późn zm.)")},
           {105, s("lub art. 21 ust. 5b - 5c ustawy")},
           {128, s("Należy wpisać kwoty dokonanych odliczeń, do których utracono prawo.")}},
          130, true},
@@ -77,12 +73,10 @@ const QList<WierszPozycji>& wiersze2() {
          80, false, false, true},
         {{{30, s("Suma należnych zaliczek za rok podatkowy")}, {80, s("Należy wpisać sumę kwot z poz. 24 i 29.")}}},
         {{{30, s("Różnica między podatkiem należnym a sumą należnych zaliczek za rok podatkowy")},
-          {80, s("Od kwoty z poz. 56 należy odjąć kwotę z poz. 57. Jeżeli różnica jest liczbą ujemną, należy "
-                 "wpisać 0.")}},
+          {80, s("Od kwoty z poz. 56 należy odjąć kwotę z poz. 57. Jeżeli różnica jest liczbą ujemną, należy wpisać 0.")}},
          80, false, true},
         {{{30, s("Różnica między sumą należnych zaliczek za rok podatkowy a podatkiem należnym")},
-          {80, s("Od kwoty z poz. 57 należy odjąć kwotę z poz. 56. Jeżeli różnica jest liczbą ujemną, należy "
-                 "wpisać 0.")}},
+          {80, s("Od kwoty z poz. 57 należy odjąć kwotę z poz. 56. Jeżeli różnica jest liczbą ujemną, należy wpisać 0.")}},
          80, false, true},
     };
     return w;
@@ -109,8 +103,7 @@ void RysujPit36L_2(PageWriter& w, UstawieniaStron u) {
             k.y -= c.odstep;
             if (poz == 52) {
                 w.text({240, k.y - 30}, 1245, 36,
-                       QStringLiteral("Suma kwot z poz. 52 i 54 nie może przekroczyć kwoty podatku wykazanej w "
-                                      "poz. 51."));
+                       QStringLiteral("Suma kwot z poz. 52 i 54 nie może przekroczyć kwoty podatku wykazanej w poz. 51."));
                 w.text({1680, k.y - 30}, 230, 36, zl, Align::Right);
                 k.y -= 30;
             }

@@ -22,15 +22,13 @@ const QList<WierszPozycji>& wierszeK() {
         {{{30, s("Suma wpłat dokonanych przez podatnika")}, {80, s("Należy wpisać sumę kwot z poz. 104 i 111")}},
          80, true, true, true},
         {{{30, s("Różnica między należnym podatkiem, o którym mowa w art. 30g ustawy, a podatkiem należnym")},
-          {78, s("Od kwoty z poz. 97 należy odjąć kwotę z poz. 56. Jeżeli wynik jest liczbą ujemną należy "
-                 "wpisać 0.")}},
+          {78, s("Od kwoty z poz. 97 należy odjąć kwotę z poz. 56. Jeżeli wynik jest liczbą ujemną należy wpisać 0.")}},
          80, false, true},
         {{{30, s("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten")},
           {55, s("nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 115, 116 i w części L")},
           {78, s("(po zaokrągleniu do pełnych złotych 5))")}},
          80, true, false, false, kKalkulatorPitX1},
-        {{{30, s("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 "
-                 "pkt 1-5")},
+        {{{30, s("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 pkt 1-5")},
           {55, s("ustawy, uzyskanych poza granicami Rzeczpospolitej Polskiej")}},
          80, true, false, false, kKalkulatorPitX2},
         {{{30, s("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na złote)")}},
@@ -69,8 +67,7 @@ void RysujPit36L_3(PageWriter& w, UstawieniaStron u) {
     w.text({175, 2680}, 1745, 56, QStringLiteral("J. ZALICZKI, O KTÓRYCH MOWA W ART. 44 UST. 1 PKT 1 USTAWY ORAZ KWOTY"));
     w.text({175, 2630}, 1745, 56, QStringLiteral("    PODATKU, O KTÓRYM MOWA W ART. 30G USTAWY"));
     w.text({235, 2610}, 1695, 36,
-           QStringLiteral("Pozycje dotyczące należnych zaliczek oraz zapłaconych zaliczek wypełniają również "
-                          "podatnicy, o których mowa w art. 44 ust. 14 ustawy."));
+           QStringLiteral("Pozycje dotyczące należnych zaliczek oraz zapłaconych zaliczek wypełniają również podatnicy, o których mowa w art. 44 ust. 14 ustawy."));
     k.y = 2605;
     w.line({165, 2605}, {1930, 2605});
     sections::NALEZNEZALICZKI(w, k);
@@ -80,8 +77,7 @@ void RysujPit36L_3(PageWriter& w, UstawieniaStron u) {
     w.text({175, 1070}, 1745, 56,
            QStringLiteral("L. ZRYCZAŁTOWANY PODATEK DOCHODOWY, O KTÓRYM MOWA W ART. 44 UST. 1b USTAWY"));
     w.text({235, 1045}, 1695, 36,
-           QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej "
-                          "uzyskujące przychody, o których mowa w art. 29"));
+           QStringLiteral("Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej uzyskujące przychody, o których mowa w art. 29"));
     w.text({235, 1022}, 1695, 36, QStringLiteral("ustawy, bez pośrednictwa płatników"));
     k.y = 1020;
     sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota podatku"));

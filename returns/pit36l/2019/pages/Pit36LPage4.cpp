@@ -72,20 +72,16 @@ void czescQ(PageWriter& w, PageCursor& k) {
 void czescR(PageWriter& w, PageCursor& k) {
     w.text({175, k.y - 55}, 1745, 55, QStringLiteral("R. RACHUNEK OSOBISTY WŁAŚCIWY DO ZWROTU NADPŁATY"));
     w.paragraph({{{235, k.y - 75},
-                  QStringLiteral("Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub "
-                                 "w spółdzielczej kasie oszczędnościowo-kredytowej (SKOK),")},
+                  QStringLiteral("Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub w spółdzielczej kasie oszczędnościowo-kredytowej (SKOK),")},
                  {{235, k.y - 100},
-                  QStringLiteral("inny niż związany z prowadzoną działalnością gospodarczą, na który ma nastąpić jej "
-                                 "zwrot. Podaje się rachunek, którego posiadaczem")},
+                  QStringLiteral("inny niż związany z prowadzoną działalnością gospodarczą, na który ma nastąpić jej zwrot. Podaje się rachunek, którego posiadaczem")},
                  {{235, k.y - 125},
-                  QStringLiteral("(współposiadaczem) jest podatnik. Wskazany rachunek aktualizuje poprzednio "
-                                 "zgłoszony rachunek służący do zwrotu podatku lub nadpłaty")},
+                  QStringLiteral("(współposiadaczem) jest podatnik. Wskazany rachunek aktualizuje poprzednio zgłoszony rachunek służący do zwrotu podatku lub nadpłaty")},
                  {{235, k.y - 150}, QStringLiteral("podatnika.")}},
                 1695, 36);
     k.y -= 175;
     sections::wierszRachunku(w, k,
-                             QStringLiteral(". Posiadacz rachunku (wypełnić wyłącznie, gdy posiadaczem są również inne "
-                                            "osoby niż podatnik)"));
+                             QStringLiteral(". Posiadacz rachunku (wypełnić wyłącznie, gdy posiadaczem są również inne osoby niż podatnik)"));
     sections::wierszRachunku(
         w, k, QStringLiteral(". Kraj siedziby banku (oddziału) (uzupełnić wyłącznie, gdy wskazano rachunek zagraniczny)"));
     sections::numerRachunku(
@@ -112,23 +108,18 @@ void objasnienia(PageWriter& w) {
         const char* tekst;
     } linie[] = {
         {842, "1)", 1730,
-         "Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - Ordynacja "
-         "podatkowa (Dz. U. z 2019 r. poz. 900, z późn. zm.)."},
+         "Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz. U. z 2019 r. poz. 900, z późn. zm.)."},
         {807, "2)", 1730,
          "W przypadku zaznaczenia w poz. 7 kwadratu nr 2, korektę składa się wraz z uzasadnieniem przyczyn korekty."},
         {772, "3)", 1720,
-         "Sposób obliczenia dochodu (straty) z pozarolniczej działalności gospodarczej nie ma zastosowania do "
-         "podatników, którzy zaznaczyli kwadrat"},
+         "Sposób obliczenia dochodu (straty) z pozarolniczej działalności gospodarczej nie ma zastosowania do podatników, którzy zaznaczyli kwadrat"},
         {742, "", 1720,
-         "w poz. 12 (wypełniają informację PIT/Z) lub doliczają dochód z kwalifikowanych praw własności "
-         "intelektualnej niepodlegający opodatkowaniu na"},
+         "w poz. 12 (wypełniają informację PIT/Z) lub doliczają dochód z kwalifikowanych praw własności intelektualnej niepodlegający opodatkowaniu na"},
         {712, "", 1720, "podstawie art. 30ca ust. 1 ustawy, tj. według stawki 5%."},
         {677, "4)", 1720,
-         "W poz. 20-21 nie wykazuje się przychodu, kosztów uzyskania przychodu, które podatnik wykazuje w "
-         "załączniku PIT/IP."},
+         "W poz. 20-21 nie wykazuje się przychodu, kosztów uzyskania przychodu, które podatnik wykazuje w załączniku PIT/IP."},
         {642, "5)", 1720,
-         "Zgodnie z art. 63 § 1a Ordynacji podatkowej, w przypadku zryczałtowanego podatku dochodowego, o którym "
-         "mowa w art. 30a ust. 1 pkt 1-3 ustawy,"},
+         "Zgodnie z art. 63 § 1a Ordynacji podatkowej, w przypadku zryczałtowanego podatku dochodowego, o którym mowa w art. 30a ust. 1 pkt 1-3 ustawy,"},
         {612, "", 1720, "kwotę należy zaokrąglić do pełnych groszy w górę."},
     };
     // A footnote's lines, its marked one and the unmarked ones after it, are set alike.
@@ -150,17 +141,13 @@ void objasnienia(PageWriter& w) {
     w.text({165, 522}, 1765, 46, QStringLiteral("Pouczenia"), Align::Centre);
     w.paragraph(
         {{{165, 494},
-          s("W przypadku niewpłacenia w obowiązujących terminach kwot z poz.119, 121-144 lub wpłacenia ich w "
-            "niepełnej wysokości niniejsze zeznanie stanowi")},
+          s("W przypadku niewpłacenia w obowiązujących terminach kwot z poz.119, 121-144 lub wpłacenia ich w niepełnej wysokości niniejsze zeznanie stanowi")},
          {{165, 464},
-          s("podstawę do wystawienia tytułu wykonawczego, w tym również na odsetki od kwot wykazanych w poz. 60-89, "
-            "91-96, 98-103 i 105-110 zgodnie z")},
+          s("podstawę do wystawienia tytułu wykonawczego, w tym również na odsetki od kwot wykazanych w poz. 60-89, 91-96, 98-103 i 105-110 zgodnie z")},
          {{165, 434},
-          s("art. 3a § 1 pkt 1 ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. "
-            "z 2019 r. poz. 1438, z późn. zm.).")},
+          s("art. 3a § 1 pkt 1 ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2019 r. poz. 1438, z późn. zm.).")},
          {{165, 394},
-          s("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi "
-            "odpowiedzialność przewidziana w Kodeksie karnym skarbowym.")}},
+          s("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.")}},
         1765, 36);
 }
 

@@ -20,12 +20,10 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
     zeznania::notyPrawne(
         w, 2005,
         {{QStringLiteral("Podstawa prawna:"),
-          QStringLiteral("Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych "
-                         "(Dz.U. z 2018 r. poz. 1509, z późn.zm.),")},
+          QStringLiteral("Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz.U. z 2018 r. poz. 1509, z późn.zm.),")},
          {{}, QStringLiteral("zwanej dalej ''ustawą''.")},
          {QStringLiteral("Termin składania:"),
-          QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z "
-                         "zastrzeżeniem art. 45 ust. 7 ustawy.")},
+          QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem art. 45 ust. 7 ustawy.")},
          {QStringLiteral("Miejsce składania:"),
           QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej ''urzędem''.")}},
         375);
@@ -42,10 +40,8 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
            QStringLiteral("   mowa w art. 6a ust. 1 ustawy")}},
          {1475,
           {QStringLiteral("4. w sposób przewidziany dla osób"), QStringLiteral("   samotnie wychowujących dzieci")}}},
-        QStringLiteral("Zaznaczenie odpowiednich kwadratów oraz złożenie podpisu(ów) w części N traktuje się na "
-                       "równi ze złożeniem wniosku o zastosowanie wskazanego"),
-        QStringLiteral("sposobu opodatkowania. Kwadrat w poz. 7 lub 8 zaznacza się łącznie z kwadratem 1, 2, 3 "
-                       "albo 4 w poz. 6."));
+        QStringLiteral("Zaznaczenie odpowiednich kwadratów oraz złożenie podpisu(ów) w części N traktuje się na równi ze złożeniem wniosku o zastosowanie wskazanego"),
+        QStringLiteral("sposobu opodatkowania. Kwadrat w poz. 7 lub 8 zaznacza się łącznie z kwadratem 1, 2, 3 albo 4 w poz. 6."));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
 
     zeznania::miejsceICelZeznania(w, k, 1605, 5,
@@ -55,8 +51,7 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
 
     w.text({175, 1375}, 1745, 60, QStringLiteral("B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));
     w.text({225, 1345}, 1705, 36,
-           QStringLiteral("Poz. 26-34 można nie wypełniać, jeżeli w poz. 6 zaznaczono kwadrat nr 2 i adres "
-                          "zamieszkania małżonka jest taki jak w części B.1.;"));
+           QStringLiteral("Poz. 26-34 można nie wypełniać, jeżeli w poz. 6 zaznaczono kwadrat nr 2 i adres zamieszkania małżonka jest taki jak w części B.1.;"));
     w.text({225, 1320}, 1705, 36,
            QStringLiteral("poz. 26-34 nie wypełnia się, jeżeli w poz. 6 zaznaczono kwadrat nr 3."));
     k.y = 1320;

@@ -93,10 +93,8 @@ const QList<WierszKwot>& czescH() {
           {.edycja = Kto::Wspolnie, .zera = Kto::Wspolnie, .puste = Kto::Wspolnie}}},
         {105,
          {{30, "Różnica między kwotą przysługującego odliczenia a kwotą odliczoną w zeznaniu podatkowym 4)"},
-          {80, "Podatnik - od sumy kwot z poz. 7 części E załącznika PIT/O należy odjąć kwotę z poz. 39 tego "
-               "załącznika."},
-          {105, "Małżonek - od sumy kwot z poz. 8 części E załącznika PIT/O należy odjąć kwotę z poz. 40 tego "
-                "załącznika."}},
+          {80, "Podatnik - od sumy kwot z poz. 7 części E załącznika PIT/O należy odjąć kwotę z poz. 39 tego załącznika."},
+          {105, "Małżonek - od sumy kwot z poz. 8 części E załącznika PIT/O należy odjąć kwotę z poz. 40 tego załącznika."}},
          {kWynik, kWynik}},
         {80,
          {{30, "Przysługująca kwota różnicy 5)"},

@@ -24,15 +24,12 @@ struct PunktWarunku {
 
 constexpr PunktWarunku kWarunki[] = {
     {2235, "1)",
-     "uzyskali przychody ze źródeł położonych na terytorium Rzeczypospolitej Polskiej (podlegające "
-     "opodatkowaniu na ogólnych zasadach przy zastosowaniu"},
+     "uzyskali przychody ze źródeł położonych na terytorium Rzeczypospolitej Polskiej (podlegające opodatkowaniu na ogólnych zasadach przy zastosowaniu"},
     {2210, "",
-     "skali podatkowej) wyłącznie za pośrednictwem płatników lub innych podmiotów obowiązanych do "
-     "sporządzenia imiennej informacji o wysokości tych"},
+     "skali podatkowej) wyłącznie za pośrednictwem płatników lub innych podmiotów obowiązanych do sporządzenia imiennej informacji o wysokości tych"},
     {2185, "", "dochodów (przychodów),"},
     {2155, "2)",
-     "nie prowadzili pozarolniczej działalności gospodarczej oraz działów specjalnych produkcji rolnej "
-     "opodatkowanych na ogólnych zasadach przy zastosowaniu"},
+     "nie prowadzili pozarolniczej działalności gospodarczej oraz działów specjalnych produkcji rolnej opodatkowanych na ogólnych zasadach przy zastosowaniu"},
     {2130, "", "skali podatkowej,"},
     {2100, "3)", "nie są obowiązani doliczać do uzyskanych dochodów dochodów małoletnich dzieci,"},
     {2070, "4)", "nie obniżają dochodów o straty z lat ubiegłych,"},
@@ -62,8 +59,7 @@ void glowaStrony1(PageWriter& w, PageCursor& k, UstawieniaStron u) {
     w.text({175, 2500}, 0, 70, QStringLiteral("PIT-37"));
     // Centred right of the form's name, which it would run into across the full width.
     w.text({360, 2510}, 1560, 36,
-           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą "
-                          "informacyjną dostępną w urzędach."),
+           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną w urzędach."),
            Align::Centre);
     w.text({790, 2440}, 0, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI"));
     w.text({600, 2400}, 0, 50, QStringLiteral("OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"));
@@ -138,13 +134,11 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
     w.shade({165, 510}, {1930, 2035}, okno.FormSzary);
     w.text({175, 2005}, 225, 36, QStringLiteral("Podstawa prawna:"));
     w.text({400, 2005}, 1530, 36,
-           QStringLiteral("Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
-                          "fizycznych (Dz.U. z 2019 r. poz. 1387, z późn.zm.),"));
+           QStringLiteral("Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz.U. z 2019 r. poz. 1387, z późn.zm.),"));
     w.text({400, 1975}, 1530, 36, QStringLiteral("zwanej dalej \"ustawą\"."));
     w.text({175, 1945}, 225, 36, QStringLiteral("Termin składania:"));
     w.text({400, 1945}, 1530, 36,
-           QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z "
-                          "zastrzeżeniem art. 45 ust. 7 ustawy."));
+           QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem art. 45 ust. 7 ustawy."));
     w.text({175, 1915}, 225, 36, QStringLiteral("Miejsce składania:"));
     w.text({400, 1915}, 1530, 36,
            QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\"."));
@@ -161,8 +155,7 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
          {1475,
           {QStringLiteral("4. w sposób przewidziany "), QStringLiteral("    dla osób samotnie"),
            QStringLiteral("    wychowujących dzieci")}}},
-        QStringLiteral("Zaznaczenie odpowiednich kwadratów traktuje się na równi ze złożeniem wniosku o "
-                       "zastosowanie wskazanego sposobu opodatkowania. Kwadrat w poz. 7 lub 8 "),
+        QStringLiteral("Zaznaczenie odpowiednich kwadratów traktuje się na równi ze złożeniem wniosku o zastosowanie wskazanego sposobu opodatkowania. Kwadrat w poz. 7 lub 8 "),
         QStringLiteral("zaznacza się łącznie z kwadratem 1, 2, 3 albo 4 w poz. 6."));
 
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
@@ -173,8 +166,7 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));
     k.y -= 60;
     w.text({225, k.y - 30}, 1705, 36,
-           QStringLiteral("Poz. 27-35 można nie wypełniać, jeżeli w poz. 6 zaznaczono kwadrat nr 2 i adres "
-                          "zamieszkania małżonka jest taki jak w części B.1.;"));
+           QStringLiteral("Poz. 27-35 można nie wypełniać, jeżeli w poz. 6 zaznaczono kwadrat nr 2 i adres zamieszkania małżonka jest taki jak w części B.1.;"));
     k.y -= 25;
     w.text({225, k.y - 30}, 1705, 36,
            QStringLiteral("poz. 27-35 nie wypełnia się, jeżeli w poz. 6 zaznaczono kwadrat nr 3."));
@@ -184,13 +176,11 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
     k.y -= 40;
     w.text({165, k.y - 30}, 1765, 36, QStringLiteral("1)"));
     w.text({200, k.y - 30}, 1765, 36,
-           QStringLiteral("Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia "
-                          "1997 r. - Ordynacja podatkowa (Dz. U. z 2019 r. poz. 900, z późn zm,)."));
+           QStringLiteral("Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz. U. z 2019 r. poz. 900, z późn zm,)."));
     k.y -= 35;
     w.text({165, k.y - 30}, 1765, 36, QStringLiteral("2)"));
     w.text({200, k.y - 30}, 1765, 36,
-           QStringLiteral("W przypadku zaznaczenia w poz. 11 kwadratu nr 2 korektę składa się wraz z "
-                          "uzasadnieniem przyczyny korekty."));
+           QStringLiteral("W przypadku zaznaczenia w poz. 11 kwadratu nr 2 korektę składa się wraz z uzasadnieniem przyczyny korekty."));
     k.y -= 35;
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-37"), 26, 1, kStron);
 }

@@ -120,10 +120,8 @@ const QList<WierszKwot>& czescI() {
           {.edycja = Kto::Wspolnie, .zera = Kto::Wspolnie, .puste = Kto::Wspolnie}}},
         {105,
          {{30, "Różnica między kwotą przysługującego odliczenia a kwotą odliczoną w zeznaniu podatkowym 4)"},
-          {80, "Podatnik - od sumy kwot z poz. 7 części E załącznika PIT/O należy odjąć kwotę z poz. 41 tego "
-               "załącznika."},
-          {105, "Małżonek - od sumy kwot z poz. 8 części E załącznika PIT/O należy odjąć kwotę z poz. 42 tego "
-                "załącznika."}},
+          {80, "Podatnik - od sumy kwot z poz. 7 części E załącznika PIT/O należy odjąć kwotę z poz. 41 tego załącznika."},
+          {105, "Małżonek - od sumy kwot z poz. 8 części E załącznika PIT/O należy odjąć kwotę z poz. 42 tego załącznika."}},
          {{.edycja = Kto::Nie, .zera = Kto::Tak, .puste = Kto::Tak},
           {.edycja = Kto::Nie, .zera = Kto::Wspolnie, .puste = Kto::Wspolnie}}},
         {80,
@@ -136,16 +134,11 @@ const QList<WierszKwot>& czescI() {
 }
 
 constexpr const char* kPrzypis3[] = {
-    "Należy wpisać kwotę składek, o których mowa w art. 26 ust. 1 pkt 2 i 2a oraz art. 27b ust. 1 i 2 ustawy, "
-    "tj. zapłaconych w roku podatkowym i podlegających",
-    "odliczeniu (wykazanych przez płatnika lub samodzielnie wpłaconych do ZUS lub zagranicznych systemów "
-    "ubezpieczeń), pomniejszonych o składki odliczone",
-    "w PIT-36L, w PIT-28 lub wykazane jako odliczone w PIT-16A lub PIT-19A. W przypadku obojga rodziców, "
-    "opiekunów prawnych dziecka, rodziców zastępczych,",
-    "którzy pozostają w związku małżeńskim przez cały rok podatkowy, należy wypełnić zarówno poz. 125 jak i "
-    "poz. 126. Zasada ta obejmuje również podatnika,",
-    "który zawarł związek małżeński przed rozpoczęciem roku podatkowego, a jego małżonek zmarł w trakcie roku "
-    "podatkowego",
+    "Należy wpisać kwotę składek, o których mowa w art. 26 ust. 1 pkt 2 i 2a oraz art. 27b ust. 1 i 2 ustawy, tj. zapłaconych w roku podatkowym i podlegających",
+    "odliczeniu (wykazanych przez płatnika lub samodzielnie wpłaconych do ZUS lub zagranicznych systemów ubezpieczeń), pomniejszonych o składki odliczone",
+    "w PIT-36L, w PIT-28 lub wykazane jako odliczone w PIT-16A lub PIT-19A. W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych,",
+    "którzy pozostają w związku małżeńskim przez cały rok podatkowy, należy wypełnić zarówno poz. 125 jak i poz. 126. Zasada ta obejmuje również podatnika,",
+    "który zawarł związek małżeński przed rozpoczęciem roku podatkowego, a jego małżonek zmarł w trakcie roku podatkowego",
 };
 
 bool dotyczy(Kto k, bool wspolnie) {

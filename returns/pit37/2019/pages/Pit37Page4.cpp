@@ -23,27 +23,21 @@ void uwagi(PageWriter& w) {
             {200, 765, "Poz. 128 wypełnia się jedynie w przypadku łącznego opodatkowania dochodów małżonków."},
             {165, 730, "5)"},
             {200, 730,
-             "W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych, którzy pozostają w "
-             "związku małżeńskim przez cały rok podatkowy,"},
+             "W przypadku obojga rodziców, opiekunów prawnych dziecka, rodziców zastępczych, którzy pozostają w związku małżeńskim przez cały rok podatkowy,"},
             {200, 700,
-             "składających odrębne zeznania PIT-36 albo PIT-37, suma kwot z \"Przysługująca kwota różnicy\" PIT-37 "
-             "i poz. 327 PIT-36 każdego z małżonków, nie może przekroczyć"},
+             "składających odrębne zeznania PIT-36 albo PIT-37, suma kwot z \"Przysługująca kwota różnicy\" PIT-37 i poz. 327 PIT-36 każdego z małżonków, nie może przekroczyć"},
             {200, 670,
-             "sumy kwot z poz. 125 i 126. Na podstawie art. 72 § 1a Ordynacji podatkowej kwotę obliczoną zgodnie z "
-             "art. 27f ust. 8-10 ustawy traktuje się na równi z nadpłatą."}},
+             "sumy kwot z poz. 125 i 126. Na podstawie art. 72 § 1a Ordynacji podatkowej kwotę obliczoną zgodnie z art. 27f ust. 8-10 ustawy traktuje się na równi z nadpłatą."}},
            1765);
     w.text({165, 565}, 1765, 46, QStringLiteral("Pouczenie"), Align::Centre);
     teksty(w,
            {{165, 535,
-             "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 123 lub wpłacenia ich w niepełnej "
-             "wysokości niniejsze zeznanie stanowi podstawę do"},
+             "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 123 lub wpłacenia ich w niepełnej wysokości niniejsze zeznanie stanowi podstawę do"},
             {165, 505,
-             "wystawienia tytułu wykonawczego, zgodnie z art. 3a § 1 pkt 1 ustawy z dnia 17 czerwca 1966 r. o "
-             "postępowaniu egzekucyjnym w administracji (Dz. U. z 2019 r."},
+             "wystawienia tytułu wykonawczego, zgodnie z art. 3a § 1 pkt 1 ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2019 r."},
             {165, 475, "poz. 1438, z późn. zm.)."},
             {165, 435,
-             "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi "
-             "odpowiedzialność przewidziana w Kodeksie karnym skarbowym."}},
+             "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym."}},
            1765);
 }
 
@@ -71,8 +65,7 @@ void czescZalacznikow(PageWriter& w, PageCursor& k, double dy, const QString& li
     w.text({175, 2160 + dy}, 1745, rozmiar, litera + QStringLiteral(". INFORMACJE O ZAŁĄCZNIKACH"));
     teksty(w,
            {{245, 2130 + dy,
-             QStringLiteral("W poz. %1-%2 należy podać liczbę załączników. Poz. %3 i %4 wypełniają podatnicy, którzy "
-                            "załącznik PIT/D dołączyli do innego niż składane zeznanie.")
+             QStringLiteral("W poz. %1-%2 należy podać liczbę załączników. Poz. %3 i %4 wypełniają podatnicy, którzy załącznik PIT/D dołączyli do innego niż składane zeznanie.")
                  .arg(n(0), n(3), n(4), n(5))},
             {245, 2105 + dy,
              QStringLiteral("Jeśli w poz. %1 zaznaczono kwadrat nr 2, należy wypełnić poz. %2.").arg(n(4), n(6))}},
@@ -119,8 +112,7 @@ void czescZalacznikow(PageWriter& w, PageCursor& k, double dy, const QString& li
             {.tresc = QStringLiteral("-1"), .typ = 20, .dl = 3, .recordPosition = kod});
     const int malzonek = k.position;
     w.positionBox({235, 1730 + dy}, {1695, 130},
-                  k.caption(QStringLiteral(". Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd skarbowy, "
-                                           "do którego został złożony załącznik PIT/D")));
+                  k.caption(QStringLiteral(". Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd skarbowy, do którego został złożony załącznik PIT/D")));
     for (int linia = 1; linia <= 2; ++linia)
         w.field(k, {{255, 1835 + dy - 50 * linia}, {1655, 50}, {245, 1835 + dy - 50 * linia}, {1675, 50}},
                 {.typ = 0, .dl = 160, .recordPosition = malzonek, .recordSub = linia});
@@ -132,17 +124,13 @@ void czescRachunku(PageWriter& w, PageCursor& k, double dy, const QString& liter
     w.text({175, 1665 + dy}, 1745, rozmiar, litera + QStringLiteral(". RACHUNEK OSOBISTY WŁAŚCIWY DO ZWROTU NADPŁATY"));
     teksty(w,
            {{235, 1635 + dy,
-             "Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub spółdzielczej "
-             "kasy oszczędnościowo-kredytowej (SKOK),"},
+             "Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub spółdzielczej kasy oszczędnościowo-kredytowej (SKOK),"},
             {235, 1610 + dy,
-             "inny niż związany z prowadzoną działalnością gospodarczą, na który ma nastąpić jej zwrot. Podaje "
-             "się wyłącznie rachunek, którego posiadaczem"},
+             "inny niż związany z prowadzoną działalnością gospodarczą, na który ma nastąpić jej zwrot. Podaje się wyłącznie rachunek, którego posiadaczem"},
             {235, 1585 + dy,
-             "(współposiadaczem) jest podatnik lub małżonek. Wskazanie rachunku, którego posiadaczem "
-             "(współposiadaczem) nie jest podatnik, a jest nim"},
+             "(współposiadaczem) jest podatnik lub małżonek. Wskazanie rachunku, którego posiadaczem (współposiadaczem) nie jest podatnik, a jest nim"},
             {235, 1560 + dy,
-             "małżonek, jest możliwe jedynie w przypadku zaznaczenia w poz. 6 kwadratu nr 2. Wskazany rachunek "
-             "aktualizuje poprzednio zgłoszony rachunek"},
+             "małżonek, jest możliwe jedynie w przypadku zaznaczenia w poz. 6 kwadratu nr 2. Wskazany rachunek aktualizuje poprzednio zgłoszony rachunek"},
             {235, 1535 + dy,
              QStringLiteral("służący do zwrotu podatku lub nadpłaty osoby wskazanej w poz. %1.").arg(k.position)}},
            1685); // to the form's right edge
@@ -165,8 +153,7 @@ void czescRachunku(PageWriter& w, PageCursor& k, double dy, const QString& liter
     }
     const int rachunek = k.position;
     w.positionBox({235, 1220 + dy}, {1695, 80},
-                  k.caption(QStringLiteral(". Pełny numer rachunku (w przypadku rachunku zagranicznego należy podać "
-                                           "kod SWIFT)")));
+                  k.caption(QStringLiteral(". Pełny numer rachunku (w przypadku rachunku zagranicznego należy podać kod SWIFT)")));
     teksty(w, {{245, 1230 + dy, "1. Numer IBAN:"}, {1400, 1230 + dy, "2. Kod SWIFT:"}}, 0);
     w.field(k, {{455, 1225 + dy}, {920, 50}, {445, 1225 + dy}, {940, 50}},
             {.typ = 0, .dl = 160, .recordPosition = rachunek, .recordSub = 1});
@@ -207,16 +194,13 @@ void RysujPit37_4(PageWriter& w, UstawieniaStron u) {
     czescZalacznikow(w, k, 0, QStringLiteral("M"), 56);
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescRachunku(w, k, 0, QStringLiteral("N"), 56,
-                  QStringLiteral(". Osoba zgłaszająca rachunek (należy zaznaczyć właściwe kwadraty; kw. nr 2 można "
-                                 "zaznaczyć wyłącznie w przyp. zaznaczenia w poz. 6 kw. nr 2):"),
-                  QStringLiteral(". Posiadacz rachunku (należy wskazać imię i nazwisko posiadacza, gdy jest to "
-                                 "rachunek wspólny - imiona i nazwiska wszystkich współposiadaczy):"));
+                  QStringLiteral(". Osoba zgłaszająca rachunek (należy zaznaczyć właściwe kwadraty; kw. nr 2 można zaznaczyć wyłącznie w przyp. zaznaczenia w poz. 6 kw. nr 2):"),
+                  QStringLiteral(". Posiadacz rachunku (należy wskazać imię i nazwisko posiadacza, gdy jest to rachunek wspólny - imiona i nazwiska wszystkich współposiadaczy):"));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     sections::FORMULARZKDRMALZENSTWO(w, k, u.styl(), QStringLiteral("O"));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescOswiadczenia(w, k, 0, QStringLiteral("P"), 56,
-                      {QStringLiteral("W przypadku zastosowania art. 6 ust. 2a ustawy, oświadczam, pod rygorem "
-                                      "odpowiedzialności karnej za fałszywe zeznania, że jest spełniony"),
+                      {QStringLiteral("W przypadku zastosowania art. 6 ust. 2a ustawy, oświadczam, pod rygorem odpowiedzialności karnej za fałszywe zeznania, że jest spełniony"),
                        QStringLiteral("warunek przewidziany w tym przepisie.")},
                       1685);
     uwagi(w);

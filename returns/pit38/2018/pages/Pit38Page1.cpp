@@ -51,19 +51,16 @@ void RysujPit38(PageWriter& w, UstawieniaStron u) {
          QStringLiteral("    - pożyczonych papierów wartościowych (sprzedaż krótka),"),
          QStringLiteral("    - pochodnych instrumentów finansowych oraz realizacji praw z nich wynikających,"),
          QStringLiteral("    - udziałów w spółkach"),
-         QStringLiteral(" 2) z tytułu objęcia udziałów (akcji) w spółkach albo wkładów w spółdzielniach w zamian za "
-                        "wkład niepieniężny w innej postaci niż przedsiębiorstwo"),
+         QStringLiteral(" 2) z tytułu objęcia udziałów (akcji) w spółkach albo wkładów w spółdzielniach w zamian za wkład niepieniężny w innej postaci niż przedsiębiorstwo"),
          QStringLiteral("    lub jego zorganizowaną część.")});
     w.shade({165, 490}, {1930, 2160}, okno.FormSzary);
     zeznania::notyPrawne(
         w, 2130,
         {{QStringLiteral("Podstawa prawna:"),
-          QStringLiteral("Art. 45 ust. 1a pkt 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
-                         "fizycznych (Dz. U. z 2018 r. poz. 1509,")},
+          QStringLiteral("Art. 45 ust. 1a pkt 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2018 r. poz. 1509,")},
          {{}, QStringLiteral("z późn. zm.), zwanej dalej ''ustawą''.")},
          {QStringLiteral("Termin składania:"),
-          QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z "
-                         "zastrzeżeniem art. 45 ust. 7 ustawy.")},
+          QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem art. 45 ust. 7 ustawy.")},
          {QStringLiteral("Miejsce składania:"),
           QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej ''urzędem''.")}});
     w.line({165, 2040}, {1930, 2040});

@@ -34,22 +34,17 @@ void czescE(PageWriter& w, PageCursor& k) {
         zeznania::wierszKwoty(w, k, k.y - 80, naWysokosci, cechy, 1175, przesuniecie);
         k.y -= 80;
     };
-    wiersz({{30, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli "
-                                "podatek ten")},
-            {55, QStringLiteral("nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 34 i 35 "
-                                "oraz")},
+    wiersz({{30, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten")},
+            {55, QStringLiteral("nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 34 i 35 oraz")},
             {80, QStringLiteral("w części F (po zaokrągleniu do pełnych złotych 5))")}},
            {.sumator = 97});
-    wiersz({{30, QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
-                                "30a ust. 1")},
+    wiersz({{30, QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1")},
             {55, QStringLiteral("pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej")}},
            {.sumator = 99});
-    wiersz({{30, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy "
-                                "(przeliczony na złote)")},
+    wiersz({{30, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na złote)")},
             {80, QStringLiteral("Kwota z poz. 35 nie może przekroczyć kwoty z poz. 34.")}},
            {.sumator = 99}, 7);
-    wiersz({{30, QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą (po "
-                                "zaokrągleniu")},
+    wiersz({{30, QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą (po zaokrągleniu")},
             {55, QStringLiteral("do pełnych złotych 5)).")},
             {80, QStringLiteral("Od kwoty z poz. 34 należy odjąć kwotę z poz. 35.")}},
            {.editable = false, .zerowpis = true});
@@ -89,30 +84,24 @@ void przypisyIPouczenia(PageWriter& w, double y) {
         double szerokosc;
     } przypisy[] = {
         {"1)",
-         {QStringLiteral("Przez urząd, do którego adresowane jest zeznanie, rozumie się urząd skarbowy, przy pomocy "
-                         "którego właściwy dla podatnika naczelnik urzędu skarbowego"),
+         {QStringLiteral("Przez urząd, do którego adresowane jest zeznanie, rozumie się urząd skarbowy, przy pomocy którego właściwy dla podatnika naczelnik urzędu skarbowego"),
           QStringLiteral("\twykonuje swoje zadania.")},
          1730},
         {"2)",
-         {QStringLiteral("Zgodnie z art. 81 ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz. U. z 2018 r. "
-                         "poz. 800, z późn. zm.), korekta zeznania wymaga dołączenia"),
+         {QStringLiteral("Zgodnie z art. 81 ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz. U. z 2018 r. poz. 800, z późn. zm.), korekta zeznania wymaga dołączenia"),
           QStringLiteral("pisemnego uzasadnienia przyczyn korekty.")},
          1730},
         {"3)",
          {QStringLiteral("Należy wykazać także dochody (przychody):"),
-          QStringLiteral("- z części E informacji PIT-8C, do których nie mają zastosowania przepisy art. 19 ustawy z "
-                         "dnia 12 listopada 2003 r. o zmianie ustawy o podatku"),
-          QStringLiteral("   dochodowym od osób fizycznych oraz niektórych innych ustaw (Dz. U. poz. 1956, z późn. "
-                         "zm.),")},
+          QStringLiteral("- z części E informacji PIT-8C, do których nie mają zastosowania przepisy art. 19 ustawy z dnia 12 listopada 2003 r. o zmianie ustawy o podatku"),
+          QStringLiteral("   dochodowym od osób fizycznych oraz niektórych innych ustaw (Dz. U. poz. 1956, z późn. zm.),")},
          1730},
         {"4)",
-         {QStringLiteral("Stawka podatku wynosi 19%. Jeżeli ma zastosowanie umowa o unikaniu podwójnego "
-                         "opodatkowania, należy podać stawkę podatku wynikającą"),
+         {QStringLiteral("Stawka podatku wynosi 19%. Jeżeli ma zastosowanie umowa o unikaniu podwójnego opodatkowania, należy podać stawkę podatku wynikającą"),
           QStringLiteral("z tej umowy.")},
          1720},
         {"5)",
-         {QStringLiteral("Zgodnie z art. 63 par. 1a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa, w "
-                         "przypadku zryczałtowanego podatku dochodowego, o którym"),
+         {QStringLiteral("Zgodnie z art. 63 par. 1a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa, w przypadku zryczałtowanego podatku dochodowego, o którym"),
           QStringLiteral("mowa w art. 30a ust. 1 pkt 1-3 ustawy, kwotę należy zaokrąglić do pełnych groszy w górę.")},
          1720},
     };
@@ -130,10 +119,8 @@ void przypisyIPouczenia(PageWriter& w, double y) {
     w.text({165, y}, 1765, 36, QStringLiteral("Pouczenia"), Align::Centre);
     y -= 30;
     const QString pouczenia[] = {
-        QStringLiteral("W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 37 i 38-49 lub wpłacenia ich w "
-                       "niepełnej wysokości niniejsze zeznanie stanowi podstawę do"),
-        QStringLiteral("wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o "
-                       "postępowaniu egzekucyjnym w administracji (Dz. U. z 2018 r. poz. 1314, z późn. zm.)."),
+        QStringLiteral("W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 37 i 38-49 lub wpłacenia ich w niepełnej wysokości niniejsze zeznanie stanowi podstawę do"),
+        QStringLiteral("wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2018 r. poz. 1314, z późn. zm.)."),
     };
     for (const QString& p : pouczenia) {
         w.text({165, y}, 1765, 36, p);
@@ -141,8 +128,7 @@ void przypisyIPouczenia(PageWriter& w, double y) {
     }
     y -= 15;
     w.text({165, y}, 1765, 36,
-           QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
-                          "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym."));
+           QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym."));
 }
 
 } // namespace

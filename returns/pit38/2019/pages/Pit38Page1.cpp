@@ -111,8 +111,7 @@ void czescD(PageWriter& w, PageCursor& k, const CzesciCiD& o) {
     zeznania::kwotaWiersza(w, k, r, {.editable = false});
     zeznania::wierszKwoty(
         w, k, g - 320,
-        {{g - 270, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5a i 5b "
-                                  "ustawy (przeliczony na złote)")}},
+        {{g - 270, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5a i 5b ustawy (przeliczony na złote)")}},
         {.sumator = o.oknoZagranicy});
     zeznania::wierszKwoty(w, k, g - 400,
                           {{g - 350, QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)")},
@@ -151,26 +150,20 @@ void RysujPit38(PageWriter& w, UstawieniaStron u) {
         w, 2390,
         {QStringLiteral("Formularz jest przeznaczony dla podatników, którzy w roku podatkowym:"),
          QStringLiteral(" 1) uzyskali przychody"),
-         QStringLiteral(" a) z odpłatnego zbycia papierów wartościowych, pożyczonych papierów wartościowych (sprzedaż "
-                        "krótka), pochodnych instrumentów"),
-         QStringLiteral("    finansowych oraz realizacji praw z nich wynikających, udziałów w spółkach albo udziałów "
-                        "w spółdzielni,"),
-         QStringLiteral(" b) z tytułu objęcia udziałów (akcji) w spółkach albo wkładów w spółdzielniach w zamian za "
-                        "wkład niepieniężny w innej postaci niż"),
+         QStringLiteral(" a) z odpłatnego zbycia papierów wartościowych, pożyczonych papierów wartościowych (sprzedaż krótka), pochodnych instrumentów"),
+         QStringLiteral("    finansowych oraz realizacji praw z nich wynikających, udziałów w spółkach albo udziałów w spółdzielni,"),
+         QStringLiteral(" b) z tytułu objęcia udziałów (akcji) w spółkach albo wkładów w spółdzielniach w zamian za wkład niepieniężny w innej postaci niż"),
          QStringLiteral("    przedsiębiorstwo lub jego zorganizowaną część,"),
-         QStringLiteral(" 2) uzyskali przychody lub ponieśli koszty uzyskania przychodów z odpłatnego zbycia walut "
-                        "wirtualnych.")});
+         QStringLiteral(" 2) uzyskali przychody lub ponieśli koszty uzyskania przychodów z odpłatnego zbycia walut wirtualnych.")});
 
     w.shade({165, 420}, {1930, 2190}, okno.FormSzary);
     zeznania::notyPrawne(
         w, 2160,
         {{QStringLiteral("Podstawa prawna:"),
-          QStringLiteral("Art. 45 ust. 1a pkt 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
-                         "fizycznych (Dz. U. z 2019 r. poz. 1387,")},
+          QStringLiteral("Art. 45 ust. 1a pkt 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2019 r. poz. 1387,")},
          {{}, QStringLiteral("z późn. zm.), zwanej dalej \"ustawą\".")},
          {QStringLiteral("Termin składania:"),
-          QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z "
-                         "zastrzeżeniem art. 45 ust. 7 ustawy.")},
+          QStringLiteral("Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem art. 45 ust. 7 ustawy.")},
          {QStringLiteral("Miejsce składania:"),
           QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\".")}});
 

@@ -82,14 +82,12 @@ void czescF(PageWriter& w, PageCursor& k) {
     zeznania::kwotaWiersza(w, k, 2065, {.editable = false});
     zeznania::wierszKwoty(
         w, k, 1985,
-        {{2035, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5e i 5f ustawy "
-                               "(przeliczony na złote)")}},
+        {{2035, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5e i 5f ustawy (przeliczony na złote)")}},
         {});
     zeznania::wierszKwoty(
         w, k, 1905,
         {{1955, QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)")},
-         {1930, QStringLiteral("Od kwoty z poz. 41 należy odjąć kwotę z poz. 42. Jeżeli wynik jest liczbą "
-                               "ujemną,")},
+         {1930, QStringLiteral("Od kwoty z poz. 41 należy odjąć kwotę z poz. 42. Jeżeli wynik jest liczbą ujemną,")},
          {1905, QStringLiteral("należy wpisać 0.")}},
         {.typ = 1, .editable = false, .zerowpis = true});
     k.y = 1905;
@@ -100,31 +98,26 @@ void czescG(PageWriter& w, PageCursor& k) {
     w.text({1680, 1835}, 230, 36, QStringLiteral("zł,  gr"), Align::Right);
     zeznania::wierszKwoty(
         w, k, 1755,
-        {{1805, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, "
-                               "jeżeli podatek ten")},
+        {{1805, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten")},
          {1780,
-          QStringLiteral("nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 45 i "
-                         "46 oraz")},
+          QStringLiteral("nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 45 i 46 oraz")},
          {1755, QStringLiteral("w części H (po zaokrągleniu do pełnych złotych 5))")}},
         {});
     zeznania::wierszKwoty(
         w, k, 1675,
         {{1725,
-          QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
-                         "30a ust. 1")},
+          QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1")},
          {1700, QStringLiteral("pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej")}},
         {});
     zeznania::wierszKwoty(
         w, k, 1595,
-        {{1645, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy "
-                               "(przeliczony na złote)")},
+        {{1645, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na złote)")},
          {1595, QStringLiteral("Kwota z poz. 46 nie może przekroczyć kwoty z poz. 45.")}},
         {}, 1175, 7);
     zeznania::wierszKwoty(
         w, k, 1515,
         {{1565,
-          QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą (po "
-                         "zaokrągleniu")},
+          QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą (po zaokrągleniu")},
          {1540, QStringLiteral("do pełnych złotych 5)).")},
          {1515, QStringLiteral("Od kwoty z poz. 45 należy odjąć kwotę z poz. 46.")}},
         {.editable = false, .zerowpis = true});

@@ -36,33 +36,27 @@ void RysujPit38_3(PageWriter& w, UstawieniaStron u) {
     zeznania::przypis(
         w, 2330, QStringLiteral("1)"), 1730,
         {QStringLiteral(
-             "Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - "
-             "Ordynacja podatkowa (Dz. U. z 2019 r."),
+             "Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz. U. z 2019 r."),
          QStringLiteral("poz. 900, z późń. zm.).")});
     zeznania::przypis(
         w, 2275, QStringLiteral("2)"), 1730,
         {QStringLiteral(
-            "W przypadku zaznaczenia w poz. 7 kwadratu nr 2 korektę składa się wraz z uzasadnieniem "
-            "przyczyn korekty.")});
+            "W przypadku zaznaczenia w poz. 7 kwadratu nr 2 korektę składa się wraz z uzasadnieniem przyczyn korekty.")});
     zeznania::przypis(
         w, 2245, QStringLiteral("3)"), 1730,
         {QStringLiteral("Należy wykazać także dochody (przychody):"),
          QStringLiteral(
-             "- z części E informacji PIT-8C, do których nie mają zastosowania przepisy art. 19 ustawy z "
-             "dnia 12 listopada 2003 r. o zmianie ustawy o podatku"),
+             "- z części E informacji PIT-8C, do których nie mają zastosowania przepisy art. 19 ustawy z dnia 12 listopada 2003 r. o zmianie ustawy o podatku"),
          QStringLiteral(
-             "   dochodowym od osób fizycznych oraz niektórych innych ustaw(Dz. U. poz. 1956, z późn. "
-             "zm.),")});
+             "   dochodowym od osób fizycznych oraz niektórych innych ustaw(Dz. U. poz. 1956, z późn. zm.),")});
     w.text({200, 2170}, 1330, 36, QStringLiteral("- uzyskane za granicą, o których mowa w art. 30b ust. 1 ustawy."));
     zeznania::przypis(
         w, 2140, QStringLiteral("4)"), 1720,
-        {QStringLiteral("Stawka podatku wynosi 19%. Jeżeli ma zastosowanie umowa o unikaniu podwójnego "
-                        "opodatkowania, należy podać stawkę podatku wynikającą"),
+        {QStringLiteral("Stawka podatku wynosi 19%. Jeżeli ma zastosowanie umowa o unikaniu podwójnego opodatkowania, należy podać stawkę podatku wynikającą"),
          QStringLiteral("z tej umowy.")});
     zeznania::przypis(
         w, 2085, QStringLiteral("5)"), 1720,
-        {QStringLiteral("Zgodnie z art. 63 §. 1a Ordynacji podatkowej, w przypadku zryczałtowanego podatku "
-                        "dochodowego, o którym mowa w art.30a ust. 1 pkt 1-3 ustawy,"),
+        {QStringLiteral("Zgodnie z art. 63 §. 1a Ordynacji podatkowej, w przypadku zryczałtowanego podatku dochodowego, o którym mowa w art.30a ust. 1 pkt 1-3 ustawy,"),
          QStringLiteral("kwotę należy zaokrąglić do pełnych groszy w górę.")});
 
     w.text({165, 2000}, 1765, 36, QStringLiteral("Pouczenia"), Align::Centre);
@@ -70,13 +64,10 @@ void RysujPit38_3(PageWriter& w, UstawieniaStron u) {
         double y;
         QString tekst;
     } pouczenia[] = {
-        {1940, QStringLiteral("W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 48, 49-60 lub wpłacenia "
-                              "ich w niepełnej wysokości niniejsze zeznanie stanowi podstawę do")},
-        {1910, QStringLiteral("wystawienia tytułu wykonawczego, zgodnie z art. 3a § 1 pkt 1 ustawy z dnia 17 czerwca "
-                              "1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2019 r.")},
+        {1940, QStringLiteral("W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 48, 49-60 lub wpłacenia ich w niepełnej wysokości niniejsze zeznanie stanowi podstawę do")},
+        {1910, QStringLiteral("wystawienia tytułu wykonawczego, zgodnie z art. 3a § 1 pkt 1 ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2019 r.")},
         {1880, QStringLiteral("poz. 1438, z późn. zm.).")},
-        {1840, QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
-                              "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.")},
+        {1840, QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.")},
     };
     for (const auto& p : pouczenia)
         w.text({165, p.y}, 1765, 36, p.tekst);

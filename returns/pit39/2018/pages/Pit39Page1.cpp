@@ -26,13 +26,10 @@ void pouczenia(PageWriter& w) {
         double y;
         QString tekst;
     } linie[] = {
-        {675, QStringLiteral("W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 36, 38-49 lub wpłacenia "
-                             "ich w niepełnej wysokości niniejsze zeznanie stanowi")},
-        {645, QStringLiteral("podstawę do wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia 17 "
-                             "czerwca 1966 r. o postępowaniu egzekucyjnym")},
+        {675, QStringLiteral("W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 36, 38-49 lub wpłacenia ich w niepełnej wysokości niniejsze zeznanie stanowi")},
+        {645, QStringLiteral("podstawę do wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym")},
         {615, QStringLiteral("w administracji (Dz. U. z 2017 r. poz. 1201 z późn. zm.).")},
-        {575, QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
-                             "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.")},
+        {575, QStringLiteral("Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.")},
     };
     for (const auto& l : linie)
         w.text({165, l.y}, 1765, 36, l.tekst);
@@ -47,10 +44,8 @@ void RysujPit39(PageWriter& w, UstawieniaStron u) {
     zeznania::glowaZeznaniaKapitalowego(w, k, QStringLiteral("PIT-39"), okno.FormCiemny, kPolStrony1);
     zeznania::linieNaglowka(
         w, 2390,
-        {QStringLiteral("Formularz jest przeznaczony dla podatników, którzy w roku podatkowym uzyskali przychody z "
-                        "odpłatnego zbycia nieruchomości i praw majątkowych"),
-         QStringLiteral("opodatkowanych na zasadach określonych w art. 30e ustawy z dnia 26 lipca 1991 r. o podatku "
-                        "dochodowym od osób fizycznych (Dz. U. z 2018 r."),
+        {QStringLiteral("Formularz jest przeznaczony dla podatników, którzy w roku podatkowym uzyskali przychody z odpłatnego zbycia nieruchomości i praw majątkowych"),
+         QStringLiteral("opodatkowanych na zasadach określonych w art. 30e ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2018 r."),
          QStringLiteral("poz.1509, z późn. zm.), zwanej dalej ''ustawą''.")});
     w.shade({165, 795}, {1930, 2300}, okno.FormSzary);
     zeznania::notyPrawne(

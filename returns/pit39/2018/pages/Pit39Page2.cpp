@@ -14,20 +14,16 @@ namespace {
 void przypisy(PageWriter& w) {
     zeznania::przypis(
         w, 895, QStringLiteral("1)"), 1720,
-        {QStringLiteral("Przez urząd, do którego adresowane jest zeznanie rozumie sie urząd skarbowy, przy pomocy "
-                        "którego właściwy dla podatnika naczelnik urzędu skarbowego"),
+        {QStringLiteral("Przez urząd, do którego adresowane jest zeznanie rozumie sie urząd skarbowy, przy pomocy którego właściwy dla podatnika naczelnik urzędu skarbowego"),
          QStringLiteral("wykonuje swoje zadania.")});
     zeznania::przypis(
         w, 835, QStringLiteral("2)"), 1720,
-        {QStringLiteral("Korekty zeznania podatnik dokonuje zgodnie z art. 81 ustawy z dnia 29 sierpnia 1997 r. - "
-                        "Ordynacja podatkowa (Dz. U. z 2018 r. poz. 800, z późn. zm.)."),
-         QStringLiteral("Stosownie do art. 30e ust.7 ustawy w przypadku niewypełnienia warunków określonych w art. 21 "
-                        "ust. 1 pkt 131 ustawy, podatnik jest obowiązany"),
+        {QStringLiteral("Korekty zeznania podatnik dokonuje zgodnie z art. 81 ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz. U. z 2018 r. poz. 800, z późn. zm.)."),
+         QStringLiteral("Stosownie do art. 30e ust.7 ustawy w przypadku niewypełnienia warunków określonych w art. 21 ust. 1 pkt 131 ustawy, podatnik jest obowiązany"),
          QStringLiteral("do złożenia korekty zeznania.")});
     zeznania::przypis(
         w, 750, QStringLiteral("3)"), 1720,
-        {QStringLiteral("Zgodnie z art.63 par. 1a ustawy z dnia 29 sierpnia 1997 r. Ordynacja podatkowa, w przypadku "
-                        "zryczałtowanego podatku dochodowego, o którym mowa"),
+        {QStringLiteral("Zgodnie z art.63 par. 1a ustawy z dnia 29 sierpnia 1997 r. Ordynacja podatkowa, w przypadku zryczałtowanego podatku dochodowego, o którym mowa"),
          QStringLiteral("w art.30a ust. 1 pkt 1-3 ustawy, kwotę należy zaokrąglić do pełnych groszy w górę.")});
 }
 

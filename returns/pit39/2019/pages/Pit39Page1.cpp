@@ -79,13 +79,11 @@ void czescObliczenia(PageWriter& w, PageCursor& k, double gora, double rozmiar, 
          {.typ = 1, .editable = false}},
         {{QStringLiteral("Podatek od dochodów, o których mowa w art.30e ustawy")}, {.editable = false}},
         {{QStringLiteral(
-             "Podatek zapłacony za granicą, o którym mowa w art. 30e ust. 8 i 9 ustawy (przeliczony na "
-             "złote)")},
+             "Podatek zapłacony za granicą, o którym mowa w art. 30e ust. 8 i 9 ustawy (przeliczony na złote)")},
          {.sumator = oknoZagranicy}},
         {{QStringLiteral("Podatek należny (po zaokrągleniu do pełnych złotych)"),
           QStringLiteral(
-              "Od kwoty z poz.27 należy odjąć kwotę z poz.28. Jeżeli wynik jest liczbą ujemną, należy "
-              "wpisać 0.")},
+              "Od kwoty z poz.27 należy odjąć kwotę z poz.28. Jeżeli wynik jest liczbą ujemną, należy wpisać 0.")},
          {.typ = 1, .editable = false, .zerowpis = true}},
     };
     for (const auto& r : wiersze) {
@@ -107,11 +105,9 @@ void RysujPit39(PageWriter& w, UstawieniaStron u) {
     zeznania::glowaZeznaniaKapitalowego(w, k, QStringLiteral("PIT-39"), okno.FormCiemny);
     const QString wstep[] = {
         QStringLiteral(
-            "Formularz jest przeznaczony dla podatników, którzy w roku podatkowym uzyskali przychody z "
-            "odpłatnego zbycia nieruchomości i praw majątkowych"),
+            "Formularz jest przeznaczony dla podatników, którzy w roku podatkowym uzyskali przychody z odpłatnego zbycia nieruchomości i praw majątkowych"),
         QStringLiteral(
-            "opodatkowanych na zasadach określonych w art. 30e ustawy z dnia 26 lipca 1991 r. o podatku "
-            "dochodowym od osób fizycznych (Dz.U. z 2019 r."),
+            "opodatkowanych na zasadach określonych w art. 30e ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz.U. z 2019 r."),
         QStringLiteral("poz. 1387, z późn. zm.), zwanej dalej \"ustawą\"."),
     };
     double y = 2390;
@@ -128,8 +124,7 @@ void RysujPit39(PageWriter& w, UstawieniaStron u) {
         {2270, QStringLiteral("Podstawa prawna:"), QStringLiteral("Art. 45 ust. 1a pkt 3 ustawy.")},
         {2240, QStringLiteral("Termin składania:"),
          QStringLiteral(
-             "Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem "
-             "art. 45 ust. 7 ustawy.")},
+             "Od dnia 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem art. 45 ust. 7 ustawy.")},
         {2210, QStringLiteral("Miejsce składania:"),
          QStringLiteral("Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\".")},
     };

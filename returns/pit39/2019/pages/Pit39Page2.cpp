@@ -28,26 +28,21 @@ void czescKwotyDoZaplaty(PageWriter& w, PageCursor& k, const StronaDruga& o) {
         engine::FieldSpec cechy;
     } wiersze[] = {
         {{{30,
-           QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli "
-                          "podatek ten")},
+           QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten")},
           {55, QStringLiteral(
-                   "nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 31, 32, 33 oraz "
-                   "w części F")},
+                   "nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. 31, 32, 33 oraz w części F")},
           {80, zaokraglenie}},
          {.sumator = o.kalkulatory ? 97 : 0}},
         {{{30, QStringLiteral(
-                   "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art.30a "
-                   "ust.1")},
+                   "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art.30a ust.1")},
           {55, QStringLiteral("pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej")}},
          {.sumator = o.kalkulatory ? 99 : 0}},
         {{{30, QStringLiteral(
-                   "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na "
-                   "złote)")},
+                   "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na złote)")},
           {75, QStringLiteral("Kwota z poz. 32 nie może przekroczyć kwoty z poz. 31.")}},
          {.sumator = o.kalkulatory ? 99 : 0}},
         {{{30,
-           QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą (po "
-                          "zaokrągleniu do ")},
+           QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą (po zaokrągleniu do ")},
           {55, QStringLiteral("pełnych złotych %1)").arg(o.przypisZaokraglenia)},
           {80, QStringLiteral("Od kwoty z poz.31 należy odjąć kwotę z poz.32.")}},
          {.editable = false, .zerowpis = true}},
@@ -90,23 +85,18 @@ void czescPodpisu(PageWriter& w, PageCursor& k, double rozmiar) {
 void objasnienia2019(PageWriter& w) {
     zeznania::przypis(
         w, 895, QStringLiteral("1)"), 1730,
-        {QStringLiteral("Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia "
-                        "1997 r. - Ordynacja podatkowa (Dz. U. z 2019 r."),
+        {QStringLiteral("Ilekroć jest mowa o Ordynacji podatkowej, oznacza to ustawę z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa (Dz. U. z 2019 r."),
          QStringLiteral("poz. 900, z późń. zm.).")});
     zeznania::przypis(
         w, 840, QStringLiteral("2)"), 1730,
-        {QStringLiteral("Stosowanie do art. 30e ust. 7 ustawy w przypadku niewypełnienia warunków "
-                        "określonych w art. 21 ust. 1 pkt 131 ustawy, podatnik jest obowiązany"),
-         QStringLiteral("do złożenia korekty zeznania. Korekty zeznania podatnik dokonuje zgodnie z art. "
-                        "81 Ordynacji podatkowej.")});
+        {QStringLiteral("Stosowanie do art. 30e ust. 7 ustawy w przypadku niewypełnienia warunków określonych w art. 21 ust. 1 pkt 131 ustawy, podatnik jest obowiązany"),
+         QStringLiteral("do złożenia korekty zeznania. Korekty zeznania podatnik dokonuje zgodnie z art. 81 Ordynacji podatkowej.")});
     zeznania::przypis(
         w, 785, QStringLiteral("3)"), 1730,
-        {QStringLiteral("W przypadku zaznaczenia w po. 7 kwadratu nr 2 korektę składa się wraz z "
-                        "uzasadnieniem przyczyn korekty.")});
+        {QStringLiteral("W przypadku zaznaczenia w po. 7 kwadratu nr 2 korektę składa się wraz z uzasadnieniem przyczyn korekty.")});
     zeznania::przypis(
         w, 720, QStringLiteral("4)"), 1720,
-        {QStringLiteral("Zgodnie z art.63 § 1a Ordynacji podatkowej, w przypadku zryczałtowanego podatku "
-                        "dochodowego, o którym mowa w art.30a ust. 1 pkt 1-3 ustawy,"),
+        {QStringLiteral("Zgodnie z art.63 § 1a Ordynacji podatkowej, w przypadku zryczałtowanego podatku dochodowego, o którym mowa w art.30a ust. 1 pkt 1-3 ustawy,"),
          QStringLiteral("kwotę należy zaokrąglić do pełnych groszy w górę.")});
     w.text({165, 550}, 1765, 36, QStringLiteral("Pouczenia"), Align::Centre);
     const struct {
@@ -114,15 +104,12 @@ void objasnienia2019(PageWriter& w) {
         QString tekst;
     } pouczenia[] = {
         {510, QStringLiteral(
-                  "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 34, 35-46 lub wpłacenia "
-                  "ich w niepełnej wysokości niniejsze zeznanie stanowi podstawę")},
+                  "W przypadku niewpłacenia w obowiązujących terminach kwot z poz. 34, 35-46 lub wpłacenia ich w niepełnej wysokości niniejsze zeznanie stanowi podstawę")},
         {480,
-         QStringLiteral("do wystawienia tytułu wykonawczego, zgodnie z art. 3a § 1 pkt 1 ustawy z dnia 17 "
-                        "czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2019 r.")},
+         QStringLiteral("do wystawienia tytułu wykonawczego, zgodnie z art. 3a § 1 pkt 1 ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym w administracji (Dz. U. z 2019 r.")},
         {450, QStringLiteral("poz. 1438, z późn. zm.).")},
         {410, QStringLiteral(
-                  "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
-                  "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.")},
+                  "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.")},
     };
     for (const auto& p : pouczenia)
         w.text({165, p.y}, 1765, 36, p.tekst);

@@ -156,8 +156,7 @@ void RysujPitB2018(PageWriter& w, zeznania::UstawieniaStron u) {
     w.shade({165, 280}, {1930, 2295}, okno.FormSzary);
     w.text({175, 2265}, 1745, 36, QStringLiteral("Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS."));
     w.text({175, 2240}, 1745, 36,
-           QStringLiteral("Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z "
-                          "małżonkiem), składają odrębny załącznik PIT/B."));
+           QStringLiteral("Małżonkowie, bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z małżonkiem), składają odrębny załącznik PIT/B."));
     podwojnaLinia(w, 2240);
     w.text({175, 2175}, 1745, 60, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
     k.y = 2165;
@@ -193,8 +192,7 @@ void RysujPitB2018_2(PageWriter& w, zeznania::UstawieniaStron u) {
            QStringLiteral("D. ŁĄCZNY PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁALNOŚCI"));
     w.text({235, 1110}, 1745, 60, QStringLiteral("GOSPODARCZEJ (w zł i gr) 3)"));
     w.text({235, 1080}, 1685, 36,
-           QStringLiteral("Kwoty wynikające z poz. od 52 do 55 należy wpisać odpowiednio do poz. 53-56 lub 104-107 "
-                          "zeznania PIT-36 albo do poz. 13-16 zeznania PIT-36L,"));
+           QStringLiteral("Kwoty wynikające z poz. od 52 do 55 należy wpisać odpowiednio do poz. 53-56 lub 104-107 zeznania PIT-36 albo do poz. 13-16 zeznania PIT-36L,"));
     w.text({235, 1055}, 1685, 36,
            QStringLiteral("a jeżeli podatnik wypełnia informację PIT/Z do części B.1. albo C.1. tej informacji."));
     // The totals are the computation's, a zero shown as such.
@@ -242,29 +240,21 @@ void RysujPitB2018_2(PageWriter& w, zeznania::UstawieniaStron u) {
     }
 
     przypis(w, 640, "1)", 1685, 205, 1715,
-            {"Jeżeli podatnik wykonuje różne rodzaje działalności lub wykonuje działalność w wielu miejscach i "
-             "zgodnie z przepisami w sprawie prowadzenia",
-             "podatkowej księgi przychodów i rozchodów (ksiąg rachunkowych) wszystkie operacje gospodarcze ujmuje w "
-             "jednej księdze - w informacji wykazuje ",
-             "przychody, koszty i dochody (straty) w części B.1.; w przypadku prowadzenia większej liczby ksiąg "
-             "należy wypełnić część B.2. lub kolejne",
+            {"Jeżeli podatnik wykonuje różne rodzaje działalności lub wykonuje działalność w wielu miejscach i zgodnie z przepisami w sprawie prowadzenia",
+             "podatkowej księgi przychodów i rozchodów (ksiąg rachunkowych) wszystkie operacje gospodarcze ujmuje w jednej księdze - w informacji wykazuje ",
+             "przychody, koszty i dochody (straty) w części B.1.; w przypadku prowadzenia większej liczby ksiąg należy wypełnić część B.2. lub kolejne",
              "załączniki PIT/B."});
     przypis(w, 535, "2)", 1685, 205, 1715,
             {"Podatnik nie wykazuje przychodów, kosztów, dochodów/strat z działalności gospodarczej:",
-             "- prowadzonej na terenie specjalnej strefy ekonomicznej na podstawie zwolnienia, o którym mowa w art. 16 "
-             "ust. 1 ustawy z dnia 20 października 1994 r.",
-             "  o specjalnych strefach ekonomicznych (Dz. U. z 2017 r. poz. 1010), lub na podstawie decyzji o "
-             "wsparciu wydanej zgodnie z przepisami ustawy z dnia.",
-             "  10 maja 2018 r. o wspieraniu nowych inwestycji (Dz. U. poz. 1162), jeżeli poniósł z tej działalności "
-             "stratę w roku podatkowym,",
+             "- prowadzonej na terenie specjalnej strefy ekonomicznej na podstawie zwolnienia, o którym mowa w art. 16 ust. 1 ustawy z dnia 20 października 1994 r.",
+             "  o specjalnych strefach ekonomicznych (Dz. U. z 2017 r. poz. 1010), lub na podstawie decyzji o wsparciu wydanej zgodnie z przepisami ustawy z dnia.",
+             "  10 maja 2018 r. o wspieraniu nowych inwestycji (Dz. U. poz. 1162), jeżeli poniósł z tej działalności stratę w roku podatkowym,",
              "- prowadzonej za granicą, o których mowa w art. 27 ust. 8 ustawy."});
     przypis(w, 405, "3)", 1685, 205, 1715,
-            {"Jeżeli podatnik składa więcej niż jeden załącznik PIT/B, część D wypełnia na jednym załączniku, z tym "
-             "że w części D w poz. 52 i 53 sumuje odpowiednie",
+            {"Jeżeli podatnik składa więcej niż jeden załącznik PIT/B, część D wypełnia na jednym załączniku, z tym że w części D w poz. 52 i 53 sumuje odpowiednie",
              "kwoty ze wszystkich załączników."});
     przypis(w, 350, "4)", 1765, 200, 1765,
-            {"Obowiązek sporządzenia informacji o grupie podmiotów powiązanych - tzw. masterfile, jako elementu "
-             "dokumentacji podatkowej."});
+            {"Obowiązek sporządzenia informacji o grupie podmiotów powiązanych - tzw. masterfile, jako elementu dokumentacji podatkowej."});
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/B"), kWersja, 2, 2);
 }
 

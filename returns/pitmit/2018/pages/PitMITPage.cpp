@@ -39,8 +39,7 @@ void srodekTrwaly(PageWriter& w, PageCursor& k, int srodek) {
     w.text({175, y0 - 55}, 1745, 60,
            QStringLiteral("B.") + nr + QStringLiteral(". NAZWA I WARTOŚĆ ŚRODKA TRWAŁEGO (") + nr + u')');
     w.positionBox({235, y0 - 135}, {1695, 80},
-                  k.caption(QStringLiteral(". Nazwa środka trwałego (należy podać nazwę środka trwałego wynikającą "
-                                           "z Klasyfikacji Środków Trwałych)")));
+                  k.caption(QStringLiteral(". Nazwa środka trwałego (należy podać nazwę środka trwałego wynikającą z Klasyfikacji Środków Trwałych)")));
     pole({{255, y0 - 130}, {1655, 50}, {245, y0 - 130}, {1675, 50}}, 0, 400, 9);
 
     wierszWartosci(w, k, y0 - 135,
@@ -52,8 +51,7 @@ void srodekTrwaly(PageWriter& w, PageCursor& k, int srodek) {
     pole({{1700, y0 - 278}, {20, 20}, {1540, y0 - 290}, {380, 50}}, 22, 1, 11);
     wierszWartosci(w, k, y0 - 295,
                    {{30, QStringLiteral("Zmieniona wartość początkowa")},
-                    {80, QStringLiteral("W przypadku zaznaczenia kwadratu w poz 11. należy podać zmienioną wartość "
-                                        "początkową.")}});
+                    {80, QStringLiteral("W przypadku zaznaczenia kwadratu w poz 11. należy podać zmienioną wartość początkową.")}});
     pole({{1550, y0 - 370}, {360, 50}, {1540, y0 - 370}, {380, 50}}, 1, -1, 12);
 
     w.line({165, y0 - 375}, {1930, y0 - 375});

@@ -53,8 +53,7 @@ void RysujPitO2018(PageWriter& w, UstawieniaStron u) {
     linie(w, 175, 2325, 1745,
           {"Załącznik do zeznań: PIT-28,PIT-28S, PIT-36, PIT-36S i PIT-37.",
            "W przypadku łącznego opodatkowania dochodów małżonków, składa się wspólny załącznik PIT/O.",
-           "Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z odliczeń, załącznik PIT/O "
-           "wypełnia i dołącza do swojego zeznania każdy",
+           "Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z odliczeń, załącznik PIT/O wypełnia i dołącza do swojego zeznania każdy",
            "z małżonków, podając w nim dane identyfikacyjne obojga małżonków."});
     k.y = 2250;
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
@@ -75,12 +74,9 @@ void RysujPitO2018(PageWriter& w, UstawieniaStron u) {
            QStringLiteral("INNE NIŻ WYKAZANE W ZAŁĄCZNIKACH PIT/D LUB PIT/BR LUB BEZPOŚREDNIO WYMIENIONE"));
     w.text({235, 1765}, 1685, 46, QStringLiteral("W ZEZNANIACH PODATKOWYCH "));
     linie(w, 235, 1735, 1685,
-          {"Odliczenie z poz. 32 nie może przekroczyć sumy kwot z poz. 47 i 56 pomniejszonej o sumę kwot z poz. 73 "
-           "i 74 zeznania PIT-28 lub PIT-28S",
-           "kwoty z poz. 169 zeznania PIT-36 lub PIT-36S, kwoty z poz. 64 pomniejszonej o kwotę z poz. 97 zeznania "
-           "PIT-37. Odpowiednio odliczenie z poz. 33",
-           "nie może przekroczyć kwoty z poz. 170 zeznania PIT-36 lub PIT-36S, kwoty z poz. 95 pomniejszonej o "
-           "kwotę z poz. 98 zeznania PIT-37."});
+          {"Odliczenie z poz. 32 nie może przekroczyć sumy kwot z poz. 47 i 56 pomniejszonej o sumę kwot z poz. 73 i 74 zeznania PIT-28 lub PIT-28S",
+           "kwoty z poz. 169 zeznania PIT-36 lub PIT-36S, kwoty z poz. 64 pomniejszonej o kwotę z poz. 97 zeznania PIT-37. Odpowiednio odliczenie z poz. 33",
+           "nie może przekroczyć kwoty z poz. 170 zeznania PIT-36 lub PIT-36S, kwoty z poz. 95 pomniejszonej o kwotę z poz. 98 zeznania PIT-37."});
     sections::glowkaKolumnOsob(w, 1625, 1685, 1655, 1625);
 
     // Row 1 frames the three donation sub-rows.
@@ -191,8 +187,7 @@ void RysujPitO2018_3(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     w.text({175, 2005}, 1745, 60, QStringLiteral("E. INFORMACJA O DZIECIACH WYKAZANYCH W POZ. 38 7)"));
     w.text({235, 1975}, 1695, 36,
-           QStringLiteral("W odniesieniu do każdego dziecka należy podać jego numer PESEL, a w przypadku braku tego "
-                          "numeru, imię, nazwisko oraz datę urodzenia dziecka."));
+           QStringLiteral("W odniesieniu do każdego dziecka należy podać jego numer PESEL, a w przypadku braku tego numeru, imię, nazwisko oraz datę urodzenia dziecka."));
     k.y = 1975;
     for (int n = 1; n <= 3; ++n)
         RYSUJPITO_DZIECKO(w, k, n);

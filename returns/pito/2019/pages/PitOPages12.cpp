@@ -42,8 +42,7 @@ void RysujPitO(PageWriter& w, UstawieniaStron u) {
     const char* noty[] = {
         "Załącznik do zeznań: PIT-28, PIT-28S, PIT-36, PIT-36S, PIT-36L, PIT-36LS i PIT-37.",
         "W przypadku łącznego opodatkowania dochodów małżonków, składa się wspólny załącznik PIT/O.",
-        ("Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z odliczeń, załącznik PIT/O "
-         "wypełnia i dołącza do swojego zeznania każdy"),
+        ("Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z odliczeń, załącznik PIT/O wypełnia i dołącza do swojego zeznania każdy"),
         "z małżonków, podając w nim dane identyfikacyjne obojga małżonków.",
     };
     for (int i = 0; i < 4; ++i)
@@ -124,8 +123,7 @@ void RysujPitO_2(PageWriter& w, UstawieniaStron u) {
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("C. ODLICZENIA OD PODATKU"));
     k.y -= 60;
     w.text({235, k.y - 40}, 1685, 46,
-           QStringLiteral("INNE NIŻ WYKAZANE W ZAŁĄCZNIKU PIT/D LUB BEZPOŚREDNIO WYMIENIONE W ZEZNANIACH "
-                          "PODATKOWYCH"));
+           QStringLiteral("INNE NIŻ WYKAZANE W ZAŁĄCZNIKU PIT/D LUB BEZPOŚREDNIO WYMIENIONE W ZEZNANIACH PODATKOWYCH"));
     k.y -= 40;
     w.text({235, k.y - 30}, 1685, 36,
            QStringLiteral("Suma kwot z wierszy od 1 do 5 w kolumnie ") + kKwotaWPodatnik +

@@ -118,8 +118,7 @@ void RysujPitO_3(PageWriter& w, UstawieniaStron u) {
     w.text({175, k.y - 60}, 1745, 56, QStringLiteral("E. INFORMACJA O DZIECIACH WYKAZANYCH W POZ. 40 7)"));
     k.y -= 60;
     w.text({235, k.y - 30}, 1695, 36,
-           QStringLiteral("W odniesieniu do każdego dziecka należy podać jego numer PESEL. Jedynie w przypadku "
-                          "dzieci urodzonych za granicą i nieposiadających numeru"));
+           QStringLiteral("W odniesieniu do każdego dziecka należy podać jego numer PESEL. Jedynie w przypadku dzieci urodzonych za granicą i nieposiadających numeru"));
     k.y -= 30;
     w.text({235, k.y - 30}, 1695, 36,
            QStringLiteral("PESEL należy podać: imię, nazwisko oraz datę urodzenia dziecka."));

@@ -76,8 +76,7 @@ void przypis(PageWriter& w, double y, const char* znak, std::initializer_list<co
 void RysujPitZ2018(PageWriter& w, zeznania::UstawieniaStron u) {
     PageCursor k = glowaPitZ(w, u.styl(),
                              {2515, 220, 1600, 710,
-                              QStringLiteral("Małżonkowie bez względu na sposób rozliczenia rocznego (indywidualnie "
-                                             "czy wspólnie z małżonkiem) - składają odrębny załącznik PIT/Z."),
+                              QStringLiteral("Małżonkowie bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z małżonkiem) - składają odrębny załącznik PIT/Z."),
                               60, QStringLiteral("''DZIAŁALNOŚCIĄ GOSPODARCZĄ'' 1)")});
 
     naglowekCzesci(w, k,
@@ -99,8 +98,7 @@ void RysujPitZ2018(PageWriter& w, zeznania::UstawieniaStron u) {
                    {"B.4. ŁĄCZNY PRZYCHÓD, KOSZTY, DOCHÓD LUB STRATA PODATNIKA Z DZIAŁALNOŚCI GOSPODARCZEJ",
                     "Z WYODRĘBNIENIEM DOCHODU Z DZIAŁALNOŚCI GOSPODARCZEJ OBJĘTEJ ZWOLNIENIEM",
                     "NA PODSTAWIE ART. 44 UST. 7A USTAWY 2) (w zł i gr)"},
-                   "Kwoty wynikające z poz. od 18 do 22 należy wpisać odpowiednio do poz. 53-56 i 58 lub 108-111 i "
-                   "113 zeznania PIT-36.");
+                   "Kwoty wynikające z poz. od 18 do 22 należy wpisać odpowiednio do poz. 53-56 i 58 lub 108-111 i 113 zeznania PIT-36.");
     // The third column holds the income over the exempt income, two half boxes numbered around
     // the loss to their right.
     k.y -= 160;
@@ -119,8 +117,7 @@ void RysujPitZ2018(PageWriter& w, zeznania::UstawieniaStron u) {
     przypis(w, 630, "1)",
             {"Części B nie wypełniają podatnicy, którzy są opodatkowani na zasadach określonych w art. 30c ustawy."});
     przypis(w, 590, "2)",
-            {"W poz. 18 i 19 należy wpisać odpowiednio kwoty z poz. 6 i 7, natomiast w poz. 20 i 22 należy wpisać "
-             "odpowiednio kwoty z poz. 12 i 16,",
+            {"W poz. 18 i 19 należy wpisać odpowiednio kwoty z poz. 6 i 7, natomiast w poz. 20 i 22 należy wpisać odpowiednio kwoty z poz. 12 i 16,",
              "a w poz. 21 sumę kwot z poz. 13 i 17."});
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/Z"), kWersja, 1, 2);
 }
@@ -149,12 +146,10 @@ void RysujPitZ2018_2(PageWriter& w, zeznania::UstawieniaStron u) {
               {{{30, "20% kwoty dochodu wykazanego w zeznaniu PIT-36 składanym za rok"},
                 {55, "podatkowy objęty zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy"}},
                {{30, "Strata z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f ustawy"},
-                {80, "Od kwoty z poz. 26 należy odjąć kwotę z poz. 28; jeżeli różnica jest liczbą ujemną, należy "
-                     "wpisać 0."}},
+                {80, "Od kwoty z poz. 26 należy odjąć kwotę z poz. 28; jeżeli różnica jest liczbą ujemną, należy wpisać 0."}},
                {{30, "Dochód podlegający doliczeniu do dochodu z działalności gospodarczej na podstawie art. 44"},
                 {55, "ust. 7f ustawy"},
-                {80, "Od kwoty z poz. 28 należy odjąć kwotę z poz. 26; jeżeli różnica jest liczbą ujemną, należy "
-                     "wpisać 0."}},
+                {80, "Od kwoty z poz. 28 należy odjąć kwotę z poz. 26; jeżeli różnica jest liczbą ujemną, należy wpisać 0."}},
                {{30, "Dochód z działalności gospodarczje po doliczeniu na podstawie art. 44 ust. 7f ustawy"},
                 {80, "Do kwoty z poz. 25 należy dodać kwotę z poz. 30."}}});
 
@@ -164,8 +159,7 @@ void RysujPitZ2018_2(PageWriter& w, zeznania::UstawieniaStron u) {
     w.text({235, k.y - 83}, 1685, 46, QStringLiteral("GOSPODARCZEJ NA PODSTAWIE ART. 44 UST. 7F USTAWY 4) (w zł i gr)"));
     k.y -= 80;
     w.text({235, k.y - 30}, 1685, 36,
-           QStringLiteral("Kwoty wynikające z poz. od 32 do 35 należy wpisać odpowiednio do poz. 53-56 lub 108-111 "
-                          "zeznania PIT-36 lub PIT-36S albo do poz. 13-16"));
+           QStringLiteral("Kwoty wynikające z poz. od 32 do 35 należy wpisać odpowiednio do poz. 53-56 lub 108-111 zeznania PIT-36 lub PIT-36S albo do poz. 13-16"));
     k.y -= 25;
     w.text({235, k.y - 30}, 1685, 36, QStringLiteral("zeznania PIT-36L lub PIT-36LS."));
     k.y -= 30;
@@ -174,8 +168,7 @@ void RysujPitZ2018_2(PageWriter& w, zeznania::UstawieniaStron u) {
     przypis(w, 1600, "3)",
             {"Należy podać rok, w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy."});
     przypis(w, 1560, "4)",
-            {"W poz. 32 i 33 należy wpisać odpowiednio kwoty z poz. 23 i 24, natomiast w poz. 34 i 35 odpowiednio "
-             "kwoty z poz. 31 i 29."});
+            {"W poz. 32 i 33 należy wpisać odpowiednio kwoty z poz. 23 i 24, natomiast w poz. 34 i 35 odpowiednio kwoty z poz. 31 i 29."});
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/Z"), kWersja, 2, 2);
 }
 

@@ -140,14 +140,11 @@ void RysujPitZG2018(PageWriter& w, zeznania::UstawieniaStron u) {
            QStringLiteral("Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L, PIT-36LS, PIT-38 i PIT-39."));
     w.text({175, 2360}, 1745, 36, QStringLiteral("Załącznik składa się odrębnie dla każdego zeznania."));
     w.paragraph({{{175, 2335},
-                  QStringLiteral("Wypełniają podatnicy, którzy uzyskali dochody opodatkowane zgodnie z art. 27 ust. 8, "
-                                 "9, 9a, art. 30b ust. 5a, 5b, art. 30c ust. 4, 5 lub")},
+                  QStringLiteral("Wypełniają podatnicy, którzy uzyskali dochody opodatkowane zgodnie z art. 27 ust. 8, 9, 9a, art. 30b ust. 5a, 5b, art. 30c ust. 4, 5 lub")},
                  {{175, 2310},
-                  QStringLiteral("art. 30e ust. 8 i 9 ustawy. Załącznik PIT/ZG składa się odrębnie dla każdego państwa "
-                                 "uzyskania dochodu. Małżonkowie, bez względu na sposób")},
+                  QStringLiteral("art. 30e ust. 8 i 9 ustawy. Załącznik PIT/ZG składa się odrębnie dla każdego państwa uzyskania dochodu. Małżonkowie, bez względu na sposób")},
                  {{175, 2285},
-                  QStringLiteral("rozliczenia rocznego (indywidualnie czy wspólnie z małżonkiem), składają odrębne "
-                                 "załączniki PIT/ZG.")}},
+                  QStringLiteral("rozliczenia rocznego (indywidualnie czy wspólnie z małżonkiem), składają odrębne załączniki PIT/ZG.")}},
                 1745, 36);
 
     k.y = 2285;
@@ -186,8 +183,7 @@ void RysujPitZG2018(PageWriter& w, zeznania::UstawieniaStron u) {
 
     w.text({165, 345}, 1720, 36, QStringLiteral("1)"));
     w.paragraph({{{200, 345},
-                  QStringLiteral("Podatek zapłacony za granicą, bez uwzględnienia limitu, o którym mowa w art. 27 ust. 9 "
-                                 "i 9a, art. 30b ust. 5a i 5b, art. 30c ust. 4 i 5, ")},
+                  QStringLiteral("Podatek zapłacony za granicą, bez uwzględnienia limitu, o którym mowa w art. 27 ust. 9 i 9a, art. 30b ust. 5a i 5b, art. 30c ust. 4 i 5, ")},
                  {{200, 320}, QStringLiteral("art. 30e ust. 8 i 9 ustawy.")}},
                 1720, 36);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/ZG"), 6, 1, 1);
