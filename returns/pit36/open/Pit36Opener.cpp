@@ -21,7 +21,7 @@
 
 namespace pit36 {
 
-bool uruchomPit36Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
+bool UruchomPit36Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
                       const OknaSumatorowPit36& okna) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT36"), kTypPit36,
@@ -52,7 +52,7 @@ void rejestrujOtwieraczPit36(engine::FormRegistry& registry, bool (*uruchom)(int
 }
 
 bool UruchomPit36(int nOsoba) {
-    return uruchomPit36Roku(nOsoba, kBudowniczowie, kOknaPit36_2019);
+    return UruchomPit36Roku(nOsoba, kBudowniczowie, kOknaPit36_2019);
 }
 
 void UZUPELNIJPIT36() {

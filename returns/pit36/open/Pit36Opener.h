@@ -28,7 +28,7 @@ void UZUPELNIJPIT36();
 void SPRAWDZFORMULARZPIT36();
 
 // The same for a year's return: its page builders and its totals windows (which name its table).
-bool uruchomPit36Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
+bool UruchomPit36Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
                       const OknaSumatorowPit36& okna);
 void uzupelnijPit36Roku(const OknaSumatorowPit36& okna);
 // Makes the form window open PIT-36 by its form type through `uruchom`, the record's open hook

@@ -44,7 +44,7 @@ const OknaSumatorowPit36 kOknaPit36_2018 = {
 };
 
 bool UruchomPit36(int nOsoba) {
-    return uruchomPit36Roku(nOsoba, kBudowniczowie, kOknaPit36_2018);
+    return UruchomPit36Roku(nOsoba, kBudowniczowie, kOknaPit36_2018);
 }
 
 void UZUPELNIJPIT36() {
