@@ -150,7 +150,7 @@ void SprawdzDzieciNaZamknieciuPITO() {
 }
 
 const StronyPitO kStronyPitO2019 = {
-    .zrob = {&ZrobPitO, &ZrobPitO_2, &ZrobPitO_3, &ZrobPitO_4},
+    .zrob = kBudowniczowie,
     .zmiana = {&ZmianaPitO, &ZmianaPitO_2, &ZmianaPitO_3, &ZmianaPitO_4},
 };
 
