@@ -44,14 +44,12 @@ struct OpisKopii {
     std::function<void()> zakoncz;
 };
 
-// An annex to PIT-36 (return 0) or PIT-36L (any other) in the annexes' greys, with no check of
-// its own; the set counts its copies in `pit36` and `pit36L`.
-inline std::shared_ptr<OpisKopii>
-opisZalacznikaPit36(const QString& kod, int typ, const QString& tytul, std::vector<engine::BudowniczyStrony> strony,
-                    engine::Osoby<int> engine::FormularzZestawienie::* pit36,
-                    engine::Osoby<int> engine::FormularzZestawienie::* pit36L,
-                    engine::Osoby<int> engine::OknoFormularza::* ktory,
-                    std::optional<int> engine::OknoFormularza::* doKtorego, std::function<void()> uzupelnij) {
+// A copy of annex `kod` in the annexes' greys, the shown copy kept in the window's selector
+// `ktory`, with no check of its own: an empty copy prints without a question. The opener adds
+// how the set counts its copies and the refresh.
+inline std::shared_ptr<OpisKopii> opisKopii(const QString& kod, int typ, const QString& tytul,
+                                            std::vector<engine::BudowniczyStrony> strony,
+                                            engine::Osoby<int> engine::OknoFormularza::* ktory) {
     auto o = std::make_shared<OpisKopii>();
     o->kod = kod;
     o->typ = typ;
@@ -60,14 +58,26 @@ opisZalacznikaPit36(const QString& kod, int typ, const QString& tytul, std::vect
     o->szary = engine::kolorRGB(220, 220, 220);
     o->ciemny = engine::kolorRGB(150, 150, 150);
     o->kolor = engine::kolorRGB(220, 220, 220);
+    o->ktory = ktory;
+    o->sprawdz = [] { return true; };
+    return o;
+}
+
+// An annex to PIT-36 (return 0) or PIT-36L (any other); the set counts its copies in `pit36`
+// and `pit36L`.
+inline std::shared_ptr<OpisKopii>
+opisZalacznikaPit36(const QString& kod, int typ, const QString& tytul, std::vector<engine::BudowniczyStrony> strony,
+                    engine::Osoby<int> engine::FormularzZestawienie::* pit36,
+                    engine::Osoby<int> engine::FormularzZestawienie::* pit36L,
+                    engine::Osoby<int> engine::OknoFormularza::* ktory,
+                    std::optional<int> engine::OknoFormularza::* doKtorego, std::function<void()> uzupelnij) {
+    auto o = opisKopii(kod, typ, tytul, std::move(strony), ktory);
     o->kopii = [pit36, pit36L](engine::FormularzZestawienie& z, int numer) -> engine::Osoby<int>& {
         return numer == 0 ? z.*pit36 : z.*pit36L;
     };
     o->kodZeznania = [](int numer) { return numer == 0 ? QStringLiteral("PIT36") : QStringLiteral("PIT36L"); };
-    o->ktory = ktory;
     o->doKtorego = doKtorego;
     o->uzupelnij = std::move(uzupelnij);
-    o->sprawdz = [] { return true; };
     return o;
 }
 

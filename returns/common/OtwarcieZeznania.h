@@ -13,7 +13,9 @@
 #include "forms/sections/page/Sections.h"
 #include "returns/common/UstawieniaStron.h"
 
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 namespace zeznania {
 
@@ -46,6 +48,17 @@ inline engine::OpisFormularza opisZalacznika(int nOsoba, const QString& kod, int
     engine::OpisFormularza o = opisWSzarosciach(nOsoba, kod, typ, tytul, engine::kolorRGB(220, 220, 220));
     o.sprawdz = [] { return true; };
     return o;
+}
+
+// The window's page builders over `strony`, each page built with the settings at its building.
+inline std::vector<engine::BudowniczyStrony>
+stronyPrzyOtwarciu(std::initializer_list<BudowniczyStronyZeznania> strony) {
+    std::vector<engine::BudowniczyStrony> b;
+    for (BudowniczyStronyZeznania zrob : strony)
+        b.push_back([zrob](engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz) {
+            return zrob(z, zz, ustawieniaPrzyOtwarciu(), nullptr);
+        });
+    return b;
 }
 
 // Person `nOsoba`'s return `kod` (the joint one when settling jointly) in the grey shades every

@@ -18,22 +18,13 @@ namespace pit28a {
 namespace {
 
 const std::shared_ptr<const zeznania::OpisKopii>& opisPit28A() {
+    // Identifier problems are reported while typing; the print check finds nothing.
     static const std::shared_ptr<const zeznania::OpisKopii> opis = [] {
-        auto o = std::make_shared<zeznania::OpisKopii>();
-        o->kod = QStringLiteral("PIT28A");
-        o->typ = kTypPit28A;
-        o->tytul = QStringLiteral("PIT-28/A");
-        o->strony = {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-            return ZrobPit28A(g, t, zeznania::ustawieniaPrzyOtwarciu());
-        }};
-        o->szary = engine::kolorRGB(220, 220, 220);
-        o->ciemny = engine::kolorRGB(150, 150, 150);
-        o->kolor = engine::kolorRGB(220, 220, 220);
+        auto o = zeznania::opisKopii(QStringLiteral("PIT28A"), kTypPit28A, QStringLiteral("PIT-28/A"),
+                                     zeznania::stronyPrzyOtwarciu({ZrobPit28A}),
+                                     &engine::OknoFormularza::KtorySklada28A);
         o->kopii = [](engine::FormularzZestawienie& z, int) -> engine::Osoby<int>& { return z.nPit28Pit28A; };
-        o->ktory = &engine::OknoFormularza::KtorySklada28A;
         o->uzupelnij = UZUPELNIJPIT28A;
-        // Identifier problems are reported while typing; the print check finds nothing.
-        o->sprawdz = [] { return true; };
         return o;
     }();
     return opis;

@@ -25,22 +25,11 @@ const std::shared_ptr<const zeznania::OpisKopii>& opisPit28B() {
 
 std::shared_ptr<const zeznania::OpisKopii> opisKopiiPit28B(zeznania::BudowniczyStronyZeznania strona1,
                                                            zeznania::BudowniczyStronyZeznania strona2) {
-    auto o = std::make_shared<zeznania::OpisKopii>();
-    o->kod = QStringLiteral("PIT28B");
-    o->typ = kTypPit28B;
-    o->tytul = QStringLiteral("PIT-28/B");
-    for (zeznania::BudowniczyStronyZeznania zrob : {strona1, strona2})
-        o->strony.push_back([zrob](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-            return zrob(g, t, zeznania::ustawieniaPrzyOtwarciu(), nullptr);
-        });
-    o->szary = engine::kolorRGB(220, 220, 220);
-    o->ciemny = engine::kolorRGB(150, 150, 150);
-    o->kolor = engine::kolorRGB(220, 220, 220);
+    auto o = zeznania::opisKopii(QStringLiteral("PIT28B"), kTypPit28B, QStringLiteral("PIT-28/B"),
+                                 zeznania::stronyPrzyOtwarciu({strona1, strona2}),
+                                 &engine::OknoFormularza::KtorySklada28B);
     o->kopii = [](engine::FormularzZestawienie& z, int) -> engine::Osoby<int>& { return z.nPit28Pit28B; };
-    o->ktory = &engine::OknoFormularza::KtorySklada28B;
     o->uzupelnij = UZUPELNIJPIT28B;
-    // No check: an empty copy prints without a question.
-    o->sprawdz = [] { return true; };
     return o;
 }
 

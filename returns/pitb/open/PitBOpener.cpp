@@ -24,13 +24,9 @@ const std::shared_ptr<const zeznania::OpisKopii>& opisPitB() {
 
 std::shared_ptr<const zeznania::OpisKopii> opisKopiiPitB(zeznania::BudowniczyStronyZeznania strona1,
                                                          zeznania::BudowniczyStronyZeznania strona2) {
-    std::vector<engine::BudowniczyStrony> strony;
-    for (zeznania::BudowniczyStronyZeznania zrob : {strona1, strona2})
-        strony.push_back([zrob](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-            return zrob(g, t, zeznania::ustawieniaPrzyOtwarciu(), nullptr);
-        });
     return zeznania::opisZalacznikaPit36(
-        QStringLiteral("PITB"), kTypPitB, QStringLiteral("PIT/B"), std::move(strony),
+        QStringLiteral("PITB"), kTypPitB, QStringLiteral("PIT/B"),
+        zeznania::stronyPrzyOtwarciu({strona1, strona2}),
         &engine::FormularzZestawienie::nPit36PitB, &engine::FormularzZestawienie::nPit36LPitB,
         &engine::OknoFormularza::KtorySkladaB, &engine::OknoFormularza::DoKtoregoSkladaB, UZUPELNIJPITB);
 }

@@ -12,29 +12,36 @@
 
 namespace pitmit {
 
-std::shared_ptr<const zeznania::OpisKopii> opisPitMIT(std::vector<engine::BudowniczyStrony> strony,
-                                                      std::function<void()> uzupelnij) {
-    return zeznania::opisZalacznikaPit36(QStringLiteral("PITMIT"), kTypPitMIT, QStringLiteral("PIT/MIT"),
-                                         std::move(strony), &engine::FormularzZestawienie::nPit36PitMIT,
-                                         &engine::FormularzZestawienie::nPit36LPitMIT,
-                                         &engine::OknoFormularza::KtorySkladaMIT,
-                                         &engine::OknoFormularza::DoKtoregoSkladaMIT, std::move(uzupelnij));
-}
+namespace {
 
-bool UruchomPitMIT(int osoba, int gdzie, int kopia, bool dodaj) {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis =
-        opisPitMIT({[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-                       return ZrobPitMIT(g, t, zeznania::ustawieniaPrzyOtwarciu());
-                   }},
-                   UZUPELNIJPITMIT);
+constexpr StronaPitMIT kStrony[] = {{ZrobPitMIT, ZMIANAPITMIT}};
+
+} // namespace
+
+bool UruchomPitMIT(std::span<const StronaPitMIT> strony, int osoba, int gdzie, int kopia, bool dodaj) {
+    std::vector<engine::BudowniczyStrony> budowniczowie;
+    for (const StronaPitMIT& s : strony)
+        budowniczowie.push_back([zrob = s.zrob](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+            return zrob(g, t, zeznania::ustawieniaPrzyOtwarciu(), nullptr);
+        });
+    const std::shared_ptr<const zeznania::OpisKopii> opis = zeznania::opisZalacznikaPit36(
+        QStringLiteral("PITMIT"), kTypPitMIT, QStringLiteral("PIT/MIT"), std::move(budowniczowie),
+        &engine::FormularzZestawienie::nPit36PitMIT, &engine::FormularzZestawienie::nPit36LPitMIT,
+        &engine::OknoFormularza::KtorySkladaMIT, &engine::OknoFormularza::DoKtoregoSkladaMIT,
+        [strony] { UZUPELNIJPITMIT(strony); });
     return zeznania::UruchomKopie(opis, osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
 }
 
-void UZUPELNIJPITMIT() {
+bool UruchomPitMIT(int osoba, int gdzie, int kopia, bool dodaj) {
+    return UruchomPitMIT(kStrony, osoba, gdzie, kopia, dodaj);
+}
+
+void UZUPELNIJPITMIT(std::span<const StronaPitMIT> strony) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
-    ZMIANAPITMIT(1, 1, true);
+    for (std::size_t n = 0; n < strony.size(); ++n)
+        strony[n].zmiana(int(n) + 1, 1, true);
 }
 
 void registerPitMITOpener(engine::FormRegistry& registry, bool (*uruchom)(int, int, int, bool)) {

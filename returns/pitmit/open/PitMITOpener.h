@@ -3,17 +3,12 @@
 #pragma once
 
 #include "forms/engine/window/FormOpener.h"
+#include "returns/common/UstawieniaStron.h"
 
-#include <functional>
-#include <memory>
-#include <vector>
+#include <span>
 
 namespace engine {
 class FormRegistry;
-}
-
-namespace zeznania {
-struct OpisKopii;
 }
 
 namespace pitmit {
@@ -24,18 +19,20 @@ inline constexpr int kTypPitMIT = 22; // form type of PIT/MIT in the form window
 // attached to PIT-36 (`gdzie` 0) or PIT-36L (any other). A copy past the last is added when
 // `dodaj`, else the last is shown. False when nothing is shown.
 bool UruchomPitMIT(int osoba, int gdzie, int kopia = 0, bool dodaj = false);
-// Recomputes the open copy as a whole and writes it into the page, then runs the page hook as
-// for a change of the identifier: its comb follows the stored choice and the copy's
-// identification goes into the set.
-void UZUPELNIJPITMIT();
-
+// A page of a year's PIT/MIT: its builder, and its change hook the refresh runs over the whole
+// page as for a change of its first field (on page 1 the identifier's: its comb follows the
+// stored choice and the copy's identification goes into the set).
+struct StronaPitMIT {
+    zeznania::BudowniczyStronyZeznania zrob;
+    void (*zmiana)(int strona, int pole, bool wymus);
+};
+// The same on the year's pages.
+bool UruchomPitMIT(std::span<const StronaPitMIT> strony, int osoba, int gdzie, int kopia, bool dodaj);
+// Recomputes the open copy as a whole, writes it into the pages, then runs each page's hook.
+void UZUPELNIJPITMIT(std::span<const StronaPitMIT> strony);
 // Makes the form window open PIT/MIT by its form type and the record's open block reach the
 // opener (neither adds a copy).
 void registerPitMITOpener(engine::FormRegistry& registry);
-
-// What the copy opener knows of PIT/MIT, with a version's pages and refresh.
-std::shared_ptr<const zeznania::OpisKopii> opisPitMIT(std::vector<engine::BudowniczyStrony> strony,
-                                                      std::function<void()> uzupelnij);
 // Puts `uruchom` (person, return, copy, add) under PIT/MIT's form type and behind the record's
 // open block, neither adding a copy.
 void registerPitMITOpener(engine::FormRegistry& registry, bool (*uruchom)(int, int, int, bool));

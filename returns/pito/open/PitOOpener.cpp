@@ -150,7 +150,7 @@ void SprawdzDzieciNaZamknieciuPITO() {
 }
 
 const StronyPitO kStronyPitO2019 = {
-    .zrob = {&ZrobPitO, &ZrobPitO_2, &ZrobPitO_3, &ZrobPitO_4},
+    .zrob = kBudowniczowie,
     .zmiana = {&ZmianaPitO, &ZmianaPitO_2, &ZmianaPitO_3, &ZmianaPitO_4},
 };
 
@@ -168,24 +168,19 @@ bool UruchomPitO(const StronyPitO& strony, int osoba, int numer, int kopia, bool
     }
     suite::trace(QStringLiteral("MEMVAR->oAktywneZestawienie:nSklada = ") + QString::number(z->nSklada));
     const UstawieniaStron u = zeznania::ustawieniaPrzyOtwarciu();
-    auto o = std::make_shared<zeznania::OpisKopii>();
-    o->kod = QStringLiteral("PITO");
-    o->typ = kTypPitO;
-    o->tytul = QStringLiteral("PIT/O (") + kodZeznania(numer) + u')';
-    o->szary = engine::kolorRGB(220, 220, 220);
-    o->ciemny = engine::kolorRGB(150, 150, 150);
-    o->kolor = engine::kolorRGB(220, 220, 220);
+    std::vector<engine::BudowniczyStrony> budowniczowie;
     for (zeznania::BudowniczyStronyZeznania zrob : strony.zrob)
-        o->strony.push_back([zrob, u](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+        budowniczowie.push_back([zrob, u](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
             return zrob(g, t, u, nullptr);
         });
+    auto o = zeznania::opisKopii(QStringLiteral("PITO"), kTypPitO,
+                                 QStringLiteral("PIT/O (") + kodZeznania(numer) + u')', std::move(budowniczowie),
+                                 &engine::OknoFormularza::KtorySkladaO);
     o->kopii = kopieZeznania;
     // A return the set's PIT/O does not join names no copy.
     o->kodZeznania = [rodzaje](int n) { return rodzaje.contains(n) ? kodZeznania(n) : QString(); };
-    o->ktory = &engine::OknoFormularza::KtorySkladaO;
     o->doKtorego = &engine::OknoFormularza::DoKtoregoSkladaO;
     o->uzupelnij = [&strony] { UZUPELNIJPITO(strony); };
-    o->sprawdz = [] { return true; };
     o->zakoncz = SprawdzDzieciNaZamknieciuPITO;
     return zeznania::UruchomKopie(o, osoba, numer, kopia, dodaj);
 }

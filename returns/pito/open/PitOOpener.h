@@ -5,6 +5,7 @@
 #include "returns/common/UstawieniaStron.h"
 
 #include <array>
+#include <span>
 
 namespace engine {
 class FormRegistry;
@@ -16,7 +17,7 @@ inline constexpr int kTypPitO = 4; // form type of PIT/O in the form window
 
 // A year's four pages: their builders and the change hooks the refresh runs, in page order.
 struct StronyPitO {
-    std::array<zeznania::BudowniczyStronyZeznania, 4> zrob;
+    std::span<const zeznania::BudowniczyStronyZeznania, 4> zrob;
     std::array<void (*)(int strona, int pole, bool calaStrona), 4> zmiana;
 };
 extern const StronyPitO kStronyPitO2019;

@@ -47,16 +47,9 @@ void RysujPitO_4(engine::PageWriter& w, UstawieniaStron u);
 void RYSUJPITO_OBDAROWANY(engine::PageWriter& w, engine::PageCursor& k, int n, bool malzonek);
 void RYSUJPITO_DZIECKO(engine::PageWriter& w, engine::PageCursor& k, int n);
 
-// Builders: the page with its fields, background, change and focus blocks and field actions;
-// `uklad` receives the builder's notes when given.
-std::unique_ptr<engine::Formularz> ZrobPitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+// Builders of pages 1 to 4: the page with its fields, background, change and focus blocks and
+// field actions; `uklad` receives the builder's notes when given.
+extern const zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron];
 
 // The change of page `strona`'s field `pole` (of every field of the page, recomputed in full,
 // when `calaStrona`) passed to the open annex; false when the annex reports no change.

@@ -209,12 +209,18 @@ void akcjeDzieci(engine::Formularz& p, int od) {
         p.pole(n)->bWykonaj = akcjaKreatora(true);
 }
 
-std::unique_ptr<engine::Formularz> zrobStrone4PitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                   UstawieniaStron u, engine::PageLayout* uklad, int wariant,
-                                                   ZmianaStronyPitO zmiana) {
+std::unique_ptr<engine::Formularz> zbudujStronePitO(const RokStronPitO& rok, int strona, engine::TXGrupaZakladek* z,
+                                                    engine::ZakladkaStrony* zz, UstawieniaStron u,
+                                                    engine::PageLayout* uklad) {
+    const RysujStronePitO rysuj = rok.rysuj[strona - 1];
     auto p = zrobStronePitO(
-        kPolStrony[3], z, zz, [u, wariant](PageWriter& w) { rysujStrone4PitO(w, u, wariant); }, uklad, zmiana);
-    akcjeDzieci(*p, 1);
+        rok.pol[strona - 1], z, zz, [rysuj, u](PageWriter& w) { rysuj(w, u); }, uklad, rok.zmiana[strona - 1]);
+    if (strona == 1)
+        akcjeInternetu(*p, rok.poleInternetu, u.malzonek);
+    else if (strona == 2)
+        akcjeDzieciStrony2(*p, u.malzonek);
+    else
+        akcjeDzieci(*p, strona == 3 ? 11 : 1);
     return p;
 }
 

@@ -60,8 +60,28 @@ void akcjeDzieci(engine::Formularz& p, int od);
 
 // Page 4, children 4 to 6, the same in both years but for the banner and the page-number box.
 void rysujStrone4PitO(engine::PageWriter& w, UstawieniaStron u, int wariant);
-std::unique_ptr<engine::Formularz> zrobStrone4PitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                   UstawieniaStron u, engine::PageLayout* uklad, int wariant,
-                                                   ZmianaStronyPitO zmiana);
+
+using RysujStronePitO = void (*)(engine::PageWriter& w, UstawieniaStron u);
+
+// What a year's four pages differ in: each page's writing function, change hook and number of
+// fields, and page 1's field of the internet wizard.
+struct RokStronPitO {
+    RysujStronePitO rysuj[kStron];
+    ZmianaStronyPitO zmiana[kStron];
+    const int* pol; // kStron counts
+    int poleInternetu;
+};
+
+// Page `strona` of the year: the page object, then its wizard actions (the internet's on page 1,
+// the children's on pages 2 to 4).
+std::unique_ptr<engine::Formularz> zbudujStronePitO(const RokStronPitO& rok, int strona, engine::TXGrupaZakladek* z,
+                                                    engine::ZakladkaStrony* zz, UstawieniaStron u,
+                                                    engine::PageLayout* uklad);
+// The same as a page builder of the year's table.
+template <const RokStronPitO& rok, int strona>
+std::unique_ptr<engine::Formularz> budowniczyPitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                                  UstawieniaStron u, engine::PageLayout* uklad) {
+    return zbudujStronePitO(rok, strona, z, zz, u, uklad);
+}
 
 } // namespace pito

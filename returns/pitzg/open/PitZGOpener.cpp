@@ -19,13 +19,7 @@ namespace {
 
 const std::shared_ptr<const zeznania::OpisKopii>& opisPitZG2019() {
     static const std::shared_ptr<const zeznania::OpisKopii> opis =
-        opisPitZG({[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-                       return ZrobPitZG(g, t, zeznania::ustawieniaPrzyOtwarciu());
-                   },
-                   [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-                       return ZrobPitZG_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
-                   }},
-                  kSekcjeStron);
+        opisPitZG(zeznania::stronyPrzyOtwarciu({ZrobPitZG, ZrobPitZG_2}), kSekcjeStron);
     return opis;
 }
 
@@ -33,19 +27,10 @@ const std::shared_ptr<const zeznania::OpisKopii>& opisPitZG2019() {
 
 std::shared_ptr<const zeznania::OpisKopii> opisPitZG(std::vector<engine::BudowniczyStrony> strony,
                                                     std::span<const PolaSekcji> sekcje) {
-    auto o = std::make_shared<zeznania::OpisKopii>();
-    o->kod = QStringLiteral("PITZG");
-    o->typ = kTypPitZG;
-    o->tytul = QStringLiteral("PIT/ZG");
-    o->strony = std::move(strony);
-    o->szary = engine::kolorRGB(220, 220, 220);
-    o->ciemny = engine::kolorRGB(150, 150, 150);
-    o->kolor = engine::kolorRGB(220, 220, 220);
+    auto o = zeznania::opisKopii(QStringLiteral("PITZG"), kTypPitZG, QStringLiteral("PIT/ZG"), std::move(strony),
+                                 &engine::OknoFormularza::KtorySkladaZG);
     o->kopii = [](engine::FormularzZestawienie& z, int) -> engine::Osoby<int>& { return z.nPitZG; };
-    o->ktory = &engine::OknoFormularza::KtorySkladaZG;
     o->uzupelnij = [sekcje] { uzupelnijPitZG(sekcje); };
-    // No check: an empty copy prints without a question.
-    o->sprawdz = [] { return true; };
     return o;
 }
 

@@ -1,12 +1,9 @@
 #include "returns/pitmit/2018/open/PitMITOpener.h"
 
 #include "forms/engine/data/FormRegistry.h"
-#include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/page/Formularz.h"
-#include "forms/engine/window/FormExchange.h"
-#include "returns/common/OtwarcieKopii.h"
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pitmit/2018/PitMITRecord.h"
@@ -39,23 +36,8 @@ bool srodekWypelniony(const FormularzDane& kopia, int k) {
 } // namespace
 
 bool UruchomPitMIT(int osoba, int gdzie, int kopia, bool dodaj) {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = opisPitMIT(
-        {[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-             return ZrobPitMIT(g, t, zeznania::ustawieniaPrzyOtwarciu());
-         },
-         [](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-             return ZrobPitMIT_2(g, t, zeznania::ustawieniaPrzyOtwarciu());
-         }},
-        UZUPELNIJPITMIT);
-    return zeznania::UruchomKopie(opis, osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
-}
-
-void UZUPELNIJPITMIT() {
-    engine::FormSession& s = engine::session();
-    if (!s.oAktywnyFormularzDane) return;
-    engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
-    ZMIANAPITMIT(1, 1, true);
-    ZmianaPitMIT_2(2, 1, true);
+    static constexpr StronaPitMIT kStrony[] = {{ZrobPitMIT, ZMIANAPITMIT}, {ZrobPitMIT_2, ZmianaPitMIT_2}};
+    return pitmit::UruchomPitMIT(kStrony, osoba, gdzie, kopia, dodaj);
 }
 
 std::unique_ptr<edeclaration::EDeklaracjaNaglowek> EDeklaracjaPitMIT::nowyNaglowek() const {

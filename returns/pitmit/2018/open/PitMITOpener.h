@@ -1,5 +1,5 @@
-// The 2018 PIT/MIT in the form window: a copy on the shared copy opener with its two pages,
-// its refresh, its annex body, and the registration the 2018 program makes.
+// The 2018 PIT/MIT in the form window: a copy on the shared copy opener over its two pages and
+// their change hooks, its annex body, and the registration the 2018 program makes.
 #pragma once
 
 #include "edeclaration/EDeklaracjaWspolne.h"
@@ -14,10 +14,6 @@ namespace pitmit::rok2018 {
 // attached to PIT-36 (`gdzie` 0) or PIT-36L (any other). A copy past the last is added only
 // when `dodaj` (the copy panel's new copy), else the last is shown. False when nothing is shown.
 bool UruchomPitMIT(int osoba, int gdzie, int kopia = 0, bool dodaj = false);
-// Recomputes the open copy as a whole, writes it into both pages, then runs each page's hook as
-// for a change of its first field.
-void UZUPELNIJPITMIT();
-
 // The annex inside PIT-36 or PIT-36L: the person by NIP without a role (under PIT-36), then
 // every copy of the person's annex on that return, each asset holding any data as one "P_B".
 class EDeklaracjaPitMIT : public edeclaration::EDeklaracjaWspolne {

@@ -6,7 +6,7 @@
 namespace pito {
 
 const StronyPitO kStronyPitO2018 = {
-    .zrob = {&ZrobPitO2018, &ZrobPitO2018_2, &ZrobPitO2018_3, &ZrobPitO2018_4},
+    .zrob = kBudowniczowie2018,
     .zmiana = {&ZmianaPitO2018, &ZmianaPitO2018_2, &ZmianaPitO2018_3, &ZmianaPitO2018_4},
 };
 

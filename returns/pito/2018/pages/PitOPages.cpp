@@ -194,34 +194,24 @@ void RysujPitO2018_3(PageWriter& w, UstawieniaStron u) {
     numerStrony(w, u, 3);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitO2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = zrobStronePitO(
-        kPolStrony2018[0], z, zz, [u](PageWriter& w) { RysujPitO2018(w, u); }, uklad, ZmianaPitO2018);
-    akcjeInternetu(*p, 27, u.malzonek);
-    return p;
+void RysujPitO2018_4(PageWriter& w, UstawieniaStron u) {
+    rysujStrone4PitO(w, u, kWariantPitO2018);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitO2018_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                  UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = zrobStronePitO(
-        kPolStrony2018[1], z, zz, [u](PageWriter& w) { RysujPitO2018_2(w, u); }, uklad, ZmianaPitO2018_2);
-    akcjeDzieciStrony2(*p, u.malzonek);
-    return p;
-}
+namespace {
 
-std::unique_ptr<engine::Formularz> ZrobPitO2018_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                  UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = zrobStronePitO(
-        kPolStrony2018[2], z, zz, [u](PageWriter& w) { RysujPitO2018_3(w, u); }, uklad, ZmianaPitO2018_3);
-    akcjeDzieci(*p, 11);
-    return p;
-}
+constexpr RokStronPitO kRok2018 = {
+    .rysuj = {RysujPitO2018, RysujPitO2018_2, RysujPitO2018_3, RysujPitO2018_4},
+    .zmiana = {ZmianaPitO2018, ZmianaPitO2018_2, ZmianaPitO2018_3, ZmianaPitO2018_4},
+    .pol = kPolStrony2018,
+    .poleInternetu = 27,
+};
 
-std::unique_ptr<engine::Formularz> ZrobPitO2018_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                  UstawieniaStron u, engine::PageLayout* uklad) {
-    return zrobStrone4PitO(z, zz, u, uklad, kWariantPitO2018, ZmianaPitO2018_4);
-}
+} // namespace
+
+const zeznania::BudowniczyStronyZeznania kBudowniczowie2018[kStron] = {
+    budowniczyPitO<kRok2018, 1>, budowniczyPitO<kRok2018, 2>, budowniczyPitO<kRok2018, 3>,
+    budowniczyPitO<kRok2018, 4>};
 
 void ZmianaPitO2018(int strona, int pole, bool calaStrona) {
     zmianaStronyPierwszejPitO(kPitO2018, strona, pole, calaStrona);

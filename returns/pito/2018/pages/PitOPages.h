@@ -14,14 +14,10 @@ void RysujPitO2018(engine::PageWriter& w, UstawieniaStron u);
 void RysujPitO2018_2(engine::PageWriter& w, UstawieniaStron u);
 void RysujPitO2018_3(engine::PageWriter& w, UstawieniaStron u);
 
-std::unique_ptr<engine::Formularz> ZrobPitO2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO2018_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                  UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO2018_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                  UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitO2018_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                  UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+void RysujPitO2018_4(engine::PageWriter& w, UstawieniaStron u);
+
+// Builders of pages 1 to 4 over the writing walks above.
+extern const zeznania::BudowniczyStronyZeznania kBudowniczowie2018[kStron];
 
 // Change hooks: page 1 over the 2018 positions; every page passes the change to the annex and
 // repaints only while its tab is shown; page 2 then runs page 3's.

@@ -159,33 +159,18 @@ void RysujPitO_2(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), 24, 2, kStron);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitO(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = zrobStronePitO(
-        kPolStrony[0], z, zz, [u](PageWriter& w) { RysujPitO(w, u); }, uklad, ZmianaPitO);
-    akcjeInternetu(*p, 29, u.malzonek);
-    return p;
-}
+namespace {
 
-std::unique_ptr<engine::Formularz> ZrobPitO_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = zrobStronePitO(
-        kPolStrony[1], z, zz, [u](PageWriter& w) { RysujPitO_2(w, u); }, uklad, ZmianaPitO_2);
-    akcjeDzieciStrony2(*p, u.malzonek);
-    return p;
-}
+constexpr RokStronPitO kRok = {
+    .rysuj = {RysujPitO, RysujPitO_2, RysujPitO_3, RysujPitO_4},
+    .zmiana = {ZmianaPitO, ZmianaPitO_2, ZmianaPitO_3, ZmianaPitO_4},
+    .pol = kPolStrony,
+    .poleInternetu = 29,
+};
 
-std::unique_ptr<engine::Formularz> ZrobPitO_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              UstawieniaStron u, engine::PageLayout* uklad) {
-    auto p = zrobStronePitO(
-        kPolStrony[2], z, zz, [u](PageWriter& w) { RysujPitO_3(w, u); }, uklad, ZmianaPitO_3);
-    akcjeDzieci(*p, 11);
-    return p;
-}
+} // namespace
 
-std::unique_ptr<engine::Formularz> ZrobPitO_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              UstawieniaStron u, engine::PageLayout* uklad) {
-    return zrobStrone4PitO(z, zz, u, uklad, 24, ZmianaPitO_4);
-}
+const zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron] = {budowniczyPitO<kRok, 1>, budowniczyPitO<kRok, 2>,
+                                                                   budowniczyPitO<kRok, 3>, budowniczyPitO<kRok, 4>};
 
 } // namespace pito

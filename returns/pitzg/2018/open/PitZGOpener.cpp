@@ -11,10 +11,7 @@ namespace {
 
 const std::shared_ptr<const zeznania::OpisKopii>& opisPitZG2018() {
     static const std::shared_ptr<const zeznania::OpisKopii> opis =
-        opisPitZG({[](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-                      return ZrobPitZG2018(g, t, zeznania::ustawieniaPrzyOtwarciu());
-                  }},
-                  kSekcjeStron2018);
+        opisPitZG(zeznania::stronyPrzyOtwarciu({ZrobPitZG2018}), kSekcjeStron2018);
     return opis;
 }
 

@@ -20,11 +20,10 @@ using engine::Align;
 using engine::PageWriter;
 using testsupport::Built;
 
-const zeznania::BudowniczyStronyZeznania kStrony[] = {pito::ZrobPitO2018, pito::ZrobPitO2018_2,
-                                                     pito::ZrobPitO2018_3, pito::ZrobPitO2018_4};
+using pito::kBudowniczowie2018;
 
 Built build(int strona, bool malzonek) {
-    return testsupport::buildPage(kStrony[strona - 1], editions::edition2018(), malzonek);
+    return testsupport::buildPage(kBudowniczowie2018[strona - 1], editions::edition2018(), malzonek);
 }
 
 TEST(PitO2018Pages, FieldsMatchTheRecordAndLieInTheirBoxes) {

@@ -16,15 +16,13 @@
 
 namespace {
 
-using Builder = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*, engine::ZakladkaStrony*,
-                                                       pito::UstawieniaStron, engine::PageLayout*);
-const Builder kStrony[] = {pito::ZrobPitO, pito::ZrobPitO_2, pito::ZrobPitO_3, pito::ZrobPitO_4};
+using pito::kBudowniczowie;
 
 using testsupport::Built;
 
 Built build(int strona, bool malzonek) {
     return testsupport::build([&](engine::PageLayout* l) {
-        return kStrony[strona - 1](nullptr, nullptr,
+        return kBudowniczowie[strona - 1](nullptr, nullptr,
                                    {.malzonek = malzonek, .edycja = &editions::edition2019()}, l);
     });
 }
@@ -130,7 +128,7 @@ TEST(PitOPages, OpeningTakesTheSetsSpouseAndEdition) {
         EXPECT_EQ(u.wspolnie, c.nSklada == 2);
 
         Built b =
-            testsupport::build([&](engine::PageLayout* l) { return pito::ZrobPitO(nullptr, nullptr, u, l); });
+            testsupport::build([&](engine::PageLayout* l) { return kBudowniczowie[0](nullptr, nullptr, u, l); });
         EXPECT_EQ(b.page->pole(16)->editable, c.malzonek) << "the spouse's first amount";
         bool box = false, banner = false;
         for (const auto& op : testsupport::drawnOps(b)) {
