@@ -29,7 +29,7 @@ bool UruchomPit28Roku(int nOsoba, const OtwarciePit28& otwarcie) {
     // Each spouse files their own PIT-28 (the lump sum is never taxed jointly), so a joint set
     // opens the person asked.
     o.osoba = nOsoba;
-    o.wypelnij = [otwarcie](engine::FormularzDane&) { uzupelnijPit28(otwarcie); };
+    o.wypelnij = [otwarcie](engine::FormularzDane&) { UzupelnijPit28Roku(otwarcie); };
     o.sprawdz = [] {
         SprawdzFormularzPit28();
         return true;
@@ -38,10 +38,10 @@ bool UruchomPit28Roku(int nOsoba, const OtwarciePit28& otwarcie) {
 }
 
 void UZUPELNIJPIT28() {
-    uzupelnijPit28({.zmianaStrony1 = ZMIANAPIT28, .czescL = USTAWCZESCLPIT28});
+    UzupelnijPit28Roku({.zmianaStrony1 = ZMIANAPIT28, .czescL = USTAWCZESCLPIT28});
 }
 
-void uzupelnijPit28(const OtwarciePit28& o) {
+void UzupelnijPit28Roku(const OtwarciePit28& o) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);

@@ -35,7 +35,7 @@ struct OtwarciePit28 {
     void (*czescL)() = nullptr;
 };
 bool UruchomPit28Roku(int nOsoba, const OtwarciePit28& otwarcie);
-void uzupelnijPit28(const OtwarciePit28& otwarcie);
+void UzupelnijPit28Roku(const OtwarciePit28& otwarcie);
 // The form window's and the record's open hooks for opener `uruchom`.
 void rejestrujOtwieraczPit28(engine::FormRegistry& registry, bool (*uruchom)(int));
 

@@ -26,7 +26,7 @@ bool UruchomPit36Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZezn
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT36"), kTypPit36,
                                QStringLiteral("PIT-36"), engine::kolorRGB(120, 240, 120), strony);
-    o.wypelnij = [&okna](engine::FormularzDane&) { uzupelnijPit36Roku(okna); };
+    o.wypelnij = [&okna](engine::FormularzDane&) { UzupelnijPit36Roku(okna); };
     o.sprawdz = [] {
         SPRAWDZFORMULARZPIT36();
         return true;
@@ -34,7 +34,7 @@ bool UruchomPit36Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZezn
     return engine::UruchomFormularz(o);
 }
 
-void uzupelnijPit36Roku(const OknaSumatorowPit36& okna) {
+void UzupelnijPit36Roku(const OknaSumatorowPit36& okna) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
@@ -56,7 +56,7 @@ bool UruchomPit36(int nOsoba) {
 }
 
 void UZUPELNIJPIT36() {
-    uzupelnijPit36Roku(kOknaPit36_2019);
+    UzupelnijPit36Roku(kOknaPit36_2019);
 }
 
 void SPRAWDZFORMULARZPIT36() {

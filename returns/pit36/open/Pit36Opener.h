@@ -30,7 +30,7 @@ void SPRAWDZFORMULARZPIT36();
 // The same for a year's return: its page builders and its totals windows (which name its table).
 bool UruchomPit36Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
                       const OknaSumatorowPit36& okna);
-void uzupelnijPit36Roku(const OknaSumatorowPit36& okna);
+void UzupelnijPit36Roku(const OknaSumatorowPit36& okna);
 // Makes the form window open PIT-36 by its form type through `uruchom`, the record's open hook
 // reach it, and the computation reach the fields of the PIT-36 on screen.
 void rejestrujOtwieraczPit36(engine::FormRegistry& registry, bool (*uruchom)(int));

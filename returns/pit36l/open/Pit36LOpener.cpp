@@ -32,7 +32,7 @@ bool UruchomPit36LRoku(const OpisOtwarciaPit36L& opis, int nOsoba) {
                                QStringLiteral("PIT-36L"), engine::kolorRGB(250, 250, 120), opis.strony);
     // Each spouse files their own PIT-36L, also when the set is settled jointly.
     o.osoba = nOsoba;
-    o.wypelnij = [&opis](engine::FormularzDane&) { uzupelnijPit36L(opis); };
+    o.wypelnij = [&opis](engine::FormularzDane&) { UzupelnijPit36LRoku(opis); };
     o.sprawdz = [] {
         SprawdzFormularzPit36L();
         return true;
@@ -40,7 +40,7 @@ bool UruchomPit36LRoku(const OpisOtwarciaPit36L& opis, int nOsoba) {
     return engine::UruchomFormularz(o);
 }
 
-void uzupelnijPit36L(const OpisOtwarciaPit36L& o) {
+void UzupelnijPit36LRoku(const OpisOtwarciaPit36L& o) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
@@ -52,7 +52,7 @@ bool UruchomPit36L(int nOsoba) {
 }
 
 void UZUPELNIJPIT36L() {
-    uzupelnijPit36L(kOtwarcie2019);
+    UzupelnijPit36LRoku(kOtwarcie2019);
 }
 
 void SprawdzFormularzPit36L() {

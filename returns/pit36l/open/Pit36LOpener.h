@@ -31,7 +31,7 @@ struct OpisOtwarciaPit36L {
 // for the person.
 bool UruchomPit36LRoku(const OpisOtwarciaPit36L& o, int nOsoba);
 // Recomputes the open return and writes it into the pages (a forced change of the refresh field).
-void uzupelnijPit36L(const OpisOtwarciaPit36L& o);
+void UzupelnijPit36LRoku(const OpisOtwarciaPit36L& o);
 // Makes the form window open PIT-36L by its form type through `uruchom`, the record's open hook
 // reach it, the computation reach the open pages' fields, and the foreign-tax worksheet window
 // `arkusz` open over the credit.

@@ -25,7 +25,7 @@ bool UruchomPit37Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZezn
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT37"), kTypPit37,
                                QStringLiteral("PIT-37"), engine::kolorRGB(210, 156, 99), strony);
-    o.wypelnij = [&poz](engine::FormularzDane&) { uzupelnijPit37(poz); };
+    o.wypelnij = [&poz](engine::FormularzDane&) { UzupelnijPit37Roku(poz); };
     o.sprawdz = [] {
         SprawdzFormularzPit37();
         return true;
@@ -33,7 +33,7 @@ bool UruchomPit37Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZezn
     return engine::UruchomFormularz(o);
 }
 
-void uzupelnijPit37(const PozycjePit37& poz) {
+void UzupelnijPit37Roku(const PozycjePit37& poz) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
@@ -58,7 +58,7 @@ bool UruchomPit37(int nOsoba) {
 }
 
 void UZUPELNIJPIT37() {
-    uzupelnijPit37(kPit37_2019);
+    UzupelnijPit37Roku(kPit37_2019);
 }
 
 void SprawdzFormularzPit37() {

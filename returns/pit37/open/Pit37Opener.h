@@ -29,7 +29,7 @@ void SprawdzFormularzPit37();
 // The same for a year's return: its page builders and its table.
 bool UruchomPit37Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
                   const PozycjePit37& poz);
-void uzupelnijPit37(const PozycjePit37& poz);
+void UzupelnijPit37Roku(const PozycjePit37& poz);
 // Makes the form window open PIT-37 by its form type through `uruchom`, the record's open hook
 // reach it, and the computation reach the open pages' fields.
 void rejestrujOtwieraczPit37(engine::FormRegistry& registry, bool (*uruchom)(int));

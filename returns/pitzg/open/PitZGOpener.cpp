@@ -30,7 +30,7 @@ std::shared_ptr<const zeznania::OpisKopii> opisPitZG(std::vector<engine::Budowni
     auto o = zeznania::opisKopii(QStringLiteral("PITZG"), kTypPitZG, QStringLiteral("PIT/ZG"), std::move(strony),
                                  &engine::OknoFormularza::KtorySkladaZG);
     o->kopii = [](engine::FormularzZestawienie& z, int) -> engine::Osoby<int>& { return z.nPitZG; };
-    o->uzupelnij = [sekcje] { uzupelnijPitZG(sekcje); };
+    o->uzupelnij = [sekcje] { UzupelnijPitZGRoku(sekcje); };
     return o;
 }
 
@@ -38,7 +38,7 @@ bool UruchomPitZG(int osoba, int kopia, bool dodaj) {
     return zeznania::UruchomKopie(opisPitZG2019(), osoba, 0, kopia, dodaj);
 }
 
-void uzupelnijPitZG(std::span<const PolaSekcji> sekcje) {
+void UzupelnijPitZGRoku(std::span<const PolaSekcji> sekcje) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
@@ -51,7 +51,7 @@ void uzupelnijPitZG(std::span<const PolaSekcji> sekcje) {
 }
 
 void UZUPELNIJPITZG() {
-    uzupelnijPitZG(kSekcjeStron);
+    UzupelnijPitZGRoku(kSekcjeStron);
 }
 
 void rejestrujOtwieraczPitZG(engine::FormRegistry& registry, std::shared_ptr<const zeznania::OpisKopii> opis,

@@ -38,7 +38,7 @@ void registerPitZGOpener(engine::FormRegistry& registry);
 std::shared_ptr<const zeznania::OpisKopii> opisPitZG(std::vector<engine::BudowniczyStrony> strony,
                                                     std::span<const PolaSekcji> sekcje);
 // The refresh of the shown copy on pages of `sekcje`.
-void uzupelnijPitZG(std::span<const PolaSekcji> sekcje);
+void UzupelnijPitZGRoku(std::span<const PolaSekcji> sekcje);
 // As registerPitZGOpener, for the year's annex described by `opis` on pages of `sekcje`.
 void rejestrujOtwieraczPitZG(engine::FormRegistry& registry, std::shared_ptr<const zeznania::OpisKopii> opis,
                              std::span<const PolaSekcji> sekcje);

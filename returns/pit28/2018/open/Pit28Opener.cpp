@@ -16,8 +16,8 @@ bool UruchomPit28(int nOsoba) {
     return UruchomPit28Roku(nOsoba, kOtwarcie);
 }
 
-void UzupelnijPit28() {
-    uzupelnijPit28(kOtwarcie);
+void UzupelnijPit28_2018() {
+    UzupelnijPit28Roku(kOtwarcie);
 }
 
 } // namespace pit28::rok2018

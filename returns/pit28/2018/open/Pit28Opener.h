@@ -13,7 +13,7 @@ namespace pit28::rok2018 {
 bool UruchomPit28(int nOsoba);
 // Recomputes the open return, writes it into the pages, shows the identifier box's chosen comb
 // and re-applies the locks of part C and of part L.
-void UzupelnijPit28();
+void UzupelnijPit28_2018();
 
 } // namespace pit28::rok2018
 

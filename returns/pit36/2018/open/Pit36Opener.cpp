@@ -48,7 +48,7 @@ bool UruchomPit36(int nOsoba) {
 }
 
 void UZUPELNIJPIT36() {
-    uzupelnijPit36Roku(kOknaPit36_2018);
+    UzupelnijPit36Roku(kOknaPit36_2018);
 }
 
 void registerPit36Opener_2018(engine::FormRegistry& registry) {

@@ -36,7 +36,7 @@ bool UruchomPit36L(int nOsoba) {
 }
 
 void UZUPELNIJPIT36L() {
-    uzupelnijPit36L(kOtwarcie);
+    UzupelnijPit36LRoku(kOtwarcie);
 }
 
 void registerPit36LOpener_2018(engine::FormRegistry& registry) {

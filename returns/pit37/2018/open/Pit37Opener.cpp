@@ -13,7 +13,7 @@ bool UruchomPit37_2018(int nOsoba) {
 }
 
 void UzupelnijPit37_2018() {
-    uzupelnijPit37(kPit37_2018);
+    UzupelnijPit37Roku(kPit37_2018);
 }
 
 void registerPit37Opener_2018(engine::FormRegistry& registry) {
