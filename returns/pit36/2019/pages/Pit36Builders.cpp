@@ -1,5 +1,6 @@
 #include "forms/engine/page/Formularz.h"
 #include "returns/common/PolaUlgiNaDzieci.h"
+#include "returns/common/StronaZalacznika.h"
 #include "returns/pit36/Pit36Compute.h"
 #include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36/pages/Pit36Pages.h"
@@ -29,12 +30,9 @@ std::unique_ptr<engine::Formularz> zbuduj(engine::TXGrupaZakladek* z, engine::Za
                                           UstawieniaStron u, engine::PageLayout* uklad) {
     constexpr Rysuj rysuj = kStrony[strona - 1].rysuj;
     constexpr Zmiana zmiana = kStrony[strona - 1].zmiana;
-    auto p = std::make_unique<engine::Formularz>(kPolStron[strona - 1], 2100, 2950, 800, 1123, z, zz);
-    const engine::PageLayout l = engine::buildPage(*p, [u](engine::PageWriter& w) { rysuj(w, u); });
-    if (uklad) *uklad = l;
-    p->Zmiana = [](int nStrona, int pole, engine::TXGrupaZakladek*, engine::ZakladkaStrony*) {
-        zmiana(nStrona, pole, false);
-    };
+    auto p = zeznania::zrobStrone(
+        kPolStron[strona - 1], z, zz, [u](engine::PageWriter& w) { rysuj(w, u); }, uklad,
+        [](int s, int pole) { zmiana(s, pole, false); });
     p->NaZmianePola = [](int nStrona, int pole, int poprzednie, engine::TXGrupaZakladek*) {
         NaZmianePolaPit36(nStrona, pole, poprzednie, kPit36_2019);
         zeznania::pokazSkladkiWpisaneDlaUlgi(kPit36_2019.ulgaSkladki, nStrona, pole);
