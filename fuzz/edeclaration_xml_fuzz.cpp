@@ -3,7 +3,7 @@
 // saved text, reads the document back (no DTD, no entities, no network), recovers its header
 // and checks the document against the PIT-37 schema. The same bytes also go through the
 // layer's reader directly and, when they parse, are walked and written out again.
-#include "returns/pit37/edeclaration/EDeklaracjaPit37.h"
+#include "returns/pit37/2019/edeclaration/EDeklaracjaPit37Rok.h"
 #include "editions/2019/Edition2019.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "suite/Dialogs.h"

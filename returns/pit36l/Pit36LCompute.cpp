@@ -302,11 +302,6 @@ void ObliczPit36L(const PozycjePit36L& poz, FormularzDane& fd, int zmieniona, in
     ObliczeniePit36L(poz, fd, *z, zmieniona, sub).wykonaj(oblicz);
 }
 
-void ObliczFormularzDanePIT36L(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
-    ObliczPit36L(kPit36L_2019, fd, zmieniona, sub, oblicz);
-}
-
-
 bool dzialalnoscZZalacznikow(const FormularzDane& fd) {
     const FormularzZestawienie* z = fd.Zestawienie();
     return z && !z->lTrybEksperta && sumyZZalacznikow(*z, fd.KtoSklada());

@@ -12,11 +12,6 @@ namespace pit36l {
 
 inline constexpr int kPodatekZagranica = 50; // the foreign-tax credit, its worksheet rows after it
 
-// Keeps the purpose of filing, the ORD-ZU annex and the identification in step; takes in the
-// business annexes' totals on a full recompute; then, unless `oblicz` is false (expert mode),
-// follows box 12 with the PIT/Z, computes sections D to K and the 1% and counts the annexes.
-void ObliczFormularzDanePIT36L(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
-
 // The foreign-tax worksheet and the credit in 50: income 22 and 27, the tax of 48.
 inline constexpr zeznania::PozycjeLimituZagranicznego kLimitPit36L = {
     .zeznanie = u"PIT36L", .odliczenie = kPodatekZagranica, .dochody = {22, 27}, .podatek = 48};

@@ -53,8 +53,7 @@ struct PozycjePit36L {
     int liczbaPitB, liczbaPitZ, liczbaPitZG, liczbaPitBR, liczbaPitDS, liczbaPitO, liczbaPitMIT;
 };
 
-// The 2019 PIT-36L (returns/pit36l/); 2018's is in returns/pit36l/2018/.
-extern const PozycjePit36L kPit36L_2019;
+// Each year's table is declared in its folder's Pit36LRok.h.
 
 // What the child relief's refund takes off from a person's own PIT-36L of the year.
 inline suite::ChildReliefRefs::SetOff skladkiUlgiNaDzieci(const PozycjePit36L& p) {

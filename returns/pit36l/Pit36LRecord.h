@@ -12,14 +12,7 @@ namespace pit36l {
 
 inline constexpr int kPozycji = 167;
 
-// Declares the record on a fresh form data and installs its compute and open hooks. PIT-36L's
-// windows take no additional totals, so it installs no hook for that option.
-void InicjalizujFormularzDanePIT36L(engine::FormularzDane& fd);
-
 // Appends `wierszy` rows of window `numer` to the position, after its page field.
 void okno(engine::FormularzDane& fd, int pozycja, int numer, int wierszy);
-
-// Installs the PIT-36L declaration (after registerFormTables).
-void registerPit36L(engine::FormRegistry& registry);
 
 } // namespace pit36l

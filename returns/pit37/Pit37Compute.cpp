@@ -223,8 +223,4 @@ void ObliczFormularzDanePIT37(const PozycjePit37& poz, FormularzDane& fd, int zm
     ObliczeniePit37(poz, fd, *z, zmieniona, sub).wykonaj(oblicz);
 }
 
-void ObliczFormularzDanePIT37(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
-    ObliczFormularzDanePIT37(kPit37_2019, fd, zmieniona, sub, oblicz);
-}
-
 } // namespace pit37

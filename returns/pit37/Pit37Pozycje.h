@@ -64,8 +64,7 @@ struct PozycjePit37 {
     RekordPit37 rekord;
 };
 
-// The 2019 PIT-37 (returns/pit37/); 2018's is in returns/pit37/2018/.
-extern const PozycjePit37 kPit37_2019;
+// Each year's table is declared in its folder's Pit37Rok.h.
 
 // What the child relief's refund reads from a year's PIT-37.
 inline suite::ChildReliefRefs::Contributions skladkiUlgiNaDzieci(const PozycjePit37& p) {
@@ -89,6 +88,5 @@ inline zeznania::PozycjePit11Zeznania pozycjePit11(const PozycjePit37& p, int wi
     z.przesuniecieZrodel = p.malzonekDochodow;
     return z;
 }
-zeznania::PozycjePit11Zeznania pozycjePit11_2019(); // 2018's: pozycjePit11_2018
 
 } // namespace pit37

@@ -97,8 +97,6 @@ void InicjalizujFormularzDanePIT37(const PozycjePit37& poz, engine::FormularzDan
     deklarujPit37(poz, fd, wspolnieWZestawieniuPit37(fd));
 }
 
-void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd) { InicjalizujFormularzDanePIT37(kPit37_2019, fd); }
-
 bool DostosujRekordPIT37(const PozycjePit37& poz, engine::FormularzDane& fd) {
     const bool wspolnie = wspolnieWZestawieniuPit37(fd);
     // The spouse's contributions are a window of the joint layout only.
@@ -109,17 +107,10 @@ bool DostosujRekordPIT37(const PozycjePit37& poz, engine::FormularzDane& fd) {
     return true;
 }
 
-bool DostosujRekordPIT37(engine::FormularzDane& fd) { return DostosujRekordPIT37(kPit37_2019, fd); }
-
 void ZMIENIONODODATKOWESUMATORYPIT37(engine::FormularzDane& fd, bool wartosc) {
     engine::FormularzZestawienie* z = fd.Zestawienie();
     if (SumatoryPit37* sumatory = z ? z->registry().service<SumatoryPit37>() : nullptr)
         sumatory->ZmienionoDodatkoweSumatoryPit37(fd, wartosc);
-}
-
-void registerPit37(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PIT37")))
-        d->declare = [](engine::FormularzDane& fd) { InicjalizujFormularzDanePIT37(kPit37_2019, fd); };
 }
 
 } // namespace pit37

@@ -15,15 +15,13 @@ struct PozycjePit37;
 inline constexpr int kPozycji = 151;
 inline constexpr int kWierszySumatora = 10; // rows of every totals window of the record
 
-// Declares the record on a fresh form data; the set's settlement mode at this moment fixes
-// the windows of the spouse's contribution positions.
-void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd);
-// The same for the year whose table is `poz`; its compute hook reads that table.
+// Declares the record of the year whose table is `poz` on a fresh form data; the set's
+// settlement mode at this moment fixes the windows of the spouse's contribution positions. Its
+// compute hook reads that table.
 void InicjalizujFormularzDanePIT37(const PozycjePit37& poz, engine::FormularzDane& fd);
 
 // Re-declares the record when the set's settlement mode no longer matches the one it was
 // declared for, keeping every value that has a place in the new layout. True when it changed.
-bool DostosujRekordPIT37(engine::FormularzDane& fd);
 bool DostosujRekordPIT37(const PozycjePit37& poz, engine::FormularzDane& fd);
 
 // The totals windows of PIT-37, which live with the pages.
@@ -37,8 +35,5 @@ class SumatoryPit37 {
 
 // The record's switch-over hook: reaches the windows through the set's registry.
 void ZMIENIONODODATKOWESUMATORYPIT37(engine::FormularzDane& fd, bool wartosc);
-
-// Installs the PIT-37 declaration in the registry (after registerFormTables).
-void registerPit37(engine::FormRegistry& registry);
 
 } // namespace pit37

@@ -5,10 +5,11 @@
 #pragma once
 
 #include "edeclaration/EDeklaracjaWspolne.h"
-#include "returns/pit37/edeclaration/EDeklaracjaPit37.h"
+#include "returns/pit37/2019/edeclaration/EDeklaracjaPit37Rok.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/pit37/2019/Pit37Rok.h"
 #include "returns/pit37/Pit37Record.h"
 #include "tests/support/DeclaredForms.h"
 

@@ -13,6 +13,7 @@
 #include "frame/MainWindow.h"
 #include "frame/Polecenia.h"
 #include "frame/Ribbon.h"
+#include "returns/pit37/2019/open/Pit37Opener.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pitds/open/PitDSOpener.h"
 #include "tests/support/DbfWriter.h"

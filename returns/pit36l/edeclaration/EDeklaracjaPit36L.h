@@ -1,7 +1,7 @@
 // The PIT-36L e-declaration: the header and the body that turn one person's PIT-36L record into
 // the official document, with the annexes of the return the set holds. A year's description
-// gives its header, namespaces, positions and annexes: 2019's (variant 16) is here, 2018's
-// (variant 15) with the 2018 form.
+// gives its header, namespaces, positions and annexes, each year's with its form
+// (returns/pit36l/<year>/edeclaration/).
 #pragma once
 
 #include "edeclaration/EDeklaracjaZeznania.h"
@@ -23,8 +23,6 @@ struct OpisEDeklaracjiPit36L {
     int podatek, doZaplaty, nadplata; // the tax due, the amount to pay and the overpayment, for the list
 };
 
-extern const OpisEDeklaracjiPit36L kEDeklaracjaPit36L2019;
-
 // Part J's months from `poczatek`: month by month, the four rows of a month together, rows
 // `krok` positions apart; each amount in whole złoty when not 0.
 void dodajMiesiacePit36L(EDeklaracjaWspolne& e, const engine::FormularzDane& fd, int poczatek, int miesiecy,
@@ -32,23 +30,22 @@ void dodajMiesiacePit36L(EDeklaracjaWspolne& e, const engine::FormularzDane& fd,
 
 class EDeklaracjaNaglowekPit36L : public EDeklaracjaNaglowekZeznania {
   public:
-    static constexpr OpisNaglowkaZeznania kOpis{"PIT-36L", "PIT36L (16)", "1-0E", "16", "PPL", 6, 4, 5, 2};
-    explicit EDeklaracjaNaglowekPit36L(engine::FormularzDane* fd, const OpisNaglowkaZeznania& opis = kOpis)
+    EDeklaracjaNaglowekPit36L(engine::FormularzDane* fd, const OpisNaglowkaZeznania& opis)
         : EDeklaracjaNaglowekZeznania(fd, opis) {}
 };
 
 class EDeklaracjaPit36L : public EDeklaracjaZeznania {
   public:
-    explicit EDeklaracjaPit36L(engine::FormularzDane* fd = nullptr,
-                               const OpisEDeklaracjiPit36L& opis = kEDeklaracjaPit36L2019);
+    EDeklaracjaPit36L(engine::FormularzDane* fd, const OpisEDeklaracjiPit36L& opis);
+    // The document stored under this class's own name, over the description it is registered
+    // with (defined beside that description, in its year's folder).
+    explicit EDeklaracjaPit36L(engine::FormularzDane* fd = nullptr);
     QString className() const override { return QString::fromLatin1(opis_.klasa); }
 
     EDeklaracja& Stworz() override;
     std::unique_ptr<EDeklaracjaNaglowek> nowyNaglowek() const override;
 
     const OpisEDeklaracjiPit36L& opis() const { return opis_; }
-    // The 2019 document's namespaces, in order: (attribute, URI).
-    static const QList<QPair<QString, QString>>& przestrzenieNazw();
 
   protected:
     const QList<QPair<QString, QString>>& przestrzenie() const override { return opis_.przestrzenie(); }
@@ -58,9 +55,5 @@ class EDeklaracjaPit36L : public EDeklaracjaZeznania {
   private:
     const OpisEDeklaracjiPit36L& opis_;
 };
-
-// Installs the PIT-36L e-declaration in the registry (the form's factory and the class used
-// when a saved set is read back).
-void registerPit36LEDeclaration(engine::FormRegistry& registry);
 
 } // namespace edeclaration

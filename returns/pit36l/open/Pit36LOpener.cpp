@@ -1,5 +1,4 @@
 #include "returns/pit36l/open/Pit36LOpener.h"
-#include "returns/pit36l/open/Pit36LWorksheet.h"
 
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -13,18 +12,8 @@
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/common/SumatoryKapitalowe.h"
 #include "returns/common/UslugiZeznan.h"
-#include "returns/pit36l/pages/Pit36LPages.h"
 
 namespace pit36l {
-
-namespace {
-
-constexpr zeznania::BudowniczyStronyZeznania kStrony2019[] = {ZrobPit36L, ZrobPit36L_2, ZrobPit36L_3,
-                                                              ZrobPit36L_4};
-// 25 is page-1 field of position 24.
-const OpisOtwarciaPit36L kOtwarcie2019{kStrony2019, ZmianaPit36L, 25};
-
-} // namespace
 
 bool UruchomPit36LRoku(const OpisOtwarciaPit36L& opis, int nOsoba) {
     engine::OpisFormularza o =
@@ -47,14 +36,6 @@ void UzupelnijPit36LRoku(const OpisOtwarciaPit36L& o) {
     o.zmianaStrony1(1, o.poleOdswiezenia, true);
 }
 
-bool UruchomPit36L(int nOsoba) {
-    return UruchomPit36LRoku(kOtwarcie2019, nOsoba);
-}
-
-void UZUPELNIJPIT36L() {
-    UzupelnijPit36LRoku(kOtwarcie2019);
-}
-
 void SprawdzFormularzPit36L() {
     auto& lista = engine::FormularzPoprawny();
     if (lista.empty()) lista.emplace_back();
@@ -72,10 +53,6 @@ void rejestrujOtwieraczPit36L(engine::FormRegistry& registry, bool (*uruchom)(in
     zeznania::rejestrujOtwieraczZeznania(registry, QStringLiteral("PIT36L"), uruchom);
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
     zeznania::rejestrujSumatoryKapitalowe(arkusz);
-}
-
-void registerPit36LOpener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczPit36L(registry, UruchomPit36L, arkuszPit36L());
 }
 
 } // namespace pit36l

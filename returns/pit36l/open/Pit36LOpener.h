@@ -38,13 +38,7 @@ void UzupelnijPit36LRoku(const OpisOtwarciaPit36L& o);
 void rejestrujOtwieraczPit36L(engine::FormRegistry& registry, bool (*uruchom)(int),
                               const zeznania::OpisSumatorowKapitalowych& arkusz);
 
-// The 2019 form: its opener and refresh over the 2019 pages.
-bool UruchomPit36L(int nOsoba);
-void UZUPELNIJPIT36L();
 // Notes an empty NIP box in the printing's completeness list.
 void SprawdzFormularzPit36L();
-
-// The 2019 form's opener, as rejestrujOtwieraczPit36L installs it.
-void registerPit36LOpener(engine::FormRegistry& registry);
 
 } // namespace pit36l

@@ -1,4 +1,13 @@
-#include "returns/pit36l/pages/Pit36LPages.h"
+#include "returns/pit36l/pages/Pit36LWiersze.h"
+
+#include "forms/engine/data/FormSession.h"
+#include "forms/engine/data/FormularzDane.h"
+#include "forms/engine/page/CPole.h"
+#include "forms/engine/page/Formularz.h"
+#include "forms/engine/window/FormExchange.h"
+#include "forms/engine/window/FormWindow.h"
+#include "returns/common/WpisanyJedenProcent.h"
+#include "returns/pit36l/Pit36LCompute.h"
 
 namespace pit36l {
 
@@ -70,6 +79,35 @@ void czescD(engine::PageWriter& w, engine::PageCursor& k, const UkladCzesciD& u)
         }
     }
     k.y = g - 290;
+}
+
+void zmianaStrony1(const BlokadyStrony1& b, int strona, int pole, bool wymus) {
+    engine::FormSession& s = engine::session();
+    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
+    if (!fd || !engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
+    if (engine::Formularz* p1 = s.F.value(0)) {
+        // The computation decides who may type these; the page follows it.
+        if (dzialalnoscZZalacznikow(*fd))
+            for (int n = b.pierwszeZZalacznikow; n <= b.ostatnieZZalacznikow; ++n)
+                if (engine::CPole* f = p1->pole(n)) f->editable = false;
+        if (engine::CPole* f = p1->pole(b.poleRoku))
+            f->editable = fd->WSub(b.znacznikPitZ.pozycja, b.znacznikPitZ.sub) == 1;
+        p1->PrzerysujPola(wymus, pole);
+    }
+}
+
+void ZmianaPit36L_2(int strona, int pole, bool wymus) {
+    engine::ZmianaStrony(2, strona, pole, wymus);
+}
+
+void ZmianaPit36L_3(int strona, int pole, bool wymus) {
+    engine::ZmianaStrony(3, strona, pole, wymus);
+}
+
+void zmianaStrony4(int kwota1Procent, int strona, int pole, bool wymus) {
+    if (engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane)
+        zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kwota1Procent);
+    engine::ZmianaStrony(4, strona, pole, wymus);
 }
 
 } // namespace pit36l

@@ -1,6 +1,11 @@
-#include "returns/pit37/Pit37Pozycje.h"
+#include "returns/pit37/2019/Pit37Rok.h"
 
+#include "forms/engine/data/FormRegistry.h"
+#include "forms/engine/data/FormularzDane.h"
 #include "returns/common/StronaRekordu.h"
+#include "returns/pit37/Pit37Compute.h"
+#include "returns/pit37/Pit37Pozycje.h"
+#include "returns/pit37/Pit37Record.h"
 
 namespace pit37 {
 
@@ -94,6 +99,23 @@ const PozycjePit37 kPit37_2019 = {
                .strona4 = strona4,
                .oknaDochodow = kOknaDochodow},
 };
+
+void InicjalizujFormularzDanePIT37(engine::FormularzDane& fd) {
+    InicjalizujFormularzDanePIT37(kPit37_2019, fd);
+}
+
+bool DostosujRekordPIT37(engine::FormularzDane& fd) {
+    return DostosujRekordPIT37(kPit37_2019, fd);
+}
+
+void ObliczFormularzDanePIT37(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    ObliczFormularzDanePIT37(kPit37_2019, fd, zmieniona, sub, oblicz);
+}
+
+void registerPit37(engine::FormRegistry& registry) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PIT37")))
+        d->declare = [](engine::FormularzDane& fd) { InicjalizujFormularzDanePIT37(kPit37_2019, fd); };
+}
 
 zeznania::PozycjePit11Zeznania pozycjePit11_2019() {
     // PIT-11 rows 1 work, 3 foreign pensions, 4 personal activity, 7 copyright, 8 other sources

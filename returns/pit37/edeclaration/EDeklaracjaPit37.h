@@ -1,7 +1,7 @@
 // The PIT-37 e-declaration: the header and the body that turn one person's PIT-37 record into
 // the official document, with its annexes PIT/O, PIT/D, PIT-2K and ORD-ZU when the set holds
-// them. The body walks a year's table of element groups; the 2019 "PIT-37 (26)" table is here,
-// the 2018 one with the 2018 form (returns/pit37/2018/).
+// them. The body walks a year's table of element groups, each year's with its form
+// (returns/pit37/<year>/edeclaration/).
 #pragma once
 
 #include "edeclaration/EDeklaracjaZeznania.h"
@@ -51,24 +51,19 @@ struct OpisEDeklaracjiPit37 {
     std::span<const PrzestrzenNazw> przestrzenie;
 };
 
-extern const OpisEDeklaracjiPit37 kEDeklaracjaPit37_2019;
-
-class EDeklaracjaNaglowekPit37 : public EDeklaracjaNaglowekZeznania {
-  public:
-    static constexpr OpisNaglowkaZeznania kOpis{"PIT-37", "PIT-37 (26)", "2-0E", "26"};
-    explicit EDeklaracjaNaglowekPit37(engine::FormularzDane* fd) : EDeklaracjaNaglowekZeznania(fd, kOpis) {}
-};
-
 class EDeklaracjaPit37 : public EDeklaracjaZeznania {
   public:
-    explicit EDeklaracjaPit37(engine::FormularzDane* fd = nullptr, const OpisEDeklaracjiPit37& opis = kEDeklaracjaPit37_2019);
+    EDeklaracjaPit37(engine::FormularzDane* fd, const OpisEDeklaracjiPit37& opis);
+    // The document stored under this class's own name, over the description it is registered
+    // with (defined beside that description, in its year's folder).
+    explicit EDeklaracjaPit37(engine::FormularzDane* fd = nullptr);
     QString className() const override { return QString::fromLatin1(opis_.klasa); }
 
     EDeklaracja& Stworz() override;
     std::unique_ptr<EDeklaracjaNaglowek> nowyNaglowek() const override;
 
     // Namespaces declared on the document's root of the year `opis`, in order: (attribute, URI).
-    static QList<QPair<QString, QString>> przestrzenieNazw(const OpisEDeklaracjiPit37& opis = kEDeklaracjaPit37_2019);
+    static QList<QPair<QString, QString>> przestrzenieNazw(const OpisEDeklaracjiPit37& opis);
 
   protected:
     const QList<QPair<QString, QString>>& przestrzenie() const override { return przestrzenie_; }
@@ -83,9 +78,5 @@ class EDeklaracjaPit37 : public EDeklaracjaZeznania {
     const OpisEDeklaracjiPit37& opis_;
     QList<QPair<QString, QString>> przestrzenie_;
 };
-
-// Installs the 2019 PIT-37 e-declaration in the registry (the form's factory and the class used
-// when a saved set is read back).
-void registerPit37EDeclaration(engine::FormRegistry& registry);
 
 } // namespace edeclaration

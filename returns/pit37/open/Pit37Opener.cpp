@@ -15,7 +15,6 @@
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit37/Pit37Pozycje.h"
-#include "returns/pit37/pages/Pit37Pages.h"
 #include "returns/pit37/totals/Pit37Totals.h"
 
 namespace pit37 {
@@ -51,22 +50,8 @@ void rejestrujOtwieraczPit37(engine::FormRegistry& registry, bool (*uruchom)(int
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 
-bool UruchomPit37(int nOsoba) {
-    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZROBPIT37, ZROBPIT37_2, ZROBPIT37_3,
-                                                                     ZROBPIT37_4};
-    return UruchomPit37Roku(nOsoba, kStrony, kPit37_2019);
-}
-
-void UZUPELNIJPIT37() {
-    UzupelnijPit37Roku(kPit37_2019);
-}
-
 void SprawdzFormularzPit37() {
     zeznania::sprawdzIdentyfikatory(QStringLiteral("PIT-37"));
-}
-
-void registerPit37Opener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczPit37(registry, UruchomPit37);
 }
 
 } // namespace pit37

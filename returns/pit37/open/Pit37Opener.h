@@ -16,26 +16,20 @@ struct PozycjePit37;
 
 inline constexpr int kTypPit37 = 2; // form type of PIT-37 in the form window
 
-// Opens person `nOsoba`'s PIT-37 (0 the taxpayer, 1 the spouse; the joint return in a joint
-// settlement); false when the set is not ready or holds no PIT-37 for the person.
-bool UruchomPit37(int nOsoba);
-// Recomputes the open return, writes it into the pages, refills the identifier boxes and
-// re-applies the child-relief rows.
-void UZUPELNIJPIT37();
 // Notes each identifier left empty (taxpayer's, and the spouse's in a joint settlement) in
 // the printing's completeness list.
 void SprawdzFormularzPit37();
 
-// The same for a year's return: its page builders and its table.
+// Opens person `nOsoba`'s PIT-37 of the year whose page builders are `strony` and whose table is
+// `poz` (0 the taxpayer, 1 the spouse; the joint return in a joint settlement); false when the
+// set is not ready or holds no PIT-37 for the person.
 bool UruchomPit37Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony,
                   const PozycjePit37& poz);
+// Recomputes the open return, writes it into the pages, re-totals the income windows when the
+// set has them, refills the identifier boxes and re-applies the child-relief rows.
 void UzupelnijPit37Roku(const PozycjePit37& poz);
 // Makes the form window open PIT-37 by its form type through `uruchom`, the record's open hook
 // reach it, and the computation reach the open pages' fields.
 void rejestrujOtwieraczPit37(engine::FormRegistry& registry, bool (*uruchom)(int));
-
-// Makes the form window open PIT-37 by its form type, the record's open hook reach the opener,
-// and the computation reach the open pages' fields.
-void registerPit37Opener(engine::FormRegistry& registry);
 
 } // namespace pit37

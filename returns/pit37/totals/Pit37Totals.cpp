@@ -208,27 +208,4 @@ void rejestrujSumatoryPit37(engine::FormRegistry& registry, const PozycjePit37& 
     registry.provide<SumatoryPit37>(std::make_shared<SumatoryOkienPit37>(poz));
 }
 
-std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole) {
-    return ZROBSUMATORPIT37(kPit37_2019, n, strona, pole);
-}
-void ZMIANASUMATORPIT37(engine::Sumator& w, int pole) {
-    ZMIANASUMATORPIT37(kPit37_2019, w, pole);
-}
-void ZAKONCZSUMATORPIT37(engine::Sumator& w) {
-    ZAKONCZSUMATORPIT37(kPit37_2019, w);
-}
-void PODSUMUJSUMATORPIT37(engine::FormularzDane& fd, int n, bool wartosc, bool przelaczenie) {
-    PODSUMUJSUMATORPIT37(kPit37_2019, fd, n, wartosc, przelaczenie);
-}
-void ZmienionoDodatkoweSumatoryPit37(engine::FormularzDane& fd, bool wartosc) {
-    ZmienionoDodatkoweSumatoryPit37(kPit37_2019, fd, wartosc);
-}
-void NaZmianePolaPit37(int strona, int pole) {
-    NaZmianePolaPit37(kPit37_2019, strona, pole);
-}
-
-void registerPit37Totals(engine::FormRegistry& registry) {
-    rejestrujSumatoryPit37(registry, kPit37_2019);
-}
-
 } // namespace pit37

@@ -15,39 +15,27 @@ namespace pit37 {
 
 struct PozycjePit37;
 
-// Each takes the year's table (its income rows, contributions and child-relief positions);
-// the overloads without it are 2019's.
-std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(const PozycjePit37& poz, int n, int strona, int pole);
-void ZMIANASUMATORPIT37(const PozycjePit37& poz, engine::Sumator& w, int pole);
-void ZAKONCZSUMATORPIT37(const PozycjePit37& poz, engine::Sumator& w);
-void PODSUMUJSUMATORPIT37(const PozycjePit37& poz, engine::FormularzDane& fd, int n, bool wartosc = false,
-                          bool przelaczenie = false);
-void ZmienionoDodatkoweSumatoryPit37(const PozycjePit37& poz, engine::FormularzDane& fd, bool wartosc);
-void NaZmianePolaPit37(const PozycjePit37& poz, int strona, int pole);
-// Makes the engine open the year's windows by PIT-37's form type and the record's switch-over
-// hook reach them.
-void rejestrujSumatoryPit37(engine::FormRegistry& registry, const PozycjePit37& poz);
-
+// Each takes the year's table (its income rows, contributions and child-relief positions).
 // The served window `n` opened over field `pole` of page `strona` (from 1); null for any other
 // number.
-std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole);
+std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(const PozycjePit37& poz, int n, int strona, int pole);
 // Derives the income and loss columns of the changed cell's window.
-void ZMIANASUMATORPIT37(engine::Sumator& w, int pole);
+void ZMIANASUMATORPIT37(const PozycjePit37& poz, engine::Sumator& w, int pole);
 // Stores the window, re-totals, recomputes, refreshes the pages; the engine then shows the
 // page without it.
-void ZAKONCZSUMATORPIT37(engine::Sumator& w);
+void ZAKONCZSUMATORPIT37(const PozycjePit37& poz, engine::Sumator& w);
 // Sets each column's position of window `n` of `fd` to the sum of its entries and recomputes
 // the return. At the switch-over (`przelaczenie`) with the option switched on, a position whose
 // entries disagree with it restarts with its present amount as the only entry, and nothing is
 // recomputed.
-void PODSUMUJSUMATORPIT37(engine::FormularzDane& fd, int n, bool wartosc = false, bool przelaczenie = false);
+void PODSUMUJSUMATORPIT37(const PozycjePit37& poz, engine::FormularzDane& fd, int n, bool wartosc = false,
+                          bool przelaczenie = false);
 // The set's additional-totals option changed: every window of `fd`, shown or not.
-void ZmienionoDodatkoweSumatoryPit37(engine::FormularzDane& fd, bool wartosc);
+void ZmienionoDodatkoweSumatoryPit37(const PozycjePit37& poz, engine::FormularzDane& fd, bool wartosc);
 // With the option off, a contribution field shows its single entry when it takes the focus.
-void NaZmianePolaPit37(int strona, int pole);
-
-// Makes the engine open PIT-37's windows by its form type and the record's switch-over hook
-// reach them.
-void registerPit37Totals(engine::FormRegistry& registry);
+void NaZmianePolaPit37(const PozycjePit37& poz, int strona, int pole);
+// Makes the engine open the year's windows by PIT-37's form type and the record's switch-over
+// hook reach them.
+void rejestrujSumatoryPit37(engine::FormRegistry& registry, const PozycjePit37& poz);
 
 } // namespace pit37

@@ -8,6 +8,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/common/UslugiZeznan.h"
+#include "returns/pit36l/2019/Pit36LRok.h"
 #include "returns/pit36l/Pit36LRecord.h"
 #include "returns/pito/PitORecord.h"
 #include "tests/support/DeclaredForms.h"

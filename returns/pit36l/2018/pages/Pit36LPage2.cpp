@@ -4,7 +4,7 @@
 #include "returns/common/StronaZalacznika.h"
 #include "returns/pit36l/2018/pages/Pit36LPages.h"
 #include "returns/pit36l/2018/pages/Stopka.h"
-#include "returns/pit36l/pages/Pit36LPages.h"
+#include "returns/pit36l/pages/Pit36LWiersze.h"
 
 namespace pit36l::rok2018 {
 

@@ -7,7 +7,7 @@
 #include "returns/pit36l/2018/Pit36LRok.h"
 #include "returns/pit36l/2018/pages/Pit36LPages.h"
 #include "returns/pit36l/2018/pages/Stopka.h"
-#include "returns/pit36l/pages/Pit36LPages.h"
+#include "returns/pit36l/pages/Pit36LWiersze.h"
 
 namespace pit36l::rok2018 {
 

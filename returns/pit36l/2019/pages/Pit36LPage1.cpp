@@ -7,8 +7,10 @@
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/common/StronaZalacznika.h"
+#include "returns/pit36l/2019/Pit36LRok.h"
 #include "returns/pit36l/Pit36LCompute.h"
-#include "returns/pit36l/pages/Pit36LPages.h"
+#include "returns/pit36l/Pit36LPozycje.h"
+#include "returns/pit36l/2019/pages/Pit36LPages.h"
 
 namespace pit36l {
 
@@ -146,21 +148,6 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     czescD(w, k, {.gora = 1265, .wyrownanie = Align::Centre, .szerokoscNumeru = 25, .pole1 = 7, .pole2 = 7});
     czescE(w, k);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36L"), kWariant, 1, kStron);
-}
-
-void zmianaStrony1(const BlokadyStrony1& b, int strona, int pole, bool wymus) {
-    engine::FormSession& s = engine::session();
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd || !engine::ZmianaWFormularzu(*fd, strona, pole, wymus)) return;
-    if (engine::Formularz* p1 = s.F.value(0)) {
-        // The computation decides who may type these; the page follows it.
-        if (dzialalnoscZZalacznikow(*fd))
-            for (int n = b.pierwszeZZalacznikow; n <= b.ostatnieZZalacznikow; ++n)
-                if (engine::CPole* f = p1->pole(n)) f->editable = false;
-        if (engine::CPole* f = p1->pole(b.poleRoku))
-            f->editable = fd->WSub(b.znacznikPitZ.pozycja, b.znacznikPitZ.sub) == 1;
-        p1->PrzerysujPola(wymus, pole);
-    }
 }
 
 void ZmianaPit36L(int strona, int pole, bool wymus) {

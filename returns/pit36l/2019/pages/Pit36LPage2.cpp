@@ -4,7 +4,7 @@
 #include "forms/sections/page/Sections.h"
 #include "returns/common/StronaZalacznika.h"
 #include "returns/pit36l/Pit36LCompute.h"
-#include "returns/pit36l/pages/Pit36LPages.h"
+#include "returns/pit36l/2019/pages/Pit36LPages.h"
 
 namespace pit36l {
 
@@ -119,10 +119,6 @@ void RysujPit36L_2(PageWriter& w, UstawieniaStron u) {
                        .wysokoscRamki = r.h > 80 ? 100.0 : 50.0});
     }
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36L"), kWariant, 2, kStron);
-}
-
-void ZmianaPit36L_2(int strona, int pole, bool wymus) {
-    engine::ZmianaStrony(2, strona, pole, wymus);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit36L_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -3,7 +3,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/StronaZalacznika.h"
-#include "returns/pit36l/pages/Pit36LPages.h"
+#include "returns/pit36l/2019/pages/Pit36LPages.h"
 
 namespace pit36l {
 
@@ -86,10 +86,6 @@ void RysujPit36L_3(PageWriter& w, UstawieniaStron u) {
     k.y = 730;
     sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota odsetek"));
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36L"), kWariant, 3, kStron);
-}
-
-void ZmianaPit36L_3(int strona, int pole, bool wymus) {
-    engine::ZmianaStrony(3, strona, pole, wymus);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit36L_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

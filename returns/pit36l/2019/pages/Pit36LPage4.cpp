@@ -8,7 +8,7 @@
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/common/StronaZalacznika.h"
 #include "returns/common/WpisanyJedenProcent.h"
-#include "returns/pit36l/pages/Pit36LPages.h"
+#include "returns/pit36l/2019/pages/Pit36LPages.h"
 
 namespace pit36l {
 
@@ -175,12 +175,6 @@ void RysujPit36L_4(PageWriter& w, UstawieniaStron u) {
     czescT(w, k);
     objasnienia(w);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36L"), kWariant, 4, kStron);
-}
-
-void zmianaStrony4(int kwota1Procent, int strona, int pole, bool wymus) {
-    if (engine::FormularzDane* fd = engine::session().oAktywnyFormularzDane)
-        zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, kwota1Procent);
-    engine::ZmianaStrony(4, strona, pole, wymus);
 }
 
 void ZmianaPit36L_4(int strona, int pole, bool wymus) {

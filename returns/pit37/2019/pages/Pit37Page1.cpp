@@ -5,7 +5,7 @@
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/pit37/pages/Pit37Czesci.h"
-#include "returns/pit37/pages/Pit37Pages.h"
+#include "returns/pit37/2019/pages/Pit37Pages.h"
 
 namespace pit37 {
 
@@ -13,118 +13,6 @@ using engine::Align;
 using engine::FieldSpec;
 using engine::PageCursor;
 using engine::PageWriter;
-
-namespace {
-
-struct PunktWarunku {
-    double y;
-    const char* numer;
-    const char* tekst;
-};
-
-constexpr PunktWarunku kWarunki[] = {
-    {2235, "1)",
-     "uzyskali przychody ze źródeł położonych na terytorium Rzeczypospolitej Polskiej (podlegające opodatkowaniu na ogólnych zasadach przy zastosowaniu"},
-    {2210, "",
-     "skali podatkowej) wyłącznie za pośrednictwem płatników lub innych podmiotów obowiązanych do sporządzenia imiennej informacji o wysokości tych"},
-    {2185, "", "dochodów (przychodów),"},
-    {2155, "2)",
-     "nie prowadzili pozarolniczej działalności gospodarczej oraz działów specjalnych produkcji rolnej opodatkowanych na ogólnych zasadach przy zastosowaniu"},
-    {2130, "", "skali podatkowej,"},
-    {2100, "3)", "nie są obowiązani doliczać do uzyskanych dochodów dochodów małoletnich dzieci,"},
-    {2070, "4)", "nie obniżają dochodów o straty z lat ubiegłych,"},
-    {2040, "5)", "nie odliczają tzw. minimalnego podatku dochodowego,"},
-};
-
-// Taxpayer's and spouse's identification: with the country box, one row, no post office.
-constexpr sections::AddressOptions kAdresStrony1{.kraj = true, .aktualizacjaAdresu = false, .dwaWiersze = false,
-                                                 .poczta = false};
-
-} // namespace
-
-void ZmianaPit37(int strona, int pole) {
-    engine::FormSession& s = engine::session();
-    if (engine::Formularz* p1 = s.F.value(0)) sections::ZMIANAFORMULARZNIPPESEL_2(*p1, pole);
-    engine::ZmianaStrony(1, strona, pole);
-}
-
-void glowaStrony1(PageWriter& w, PageCursor& k, UstawieniaStron u) {
-    const engine::OknoFormularza& okno = engine::oknoFormularza();
-    sections::VIZORU(w, u.styl());
-    k = {sections::kSectionsTop, 1, 1};
-    sections::FORMULARZNIPPESEL_2(w, k, u.wspolnie);
-    k.y = sections::kSectionsTop;
-    sections::numerIStatusDokumentu(w, k, okno.FormCiemny);
-    w.shade({165, 2035}, {1930, 2575}, okno.FormKolor);
-    w.text({175, 2500}, 0, 70, QStringLiteral("PIT-37"));
-    // Centred right of the form's name, which it would run into across the full width.
-    w.text({360, 2510}, 1560, 36,
-           QStringLiteral("Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną w urzędach."),
-           Align::Centre);
-    w.text({790, 2440}, 0, 50, QStringLiteral("ZEZNANIE O WYSOKOŚCI"));
-    w.text({600, 2400}, 0, 50, QStringLiteral("OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)"));
-    w.text({600, 2360}, 580, 50, QStringLiteral("W ROKU PODATKOWYM"), Align::Right);
-
-    // Tax year, one character per box; the computation writes the set's year.
-    const int rok = k.position;
-    w.positionBox({1200, 2320}, {400, 80}, k.caption(QStringLiteral(". Rok")));
-    w.field(k, {{1320, 2325}, {260, 50}, {1210, 2325}, {380, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .editable = false, .recordPosition = rok});
-
-    w.text({175, 2265}, 1745, 36,
-           QStringLiteral("Formularz przeznaczony jest dla podatników, którzy w roku podatkowym:"));
-    // The conditions are one paragraph, set in one glyph width.
-    QList<PageWriter::Line> warunki;
-    for (const PunktWarunku& p : kWarunki) {
-        if (*p.numer) w.text({175, p.y}, 1745, 36, QString::fromUtf8(p.numer));
-        warunki.append({{215, p.y}, QString::fromUtf8(p.tekst)});
-    }
-    w.paragraph(warunki, 1705, 36);
-
-}
-
-void sposobOpodatkowania(PageWriter& w, PageCursor& k, UstawieniaStron u, const QList<OpcjaOpodatkowania>& opcje,
-                         const QString& uwaga1, const QString& uwaga2) {
-    w.positionBox({165, 1705}, {1765, 210},
-                  QStringLiteral("Wybór sposobu opodatkowania (zaznaczyć właściwe kwadraty):"));
-    const int sposob = k.position;
-    w.text({185, 1825}, 0, 36, k.caption());
-    for (const OpcjaOpodatkowania& o : opcje)
-        for (int i = 0; i < o.linie.size(); ++i)
-            w.text({o.x, 1825.0 - 30 * i}, 0, 36, o.linie[i]);
-    w.field(k, {{245, 1837}, {1200, 20}, {175, 1770}, {1745, 105}},
-            {.tresc = u.wspolnie ? QStringLiteral("2") : QStringLiteral("1"),
-             .typ = 20,
-             .dl = 4,
-             .editable = u.wspolnie,
-             .recordPosition = sposob});
-
-    // Art. 29 ust. 4 for the taxpayer and the spouse.
-    const int podatnik = k.position;
-    w.text({185, 1735}, 0, 36, k.caption());
-    w.text({275, 1735}, 0, 36, QStringLiteral("w sposób przewidziany w art. 29 ust. 4 ustawy - podatnik"));
-    const int malzonek = k.position;
-    w.text({1065, 1735}, 0, 36, k.caption());
-    w.text({1155, 1735}, 0, 36, QStringLiteral("w sposób przewidziany w art. 29 ust. 4 ustawy - małżonek"));
-    w.field(k, {{245, 1747}, {20, 20}, {175, 1741}, {800, 30}},
-            {.typ = 22, .dl = 1, .editable = true, .recordPosition = podatnik});
-    w.field(k, {{1125, 1747}, {20, 20}, {1055, 1741}, {800, 30}},
-            {.typ = 22, .dl = 1, .editable = u.wspolnie, .recordPosition = malzonek});
-
-    w.positionBox({165, 1675}, {1765, 60}, QString());
-    w.paragraph({{{175, 1705}, uwaga1}, {{175, 1680}, uwaga2}}, 1745, 36);
-    k.y = 1675;
-}
-
-void daneOsobCzesciB(PageWriter& w, PageCursor& k, UstawieniaStron u) {
-    const QString podtytuly[] = {QStringLiteral("B.1. DANE PODATNIKA"), QStringLiteral("B.2. DANE MAŁŻONKA")};
-    for (int osoba = 0; osoba < 2; ++osoba) {
-        w.line({165, k.y}, {1930, k.y});
-        w.text({175, k.y - 45}, 1745, 46, podtytuly[osoba]);
-        k.y -= 40;
-        sections::FORMULARZDANEIDENTYFIKACYJNE(w, k, osoba == 0 || u.wspolnie, kAdresStrony1);
-    }
-}
 
 void RysujPit37(PageWriter& w, UstawieniaStron u) {
     const engine::OknoFormularza& okno = engine::oknoFormularza();

@@ -3,8 +3,8 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/pit37/pages/Pit37Czesci.h"
-#include "returns/pit37/pages/Pit37Pages.h"
-#include "returns/pit37/totals/Pit37Totals.h"
+#include "returns/pit37/2019/pages/Pit37Pages.h"
+#include "returns/pit37/2019/open/Pit37Opener.h"
 
 namespace pit37 {
 
@@ -13,10 +13,6 @@ using engine::PageCursor;
 using engine::PageWriter;
 
 namespace {
-
-// Column grid of the income table: left edges of columns b to f.
-constexpr double kKolumnaD[] = {680, 930, 1180, 1430, 1680};
-constexpr double kSzerokoscD = 250;
 
 using enum Kolumna;
 using WierszD = WierszDochodow;
@@ -115,89 +111,6 @@ const UkladDochodow kUklad2019{
 };
 
 } // namespace
-
-void blokDochodow(PageWriter& w, PageCursor& k, UstawieniaStron u, int osoba, const UkladDochodow& uklad) {
-    const double t = uklad.gora[osoba - 1];
-    const double xa = uklad.xEtykiet;
-    const bool wpisywalna = osoba == 1 || u.wspolnie;
-    const QString slowo = osoba == 1 ? QStringLiteral("podatnik") : QStringLiteral("małżonek");
-    w.line({165, t}, {1930, t});
-    w.text({175, t - 40}, 1700, 46, uklad.podtytul[osoba - 1]);
-    double r = t - 40;
-    if (osoba == 1) {
-        w.box({xa, t - 110}, {680, t - 40});
-        for (double x : kKolumnaD)
-            w.box({x, t - 110}, {x + kSzerokoscD, t - 40});
-        w.text({xa, t - 85}, 445, 36, QStringLiteral("Źródła przychodów"), Align::Centre);
-        w.text({680, t - 85}, 250, 36, QStringLiteral("Przychód"), Align::Centre);
-        const QStringList naglowki[] = {{QStringLiteral("Koszty uzyskania"), QStringLiteral("przychodów")},
-                                        {QStringLiteral("Dochód"), QStringLiteral("(b-c)")},
-                                        {QStringLiteral("Strata"), QStringLiteral("(c-b)")},
-                                        {QStringLiteral("Zaliczka pobrana"), QStringLiteral("przez płatnika")}};
-        // Three lines share the 70-unit row: the heads stand a line's cap height apart, so
-        // that the second does not run into the units below it.
-        for (int i = 0; i < 4; ++i) {
-            w.text({kKolumnaD[i + 1], t - 68}, 250, 36, naglowki[i][0], Align::Centre);
-            w.text({kKolumnaD[i + 1], t - 89}, 250, 36, naglowki[i][1], Align::Centre);
-        }
-        for (int i = 0; i < 5; ++i)
-            w.text({kKolumnaD[i], t - 110}, 230, 36, i < 4 ? QStringLiteral("zł,  gr") : QStringLiteral("     zł"),
-                   Align::Right);
-        w.box({xa, t - 135}, {680, t - 110});
-        w.text({xa, t - 137}, 680 - xa, 36, QStringLiteral("a"), Align::Centre);
-        const char* litery = "bcdef";
-        for (int i = 0; i < 5; ++i) {
-            w.box({kKolumnaD[i], t - 135}, {kKolumnaD[i] + kSzerokoscD, t - 110});
-            w.text({kKolumnaD[i], t - 137}, 250, 36, QString(QChar::fromLatin1(litery[i])), Align::Centre);
-        }
-        r = t - 135;
-    }
-
-    int numer = 1;
-    const double xl = uklad.xLinii, sl = uklad.szerokoscLinii;
-    for (const WierszD& wiersz : *uklad.wiersze) {
-        const bool razem = numer == int(uklad.wiersze->size());
-        w.box({xa, r - wiersz.wysokosc}, {680, r});
-        // The total's number is narrowed to end where its larger "RAZEM" begins.
-        w.text({uklad.xNumeru, r - (razem ? uklad.numerRazem : 30)}, razem ? xl - uklad.xNumeru - 2 : 415,
-               razem ? uklad.rozmiarRazem : 36, QString::number(numer) + QStringLiteral("."));
-        if (razem) {
-            w.text({xl, r - 40}, sl, uklad.rozmiarRazem, QStringLiteral("RAZEM"));
-            w.text({xl, r - 80}, sl, 36, QStringLiteral("Suma kwot z wierszy od 1 do 5."));
-        }
-        for (int i = 0; i < wiersz.etykieta.size(); ++i)
-            w.text({xl, r - 30 - wiersz.odstep * i}, sl, 36, wiersz.etykieta[i]);
-        int dolnePierwsza = 0;
-        for (const KomorkaDochodu& c : wiersz.komorki) {
-            const double x = kKolumnaD[static_cast<int>(c.kolumna)];
-            const double gora = r - c.odGory;
-            const int poz = k.position;
-            if (c.odGory > 0 && dolnePierwsza == 0) dolnePierwsza = poz;
-            w.positionBox({x, gora - c.wysokosc}, {kSzerokoscD, c.wysokosc}, k.caption());
-            const bool edytowalne = c.wpisywana && wpisywalna;
-            const int okno = edytowalne && u.dodatkoweSumatory && c.okno >= 0 ? 10 * osoba + c.okno : 0;
-            w.field(k,
-                    {{x + 20, gora - 75}, {210, 50}, {x + 10, gora - c.glebokosc}, {230, c.glebokosc - 25}},
-                    {.typ = c.kolumna == F ? 1 : 3, .editable = edytowalne, .sumator = okno, .recordPosition = poz});
-        }
-        if (!wiersz.uwaga.isEmpty()) {
-            const double l = r - wiersz.komorki.back().odGory;
-            const double krok = numer == 1 ? 22 : 25;
-            for (int i = 0; i < wiersz.uwaga.size(); ++i) {
-                QString linia = wiersz.uwaga[i];
-                if (linia.contains(QStringLiteral("%3")))
-                    linia = linia.arg(dolnePierwsza + 1).arg(slowo);
-                else if (linia.contains(QStringLiteral("%2")))
-                    linia = linia.arg(dolnePierwsza + 1);
-                else if (linia.contains(QStringLiteral("%1")))
-                    linia = linia.arg(dolnePierwsza);
-                w.text({xl, l - 30 - krok * i}, sl, 36, linia);
-            }
-        }
-        r -= wiersz.wysokosc;
-        ++numer;
-    }
-}
 
 void RysujPit37_2(PageWriter& w, UstawieniaStron u) {
     sections::VIZORU(w, u.styl());

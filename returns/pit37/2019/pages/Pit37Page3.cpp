@@ -8,8 +8,8 @@
 #include "returns/common/PolaUlgiNaDzieci.h"
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit37/pages/Pit37Czesci.h"
-#include "returns/pit37/pages/Pit37Pages.h"
-#include "returns/pit37/totals/Pit37Totals.h"
+#include "returns/pit37/2019/pages/Pit37Pages.h"
+#include "returns/pit37/2019/open/Pit37Opener.h"
 
 namespace pit37 {
 
@@ -141,54 +141,7 @@ constexpr const char* kPrzypis3[] = {
     "który zawarł związek małżeński przed rozpoczęciem roku podatkowego, a jego małżonek zmarł w trakcie roku podatkowego",
 };
 
-bool dotyczy(Kto k, bool wspolnie) {
-    return k == Kto::Tak || (k == Kto::Wspolnie && wspolnie);
-}
-
 } // namespace
-
-void wierszKwot(PageWriter& w, PageCursor& k, const WierszKwot& r, bool wspolnie) {
-    const double h = r.wysokosc;
-    const double t = k.y;
-    w.box({235, t - h}, {1430, t});
-    for (const LiniaEtykiety& l : r.linie)
-        w.text({245, t - l.odGory}, l.szerokosc, 36, QString::fromUtf8(l.tekst));
-    const bool dwie = r.pola.size() == 2;
-    const double szer = dwie ? 250 : 500;
-    for (int i = 0; i < r.pola.size(); ++i) {
-        const PoleKwoty& p = r.pola[i];
-        const double x = 1430 + 250 * i;
-        const int poz = k.position;
-        w.positionBox({x, t - h}, {szer, h}, k.caption());
-        const bool edytowalne = dotyczy(p.edycja, wspolnie);
-        const double dolObszaru = h > 80 ? t - 100 : t - 75;
-        w.field(k,
-                {{x + 20, t - 75}, {szer - 40, 50}, {x + 10, dolObszaru}, {szer - 20, h > 80 ? 75.0 : 50.0}},
-                {.typ = p.calkowite ? 1 : 3,
-                 .editable = edytowalne,
-                 .sumator = edytowalne ? p.okno : 0,
-                 .zerowpis = dotyczy(p.zera, wspolnie),
-                 .pozwalajWpisacPustePole = dotyczy(p.puste, wspolnie),
-                 .recordPosition = poz});
-    }
-    k.y = t - h;
-}
-
-void wierszeKwot(PageWriter& w, PageCursor& k, const QList<WierszKwot>& rows, bool wspolnie) {
-    for (const WierszKwot& r : rows)
-        wierszKwot(w, k, r, wspolnie);
-}
-
-void zmianaStronyUlgi(int strona, int pole, int ulga, int jedenProcent) {
-    engine::FormSession& s = engine::session();
-    engine::FormularzDane* fd = s.oAktywnyFormularzDane;
-    if (!fd) return;
-    if (jedenProcent) zeznania::zapamietajWpisanyJedenProcent(*fd, strona, pole, jedenProcent);
-    const bool zmienione = engine::ZmianaWFormularzu(*fd, strona, pole);
-    if (!zmienione && !zeznania::ustawPolaUlgiNaDzieci(ulga)) return;
-    if (zmienione) zeznania::ustawPolaUlgiNaDzieci(ulga);
-    if (engine::Formularz* p = s.F.value(strona - 1)) p->PrzerysujPola(false, pole);
-}
 
 void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
     sections::VIZORU(w, u.styl());

@@ -3,7 +3,7 @@
 #include "tests/edeclaration/EDeclarationFixture.h"
 #include "tests/edeclaration/EDeclarationForms.h"
 
-#include "returns/pit36l/edeclaration/EDeklaracjaPit36L.h"
+#include "returns/pit36l/2019/edeclaration/EDeklaracjaPit36LRok.h"
 #include "editions/2019/forms/Forms2019.h"
 
 using edeclaration::EDeklaracjaPit36L;

@@ -12,6 +12,7 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
+#include "returns/pit37/2019/open/Pit37Opener.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pitd/open/PitDOpener.h"
 #include "returns/pitd/pages/PitDPages.h"

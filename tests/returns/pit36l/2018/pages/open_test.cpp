@@ -11,7 +11,7 @@
 #include "returns/pit36l/2018/open/Pit36LOpener.h"
 #include "returns/pit36l/2018/pages/Pit36LPages.h"
 #include "returns/pit36l/open/Pit36LOpener.h"
-#include "returns/pit36l/pages/Pit36LPages.h"
+#include "returns/pit36l/pages/Pit36LWiersze.h"
 #include "returns/common/KreatoryZeznan.h"
 
 #include <utility>

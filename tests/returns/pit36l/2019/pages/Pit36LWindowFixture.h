@@ -4,6 +4,7 @@
 
 #include "tests/support/OnePersonReturnTests.h"
 
+#include "returns/pit36l/2019/open/Pit36LOpener.h"
 #include "returns/pit36l/open/Pit36LOpener.h"
 
 namespace pit36ltest {

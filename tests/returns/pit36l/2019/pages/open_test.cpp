@@ -13,8 +13,9 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
+#include "returns/pit36l/2019/open/Pit36LOpener.h"
 #include "returns/pit36l/open/Pit36LOpener.h"
-#include "returns/pit36l/pages/Pit36LPages.h"
+#include "returns/pit36l/2019/pages/Pit36LPages.h"
 #include "suite/Dialogs.h"
 
 #include <QFileInfo>

@@ -6,8 +6,9 @@
 
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
+#include "returns/pit36l/2019/Pit36LRok.h"
 #include "returns/pit36l/Pit36LRecord.h"
-#include "returns/pit36l/pages/Pit36LPages.h"
+#include "returns/pit36l/2019/pages/Pit36LPages.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "document/Serializator.h"
 #include "frame/Program.h"
+#include "returns/pit37/2019/open/Pit37Opener.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "suite/Dialogs.h"
 

@@ -5,8 +5,9 @@
 #include "tests/support/PageLayoutCheck.h"
 
 #include "forms/engine/page/Formularz.h"
+#include "returns/pit37/2019/Pit37Rok.h"
 #include "returns/pit37/Pit37Record.h"
-#include "returns/pit37/pages/Pit37Pages.h"
+#include "returns/pit37/2019/pages/Pit37Pages.h"
 
 #include <gtest/gtest.h>
 

@@ -19,6 +19,7 @@
 #include "forms/engine/window/TabStrip.h"
 #include "frame/MainWindow.h"
 #include "frame/Program.h"
+#include "returns/pit37/2019/open/Pit37Opener.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "suite/Dialogs.h"
 

@@ -1,6 +1,5 @@
-// The pages of the PIT-36L return, each one writing function that walks down the page as the
-// paper form (variant 16) has it: run once it builds the page's fields, run by the background
-// block it draws the paper form. Field slots follow the PIT-36L record's page bindings.
+// Parts of the PIT-36L pages both years draw or hook: the rows of an amount part, part D, and the
+// pages' change hooks over a year's positions.
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
@@ -8,36 +7,6 @@
 #include "returns/pit36l/Pit36LPozycje.h"
 
 namespace pit36l {
-
-inline constexpr int kStron = 4;
-inline constexpr int kWariant = 16;
-inline constexpr int kPolStrony1 = 35;
-inline constexpr int kPolStrony2 = 25;
-inline constexpr int kPolStrony3 = 85;
-inline constexpr int kPolStrony4 = 24;
-
-using UstawieniaStron = zeznania::UstawieniaStron;
-
-void RysujPit36L(engine::PageWriter& w, UstawieniaStron u);
-void RysujPit36L_2(engine::PageWriter& w, UstawieniaStron u);
-void RysujPit36L_3(engine::PageWriter& w, UstawieniaStron u);
-void RysujPit36L_4(engine::PageWriter& w, UstawieniaStron u);
-
-// Builder: the page with its fields, background block and change block; `uklad` receives the
-// builder's notes when given. PIT-36L is one person's return: the settings change nothing.
-std::unique_ptr<engine::Formularz> ZrobPit36L(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit36L_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit36L_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit36L_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-
-// Page 1's change hook: hands the change to the form data; once taken, locks 20 to 23 while the
-// annexes supply them and opens 12a only while 12 is ticked, then repaints page 1 (only marks
-// it when `wymus`).
-void ZmianaPit36L(int strona, int pole, bool wymus = false);
 
 // A row of an amount part: its label's lines (offset below the row top), its height, who types
 // it, whether it shows a zero, whole złoty, the totals window or calculator it opens, and
@@ -97,8 +66,5 @@ void ZmianaPit36L_2(int strona, int pole, bool wymus = false);
 // Page 3's change hook: hands the change to the form data and repaints page 3.
 void ZmianaPit36L_3(int strona, int pole, bool wymus = false);
 
-// Page 4's change hook: keeps a typed 1% as typed (147's sub-field 2), hands the change to the
-// form data and repaints page 4.
-void ZmianaPit36L_4(int strona, int pole, bool wymus = false);
 
 } // namespace pit36l

@@ -1,4 +1,4 @@
-// The four pages of the PIT-37 return, each one writing function that walks down the page
+// The four pages of the 2019 PIT-37 return, each one writing function that walks down the page
 // as the paper form (variant 26) has it: run once it builds the page's fields, run by the
 // background block it draws the paper form. Field slots follow the PIT-37 record's page
 // bindings, so page field n shows the position the record binds to (page, n).
@@ -32,6 +32,9 @@ std::unique_ptr<engine::Formularz> ZROBPIT37_3(engine::TXGrupaZakladek* z, engin
                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 std::unique_ptr<engine::Formularz> ZROBPIT37_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+
+inline constexpr zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron] = {ZROBPIT37, ZROBPIT37_2,
+                                                                              ZROBPIT37_3, ZROBPIT37_4};
 
 // Keeps the child-relief rows (positions 125 to 129) of the open page 3 filled (zeros shown)
 // or cleared, as the children of the set and the amounts shown call for; true when the rows
