@@ -2,7 +2,7 @@
 
 #include "returns/pit28/PozycjePit28.h"
 #include "returns/pit36/Pit36Pozycje.h"
-#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pit36l/Pit36LPozycje.h"
 #include "returns/pit37/Pit37Pozycje.h"
 #include "returns/pit38/2019/Pit38Record.h"
