@@ -2,12 +2,12 @@
 
 #include "returns/pit28/PozycjePit28.h"
 #include "returns/pit36/Pit36Pozycje.h"
-#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pit36l/2019/Pit36LRok.h"
 #include "returns/pit36l/Pit36LPozycje.h"
 #include "returns/pit37/2019/Pit37Rok.h"
 #include "returns/pit37/Pit37Pozycje.h"
-#include "returns/pit38/Pit38Compute.h"
+#include "returns/pit38/2019/Pit38Record.h"
 #include "returns/pit39/Pit39Compute.h"
 #include "returns/pitds/PitDSTable.h"
 

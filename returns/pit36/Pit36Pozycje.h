@@ -115,9 +115,6 @@ struct PozycjePit36 {
         liczbaPitZ, liczbaPitMIT;
 };
 
-// The 2019 PIT-36 (returns/pit36/).
-extern const PozycjePit36 kPit36_2019;
-
 // What the child relief's refund reads from a year's PIT-36: the social contributions close
 // part E.
 inline suite::ChildReliefRefs::Contributions skladkiUlgiNaDzieci(const PozycjePit36& p) {
@@ -143,7 +140,6 @@ inline zeznania::PozycjePit11Zeznania pozycjePit11(const PozycjePit36& p, int wi
 inline std::array<int, 7> wierszPit11(const WierszDochodu& r, int zaliczka) {
     return zeznania::wierszPit11(r.przychod, r.koszty, zaliczka, r.przychod2, r.koszty2);
 }
-zeznania::PozycjePit11Zeznania pozycjePit11_2019(); // 2018's: pozycjePit11_2018
 
 // Recomputes the return as a closed totals window or an annex does: the whole main block, the
 // identification taken from the set.

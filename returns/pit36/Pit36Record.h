@@ -1,6 +1,7 @@
-// The PIT-36 record: its 475 positions, each with its sub-fields (page fields, totals-window
-// cells, hidden values) in a fixed order. The order is the file format: the computation and
-// the e-declaration read fixed sub-field indexes, and saved sets hold the contents by it.
+// The PIT-36 record code both years share: each year's record declares its positions, each with
+// its sub-fields (page fields, totals-window cells, hidden values) in a fixed order, with these
+// steps. The order is the file format: the computation and the e-declaration read fixed
+// sub-field indexes, and saved sets hold the contents by it.
 #pragma once
 
 #include <span>
@@ -12,9 +13,7 @@ class FormularzDane;
 
 namespace pit36 {
 
-inline constexpr int kPozycji = 475;
 inline constexpr int kWierszySumatora = 10; // rows of every totals window of the record
-inline constexpr int kPrzesuniecieMalzonka = 57; // spouse's income-table position less the taxpayer's
 
 // One income-table row with a totals window per person: its tied positions, in column order.
 struct WierszTabeli {
@@ -33,9 +32,6 @@ struct OknaRekordu {
     int jedenProcent;                       // its typed amount is kept hidden
     int ulgaSkladki;                        // the child relief's contributions (+1), typed ones kept hidden
 };
-
-// The 2019 record's windows.
-extern const OknaRekordu& kOknaRekordu2019;
 
 // The income-table windows of both persons: row by row, column by column.
 void oknaTabeliDochodow(engine::FormularzDane& fd, const OknaRekordu& o);
@@ -56,26 +52,7 @@ bool dostosujRekord(engine::FormularzDane& fd, const OknaRekordu& o,
 // Re-totals the windows of a record of `o`: contributions, then both persons' income tables.
 void przeliczSumatory(engine::FormularzDane& fd, const OknaRekordu& o, bool wartosc);
 
-// Declares the record on a fresh form data; the set's settlement mode at this moment fixes
-// the spouse's cells of the contribution, foreign-tax and calculator windows.
-void InicjalizujFormularzDanePIT36(engine::FormularzDane& fd);
-
-// True when the record was declared for spouses settling jointly.
-bool rekordWspolny(const engine::FormularzDane& fd);
-
-// Re-declares the record when the set's settlement mode no longer matches the one it was
-// declared for, moving every value into its place in the new layout (a window row stays the
-// same row, a hidden value the same hidden value). On a return of one person the spouse's
-// window rows are kept aside, counted nowhere, until the spouses settle jointly again. True
-// when the layout changed.
-bool DostosujRekordPIT36(engine::FormularzDane& fd);
-
-// The set's additional-totals option switched: re-totals the windows of the PIT-36 on screen
-// (the contribution windows, then the income-table windows of both persons); nothing when
-// the form on screen is not a PIT-36.
-void ZMIENIONODODATKOWESUMATORYPIT36(engine::FormularzDane& fd, bool wartosc);
-
-// Installs the PIT-36 declaration in the registry (after registerFormTables).
-void registerPit36(engine::FormRegistry& registry);
+// True when the record of `o` was declared for spouses settling jointly.
+bool rekordWspolny(const engine::FormularzDane& fd, const OknaRekordu& o);
 
 } // namespace pit36

@@ -57,20 +57,10 @@ constexpr zeznania::PozycjeLimituZagranicznego limitPodatku(const PozycjePit38& 
     return {t.wspolne.zeznanie, t.podatek.zagranica, {t.dochody.dochod, 0}, t.podatek.podatek};
 }
 
-// The 2019 form.
-extern const PozycjePit38 kPit38_2019;
-
-// Other revenue and costs of the 2019 form: the sums of their two window rows (typed, and from
-// PIT/ZG).
-inline constexpr int kInnePrzychody = 22, kInneKoszty = 23;
-
 // Keeps the ORD-ZU annex, the identification and the purpose of filing in step; then, unless
 // `oblicz` is false (expert mode), checks the identifiers and computes the parts from income
 // to the amount to pay, the 1% and the PIT/ZG count, at the positions of table `t`.
 void ObliczPit38(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz, const PozycjePit38& t);
-
-// The 2019 form's computation.
-void ObliczFormularzDanePIT38(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 // A new return offers the edition's statutory rate in every rate position; the user may type
 // a treaty's rate instead.

@@ -14,8 +14,6 @@ using suite::Decimal;
 
 namespace {
 
-constexpr int kPodatekDo1Procent[] = {29};
-
 class ObliczeniePit39 : zeznania::ObliczenieZeznania {
   public:
     ObliczeniePit39(FormularzDane& fd, FormularzZestawienie& z, int zmieniona, int sub, const PozycjePit39& t)
@@ -83,37 +81,10 @@ class ObliczeniePit39 : zeznania::ObliczenieZeznania {
 
 } // namespace
 
-const PozycjePit39 kPit39_2019 = {
-    .wspolne =
-        {
-            .zeznanie = u"PIT39",
-            .rodzajDlaPitD = 0,
-            .gdziePitD = 0,
-            .czyjePitD = 0,
-            .kodPitD = 0,
-            .malzonekPitD = 0,
-            .podatekNalezny = kPodatekDo1Procent,
-            .organizacja = 48,
-            .kwota1Procent = 49,
-            .cel1Procent = 50,
-            .kosztyPracy = {},
-            .koszty50 = {},
-            .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},
-        },
-    .pelnomocnik = 55,
-    .arkuszPrzyObliczeniu = false,
-    .roznicaWZlotych = false,
-    .szerokoscLiczbyPitZG = 0,
-};
-
 void ObliczPit39(FormularzDane& fd, int zmieniona, int sub, bool oblicz, const PozycjePit39& t) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
     ObliczeniePit39(fd, *z, zmieniona, sub, t).wykonaj(oblicz);
-}
-
-void ObliczFormularzDanePIT39(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
-    ObliczPit39(fd, zmieniona, sub, oblicz, kPit39_2019);
 }
 
 } // namespace pit39

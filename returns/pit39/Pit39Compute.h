@@ -32,15 +32,9 @@ struct PozycjePit39 {
 inline constexpr zeznania::PozycjeLimituZagranicznego kLimitPit39 = {
     .zeznanie = u"PIT39", .odliczenie = 28, .dochody = {26, 0}, .podatek = 27};
 
-// The 2019 form.
-extern const PozycjePit39 kPit39_2019;
-
 // Keeps the ORD-ZU annex, the identification and the purpose of filing in step; then, unless
 // `oblicz` is false (expert mode), checks the identifiers and computes parts C to F, the 1% and
 // the PIT/ZG count, by the rules of table `t`.
 void ObliczPit39(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz, const PozycjePit39& t);
-
-// The 2019 form's computation.
-void ObliczFormularzDanePIT39(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 } // namespace pit39

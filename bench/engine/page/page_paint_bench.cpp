@@ -5,7 +5,7 @@
 #include "forms/engine/page/FormBitmaps.h"
 #include "forms/engine/page/PageWriter.h"
 #include "forms/engine/page/PainterTargets.h"
-#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/2019/pages/Pit36Pages.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

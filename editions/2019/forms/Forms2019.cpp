@@ -4,11 +4,12 @@
 #include "editions/ModulyFormularzy.h"
 
 #include "returns/dsf1/edeclaration/EDeklaracjaDsf1.h"
-#include "returns/common/edeclaration/EDeklaracjaKapitalowa.h"
 #include "returns/pit28/edeclaration/EDeklaracjaPit28.h"
 #include "returns/pit28b/edeclaration/EDeklaracjaPit28B.h"
-#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
+#include "returns/pit36/2019/edeclaration/EDeklaracjaPit36Rok.h"
 #include "returns/pit36l/2019/edeclaration/EDeklaracjaPit36LRok.h"
+#include "returns/pit38/2019/edeclaration/EDeklaracjaPit38Rok.h"
+#include "returns/pit39/2019/edeclaration/EDeklaracjaPit39Rok.h"
 #include "returns/ordzu/edeclaration/EDeklaracjaOrdZU.h"
 #include "returns/pit37/2019/edeclaration/EDeklaracjaPit37Rok.h"
 #include "returns/pitb/edeclaration/EDeklaracjaPitB.h"
@@ -28,15 +29,14 @@
 #include "returns/pit28/open/Pit28Opener.h"
 #include "returns/pit28b/Pit28BRecord.h"
 #include "returns/pit28b/open/Pit28BOpener.h"
-#include "returns/pit36/Pit36Record.h"
-#include "returns/pit36/open/Pit36Opener.h"
-#include "returns/pit36/totals/Pit36Totals.h"
+#include "returns/pit36/2019/Pit36Rok.h"
+#include "returns/pit36/2019/open/Pit36Opener.h"
 #include "returns/pit36l/2019/Pit36LRok.h"
 #include "returns/pit36l/2019/open/Pit36LOpener.h"
 #include "returns/pit38/2019/Pit38Record.h"
-#include "returns/pit38/open/Pit38Opener.h"
+#include "returns/pit38/2019/open/Pit38Opener.h"
 #include "returns/pit39/2019/Pit39Record.h"
-#include "returns/pit39/open/Pit39Opener.h"
+#include "returns/pit39/2019/open/Pit39Opener.h"
 #include "returns/pit37/2019/Pit37Rok.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pit2k/Pit2KRecord.h"
@@ -89,9 +89,10 @@ void registerForms2019(engine::FormRegistry& registry) {
             {pit28b::registerPit28B, pit28b::registerPit28BOpener, nullptr, registerPit28BEDeclaration},
             {pit36l::registerPit36L, pit36l::registerPit36LOpener, nullptr, registerPit36LEDeclaration,
              &pit36l::kPit36L_2019.zeznanie},
-            {pit38::registerPit38, pit38::registerPit38Opener, nullptr, registerCapitalEDeclarations,
+            {pit38::registerPit38, pit38::registerPit38Opener, nullptr, registerPit38EDeclaration,
              &pit38::kPit38_2019.wspolne},
-            {pit39::registerPit39, pit39::registerPit39Opener, nullptr, nullptr, &pit39::kPit39_2019.wspolne},
+            {pit39::registerPit39, pit39::registerPit39Opener, nullptr, registerPit39EDeclaration,
+             &pit39::kPit39_2019.wspolne},
             {pito::registerPitO, pito::registerPitOOpener, nullptr, registerPitOEDeclaration},
             {pitd::registerPitD, pitd::registerPitDOpener, [](engine::FormRegistry&) { pitd::registerPitDTotals(); },
              registerPitDEDeclaration},

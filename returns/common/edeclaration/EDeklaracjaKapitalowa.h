@@ -93,10 +93,4 @@ class EDeklaracjaKapitalowaFormularza final : public EDeklaracjaKapitalowa {
     explicit EDeklaracjaKapitalowaFormularza(engine::FormularzDane* fd = nullptr) : EDeklaracjaKapitalowa(fd, Opis) {}
 };
 
-extern const OpisEDeklaracjiKapitalowej kEDeklaracjaPit38;
-extern const OpisEDeklaracjiKapitalowej kEDeklaracjaPit39;
-
-// Installs the PIT-38 and PIT-39 e-declarations in the registry.
-void registerCapitalEDeclarations(engine::FormRegistry& registry);
-
 } // namespace edeclaration

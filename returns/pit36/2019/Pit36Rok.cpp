@@ -1,6 +1,5 @@
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pit36/Pit36Pozycje.h"
-
-#include "returns/pit36/Pit36Record.h"
 
 namespace pit36 {
 

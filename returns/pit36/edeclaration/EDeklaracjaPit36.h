@@ -1,8 +1,7 @@
 // The PIT-36 e-declaration: the header and the body that turn one person's PIT-36 record into
 // the official document, with the annexes of the return (PIT/B, PIT/BR, PIT/Z, PIT/DS, PIT/D,
 // PIT-2K, PIT/M, PIT/O, PIT/ZG, PIT/MIT, ORD-ZU) the set holds. The body walks a year's table of
-// element groups; the 2019 "PIT-36 (27)" table is here, the 2018 one with the 2018 form
-// (returns/pit36/2018/).
+// element groups; each year's table is with the year's form (returns/pit36/<year>/edeclaration/).
 #pragma once
 
 #include "edeclaration/EDeklaracjaZeznania.h"
@@ -79,24 +78,18 @@ struct OpisEDeklaracjiPit36 {
     bool podpisEPUAP;
 };
 
-extern const OpisEDeklaracjiPit36 kEDeklaracjaPit36_2019;
-
-class EDeklaracjaNaglowekPit36 : public EDeklaracjaNaglowekZeznania {
-  public:
-    static constexpr OpisNaglowkaZeznania kOpis{"PIT-36", "PIT-36 (27)", "1-1E", "27"};
-    explicit EDeklaracjaNaglowekPit36(engine::FormularzDane* fd) : EDeklaracjaNaglowekZeznania(fd, kOpis) {}
-};
-
 class EDeklaracjaPit36 : public EDeklaracjaZeznania {
   public:
-    explicit EDeklaracjaPit36(engine::FormularzDane* fd = nullptr, const OpisEDeklaracjiPit36& opis = kEDeklaracjaPit36_2019);
+    // The 2019 document, the class a stored 2019 set names (its table: 2019/edeclaration/).
+    explicit EDeklaracjaPit36(engine::FormularzDane* fd = nullptr);
+    EDeklaracjaPit36(engine::FormularzDane* fd, const OpisEDeklaracjiPit36& opis);
     QString className() const override { return QString::fromLatin1(opis_.klasa); }
 
     EDeklaracja& Stworz() override;
     std::unique_ptr<EDeklaracjaNaglowek> nowyNaglowek() const override;
 
     // Namespaces declared on the document's root of the year `opis`, in order: (attribute, URI).
-    static QList<QPair<QString, QString>> przestrzenieNazw(const OpisEDeklaracjiPit36& opis = kEDeklaracjaPit36_2019);
+    static QList<QPair<QString, QString>> przestrzenieNazw(const OpisEDeklaracjiPit36& opis);
 
   protected:
     const QList<QPair<QString, QString>>& przestrzenie() const override { return przestrzenie_; }
@@ -115,9 +108,5 @@ class EDeklaracjaPit36 : public EDeklaracjaZeznania {
     const OpisEDeklaracjiPit36& opis_;
     QList<QPair<QString, QString>> przestrzenie_;
 };
-
-// Installs the 2019 PIT-36 e-declaration in the registry (the form's factory and the class used
-// when a saved set is read back).
-void registerPit36EDeclaration(engine::FormRegistry& registry);
 
 } // namespace edeclaration

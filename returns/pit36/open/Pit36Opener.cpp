@@ -51,20 +51,8 @@ void rejestrujOtwieraczPit36(engine::FormRegistry& registry, bool (*uruchom)(int
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }
 
-bool UruchomPit36(int nOsoba) {
-    return UruchomPit36Roku(nOsoba, kBudowniczowie, kOknaPit36_2019);
-}
-
-void UZUPELNIJPIT36() {
-    UzupelnijPit36Roku(kOknaPit36_2019);
-}
-
 void SPRAWDZFORMULARZPIT36() {
     zeznania::sprawdzIdentyfikatory(QStringLiteral("PIT-36"));
-}
-
-void registerPit36Opener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczPit36(registry, UruchomPit36);
 }
 
 } // namespace pit36

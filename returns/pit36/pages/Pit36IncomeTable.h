@@ -57,9 +57,6 @@ struct Tabela {
 // person, and the legal basis as the last line.
 QStringList uwagaPolowyKosztow(int osoba, int pozycja, const QString& podstawa);
 
-// The 2019 form's table (part E).
-const Tabela& tabela2019();
-
 } // namespace dochody
 
 // Rows `od` to `do_` of `tabela` for `osoba` (1 the taxpayer, 2 the spouse) from cursor.y: the

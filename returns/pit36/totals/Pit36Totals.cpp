@@ -25,8 +25,6 @@ namespace pit36 {
 
 namespace {
 
-constexpr int kPrzyPodatku2019[] = {3, 4, 8, 9};
-constexpr int kDochodIStrata2019[] = {0, 7, 8, 10, 11, 12};
 constexpr int kTypKomorki = 7;
 constexpr int kTypKomorkiTekstu = 0;
 
@@ -132,16 +130,6 @@ QString widoczna(const engine::Sumator& w, int k) {
 }
 
 } // namespace
-
-const OknaSumatorowPit36 kOknaPit36_2019 = {
-    .poz = &kPit36_2019,
-    .rekord = &kOknaRekordu2019,
-    .wierszePrzyPodatku = kPrzyPodatku2019,
-    .wierszeDochoduIStraty = kDochodIStrata2019,
-    .wierszEmerytur = 2,
-    .zaDuzyDochod = u"Dochód osiągnięty za granicą nie może przekroczyć kwoty dochodu wykazanej w pozycji ",
-    .malzonekSkladek = u"Małżonek",
-};
 
 QList<int> SUMATORPIT36SMALLNRDLABIGNR12(const OknaSumatorowPit36& t) {
     QList<int> pierwsze;
@@ -361,22 +349,6 @@ void podsumujTabeleDochodow(const OknaSumatorowPit36& t, engine::FormularzDane& 
             PODSUMUJSUMATORPIT36(t, fd, 10 + 40 * osoba + n);
 }
 
-std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pole) {
-    return ZROBSUMATORPIT36(kOknaPit36_2019, numer, strona, pole);
-}
-
-void ZMIANASUMATORPIT36(engine::Sumator& w, int k) {
-    ZMIANASUMATORPIT36(kOknaPit36_2019, w, k);
-}
-
-void ZAKONCZSUMATORPIT36(engine::Sumator& w) {
-    ZAKONCZSUMATORPIT36(kOknaPit36_2019, w);
-}
-
-void PODSUMUJSUMATORPIT36(engine::FormularzDane& fd, int numer, bool flaga, std::optional<bool> tryb) {
-    PODSUMUJSUMATORPIT36(kOknaPit36_2019, fd, numer, flaga, tryb);
-}
-
 namespace {
 
 class SumatoryOkienPit36 : public SumatoryPit36 {
@@ -398,10 +370,6 @@ void rejestrujSumatoryPit36(engine::FormRegistry& registry, const OknaSumatorowP
                                           },
                                           [&t](engine::Sumator& w) { ZAKONCZSUMATORPIT36(t, w); }});
     registry.provide<SumatoryPit36>(std::make_shared<SumatoryOkienPit36>(t));
-}
-
-void registerPit36Totals(engine::FormRegistry& registry) {
-    rejestrujSumatoryPit36(registry, kOknaPit36_2019);
 }
 
 } // namespace pit36

@@ -33,33 +33,24 @@ struct OknaSumatorowPit36 {
     const char16_t* malzonekSkladek;         // the spouse's column head in windows 3 to 6
 };
 
-extern const OknaSumatorowPit36 kOknaPit36_2019;
-
-inline constexpr int kGrupDochodow = 13; // the 2019 income-table rows that have a window
-
 // First position (taxpayer's) of each income-table row, in window order.
-QList<int> SUMATORPIT36SMALLNRDLABIGNR12(const OknaSumatorowPit36& t = kOknaPit36_2019);
+QList<int> SUMATORPIT36SMALLNRDLABIGNR12(const OknaSumatorowPit36& t);
 // Columns of income-table row n.
-int SUMATORPIT36ILOSC(int n, const OknaSumatorowPit36& t = kOknaPit36_2019);
+int SUMATORPIT36ILOSC(int n, const OknaSumatorowPit36& t);
 
 // Window `numer` opened over field `pole` of page `strona`, its cells filled from the shown
 // form; null for a number PIT-36 has no window for.
 std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(const OknaSumatorowPit36& t, int numer, int strona, int pole);
-std::unique_ptr<engine::Sumator> ZROBSUMATORPIT36(int numer, int strona, int pole);
 // Keeps the derived cells of the window up to date after cell `k` changed: the foreign-tax
 // limit and allowed deduction of window 1, income and loss of the income windows.
 void ZMIANASUMATORPIT36(const OknaSumatorowPit36& t, engine::Sumator& w, int k);
-void ZMIANASUMATORPIT36(engine::Sumator& w, int k);
 // Writes the window's cells into the shown form, totals them, recomputes the return and marks
 // the page for repainting.
 void ZAKONCZSUMATORPIT36(const OknaSumatorowPit36& t, engine::Sumator& w);
-void ZAKONCZSUMATORPIT36(engine::Sumator& w);
 // Sets each column's position of window `okno` of `fd` to the sum of its sub-fields. With `tryb`
 // (the additional-totals switch-over) and `flaga` true, a position whose rows disagree with it
 // restarts with its own value as the only row. Unless `flaga`, the return is recomputed.
 void PODSUMUJSUMATORPIT36(const OknaSumatorowPit36& t, engine::FormularzDane& fd, int okno, bool flaga = false,
-                          std::optional<bool> tryb = std::nullopt);
-void PODSUMUJSUMATORPIT36(engine::FormularzDane& fd, int okno, bool flaga = false,
                           std::optional<bool> tryb = std::nullopt);
 // With the additional totals on, every income-table window of both persons re-totalled, as
 // opening the form does.
@@ -68,6 +59,5 @@ void podsumujTabeleDochodow(const OknaSumatorowPit36& t, engine::FormularzDane& 
 // Makes the totals-window frame serve the year's windows, and lets the record re-total them
 // when the additional-totals option switches.
 void rejestrujSumatoryPit36(engine::FormRegistry& registry, const OknaSumatorowPit36& t);
-void registerPit36Totals(engine::FormRegistry& registry);
 
 } // namespace pit36

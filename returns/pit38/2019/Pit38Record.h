@@ -1,7 +1,10 @@
-// The PIT-38 record: its 69 positions, each with its sub-fields (page fields, window and
-// calculator rows, hidden stores) in a fixed order. The order is the file format: saved sets
-// hold the contents by position and sub-field number.
+// The 2019 PIT-38 record (variant 14): its 69 positions, each with its sub-fields (page fields,
+// window and calculator rows, hidden stores) in a fixed order, and the table of positions and
+// rules the shared PIT-38 computation runs on. The order is the file format: saved sets hold the
+// contents by position and sub-field number.
 #pragma once
+
+#include "returns/pit38/Pit38Compute.h"
 
 namespace engine {
 class FormRegistry;
@@ -11,6 +14,14 @@ class FormularzDane;
 namespace pit38 {
 
 inline constexpr int kPozycji = 69;
+
+extern const PozycjePit38 kPit38_2019;
+
+// Other revenue and costs: the sums of their two window rows (typed, and from PIT/ZG).
+inline constexpr int kInnePrzychody = 22, kInneKoszty = 23;
+
+// The 2019 computation: the shared one over kPit38_2019.
+void ObliczFormularzDanePIT38(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 // Declares the record on a fresh form data, offers the statutory rate in both rate positions
 // (a set read afterwards puts back what it holds) and installs its compute and open hooks.

@@ -16,11 +16,6 @@
 
 namespace pit38 {
 
-bool UruchomPit38(int nOsoba) {
-    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit38, ZrobPit38_2, ZrobPit38_3};
-    return UruchomPit38Roku(nOsoba, kStrony);
-}
-
 bool UruchomPit38Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT38"), kTypPit38,
@@ -45,21 +40,6 @@ void UZUPELNIJPIT38() {
 void SprawdzFormularzPit38() {
     sections::SPRAWDZFORMULARZNIPPESEL_2(engine::session().F.value(0), QStringLiteral("PIT-38"), false,
                                          engine::FormularzPoprawny());
-}
-
-const zeznania::OpisSumatorowKapitalowych kSumatoryPit38 = {
-    .typ = kTypPit38,
-    .przychody = 22,
-    .koszty = 23,
-    .wiersz1 = QStringLiteral("Z PIT-8C"),
-    .limit = {.zeznanie = u"PIT38", .odliczenie = 32, .dochody = {26, 0}, .podatek = 31},
-    .pierwszePole1 = 34,
-    .pierwszePole2 = 22,
-    .poZamknieciu = ZmianaPit38,
-};
-
-void registerPit38Opener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczPit38(registry, UruchomPit38, kSumatoryPit38);
 }
 
 void rejestrujOtwieraczPit38(engine::FormRegistry& registry, bool (*otworz)(int),

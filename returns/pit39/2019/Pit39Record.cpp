@@ -12,12 +12,41 @@ using zeznania::StronaRekordu;
 
 namespace {
 
+constexpr int kPodatekDo1Procent[] = {29};
+
 void wierszeOkna(engine::FormularzDane& fd, int pozycja, int okno, int ile) {
     for (int k = 1; k <= ile; ++k)
         fd.DodajPole(pozycja, 1, k, 2, okno);
 }
 
 } // namespace
+
+const PozycjePit39 kPit39_2019 = {
+    .wspolne =
+        {
+            .zeznanie = u"PIT39",
+            .rodzajDlaPitD = 0,
+            .gdziePitD = 0,
+            .czyjePitD = 0,
+            .kodPitD = 0,
+            .malzonekPitD = 0,
+            .podatekNalezny = kPodatekDo1Procent,
+            .organizacja = 48,
+            .kwota1Procent = 49,
+            .cel1Procent = 50,
+            .kosztyPracy = {},
+            .koszty50 = {},
+            .id = {.rok = 4, .urzad = 5, .cel = 6, .pierwsza = 8, .dataUrodzenia = 10, .wspolne = false},
+        },
+    .pelnomocnik = 55,
+    .arkuszPrzyObliczeniu = false,
+    .roznicaWZlotych = false,
+    .szerokoscLiczbyPitZG = 0,
+};
+
+void ObliczFormularzDanePIT39(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
+    ObliczPit39(fd, zmieniona, sub, oblicz, kPit39_2019);
+}
 
 void InicjalizujFormularzDanePIT39(engine::FormularzDane& fd) {
     fd.UstalLiczbePol(kPozycji);

@@ -17,11 +17,6 @@
 
 namespace pit39 {
 
-bool UruchomPit39(int nOsoba) {
-    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit39, ZrobPit39_2};
-    return UruchomPit39Roku(nOsoba, kStrony);
-}
-
 bool UruchomPit39Roku(int nOsoba, std::span<const zeznania::BudowniczyStronyZeznania> strony) {
     engine::OpisFormularza o =
         zeznania::opisZeznania(nOsoba, zeznania::ustawieniaPrzyOtwarciu(), QStringLiteral("PIT39"), kTypPit39,
@@ -58,10 +53,6 @@ const zeznania::OpisSumatorowKapitalowych kSumatoryPit39 = {
     .pierwszePole2 = 20,
     .poZamknieciu = ZmianaPit39,
 };
-
-void registerPit39Opener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczPit39(registry, UruchomPit39);
-}
 
 void rejestrujOtwieraczPit39(engine::FormRegistry& registry, bool (*otworz)(int)) {
     zeznania::rejestrujSumatoryKapitalowe(kSumatoryPit39);

@@ -1,6 +1,6 @@
-// The pages of the PIT-39 return, each one writing function that walks down the page as the
-// paper form (variant 10) has it: run once it builds the page's fields, run by the background
-// block it draws the paper form. Field slots follow the PIT-39 record's page bindings.
+// The page parts both years' PIT-39 forms draw: parts C and D of page 1, page 2 over a year's
+// notes, and the two pages' change hooks. Each year's pages (returns/pit39/<year>/pages/) walk
+// down their paper form with them.
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
@@ -8,15 +8,9 @@
 
 namespace pit39 {
 
-inline constexpr int kStron = 2;
-inline constexpr int kWariant = 10;
-inline constexpr int kPolStrony1 = 31;
-inline constexpr int kPolStrony2 = 25;
+inline constexpr int kStron = 2; // the forms of both years have two pages
 
 using UstawieniaStron = zeznania::UstawieniaStron;
-
-void RysujPit39(engine::PageWriter& w, UstawieniaStron u);
-void RysujPit39_2(engine::PageWriter& w, UstawieniaStron u);
 
 // Parts C (the table of revenue, costs, income and loss) and D (the tax) of page 1, as the forms
 // of the years draw them from their headings at `goraC` and `goraD`, headings `rozmiar` high,
@@ -35,13 +29,6 @@ struct StronaDruga {
     int wariant;
 };
 void stronaDruga(engine::PageWriter& w, UstawieniaStron u, const StronaDruga& o);
-
-// Builder: the page with its fields, background block and change block; `uklad` receives the
-// builder's notes when given. PIT-39 is one person's return: the settings change only the style.
-std::unique_ptr<engine::Formularz> ZrobPit39(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit39_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 
 // Page 1's change hook, also run forced by the totals windows: lets the identifier box react,
 // hands the change to the form data and repaints page 1 (only marks it when `wymus`).

@@ -6,10 +6,10 @@
 #include "tests/edeclaration/EDeclarationFixture.h"
 
 #include "returns/pit2k/edeclaration/EDeklaracjaPit2K.h"
-#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
+#include "returns/pit36/2019/edeclaration/EDeklaracjaPit36Rok.h"
 #include "returns/pitd/edeclaration/EDeklaracjaPitD.h"
 #include "returns/pit2k/Pit2KRecord.h"
-#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pitd/PitDRecord.h"
 
 namespace edecltest {

@@ -9,7 +9,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/common/UslugiZeznan.h"
-#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitbr/PitBRRecord.h"
 #include "tests/support/DeclaredForms.h"

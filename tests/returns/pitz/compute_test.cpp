@@ -5,7 +5,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/common/UslugiDzialalnosci.h"
-#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitz/PitZCompute.h"
 #include "returns/pitz/PitZRecord.h"

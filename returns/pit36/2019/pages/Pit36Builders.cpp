@@ -3,7 +3,7 @@
 #include "returns/common/StronaZalacznika.h"
 #include "returns/pit36/Pit36Compute.h"
 #include "returns/pit36/Pit36Pozycje.h"
-#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/2019/pages/Pit36Pages.h"
 
 namespace pit36 {
 

@@ -5,7 +5,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
-#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/2019/pages/Pit36Pages.h"
 
 namespace pit36 {
 
@@ -148,15 +148,6 @@ void RysujPit36(PageWriter& w, UstawieniaStron u) {
         sections::FORMULARZDANEIDENTYFIKACYJNE(w, k, true, kAdres);
     }
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 1, kStron);
-}
-
-void ZmianaPit36(int strona, int pole, bool wymus) {
-    engine::FormSession& s = engine::session();
-    engine::Formularz* p1 = s.F.value(0);
-    if (p1) sections::ZMIANAFORMULARZNIPPESEL_2(*p1, pole);
-    if (!s.oAktywnyFormularzDane || !engine::ZmianaWFormularzu(*s.oAktywnyFormularzDane, strona, pole, wymus))
-        return;
-    if (p1) p1->PrzerysujPola(wymus, pole, true);
 }
 
 } // namespace pit36

@@ -4,7 +4,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/pit36/pages/Pit36IncomeTable.h"
-#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/2019/pages/Pit36Pages.h"
 
 namespace pit36 {
 
@@ -119,10 +119,6 @@ void RysujPit36_2(PageWriter& w, UstawieniaStron u) {
     k.y = 1645;
     TABELAPIT36(w, k, u, dochody::tabela2019(), 1, 1, 9);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 2, kStron);
-}
-
-void ZmianaPit36_2(int strona, int pole, bool wymus) {
-    engine::ZmianaStrony(2, strona, pole, wymus);
 }
 
 } // namespace pit36

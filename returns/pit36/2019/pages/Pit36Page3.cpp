@@ -4,7 +4,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/pit36/pages/Pit36IncomeTable.h"
-#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/2019/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36Rows.h"
 
 namespace pit36 {
@@ -78,10 +78,6 @@ void RysujPit36_3(PageWriter& w, UstawieniaStron u) {
            {80, QStringLiteral("Od sumy kwot z poz. 175 i 178 należy odjąć sumę kwot z poz. 182, 184, 187 i 189 (małżonek).")}},
           {{.editable = false}, {.kolumna = Kolumna::Malzonek, .editable = false}}}});
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 3, kStron);
-}
-
-void ZmianaPit36_3(int strona, int pole, bool wymus) {
-    engine::ZmianaStrony(3, strona, pole, wymus);
 }
 
 } // namespace pit36

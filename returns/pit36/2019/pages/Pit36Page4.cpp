@@ -3,7 +3,7 @@
 #include "forms/engine/window/FormOpener.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
-#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/2019/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36Rows.h"
 
 namespace pit36 {
@@ -197,10 +197,6 @@ void RysujPit36_4(PageWriter& w, UstawieniaStron u) {
     k.y -= 30;
     wiersze::wiersze(w, k, czescJ(u.wspolnie));
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-36"), 27, 4, kStron);
-}
-
-void ZmianaPit36_4(int strona, int pole, bool wymus) {
-    engine::ZmianaStrony(4, strona, pole, wymus);
 }
 
 } // namespace pit36

@@ -2,7 +2,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
-#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/2019/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36Rows.h"
 
 namespace pit36 {

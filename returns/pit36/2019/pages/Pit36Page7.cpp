@@ -6,7 +6,7 @@
 #include "forms/sections/page/Sections.h"
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/common/WpisanyJedenProcent.h"
-#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/2019/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36Rows.h"
 
 #include <algorithm>

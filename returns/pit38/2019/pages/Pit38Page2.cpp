@@ -8,7 +8,7 @@
 #include "returns/common/StronaZalacznika.h"
 #include "returns/common/WierszeStron.h"
 #include "returns/common/WpisanyJedenProcent.h"
-#include "returns/pit38/pages/Pit38Pages.h"
+#include "returns/pit38/2019/pages/Pit38Pages.h"
 
 namespace pit38 {
 

@@ -4,7 +4,7 @@
 #include "forms/sections/page/Sections.h"
 #include "returns/common/StronaZalacznika.h"
 #include "returns/common/WierszeStron.h"
-#include "returns/pit38/pages/Pit38Pages.h"
+#include "returns/pit38/2019/pages/Pit38Pages.h"
 
 namespace pit38 {
 

@@ -4,7 +4,8 @@
 // number and the reopened set.
 #include "tests/edeclaration/EDeclarationFixture.h"
 
-#include "returns/common/edeclaration/EDeklaracjaKapitalowa.h"
+#include "returns/pit38/2019/edeclaration/EDeklaracjaPit38Rok.h"
+#include "returns/pit39/2019/edeclaration/EDeklaracjaPit39Rok.h"
 #include "editions/2019/forms/Forms2019.h"
 
 using edeclaration::EDeklaracjaKapitalowa;

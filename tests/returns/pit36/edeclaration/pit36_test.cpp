@@ -3,7 +3,8 @@
 // the PIT-36 schema; the positions whose writing depends on the data; the annex counts.
 #include "tests/edeclaration/EDeclarationFixture.h"
 #include "edeclaration/EDeklaracjaInterfejs.h"
-#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
+#include "returns/pit36/2019/edeclaration/EDeklaracjaPit36Rok.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pitzg/PitZGRecord.h"
 

@@ -3,9 +3,9 @@
 // each writes by the data, with the notes; the subject under either return; a joint return.
 #include "tests/edeclaration/EDeclarationFixture.h"
 
-#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
+#include "returns/pit36/2019/edeclaration/EDeklaracjaPit36Rok.h"
 #include "returns/pitb/edeclaration/EDeklaracjaPitB.h"
-#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitbr/PitBRRecord.h"
 

@@ -9,7 +9,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
-#include "returns/pit36/open/Pit36Opener.h"
+#include "returns/pit36/2019/open/Pit36Opener.h"
 #include "tests/support/Values.h"
 
 #include <gtest/gtest.h>

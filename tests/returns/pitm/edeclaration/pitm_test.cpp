@@ -3,9 +3,9 @@
 // message of an advance typed with groszy in expert mode; whose annexes the return carries.
 #include "tests/edeclaration/EDeclarationFixture.h"
 
-#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
+#include "returns/pit36/2019/edeclaration/EDeklaracjaPit36Rok.h"
 #include "returns/pitm/edeclaration/EDeklaracjaPitM.h"
-#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pitm/PitMRecord.h"
 
 using edeclaration::EDeklaracja;

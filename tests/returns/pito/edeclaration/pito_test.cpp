@@ -3,10 +3,10 @@
 // positions whose writing depends on the data; the PIT-28 variant; PIT-36 carrying the annex.
 #include "tests/edeclaration/EDeclarationFixture.h"
 
-#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
+#include "returns/pit36/2019/edeclaration/EDeklaracjaPit36Rok.h"
 #include "editions/2018/Edition2018.h"
 #include "returns/pito/edeclaration/EDeklaracjaPitO.h"
-#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pito/PitORecord.h"
 
 #include <QRegularExpression>

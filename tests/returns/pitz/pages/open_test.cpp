@@ -14,7 +14,7 @@
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
-#include "returns/pit36/open/Pit36Opener.h"
+#include "returns/pit36/2019/open/Pit36Opener.h"
 #include "returns/pitz/PitZRecord.h"
 #include "returns/pitz/open/PitZOpener.h"
 

@@ -2,9 +2,9 @@
 // own document against its schema; the positions each return's section writes; the notes.
 #include "tests/edeclaration/EDeclarationFixture.h"
 
-#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
+#include "returns/pit36/2019/edeclaration/EDeklaracjaPit36Rok.h"
 #include "returns/pitzg/edeclaration/EDeklaracjaPitZG.h"
-#include "returns/pit36/Pit36Record.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pitz/PitZRecord.h"
 #include "returns/pitzg/PitZGRecord.h"
 

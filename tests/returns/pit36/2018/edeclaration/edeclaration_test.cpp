@@ -5,10 +5,11 @@
 // the bundled structures schema, the list's amounts and a saved set read back.
 #include "tests/edeclaration/EDeclarationFixture.h"
 
-#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
+#include "returns/pit36/2019/edeclaration/EDeklaracjaPit36Rok.h"
 #include "editions/2018/Edition2018.h"
 #include "editions/2018/forms/Forms2018.h"
 #include "returns/pit36/2018/edeclaration/EDeklaracjaPit36Rok.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pit36/Pit36Record.h"
 
 using engine::FormularzDane;

@@ -14,6 +14,7 @@
 #include "forms/engine/page/PainterTargets.h"
 #include "forms/engine/page/RecordingTarget.h"
 #include "returns/pit36/2018/pages/Pit36Pages.h"
+#include "returns/pit36/2019/pages/Pit36Pages.h"
 #include "returns/pit36/pages/Pit36IncomeTable.h"
 
 #include <QPrinter>

@@ -10,7 +10,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/page/Sumator.h"
 #include "forms/engine/window/TabStrip.h"
-#include "returns/pit36/open/Pit36Opener.h"
+#include "returns/pit36/2019/open/Pit36Opener.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -18,8 +18,8 @@
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "frame/Program.h"
-#include "returns/pit36/open/Pit36Opener.h"
-#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/2019/open/Pit36Opener.h"
+#include "returns/pit36/2019/pages/Pit36Pages.h"
 #include "suite/Dialogs.h"
 
 #include <QTemporaryDir>
@@ -262,6 +262,7 @@ TEST_F(Pit36Open, PrintsEightPagesWithTheTextWhereThePaperFormHasIt) {
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit36/Pit36Compute.h"
 #include "returns/pit36/Pit36Pozycje.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit36/totals/Pit36Totals.h"
 #include "suite/Rounding.h"

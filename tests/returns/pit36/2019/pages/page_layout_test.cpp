@@ -5,8 +5,9 @@
 #include "tests/support/PageLayoutCheck.h"
 
 #include "forms/engine/page/Formularz.h"
+#include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pit36/Pit36Record.h"
-#include "returns/pit36/pages/Pit36Pages.h"
+#include "returns/pit36/2019/pages/Pit36Pages.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "forms/engine/window/TabStrip.h"
 #include "frame/MainWindow.h"
 #include "frame/Program.h"
-#include "returns/pit36/open/Pit36Opener.h"
+#include "returns/pit36/2019/open/Pit36Opener.h"
 #include "suite/Dialogs.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "tests/support/OnePersonReturnTests.h"
 
 #include "frame/Menus.h"
-#include "returns/pit38/open/Pit38Opener.h"
-#include "returns/pit38/pages/Pit38Pages.h"
+#include "returns/pit38/2019/open/Pit38Opener.h"
+#include "returns/pit38/2019/pages/Pit38Pages.h"
 #include "suite/Value.h"
 
 namespace {

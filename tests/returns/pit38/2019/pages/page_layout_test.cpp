@@ -7,7 +7,7 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "returns/pit38/2019/Pit38Record.h"
-#include "returns/pit38/pages/Pit38Pages.h"
+#include "returns/pit38/2019/pages/Pit38Pages.h"
 
 #include <gtest/gtest.h>
 

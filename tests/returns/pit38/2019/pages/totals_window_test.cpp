@@ -4,8 +4,8 @@
 #include "tests/support/OnePersonReturnTests.h"
 
 #include "forms/engine/window/TotalsWindows.h"
-#include "returns/pit38/Pit38Compute.h"
-#include "returns/pit38/open/Pit38Opener.h"
+#include "returns/pit38/2019/Pit38Record.h"
+#include "returns/pit38/2019/open/Pit38Opener.h"
 
 namespace {
 

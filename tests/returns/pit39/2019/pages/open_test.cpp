@@ -3,8 +3,8 @@
 // form.
 #include "tests/support/OnePersonReturnTests.h"
 
-#include "returns/pit39/open/Pit39Opener.h"
-#include "returns/pit39/pages/Pit39Pages.h"
+#include "returns/pit39/2019/open/Pit39Opener.h"
+#include "returns/pit39/2019/pages/Pit39Pages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "returns/pit39/2019/Pit39Record.h"
-#include "returns/pit39/pages/Pit39Pages.h"
+#include "returns/pit39/2019/pages/Pit39Pages.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pit39/Pit39Compute.h"
-#include "returns/pit39/open/Pit39Opener.h"
+#include "returns/pit39/2019/open/Pit39Opener.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The tables of the capital returns' e-declarations for the tax year 2019.
-#include "returns/common/edeclaration/EDeklaracjaKapitalowa.h"
+#include "returns/pit38/2019/edeclaration/EDeklaracjaPit38Rok.h"
+
+#include "forms/engine/data/FormRegistry.h"
 
 namespace edeclaration {
 
@@ -8,7 +9,7 @@ namespace {
 using R = WierszKapitalowy::Rodzaj;
 using G = WierszKapitalowy::Regula;
 
-constexpr WierszKapitalowy kPozycjePit38[] = {
+constexpr WierszKapitalowy kPozycje[] = {
     {R::RodzajKorekty, 7},
     {R::Kwota2, 20, 21, G::RazemGdyJakas},
     {R::Kwota2, 22, 23, G::RazemGdyJakas},
@@ -35,24 +36,6 @@ constexpr WierszKapitalowy kPozycjePit38[] = {
     {R::Naturalna, 67},
 };
 
-constexpr WierszKapitalowy kPozycjePit39[] = {
-    {R::RodzajKorekty, 7},
-    // Revenue and income are required once the row holds anything.
-    {R::Kwota2, 20, 24, G::GdyJakasZWymaganymi, 0b01001},
-    {R::Kwota2, 25},
-    {R::KwotaC, 26, 26, G::Zawsze},
-    {R::Kwota2, 27, 27, G::Zawsze},
-    {R::Kwota2, 28},
-    {R::KwotaC, 29, 29, G::Zawsze},
-    {R::Kwota2, 30, 33},
-    {R::Kwota2, 34, 34, G::Zawsze},
-    {R::KwotaC, 35, 46}, // lump sums by month
-    {R::Kwota2, 47},
-    {R::Opp, 48},
-    {R::Tekst, 52},
-    {R::Naturalna, 53},
-};
-
 } // namespace
 
 const OpisEDeklaracjiKapitalowej kEDeklaracjaPit38{
@@ -66,30 +49,13 @@ const OpisEDeklaracjiKapitalowej kEDeklaracjaPit38{
     .lMoznaPodpisacEPUAP = true,
     .lPoczta = false,
     .najpierwOswiadczenie = false,
-    .pozycje = kPozycjePit38,
+    .pozycje = kPozycje,
     .pozycjaKwoty = 48,
 };
 
-const OpisEDeklaracjiKapitalowej kEDeklaracjaPit39{
-    .klasa = "EDeklaracjaPit39",
-    .formularz = "PIT39",
-    .naglowek = {"PIT-39", "PIT-39 (10)", "1-0E", "10", "PPR", 6, 4, 5, 2},
-    .wzor = "/wzor/2019/12/23/8986/",
-    .przedrostekZG = "zg39",
-    .przestrzenZG = "/xml/schematy/dziedzinowe/mf/2019/12/20/eD/PITZGZ39/",
-    .rodzajZG = 4,
-    .lMoznaPodpisacEPUAP = false,
-    .lPoczta = true,
-    .najpierwOswiadczenie = true,
-    .pozycje = kPozycjePit39,
-    .pozycjaKwoty = 34,
-};
-
-void registerCapitalEDeclarations(engine::FormRegistry& registry) {
+void registerPit38EDeclaration(engine::FormRegistry& registry) {
     rejestrujEDeklaracje<EDeklaracjaKapitalowaFormularza<kEDeklaracjaPit38>>(
         registry, QString::fromLatin1(kEDeklaracjaPit38.formularz), QString::fromLatin1(kEDeklaracjaPit38.klasa));
-    rejestrujEDeklaracje<EDeklaracjaKapitalowaFormularza<kEDeklaracjaPit39>>(
-        registry, QString::fromLatin1(kEDeklaracjaPit39.formularz), QString::fromLatin1(kEDeklaracjaPit39.klasa));
 }
 
 } // namespace edeclaration
