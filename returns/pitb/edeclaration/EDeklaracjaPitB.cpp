@@ -205,11 +205,6 @@ void dodajZalacznikiDzialalnosci(EDeklaracjaWspolne& e, const QList<int>& osoby,
         }
 }
 
-void registerPitBEDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracje<EDeklaracjaPitB>(registry, QStringLiteral("PITB"), QStringLiteral("EDeklaracjaPitB"));
-    registerPitBREDeclaration(registry, kOpisPitBR2019);
-}
-
 void registerPitBREDeclaration(engine::FormRegistry& registry, const OpisPitBR& opis) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PITBR")))
         d->eDeclaration = [&opis](FormularzDane& fd) { return std::make_unique<EDeklaracjaPitBR>(&fd, opis); };

@@ -38,11 +38,10 @@ struct OpisPitBR {
     int ostatniaJednostki;
     bool pozycje38do42Razem;
 };
-inline constexpr OpisPitBR kOpisPitBR2019{"PITBR (4)", "4", "EDeklaracjaPitBR", 72, false};
 
 class EDeklaracjaPitBR : public EDeklaracjaWspolne {
   public:
-    explicit EDeklaracjaPitBR(engine::FormularzDane* fd = nullptr, const OpisPitBR& opis = kOpisPitBR2019)
+    EDeklaracjaPitBR(engine::FormularzDane* fd, const OpisPitBR& opis)
         : EDeklaracjaWspolne(fd), opis_(opis) {}
     QString className() const override { return QString::fromLatin1(opis_.klasa); }
 
@@ -81,8 +80,6 @@ engine::FormularzDane* kopiaDoZalaczenia(const engine::FormularzZestawienie& z, 
 void dodajZalacznikiDzialalnosci(EDeklaracjaWspolne& e, const QList<int>& osoby,
                                  const ZalacznikiDzialalnosci& zeznanie);
 
-// Installs both annexes' e-declarations ("PITB", "PITBR") and their classes for reading.
-void registerPitBEDeclaration(engine::FormRegistry& registry);
 // Installs the PIT/BR e-declaration of the year of `opis` and its class for reading.
 void registerPitBREDeclaration(engine::FormRegistry& registry, const OpisPitBR& opis);
 

@@ -9,6 +9,7 @@
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit36l/Pit36LRecord.h"
+#include "returns/pito/2019/PitORok.h"
 #include "returns/pito/PitORecord.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/MainReturnTests.h"

@@ -10,6 +10,7 @@
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit36/Pit36Record.h"
+#include "returns/pitb/2019/PitBRecord.h"
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitbr/PitBRRecord.h"
 #include "tests/support/DeclaredForms.h"

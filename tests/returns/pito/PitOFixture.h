@@ -10,6 +10,7 @@
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pit37/Pit37Record.h"
+#include "returns/pito/2019/PitORok.h"
 #include "returns/pito/PitORecord.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"

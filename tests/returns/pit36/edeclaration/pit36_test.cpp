@@ -5,7 +5,7 @@
 #include "edeclaration/EDeklaracjaInterfejs.h"
 #include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
 #include "returns/pit36/Pit36Record.h"
-#include "returns/pitzg/PitZGRecord.h"
+#include "returns/pitzg/2019/PitZGRecord.h"
 
 
 using edeclaration::EDeklaracjaPit36;

@@ -15,7 +15,8 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
 #include "returns/pit36/open/Pit36Opener.h"
-#include "returns/pitz/PitZRecord.h"
+#include "returns/pitz/2019/PitZRecord.h"
+#include "returns/pitz/2019/open/PitZOpener.h"
 #include "returns/pitz/open/PitZOpener.h"
 
 #include <QFileInfo>
