@@ -5,7 +5,6 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/sections/data/IdentifierChecks.h"
 #include "returns/common/KopieZalacznika.h"
-#include "returns/common/StronaRekordu.h"
 
 #include <algorithm>
 #include <memory>
@@ -43,19 +42,6 @@ std::shared_ptr<pit28::UslugiPit28B> uslugiSum(const PozycjePit28B& t) {
     return std::make_shared<UslugiPit28BZestawu>(t);
 }
 
-void InicjalizujFormularzDanePIT28B(FormularzDane& fd) {
-    fd.UstalLiczbePol(kPozycji);
-    // Page 1: identification, the first partnership whole, the start of the second.
-    zeznania::StronaRekordu(fd, 1).pola(1, 6).pola(7, 35).pola(7, 16);
-    // Page 2: the rest of the second partnership, C.3 and part D.
-    zeznania::StronaRekordu(fd, 2).pola(17, 35).pola(36, 48);
-    fd.KorzystajZ(ObliczFormularzDanePIT28B, otworzKopie);
-}
-
-void ObliczFormularzDanePIT28B(FormularzDane& fd, int zmieniona, int, bool oblicz) {
-    ObliczPit28B(kPit28B2019, fd, zmieniona, oblicz);
-}
-
 void ObliczPit28B(const PozycjePit28B& t, FormularzDane& fd, int zmieniona, bool oblicz) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
@@ -86,10 +72,6 @@ void ObliczPit28B(const PozycjePit28B& t, FormularzDane& fd, int zmieniona, bool
     }
 }
 
-std::optional<pit28::PrzychodyPit28B> SUMYPIT28B(const FormularzZestawienie& z, int osoba) {
-    return SUMYPIT28B(kPit28B2019, z, osoba);
-}
-
 std::optional<pit28::PrzychodyPit28B> SUMYPIT28B(const PozycjePit28B& t, const FormularzZestawienie& z, int osoba) {
     if (!zeznania::osobaZestawu(osoba)) return std::nullopt;
     pit28::PrzychodyPit28B s;
@@ -105,11 +87,6 @@ std::optional<pit28::PrzychodyPit28B> SUMYPIT28B(const PozycjePit28B& t, const F
     }
     if (!kopia) return std::nullopt;
     return s;
-}
-
-void registerPit28B(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(kKod)) d->declare = InicjalizujFormularzDanePIT28B;
-    registry.provide<pit28::UslugiPit28B>(uslugiSum(kPit28B2019));
 }
 
 } // namespace pit28b

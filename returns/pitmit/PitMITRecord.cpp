@@ -1,6 +1,5 @@
 #include "returns/pitmit/PitMITRecord.h"
 
-#include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/common/KopieZalacznika.h"
@@ -9,8 +8,6 @@
 namespace pitmit {
 
 namespace {
-
-const QString kKodMIT = QStringLiteral("PITMIT");
 
 constexpr zeznania::PoleDanychOsoby kIdentyfikator[] = {{1, 1, 14}, {1, 2, 1}, {1, 3, 13}};
 constexpr zeznania::PoleDanychOsoby kOsoba[] = {{1, 1, 14}, {1, 2, 1}, {1, 3, 13}, {6, 1, 3}, {7, 1, 4}, {8, 1, 8}};
@@ -21,24 +18,6 @@ int liczbaKopiiMIT(const engine::FormularzZestawienie& z, int osoba, const QStri
 }
 
 } // namespace
-
-void InicjalizujFormularzDanePITMIT(engine::FormularzDane& fd) {
-    fd.UstalLiczbePol(kPozycji);
-    int pole = 1;
-    const auto dodaj = [&](int pozycja) { fd.DodajPole(pozycja, 1, pole++); };
-    for (int i = 0; i < 3; ++i)
-        dodaj(1);
-    dodaj(2);
-    for (int p = 4; p <= 8; ++p)
-        dodaj(p);
-    for (int w = 1; w <= kWierszy; ++w) {
-        dodaj(9);
-        dodaj(10);
-    }
-    for (int p = 11; p <= 22; ++p)
-        dodaj(p);
-    fd.KorzystajZ(ObliczFormularzDanePITMIT, zeznania::blokOtwarcia(&OtwieraniePitMIT::UruchomPitMIT));
-}
 
 void ObliczFormularzDanePITMIT(engine::FormularzDane& fd, int zmieniona, int, bool oblicz) {
     engine::FormularzZestawienie* z = fd.Zestawienie();
@@ -60,10 +39,6 @@ void ObliczFormularzDanePITMIT(engine::FormularzDane& fd, int zmieniona, int, bo
         z->cRok = fd.Pole(4);
     else
         fd.T(4, z->cRok);
-}
-
-void registerPitMIT(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(kKodMIT)) d->declare = InicjalizujFormularzDanePITMIT;
 }
 
 } // namespace pitmit

@@ -1,9 +1,7 @@
-// The PIT/MIT record: 22 positions on one page. Position 1 holds the identifier in three
-// sub-fields (kind, NIP, PESEL), position 3 has none, and the five asset rows are sub-fields
-// 1 to 5 of positions 9 and 10. The order of the sub-fields is the file format.
+// What both versions of the PIT/MIT record share: the header step (positions 1 to 8 stand alike)
+// and the way the record's open block reaches the opener.
 //
 // A set holds one record per copy: person, main return ("PIT36" or "PIT36L") and copy number.
-// Only the identification is computed; no return reads the figures.
 #pragma once
 
 #include <functional>
@@ -15,11 +13,6 @@ class FormularzDane;
 
 namespace pitmit {
 
-inline constexpr int kPozycji = 22;
-inline constexpr int kWierszy = 5;
-
-void InicjalizujFormularzDanePITMIT(engine::FormularzDane& fd);
-
 // Copy 1 exchanges the whole identification with the set; later copies only the identifier and
 // the year. Unless `oblicz` is false (expert mode), position 5 counts the copies on the return.
 void ObliczFormularzDanePITMIT(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
@@ -29,7 +22,5 @@ void ObliczFormularzDanePITMIT(engine::FormularzDane& fd, int zmieniona, int sub
 struct OtwieraniePitMIT {
     std::function<bool(int, int, int)> UruchomPitMIT;
 };
-
-void registerPitMIT(engine::FormRegistry& registry);
 
 } // namespace pitmit

@@ -377,8 +377,4 @@ void ObliczFormularzDanePITO(const PozycjePitO& poz, FormularzDane& fd, int zmie
     ObliczeniePitO(poz, fd, *z, zmieniona, sub).wykonaj(oblicz);
 }
 
-void ObliczFormularzDanePITO(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
-    ObliczFormularzDanePITO(kPitO2019, fd, zmieniona, sub, oblicz);
-}
-
 } // namespace pito

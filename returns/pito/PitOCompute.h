@@ -14,9 +14,8 @@ struct PozycjePitO;
 // Keeps the identification in step with the set and, unless `oblicz` is false (expert mode):
 // checks identifiers, warns of a deduction entered in another annex, numbers the copy and, on
 // copy 1, caps and totals parts B and C and fills the child blocks of the series.
-// Reads the positions of the year's table `poz`; the overload without it is 2019's.
+// Reads the positions of the year's table `poz`.
 void ObliczFormularzDanePITO(const PozycjePitO& poz, engine::FormularzDane& fd, int zmieniona, int sub,
                              bool oblicz);
-void ObliczFormularzDanePITO(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 } // namespace pito

@@ -89,19 +89,6 @@ Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(const PozycjePitO& poz, const Formula
     return z.nSklada == 3 ? pito->W(u) : pito->W(u + osoba - 1);
 }
 
-Decimal ODLICZENIAPITO(FormularzZestawienie& z, int osoba, int rodzaj, const QString& kod) {
-    return ODLICZENIAPITO(kPitO2019, z, osoba, rodzaj, kod);
-}
-Decimal LIMITZPODATKUPITO(const FormularzZestawienie& z, int osoba, const QString& kod) {
-    return LIMITZPODATKUPITO(kPitO2019, z, osoba, kod);
-}
-Decimal LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int osoba, const QString& kod) {
-    return LIMITNADZIECIPOLICZPITO(kPitO2019, z, osoba, kod);
-}
-Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(const FormularzZestawienie& z, int osoba, const QString& kod) {
-    return WPISANEODLICZENIEZTYTULUDZIECIPITO(kPitO2019, z, osoba, kod);
-}
-
 void PODLICZGLOWNYDLAPITO(FormularzZestawienie& z, int osoba, const QString& kod) {
     if (z.nSklada == 2) osoba = 1;
     const ZeznaniePitO* zz = zeznanie(kod);

@@ -29,30 +29,24 @@ class UslugiPit28DlaPitO {
 
 struct PozycjePitO;
 
-// Each function reads the positions of the year's table `poz`; the overloads without it are
-// 2019's.
+// Each function reads the positions of the year's table `poz`.
 
 // The person's PIT/O total of deductions from income (kind 0) or from tax (any other kind) on
 // the return `zeznanie`; 0 for person 0 or without the annex. Recomputes copy 1 first unless
 // it is open or already being recomputed.
 suite::Decimal ODLICZENIAPITO(const PozycjePitO& poz, engine::FormularzZestawienie& z, int osoba, int rodzaj,
                               const QString& zeznanie);
-suite::Decimal ODLICZENIAPITO(engine::FormularzZestawienie& z, int osoba, int rodzaj, const QString& zeznanie);
 // The tax of the person's return left for deductions from tax; may be negative; 0 for a return
 // the year's annex does not join.
 suite::Decimal LIMITZPODATKUPITO(const PozycjePitO& poz, const engine::FormularzZestawienie& z, int osoba,
                                  const QString& zeznanie);
-suite::Decimal LIMITZPODATKUPITO(const engine::FormularzZestawienie& z, int osoba, const QString& zeznanie);
 // Caps part C rows 1 and 2 of the person's copy 1 in a chain with that tax and returns what
 // the four positions leave for the child relief.
 suite::Decimal LIMITNADZIECIPOLICZPITO(const PozycjePitO& poz, engine::FormularzZestawienie& z, int osoba,
                                        const QString& zeznanie);
-suite::Decimal LIMITNADZIECIPOLICZPITO(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie);
 // The child relief of the person entered in the annex.
 suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(const PozycjePitO& poz, const engine::FormularzZestawienie& z,
                                                    int osoba, const QString& zeznanie);
-suite::Decimal WPISANEODLICZENIEZTYTULUDZIECIPITO(const engine::FormularzZestawienie& z, int osoba,
-                                                   const QString& zeznanie);
 // Recomputes the main return after the annex changed (not when it is the open form).
 void PODLICZGLOWNYDLAPITO(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie);
 // Appends every copy of the series `kopia` belongs to (same person and return), copy 1 first;

@@ -71,7 +71,4 @@ struct PozycjePitO {
     int ostatniaCzesci() const { return c.suma + 1; }
 };
 
-// The 2019 PIT/O (returns/pito/); 2018's is in returns/pito/2018/.
-extern const PozycjePitO kPitO2019;
-
 } // namespace pito

@@ -5,7 +5,6 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/UlgaNaDzieci.h"
-#include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pito/PitOCompute.h"
 #include "returns/pito/PitOFigures.h"
@@ -14,9 +13,6 @@
 namespace pito {
 
 namespace {
-
-using zeznania::kUkrytePole;
-using zeznania::StronaRekordu;
 
 // The annex's figures for the main returns and the child relief of the set asked about.
 class UslugiPitOZestawu : public zeznania::UslugiPitO, public engine::UslugiPitODlaUlgiNaDzieci {
@@ -62,21 +58,6 @@ QString kodZeznania(int numer) {
     }
 }
 
-void InicjalizujFormularzDanePITO(engine::FormularzDane& fd) {
-    fd.UstalLiczbePol(kPozycji);
-    // Page 1: identifiers, year, copy number, identification, part B.
-    StronaRekordu(fd, 1).pole(1, 3).pole(2, 3).pola(3, 30).pole(31, 2).pola(32, 35);
-    // Page 2: part C, donees 1 to 3.
-    StronaRekordu(fd, 2).pola(36, 44).pole(45, 2).pola(46, 49).pola(50, 52, 5);
-    // Page 3: donees 4 and 5, children 1 to 3; page 4: children 4 to 6.
-    StronaRekordu(fd, 3).pola(53, 54, 5).pola(55, 57, 8);
-    StronaRekordu(fd, 4).pola(58, 60, 8);
-    fd.DodajPole(25, 1, 1, 2, kUkrytePole);
-    for (int p : {41, 42, 41, 42})
-        fd.DodajPole(p, 2, 1, 2, kUkrytePole);
-    KorzystajZPitO(fd, kPitO2019);
-}
-
 void KorzystajZPitO(engine::FormularzDane& fd, const PozycjePitO& poz) {
     fd.KorzystajZ(
         [&poz](engine::FormularzDane& f, int zmieniona, int sub, bool oblicz) {
@@ -100,10 +81,6 @@ void registerPitOOfYear(engine::FormRegistry& registry, const PozycjePitO& poz,
     registry.provide<engine::UslugiPitODlaUlgiNaDzieci>(uslugi);
     // The year's positions, for the deduction wizards.
     registry.provide<PozycjePitO>(std::make_shared<PozycjePitO>(poz));
-}
-
-void registerPitO(engine::FormRegistry& registry) {
-    registerPitOOfYear(registry, kPitO2019, InicjalizujFormularzDanePITO);
 }
 
 } // namespace pito

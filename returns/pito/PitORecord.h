@@ -1,6 +1,7 @@
-// The PIT/O record: 60 positions, each with its sub-fields bound to the four pages, and the
-// values no page shows (the internet amount to divide, the last computed child relief, a fixed
-// child relief). The order of the sub-fields is the file format.
+// What both years' PIT/O records share: 60 positions, the donee and child blocks, the values no
+// page shows (the internet amount to divide, the last computed child relief, a fixed child
+// relief), the compute and open blocks over a year's table and the year's registration. The
+// order of the sub-fields is the file format.
 //
 // A set holds one record per copy: person, main return ("PIT28", "PIT36", "PIT36L", "PIT37")
 // and copy number. Copy 1 carries the deductions (parts B and C); later copies continue the
@@ -28,9 +29,6 @@ int numerZeznania(const QString& kod);
 // The code of a main-return number; "" for any other number.
 QString kodZeznania(int numer);
 
-// Declares the record on a fresh form data and installs its compute and open blocks.
-void InicjalizujFormularzDanePITO(engine::FormularzDane& fd);
-
 // How the record's open block reaches the opener, which lives with the pages: person counted
 // from 0, main-return number, copy index counted from 0.
 struct OtwieraniePitO {
@@ -43,10 +41,8 @@ struct PozycjePitO;
 void KorzystajZPitO(engine::FormularzDane& fd, const PozycjePitO& poz);
 
 // Installs the year's declaration, the services PIT/O offers the main returns and the child
-// relief over the year's table, and the table itself (after registerFormTables); without
-// them, 2019's.
+// relief over the year's table, and the table itself (after registerFormTables).
 void registerPitOOfYear(engine::FormRegistry& registry, const PozycjePitO& poz,
                   void (*deklaracja)(engine::FormularzDane&));
-void registerPitO(engine::FormRegistry& registry);
 
 } // namespace pito

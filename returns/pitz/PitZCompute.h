@@ -33,8 +33,6 @@ struct PozycjePitZ {
     int pierwszaC;
 };
 
-inline constexpr PozycjePitZ kPitZ2019 = {SekcjaIP{18, 19, 20, 21}, {22, 23, 24, 26, 25}, 27};
-
 // Derives the person's PIT/Z on the return ("PIT36" or "PIT36L") and answers revenue, costs,
 // income, loss and the exempt income (five numbers). Part B when the return is PIT-36 with the
 // exemption this year (the set's nPit36Opcja 0), else part C; the other part is cleared.
@@ -43,11 +41,11 @@ inline constexpr PozycjePitZ kPitZ2019 = {SekcjaIP{18, 19, 20, 21}, {22, 23, 24,
 // positions, 0 when the person has no PIT/B copy there. Without the annex: a failure message,
 // no change, five zeros.
 QList<suite::Decimal> OBLICZSUMYPITZ(engine::FormularzZestawienie& z, int osoba, const QString& zeznanie,
-                                     int zmieniona = 0, bool zPitB = true, const PozycjePitZ& poz = kPitZ2019);
+                                     int zmieniona, bool zPitB, const PozycjePitZ& poz);
 
 // Keeps the identification in step with the set and, unless `oblicz` is false (expert mode),
 // derives the amounts without taking the PIT/B totals.
 void ObliczFormularzDanePITZ(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz,
-                             const PozycjePitZ& poz = kPitZ2019);
+                             const PozycjePitZ& poz);
 
 } // namespace pitz

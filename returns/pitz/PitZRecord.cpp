@@ -43,16 +43,4 @@ void udostepnijSumyPitZ(engine::FormRegistry& registry, const PozycjePitZ& poz) 
     registry.provide<zeznania::UslugiPitZ>(std::make_shared<UslugiPitZZestawu>(poz));
 }
 
-void InicjalizujFormularzDanePITZ(engine::FormularzDane& fd) {
-    fd.UstalLiczbePol(kPozycji);
-    zeznania::StronaRekordu(fd, 1).pola(1, 26);
-    zeznania::StronaRekordu(fd, 2).pola(27, 39);
-    KorzystajZPitZ(fd, kPitZ2019);
-}
-
-void registerPitZ(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITZ"))) d->declare = InicjalizujFormularzDanePITZ;
-    udostepnijSumyPitZ(registry, kPitZ2019);
-}
-
 } // namespace pitz

@@ -87,8 +87,4 @@ void ObliczPitZG(const PozycjePitZG& poz, FormularzDane& fd, int zmieniona, int 
     if (!z->lTrybEksperta) pito::PODLICZGLOWNYDLAPITO(*z, osoba, QStringLiteral("PIT36"));
 }
 
-void ObliczFormularzDanePITZG(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
-    ObliczPitZG(kPitZG2019, fd, zmieniona, sub, oblicz);
-}
-
 } // namespace pitzg

@@ -14,7 +14,5 @@ namespace pitzg {
 // calculator incomes and the return the copy goes with (cInfo), then recomputes the PIT-36
 // that takes the copy, unless that is the open form. The positions are the year's `poz`.
 void ObliczPitZG(const PozycjePitZG& poz, engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
-// The 2019 record's hook.
-void ObliczFormularzDanePITZG(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 } // namespace pitzg

@@ -5,7 +5,6 @@
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "returns/common/StronaRekordu.h"
 #include "returns/pit36/Pit36Services.h"
 #include "returns/pitzg/PitZGCompute.h"
 #include "returns/pitzg/PitZGKopie.h"
@@ -39,20 +38,6 @@ class UslugiPitZGZestawu : public pit36::UslugiPitZG, public calculators::Uslugi
 
 } // namespace
 
-void InicjalizujFormularzDanePITZG(engine::FormularzDane& fd) {
-    fd.UstalLiczbePol(kPozycji);
-    // Page 1: the identifier box on fields 1 to 3, then positions 2 to 35 one field each.
-    zeznania::StronaRekordu(fd, 1).pole(1, 3).pola(2, 35);
-    // The calculator's revenue (its field 1), then its costs (field 2).
-    for (int pole = 1; pole <= 2; ++pole)
-        for (int n : {30, 32, 34})
-            fd.DodajPole(n, 1, pole, 2, kOknoDochoduZagranicznego);
-    zeznania::StronaRekordu(fd, 2).pola(36, 37);
-    for (int pole = 1; pole <= 2; ++pole)
-        fd.DodajPole(36, 1, pole, 2, kOknoDochoduZagranicznego);
-    KorzystajZPitZG(fd, kPitZG2019);
-}
-
 void KorzystajZPitZG(engine::FormularzDane& fd, const PozycjePitZG& poz) {
     fd.KorzystajZ([&poz](engine::FormularzDane& f, int zmieniona, int sub,
                          bool oblicz) { ObliczPitZG(poz, f, zmieniona, sub, oblicz); },
@@ -68,11 +53,6 @@ void udostepnijKopiePitZG(engine::FormRegistry& registry, const PozycjePitZG& po
     auto uslugi = std::make_shared<UslugiPitZGZestawu>(poz);
     registry.provide<pit36::UslugiPitZG>(uslugi);
     registry.provide<calculators::UslugiPitZGDlaKalkulatorow>(uslugi);
-}
-
-void registerPitZG(engine::FormRegistry& registry) {
-    if (engine::FormDef* d = registry.find(QStringLiteral("PITZG"))) d->declare = InicjalizujFormularzDanePITZG;
-    udostepnijKopiePitZG(registry, kPitZG2019);
 }
 
 } // namespace pitzg

@@ -48,12 +48,4 @@ inline constexpr WierszC1 kWierszeC1[] = {{0, 8, 9, 10},    {11, 12, 13, 14}, {0
                                           {0, 18, 19, 20}, {0, 21, 22, 23},   {0, 24, 25, 26}};
 
 inline constexpr DochodZKalkulatora kDochodyPit36L[] = {{30, 31}};
-inline constexpr DochodZKalkulatora kDochodyPit38_2019[] = {{32, 33}, {34, 35}};
-inline constexpr DochodZKalkulatora kDochodyPit39_2019[] = {{36, 37}};
-inline constexpr SekcjaZeznania kSekcje2019[] = {{"PIT36L", kPit36L, kDochodyPit36L},
-                                                 {"PIT38", kPit38, kDochodyPit38_2019},
-                                                 {"PIT39", kPit39, kDochodyPit39_2019}};
-
-inline constexpr PozycjePitZG kPitZG2019 = {kWierszeC1, 27, 28, 29, kSekcje2019};
-
 } // namespace pitzg

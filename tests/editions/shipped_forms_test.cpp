@@ -22,6 +22,7 @@
 #include "forms/engine/window/TabStrip.h"
 #include "frame/FrameContext.h"
 #include "frame/MainWindow.h"
+#include "returns/pito/2019/open/PitOOpener.h"
 #include "returns/pito/open/PitOOpener.h"
 #include "tests/support/PageInput.h"
 

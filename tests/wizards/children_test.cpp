@@ -9,6 +9,7 @@
 #include "forms/engine/data/UlgaNaDzieci.h"
 #include "frame/FrameContext.h"
 #include "frame/Ribbon.h"
+#include "returns/pito/2019/open/PitOOpener.h"
 #include "returns/pito/open/PitOOpener.h"
 #include "suite/Edition.h"
 #include "wizards/KreatorDzieci.h"

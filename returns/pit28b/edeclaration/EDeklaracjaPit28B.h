@@ -1,30 +1,12 @@
-// The PIT-28/B annex (16) inside a PIT-28 e-declaration: one annex per copy, each carrying the
-// copy's own partnerships and C.3 totals; no subject.
+// What both years' PIT-28/B annexes inside a PIT-28 e-declaration share.
 #pragma once
 
-#include "edeclaration/EDeklaracjaWspolne.h"
-
-namespace engine {
-class FormRegistry;
-} // namespace engine
+#include <QString>
 
 namespace edeclaration {
-
-class EDeklaracjaPit28B : public EDeklaracjaWspolne {
-  public:
-    explicit EDeklaracjaPit28B(engine::FormularzDane* fd = nullptr) : EDeklaracjaWspolne(fd) {}
-    QString className() const override { return QStringLiteral("EDeklaracjaPit28B"); }
-
-    EDeklaracja& Stworz() override;
-    suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
-    void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) override {}
-};
 
 // The note of a partnership of part C.`czesc` on copy `nr` that has a name or NIP but no share
 // or revenue, and so is not sent; both years' annexes give it.
 QString uwagaPominietejSpolki(int nr, int czesc);
-
-// Installs the annex's e-declaration ("PIT28B") and its class for reading.
-void registerPit28BEDeclaration(engine::FormRegistry& registry);
 
 } // namespace edeclaration

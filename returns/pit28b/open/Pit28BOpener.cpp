@@ -10,18 +10,8 @@
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pit28b/Pit28BRecord.h"
-#include "returns/pit28b/pages/Pit28BPages.h"
 
 namespace pit28b {
-
-namespace {
-
-const std::shared_ptr<const zeznania::OpisKopii>& opisPit28B() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = opisKopiiPit28B(ZrobPit28B, ZrobPit28B_2);
-    return opis;
-}
-
-} // namespace
 
 std::shared_ptr<const zeznania::OpisKopii> opisKopiiPit28B(zeznania::BudowniczyStronyZeznania strona1,
                                                            zeznania::BudowniczyStronyZeznania strona2) {
@@ -31,10 +21,6 @@ std::shared_ptr<const zeznania::OpisKopii> opisKopiiPit28B(zeznania::BudowniczyS
     o->kopii = [](engine::FormularzZestawienie& z, int) -> engine::Osoby<int>& { return z.nPit28Pit28B; };
     o->uzupelnij = UZUPELNIJPIT28B;
     return o;
-}
-
-bool UruchomPit28B(int osoba, int kopia, bool dodaj) {
-    return zeznania::UruchomKopie(opisPit28B(), osoba, 0, kopia, dodaj);
 }
 
 void UZUPELNIJPIT28B() {
@@ -49,10 +35,6 @@ void rejestrujOtwieraczPit28B(engine::FormRegistry& registry, bool (*uruchom)(in
     registry.provide<OtwieraniePit28B>(std::make_shared<OtwieraniePit28B>(
         OtwieraniePit28B{[uruchom](int osoba, int kopia) { return uruchom(osoba, kopia, false); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
-}
-
-void registerPit28BOpener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczPit28B(registry, UruchomPit28B);
 }
 
 } // namespace pit28b

@@ -1,8 +1,8 @@
-// The business annexes PIT/B (17) and PIT/BR (4) inside a PIT-36 or PIT-36L e-declaration. The
+// The business annexes inside a PIT-36 or PIT-36L e-declaration: how a return attaches them,
+// the PIT/BR body over a year's description, and the steps it shares with the 2019 PIT/B. The
 // return attaches copy 1 of each person's annex, which stands for all the person's copies on
-// that return: PIT/B gathers their partnerships and part B, PIT/BR their research units.
-// Under PIT-36 (creation parameter 1) the annex carries its subject, the person identified by
-// NIP; under PIT-36L (2) it carries none.
+// that return (2018's PIT/B: each copy). Under PIT-36 (creation parameter 1) the annex carries
+// its subject, the person identified by NIP; under PIT-36L (2) it carries none.
 #pragma once
 
 #include "edeclaration/EDeklaracjaWspolne.h"
@@ -14,19 +14,11 @@ class FormularzZestawienie;
 
 namespace edeclaration {
 
-class EDeklaracjaPitB : public EDeklaracjaWspolne {
-  public:
-    explicit EDeklaracjaPitB(engine::FormularzDane* fd = nullptr) : EDeklaracjaWspolne(fd) {}
-    QString className() const override { return QStringLiteral("EDeklaracjaPitB"); }
-
-    EDeklaracja& Stworz() override;
-    suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
-    // The annex adds no rows to the preview, not even its subject.
-    void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) override {}
-
-  private:
-    void spolki(const QList<engine::FormularzDane*>& kopie);
-};
+// The annex's subject by NIP, written as the person's identifier; the role stays only where
+// asked.
+void podmiotPoNIP(EDeklaracjaWspolne& e, bool zRola);
+// An element name of a group: its prefix and the position number ("P_C" 14: "P_C14").
+QString pozycjaGrupy(const char* grupa, int n);
 
 // What a year's PIT/BR annex differs in: its header, its class name (so a saved set reads it
 // back with its own header), the last element of a research unit, and whether 38 to 42 go out
@@ -38,11 +30,10 @@ struct OpisPitBR {
     int ostatniaJednostki;
     bool pozycje38do42Razem;
 };
-inline constexpr OpisPitBR kOpisPitBR2019{"PITBR (4)", "4", "EDeklaracjaPitBR", 72, false};
 
 class EDeklaracjaPitBR : public EDeklaracjaWspolne {
   public:
-    explicit EDeklaracjaPitBR(engine::FormularzDane* fd = nullptr, const OpisPitBR& opis = kOpisPitBR2019)
+    EDeklaracjaPitBR(engine::FormularzDane* fd, const OpisPitBR& opis)
         : EDeklaracjaWspolne(fd), opis_(opis) {}
     QString className() const override { return QString::fromLatin1(opis_.klasa); }
 
@@ -81,8 +72,6 @@ engine::FormularzDane* kopiaDoZalaczenia(const engine::FormularzZestawienie& z, 
 void dodajZalacznikiDzialalnosci(EDeklaracjaWspolne& e, const QList<int>& osoby,
                                  const ZalacznikiDzialalnosci& zeznanie);
 
-// Installs both annexes' e-declarations ("PITB", "PITBR") and their classes for reading.
-void registerPitBEDeclaration(engine::FormRegistry& registry);
 // Installs the PIT/BR e-declaration of the year of `opis` and its class for reading.
 void registerPitBREDeclaration(engine::FormRegistry& registry, const OpisPitBR& opis);
 

@@ -9,18 +9,8 @@
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/pitb/PitBRecord.h"
-#include "returns/pitb/pages/PitBPages.h"
 
 namespace pitb {
-
-namespace {
-
-const std::shared_ptr<const zeznania::OpisKopii>& opisPitB() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = opisKopiiPitB(ZrobPitB, ZrobPitB_2);
-    return opis;
-}
-
-} // namespace
 
 std::shared_ptr<const zeznania::OpisKopii> opisKopiiPitB(zeznania::BudowniczyStronyZeznania strona1,
                                                          zeznania::BudowniczyStronyZeznania strona2) {
@@ -29,10 +19,6 @@ std::shared_ptr<const zeznania::OpisKopii> opisKopiiPitB(zeznania::BudowniczyStr
         zeznania::stronyPrzyOtwarciu({strona1, strona2}),
         &engine::FormularzZestawienie::nPit36PitB, &engine::FormularzZestawienie::nPit36LPitB,
         &engine::OknoFormularza::KtorySkladaB, &engine::OknoFormularza::DoKtoregoSkladaB, UZUPELNIJPITB);
-}
-
-bool UruchomPitB(int osoba, int gdzie, int kopia, bool dodaj) {
-    return zeznania::UruchomKopie(opisPitB(), osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
 }
 
 void UZUPELNIJPITB() {
@@ -47,10 +33,6 @@ void rejestrujOtwieraczPitB(engine::FormRegistry& registry, bool (*uruchom)(int,
     registry.provide<OtwieraniePitB>(std::make_shared<OtwieraniePitB>(
         OtwieraniePitB{[uruchom](int osoba, int gdzie, int kopia) { return uruchom(osoba, gdzie, kopia, false); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
-}
-
-void registerPitBOpener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczPitB(registry, UruchomPitB);
 }
 
 } // namespace pitb

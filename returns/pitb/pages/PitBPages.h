@@ -1,7 +1,4 @@
-// The two pages of the PIT/B (17) annex, each one writing function that walks down the page as
-// the paper form has it: run once it builds the page's fields, run by the background block it
-// draws the paper form. Field slots follow the PIT/B record's page bindings. The partnership
-// block is drawn twice on page 1, each binding its own sub-field of positions 11 to 21.
+// What both years' PIT/B pages share: the footnotes and the two pages' change hooks.
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
@@ -18,30 +15,9 @@ class ZakladkaStrony;
 
 namespace pitb {
 
-inline constexpr int kStron = 2;
-inline constexpr int kPolStrony[kStron] = {32, 13};
-inline constexpr double kWysokoscSpolki = 470;
-
-// The drawing and building walk of each page, in the style of the settings' edition.
-void RysujPitB(engine::PageWriter& w, zeznania::UstawieniaStron u);
-void RysujPitB_2(engine::PageWriter& w, zeznania::UstawieniaStron u);
-
-// Partnership block n at cursor.y (fields from cursor.field, bound to sub-field n of positions
-// 11 to 21): captions numbered 11 to 21 whatever the cursor's position; the cursor ends
-// kWysokoscSpolki lower with its fields and positions past the block.
-void RYSUJPITBSPOLKA(engine::PageWriter& w, engine::PageCursor& k, int n);
-
 // Footnote lines: the marker (when any) at x 165, the text at `x`, 25 apart from `y` down.
 void przypis(engine::PageWriter& w, double y, const char* znak, double znakW, double x, double w_,
              std::initializer_list<const char*> linie);
-
-// Builders: the page with its fields, background and change blocks; `uklad` receives the
-// builder's notes when given.
-std::unique_ptr<engine::Formularz> ZrobPitB(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitB_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              zeznania::UstawieniaStron u,
-                                              engine::PageLayout* uklad = nullptr);
 
 // Change hooks: the data takes the change of field `pole` and the page repaints.
 void ZmianaPitB(int strona, int pole);

@@ -8,15 +8,8 @@
 #include "returns/common/OtwarcieKopii.h"
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/pitmit/PitMITRecord.h"
-#include "returns/pitmit/pages/PitMITPage.h"
 
 namespace pitmit {
-
-namespace {
-
-constexpr StronaPitMIT kStrony[] = {{ZrobPitMIT, ZMIANAPITMIT}};
-
-} // namespace
 
 bool UruchomPitMIT(std::span<const StronaPitMIT> strony, int osoba, int gdzie, int kopia, bool dodaj) {
     std::vector<engine::BudowniczyStrony> budowniczowie;
@@ -30,10 +23,6 @@ bool UruchomPitMIT(std::span<const StronaPitMIT> strony, int osoba, int gdzie, i
         &engine::OknoFormularza::KtorySkladaMIT, &engine::OknoFormularza::DoKtoregoSkladaMIT,
         [strony] { UZUPELNIJPITMIT(strony); });
     return zeznania::UruchomKopie(opis, osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
-}
-
-bool UruchomPitMIT(int osoba, int gdzie, int kopia, bool dodaj) {
-    return UruchomPitMIT(kStrony, osoba, gdzie, kopia, dodaj);
 }
 
 void UZUPELNIJPITMIT(std::span<const StronaPitMIT> strony) {
@@ -50,10 +39,6 @@ void registerPitMITOpener(engine::FormRegistry& registry, bool (*uruchom)(int, i
     });
     registry.provide<OtwieraniePitMIT>(std::make_shared<OtwieraniePitMIT>(
         OtwieraniePitMIT{[uruchom](int osoba, int gdzie, int kopia) { return uruchom(osoba, gdzie, kopia, false); }}));
-}
-
-void registerPitMITOpener(engine::FormRegistry& registry) {
-    registerPitMITOpener(registry, UruchomPitMIT);
 }
 
 } // namespace pitmit

@@ -11,23 +11,6 @@ namespace edeclaration {
 using engine::FormularzDane;
 using suite::Decimal;
 
-namespace {
-
-const WariantPitO kPitO3x{"PIT/OD (24)", 20, 35, &kUkladPitO2019};
-const WariantPitO kPitO28{"PPE/OD (24)", 17, 34, &kUkladPitO2019};
-
-} // namespace
-
-const UkladPitO kUkladPitO2019 = {.wariantFormularza = "24",
-                                  .poObdarowanych = 21,
-                                  .rodzajB = 31,
-                                  .sumaB = 34,
-                                  .sumaBObowiazkowa = true,
-                                  .liczbaDzieci = 40,
-                                  .rodzajC = 45,
-                                  .sumaC = 48,
-                                  .kwotyObdarowanego = {3, 4}};
-
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitO::Stworz() {
     oKodFormularza = std::make_unique<EDeklaracjaNaglowekKodFormularza>();
     oKodFormularza->Stworz(QStringLiteral("PIT/O"), QString::fromLatin1(wariant_.kodSystemowy), {}, {},
@@ -37,8 +20,6 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekPitO::Stworz() {
     return EDeklaracjaNaglowek::Stworz();
 }
 
-EDeklaracjaPitO3x::EDeklaracjaPitO3x(FormularzDane* fd) : EDeklaracjaPitO(fd, kPitO3x) {}
-EDeklaracjaPitO28::EDeklaracjaPitO28(FormularzDane* fd) : EDeklaracjaPitO(fd, kPitO28) {}
 
 std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitO::nowyNaglowek() const {
     return std::make_unique<EDeklaracjaNaglowekPitO>(wariant_);
@@ -151,10 +132,6 @@ void EDeklaracjaPitO::ulgaNaDzieci(const QList<FormularzDane*>& kopie) {
 
 suite::xml::Element EDeklaracjaPitO::StworzXML(suite::xml::Element oRodzic) {
     return StworzXMLZalacznika(oRodzic, QStringLiteral("Zalacznik_PIT_O"), {}, true, true);
-}
-
-void registerPitOEDeclaration(engine::FormRegistry& registry) {
-    rejestrujEDeklaracjePitO<EDeklaracjaPitO3x, EDeklaracjaPitO28>(registry);
 }
 
 } // namespace edeclaration

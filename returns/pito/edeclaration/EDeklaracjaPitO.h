@@ -1,8 +1,8 @@
 // The PIT/O annex inside a main return's e-declaration, in its two variants: "PIT/OD (24)" with
 // PIT-36, PIT-36L and PIT-37, and "PPE/OD (24)" with PIT-28. Built from copy 1 of a series, it
 // carries parts B and C of that copy and the donee and child rows of every copy of the same
-// person and return. A year's document is a table of its positions and texts; 2019's is here,
-// 2018's with the 2018 PIT/O.
+// person and return. A year's document is a table of its positions and texts, kept with the
+// year's PIT/O.
 #pragma once
 
 #include "edeclaration/EDeklaracjaWspolne.h"
@@ -37,8 +37,6 @@ struct WariantPitO {
     const UkladPitO* uklad;
 };
 
-extern const UkladPitO kUkladPitO2019;
-
 class EDeklaracjaNaglowekPitO : public EDeklaracjaNaglowek {
   public:
     explicit EDeklaracjaNaglowekPitO(const WariantPitO& w) : wariant_(w) {}
@@ -65,21 +63,6 @@ class EDeklaracjaPitO : public EDeklaracjaWspolne {
 
     WariantPitO wariant_;
 };
-
-class EDeklaracjaPitO3x : public EDeklaracjaPitO {
-  public:
-    explicit EDeklaracjaPitO3x(engine::FormularzDane* fd = nullptr);
-    QString className() const override { return QStringLiteral("EDeklaracjaPitO3x"); }
-};
-
-class EDeklaracjaPitO28 : public EDeklaracjaPitO {
-  public:
-    explicit EDeklaracjaPitO28(engine::FormularzDane* fd = nullptr);
-    QString className() const override { return QStringLiteral("EDeklaracjaPitO28"); }
-};
-
-// Installs the PIT/O e-declaration: the variant follows the return the copy is attached to.
-void registerPitOEDeclaration(engine::FormRegistry& registry);
 
 // Installs a year's pair of PIT/O e-declarations under their class names.
 template <class T3x, class T28>

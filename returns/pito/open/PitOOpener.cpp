@@ -19,6 +19,7 @@
 #include "returns/pito/PitOPozycje.h"
 #include "returns/pito/PitORecord.h"
 #include "returns/pito/pages/PitOPages.h"
+#include "returns/pito/pages/PitOWiersze.h"
 #include "suite/Dialogs.h"
 #include "suite/Text.h"
 #include "suite/Trace.h"
@@ -115,25 +116,6 @@ void zmianaStronyPierwszejPitO(const PozycjePitO& t, int strona, int pole, bool 
     zmiana(1, pole, calaStrona);
 }
 
-void ZmianaPitO(int strona, int pole, bool calaStrona) {
-    zmianaStronyPierwszejPitO(kPitO2019, strona, pole, calaStrona);
-}
-
-void ZmianaPitO_2(int strona, int pole, bool calaStrona) {
-    (void)strona;
-    zmiana(2, pole, calaStrona);
-}
-
-void ZmianaPitO_3(int strona, int pole, bool calaStrona) {
-    (void)strona;
-    zmiana(3, pole, calaStrona);
-}
-
-void ZmianaPitO_4(int strona, int pole, bool calaStrona) {
-    (void)strona;
-    zmiana(4, pole, calaStrona);
-}
-
 void SprawdzDzieciNaZamknieciuPITO() {
     engine::FormSession& s = engine::session();
     const engine::FormularzDane* fd = s.oAktywnyFormularzDane;
@@ -149,12 +131,7 @@ void SprawdzDzieciNaZamknieciuPITO() {
         suite::POWIADOMIENIE(QStringLiteral("Jeśli Wasz łączny dochód wynosi ponad 112,000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania jednego dziecka i kwota ta powinna wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje."));
 }
 
-const StronyPitO kStronyPitO2019 = {
-    .zrob = kBudowniczowie,
-    .zmiana = {&ZmianaPitO, &ZmianaPitO_2, &ZmianaPitO_3, &ZmianaPitO_4},
-};
-
-bool UruchomPitO(const StronyPitO& strony, int osoba, int numer, int kopia, bool dodaj) {
+bool UruchomPitO(const RokStronPitO& strony, int osoba, int numer, int kopia, bool dodaj) {
     engine::FormSession& s = engine::session();
     FormularzZestawienie* z = s.oAktywneZestawienie.get();
     if (!z || !z->Zainicjalizowany()) return false;
@@ -169,9 +146,9 @@ bool UruchomPitO(const StronyPitO& strony, int osoba, int numer, int kopia, bool
     suite::trace(QStringLiteral("MEMVAR->oAktywneZestawienie:nSklada = ") + QString::number(z->nSklada));
     const UstawieniaStron u = zeznania::ustawieniaPrzyOtwarciu();
     std::vector<engine::BudowniczyStrony> budowniczowie;
-    for (zeznania::BudowniczyStronyZeznania zrob : strony.zrob)
-        budowniczowie.push_back([zrob, u](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
-            return zrob(g, t, u, nullptr);
+    for (int n = 1; n <= kStron; ++n)
+        budowniczowie.push_back([&strony, n, u](engine::TXGrupaZakladek* g, engine::ZakladkaStrony* t) {
+            return zbudujStronePitO(strony, n, g, t, u, nullptr);
         });
     auto o = zeznania::opisKopii(QStringLiteral("PITO"), kTypPitO,
                                  QStringLiteral("PIT/O (") + kodZeznania(numer) + u')', std::move(budowniczowie),
@@ -185,11 +162,7 @@ bool UruchomPitO(const StronyPitO& strony, int osoba, int numer, int kopia, bool
     return zeznania::UruchomKopie(o, osoba, numer, kopia, dodaj);
 }
 
-bool UruchomPitO(int osoba, int numer, int kopia, bool dodaj) {
-    return UruchomPitO(kStronyPitO2019, osoba, numer, kopia, dodaj);
-}
-
-void UZUPELNIJPITO(const StronyPitO& strony) {
+void UZUPELNIJPITO(const RokStronPitO& strony) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
@@ -198,21 +171,13 @@ void UZUPELNIJPITO(const StronyPitO& strony) {
         strony.zmiana[n - 1](n, 1, true);
 }
 
-void UZUPELNIJPITO() {
-    UZUPELNIJPITO(kStronyPitO2019);
-}
-
-void registerPitOOpener(engine::FormRegistry& registry, const StronyPitO& strony) {
+void registerPitOOpener(engine::FormRegistry& registry, const RokStronPitO& strony) {
     engine::rejestrujOtwieracz(kTypPitO, [&strony](const engine::ArgumentyOtwarcia& a) {
         return UruchomPitO(strony, a.osoba.value_or(0), a.doKtorego.value_or(0), a.kopia.value_or(0), false);
     });
     registry.provide<OtwieraniePitO>(std::make_shared<OtwieraniePitO>(OtwieraniePitO{
         [&strony](int osoba, int numer, int kopia) { return UruchomPitO(strony, osoba, numer, kopia, false); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
-}
-
-void registerPitOOpener(engine::FormRegistry& registry) {
-    registerPitOOpener(registry, kStronyPitO2019);
 }
 
 } // namespace pito

@@ -1,7 +1,6 @@
-// The four pages of the PIT/O (24) annex, each one writing function that walks down the page
-// as the paper form has it: run once it builds the page's fields, run by the background block
-// it draws the paper form. Field slots follow the PIT/O record's page bindings. Donees (five
-// sub-fields) and children (eight) are repeated blocks of fixed height.
+// What the PIT/O pages of both years share: the four pages' count, the donee (five sub-fields)
+// and child (eight) blocks of fixed height, the wizards the page fields start, and the change
+// hooks' common steps.
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
@@ -20,7 +19,6 @@ namespace pito {
 struct PozycjePitO;
 
 inline constexpr int kStron = 4;
-inline constexpr int kPolStrony[kStron] = {40, 30, 34, 24};
 inline constexpr double kWysokoscObdarowanego = 330;
 inline constexpr double kWysokoscDziecka = 410;
 
@@ -35,21 +33,10 @@ class KreatoryPitO {
 
 using UstawieniaStron = zeznania::UstawieniaStron;
 
-// The drawing and building walk of each page; the spouse's fields can be edited where
-// `u.malzonek`.
-void RysujPitO(engine::PageWriter& w, UstawieniaStron u);
-void RysujPitO_2(engine::PageWriter& w, UstawieniaStron u);
-void RysujPitO_3(engine::PageWriter& w, UstawieniaStron u);
-void RysujPitO_4(engine::PageWriter& w, UstawieniaStron u);
-
 // Donee block n at cursor.y (fields from cursor.field, bound to position 49 + n) and child
 // block n (position 54 + n); each lowers the cursor by its height.
 void RYSUJPITO_OBDAROWANY(engine::PageWriter& w, engine::PageCursor& k, int n, bool malzonek);
 void RYSUJPITO_DZIECKO(engine::PageWriter& w, engine::PageCursor& k, int n);
-
-// Builders of pages 1 to 4: the page with its fields, background, change and focus blocks and
-// field actions; `uklad` receives the builder's notes when given.
-extern const zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron];
 
 // The change of page `strona`'s field `pole` (of every field of the page, recomputed in full,
 // when `calaStrona`) passed to the open annex; false when the annex reports no change.
@@ -58,11 +45,7 @@ bool przekazZmianePitO(int strona, int pole, bool calaStrona);
 // internet amount is typed, the note on a kind of deduction typed while no total shows.
 void zmianaStronyPierwszejPitO(const PozycjePitO& t, int strona, int pole, bool calaStrona);
 
-// Change hooks of the pages (page number, field, whole page) and the closing note.
-void ZmianaPitO(int strona, int pole, bool calaStrona);
-void ZmianaPitO_2(int strona, int pole, bool calaStrona);
-void ZmianaPitO_3(int strona, int pole, bool calaStrona);
-void ZmianaPitO_4(int strona, int pole, bool calaStrona);
+// The closing note on the children.
 void SprawdzDzieciNaZamknieciuPITO();
 
 } // namespace pito

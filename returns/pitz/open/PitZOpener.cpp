@@ -14,7 +14,6 @@
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/pitz/PitZRecord.h"
-#include "returns/pitz/pages/PitZPages.h"
 
 namespace pitz {
 
@@ -30,15 +29,6 @@ void zablokuj(int strona, int od, int doPola) {
 }
 
 } // namespace
-
-const StronyPitZ& stronyPitZ() {
-    static const StronyPitZ strony{{ZrobPitZ, ZrobPitZ_2}, {kPolStrony[0], kPolStrony[1]}};
-    return strony;
-}
-
-bool UruchomPitZ(int osoba, int gdzie) {
-    return UruchomPitZ(stronyPitZ(), osoba, gdzie);
-}
 
 bool UruchomPitZ(const StronyPitZ& strony, int osoba, int gdzie) {
     engine::OknoFormularza& okno = engine::oknoFormularza();
@@ -68,10 +58,6 @@ void UZUPELNIJPITZ(const StronyPitZ& strony) {
         zablokuj(2, 1, strony.pol[1]);
     else
         zablokuj(1, kPierwszePoleB, strony.pol[0]);
-}
-
-void registerPitZOpener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczPitZ(registry, [](int osoba, int gdzie) { return UruchomPitZ(osoba, gdzie); });
 }
 
 void rejestrujOtwieraczPitZ(engine::FormRegistry& registry, std::function<bool(int, int)> uruchom) {

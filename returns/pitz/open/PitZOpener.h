@@ -27,24 +27,18 @@ struct StronyPitZ {
     Buduj strony[2];
     int pol[2];
 };
-// The pages of the year the program ships.
-const StronyPitZ& stronyPitZ();
-
 // Opens person `osoba`'s (0 the taxpayer, 1 the spouse) PIT/Z attached to PIT-36 (`gdzie` 0) or
-// PIT-36L (any other). Never adds the annex: false, with the form shown before closed, when
-// the set holds none.
-bool UruchomPitZ(int osoba, int gdzie);
+// PIT-36L (any other) on a year's pages. Never adds the annex: false, with the form shown
+// before closed, when the set holds none.
 bool UruchomPitZ(const StronyPitZ& strony, int osoba, int gdzie);
 // Outside expert mode takes the PIT/B totals and recomputes the open annex, writes it into the
 // pages and makes the part that does not apply read-only: part C under a PIT-36 declaring the
 // exemption this year, part B otherwise.
 // The totals are those the set's registry provides; `strony` outlives the open form.
-void UZUPELNIJPITZ(const StronyPitZ& strony = stronyPitZ());
+void UZUPELNIJPITZ(const StronyPitZ& strony);
 
-// Makes the form window open PIT/Z by its form type, the record's open block reach the opener,
-// and the computation reach the open pages' fields.
-void registerPitZOpener(engine::FormRegistry& registry);
-// The same for an opener of another year's pages.
+// Makes the form window open PIT/Z by its form type through a year's opener `uruchom`, the
+// record's open block reach it, and the computation reach the open pages' fields.
 void rejestrujOtwieraczPitZ(engine::FormRegistry& registry, std::function<bool(int, int)> uruchom);
 
 } // namespace pitz

@@ -1,6 +1,5 @@
-// The two pages of the PIT/Z (8) annex, each one writing function that walks down the page as
-// the paper form has it: run once it builds the page's fields, run by the background block it
-// draws the paper form. Field n of page 1 shows position n, field j of page 2 position 26 + j.
+// What the PIT/Z pages of both years draw alike: page 1's head, the labelled rows and part
+// C.2's rows, and the change hooks of the two pages.
 #pragma once
 
 #include "forms/engine/page/PageWriter.h"
@@ -19,10 +18,6 @@ class ZakladkaStrony;
 namespace pitz {
 
 inline constexpr int kStron = 2;
-inline constexpr int kPolStrony[kStron] = {26, 13};
-
-void RysujPitZ(engine::PageWriter& w, zeznania::UstawieniaStron u);
-void RysujPitZ_2(engine::PageWriter& w, zeznania::UstawieniaStron u);
 
 // What page 1's head differs in between the years.
 struct GlowaPitZ {
@@ -38,18 +33,20 @@ engine::PageCursor glowaPitZ(engine::PageWriter& w, const suite::PageStyle& styl
 
 // A row's caption lines: each line's bottom below the row's top, and its text.
 using LinieOpisu = std::initializer_list<std::pair<double, const char*>>;
+// A labelled row of part B.4 or C.2 at cursor.y: the label box from 235 to `koniec`, its lines
+// (offset below the row's top, text), the caption box at `x` of width `szer` holding the
+// position's amount, and "zł,       gr" in it when `jednostka`; the cursor ends 80 lower.
+struct WierszOpisany {
+    LinieOpisu linie;
+    bool editable;
+    bool zero = true; // a zero amount shows as a number
+};
+void wiersz(engine::PageWriter& w, engine::PageCursor& k, const WierszOpisany& r, double koniec, double etykieta,
+            double x, double szer, bool jednostka, const engine::FieldGeometry& g);
 // Part C.2's four 80-high rows from cursor.y, x 235 to 1930, each row's caption lines given:
 // the year and the 20 % typed, then the loss, the income added and the income after the
 // addition, "zł,       gr" in each amount box; the loss and the income added show a zero.
 void wierszeC2(engine::PageWriter& w, engine::PageCursor& k, const LinieOpisu (&opisy)[4]);
-
-// Builders: the page with its fields, background and change blocks; `uklad` receives the
-// builder's notes when given.
-std::unique_ptr<engine::Formularz> ZrobPitZ(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitZ_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              zeznania::UstawieniaStron u,
-                                              engine::PageLayout* uklad = nullptr);
 
 // Change hooks: the data takes the change of field `pole` and the hook's own page repaints.
 void ZmianaPitZ(int strona, int pole);

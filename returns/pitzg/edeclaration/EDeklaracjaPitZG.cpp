@@ -102,9 +102,18 @@ suite::xml::Element EDeklaracjaPitZ::StworzXML(suite::xml::Element oRodzic) {
     return StworzXMLZalacznika(oRodzic, QStringLiteral("Zalacznik_PIT_Z"), {}, xParametryTworzenia == kZPit36, true);
 }
 
-void registerPitZGEDeclarations(engine::FormRegistry& registry) {
-    rejestrujEDeklaracje<EDeklaracjaPitZG>(registry, QStringLiteral("PITZG"), QStringLiteral("EDeklaracjaPitZG"));
-    rejestrujEDeklaracje<EDeklaracjaPitZ>(registry, QStringLiteral("PITZ"), QStringLiteral("EDeklaracjaPitZ"));
+void rejestrujEDeklaracjePitZG(engine::FormRegistry& registry, const UkladPitZG& uklad) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITZG")))
+        d->eDeclaration = [&uklad](engine::FormularzDane& fd) { return std::make_unique<EDeklaracjaPitZG>(&fd, uklad); };
+    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitZG"),
+                                  [&uklad] { return std::make_unique<EDeklaracjaPitZG>(nullptr, uklad); });
+}
+
+void rejestrujEDeklaracjePitZ(engine::FormRegistry& registry, const UkladPitZ& uklad) {
+    if (engine::FormDef* d = registry.find(QStringLiteral("PITZ")))
+        d->eDeclaration = [&uklad](engine::FormularzDane& fd) { return std::make_unique<EDeklaracjaPitZ>(&fd, uklad); };
+    registry.addEDeclarationClass(QStringLiteral("EDeklaracjaPitZ"),
+                                  [&uklad] { return std::make_unique<EDeklaracjaPitZ>(nullptr, uklad); });
 }
 
 } // namespace edeclaration

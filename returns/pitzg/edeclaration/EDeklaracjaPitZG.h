@@ -29,12 +29,9 @@ struct UkladPitZG {
     bool uwagiOKraju; // a missing or unknown country adds a note
 };
 
-inline constexpr UkladPitZG::Para kParyPitZG2019[] = {{2, 30, 31}, {3, 32, 33}, {3, 34, 35}, {4, 36, 37}};
-inline constexpr UkladPitZG kUkladPitZG2019 = {"PIT/ZG (7)", "7", 8, 29, kParyPitZG2019, true};
-
 class EDeklaracjaPitZG : public EDeklaracjaWspolne {
   public:
-    explicit EDeklaracjaPitZG(engine::FormularzDane* fd = nullptr, const UkladPitZG& uklad = kUkladPitZG2019)
+    EDeklaracjaPitZG(engine::FormularzDane* fd, const UkladPitZG& uklad)
         : EDeklaracjaWspolne(fd), uklad_(uklad) {}
     QString className() const override { return QStringLiteral("EDeklaracjaPitZG"); }
 
@@ -69,20 +66,9 @@ struct UkladPitZ {
     std::span<const Grupa> resztaC;
 };
 
-inline constexpr UkladPitZ::Grupa kCzescBPitZ2019[] = {
-    {6, 9, UkladPitZ::Zapis::Wszystkie},   {10, 13, UkladPitZ::Zapis::Wszystkie},
-    {14, 17, UkladPitZ::Zapis::Wszystkie}, {18, 18, UkladPitZ::Zapis::Kazda},
-    {19, 20, UkladPitZ::Zapis::JednaZ},    {21, 21, UkladPitZ::Zapis::Kazda},
-    {22, 26, UkladPitZ::Zapis::Wszystkie}};
-inline constexpr UkladPitZ::Grupa kPobraneCPitZ2019[] = {{27, 30, UkladPitZ::Zapis::Kazda}};
-inline constexpr UkladPitZ::Grupa kResztaCPitZ2019[] = {
-    {33, 34, UkladPitZ::Zapis::Niezerowe}, {35, 35, UkladPitZ::Zapis::Kazda}, {36, 39, UkladPitZ::Zapis::Kazda}};
-inline constexpr UkladPitZ kUkladPitZ2019 = {"PIT/Z (8)", "8", kCzescBPitZ2019, kPobraneCPitZ2019, 31, 32, true,
-                                             kResztaCPitZ2019};
-
 class EDeklaracjaPitZ : public EDeklaracjaWspolne {
   public:
-    explicit EDeklaracjaPitZ(engine::FormularzDane* fd = nullptr, const UkladPitZ& uklad = kUkladPitZ2019)
+    EDeklaracjaPitZ(engine::FormularzDane* fd, const UkladPitZ& uklad)
         : EDeklaracjaWspolne(fd), uklad_(uklad) {}
     QString className() const override { return QStringLiteral("EDeklaracjaPitZ"); }
 
@@ -96,7 +82,10 @@ class EDeklaracjaPitZ : public EDeklaracjaWspolne {
     const UkladPitZ& uklad_;
 };
 
-// Installs both annexes' e-declarations ("PITZG", "PITZ").
-void registerPitZGEDeclarations(engine::FormRegistry& registry);
+// Installs the annex's e-declaration ("PITZG") walking `uklad`, read back from a set under the
+// body's own class name.
+void rejestrujEDeklaracjePitZG(engine::FormRegistry& registry, const UkladPitZG& uklad);
+// The same for PIT/Z ("PITZ").
+void rejestrujEDeklaracjePitZ(engine::FormRegistry& registry, const UkladPitZ& uklad);
 
 } // namespace edeclaration

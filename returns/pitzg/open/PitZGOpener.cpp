@@ -15,16 +15,6 @@
 
 namespace pitzg {
 
-namespace {
-
-const std::shared_ptr<const zeznania::OpisKopii>& opisPitZG2019() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis =
-        opisPitZG(zeznania::stronyPrzyOtwarciu({ZrobPitZG, ZrobPitZG_2}), kSekcjeStron);
-    return opis;
-}
-
-} // namespace
-
 std::shared_ptr<const zeznania::OpisKopii> opisPitZG(std::vector<engine::BudowniczyStrony> strony,
                                                     std::span<const PolaSekcji> sekcje) {
     auto o = zeznania::opisKopii(QStringLiteral("PITZG"), kTypPitZG, QStringLiteral("PIT/ZG"), std::move(strony),
@@ -32,10 +22,6 @@ std::shared_ptr<const zeznania::OpisKopii> opisPitZG(std::vector<engine::Budowni
     o->kopii = [](engine::FormularzZestawienie& z, int) -> engine::Osoby<int>& { return z.nPitZG; };
     o->uzupelnij = [sekcje] { UzupelnijPitZGRoku(sekcje); };
     return o;
-}
-
-bool UruchomPitZG(int osoba, int kopia, bool dodaj) {
-    return zeznania::UruchomKopie(opisPitZG2019(), osoba, 0, kopia, dodaj);
 }
 
 void UzupelnijPitZGRoku(std::span<const PolaSekcji> sekcje) {
@@ -50,10 +36,6 @@ void UzupelnijPitZGRoku(std::span<const PolaSekcji> sekcje) {
     if ((p1 = s.F.value(0))) sections::UZUPELNIJFORMULARZNIPPESEL_1(*p1);
 }
 
-void UZUPELNIJPITZG() {
-    UzupelnijPitZGRoku(kSekcjeStron);
-}
-
 void rejestrujOtwieraczPitZG(engine::FormRegistry& registry, std::shared_ptr<const zeznania::OpisKopii> opis,
                              std::span<const PolaSekcji> sekcje) {
     engine::rejestrujOtwieracz(kTypPitZG, [opis](const engine::ArgumentyOtwarcia& a) {
@@ -66,10 +48,6 @@ void rejestrujOtwieraczPitZG(engine::FormRegistry& registry, std::shared_ptr<con
             if (engine::session().F.value(0)) zmianaPitZG(sekcje, strona, pole, true, 1);
         }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
-}
-
-void registerPitZGOpener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczPitZG(registry, opisPitZG2019(), kSekcjeStron);
 }
 
 } // namespace pitzg

@@ -8,6 +8,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/pit28/Pit28Record.h"
 #include "returns/pit28/Pit28Services.h"
+#include "returns/pito/2019/PitORok.h"
 #include "returns/pito/PitORecord.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/MainReturnTests.h"

@@ -2,7 +2,7 @@
 // the copy's own two blocks, the annex count, expert mode, and the totals PIT-28 takes.
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "returns/pit28b/Pit28BRecord.h"
+#include "returns/pit28b/2019/Pit28BRok.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"

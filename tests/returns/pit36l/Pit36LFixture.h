@@ -10,6 +10,7 @@
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit36l/2019/Pit36LRok.h"
 #include "returns/pit36l/Pit36LRecord.h"
+#include "returns/pito/2019/PitORok.h"
 #include "returns/pito/PitORecord.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/MainReturnTests.h"

@@ -10,6 +10,8 @@
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/common/UslugiZeznan.h"
 #include "returns/pit36/2019/Pit36Rok.h"
+#include "returns/pit36/Pit36Record.h"
+#include "returns/pitb/2019/PitBRecord.h"
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitbr/PitBRRecord.h"
 #include "tests/support/DeclaredForms.h"

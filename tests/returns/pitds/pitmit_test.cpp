@@ -2,6 +2,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
+#include "returns/pitmit/2019/PitMITRecord.h"
 #include "returns/pitmit/PitMITRecord.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"

@@ -11,6 +11,7 @@
 #include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pit37/2019/Pit37Rok.h"
 #include "returns/pit37/Pit37Record.h"
+#include "returns/pito/2019/PitORok.h"
 #include "returns/pito/PitORecord.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"

@@ -3,6 +3,7 @@
 // mutual recomputation of PIT-37 / PIT-36 and the annex, bounded by its guards.
 #include "PitOFixture.h"
 
+#include "returns/pito/2019/PitOFigures.h"
 #include "returns/pito/PitOFigures.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pit36/Pit36Services.h"
 #include "returns/pitzg/PitZGKopie.h"
+#include "returns/pitzg/2019/PitZGRecord.h"
 #include "returns/pitzg/PitZGRecord.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"

@@ -1,14 +1,10 @@
 #include "returns/pito/2018/open/PitOOpener.h"
 
 #include "returns/pito/2018/pages/PitOPages.h"
+#include "returns/pito/pages/PitOWiersze.h"
 #include "returns/pito/open/PitOOpener.h"
 
 namespace pito {
-
-const StronyPitO kStronyPitO2018 = {
-    .zrob = kBudowniczowie2018,
-    .zmiana = {&ZmianaPitO2018, &ZmianaPitO2018_2, &ZmianaPitO2018_3, &ZmianaPitO2018_4},
-};
 
 bool UruchomPitO_2018(int osoba, int numer, int kopia, bool dodaj) {
     return UruchomPitO(kStronyPitO2018, osoba, numer, kopia, dodaj);

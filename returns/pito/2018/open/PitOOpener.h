@@ -7,9 +7,6 @@ class FormRegistry;
 
 namespace pito {
 
-struct StronyPitO;
-extern const StronyPitO kStronyPitO2018;
-
 // As UruchomPitO, on the 2018 pages; the set's PIT/O joins PIT-36, PIT-37 and PIT-28.
 bool UruchomPitO_2018(int osoba, int numer = 0, int kopia = 0, bool dodaj = true);
 

@@ -198,20 +198,16 @@ void RysujPitO2018_4(PageWriter& w, UstawieniaStron u) {
     rysujStrone4PitO(w, u, kWariantPitO2018);
 }
 
-namespace {
-
-constexpr RokStronPitO kRok2018 = {
+constexpr RokStronPitO kStronyPitO2018 = {
     .rysuj = {RysujPitO2018, RysujPitO2018_2, RysujPitO2018_3, RysujPitO2018_4},
     .zmiana = {ZmianaPitO2018, ZmianaPitO2018_2, ZmianaPitO2018_3, ZmianaPitO2018_4},
     .pol = kPolStrony2018,
     .poleInternetu = 27,
 };
 
-} // namespace
-
 const zeznania::BudowniczyStronyZeznania kBudowniczowie2018[kStron] = {
-    budowniczyPitO<kRok2018, 1>, budowniczyPitO<kRok2018, 2>, budowniczyPitO<kRok2018, 3>,
-    budowniczyPitO<kRok2018, 4>};
+    budowniczyPitO<kStronyPitO2018, 1>, budowniczyPitO<kStronyPitO2018, 2>, budowniczyPitO<kStronyPitO2018, 3>,
+    budowniczyPitO<kStronyPitO2018, 4>};
 
 void ZmianaPitO2018(int strona, int pole, bool calaStrona) {
     zmianaStronyPierwszejPitO(kPitO2018, strona, pole, calaStrona);

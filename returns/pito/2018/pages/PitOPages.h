@@ -16,6 +16,11 @@ void RysujPitO2018_3(engine::PageWriter& w, UstawieniaStron u);
 
 void RysujPitO2018_4(engine::PageWriter& w, UstawieniaStron u);
 
+struct RokStronPitO;
+
+// The 2018 pages: their walks, change hooks and field slots, for the builders and the opener.
+extern const RokStronPitO kStronyPitO2018;
+
 // Builders of pages 1 to 4 over the writing walks above.
 extern const zeznania::BudowniczyStronyZeznania kBudowniczowie2018[kStron];
 

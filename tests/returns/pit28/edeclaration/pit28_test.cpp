@@ -4,8 +4,9 @@
 #include "tests/edeclaration/EDeclarationFixture.h"
 
 #include "returns/pit28/edeclaration/EDeklaracjaPit28.h"
-#include "returns/pito/edeclaration/EDeklaracjaPitO.h"
+#include "returns/pito/2019/edeclaration/EDeklaracjaPitORok.h"
 #include "returns/pit28/Pit28Record.h"
+#include "returns/pito/2019/PitORok.h"
 #include "returns/pito/PitORecord.h"
 
 using edeclaration::EDeklaracjaPit28;

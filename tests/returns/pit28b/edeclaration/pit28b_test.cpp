@@ -3,9 +3,9 @@
 #include "tests/edeclaration/EDeclarationFixture.h"
 
 #include "returns/pit28/edeclaration/EDeklaracjaPit28.h"
-#include "returns/pit28b/edeclaration/EDeklaracjaPit28B.h"
+#include "returns/pit28b/2019/edeclaration/EDeklaracjaPit28BRok.h"
 #include "returns/pit28/Pit28Record.h"
-#include "returns/pit28b/Pit28BRecord.h"
+#include "returns/pit28b/2019/Pit28BRok.h"
 
 using edeclaration::EDeklaracja;
 using engine::FormularzDane;

@@ -12,7 +12,8 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
-#include "returns/pit28b/Pit28BRecord.h"
+#include "returns/pit28b/2019/Pit28BRok.h"
+#include "returns/pit28b/2019/open/Pit28BOpener.h"
 #include "returns/pit28b/open/Pit28BOpener.h"
 #include "suite/gui/GraphicButton.h"
 

@@ -6,8 +6,8 @@
 
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pit28b/Pit28BRecord.h"
-#include "returns/pit28b/pages/Pit28BPages.h"
+#include "returns/pit28b/2019/Pit28BRok.h"
+#include "returns/pit28b/2019/pages/Pit28BPages.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "returns/pit36/2019/edeclaration/EDeklaracjaPit36Rok.h"
 #include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pit36/Pit36Record.h"
-#include "returns/pitzg/PitZGRecord.h"
+#include "returns/pitzg/2019/PitZGRecord.h"
 
 
 using edeclaration::EDeklaracjaPit36;

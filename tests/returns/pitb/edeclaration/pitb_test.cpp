@@ -7,6 +7,10 @@
 #include "returns/pitb/edeclaration/EDeklaracjaPitB.h"
 #include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pitb/PitBRecord.h"
+#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
+#include "returns/pitb/2019/edeclaration/EDeklaracjaPitBRok.h"
+#include "returns/pit36/Pit36Record.h"
+#include "returns/pitb/2019/PitBRecord.h"
 #include "returns/pitbr/PitBRRecord.h"
 
 #include <QRegularExpression>

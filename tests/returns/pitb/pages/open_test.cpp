@@ -17,7 +17,9 @@
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
+#include "returns/pitb/2019/PitBRecord.h"
 #include "returns/pitb/PitBRecord.h"
+#include "returns/pitb/2019/open/PitBOpener.h"
 #include "returns/pitb/open/PitBOpener.h"
 #include "suite/gui/GraphicButton.h"
 

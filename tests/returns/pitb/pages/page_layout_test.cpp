@@ -6,8 +6,8 @@
 
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pitb/PitBRecord.h"
-#include "returns/pitb/pages/PitBPages.h"
+#include "returns/pitb/2019/PitBRecord.h"
+#include "returns/pitb/2019/pages/PitBPages.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,9 @@
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/pitds/PitDSRecord.h"
 #include "returns/pitds/open/PitDSOpener.h"
+#include "returns/pitmit/2019/PitMITRecord.h"
 #include "returns/pitmit/PitMITRecord.h"
+#include "returns/pitmit/2019/open/PitMITOpener.h"
 #include "returns/pitmit/open/PitMITOpener.h"
 #include "suite/gui/GraphicButton.h"
 

@@ -6,8 +6,8 @@
 
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pitmit/PitMITRecord.h"
-#include "returns/pitmit/pages/PitMITPage.h"
+#include "returns/pitmit/2019/PitMITRecord.h"
+#include "returns/pitmit/2019/pages/PitMITPage.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,9 @@
 #include "editions/2018/Edition2018.h"
 #include "returns/pito/edeclaration/EDeklaracjaPitO.h"
 #include "returns/pit36/2019/Pit36Rok.h"
+#include "returns/pito/2019/edeclaration/EDeklaracjaPitORok.h"
+#include "returns/pit36/Pit36Record.h"
+#include "returns/pito/2019/PitORok.h"
 #include "returns/pito/PitORecord.h"
 
 #include <QRegularExpression>

@@ -16,6 +16,9 @@
 #include "forms/engine/window/TabStrip.h"
 #include "returns/pit36/2019/open/Pit36Opener.h"
 #include "returns/pitz/PitZRecord.h"
+#include "returns/pit36/open/Pit36Opener.h"
+#include "returns/pitz/2019/PitZRecord.h"
+#include "returns/pitz/2019/open/PitZOpener.h"
 #include "returns/pitz/open/PitZOpener.h"
 
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pitz/PitZRecord.h"
-#include "returns/pitz/pages/PitZPages.h"
+#include "returns/pitz/2019/PitZRecord.h"
+#include "returns/pitz/2019/pages/PitZPages.h"
 
 #include <gtest/gtest.h>
 

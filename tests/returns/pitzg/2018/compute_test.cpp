@@ -4,6 +4,7 @@
 
 #include "editions/2019/Edition2019.h"
 #include "returns/pitzg/PitZGKopie.h"
+#include "returns/pitzg/2019/PitZGRecord.h"
 #include "returns/pitzg/PitZGRecord.h"
 #include "tests/support/RecordTests.h"
 

@@ -7,6 +7,11 @@
 #include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pitz/PitZRecord.h"
 #include "returns/pitzg/PitZGRecord.h"
+#include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
+#include "returns/pitzg/2019/edeclaration/EDeklaracjaPitZGRok.h"
+#include "returns/pit36/Pit36Record.h"
+#include "returns/pitz/2019/PitZRecord.h"
+#include "returns/pitzg/2019/PitZGRecord.h"
 
 using edeclaration::EDeklaracja;
 using engine::FormularzDane;

@@ -15,9 +15,11 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
 #include "forms/engine/window/TotalsWindows.h"
+#include "returns/pitzg/2019/PitZGRecord.h"
 #include "returns/pitzg/PitZGRecord.h"
+#include "returns/pitzg/2019/open/PitZGOpener.h"
 #include "returns/pitzg/open/PitZGOpener.h"
-#include "returns/pitzg/pages/PitZGPages.h"
+#include "returns/pitzg/2019/pages/PitZGPages.h"
 #include "suite/gui/GraphicButton.h"
 
 #include <QLineEdit>

@@ -7,8 +7,8 @@
 
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pitzg/PitZGRecord.h"
-#include "returns/pitzg/pages/PitZGPages.h"
+#include "returns/pitzg/2019/PitZGRecord.h"
+#include "returns/pitzg/2019/pages/PitZGPages.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,9 @@
 #include "forms/engine/window/FormWindow.h"
 #include "document/Serializator.h"
 #include "frame/Program.h"
+#include "returns/pito/2019/PitORok.h"
 #include "returns/pito/PitORecord.h"
+#include "returns/pito/2019/open/PitOOpener.h"
 #include "returns/pito/open/PitOOpener.h"
 #include "suite/Dialogs.h"
 

@@ -9,8 +9,9 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "returns/common/OtwarcieZeznania.h"
+#include "returns/pito/2019/PitORok.h"
 #include "returns/pito/PitORecord.h"
-#include "returns/pito/pages/PitOPages.h"
+#include "returns/pito/2019/pages/PitOPages.h"
 
 #include <gtest/gtest.h>
 

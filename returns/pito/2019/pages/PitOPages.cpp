@@ -1,10 +1,13 @@
+#include "returns/pito/2019/pages/PitOPages.h"
+
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
-#include "returns/pito/pages/PitOPages.h"
+#include "returns/pito/2019/PitORok.h"
+#include "returns/pito/PitOPozycje.h"
 #include "returns/pito/pages/PitOWiersze.h"
 
 namespace pito {
@@ -18,6 +21,13 @@ namespace {
 
 const QString kKwotaWPodatnik = QStringLiteral("\"podatnik\"");
 const QString kKwotaWMalzonek = QStringLiteral("\"małżonek\"");
+
+// The change of one page: the open annex reads it, recomputes and writes itself back; the page
+// repaints.
+void zmiana(int strona, int pole, bool calaStrona) {
+    if (!przekazZmianePitO(strona, pole, calaStrona)) return;
+    if (engine::Formularz* page = engine::session().F.value(strona - 1)) page->PrzerysujPola(calaStrona, pole);
+}
 
 } // namespace
 
@@ -159,18 +169,59 @@ void RysujPitO_2(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), 24, 2, kStron);
 }
 
-namespace {
+void RysujPitO_3(PageWriter& w, UstawieniaStron u) {
+    const bool malzonek = u.malzonek;
+    sections::VIZORU(w, u.styl());
+    w.shade({165, 715}, {1930, 2735}, engine::oknoFormularza().FormSzary);
+    PageCursor k{sections::kSectionsTop, 1, 1};
+    RYSUJPITO_OBDAROWANY(w, k, 4, malzonek);
+    RYSUJPITO_OBDAROWANY(w, k, 5, malzonek);
+    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
+    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("E. INFORMACJA O DZIECIACH WYKAZANYCH W POZ. 40 7)"));
+    k.y -= 60;
+    w.text({235, k.y - 30}, 1695, 36,
+           QStringLiteral("W odniesieniu do każdego dziecka należy podać jego numer PESEL. Jedynie w przypadku dzieci urodzonych za granicą i nieposiadających numeru"));
+    k.y -= 30;
+    w.text({235, k.y - 30}, 1695, 36,
+           QStringLiteral("PESEL należy podać: imię, nazwisko oraz datę urodzenia dziecka."));
+    k.y -= 30;
+    for (int n = 1; n <= 3; ++n)
+        RYSUJPITO_DZIECKO(w, k, n);
+    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), 24, 3, kStron);
+}
 
-constexpr RokStronPitO kRok = {
+void RysujPitO_4(PageWriter& w, UstawieniaStron u) {
+    rysujStrone4PitO(w, u, 24);
+}
+
+constexpr RokStronPitO kStronyPitO2019 = {
     .rysuj = {RysujPitO, RysujPitO_2, RysujPitO_3, RysujPitO_4},
     .zmiana = {ZmianaPitO, ZmianaPitO_2, ZmianaPitO_3, ZmianaPitO_4},
     .pol = kPolStrony,
     .poleInternetu = 29,
 };
 
-} // namespace
+const zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron] = {
+    budowniczyPitO<kStronyPitO2019, 1>, budowniczyPitO<kStronyPitO2019, 2>, budowniczyPitO<kStronyPitO2019, 3>,
+    budowniczyPitO<kStronyPitO2019, 4>};
 
-const zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron] = {budowniczyPitO<kRok, 1>, budowniczyPitO<kRok, 2>,
-                                                                   budowniczyPitO<kRok, 3>, budowniczyPitO<kRok, 4>};
+void ZmianaPitO(int strona, int pole, bool calaStrona) {
+    zmianaStronyPierwszejPitO(kPitO2019, strona, pole, calaStrona);
+}
+
+void ZmianaPitO_2(int strona, int pole, bool calaStrona) {
+    (void)strona;
+    zmiana(2, pole, calaStrona);
+}
+
+void ZmianaPitO_3(int strona, int pole, bool calaStrona) {
+    (void)strona;
+    zmiana(3, pole, calaStrona);
+}
+
+void ZmianaPitO_4(int strona, int pole, bool calaStrona) {
+    (void)strona;
+    zmiana(4, pole, calaStrona);
+}
 
 } // namespace pito

@@ -1,6 +1,5 @@
-#include "returns/pitb/PitBRecord.h"
+#include "returns/pitb/2019/PitBRecord.h"
 
-#include "returns/pitb/edeclaration/SumyPitB.h"
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"
 #include "forms/engine/data/FormularzDane.h"
@@ -9,7 +8,9 @@
 #include "returns/common/KopieZalacznika.h"
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiDzialalnosci.h"
-#include "returns/pitb/PitBCompute.h"
+#include "returns/pitb/2019/PitBCompute.h"
+#include "returns/pitb/PitBRecord.h"
+#include "returns/pitb/edeclaration/SumyPitB.h"
 
 namespace pitb {
 

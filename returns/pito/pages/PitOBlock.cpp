@@ -107,29 +107,4 @@ void RYSUJPITO_DZIECKO(PageWriter& w, PageCursor& k, int n) {
     k.y -= kWysokoscDziecka;
 }
 
-void RysujPitO_3(PageWriter& w, UstawieniaStron u) {
-    const bool malzonek = u.malzonek;
-    sections::VIZORU(w, u.styl());
-    w.shade({165, 715}, {1930, 2735}, engine::oknoFormularza().FormSzary);
-    PageCursor k{sections::kSectionsTop, 1, 1};
-    RYSUJPITO_OBDAROWANY(w, k, 4, malzonek);
-    RYSUJPITO_OBDAROWANY(w, k, 5, malzonek);
-    sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
-    w.text({175, k.y - 60}, 1745, 56, QStringLiteral("E. INFORMACJA O DZIECIACH WYKAZANYCH W POZ. 40 7)"));
-    k.y -= 60;
-    w.text({235, k.y - 30}, 1695, 36,
-           QStringLiteral("W odniesieniu do każdego dziecka należy podać jego numer PESEL. Jedynie w przypadku dzieci urodzonych za granicą i nieposiadających numeru"));
-    k.y -= 30;
-    w.text({235, k.y - 30}, 1695, 36,
-           QStringLiteral("PESEL należy podać: imię, nazwisko oraz datę urodzenia dziecka."));
-    k.y -= 30;
-    for (int n = 1; n <= 3; ++n)
-        RYSUJPITO_DZIECKO(w, k, n);
-    sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), 24, 3, kStron);
-}
-
-void RysujPitO_4(PageWriter& w, UstawieniaStron u) {
-    rysujStrone4PitO(w, u, 24);
-}
-
 } // namespace pito
