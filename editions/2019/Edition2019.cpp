@@ -7,7 +7,7 @@
 #include "returns/pit37/Pit37Pozycje.h"
 #include "returns/pit38/Pit38Compute.h"
 #include "returns/pit39/Pit39Compute.h"
-#include "returns/pitds/PitDSTable.h"
+#include "returns/pitds/2019/PitDSRok.h"
 
 namespace editions {
 

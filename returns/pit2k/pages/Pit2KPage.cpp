@@ -206,9 +206,4 @@ std::unique_ptr<engine::Formularz> zrobStronePit2K(const TabelaPit2K& t, engine:
         [](int strona, int pole) { ZmianaPit2K(strona, pole); });
 }
 
-std::unique_ptr<engine::Formularz> ZrobPit2K(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zrobStronePit2K(kPit2K2019, z, zz, u, uklad);
-}
-
 } // namespace pit2k

@@ -247,9 +247,4 @@ std::unique_ptr<engine::Formularz> ZrobPitM(const StronaPitM& s, engine::TXGrupa
         kPolStrony, z, zz, [u, &s](engine::PageWriter& w) { RysujPitM(w, u, s); }, uklad, ZmianaPitM);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitM(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return ZrobPitM(kPitM2019.strona, z, zz, u, uklad);
-}
-
 } // namespace pitm

@@ -20,6 +20,7 @@
 #include "returns/common/KreatoryZeznan.h"
 #include "returns/pitds/PitDSRecord.h"
 #include "returns/pitds/open/PitDSOpener.h"
+#include "returns/pitds/2019/PitDSRok.h"
 #include "returns/pitmit/PitMITRecord.h"
 #include "returns/pitmit/open/PitMITOpener.h"
 #include "suite/gui/GraphicButton.h"
