@@ -37,10 +37,10 @@ void InicjalizujFormularzDanePITMIT(engine::FormularzDane& fd) {
     }
     for (int p = 11; p <= 22; ++p)
         dodaj(p);
-    fd.KorzystajZ(ObliczFormularzDanePITMIT, zeznania::blokOtwarcia(&OtwieraniePitMIT::UruchomPitMIT));
+    fd.KorzystajZ(ObliczDanePitMIT, zeznania::blokOtwarcia(&OtwieraniePitMIT::UruchomPitMIT));
 }
 
-void ObliczFormularzDanePITMIT(engine::FormularzDane& fd, int zmieniona, int, bool oblicz) {
+void ObliczDanePitMIT(engine::FormularzDane& fd, int zmieniona, int, bool oblicz) {
     engine::FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
     const int osoba = fd.KtoSklada();

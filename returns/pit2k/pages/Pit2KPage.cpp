@@ -19,7 +19,7 @@ using engine::PageWriter;
 namespace {
 
 // A rule across the page at y.
-void linia(PageWriter& w, double y) {
+void liniaPrzezStrone(PageWriter& w, double y) {
     w.line({165, y}, {1930, y});
 }
 
@@ -83,16 +83,16 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     w.text({175, 2260}, 1745, t.rozmiarCzesci, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
     k.y -= 60;
-    linia(w, k.y);
+    liniaPrzezStrone(w, k.y);
 
     k.position = 3;
     for (const auto& [naglowek, edytowalne] :
          {std::pair{"A.1. DANE PODATNIKA", true}, std::pair{"A.2. DANE MAŁŻONKA", u.malzonek}}) {
-        linia(w, k.y);
+        liniaPrzezStrone(w, k.y);
         w.text({175, k.y - 45}, 1745, 46, QString::fromUtf8(naglowek));
         k.y -= 45;
         sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k, edytowalne);
-        linia(w, k.y);
+        liniaPrzezStrone(w, k.y);
     }
 
     k.y -= 20;

@@ -212,7 +212,7 @@ void RysujPitZG_2(PageWriter& w, zeznania::UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/ZG"), 7, 2, kStron);
 }
 
-void zmianaPitZG(std::span<const PolaSekcji> sekcje, int strona, int pole, bool wymus, int rysowana) {
+void zmianaSekcjiPitZG(std::span<const PolaSekcji> sekcje, int strona, int pole, bool wymus, int rysowana) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd) return;
@@ -229,11 +229,11 @@ void zmianaPitZG(std::span<const PolaSekcji> sekcje, int strona, int pole, bool 
 
 void ZMIANAPITZG(int strona, int pole, bool wymus) {
     if (!engine::session().F.value(0)) return;
-    zmianaPitZG(kSekcjeStron, strona, pole, wymus, 1);
+    zmianaSekcjiPitZG(kSekcjeStron, strona, pole, wymus, 1);
 }
 
 void ZMIANAPITZG_2(int strona, int pole, bool wymus) {
-    zmianaPitZG(kSekcjeStron, strona, pole, wymus, 2);
+    zmianaSekcjiPitZG(kSekcjeStron, strona, pole, wymus, 2);
 }
 
 void ZMIANAPITZG_CALOSC() {
