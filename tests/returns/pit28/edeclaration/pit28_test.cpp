@@ -3,9 +3,9 @@
 // the data; the row builders; the header; the annexes; the preview and the reference number.
 #include "tests/edeclaration/EDeclarationFixture.h"
 
-#include "returns/pit28/edeclaration/EDeklaracjaPit28.h"
+#include "returns/pit28/2019/edeclaration/EDeklaracjaPit28Rok.h"
 #include "returns/pito/edeclaration/EDeklaracjaPitO.h"
-#include "returns/pit28/Pit28Record.h"
+#include "returns/pit28/2019/Pit28Rok.h"
 #include "returns/pito/PitORecord.h"
 
 using edeclaration::EDeklaracjaPit28;

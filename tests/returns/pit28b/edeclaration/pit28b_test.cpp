@@ -2,9 +2,9 @@
 // the partnerships left out with their note, and one annex per copy in copy order.
 #include "tests/edeclaration/EDeclarationFixture.h"
 
-#include "returns/pit28/edeclaration/EDeklaracjaPit28.h"
+#include "returns/pit28/2019/edeclaration/EDeklaracjaPit28Rok.h"
 #include "returns/pit28b/edeclaration/EDeklaracjaPit28B.h"
-#include "returns/pit28/Pit28Record.h"
+#include "returns/pit28/2019/Pit28Rok.h"
 #include "returns/pit28b/Pit28BRecord.h"
 
 using edeclaration::EDeklaracja;
