@@ -1,6 +1,6 @@
 #include "editions/2019/Edition2019.h"
 
-#include "returns/pit28/PozycjePit28.h"
+#include "returns/pit28/2019/Pit28Rok.h"
 #include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pit36l/2019/Pit36LRok.h"

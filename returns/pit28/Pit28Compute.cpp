@@ -257,8 +257,4 @@ bool czescLZablokowana(const FormularzDane& fd, const PozycjePit28& poz) {
     return fd.Pole(poz.hk.zwolnienie) == QLatin1String("1");
 }
 
-bool czescLZablokowana(const FormularzDane& fd) {
-    return czescLZablokowana(fd, kPit28_2019);
-}
-
 } // namespace pit28

@@ -18,8 +18,7 @@ struct PozycjePit28;
 void ObliczPit28(const PozycjePit28& poz, engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 // Part L (the monthly lump sums) takes no entry when the taxpayer is exempt from all revenue;
-// the pages lock its fields by this. Without a table, the 2019 form's.
-bool czescLZablokowana(const engine::FormularzDane& fd);
+// the pages lock its fields by this.
 bool czescLZablokowana(const engine::FormularzDane& fd, const PozycjePit28& poz);
 
 } // namespace pit28

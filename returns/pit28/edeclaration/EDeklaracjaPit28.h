@@ -1,7 +1,6 @@
 // The PIT-28 e-declaration: the header and the body that turn one person's PIT-28 record into
 // the official document, with its annexes when the set holds them. One body for every year,
-// read by the year's description; the 2019 form (PIT-28 (22)) is this module's own, the 2018
-// one lives with the 2018 form.
+// read by the year's description, each year's with its form (returns/pit28/<year>/edeclaration/).
 #pragma once
 
 #include "edeclaration/EDeklaracjaZeznania.h"
@@ -74,18 +73,18 @@ struct OpisEDeklaracjiPit28 {
     int podatek, doZaplaty, nadplata;
 };
 
-extern const OpisEDeklaracjiPit28 kEDeklaracjaPit28_2019;
-
 class EDeklaracjaNaglowekPit28 : public EDeklaracjaNaglowekZeznania {
   public:
-    static constexpr OpisNaglowkaZeznania kOpis{"PIT-28", "PIT-28 (22)", "1-0E", "22", "PPE", 6, 4, 5, 2};
-    EDeklaracjaNaglowekPit28(engine::FormularzDane* fd, const OpisNaglowkaZeznania& opis = kOpis)
+    EDeklaracjaNaglowekPit28(engine::FormularzDane* fd, const OpisNaglowkaZeznania& opis)
         : EDeklaracjaNaglowekZeznania(fd, opis) {}
 };
 
 class EDeklaracjaPit28 : public EDeklaracjaZeznania {
   public:
-    explicit EDeklaracjaPit28(engine::FormularzDane* fd = nullptr, const OpisEDeklaracjiPit28& opis = kEDeklaracjaPit28_2019);
+    EDeklaracjaPit28(engine::FormularzDane* fd, const OpisEDeklaracjiPit28& opis);
+    // The document stored under this class's own name, over the description it is registered
+    // with (defined beside that description, in its year's folder).
+    explicit EDeklaracjaPit28(engine::FormularzDane* fd = nullptr);
     QString className() const override { return QString::fromLatin1(opis_.klasa); }
 
     EDeklaracja& Stworz() override;
@@ -129,9 +128,5 @@ class EDeklaracjaPit28Roku final : public EDeklaracjaPit28 {
   public:
     explicit EDeklaracjaPit28Roku(engine::FormularzDane* fd = nullptr) : EDeklaracjaPit28(fd, Opis) {}
 };
-
-// Installs the 2019 PIT-28 e-declaration in the registry (the form's factory and the class used
-// when a saved set is read back).
-void registerPit28EDeclaration(engine::FormRegistry& registry);
 
 } // namespace edeclaration

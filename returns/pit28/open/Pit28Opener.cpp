@@ -11,16 +11,8 @@
 #include "returns/common/OtwarcieZeznania.h"
 #include "returns/common/PolaNaEkranie.h"
 #include "returns/common/UslugiZeznan.h"
-#include "returns/pit28/pages/Pit28Pages.h"
 
 namespace pit28 {
-
-bool UruchomPit28(int nOsoba) {
-    static constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZROBPIT28, ZROBPIT28_2, ZROBPIT28_3,
-                                                                     ZROBPIT28_4, ZROBPIT28_5};
-    return UruchomPit28Roku(nOsoba,
-                        {.strony = kStrony, .zmianaStrony1 = ZMIANAPIT28, .czescL = USTAWCZESCLPIT28});
-}
 
 bool UruchomPit28Roku(int nOsoba, const OtwarciePit28& otwarcie) {
     engine::OpisFormularza o =
@@ -37,10 +29,6 @@ bool UruchomPit28Roku(int nOsoba, const OtwarciePit28& otwarcie) {
     return engine::UruchomFormularz(o);
 }
 
-void UZUPELNIJPIT28() {
-    UzupelnijPit28Roku({.zmianaStrony1 = ZMIANAPIT28, .czescL = USTAWCZESCLPIT28});
-}
-
 void UzupelnijPit28Roku(const OtwarciePit28& o) {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
@@ -53,10 +41,6 @@ void UzupelnijPit28Roku(const OtwarciePit28& o) {
 void SprawdzFormularzPit28() {
     sections::SPRAWDZFORMULARZNIPPESEL_2(engine::session().F.value(0), QStringLiteral("PIT-28"), false,
                                          engine::FormularzPoprawny());
-}
-
-void registerPit28Opener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczPit28(registry, UruchomPit28);
 }
 
 void rejestrujOtwieraczPit28(engine::FormRegistry& registry, bool (*uruchom)(int)) {

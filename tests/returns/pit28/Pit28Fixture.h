@@ -6,7 +6,7 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
-#include "returns/pit28/Pit28Record.h"
+#include "returns/pit28/2019/Pit28Rok.h"
 #include "returns/pit28/Pit28Services.h"
 #include "returns/pito/2019/PitORok.h"
 #include "returns/pito/PitORecord.h"

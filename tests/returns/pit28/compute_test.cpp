@@ -3,6 +3,7 @@
 // transfer, and the identification of the filing person kept in step with the set.
 #include "Pit28Fixture.h"
 
+#include "returns/pit28/2019/Pit28Rok.h"
 #include "returns/pit28/Pit28Compute.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pito/PitOFigures.h"

@@ -6,7 +6,7 @@
 #include "returns/common/WierszeStron.h"
 #include "returns/pit28/Pit28Rates.h"
 #include "returns/pit28/2018/pages/Pit28Pages.h"
-#include "returns/pit28/pages/Pit28Pages.h"
+#include "returns/pit28/pages/Pit28Wiersze.h"
 #include "returns/pit28/pages/SiatkaStawek.h"
 
 namespace pit28::rok2018 {

@@ -9,7 +9,7 @@
 #include "returns/common/WpisanyJedenProcent.h"
 #include "returns/pit28/2018/Pit28Rok.h"
 #include "returns/pit28/2018/pages/Pit28Pages.h"
-#include "returns/pit28/pages/Pit28Pages.h"
+#include "returns/pit28/pages/Pit28Wiersze.h"
 
 namespace pit28::rok2018 {
 

@@ -8,7 +8,7 @@
 #include "returns/common/StronaZalacznika.h"
 #include "returns/common/WierszeStron.h"
 #include "returns/pit28/Pit28Rates.h"
-#include "returns/pit28/pages/Pit28Pages.h"
+#include "returns/pit28/2019/pages/Pit28Pages.h"
 #include "returns/pit28/pages/SiatkaStawek.h"
 
 namespace pit28 {

@@ -4,7 +4,7 @@
 #include "forms/sections/page/Sections.h"
 #include "returns/common/StronaZalacznika.h"
 #include "returns/pit28/Pit28Rates.h"
-#include "returns/pit28/pages/Pit28Pages.h"
+#include "returns/pit28/2019/pages/Pit28Pages.h"
 #include "returns/pit28/pages/SiatkaStawek.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "returns/common/WierszeStron.h"
 #include "returns/common/StronaZalacznika.h"
 #include "returns/pit28/Pit28Rates.h"
-#include "returns/pit28/pages/Pit28Pages.h"
+#include "returns/pit28/2019/pages/Pit28Pages.h"
 #include "returns/pit28/pages/SiatkaStawek.h"
 
 namespace pit28 {
@@ -183,31 +183,6 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
             {.typ = 1, .editable = false, .zerowpis = true});
     przypisy3(w, k);
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-28"), kWariant, 3, kStron);
-}
-
-void wierszDwudziestuProcent(PageWriter& w, PageCursor& k) {
-    w.box({285, k.y - 80}, {1030, k.y});
-    w.text({295, k.y - 30}, 725, 36, QStringLiteral("20% należnego ryczałtu wykazanego w zeznaniu składanym"));
-    w.text({295, k.y - 55}, 725, 36, QStringLiteral("za rok podatkowy objęty zwolnieniem, o którym mowa w art. 21"));
-    w.text({295, k.y - 80}, 725, 36, QStringLiteral("ust. 6-13 ustawy"));
-    const int rok = k.position;
-    w.positionBox({1030, k.y - 80}, {400, 80}, k.caption(QStringLiteral(". Rok 12)")));
-    w.field(k, {{1150, k.y - 75}, {260, 50}, {1040, k.y - 75}, {380, 50}},
-            {.typ = 1, .dl = 4, .pola = true, .editable = true, .recordPosition = rok});
-    w.framed(k, {1430, k.y - 80}, {500, 80}, QStringLiteral("."), {.typ = 1, .editable = true});
-    k.y -= 80;
-}
-
-void wyborZwolnienia(PageWriter& w, PageCursor& k) {
-    const int zwolnienie = k.position;
-    w.positionBox({235, k.y - 80}, {1695, 80},
-                  k.caption(QStringLiteral(". Podatnik korzysta ze zwolnienia w roku podatkowym wykazanym w poz. 4 (zaznaczyć właściwy kwadrat):")));
-    w.text({500, k.y - 75}, 0, 36, QStringLiteral("1. tak, od całości przychodów"));
-    w.text({950, k.y - 75}, 0, 36, QStringLiteral("2. tak, od części przychodów"));
-    w.text({1400, k.y - 75}, 0, 36, QStringLiteral("3. nie"));
-    w.field(k, {{470, k.y - 63}, {900, 20}, {245, k.y - 75}, {1675, 50}},
-            {.typ = 20, .dl = 3, .editable = true, .recordPosition = zwolnienie});
-    k.y -= 80;
 }
 
 std::unique_ptr<engine::Formularz> ZROBPIT28_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -3,7 +3,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/StronaZalacznika.h"
-#include "returns/pit28/pages/Pit28Pages.h"
+#include "returns/pit28/2019/pages/Pit28Pages.h"
 
 namespace pit28 {
 

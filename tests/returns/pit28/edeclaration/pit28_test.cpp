@@ -7,6 +7,9 @@
 #include "returns/pito/2019/edeclaration/EDeklaracjaPitORok.h"
 #include "returns/pit28/Pit28Record.h"
 #include "returns/pito/2019/PitORok.h"
+#include "returns/pit28/2019/edeclaration/EDeklaracjaPit28Rok.h"
+#include "returns/pito/edeclaration/EDeklaracjaPitO.h"
+#include "returns/pit28/2019/Pit28Rok.h"
 #include "returns/pito/PitORecord.h"
 
 using edeclaration::EDeklaracjaPit28;

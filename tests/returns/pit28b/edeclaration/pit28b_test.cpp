@@ -6,6 +6,10 @@
 #include "returns/pit28b/2019/edeclaration/EDeklaracjaPit28BRok.h"
 #include "returns/pit28/Pit28Record.h"
 #include "returns/pit28b/2019/Pit28BRok.h"
+#include "returns/pit28/2019/edeclaration/EDeklaracjaPit28Rok.h"
+#include "returns/pit28b/edeclaration/EDeklaracjaPit28B.h"
+#include "returns/pit28/2019/Pit28Rok.h"
+#include "returns/pit28b/Pit28BRecord.h"
 
 using edeclaration::EDeklaracja;
 using engine::FormularzDane;

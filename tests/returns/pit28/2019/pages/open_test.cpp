@@ -18,8 +18,9 @@
 #include "forms/engine/window/FormPrint.h"
 #include "forms/engine/window/FormWindow.h"
 #include "frame/FrameContext.h"
+#include "returns/pit28/2019/open/Pit28Opener.h"
+#include "returns/pit28/2019/pages/Pit28Pages.h"
 #include "returns/pit28/open/Pit28Opener.h"
-#include "returns/pit28/pages/Pit28Pages.h"
 #include "suite/Dialogs.h"
 
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
-#include "returns/pit28/Pit28Record.h"
-#include "returns/pit28/pages/Pit28Pages.h"
+#include "returns/pit28/2019/Pit28Rok.h"
+#include "returns/pit28/2019/pages/Pit28Pages.h"
 
 #include <gtest/gtest.h>
 
