@@ -31,9 +31,11 @@ struct UstawieniaStron {
     }
 };
 
-// A page with its fields and blocks; `uklad` receives the builder's notes when given.
-using BudowniczyStronyZeznania = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*,
-                                                                        engine::ZakladkaStrony*, UstawieniaStron,
-                                                                        engine::PageLayout*);
+// A page builder: the page with its fields and blocks; `uklad` receives the builder's notes when
+// not null. A year's pages declare their builders by it (`zeznania::StronaZeznania ZrobPit28;`).
+using StronaZeznania = std::unique_ptr<engine::Formularz>(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+                                                          UstawieniaStron u, engine::PageLayout* uklad);
+// A page builder as the openers take it.
+using BudowniczyStronyZeznania = StronaZeznania*;
 
 } // namespace zeznania

@@ -2,19 +2,11 @@
 // (with the changed position and sub-field) and with position 0 for a full recompute.
 #pragma once
 
-#include "returns/common/LimitPodatkuZagranicznego.h"
-
 namespace engine {
 class FormularzDane;
 }
 
 namespace pit36l {
-
-inline constexpr int kPodatekZagranica = 50; // the foreign-tax credit, its worksheet rows after it
-
-// The foreign-tax worksheet and the credit in 50: income 22 and 27, the tax of 48.
-inline constexpr zeznania::PozycjeLimituZagranicznego kLimitPit36L = {
-    .zeznanie = u"PIT36L", .odliczenie = kPodatekZagranica, .dochody = {22, 27}, .podatek = 48};
 
 // Business revenue, costs, income and loss (20 to 23) come from the annexes: the pages keep
 // those fields read-only.

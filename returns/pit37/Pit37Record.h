@@ -1,4 +1,4 @@
-// The PIT-37 record: its positions (151 in 2019), each with its sub-fields (page fields,
+// The PIT-37 record: a year's positions, each with its sub-fields (page fields,
 // totals-window rows, hidden stores) in a fixed order. The order is the file format: the computation and
 // the e-declaration read fixed sub-field indexes, and saved sets hold the contents by it.
 #pragma once
@@ -12,7 +12,6 @@ namespace pit37 {
 
 struct PozycjePit37;
 
-inline constexpr int kPozycji = 151;
 inline constexpr int kWierszySumatora = 10; // rows of every totals window of the record
 
 // Declares the record of the year whose table is `poz` on a fresh form data; the set's

@@ -1,12 +1,22 @@
 // The 2019 PIT-36L (form variant 16): its record and table over the shared computation.
 #pragma once
 
+#include "returns/common/LimitPodatkuZagranicznego.h"
+
 namespace engine {
 class FormRegistry;
 class FormularzDane;
 } // namespace engine
 
 namespace pit36l {
+
+inline constexpr int kPozycji = 167;
+
+inline constexpr int kPodatekZagranica = 50; // the foreign-tax credit, its worksheet rows after it
+
+// The foreign-tax worksheet and the credit in 50: income 22 and 27, the tax of 48.
+inline constexpr zeznania::PozycjeLimituZagranicznego kLimitPit36L = {
+    .zeznanie = u"PIT36L", .odliczenie = kPodatekZagranica, .dochody = {22, 27}, .podatek = 48};
 
 struct PozycjePit36L;
 extern const PozycjePit36L kPit36L_2019;

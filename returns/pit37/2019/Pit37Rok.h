@@ -10,6 +10,8 @@ class FormularzDane;
 
 namespace pit37 {
 
+inline constexpr int kPozycji = 151;
+
 struct PozycjePit37;
 extern const PozycjePit37 kPit37_2019;
 

@@ -24,14 +24,7 @@ void RysujPit28_4(engine::PageWriter& w, UstawieniaStron u);
 
 // Builders: the page with its fields, background block and change block; `uklad` receives the
 // builder's notes when given.
-std::unique_ptr<engine::Formularz> ZrobPit28_2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit28_2018_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit28_2018_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit28_2018_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+zeznania::StronaZeznania ZrobPit28_2018, ZrobPit28_2018_2, ZrobPit28_2018_3, ZrobPit28_2018_4;
 
 // Page 1's change hook: applies the identifier choice; for a field (pole > 0) opens the rows of
 // part C the person's annexes do not fill (a PIT-28/A fills rows 1, 3 and 6, a PIT-28/B rows 2

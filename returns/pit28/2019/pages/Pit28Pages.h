@@ -28,16 +28,7 @@ void RysujPit28_5(engine::PageWriter& w, UstawieniaStron u);
 
 // Builders: the page with its fields, background block and change block; `uklad` receives the
 // builder's notes when given. PIT-28 is one person's return: the settings change nothing.
-std::unique_ptr<engine::Formularz> ZROBPIT28(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT28_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT28_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT28_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT28_5(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+zeznania::StronaZeznania ZROBPIT28, ZROBPIT28_2, ZROBPIT28_3, ZROBPIT28_4, ZROBPIT28_5;
 
 // Page 1's change hook: applies the identifier choice; for a field (pole > 0) it opens or
 // locks the typed rate cells by the person's PIT-28/B count, hands the change to the form

@@ -1,7 +1,7 @@
 #include "returns/pit36l/2019/open/Pit36LWorksheet.h"
 
 #include "returns/common/SumatoryKapitalowe.h"
-#include "returns/pit36l/Pit36LCompute.h"
+#include "returns/pit36l/2019/Pit36LRok.h"
 #include "returns/pit36l/open/Pit36LOpener.h"
 #include "returns/pit36l/2019/pages/Pit36LPages.h"
 

@@ -3,7 +3,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/common/StronaZalacznika.h"
-#include "returns/pit36l/Pit36LCompute.h"
+#include "returns/pit36l/2019/Pit36LRok.h"
 #include "returns/pit36l/2019/pages/Pit36LPages.h"
 
 namespace pit36l {

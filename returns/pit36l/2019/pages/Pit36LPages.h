@@ -25,14 +25,7 @@ void RysujPit36L_4(engine::PageWriter& w, UstawieniaStron u);
 
 // Builder: the page with its fields, background block and change block; `uklad` receives the
 // builder's notes when given. PIT-36L is one person's return: the settings change nothing.
-std::unique_ptr<engine::Formularz> ZrobPit36L(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit36L_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit36L_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit36L_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+zeznania::StronaZeznania ZrobPit36L, ZrobPit36L_2, ZrobPit36L_3, ZrobPit36L_4;
 
 // Page 1's change hook: hands the change to the form data; once taken, locks 20 to 23 while the
 // annexes supply them and opens 12a only while 12 is ticked, then repaints page 1 (only marks

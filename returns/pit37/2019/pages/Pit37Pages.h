@@ -24,14 +24,7 @@ void RysujPit37_4(engine::PageWriter& w, UstawieniaStron u);
 
 // Builders: the page with its fields, background block and change block; `uklad` receives the
 // builder's notes when given.
-std::unique_ptr<engine::Formularz> ZROBPIT37(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT37_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT37_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPIT37_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+zeznania::StronaZeznania ZROBPIT37, ZROBPIT37_2, ZROBPIT37_3, ZROBPIT37_4;
 
 inline constexpr zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron] = {ZROBPIT37, ZROBPIT37_2,
                                                                               ZROBPIT37_3, ZROBPIT37_4};

@@ -3,6 +3,7 @@
 #include "Pit36LWindowFixture.h"
 
 #include "forms/engine/window/TotalsWindows.h"
+#include "returns/pit36l/2019/Pit36LRok.h"
 #include "returns/pit36l/Pit36LCompute.h"
 
 namespace {
