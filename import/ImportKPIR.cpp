@@ -40,7 +40,7 @@ QString poleMiesiaca(const char* przedrostek, int m) {
 
 // Reads everything the import writes; the reason for the failure page when something cannot
 // be read.
-std::optional<QString> czytaj(const KontekstImportu& k, const TabelaImportuKPIR& t, ZbiorRoboczy& z) {
+std::optional<QString> czytajKsiege(const KontekstImportu& k, const TabelaImportuKPIR& t, ZbiorRoboczy& z) {
     QString przyczyna;
     ZusWspolnikaZFunduszem zus;
     std::optional<DaneWspolnika> w = czytajWspolnika(k, zus, przyczyna);
@@ -367,7 +367,7 @@ WynikImportu ImportKPIR(const KontekstImportu& k) {
     engine::FormularzZestawienie* z = engine::session().oAktywneZestawienie.get();
     const TabelaImportuKPIR* t = z ? z->registry().service<TabelaImportuKPIR>() : nullptr;
     ZbiorRoboczy d;
-    if (const std::optional<QString> blad = czytaj(k, t ? *t : TabelaImportuKPIR{}, d)) return {false, *blad, {}, {}, {}};
+    if (const std::optional<QString> blad = czytajKsiege(k, t ? *t : TabelaImportuKPIR{}, d)) return {false, *blad, {}, {}, {}};
     if (!z) return {false, QStringLiteral("Brak otwartego zestawienia."), {}, {}, {}};
     if (!t) return {false, QStringLiteral("Formularze tego zestawienia nie przyjmują importu księgi."), {}, {}, {}};
     Zapis zapis(k, *z, d, *t);

@@ -80,7 +80,7 @@ struct Plan {
 };
 
 // The partner's data, the firm, the rates and the year's revenue; false with the reason.
-bool czytaj(const KontekstImportu& k, Odczyt& o, QString& przyczyna) {
+bool czytajEwidencje(const KontekstImportu& k, Odczyt& o, QString& przyczyna) {
     o.w = czytajWspolnika(k, o.zus, przyczyna);
     if (!o.w) return false;
     o.f = czytajFirme(k, przyczyna);
@@ -431,7 +431,7 @@ WynikImportu ImportRyczaltu(const KontekstImportu& k) {
 
     QString przyczyna;
     Odczyt o;
-    if (!czytaj(k, o, przyczyna)) return porazka(przyczyna);
+    if (!czytajEwidencje(k, o, przyczyna)) return porazka(przyczyna);
     // The PIT-28 the revenue goes to, and its annexes with it: the importing person's, or in a
     // joint set, where the year has it so, the taxpayer's.
     const int osoba = z->edition().importWizard.jointLumpSumToTaxpayer && z->nSklada != 3 ? 1 : k.nKto + 1;

@@ -25,11 +25,11 @@ namespace {
 
 const QString kFirmaPodstawowa = QStringLiteral("Firma podstawowa");
 
-ImportWlasciwy& importRyczaltu() {
+ImportWlasciwy& zarejestrowanyImportRyczaltu() {
     static ImportWlasciwy i;
     return i;
 }
-ImportWlasciwy& importKPIR() {
+ImportWlasciwy& zarejestrowanyImportKPIR() {
     static ImportWlasciwy i;
     return i;
 }
@@ -49,7 +49,7 @@ bool jestKatalogiem(const QString& katalog, const QString& wzgledna) {
     return p && QFileInfo(*p).isDir();
 }
 
-engine::FormularzZestawienie* zestawienie() { return engine::session().oAktywneZestawienie.get(); }
+engine::FormularzZestawienie* aktywneZestawienie() { return engine::session().oAktywneZestawienie.get(); }
 
 // The 36 monthly shares of a partner: any one not 0 makes the record count.
 bool maUdzial(const suite::dbf::Table& t) {
@@ -64,8 +64,8 @@ bool maUdzial(const suite::dbf::Table& t) {
 
 } // namespace
 
-void rejestrujImportRyczaltu(ImportWlasciwy import) { importRyczaltu() = std::move(import); }
-void rejestrujImportKPIR(ImportWlasciwy import) { importKPIR() = std::move(import); }
+void rejestrujImportRyczaltu(ImportWlasciwy import) { zarejestrowanyImportRyczaltu() = std::move(import); }
+void rejestrujImportKPIR(ImportWlasciwy import) { zarejestrowanyImportKPIR() = std::move(import); }
 
 Importowanie::Importowanie(Otoczenie otoczenie)
     : suite::Kreator(QStringLiteral("Importowanie danych"), QStringLiteral("Importowanie danych")),
@@ -222,7 +222,7 @@ void Importowanie::importujWybierzPM(const Firma& firma) {
         cPrzyczyna_ = QStringLiteral("Błąd otwierania pliku z danymi firmy.");
         return bladImportowania();
     }
-    const engine::FormularzZestawienie* z = zestawienie();
+    const engine::FormularzZestawienie* z = aktywneZestawienie();
     if (!z) {
         cPrzyczyna_ = QStringLiteral("Brak otwartego zestawienia.");
         return bladImportowania();
@@ -372,12 +372,12 @@ void Importowanie::importuj() {
 }
 
 void Importowanie::importujRyczalt() {
-    const ImportWlasciwy& i = o_.importujRyczalt ? o_.importujRyczalt : importRyczaltu();
+    const ImportWlasciwy& i = o_.importujRyczalt ? o_.importujRyczalt : zarejestrowanyImportRyczaltu();
     zakoncz(i, QStringLiteral("Import ewidencji przychodów nie jest dostępny."));
 }
 
 void Importowanie::wybierzPitKPIR() {
-    const engine::FormularzZestawienie* z = zestawienie();
+    const engine::FormularzZestawienie* z = aktywneZestawienie();
     if (!z) return;
     if (z->nSklada == 2) {
         if (!z->lPit36[1]) return;
@@ -432,7 +432,7 @@ void Importowanie::wybierzZrodloZaliczekPKPiRokresl() {
 
 void Importowanie::importujKPIR() {
     k_.plikZaliczek = plikZaliczek(k_.nPit, k_.nPitZaliczek);
-    const ImportWlasciwy& i = o_.importujKPIR ? o_.importujKPIR : importKPIR();
+    const ImportWlasciwy& i = o_.importujKPIR ? o_.importujKPIR : zarejestrowanyImportKPIR();
     zakoncz(i, QStringLiteral("Import podatkowej księgi przychodów i rozchodów nie jest dostępny."));
 }
 
@@ -459,7 +459,7 @@ void Importowanie::zakoncz(const ImportWlasciwy& import, const QString& brak) {
 }
 
 void Importowanie::importowanieZakonczone() {
-    const engine::FormularzZestawienie* z = zestawienie();
+    const engine::FormularzZestawienie* z = aktywneZestawienie();
     const bool wspolnie = z && z->nSklada == 2;
     QString wynik;
     if (k_.lRyczalt)

@@ -26,7 +26,7 @@ PrzestrzenQt::~PrzestrzenQt() {
     qDeleteAll(czcionki_);
 }
 
-bool PrzestrzenQt::niepowodzenie(const QString& przyczyna) {
+bool PrzestrzenQt::zapiszNiepowodzenie(const QString& przyczyna) {
     if (blad_.isEmpty()) blad_ = przyczyna;
     return false;
 }
@@ -36,9 +36,9 @@ bool PrzestrzenQt::przygotujDrukarke() {
     if (plikPdf_.isEmpty()) {
         const QString nazwa =
             nazwaDrukarki_.isEmpty() ? QPrinterInfo::defaultPrinterName() : nazwaDrukarki_;
-        if (nazwa.isEmpty()) return niepowodzenie(QStringLiteral("Nie ustawiono drukarki domyślnej."));
+        if (nazwa.isEmpty()) return zapiszNiepowodzenie(QStringLiteral("Nie ustawiono drukarki domyślnej."));
         if (QPrinterInfo::printerInfo(nazwa).isNull())
-            return niepowodzenie(QStringLiteral("Nie znaleziono drukarki \"%1\".").arg(nazwa));
+            return zapiszNiepowodzenie(QStringLiteral("Nie znaleziono drukarki \"%1\".").arg(nazwa));
         printer_->setPrinterName(nazwa);
     } else {
         printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -53,7 +53,7 @@ bool PrzestrzenQt::przygotujDrukarke() {
     QFontMetricsF fm(f, printer_.get());
     wysokoscNa1000_ = fm.ascent() + fm.descent();
     if (!(wysokoscNa1000_ > 0 && sx_ > 0 && sy_ > 0))
-        return niepowodzenie(QStringLiteral("Nie można przygotować drukarki do wydruku."));
+        return zapiszNiepowodzenie(QStringLiteral("Nie można przygotować drukarki do wydruku."));
     return true;
 }
 
@@ -62,9 +62,9 @@ bool PrzestrzenQt::otworz(Rozmiar rozmiar) {
     blad_.clear();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         slad(QStringLiteral("Wydruk: brak aplikacji graficznej"));
-        return niepowodzenie(QStringLiteral("Drukowanie nie jest możliwe bez okien programu."));
+        return zapiszNiepowodzenie(QStringLiteral("Drukowanie nie jest możliwe bez okien programu."));
     }
-    if (!(rozmiar.w > 0 && rozmiar.h > 0)) return niepowodzenie(QStringLiteral("Nieprawidłowy rozmiar strony wydruku."));
+    if (!(rozmiar.w > 0 && rozmiar.h > 0)) return zapiszNiepowodzenie(QStringLiteral("Nieprawidłowy rozmiar strony wydruku."));
     rozmiar_ = rozmiar;
     dokumentow_ = 0;
     zapisane_.clear();
@@ -106,9 +106,9 @@ bool PrzestrzenQt::zacznijMalowanie() {
         painter_.reset();
         if (!plikTymczasowy_.isEmpty()) {
             QFile::remove(plikTymczasowy_);
-            niepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(zapisane_.value(zapisane_.size() - 1)));
+            zapiszNiepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(zapisane_.value(zapisane_.size() - 1)));
         } else {
-            niepowodzenie(QStringLiteral("Nie można otworzyć drukarki \"%1\".").arg(printer_->printerName()));
+            zapiszNiepowodzenie(QStringLiteral("Nie można otworzyć drukarki \"%1\".").arg(printer_->printerName()));
         }
         plikTymczasowy_.clear();
         if (!zapisane_.isEmpty() && !plikPdf_.isEmpty()) zapisane_.removeLast();
@@ -130,7 +130,7 @@ void PrzestrzenQt::skonczMalowanie() {
             QFile::remove(plikTymczasowy_);
             if (!zapisane_.isEmpty()) zapisane_.removeLast();
             slad(QStringLiteral("Wydruk: nie zapisano pliku"));
-            niepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(cel));
+            zapiszNiepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(cel));
         }
         plikTymczasowy_.clear();
     }
@@ -145,11 +145,11 @@ QString PrzestrzenQt::plikObok(const QString& cel) {
         QFile f(nazwa);
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return nazwa;
         if (!QFileInfo::exists(nazwa)) {
-            niepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(cel));
+            zapiszNiepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(cel));
             return {};
         }
     }
-    niepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(cel));
+    zapiszNiepowodzenie(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(cel));
     return {};
 }
 

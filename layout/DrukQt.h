@@ -40,7 +40,7 @@ private:
     // The file the printer writes, beside the target and made as any new file of the user
     // (its mode left to the umask); empty, with the reason kept, when it cannot be made.
     QString plikObok(const QString& cel);
-    bool niepowodzenie(const QString& przyczyna);
+    bool zapiszNiepowodzenie(const QString& przyczyna);
     void skonczMalowanie();
     const QFont& czcionka(double wysokosc);
     QPointF naUrzadzenie(Punkt p) const;

@@ -36,7 +36,7 @@ public:
         if (!p.host || !p.oTargoWebApi) return nullptr;
         return std::make_unique<TargoLogowanieDialog>(*p.host, *p.oTargoWebApi);
     }
-    bool JestZalogowany() const override { return jestZalogowany(); }
+    bool JestZalogowany() const override { return zalogowanyLubZaloguj(); }
 };
 
 class TargoWebApiClassObject final : public TargoWebApiClass {

@@ -95,7 +95,7 @@ void TargoTransakcjeOkno::kontrahent() {
     const TargoPostBuyFormAddress a = adresKupujacego(forma);
 
     if (suite::trimBlanks(skrot).isEmpty()) {
-        if (!pytanie(*host, QStringLiteral("Nie można odnaleźć kontrahenta. Czy chcesz dodać nowego kontrahenta?")))
+        if (!zapytajTakNie(*host, QStringLiteral("Nie można odnaleźć kontrahenta. Czy chcesz dodać nowego kontrahenta?")))
             return;
         EdycjaKlienta* karta = program->nowaKarta(QStringLiteral("Nowy kontrahent"));
         if (!karta) return;
@@ -137,7 +137,7 @@ void TargoTransakcjeOkno::kontrahent() {
     }
     if (roznice.isEmpty()) return;
     QCoreApplication::processEvents();
-    if (!pytanie(*host, QStringLiteral("Dane kontrahenta się różnią:\r\n") + roznice +
+    if (!zapytajTakNie(*host, QStringLiteral("Dane kontrahenta się różnią:\r\n") + roznice +
                             QStringLiteral("Czy chcesz zaktualizować dane w kartotece?")))
         return;
     // The short name and the marketplace login and e-mail of a stored card stay.

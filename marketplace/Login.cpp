@@ -93,12 +93,12 @@ bool TargoLogowanieDialog::logowanie() {
     const QString login = suite::trimBlanks(aPole_[0]->text());
     QString password = suite::trimBlanks(aPole_[1]->text());
     if (login.isEmpty()) {
-        niepowodzenie(host_, QStringLiteral("Proszę podać login"));
+        komunikatNiepowodzenia(host_, QStringLiteral("Proszę podać login"));
         aPole_[0]->setFocus();
         return false;
     }
     if (password.isEmpty()) {
-        niepowodzenie(host_, QStringLiteral("Proszę podać hasło"));
+        komunikatNiepowodzenia(host_, QStringLiteral("Proszę podać hasło"));
         aPole_[1]->setFocus();
         return false;
     }
@@ -116,7 +116,7 @@ bool TargoLogowanieDialog::logowanie() {
         wipePassword(password);
     }
     if (!loggedIn) {
-        niepowodzenie(host_, QStringLiteral("Wystąpił błąd w trakcie logowania.\r\n") + api_.LastFaultMessage());
+        komunikatNiepowodzenia(host_, QStringLiteral("Wystąpił błąd w trakcie logowania.\r\n") + api_.LastFaultMessage());
         return false;
     }
     host_.options.TargoLogin = login;
@@ -126,7 +126,7 @@ bool TargoLogowanieDialog::logowanie() {
 
 void TargoLogowanieDialog::anuluj() { done(kCancelled); }
 
-bool jestZalogowany() {
+bool zalogowanyLubZaloguj() {
     PluginContext& p = plugin();
     if (!p.host || !p.oTargoWebApi) return false;
     if (p.oTargoWebApi->logedIn()) return true;

@@ -40,6 +40,6 @@ private:
 };
 
 // Logged in already, or logged in now through the dialog; false before the client exists.
-bool jestZalogowany();
+bool zalogowanyLubZaloguj();
 
 } // namespace marketplace

@@ -10,14 +10,14 @@ PluginContext& plugin() {
     return context;
 }
 
-void niepowodzenie(const suite::HostContext& host, const QString& text) {
+void komunikatNiepowodzenia(const suite::HostContext& host, const QString& text) {
     if (host.dialogs)
         host.dialogs->failure(text);
     else
         suite::NIEPOWODZENIE(text);
 }
 
-bool pytanie(const suite::HostContext& host, const QString& text) {
+bool zapytajTakNie(const suite::HostContext& host, const QString& text) {
     return host.dialogs ? host.dialogs->question(text) == suite::Answer::Yes : suite::PYTANIE(text);
 }
 

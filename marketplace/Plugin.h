@@ -21,8 +21,8 @@ struct PluginContext {
 PluginContext& plugin();
 
 // The host's error box (utilkit NIEPOWODZENIE).
-void niepowodzenie(const suite::HostContext& host, const QString& text);
+void komunikatNiepowodzenia(const suite::HostContext& host, const QString& text);
 // The host's yes/no question (utilkit PYTANIE); true for yes.
-bool pytanie(const suite::HostContext& host, const QString& text);
+bool zapytajTakNie(const suite::HostContext& host, const QString& text);
 
 } // namespace marketplace

@@ -132,14 +132,14 @@ bool TargoTransakcjeOkno::Realizuj() {
     // Bridge data is outside input: a quantity below one would raise the stock instead.
     for (const TargoPostBuyFormItem& item : forma.Items)
         if (item.Quantity.value_or(0) <= 0) {
-            niepowodzenie(*host, QStringLiteral("Nie można zrealizować zamówienia: pozycja \"") + wKomorce(item.Title) +
+            komunikatNiepowodzenia(*host, QStringLiteral("Nie można zrealizować zamówienia: pozycja \"") + wKomorce(item.Title) +
                                      QStringLiteral("\" ma ilość ") + QString::number(item.Quantity.value_or(0)) +
                                      QStringLiteral(", a ilość musi być większa od zera."));
             return false;
         }
 
     const QString zamowienie = QStringLiteral("Targo ") + wKomorce(forma.FormId);
-    if (!pytanie(*host, QStringLiteral("Czy chcesz teraz zrealizować zamówienie \"") + zamowienie + QStringLiteral("\"?")))
+    if (!zapytajTakNie(*host, QStringLiteral("Czy chcesz teraz zrealizować zamówienie \"") + zamowienie + QStringLiteral("\"?")))
         return false;
     const QString rodzaj = RealizujWyborTypuDokumentu();
     if (rodzaj.isEmpty()) return false;
@@ -179,7 +179,7 @@ bool TargoTransakcjeOkno::Realizuj() {
 
     const QStringList brakuje = braki(tabele, pozycje, program->MagazynIMPP());
     if (!brakuje.isEmpty()) {
-        niepowodzenie(*host, QStringLiteral("Nie można obecnie zrealizować zamówienia gdyż na stanie jest "
+        komunikatNiepowodzenia(*host, QStringLiteral("Nie można obecnie zrealizować zamówienia gdyż na stanie jest "
                                             "niewystarczająca ilość towaru.\r\nBrakuje:\r\n- ") +
                                  brakuje.join(QStringLiteral("\r\n- ")));
         return false;
@@ -218,12 +218,12 @@ bool TargoTransakcjeOkno::Realizuj() {
         z->tableUnlock();
     }
     if (!dopisany) {
-        niepowodzenie(*host, QStringLiteral("Nie udało się dopisać dokumentu WZ do kartoteki dokumentów. Zamówienie nie "
+        komunikatNiepowodzenia(*host, QStringLiteral("Nie udało się dopisać dokumentu WZ do kartoteki dokumentów. Zamówienie nie "
                                             "zostało zrealizowane."));
         return false;
     }
     if (!naglowek) {
-        niepowodzenie(*host, niekompletny(program->pelenNumer(klucz)));
+        komunikatNiepowodzenia(*host, niekompletny(program->pelenNumer(klucz)));
         return false;
     }
 
@@ -260,10 +260,10 @@ bool TargoTransakcjeOkno::Realizuj() {
     }
     const QString numer = program->pelenNumer(klucz);
     if (!calosc || !sumy) {
-        niepowodzenie(*host, niekompletny(numer));
+        komunikatNiepowodzenia(*host, niekompletny(numer));
         return false;
     }
-    if (pytanie(*host, QStringLiteral("Czy chcesz teraz otworzyć utworzony dokument ") + numer + u'?'))
+    if (zapytajTakNie(*host, QStringLiteral("Czy chcesz teraz otworzyć utworzony dokument ") + numer + u'?'))
         program->otworzDokument(klucz);
     return true;
 }

@@ -16,7 +16,7 @@ TargoSprzedaneOkno::TargoSprzedaneOkno(QWidget* parent) : Plan(targoSprzedaneCla
 
 bool TargoSprzedaneOkno::init() {
     if (!Init(QSize(530, 450), QStringLiteral("Zestawienie sprzedaży Targo"))) return false;
-    if (!jestZalogowany()) return false;
+    if (!zalogowanyLubZaloguj()) return false;
 
     auto* p = new PrzegladarkaTablicy<TargoSoldItem>(drawingArea);
     Przegladarka = p;
@@ -70,7 +70,7 @@ int TargoSprzedaneOkno::pobierz(std::optional<int> nStrona, std::optional<int> n
 void TargoSprzedaneOkno::otworz(const TargoSoldItem& item) {
     if (!item.ItemId || suite::trimBlanks(*item.ItemId).isEmpty()) return;
     if (item.ItemSoldQuantity == 0) {
-        if (plugin().host) niepowodzenie(*plugin().host, QStringLiteral("Dla tej pozycji nie ma żadnej sprzedaży"));
+        if (plugin().host) komunikatNiepowodzenia(*plugin().host, QStringLiteral("Dla tej pozycji nie ma żadnej sprzedaży"));
         return;
     }
     auto* okno = dynamic_cast<TargoTransakcjeOkno*>(znajdzOkno(targoTransakcjeClass()));

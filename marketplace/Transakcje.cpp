@@ -168,7 +168,7 @@ void TargoTransakcjeOkno::utworz(const TargoSoldItem& item) {
     }
     if (formy.empty()) {
         zniszcz();
-        if (plugin().host) niepowodzenie(*plugin().host, QStringLiteral("Brak danych transakcji"));
+        if (plugin().host) komunikatNiepowodzenia(*plugin().host, QStringLiteral("Brak danych transakcji"));
         return;
     }
     PrzegladarkaTablicy<TargoPostBuyForm>* p = przegladarka();

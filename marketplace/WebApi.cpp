@@ -53,12 +53,12 @@ bool TargoWebApiClient::restart() {
     const bool absolute = !folder.isEmpty() && QDir::isAbsolutePath(folder);
     // The service library stays loaded to the end of the program; the bridge needs it.
     if (!absolute || !loadLibraryAt(folder + QStringLiteral("/TargoWebApiService.dll"))) {
-        niepowodzenie(host_, loadFailure(QStringLiteral("TargoWebApiService.dll")));
+        komunikatNiepowodzenia(host_, loadFailure(QStringLiteral("TargoWebApiService.dll")));
         return false;
     }
     nDll_ = loadLibraryAt(folder + QStringLiteral("/Biblioteki/ECommerce/TargoWebApi.dll"));
     if (!nDll_) {
-        niepowodzenie(host_, loadFailure(QStringLiteral("TargoWebApi.dll")));
+        komunikatNiepowodzenia(host_, loadFailure(QStringLiteral("TargoWebApi.dll")));
         return false;
     }
     return true;
@@ -114,7 +114,7 @@ QString TargoWebApiClient::resultText(qint32 code) {
 }
 
 void TargoWebApiClient::unexpected(const QString& name, const QString& what) {
-    niepowodzenie(host_, QStringLiteral("Wystąpił, nieoczekiwany błąd w trakcie wykonywania funkcji \"") + name +
+    komunikatNiepowodzenia(host_, QStringLiteral("Wystąpił, nieoczekiwany błąd w trakcie wykonywania funkcji \"") + name +
                              QStringLiteral("\":") + what);
 }
 

@@ -29,7 +29,7 @@ frame::Kreatory kreatory() {
     frame::Kreatory k;
     k.nowyZestaw = [](document::Serializator& s) { NOWYZESTAW(s); };
     k.dolacz = [](document::Serializator& s) { DOLACZFORMULARZ(s); };
-    k.odlacz = [](document::Serializator& s) { ODLACZFORMULARZ(s); };
+    k.odlacz = [](document::Serializator& s) { odlaczAktywnyFormularz(s); };
     k.doRejestru = [](engine::FormRegistry& r) {
         r.provide<zeznania::KreatoryZeznan>(std::make_shared<KreatoryStron>());
     };

@@ -120,7 +120,7 @@ QStringList odlaczaneZalaczniki(const FormularzZestawienie& z, const FormularzDa
     return out;
 }
 
-void ODLACZFORMULARZ(document::Serializator& serializator) {
+void odlaczAktywnyFormularz(document::Serializator& serializator) {
     engine::FormSession& s = engine::session();
     FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd || !fd->Zestawienie()) return;

@@ -19,6 +19,6 @@ namespace wizards {
 QStringList odlaczaneZalaczniki(const engine::FormularzZestawienie& z, const engine::FormularzDane& fd);
 
 // The dialog on the shown form.
-void ODLACZFORMULARZ(document::Serializator& serializator);
+void odlaczAktywnyFormularz(document::Serializator& serializator);
 
 } // namespace wizards

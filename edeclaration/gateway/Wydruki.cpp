@@ -18,7 +18,7 @@ const QRgb kSzary = qRgb(220, 220, 220);
 
 QString data(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
 
-void linia(layout::PrzestrzenDruku* p, layout::Punkt a, layout::Punkt b) { p->prostokat(a, b, true, std::nullopt); }
+void odcinek(layout::PrzestrzenDruku* p, layout::Punkt a, layout::Punkt b) { p->prostokat(a, b, true, std::nullopt); }
 
 // One line shrunk to its width when it would run past it.
 void tekstWSzerokosci(layout::PrzestrzenDruku* p, layout::Punkt start, double szer, double h, const QString& t,
@@ -188,16 +188,16 @@ void DrukujUpo(const engine::EDeklaracja& e, layout::PrzestrzenDruku* przestrzen
                 wydrukowany = true;
                 if (!r.naglowek.isEmpty()) {
                     if (naglowek) {
-                        linia(p, {0, y}, {2100, y});
+                        odcinek(p, {0, y}, {2100, y});
                         y -= 10;
                     }
                     naglowek = true;
                     for (qsizetype k = 0; k < r.naglowek.size(); ++k) {
                         const double h = k == 0 ? 65 : 52, wciecie = k == 0 ? 54 : 108;
                         p->prostokat({0, y - 2 * h}, {2100, y}, false, kSzary);
-                        linia(p, {0, y - 2 * h}, {0, y});
-                        linia(p, {2100, y - 2 * h}, {2100, y});
-                        linia(p, {0, y}, {2100, y});
+                        odcinek(p, {0, y - 2 * h}, {0, y});
+                        odcinek(p, {2100, y - 2 * h}, {2100, y});
+                        odcinek(p, {0, y}, {2100, y});
                         tekstWSzerokosci(p, {wciecie, y - 1.5 * h}, 2100 - wciecie - 10, h, r.naglowek[k], 0);
                         y -= 2 * h;
                     }
@@ -209,16 +209,16 @@ void DrukujUpo(const engine::EDeklaracja& e, layout::PrzestrzenDruku* przestrzen
                     koniec = std::min(koniec, poleUpo(p, 90 + w * double(k), y, w, 48.75, 65, r.pola[k].first,
                                                       r.pola[k].second));
                 p->prostokat({0, koniec}, {90, y}, false, kSzary);
-                linia(p, {0, koniec}, {0, y});
+                odcinek(p, {0, koniec}, {0, y});
                 for (qsizetype k = 0; k < r.pola.size(); ++k)
-                    linia(p, {90 + w * double(k), koniec}, {90 + w * double(k + 1), y});
+                    odcinek(p, {90 + w * double(k), koniec}, {90 + w * double(k + 1), y});
                 y = koniec;
             }
-            linia(p, {0, y}, {2100, y});
-            linia(p, {1580, 50}, {1930, 90});
+            odcinek(p, {0, y}, {2100, y});
+            odcinek(p, {1580, 50}, {1930, 90});
             layout::DRUKUJTEKST(p, {1650, 45}, 90, 50, QStringLiteral("UPO"), 1, nullptr, true);
             layout::DRUKUJTEKST(p, {1750, 50}, 0, 30, u'(' + u.wersja + u')', 0, nullptr, true);
-            linia(p, {1820, 50}, {1820, 90});
+            odcinek(p, {1820, 50}, {1820, 90});
             layout::DRUKUJTEKST(p, {1850, 45}, 0, 50, QStringLiteral("1/1"), 0, nullptr, true);
         }
     });

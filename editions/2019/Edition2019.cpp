@@ -9,7 +9,7 @@
 #include "returns/pit37/Pit37Pozycje.h"
 #include "returns/pit38/2019/Pit38Record.h"
 #include "returns/pit39/Pit39Compute.h"
-#include "returns/pitds/PitDSTable.h"
+#include "returns/pitds/2019/PitDSRok.h"
 
 namespace editions {
 

@@ -18,21 +18,21 @@ using namespace wspolne;
 
 // The position bound to the field the calculator was opened from; 0 when none is.
 int pozycjaDochodu(const engine::Sumator& w) {
-    const engine::FormularzDane* fd = dane();
+    const engine::FormularzDane* fd = daneFormularza();
     return fd ? fd->ZnajdzNrPola(w.nrglowny, w.wejsciowe) : 0;
 }
 
 void zapamietajDochod(const engine::Sumator& w, int Q) {
-    engine::FormularzDane* fd = dane();
+    engine::FormularzDane* fd = daneFormularza();
     if (!fd || Q <= 0) return;
     zapiszKomorki(*fd, w, Q);
-    pisz(*fd, Q, 1, suite::max(w.W(1) - w.W(2), suite::Decimal()));
+    wpiszPodpole(*fd, Q, 1, suite::max(w.W(1) - w.W(2), suite::Decimal()));
 }
 
 } // namespace
 
 std::unique_ptr<engine::Sumator> ZROBSUMATORDOCHODZAGRANICA(int, int strona, int pole) {
-    engine::FormularzDane* fd = dane();
+    engine::FormularzDane* fd = daneFormularza();
     const engine::Formularz* glowna = engine::session().F.value(strona - 1);
     const engine::CPole* zrodlo = glowna ? glowna->pole(pole) : nullptr;
     const int Q = fd ? fd->ZnajdzNrPola(strona, pole) : 0;
@@ -52,7 +52,7 @@ void ZMIANASUMATORDOCHODZAGRANICA(engine::Sumator& w, int pole) {
 void ZAKONCZSUMATORDOCHODZAGRANICA(engine::Sumator& w) {
     zapamietajDochod(w, pozycjaDochodu(w));
     // The annex's first page hook recomputes it, whichever page the window was on.
-    engine::FormularzDane* fd = dane();
+    engine::FormularzDane* fd = daneFormularza();
     const engine::FormularzZestawienie* z = fd ? fd->Zestawienie() : nullptr;
     const HakStronyPitZG* hak = z ? z->registry().service<HakStronyPitZG>() : nullptr;
     if (!hak || !hak->zmiana) {

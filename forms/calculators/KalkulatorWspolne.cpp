@@ -15,12 +15,12 @@ int typFormularza() {
     return engine::oknoFormularza().TypFormularza.value_or(0);
 }
 
-engine::FormularzDane* dane() {
+engine::FormularzDane* daneFormularza() {
     return engine::session().oAktywnyFormularzDane;
 }
 
 const suite::Edition* edycja() {
-    const engine::FormularzDane* fd = dane();
+    const engine::FormularzDane* fd = daneFormularza();
     const engine::FormularzZestawienie* set = fd ? fd->Zestawienie() : nullptr;
     return set ? &set->edition() : nullptr;
 }
@@ -58,7 +58,7 @@ QString tytul(const engine::Sumator& w) {
     case kDochodZagranica: nazwa = QStringLiteral("Kalkulator dochodu z zagranicy"); break;
     default: return {};
     }
-    const engine::FormularzDane* fd = dane();
+    const engine::FormularzDane* fd = daneFormularza();
     const int pozycja = fd ? fd->ZnajdzNrPola(w.nrglowny, w.wejsciowe) : 0;
     return pozycja > 0 ? nazwa + QStringLiteral(" – poz. ") + QString::number(pozycja) : nazwa;
 }
@@ -70,7 +70,7 @@ void poleKwoty(engine::Sumator& w, int n, double x, double y, double szerokosc, 
                                                    false));
 }
 
-void pisz(engine::FormularzDane& fd, int P, int sub, suite::Decimal v) {
+void wpiszPodpole(engine::FormularzDane& fd, int P, int sub, suite::Decimal v) {
     // PIT-36's spouse position keeps no calculator entries outside a joint settlement.
     if (fd.Sub(P, sub)) fd.PSub(P, sub, v);
 }
@@ -97,7 +97,7 @@ void przerysuj(engine::Sumator& w, int pole) {
 }
 
 void przeliczZeznanie(const engine::Sumator& w, int stronaHaka, int pole) {
-    engine::FormularzDane* fd = dane();
+    engine::FormularzDane* fd = daneFormularza();
     if (!fd) return;
     engine::DoFormularza(*fd);
     if (stronaHaka > 0) engine::ZmianaStrony(stronaHaka, w.nrglowny, pole, true);

@@ -25,7 +25,7 @@ inline constexpr int kPit36 = 1, kPit37 = 2, kPitD = 3, kPit36L = 12, kPit38 = 1
 
 // The shown form's type (0 when none) and its data (null when none).
 int typFormularza();
-engine::FormularzDane* dane();
+engine::FormularzDane* daneFormularza();
 
 // The edition of the shown form's set; none when no form is shown.
 const suite::Edition* edycja();
@@ -48,7 +48,7 @@ void poleKwoty(engine::Sumator& w, int n, double x, double y, double szerokosc, 
                bool edytowalne = true);
 
 // Sub-field `sub` of P := v, when the record declared it.
-void pisz(engine::FormularzDane& fd, int P, int sub, suite::Decimal v);
+void wpiszPodpole(engine::FormularzDane& fd, int P, int sub, suite::Decimal v);
 // Sub-fields 2 onwards of P := the texts fields 1 onwards show (those the record declared).
 void zapiszKomorki(engine::FormularzDane& fd, const engine::Sumator& w, int P);
 

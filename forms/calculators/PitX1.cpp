@@ -33,16 +33,16 @@ QString tekstFormularzaX1() {
 } // namespace
 
 void PITX1ZAPAMIETAJIPRZELICZDOGLOWNEGO(engine::Sumator& w, int P) {
-    engine::FormularzDane* fd = dane();
+    engine::FormularzDane* fd = daneFormularza();
     if (!fd) return;
     zapiszKomorki(*fd, w, P);
     const suite::Decimal a = PITX2ZAOKRAGLIJ(w.W(1));
     const suite::Decimal b = PITX2ZAOKRAGLIJ(w.W(2));
-    pisz(*fd, P, 1, PITX2ZAOKRAGLIJ(a) + PITX2ZAOKRAGLIJDOZLOTOWKI(b));
+    wpiszPodpole(*fd, P, 1, PITX2ZAOKRAGLIJ(a) + PITX2ZAOKRAGLIJDOZLOTOWKI(b));
 }
 
 std::unique_ptr<engine::Sumator> ZROBSUMATORPITX1(int, int strona, int pole) {
-    engine::FormularzDane* fd = dane();
+    engine::FormularzDane* fd = daneFormularza();
     const std::optional<int> P = pozycjaX1(pole);
     // Where the return keeps no entries (PIT-36's spouse outside a joint settlement) the window
     // would write a sum of nothing over the typed amount.

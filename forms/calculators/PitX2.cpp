@@ -25,7 +25,7 @@ struct UstawieniaX2 {
 
 // P, K and the clicked row, by the shown form's type and the clicked field.
 std::optional<UstawieniaX2> ustawieniaX2(int f) {
-    const engine::FormularzDane* fd = dane();
+    const engine::FormularzDane* fd = daneFormularza();
     if (!fd) return std::nullopt;
     const auto pole = [fd](int pozycja) {
         const engine::FormularzDanePole* p = fd->Sub(pozycja, 1);
@@ -65,12 +65,12 @@ constexpr PoleX2 kPolaX2[] = {{1, 1, true},  {2, 1, true}, {3, 1, true}, {3, 2, 
                               {4, 2, false}, {4, 3, true}, {5, 1, true}, {5, 3, true},  {6, 1, true}, {6, 3, true}};
 
 void zapamietajX2(engine::Sumator& w, const UstawieniaX2& u) {
-    engine::FormularzDane* fd = dane();
+    engine::FormularzDane* fd = daneFormularza();
     if (!fd) return;
     zapiszKomorki(*fd, w, u.P);
     // Each kind's tax is rounded before the two are added.
-    pisz(*fd, u.P, 1, PITX2ZAOKRAGLIJ(w.W(1) * kStawka19) + PITX2ZAOKRAGLIJ(w.W(2) * kStawka19));
-    pisz(*fd, u.P + u.K, 1,
+    wpiszPodpole(*fd, u.P, 1, PITX2ZAOKRAGLIJ(w.W(1) * kStawka19) + PITX2ZAOKRAGLIJ(w.W(2) * kStawka19));
+    wpiszPodpole(*fd, u.P + u.K, 1,
          PITX2ZAOKRAGLIJ(PITX2LIMITUJ(w.W(5), PITX2ZAOKRAGLIJ(w.W(3) * kStawka19)) +
                          PITX2LIMITUJ(w.W(8), PITX2ZAOKRAGLIJ(w.W(6) * kStawka19))));
 }
@@ -90,7 +90,7 @@ void PITX2PRZELICZ(engine::Sumator& w, int c) {
 }
 
 std::unique_ptr<engine::Sumator> ZROBSUMATORPITX2(int, int strona, int pole) {
-    engine::FormularzDane* fd = dane();
+    engine::FormularzDane* fd = daneFormularza();
     const std::optional<UstawieniaX2> u = ustawieniaX2(pole);
     // Where the return keeps no entries (PIT-36's spouse outside a joint settlement) the window
     // would write a sum of nothing over the typed amounts.

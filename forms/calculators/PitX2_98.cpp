@@ -38,7 +38,7 @@ std::optional<UstawieniaX2_98> ustawieniaX2_98(int f) {
 
 // The tax paid abroad that the person's PIT/ZG annexes of PIT-38 show.
 suite::Decimal podatekZPitZG() {
-    const engine::FormularzDane* fd = dane();
+    const engine::FormularzDane* fd = daneFormularza();
     const engine::FormularzZestawienie* set = fd ? fd->Zestawienie() : nullptr;
     auto* uslugi = set ? set->registry().service<UslugiPitZGDlaKalkulatorow>() : nullptr;
     if (!uslugi) return suite::Decimal();
@@ -47,18 +47,18 @@ suite::Decimal podatekZPitZG() {
 }
 
 void zapamietajX2_98(engine::Sumator& w, const UstawieniaX2_98& u) {
-    engine::FormularzDane* fd = dane();
+    engine::FormularzDane* fd = daneFormularza();
     if (!fd) return;
     zapiszKomorki(*fd, w, u.P);
     const suite::Decimal L = PITX2ZAOKRAGLIJ(PITX2LIMITUJ(w.W(4), w.W(3)));
-    pisz(*fd, u.P, 1, L);
+    wpiszPodpole(*fd, u.P, 1, L);
     const suite::Decimal U = PITX2ZAOKRAGLIJ(w.W(6));
-    pisz(*fd, u.P + u.K, 1, U);
+    wpiszPodpole(*fd, u.P + u.K, 1, U);
     const suite::Decimal T = PITX2ZAOKRAGLIJ(fd->W(u.P - u.K));
     const suite::Decimal D = PITX2ZAOKRAGLIJDOZLOTOWKI(T - L - U);
     const suite::Decimal zero;
-    pisz(*fd, u.P + 2 * u.K, 1, D >= zero ? D : zero);
-    pisz(*fd, u.P + 3 * u.K, 1, D <= zero ? -D : zero);
+    wpiszPodpole(*fd, u.P + 2 * u.K, 1, D >= zero ? D : zero);
+    wpiszPodpole(*fd, u.P + 3 * u.K, 1, D <= zero ? -D : zero);
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void PITX2_98PRZELICZ(engine::Sumator& w, int c) {
 }
 
 std::unique_ptr<engine::Sumator> ZROBSUMATORPITX2_98(int, int strona, int pole) {
-    engine::FormularzDane* fd = dane();
+    engine::FormularzDane* fd = daneFormularza();
     const std::optional<UstawieniaX2_98> u = ustawieniaX2_98(pole);
     if (!fd || !u) return nullptr;
     auto w = okno(6, 50, strona, pole, 1880, 330);

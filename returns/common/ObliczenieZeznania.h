@@ -197,13 +197,13 @@ class ObliczenieZeznania {
         fd_.NZero(strata, -bilans);
     }
 
-    suite::Decimal odliczeniaPitO(int osoba, int rodzaj) const {
+    suite::Decimal kwotaOdliczenPitO(int osoba, int rodzaj) const {
         auto* pito = usluga<UslugiPitO>();
         return osoba != 0 && pito ? pito->ODLICZENIAPITO(z_, osoba, rodzaj, QString::fromUtf16(poz_.zeznanie))
                                   : suite::Decimal();
     }
 
-    suite::Decimal odliczeniaPitD(int osoba, int rodzaj) const {
+    suite::Decimal kwotaOdliczenPitD(int osoba, int rodzaj) const {
         auto* pitd = usluga<UslugiPitD>();
         return pitd ? pitd->ODLICZENIAPITD(z_, osoba, rodzaj, poz_.rodzajDlaPitD) : suite::Decimal();
     }

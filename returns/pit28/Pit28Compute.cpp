@@ -121,13 +121,13 @@ class ObliczeniePit28 : zeznania::ObliczenieZeznania {
         fd_.Ogr(d.straty, przychod);
         fd_.Ogr(d.spoleczne, przychod - W(d.straty));
         fd_.Ogr(d.spoleczneZagranica, W(d.spoleczne));
-        fd_.P(d.pitO, odliczeniaPitO(skladajacy_, 0));
+        fd_.P(d.pitO, kwotaOdliczenPitO(skladajacy_, 0));
         fd_.Ogr(d.pitO, przychod - suma({d.straty, d.spoleczne}));
         fd_.P(d.poOdliczeniach, przychod - suma({d.straty, d.spoleczne, d.pitO}));
-        fd_.P(d.odsetki, odliczeniaPitD(skladajacy_, 0));
+        fd_.P(d.odsetki, kwotaOdliczenPitD(skladajacy_, 0));
         fd_.Ogr(d.odsetki, W(d.poOdliczeniach));
         fd_.P(d.poOdsetkach, W(d.poOdliczeniach) - W(d.odsetki));
-        fd_.P(d.mieszkaniowe, odliczeniaPitD(skladajacy_, 1));
+        fd_.P(d.mieszkaniowe, kwotaOdliczenPitD(skladajacy_, 1));
         fd_.Ogr(d.mieszkaniowe, W(d.poOdsetkach));
         fd_.P(d.razem, suma({d.straty, d.spoleczne, d.pitO, d.odsetki, d.mieszkaniowe}));
     }
@@ -184,10 +184,10 @@ class ObliczeniePit28 : zeznania::ObliczenieZeznania {
         const Decimal ryczalt = W(p_.efg.poDoliczeniach);
         fd_.Ogr(h.zdrowotna, ryczalt);
         fd_.Ogr(h.zdrowotnaZagranica, W(h.zdrowotna));
-        fd_.P(h.pitO, odliczeniaPitO(skladajacy_, 1));
+        fd_.P(h.pitO, kwotaOdliczenPitO(skladajacy_, 1));
         fd_.Ogr(h.pitO, ryczalt - W(h.zdrowotna));
         fd_.P(h.poOdliczeniach, ryczalt - suma({h.zdrowotna, h.pitO}));
-        fd_.P(h.mieszkaniowe, odliczeniaPitD(skladajacy_, 2));
+        fd_.P(h.mieszkaniowe, kwotaOdliczenPitD(skladajacy_, 2));
         fd_.Ogr(h.mieszkaniowe, W(h.poOdliczeniach));
         fd_.P(h.nalezny, suite::ZAOKRAGLIJ(W(h.poOdliczeniach) - W(h.mieszkaniowe), 0));
     }

@@ -21,6 +21,4 @@ struct TabelaPit2K {
     bool liniaBanera; // the rule under the banner
 };
 
-inline constexpr TabelaPit2K kPit2K2019{.rozmiarCzesci = 56, .baner = {}, .liniaBanera = true};
-
 } // namespace pit2k

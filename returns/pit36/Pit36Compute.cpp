@@ -381,20 +381,20 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         czescE(W(p_.dochody) + W(p_.dochodDzieci), 0);
         czescE(zKolumnyMalzonka(W(p_.dochody + kM) + W(p_.dochodDzieci + 1)), 1);
         zrodlaStrat();
-        fd_.P(o, odliczeniaPitO(urzedowa_, 0));
-        fd_.P(o + 1, odliczeniaPitO(malzonek_, 0));
+        fd_.P(o, kwotaOdliczenPitO(urzedowa_, 0));
+        fd_.P(o + 1, kwotaOdliczenPitO(malzonek_, 0));
         fd_.Ogr(o, W(e));
         fd_.Ogr(o + 1, W(e + 1));
         fd_.P(p_.pitBR, pitBR(urzedowa_));
         fd_.P(p_.pitBR + 1, pitBR(malzonek_));
         fd_.Ogr(u, W(e) - W(o));
         fd_.Ogr(u + 1, W(e + 1) - W(o + 1));
-        fd_.P(p_.ulgaOdsetkowa, odliczeniaPitD(urzedowa_, 0));
+        fd_.P(p_.ulgaOdsetkowa, kwotaOdliczenPitD(urzedowa_, 0));
         fd_.Ogr(dodatkowe, W(e) - suma({o, u}));
         fd_.Ogr(dodatkowe + 1, W(e + 1) - suma({o, u}, 1));
         fd_.NZero(p_.poOdliczeniach, suma({e, e + 1}) - suma({o, o + 1, u, u + 1, p_.ulgaOdsetkowa, dodatkowe,
                                                               dodatkowe + 1}));
-        fd_.P(p_.mieszkanioweOdDochodu, odliczeniaPitD(urzedowa_, 1));
+        fd_.P(p_.mieszkanioweOdDochodu, kwotaOdliczenPitD(urzedowa_, 1));
         fd_.Ogr(p_.mieszkanioweOdDochodu, W(p_.poOdliczeniach));
     }
 
@@ -437,12 +437,12 @@ class ObliczeniePit36 : zeznania::ObliczenieZeznania {
         fd_.Ogr(z + 1, W(po) - W(z));
         fd_.Ogr(p_.zagraniczneZdrowotne, W(z));
         fd_.Ogr(p_.zagraniczneZdrowotne + 1, W(z + 1));
-        fd_.P(o, odliczeniaPitO(urzedowa_, 1));
-        fd_.P(o + 1, odliczeniaPitO(malzonek_, 1));
+        fd_.P(o, kwotaOdliczenPitO(urzedowa_, 1));
+        fd_.P(o + 1, kwotaOdliczenPitO(malzonek_, 1));
         fd_.Ogr(o, W(po) - suma({z, z + 1}));
         fd_.Ogr(o + 1, W(po) - suma({z, z + 1, o}));
         fd_.NZero(p_.poOdliczeniachOdPodatku, W(po) - suma({z, z + 1, o, o + 1}));
-        fd_.P(p_.mieszkanioweOdPodatku, odliczeniaPitD(urzedowa_, 2));
+        fd_.P(p_.mieszkanioweOdPodatku, kwotaOdliczenPitD(urzedowa_, 2));
         fd_.Ogr(p_.mieszkanioweOdPodatku, W(p_.poOdliczeniachOdPodatku));
     }
 

@@ -26,7 +26,7 @@ const QString kKod = QStringLiteral("PIT36L");
 const QString kPitZ = QStringLiteral("PITZ");
 constexpr int kRodzajPitZG = 2; // PIT/ZG copies that go with PIT-36L
 
-int ilePitZG(const FormularzZestawienie& z, int osoba) {
+int kopiiPitZG(const FormularzZestawienie& z, int osoba) {
     auto* zg = z.registry().service<zeznania::UslugiPitZG>();
     return zg ? zg->ILEPITZG(z, osoba, kRodzajPitZG) : 0;
 }
@@ -41,7 +41,7 @@ bool mamPitBR(const FormularzZestawienie& z, int osoba) {
 }
 
 bool sumyZZalacznikow(const FormularzZestawienie& z, int osoba) {
-    return mamPitZ(z, osoba) || z.nPit36LPitB[osoba] > 0 || ilePitZG(z, osoba) > 0;
+    return mamPitZ(z, osoba) || z.nPit36LPitB[osoba] > 0 || kopiiPitZG(z, osoba) > 0;
 }
 
 class ObliczeniePit36L : zeznania::ObliczenieZeznania {
@@ -220,7 +220,7 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
         limitIkze();
         odliczeniaDoDochodu();
         fd_.Ogr(t_.skladkiZagraniczne, W(t_.skladkiSpoleczne));
-        if (t_.odliczeniaPitO) fd_.P(t_.odliczeniaPitO, odliczeniaPitO(skladajacy_, 0));
+        if (t_.odliczeniaPitO) fd_.P(t_.odliczeniaPitO, kwotaOdliczenPitO(skladajacy_, 0));
         fd_.NZero(t_.poOdliczeniach, W(d.dochod) + W(ds.dochod) - sumaPozycji(t_.odliczeniaOdDochodu));
         auto* br = usluga<zeznania::UslugiPitBR>();
         fd_.P(t_.kosztyBR, br ? br->ODLICZENIAPITBR(z_, skladajacy_, kKod) : Decimal());
@@ -239,7 +239,7 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
 
     // Section H: the deductions share the tax; the one just edited is served first.
     void odliczeniaOdPodatku() {
-        if (t_.odliczeniaPitOOdPodatku) fd_.P(t_.odliczeniaPitOOdPodatku, odliczeniaPitO(skladajacy_, 1));
+        if (t_.odliczeniaPitOOdPodatku) fd_.P(t_.odliczeniaPitOOdPodatku, kwotaOdliczenPitO(skladajacy_, 1));
         wKolejnosci(t_.odliczeniaOdPodatku, W(t_.poOdliczeniuZagranicznego));
         fd_.Ogr(t_.skladkiZdrowotneZagraniczne, W(t_.skladkiZdrowotne));
         fd_.P(t_.poOdliczeniuOdPodatku, W(t_.poOdliczeniuZagranicznego) - sumaPozycji(t_.odliczeniaOdPodatku));
@@ -283,7 +283,7 @@ class ObliczeniePit36L : zeznania::ObliczenieZeznania {
             if (pozycja) fd_.T(pozycja, liczba);
         };
         wpisz(t_.liczbaPitB, QString::number(z_.nPit36LPitB[p]));
-        wpisz(t_.liczbaPitZG, QString::number(ilePitZG(z_, p)));
+        wpisz(t_.liczbaPitZG, QString::number(kopiiPitZG(z_, p)));
         wpisz(t_.liczbaPitBR, QString::number(z_.nPit36LPitBR[p]));
         wpisz(t_.liczbaPitDS, QString::number(z_.nPit36LPitDS[p]));
         wpisz(t_.liczbaPitZ, flaga(z_.lPit36LPitZ[p]));

@@ -138,15 +138,15 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
         const Decimal dochod = W(dochodPodatnika) + dochodMalzonka;
         fd_.Ogr(skladki, W(dochodPodatnika));
         fd_.Ogr(skladki + 1, dochodMalzonka);
-        fd_.P(pitO, odliczeniaPitO(skladajacy_, 0));
-        fd_.P(pitO + 1, odliczeniaPitO(malzonek_, 0));
+        fd_.P(pitO, kwotaOdliczenPitO(skladajacy_, 0));
+        fd_.P(pitO + 1, kwotaOdliczenPitO(malzonek_, 0));
         fd_.Ogr(pitO, W(dochodPodatnika) - W(skladki));
         fd_.Ogr(pitO + 1, dochodMalzonka - W(skladki + 1));
         const Decimal odliczone = suma({skladki, skladki + 1, pitO, pitO + 1});
-        fd_.P(p_.ulgaOdsetkowa, odliczeniaPitD(skladajacy_, 0));
+        fd_.P(p_.ulgaOdsetkowa, kwotaOdliczenPitD(skladajacy_, 0));
         fd_.Ogr(p_.ulgaOdsetkowa, dochod - odliczone);
         fd_.P(p_.poOdliczeniach, dochod - odliczone - W(p_.ulgaOdsetkowa));
-        fd_.P(p_.mieszkanioweOdDochodu, odliczeniaPitD(skladajacy_, 1));
+        fd_.P(p_.mieszkanioweOdDochodu, kwotaOdliczenPitD(skladajacy_, 1));
         fd_.Ogr(p_.mieszkanioweOdDochodu, W(p_.poOdliczeniach));
     }
 
@@ -170,8 +170,8 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
             fd_.Ogr(zdrowotne + 1, pulap);
             fd_.Ogr(zdrowotne, pulap - W(zdrowotne + 1));
         }
-        fd_.P(pitO, odliczeniaPitO(skladajacy_, 1));
-        fd_.P(pitO + 1, odliczeniaPitO(malzonek_, 1));
+        fd_.P(pitO, kwotaOdliczenPitO(skladajacy_, 1));
+        fd_.P(pitO + 1, kwotaOdliczenPitO(malzonek_, 1));
         const Decimal skladki = suma({zdrowotne, zdrowotne + 1});
         if (zmieniona_ == pitO) {
             fd_.Ogr(pitO, pulap - skladki);
@@ -181,7 +181,7 @@ class ObliczeniePit37 : zeznania::ObliczenieZeznania {
             fd_.Ogr(pitO, pulap - skladki - W(pitO + 1));
         }
         fd_.P(p_.poOdliczeniachOdPodatku, pulap - skladki - suma({pitO, pitO + 1}));
-        fd_.P(p_.mieszkanioweOdPodatku, odliczeniaPitD(skladajacy_, 2));
+        fd_.P(p_.mieszkanioweOdPodatku, kwotaOdliczenPitD(skladajacy_, 2));
         fd_.Ogr(p_.mieszkanioweOdPodatku, W(p_.poOdliczeniachOdPodatku));
         fd_.P(p_.podatekNalezny,
               suite::ZAOKRAGLIJ(W(p_.poOdliczeniachOdPodatku) - W(p_.mieszkanioweOdPodatku), 0));

@@ -180,17 +180,9 @@ int liczbaKopii(const FormularzZestawienie& z, int osoba, const QString& zeznani
                                      &FormularzZestawienie::nPit36LPitBR);
 }
 
-void ObliczFormularzDanePitBR(FormularzDane& fd, int zmieniona, int sub, bool pelny) {
-    ObliczFormularzDanePitBR(fd, zmieniona, sub, pelny, kPitBR2019);
-}
-
 void ObliczFormularzDanePitBR(FormularzDane& fd, int zmieniona, int, bool pelny, const TabelaPitBR& t) {
     if (FormularzZestawienie* z = fd.Zestawienie(); z && zeznania::osobaZestawu(fd.KtoSklada()))
         ObliczeniePitBR(fd, *z, zmieniona, t).wykonaj(pelny);
-}
-
-void przeliczPitBR(FormularzZestawienie& z, int osoba, const QString& zeznanie) {
-    przeliczPitBR(z, osoba, zeznanie, kPitBR2019);
 }
 
 void przeliczPitBR(FormularzZestawienie& z, int osoba, const QString& zeznanie, const TabelaPitBR& t) {

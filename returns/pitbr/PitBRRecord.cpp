@@ -30,10 +30,6 @@ class UslugiPitBRZestawu : public zeznania::UslugiPitBR {
 
 } // namespace
 
-void InicjalizujFormularzDanePITBR(engine::FormularzDane& fd) {
-    InicjalizujFormularzDanePITBR(fd, kPitBR2019);
-}
-
 void InicjalizujFormularzDanePITBR(engine::FormularzDane& fd, const TabelaPitBR& t) {
     const int ostatnia = t.ostatniaJednostki;
     fd.UstalLiczbePol(kPozycji);
@@ -46,10 +42,6 @@ void InicjalizujFormularzDanePITBR(engine::FormularzDane& fd, const TabelaPitBR&
     fd.KorzystajZ([&t](engine::FormularzDane& f, int zmieniona, int sub,
                        bool pelny) { ObliczFormularzDanePitBR(f, zmieniona, sub, pelny, t); },
                   zeznania::blokOtwarcia(&OtwieraniePitBR::UruchomPitBR));
-}
-
-void registerPitBR(engine::FormRegistry& registry) {
-    registerPitBR(registry, kPitBR2019);
 }
 
 void registerPitBR(engine::FormRegistry& registry, const TabelaPitBR& t) {

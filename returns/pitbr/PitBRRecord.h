@@ -19,9 +19,8 @@ namespace pitbr {
 
 inline constexpr int kPozycji = 74;
 
-// Declares the record on a fresh form data and installs its compute and open blocks: the 2019
-// record, or the year of `t`.
-void InicjalizujFormularzDanePITBR(engine::FormularzDane& fd);
+// Declares the record on a fresh form data and installs its compute and open blocks, for the
+// year of `t`.
 void InicjalizujFormularzDanePITBR(engine::FormularzDane& fd, const TabelaPitBR& t);
 
 // How the record's open block reaches the opener, which lives with the pages: person counted
@@ -30,9 +29,8 @@ struct OtwieraniePitBR {
     std::function<bool(int, int, int)> UruchomPitBR;
 };
 
-// Installs the declaration and the deduction the main returns take (after registerFormTables):
-// the 2019 annex, or the year of `t`.
-void registerPitBR(engine::FormRegistry& registry);
+// Installs the declaration and the deduction the main returns take (after registerFormTables),
+// for the year of `t`.
 void registerPitBR(engine::FormRegistry& registry, const TabelaPitBR& t);
 
 } // namespace pitbr

@@ -8,6 +8,4 @@ struct TabelaPitBR {
     int ostatniaJednostki; // last position of a research unit; the units start at 63
 };
 
-inline constexpr TabelaPitBR kPitBR2019{.ostatniaJednostki = 72};
-
 } // namespace pitbr

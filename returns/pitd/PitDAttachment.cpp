@@ -42,7 +42,7 @@ bool sklada(const FormularzZestawienie& z, int osoba, int rodzaj) {
 }
 
 // The spouse position's sub-fields as their number lays them out: identifier, names, office.
-QList<QString> daneMalzonka(const FormularzDane& fd, const FormularzZestawienie& z, int inna, int ile) {
+QList<QString> podpolaMalzonka(const FormularzDane& fd, const FormularzZestawienie& z, int inna, int ile) {
     const QString id = sections::NIPLUBPESEL(fd, inna);
     const auto& dane = z.aDaneOsobowe[inna];
     const QString nazwisko = dane[3] + QLatin1Char(' ') + dane[4];
@@ -55,7 +55,7 @@ QList<QString> daneMalzonka(const FormularzDane& fd, const FormularzZestawienie&
     return wynik;
 }
 
-void wypelnij(FormularzDane& fd, int pozycja, const QList<QString>& teksty) {
+void wpiszPodpola(FormularzDane& fd, int pozycja, const QList<QString>& teksty) {
     for (int s = 1; s <= fd.LiczbaSubPol(pozycja); ++s)
         fd.TSub(pozycja, s, s <= teksty.size() ? teksty[s - 1] : QString());
 }
@@ -112,16 +112,16 @@ void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(FormularzDane& fd, int osoba, int pozyc
         fd.T(pozycjaCzyje, z->nPitDKogo == osoba ? QStringLiteral("1") : QStringLiteral("2"));
         fd.T(pozycjaKod, QString::number(z->nPitDGdzie));
         if (z->nPitDKogo == inna)
-            wypelnij(fd, pozycjaMalzonka, daneMalzonka(fd, *z, inna, fd.LiczbaSubPol(pozycjaMalzonka)));
+            wpiszPodpola(fd, pozycjaMalzonka, podpolaMalzonka(fd, *z, inna, fd.LiczbaSubPol(pozycjaMalzonka)));
         else
-            wypelnij(fd, pozycjaMalzonka, {});
+            wpiszPodpola(fd, pozycjaMalzonka, {});
     } else {
         if (otwarty && !suite::trimBlanks(fd.Pole(pozycjaCzyje)).isEmpty() &&
             suite::trimBlanks(fd.Pole(pozycjaKod)).isEmpty())
             suite::POWIADOMIENIE(QStringLiteral("PIT/D jest dołączony do obecnego zeznania,\r\npole nie zostanie zaznaczone."));
         fd.T(pozycjaCzyje, QString());
         fd.T(pozycjaKod, QString());
-        wypelnij(fd, pozycjaMalzonka, {});
+        wpiszPodpola(fd, pozycjaMalzonka, {});
     }
     if (!otwarty) return;
     if (auto* edycja = z->registry().service<zeznania::EdycjaPolOtwartegoFormularza>())

@@ -58,10 +58,6 @@ void InicjalizujFormularzDanePITD(FormularzDane& fd, const TabelaPitD& t) {
     });
 }
 
-void registerPitD(engine::FormRegistry& registry) {
-    registerPitD(registry, kPitD2019);
-}
-
 void registerPitD(engine::FormRegistry& registry, const TabelaPitD& t) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PITD")))
         d->declare = [&t](FormularzDane& fd) { InicjalizujFormularzDanePITD(fd, t); };

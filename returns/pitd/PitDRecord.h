@@ -24,7 +24,7 @@ engine::FormularzDane* rekordPitD(const engine::FormularzZestawienie& z);
 
 // Declares the record on a fresh form data and installs its compute block, for the year of
 // `t`, and its open block.
-void InicjalizujFormularzDanePITD(engine::FormularzDane& fd, const TabelaPitD& t = kPitD2019);
+void InicjalizujFormularzDanePITD(engine::FormularzDane& fd, const TabelaPitD& t);
 
 // How the record's open block reaches the PIT/D window, which lives with the pages.
 struct OtwieraniePitD {
@@ -32,8 +32,7 @@ struct OtwieraniePitD {
 };
 
 // Installs the declaration and the services PIT/D offers the main returns (after
-// registerFormTables): the 2019 annex, or the year of `t`.
-void registerPitD(engine::FormRegistry& registry);
+// registerFormTables) for the year of `t`.
 void registerPitD(engine::FormRegistry& registry, const TabelaPitD& t);
 
 } // namespace pitd

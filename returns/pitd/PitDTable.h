@@ -24,16 +24,4 @@ struct TabelaPitD {
     const char* informacjaOszczednosci;
 };
 
-inline constexpr TabelaPitD kPitD2019{
-    .wariant = 28,
-    .rozmiarCzesci = 56,
-    .odsetki = {77, 202, 110},
-    .odDochodu = {79, 206, 112},
-    .odPodatku = {117, 237, 121},
-    .separatorTysiecy = ' ',
-    .koniecLiniiOszczednosci = "",
-    .informacjaOszczednosci =
-        "Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia na dany rok oszczędności na jednym rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę mieszkaniową 30% wydatków poniesionych w roku podatkowym, nie więcej niż %1 zł w ramach przysługującego na dany rok limitu odliczeń.",
-};
-
 } // namespace pitd

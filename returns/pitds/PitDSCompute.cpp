@@ -56,10 +56,6 @@ QList<Decimal> OBLICZSUMYPITDS(const FormularzZestawienie& z, int osoba, const Q
     return {przychod, koszty, d >= Decimal() ? d : Decimal(), d < Decimal() ? -d : Decimal()};
 }
 
-void ObliczFormularzDanePITDS(FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
-    ObliczFormularzDanePITDS(fd, zmieniona, sub, oblicz, kPitDS2019);
-}
-
 void ObliczFormularzDanePITDS(FormularzDane& fd, int zmieniona, int sub, bool oblicz, const TabelaPitDS& t) {
     FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;

@@ -30,7 +30,6 @@ QList<suite::Decimal> OBLICZSUMYPITDS(const engine::FormularzZestawienie& z, int
 // checks the NIP, numbers the copies, computes the rows, and part D on copy 1 (zeros on the
 // others); computing any copy refreshes copy 1's part D. With part E in the year's table, copy 1
 // answers an unanswered question 29 or 30 with 2 (no) and the other copies hold 0 there.
-void ObliczFormularzDanePITDS(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 void ObliczFormularzDanePITDS(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz, const TabelaPitDS& t);
 
 } // namespace pitds

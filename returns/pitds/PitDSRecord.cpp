@@ -28,10 +28,6 @@ void wiersze(engine::FormularzDane& fd, int strona, int pole, int od, int doPozy
 
 } // namespace
 
-void InicjalizujFormularzDanePITDS(engine::FormularzDane& fd) {
-    InicjalizujFormularzDanePITDS(fd, kPitDS2019);
-}
-
 void InicjalizujFormularzDanePITDS(engine::FormularzDane& fd, const TabelaPitDS& t) {
     fd.UstalLiczbePol(t.pozycji);
     for (int p = 1; p <= 6; ++p)
@@ -47,10 +43,6 @@ void InicjalizujFormularzDanePITDS(engine::FormularzDane& fd, const TabelaPitDS&
     fd.KorzystajZ([&t](engine::FormularzDane& f, int zmieniona, int sub,
                        bool oblicz) { ObliczFormularzDanePITDS(f, zmieniona, sub, oblicz, t); },
                   zeznania::blokOtwarcia(&OtwieraniePitDS::UruchomPitDS));
-}
-
-void registerPitDS(engine::FormRegistry& registry) {
-    registerPitDS(registry, kPitDS2019);
 }
 
 void registerPitDS(engine::FormRegistry& registry, const TabelaPitDS& t) {

@@ -19,9 +19,8 @@ namespace pitds {
 
 inline constexpr int kWierszy = 3;
 
-// Declares the record on a fresh form data and installs its compute and open blocks: the 2019
-// record, or the year of `t`.
-void InicjalizujFormularzDanePITDS(engine::FormularzDane& fd);
+// Declares the record on a fresh form data and installs its compute and open blocks, for the
+// year of `t`.
 void InicjalizujFormularzDanePITDS(engine::FormularzDane& fd, const TabelaPitDS& t);
 
 // How the record's open block reaches the opener, which lives with the pages: person counted
@@ -30,9 +29,7 @@ struct OtwieraniePitDS {
     std::function<bool(int, int, int)> UruchomPitDS;
 };
 
-// Installs the declaration and the totals the main returns take: the 2019 annex, or the year
-// of `t`.
-void registerPitDS(engine::FormRegistry& registry);
+// Installs the declaration and the totals the main returns take, for the year of `t`.
 void registerPitDS(engine::FormRegistry& registry, const TabelaPitDS& t);
 
 } // namespace pitds

@@ -23,21 +23,4 @@ struct TabelaPitDS {
     bool przypisMasterfile;   // footnote 2) on page 4
 };
 
-inline constexpr TabelaPitDS kPitDS2019{
-    .pozycji = 28,
-    .czescE = false,
-    .wariant = 4,
-    .banerPierwszaLinia = nullptr,
-    .rozmiarTytulow = 56,
-    .tytulA = "A. DANE IDENTYFIKACYJNE PODATNIKA",
-    .znakStraty = "\"-\"",
-    .notaD = "Kwoty wynikające z poz. od 25 do 28 należy wpisać odpowiednio do poz. 79-82 lub poz. 136-139 zeznania PIT-36 albo do poz. 25-28 zeznania PIT-36L.",
-    .sumaPrzychodow = "(suma kwot ze wszystkich poz. 11 i 20)",
-    .sumaKosztow = "(suma kwot ze wszystkich poz. 12 i 22)",
-    .literaWykazu = "E",
-    .obnizenieWykazu = 0,
-    .dolTlaStrony3 = 570,
-    .przypisMasterfile = false,
-};
-
 } // namespace pitds

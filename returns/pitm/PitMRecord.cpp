@@ -99,8 +99,4 @@ void registerPitM(engine::FormRegistry& registry, const RokPitM& rok) {
     registry.provide<pit36::UslugiPitM>(std::make_shared<UslugiPitMZestawu>(rok.pozycje));
 }
 
-void registerPitM(engine::FormRegistry& registry) {
-    registerPitM(registry, kPitM2019);
-}
-
 } // namespace pitm

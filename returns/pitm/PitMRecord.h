@@ -19,17 +19,16 @@ inline constexpr int kPozycji = 53;
 
 // Declares the record on a fresh form data and installs its compute and open blocks, the
 // computation walking the year's positions `p`.
-void InicjalizujFormularzDanePITM(engine::FormularzDane& fd, const PozycjePitM& p = kPitM2019.pozycje);
+void InicjalizujFormularzDanePITM(engine::FormularzDane& fd, const PozycjePitM& p);
 
 // Recomputes the annex after a change of position `zmieniona` (0 for the whole form);
 // `oblicz` is false in expert mode, where only the identification follows the set.
 void ObliczFormularzDanePITM(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz,
-                             const PozycjePitM& p = kPitM2019.pozycje);
+                             const PozycjePitM& p);
 
 // The income (co 0) or the advance (any other) of B.3 of person `osoba`'s annex in `z`; 0 for
 // person 0, a person without the annex or a set holding none.
-suite::Decimal WARTOSCIPITM(engine::FormularzZestawienie& z, int osoba, int co,
-                            const PozycjePitM& p = kPitM2019.pozycje);
+suite::Decimal WARTOSCIPITM(engine::FormularzZestawienie& z, int osoba, int co, const PozycjePitM& p);
 
 // How the record's open block reaches the window of one person (0 or 1), which lives with
 // the pages.
@@ -38,8 +37,7 @@ struct OtwieraniePitM {
 };
 
 // Installs the declaration and the service PIT-36 asks for (after registerFormTables), for
-// the year of `rok`; without it, 2019.
+// the year of `rok`.
 void registerPitM(engine::FormRegistry& registry, const RokPitM& rok);
-void registerPitM(engine::FormRegistry& registry);
 
 } // namespace pitm

@@ -1,6 +1,6 @@
 // What drives one year's PIT/M module: the positions of parts B.1 to B.3 and the wording the
 // year's printing of the page changed. The form (7) was filed for 2018 and for 2019, so both
-// years share its positions; the 2018 table lives with the 2018 parts.
+// years share its positions; each year's table lives with that year's parts.
 #pragma once
 
 #include <array>
@@ -47,14 +47,6 @@ inline constexpr PozycjePitM kPozycjePitM7{
     .polowaZaliczki = 51,
     .dochod = 52,
     .zaliczka = 53,
-};
-
-inline constexpr RokPitM kPitM2019{
-    .pozycje = kPozycjePitM7,
-    .strona = {.rozmiarTytuluSekcji = 56,
-               .instrukcjaPoz52 = "W poz. 52 należy wpisać sumę kwot z poz. 26 i 50.",
-               .instrukcjaPoz53 = "W poz. 53 należy wpisać sumę kwot z poz. 27 i 51.",
-               .objasnienie3 = "Z wyjątkiem poz. 51"},
 };
 
 } // namespace pitm

@@ -19,7 +19,7 @@ int liczbaKopiiMIT(const engine::FormularzZestawienie& z, int osoba, const QStri
 
 } // namespace
 
-void ObliczFormularzDanePITMIT(engine::FormularzDane& fd, int zmieniona, int, bool oblicz) {
+void ObliczDanePitMIT(engine::FormularzDane& fd, int zmieniona, int, bool oblicz) {
     engine::FormularzZestawienie* z = fd.Zestawienie();
     if (!z) return;
     const int osoba = fd.KtoSklada();

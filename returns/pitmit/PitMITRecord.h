@@ -15,7 +15,7 @@ namespace pitmit {
 
 // Copy 1 exchanges the whole identification with the set; later copies only the identifier and
 // the year. Unless `oblicz` is false (expert mode), position 5 counts the copies on the return.
-void ObliczFormularzDanePITMIT(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
+void ObliczDanePitMIT(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz);
 
 // How the record's open block reaches the opener, which lives with the pages: person counted
 // from 0, main return (0 PIT-36, 1 PIT-36L), copy index counted from 0.

@@ -98,7 +98,7 @@ QString bladPolaczenia(CURLcode kod, const char* bufor) {
 }
 
 // The children of an element in the gateway's namespace, by local name.
-QString pole(const suite::xml::Element& e, const QString& nazwa, bool* jest = nullptr) {
+QString poleBramki(const suite::xml::Element& e, const QString& nazwa, bool* jest = nullptr) {
     for (const suite::xml::Element& c : e.children())
         if (c.localName() == nazwa && c.namespaceUri() == QLatin1String(kBramkaNamespace)) {
             if (jest) *jest = true;
@@ -154,16 +154,16 @@ OdpowiedzBramki czytajOdpowiedz(const QByteArray& tresc, const QString& operacja
     const suite::xml::Element odp = body ? dziecko(body, operacja + QStringLiteral("Response"), kBramkaNamespace)
                                          : suite::xml::Element();
     bool jestStatus = false, liczba = false;
-    const int status = odp ? pole(odp, QStringLiteral("status"), &jestStatus).trimmed().toInt(&liczba) : 0;
+    const int status = odp ? poleBramki(odp, QStringLiteral("status"), &jestStatus).trimmed().toInt(&liczba) : 0;
     if (!odp || !jestStatus || !liczba) {
         o.blad = QStringLiteral("Odpowiedź bramki ma nieprawidłową postać.");
         return o;
     }
     o.odczytana = true;
     o.status = status;
-    o.refId = pole(odp, QStringLiteral("refId")).trimmed();
-    o.opis = pole(odp, QStringLiteral("statusOpis"));
-    o.upo = pole(odp, QStringLiteral("upo"));
+    o.refId = poleBramki(odp, QStringLiteral("refId")).trimmed();
+    o.opis = poleBramki(odp, QStringLiteral("statusOpis"));
+    o.upo = poleBramki(odp, QStringLiteral("upo"));
     return o;
 }
 

@@ -20,7 +20,7 @@ namespace suite::xml {
 
 namespace {
 
-QString fromXml(const xmlChar* s) {
+QString tekstZXml(const xmlChar* s) {
     return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString();
 }
 
@@ -242,8 +242,8 @@ Element& Element::setPrefix(const QString& prefix) {
 
 QString Element::name() const {
     if (!node_ || !node_->name) return {};
-    if (node_->ns && node_->ns->prefix) return fromXml(node_->ns->prefix) + u':' + fromXml(node_->name);
-    return fromXml(node_->name);
+    if (node_->ns && node_->ns->prefix) return tekstZXml(node_->ns->prefix) + u':' + tekstZXml(node_->name);
+    return tekstZXml(node_->name);
 }
 
 QString Element::localName() const {
@@ -253,13 +253,13 @@ QString Element::localName() const {
 }
 
 QString Element::namespaceUri() const {
-    return node_ && node_->ns ? fromXml(node_->ns->href) : QString();
+    return node_ && node_->ns ? tekstZXml(node_->ns->href) : QString();
 }
 
 QString Element::text() const {
     if (!node_) return {};
     xmlChar* c = xmlNodeGetContent(node_);
-    const QString s = fromXml(c);
+    const QString s = tekstZXml(c);
     xmlFree(c);
     return s;
 }
@@ -267,7 +267,7 @@ QString Element::text() const {
 QString Element::attribute(const QString& name) const {
     if (!node_) return {};
     xmlChar* v = xmlGetNoNsProp(node_, bx(name.toUtf8()));
-    const QString s = fromXml(v);
+    const QString s = tekstZXml(v);
     xmlFree(v);
     return s;
 }
@@ -281,7 +281,7 @@ QList<QPair<QString, QString>> Element::attributes() const {
     if (!node_ || node_->type != XML_ELEMENT_NODE) return out;
     for (xmlAttrPtr a = node_->properties; a; a = a->next) {
         xmlChar* v = xmlNodeListGetString(node_->doc, a->children, 1);
-        out.append({fromXml(a->name), fromXml(v)});
+        out.append({tekstZXml(a->name), tekstZXml(v)});
         xmlFree(v);
     }
     return out;

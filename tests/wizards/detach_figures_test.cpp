@@ -68,7 +68,7 @@ class PitZAfterDetach : public testsupport::AnnexOpenTest {
         ASSERT_EQ(shown()->cFormularz, QStringLiteral("PITB"));
         ASSERT_EQ(shown()->nZalacznikNr, nr);
         dialogs->answers.push_back(suite::Answer::Yes);
-        wizards::ODLACZFORMULARZ(s);
+        wizards::odlaczAktywnyFormularz(s);
     }
     static void expectRow(const FormularzDane& fd, const int* pozycje,
                           std::initializer_list<const char*> kwoty) {

@@ -70,7 +70,7 @@ TEST(DetachRefusal, LastMainReturnAndPit28AreRefusedWithoutAQuestion) {
         Detach d(c.mode, c.sklad);
         d.show(c.osoba, c.kod);
         const QStringList before = d.forms();
-        wizards::ODLACZFORMULARZ(d.s);
+        wizards::odlaczAktywnyFormularz(d.s);
         EXPECT_EQ(d.env.shown(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(d.forms(), before);
         EXPECT_TRUE(d.opened.isEmpty());
@@ -80,7 +80,7 @@ TEST(DetachRefusal, LastMainReturnAndPit28AreRefusedWithoutAQuestion) {
 TEST(DetachNothingShown, DoesNothing) {
     Detach d(1, [](FormularzZestawienie& z) { z.lPit37[1] = true; });
     engine::session().oAktywnyFormularzDane = nullptr;
-    wizards::ODLACZFORMULARZ(d.s);
+    wizards::odlaczAktywnyFormularz(d.s);
     EXPECT_TRUE(d.env.shown().isEmpty());
 }
 
@@ -92,7 +92,7 @@ TEST(DetachReturn, NamesTheAnnexesThatGoWithIt) {
     });
     d.show(1, "PIT36");
     d.env.dialogs->answers = {suite::Answer::No};
-    wizards::ODLACZFORMULARZ(d.s);
+    wizards::odlaczAktywnyFormularz(d.s);
     const QStringList asked = d.env.shown();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.front(), QString::fromUtf8("Q: Czy jesteś pewien, że chcesz odłączyć PIT-36?\r\n\r\n"
@@ -101,7 +101,7 @@ TEST(DetachReturn, NamesTheAnnexesThatGoWithIt) {
     EXPECT_EQ(d.forms().size(), 5); // no: nothing changed
 
     d.env.dialogs->answers = {suite::Answer::Yes};
-    wizards::ODLACZFORMULARZ(d.s);
+    wizards::odlaczAktywnyFormularz(d.s);
     EXPECT_EQ(d.forms(), QStringList{"PIT38/1/0"});
     EXPECT_FALSE(d.set().lPit36[1]);
     EXPECT_EQ(d.set().nPit36PitB[1], 0);
@@ -116,7 +116,7 @@ TEST(DetachJoint, SpouseReturnShowsTheTaxpayersAndTheJointReturnTakesTheSpousesA
     });
     d.show(2, "PIT38");
     d.env.dialogs->answers = {suite::Answer::Yes};
-    wizards::ODLACZFORMULARZ(d.s);
+    wizards::odlaczAktywnyFormularz(d.s);
     EXPECT_FALSE(d.set().lPit38[2]);
     EXPECT_EQ(d.opened, QList<Akcja>{akcja(1, 0)});
 
@@ -124,7 +124,7 @@ TEST(DetachJoint, SpouseReturnShowsTheTaxpayersAndTheJointReturnTakesTheSpousesA
     d.env.shown();
     d.show(1, "PIT36");
     d.env.dialogs->answers = {suite::Answer::Yes};
-    wizards::ODLACZFORMULARZ(d.s);
+    wizards::odlaczAktywnyFormularz(d.s);
     const QStringList asked = d.env.shown();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.front().contains("PIT/B")) << asked.front().toStdString();
@@ -165,7 +165,7 @@ TEST(DetachReturn, TakesThePitZGCopiesAndPitDThatGoWithIt) {
         zg[1]->cInfo = QStringLiteral("PIT38");
         d.show(1, "PIT36");
         d.env.dialogs->answers = {suite::Answer::Yes};
-        wizards::ODLACZFORMULARZ(d.s);
+        wizards::odlaczAktywnyFormularz(d.s);
         const QStringList asked = d.env.shown();
         ASSERT_EQ(asked.size(), 1);
         EXPECT_TRUE(asked.front().endsWith(QString::fromUtf8("Razem z nim zostaną odłączone: ") +
@@ -191,7 +191,7 @@ TEST(DetachCopies, ShowsTheCopyNowAtTheDetachedIndex) {
         });
         d.show(1, "PITB", c.shown, QStringLiteral("PIT36"));
         d.env.dialogs->answers = {suite::Answer::Yes};
-        wizards::ODLACZFORMULARZ(d.s);
+        wizards::odlaczAktywnyFormularz(d.s);
         EXPECT_EQ(d.set().nPit36PitB[1], 2);
         EXPECT_EQ(d.forms(), (QStringList{"PIT36/1/0", "PITB/1/1", "PITB/1/2"}));
         EXPECT_EQ(d.opened, QList<Akcja>{akcja(6, 0, 0, c.expectedIndex)});
@@ -206,14 +206,14 @@ TEST(Detach2018Pit28A, AsksThenTakesTheCopyAndShowsPit28) {
     Detach d(1, sklad, editions::edition2018());
     d.show(1, "PIT28A", 1);
     d.env.dialogs->answers = {suite::Answer::No};
-    wizards::ODLACZFORMULARZ(d.s);
+    wizards::odlaczAktywnyFormularz(d.s);
     EXPECT_EQ(d.env.shown(), QStringList{QString::fromUtf8("Q: Czy jesteś pewien, że chcesz odłączyć PIT-28/A?")});
     EXPECT_EQ(d.forms(), (QStringList{"PIT28/1/0", "PIT28A/1/1", "PIT28A/1/2", "PIT28A/1/3"}));
     EXPECT_TRUE(d.opened.isEmpty());
 
     d.show(1, "PIT28A", 1);
     d.env.dialogs->answers = {suite::Answer::Yes};
-    wizards::ODLACZFORMULARZ(d.s);
+    wizards::odlaczAktywnyFormularz(d.s);
     EXPECT_EQ(d.set().nPit28Pit28A[1], 2);
     EXPECT_EQ(d.forms(), (QStringList{"PIT28/1/0", "PIT28A/1/1", "PIT28A/1/2"}));
     EXPECT_EQ(d.opened, QList<Akcja>{akcja(8, 0)});
@@ -237,14 +237,14 @@ TEST(Detach2018, RefusalsAndPitOKeepTheirRules) {
         Detach d(1, sklad, editions::edition2018());
         d.show(1, c.kod);
         const QStringList before = d.forms();
-        wizards::ODLACZFORMULARZ(d.s);
+        wizards::odlaczAktywnyFormularz(d.s);
         EXPECT_EQ(d.env.shown(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(d.forms(), before);
     }
     Detach d(1, sklad, editions::edition2018());
     d.show(1, "PITO");
     d.env.dialogs->answers = {suite::Answer::Yes};
-    wizards::ODLACZFORMULARZ(d.s);
+    wizards::odlaczAktywnyFormularz(d.s);
     EXPECT_EQ(d.set().nPit28PitO[1], 0);
     EXPECT_EQ(d.opened, QList<Akcja>{akcja(8, 0)});
 }
@@ -253,7 +253,7 @@ TEST(DetachPitD, TakesPit2KAlong) {
     Detach d(1, [](FormularzZestawienie& z) { z.lPit37[1] = z.lPitD = z.lPit2K = true; });
     d.show(1, "PITD");
     d.env.dialogs->answers = {suite::Answer::Yes};
-    wizards::ODLACZFORMULARZ(d.s);
+    wizards::odlaczAktywnyFormularz(d.s);
     EXPECT_EQ(d.forms(), QStringList{"PIT37/1/0"});
     EXPECT_FALSE(d.set().lPitD || d.set().lPit2K);
     EXPECT_EQ(d.opened, QList<Akcja>{akcja(2, 0)});

@@ -16,6 +16,7 @@
 #include "returns/pit37/2019/open/Pit37Opener.h"
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pitds/open/PitDSOpener.h"
+#include "returns/pitds/2019/PitDSRok.h"
 #include "tests/support/DbfWriter.h"
 
 #include "suite/gui/Kreator.h"

@@ -15,7 +15,7 @@ const QString kKlasa = QStringLiteral("klasa");
 
 // Texts go into attributes: the writer escapes every line break and tab there, so a document
 // text comes back character for character (element text would have its CR LF folded).
-void pole(QXmlStreamWriter& w, const QString& nazwa, const QString& tekst) {
+void zapiszPole(QXmlStreamWriter& w, const QString& nazwa, const QString& tekst) {
     w.writeEmptyElement(nazwa);
     w.writeAttribute(QStringLiteral("v"), tekst);
 }
@@ -98,29 +98,29 @@ QString EDeklaracja::Serializuj() const {
     QXmlStreamWriter w(&out);
     w.writeStartElement(kKorzen);
     w.writeAttribute(kKlasa, className());
-    pole(w, QStringLiteral("cNazwaID"), cNazwaID);
-    pole(w, QStringLiteral("cNazwa"), cNazwa);
-    pole(w, QStringLiteral("cNazwaPelna"), cNazwaPelna);
-    pole(w, QStringLiteral("lWykrytoZmiane"), lWykrytoZmiane ? QStringLiteral("T") : QStringLiteral("F"));
-    pole(w, QStringLiteral("cDokument"), cDokument);
+    zapiszPole(w, QStringLiteral("cNazwaID"), cNazwaID);
+    zapiszPole(w, QStringLiteral("cNazwa"), cNazwa);
+    zapiszPole(w, QStringLiteral("cNazwaPelna"), cNazwaPelna);
+    zapiszPole(w, QStringLiteral("lWykrytoZmiane"), lWykrytoZmiane ? QStringLiteral("T") : QStringLiteral("F"));
+    zapiszPole(w, QStringLiteral("cDokument"), cDokument);
     // The sending state's members under their own names; a set saved before they were kept
     // has only the reference number, and the others keep their cleared values.
     const EDeklaracjaWysylka& s = oWysylka;
-    pole(w, QStringLiteral("cDeklaracja"), s.cDeklaracja);
-    pole(w, QStringLiteral("cPodpisanaB64"), s.cPodpisanaB64);
-    pole(w, QStringLiteral("nStatus"), QString::number(s.nStatus));
-    pole(w, QStringLiteral("nTypPodpisu"), QString::number(s.nTypPodpisu));
-    pole(w, QStringLiteral("dDataPodpisu"), tekstDaty(s.dDataPodpisu));
-    pole(w, QStringLiteral("cCzasPodpisu"), s.cCzasPodpisu);
-    pole(w, QStringLiteral("dDataWysylki"), tekstDaty(s.dDataWysylki));
-    pole(w, QStringLiteral("cCzasWysylki"), s.cCzasWysylki);
-    pole(w, QStringLiteral("cGS_URL"), s.cGS_URL);
-    pole(w, QStringLiteral("cGS_RefID"), s.cGS_RefID);
-    pole(w, QStringLiteral("nGS_Status"), QString::number(s.nGS_Status));
-    pole(w, QStringLiteral("cGS_Opis"), s.cGS_Opis);
-    pole(w, QStringLiteral("cGS_UPO"), s.cGS_UPO);
+    zapiszPole(w, QStringLiteral("cDeklaracja"), s.cDeklaracja);
+    zapiszPole(w, QStringLiteral("cPodpisanaB64"), s.cPodpisanaB64);
+    zapiszPole(w, QStringLiteral("nStatus"), QString::number(s.nStatus));
+    zapiszPole(w, QStringLiteral("nTypPodpisu"), QString::number(s.nTypPodpisu));
+    zapiszPole(w, QStringLiteral("dDataPodpisu"), tekstDaty(s.dDataPodpisu));
+    zapiszPole(w, QStringLiteral("cCzasPodpisu"), s.cCzasPodpisu);
+    zapiszPole(w, QStringLiteral("dDataWysylki"), tekstDaty(s.dDataWysylki));
+    zapiszPole(w, QStringLiteral("cCzasWysylki"), s.cCzasWysylki);
+    zapiszPole(w, QStringLiteral("cGS_URL"), s.cGS_URL);
+    zapiszPole(w, QStringLiteral("cGS_RefID"), s.cGS_RefID);
+    zapiszPole(w, QStringLiteral("nGS_Status"), QString::number(s.nGS_Status));
+    zapiszPole(w, QStringLiteral("cGS_Opis"), s.cGS_Opis);
+    zapiszPole(w, QStringLiteral("cGS_UPO"), s.cGS_UPO);
     for (const auto& [nazwa, tekst] : dodatkowePola())
-        pole(w, nazwa, tekst);
+        zapiszPole(w, nazwa, tekst);
     w.writeEndElement();
     return out;
 }

@@ -2,14 +2,14 @@
 
 namespace engine {
 
-const suite::Value& FormularzZestawienieEksport::czytaj() {
+const suite::Value& FormularzZestawienieEksport::nastepnyRekord() {
     static const suite::Value nil;
     ++nKursor;
     return nKursor <= aDane.size() ? aDane.at(nKursor - 1) : nil;
 }
 
 suite::Value FormularzZestawienieEksport::Czytaj() {
-    return czytaj();
+    return nastepnyRekord();
 }
 
 void FormularzZestawienieEksport::Dane(const suite::Value& v) {

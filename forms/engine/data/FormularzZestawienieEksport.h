@@ -16,9 +16,9 @@ class FormularzZestawienieEksport {
     void Zapisz(suite::Value v) { aDane.append(std::move(v)); }
     // The next record, NIL past the end; the cursor moves on in both cases.
     suite::Value Czytaj();
-    QString CzytajC() { return czytaj().toText(); }
-    suite::Decimal CzytajN() { return czytaj().toNumber(); }
-    bool CzytajL() { return czytaj().toLogical(); }
+    QString CzytajC() { return nastepnyRekord().toText(); }
+    suite::Decimal CzytajN() { return nastepnyRekord().toNumber(); }
+    bool CzytajL() { return nastepnyRekord().toLogical(); }
 
     // The records themselves.
     suite::Value::Array& Dane() { return aDane; }
@@ -34,7 +34,7 @@ class FormularzZestawienieEksport {
     qsizetype pozostalo() const { return nKursor < aDane.size() ? aDane.size() - nKursor : 0; }
 
   private:
-    const suite::Value& czytaj();
+    const suite::Value& nastepnyRekord();
 
     suite::Value::Array aDane;
     qsizetype nKursor = 0;

@@ -85,7 +85,7 @@ constexpr WierszWydruku kDrugiZakres[] = {
     {"PITZG", nullptr, nullptr, &FormularzZestawienie::nPitZG},
 };
 
-void drukujFormularz(FormularzDane* fd) {
+void drukujFormularzWOknie(FormularzDane* fd) {
     if (fd) fd->UruchomIDrukuj();
 }
 
@@ -95,11 +95,11 @@ void drukujWiersze(FormularzZestawienie& z, int osoba, const WierszWydruku* od, 
         const std::optional<QString> glowne =
             w->doZeznania ? std::optional<QString>(QString::fromLatin1(w->doZeznania)) : std::nullopt;
         if (w->flaga) {
-            if ((z.*(w->flaga))[osoba]) drukujFormularz(z.ZnajdzFormularz(osoba, kod, std::nullopt, glowne));
+            if ((z.*(w->flaga))[osoba]) drukujFormularzWOknie(z.ZnajdzFormularz(osoba, kod, std::nullopt, glowne));
             continue;
         }
         for (int kopia = 1; kopia <= (z.*(w->kopii))[osoba]; ++kopia)
-            drukujFormularz(z.ZnajdzFormularz(osoba, kod, kopia, glowne));
+            drukujFormularzWOknie(z.ZnajdzFormularz(osoba, kod, kopia, glowne));
     }
 }
 
@@ -337,8 +337,8 @@ void DrukujWszystkieFormularze(FormularzZestawienie& zestaw) {
         return;
     }
 
-    if (zestaw.lPit2K) drukujFormularz(zestaw.ZnajdzFormularz(std::nullopt, QStringLiteral("PIT2K")));
-    if (zestaw.lPitD) drukujFormularz(zestaw.ZnajdzFormularz(std::nullopt, QStringLiteral("PITD")));
+    if (zestaw.lPit2K) drukujFormularzWOknie(zestaw.ZnajdzFormularz(std::nullopt, QStringLiteral("PIT2K")));
+    if (zestaw.lPitD) drukujFormularzWOknie(zestaw.ZnajdzFormularz(std::nullopt, QStringLiteral("PITD")));
     const int tryb = zestaw.nSklada;
     const QList<int> pierwszy = tryb == 3 ? QList<int>{1, 2} : QList<int>{1};
     const QList<int> drugi = tryb == 1 ? QList<int>{1} : QList<int>{1, 2};

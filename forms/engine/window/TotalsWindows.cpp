@@ -26,7 +26,7 @@ std::map<int, SumatoryFormularza>& kalkulatory() {
     return m;
 }
 
-void rejestruj(std::map<int, SumatoryFormularza>& m, int klucz, SumatoryFormularza s) {
+void wpiszSumatory(std::map<int, SumatoryFormularza>& m, int klucz, SumatoryFormularza s) {
     if (s.zrob || s.zakoncz || s.zmiana)
         m[klucz] = std::move(s);
     else
@@ -53,11 +53,11 @@ NazwySumatora& nazwySumatora() {
 }
 
 void rejestrujSumatory(int typ, SumatoryFormularza sumatory) {
-    rejestruj(sumatoryFormularzy(), typ, std::move(sumatory));
+    wpiszSumatory(sumatoryFormularzy(), typ, std::move(sumatory));
 }
 
 void rejestrujKalkulator(int numer, SumatoryFormularza sumatory) {
-    rejestruj(kalkulatory(), numer, std::move(sumatory));
+    wpiszSumatory(kalkulatory(), numer, std::move(sumatory));
 }
 
 bool sumatorOtwieralny(const CPole& f) {

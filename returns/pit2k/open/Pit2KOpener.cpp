@@ -14,10 +14,6 @@
 
 namespace pit2k {
 
-bool UruchomPit2K() {
-    return UruchomPit2K(kPit2K2019);
-}
-
 bool UruchomPit2K(const TabelaPit2K& t) {
     engine::OpisFormularza o =
         zeznania::opisZalacznika(0, QStringLiteral("PIT2K"), kTypPit2K, QStringLiteral("PIT-2K"));
@@ -33,10 +29,6 @@ void UZUPELNIJPIT2K() {
     if (!s.oAktywnyFormularzDane) return;
     engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
     ZmianaPit2K(1, 1, true);
-}
-
-void registerPit2KOpener(engine::FormRegistry& registry) {
-    registerPit2KOpener(registry, kPit2K2019);
 }
 
 void registerPit2KOpener(engine::FormRegistry& registry, const TabelaPit2K& t) {

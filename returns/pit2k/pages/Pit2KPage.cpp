@@ -19,7 +19,7 @@ using engine::PageWriter;
 namespace {
 
 // A rule across the page at y.
-void linia(PageWriter& w, double y) {
+void liniaPrzezStrone(PageWriter& w, double y) {
     w.line({165, y}, {1930, y});
 }
 
@@ -83,16 +83,16 @@ void RysujPit2K(PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     w.text({175, 2260}, 1745, t.rozmiarCzesci, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
     k.y -= 60;
-    linia(w, k.y);
+    liniaPrzezStrone(w, k.y);
 
     k.position = 3;
     for (const auto& [naglowek, edytowalne] :
          {std::pair{"A.1. DANE PODATNIKA", true}, std::pair{"A.2. DANE MAŁŻONKA", u.malzonek}}) {
-        linia(w, k.y);
+        liniaPrzezStrone(w, k.y);
         w.text({175, k.y - 45}, 1745, 46, QString::fromUtf8(naglowek));
         k.y -= 45;
         sections::FORMULARZDANEIDENTYFIKACYJNEKROTKO(w, k, edytowalne);
-        linia(w, k.y);
+        liniaPrzezStrone(w, k.y);
     }
 
     k.y -= 20;
@@ -204,11 +204,6 @@ std::unique_ptr<engine::Formularz> zrobStronePit2K(const TabelaPit2K& t, engine:
     return zeznania::zrobStrone(
         kPolStrony, z, zz, [u, &t](PageWriter& w) { RysujPit2K(w, u, t); }, uklad,
         [](int strona, int pole) { ZmianaPit2K(strona, pole); });
-}
-
-std::unique_ptr<engine::Formularz> ZrobPit2K(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zrobStronePit2K(kPit2K2019, z, zz, u, uklad);
 }
 
 } // namespace pit2k

@@ -25,14 +25,11 @@ inline constexpr int kPierwszyZnak = 13; // slots 13 to 16: the kind marks of po
 // (`u.malzonek`); the year's look from `t`.
 void RysujPit2K(engine::PageWriter& w, zeznania::UstawieniaStron u, const TabelaPit2K& t);
 
-// The page of the year of `t` (2019 without it) with its fields, background and change blocks;
-// `uklad` receives the builder's notes when given.
+// The page of the year of `t` with its fields, background and change blocks; `uklad` receives
+// the builder's notes when given.
 std::unique_ptr<engine::Formularz> zrobStronePit2K(const TabelaPit2K& t, engine::TXGrupaZakladek* z,
                                                    engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
                                                    engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit2K(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             zeznania::UstawieniaStron u,
-                                             engine::PageLayout* uklad = nullptr);
 
 // Change hook: the identifier boxes follow their choice, a clicked kind mark becomes the only
 // one set, the data takes the change and the page repaints (only marked for it when forced).

@@ -13,15 +13,6 @@
 
 namespace pitbr {
 
-namespace {
-
-const std::shared_ptr<const zeznania::OpisKopii>& opisPitBR() {
-    static const std::shared_ptr<const zeznania::OpisKopii> opis = opisKopiiPitBR(kWygladPitBR2019);
-    return opis;
-}
-
-} // namespace
-
 std::shared_ptr<const zeznania::OpisKopii> opisKopiiPitBR(const WygladPitBR& g) {
     std::vector<engine::BudowniczyStrony> strony;
     for (int n = 1; n <= kStron; ++n)
@@ -32,10 +23,6 @@ std::shared_ptr<const zeznania::OpisKopii> opisKopiiPitBR(const WygladPitBR& g) 
         QStringLiteral("PITBR"), kTypPitBR, QStringLiteral("PIT/BR"), std::move(strony),
         &engine::FormularzZestawienie::nPit36PitBR, &engine::FormularzZestawienie::nPit36LPitBR,
         &engine::OknoFormularza::KtorySkladaBR, &engine::OknoFormularza::DoKtoregoSkladaBR, UZUPELNIJPITBR);
-}
-
-bool UruchomPitBR(int osoba, int gdzie, int kopia, bool dodaj) {
-    return zeznania::UruchomKopie(opisPitBR(), osoba, gdzie == 0 ? 0 : 1, kopia, dodaj);
 }
 
 void UZUPELNIJPITBR() {
@@ -53,10 +40,6 @@ void rejestrujOtwieraczPitBR(engine::FormRegistry& registry, bool (*uruchom)(int
     registry.provide<OtwieraniePitBR>(std::make_shared<OtwieraniePitBR>(
         OtwieraniePitBR{[uruchom](int osoba, int gdzie, int kopia) { return uruchom(osoba, gdzie, kopia, false); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
-}
-
-void registerPitBROpener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczPitBR(registry, UruchomPitBR);
 }
 
 } // namespace pitbr

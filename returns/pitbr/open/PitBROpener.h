@@ -18,10 +18,6 @@ struct WygladPitBR;
 
 inline constexpr int kTypPitBR = 20; // form type of PIT/BR in the form window
 
-// Opens copy `kopia` (from 0) of person `osoba`'s (0 the taxpayer, 1 the spouse) PIT/BR attached
-// to PIT-36 (`gdzie` 0) or PIT-36L (any other). A copy past the last is added when `dodaj`, else
-// the last is shown. False when nothing is shown.
-bool UruchomPitBR(int osoba, int gdzie, int kopia = 0, bool dodaj = false);
 // Recomputes the open copy as a whole and writes it into the pages, then takes page 1's and
 // page 2's first fields as changed (page 1's takes the header back into the person's data),
 // marking both pages for repainting.
@@ -29,11 +25,9 @@ void UZUPELNIJPITBR();
 
 // The copy opener's PIT/BR on the four pages of the year of `g`.
 std::shared_ptr<const zeznania::OpisKopii> opisKopiiPitBR(const WygladPitBR& g);
-// What registerPitBROpener does, with a year's opener.
+// Makes the form window open PIT/BR by its form type through a year's opener `uruchom`, the
+// record's open block reach the opener (neither adds a copy), and the computation reach the open
+// pages' fields.
 void rejestrujOtwieraczPitBR(engine::FormRegistry& registry, bool (*uruchom)(int, int, int, bool));
-
-// Makes the form window open PIT/BR by its form type, the record's open block reach the opener
-// (neither adds a copy), and the computation reach the open pages' fields.
-void registerPitBROpener(engine::FormRegistry& registry);
 
 } // namespace pitbr

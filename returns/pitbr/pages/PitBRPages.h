@@ -55,37 +55,21 @@ struct WygladPitBR {
     std::vector<const char*> objasnienie9;
 };
 
-extern const WygladPitBR kWygladPitBR2019;
-
 // The drawing and building walk of each page, in the style of the settings' edition.
-void RysujPitBR(engine::PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g = kWygladPitBR2019);
-void RysujPitBR_2(engine::PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g = kWygladPitBR2019);
-void RysujPitBR_3(engine::PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g = kWygladPitBR2019);
-void RysujPitBR_4(engine::PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g = kWygladPitBR2019);
+void RysujPitBR(engine::PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g);
+void RysujPitBR_2(engine::PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g);
+void RysujPitBR_3(engine::PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g);
+void RysujPitBR_4(engine::PageWriter& w, zeznania::UstawieniaStron u, const WygladPitBR& g);
 
 // Research unit `jednostka` (1 to 3) at cursor.y, fields from cursor.field, bound to sub-field
 // `jednostka` of positions 63 to 72 (73 with the post office): captions numbered from 63
 // whatever the cursor's position; the cursor ends kWysokoscJednostki lower with its fields past
 // the block.
 void RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(engine::PageWriter& w, engine::PageCursor& k, int jednostka,
-                                      const WygladPitBR& g = kWygladPitBR2019);
+                                      const WygladPitBR& g);
 
-// Builders: the page with its fields, background and change blocks; `uklad` receives the
-// builder's notes when given.
-std::unique_ptr<engine::Formularz> ZrobPitBR(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             zeznania::UstawieniaStron u,
-                                             engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitBR_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               zeznania::UstawieniaStron u,
-                                               engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitBR_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               zeznania::UstawieniaStron u,
-                                               engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPitBR_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                               zeznania::UstawieniaStron u,
-                                               engine::PageLayout* uklad = nullptr);
-
-// Page `strona` (1 to 4) of the year of `g`.
+// Page `strona` (1 to 4) of the year of `g`: the page with its fields, background and change
+// blocks; `uklad` receives the builder's notes when given.
 std::unique_ptr<engine::Formularz> zrobStronePitBR(int strona, const WygladPitBR& g, engine::TXGrupaZakladek* z,
                                                    engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
                                                    engine::PageLayout* uklad);

@@ -57,10 +57,6 @@ suite::xml::Element EDeklaracjaPitD::StworzXML(suite::xml::Element oRodzic) {
     return StworzXMLZalacznika(oRodzic, QStringLiteral("Zalacznik_PIT_D"), {}, true, true);
 }
 
-void registerPitDEDeclaration(engine::FormRegistry& registry) {
-    registerPitDEDeclaration(registry, kOpisPitD2019);
-}
-
 void registerPitDEDeclaration(engine::FormRegistry& registry, const OpisPitD& opis) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PITD")))
         d->eDeclaration = [&opis](FormularzDane& fd) { return std::make_unique<EDeklaracjaPitD>(&fd, opis); };

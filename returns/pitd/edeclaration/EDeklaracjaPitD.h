@@ -14,7 +14,7 @@ namespace edeclaration {
 
 class EDeklaracjaNaglowekPitD : public EDeklaracjaNaglowek {
   public:
-    explicit EDeklaracjaNaglowekPitD(const OpisPitD& opis = kOpisPitD2019) : opis_(opis) {}
+    explicit EDeklaracjaNaglowekPitD(const OpisPitD& opis) : opis_(opis) {}
     EDeklaracjaNaglowek& Stworz() override;
 
   private:
@@ -23,7 +23,7 @@ class EDeklaracjaNaglowekPitD : public EDeklaracjaNaglowek {
 
 class EDeklaracjaPitD : public EDeklaracjaWspolne {
   public:
-    explicit EDeklaracjaPitD(engine::FormularzDane* fd = nullptr, const OpisPitD& opis = kOpisPitD2019)
+    explicit EDeklaracjaPitD(engine::FormularzDane* fd, const OpisPitD& opis)
         : EDeklaracjaWspolne(fd), opis_(opis) {}
 
     QString className() const override { return QString::fromLatin1(opis_.klasa); }
@@ -40,9 +40,8 @@ class EDeklaracjaPitD : public EDeklaracjaWspolne {
     const OpisPitD& opis_;
 };
 
-// Installs the PIT/D e-declaration on the "PITD" form and its class for reading: the 2019
-// annex, or the year of `opis`.
-void registerPitDEDeclaration(engine::FormRegistry& registry);
+// Installs the PIT/D e-declaration on the "PITD" form and its class for reading, for the year
+// of `opis`.
 void registerPitDEDeclaration(engine::FormRegistry& registry, const OpisPitD& opis);
 
 } // namespace edeclaration

@@ -12,6 +12,4 @@ struct OpisPitD {
     const char* przestrzen;
 };
 
-inline constexpr OpisPitD kOpisPitD2019{"PIT/D (28)", "28", "EDeklaracjaPitD", "2019/12/19/eD/PITD/"};
-
 } // namespace edeclaration

@@ -37,10 +37,6 @@ void ustawEdytowalne(std::initializer_list<PolaStrony> pola, bool wartosc) {
 
 } // namespace
 
-bool URUCHOMPITD() {
-    return URUCHOMPITD(kPitD2019);
-}
-
 bool URUCHOMPITD(const TabelaPitD& t) {
     const zeznania::UstawieniaStron u = zeznania::ustawieniaPrzyOtwarciu();
     engine::OpisFormularza o =
@@ -78,10 +74,6 @@ void ZMIANAPITD(int strona, int pole, bool pozniej) {
 
 void ZMIANAPITD_2(int strona, int pole, bool pozniej) {
     engine::ZmianaStrony(2, strona, pole, pozniej);
-}
-
-void registerPitDOpener(engine::FormRegistry& registry) {
-    registerPitDOpener(registry, kPitD2019);
 }
 
 void registerPitDOpener(engine::FormRegistry& registry, const TabelaPitD& t) {

@@ -13,9 +13,8 @@ namespace pitd {
 
 inline constexpr int kTypPitD = 3; // form type of PIT/D in the form window
 
-// Shows the set's PIT/D (of whichever person it is) on the 2019 pages or those of the year of
-// `t`. False, the form shown before closed, when no set is ready or the set holds no PIT/D.
-bool URUCHOMPITD();
+// Shows the set's PIT/D (of whichever person it is) on the pages of the year of `t`. False, the
+// form shown before closed, when no set is ready or the set holds no PIT/D.
 bool URUCHOMPITD(const TabelaPitD& t);
 // Opens the amounts of the returns PIT/D goes with and closes the others, recomputes the main
 // returns (not in expert mode) and PIT/D, writes it into the pages and refreshes the identifier
@@ -28,9 +27,8 @@ void UZUPELNIJPITD();
 void ZMIANAPITD(int strona, int pole, bool pozniej);
 void ZMIANAPITD_2(int strona, int pole, bool pozniej);
 
-// Makes the form window open PIT/D by its form type and the record's open block reach it: the
-// 2019 annex, or the year of `t`.
-void registerPitDOpener(engine::FormRegistry& registry);
+// Makes the form window open PIT/D by its form type and the record's open block reach it, for
+// the year of `t`.
 void registerPitDOpener(engine::FormRegistry& registry, const TabelaPitD& t);
 
 } // namespace pitd

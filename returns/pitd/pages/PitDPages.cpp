@@ -326,14 +326,4 @@ std::unique_ptr<engine::Formularz> zrobStronePitD(int strona, const TabelaPitD& 
         [](int s, int pole) { ZMIANAPITD_2(s, pole, false); });
 }
 
-std::unique_ptr<engine::Formularz> ZROBPITD(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            UstawieniaStron u, engine::PageLayout* uklad) {
-    return zrobStronePitD(1, kPitD2019, z, zz, u, uklad);
-}
-
-std::unique_ptr<engine::Formularz> ZROBPITD_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              UstawieniaStron u, engine::PageLayout* uklad) {
-    return zrobStronePitD(2, kPitD2019, z, zz, u, uklad);
-}
-
 } // namespace pitd

@@ -36,10 +36,5 @@ void RYSUJPITD_2(engine::PageWriter& w, UstawieniaStron u, const TabelaPitD& t);
 std::unique_ptr<engine::Formularz> zrobStronePitD(int strona, const TabelaPitD& t, engine::TXGrupaZakladek* z,
                                                   engine::ZakladkaStrony* zz, UstawieniaStron u,
                                                   engine::PageLayout* uklad = nullptr);
-// The 2019 pages.
-std::unique_ptr<engine::Formularz> ZROBPITD(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZROBPITD_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 
 } // namespace pitd

@@ -138,11 +138,6 @@ suite::xml::Element EDeklaracjaPitMIT::StworzXML(suite::xml::Element oRodzic) {
                                xParametryTworzenia == kParametrPit36, true);
 }
 
-void registerPitDSEDeclaration(engine::FormRegistry& registry) {
-    registerPitDSEDeclaration(registry, kOpisPitDS2019);
-    rejestrujEDeklaracje<EDeklaracjaPitMIT>(registry, QStringLiteral("PITMIT"), QStringLiteral("EDeklaracjaPitMIT"));
-}
-
 void registerPitDSEDeclaration(engine::FormRegistry& registry, const OpisPitDS& opis) {
     if (engine::FormDef* d = registry.find(QStringLiteral("PITDS")))
         d->eDeclaration = [&opis](FormularzDane& fd) { return std::make_unique<EDeklaracjaPitDS>(&fd, opis); };

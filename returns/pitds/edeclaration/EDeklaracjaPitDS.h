@@ -23,11 +23,9 @@ struct OpisPitDS {
     bool czescE;
 };
 
-inline constexpr OpisPitDS kOpisPitDS2019{"PIT/DS (4)", "4", "EDeklaracjaPitDS", false};
-
 class EDeklaracjaNaglowekPitDS : public EDeklaracjaNaglowekZalacznika {
   public:
-    explicit EDeklaracjaNaglowekPitDS(const OpisPitDS& opis = kOpisPitDS2019)
+    explicit EDeklaracjaNaglowekPitDS(const OpisPitDS& opis)
         : EDeklaracjaNaglowekZalacznika("PIT/DS", opis.kodSystemowy, opis.wariant) {}
 };
 
@@ -38,7 +36,7 @@ class EDeklaracjaNaglowekPitMIT : public EDeklaracjaNaglowekZalacznika {
 
 class EDeklaracjaPitDS : public EDeklaracjaWspolne {
   public:
-    explicit EDeklaracjaPitDS(engine::FormularzDane* fd = nullptr, const OpisPitDS& opis = kOpisPitDS2019)
+    EDeklaracjaPitDS(engine::FormularzDane* fd, const OpisPitDS& opis)
         : EDeklaracjaWspolne(fd), opis_(opis) {}
     QString className() const override { return QString::fromLatin1(opis_.klasa); }
 
@@ -69,8 +67,6 @@ class EDeklaracjaPitMIT : public EDeklaracjaWspolne {
     void miesiace(const QList<engine::FormularzDane*>& kopie);
 };
 
-// Installs both annexes' e-declarations ("PITDS", "PITMIT") and their classes for reading.
-void registerPitDSEDeclaration(engine::FormRegistry& registry);
 // Installs the PIT/DS e-declaration of the year of `opis` and its class for reading.
 void registerPitDSEDeclaration(engine::FormRegistry& registry, const OpisPitDS& opis);
 

@@ -30,20 +30,12 @@ std::shared_ptr<const zeznania::OpisKopii> nowyOpisPitDS(const TabelaPitDS& t) {
 
 } // namespace
 
-std::shared_ptr<const zeznania::OpisKopii> opisPitDS() {
-    return opisPitDS(kPitDS2019);
-}
-
 // One descriptor per year's table, made when first asked for.
 std::shared_ptr<const zeznania::OpisKopii> opisPitDS(const TabelaPitDS& t) {
     static std::map<const TabelaPitDS*, std::shared_ptr<const zeznania::OpisKopii>> opisy;
     std::shared_ptr<const zeznania::OpisKopii>& opis = opisy[&t];
     if (!opis) opis = nowyOpisPitDS(t);
     return opis;
-}
-
-bool UruchomPitDS(int osoba, int gdzie, int kopia, bool dodaj) {
-    return UruchomPitDS(kPitDS2019, osoba, gdzie, kopia, dodaj);
 }
 
 bool UruchomPitDS(const TabelaPitDS& t, int osoba, int gdzie, int kopia, bool dodaj) {
@@ -53,10 +45,6 @@ bool UruchomPitDS(const TabelaPitDS& t, int osoba, int gdzie, int kopia, bool do
 void UZUPELNIJPITDS() {
     engine::FormSession& s = engine::session();
     if (s.oAktywnyFormularzDane) engine::UaktualnijFormularz(*s.oAktywnyFormularzDane);
-}
-
-void registerPitDSOpener(engine::FormRegistry& registry) {
-    registerPitDSOpener(registry, kPitDS2019);
 }
 
 void registerPitDSOpener(engine::FormRegistry& registry, const TabelaPitDS& t) {

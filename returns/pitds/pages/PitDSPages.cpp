@@ -282,11 +282,6 @@ void ZmianaPitDS(int strona, int nStrona, int pole, bool wymus) {
     engine::ZmianaStrony(strona, nStrona, pole, wymus);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPitDS(int strona, engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zrobStronePitDS(strona, kPitDS2019, z, zz, u, uklad);
-}
-
 std::unique_ptr<engine::Formularz> zrobStronePitDS(int strona, const TabelaPitDS& t, engine::TXGrupaZakladek* z,
                                                    engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
                                                    engine::PageLayout* uklad) {

@@ -47,10 +47,8 @@ void RYSUJPITDS_BLOKC(engine::PageWriter& w, engine::PageCursor& k, int blok, co
 void RYSUJPITDSKROPKI(engine::PageWriter& w, double y, double od, double doX);
 
 // Builders: the page with its fields, background and change blocks and the fields' actions;
-// `uklad` receives the builder's notes when given. `strona` is 1 to 4; the 2019 pages, or those
-// of the year of `t`.
-std::unique_ptr<engine::Formularz> ZrobPitDS(int strona, engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+// `uklad` receives the builder's notes when given. `strona` is 1 to 4, the pages of the year
+// of `t`.
 std::unique_ptr<engine::Formularz> zrobStronePitDS(int strona, const TabelaPitDS& t, engine::TXGrupaZakladek* z,
                                                    engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
                                                    engine::PageLayout* uklad = nullptr);

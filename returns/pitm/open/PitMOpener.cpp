@@ -26,10 +26,6 @@ bool UruchomPitM(int osoba, const StronaPitM& s) {
     return engine::UruchomFormularz(o);
 }
 
-bool UruchomPitM(int osoba) {
-    return UruchomPitM(osoba, kPitM2019.strona);
-}
-
 void UZUPELNIJPITM() {
     engine::FormSession& s = engine::session();
     if (!s.oAktywnyFormularzDane) return;
@@ -44,10 +40,6 @@ void registerPitMOpener(engine::FormRegistry& registry, const StronaPitM& s) {
     registry.provide<OtwieraniePitM>(
         std::make_shared<OtwieraniePitM>(OtwieraniePitM{[&s](int osoba) { return UruchomPitM(osoba, s); }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
-}
-
-void registerPitMOpener(engine::FormRegistry& registry) {
-    registerPitMOpener(registry, kPitM2019.strona);
 }
 
 } // namespace pitm

@@ -11,19 +11,16 @@ namespace pitm {
 
 inline constexpr int kTypPitM = 5; // form type of PIT/M in the form window
 
-// Opens person `osoba`'s (0 the taxpayer, 1 the spouse) PIT/M, its page in the wording `s`
-// (2019's when not given). Never adds the annex: false, with the form shown before closed, when
-// the set holds none for the person.
+// Opens person `osoba`'s (0 the taxpayer, 1 the spouse) PIT/M, its page in the wording `s`.
+// Never adds the annex: false, with the form shown before closed, when the set holds none for
+// the person.
 bool UruchomPitM(int osoba, const StronaPitM& s);
-bool UruchomPitM(int osoba);
 // Recomputes the open annex as a whole, writes it into the page and makes the identifier box
 // follow its choice.
 void UZUPELNIJPITM();
 
 // Makes the form window open PIT/M by its form type, the record's open block reach the opener,
-// and the computation reach the open page's fields; the page in the wording `s` (2019's when
-// not given).
+// and the computation reach the open page's fields; the page in the wording `s`.
 void registerPitMOpener(engine::FormRegistry& registry, const StronaPitM& s);
-void registerPitMOpener(engine::FormRegistry& registry);
 
 } // namespace pitm

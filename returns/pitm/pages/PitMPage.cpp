@@ -112,7 +112,7 @@ void wierszeZrodel(PageWriter& w, PageCursor& k) {
     }
 }
 
-void linia(PageWriter& w, double y) {
+void liniaPrzezStrone(PageWriter& w, double y) {
     w.line({165, y}, {1930, y});
 }
 
@@ -164,7 +164,7 @@ void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u, const StronaPitM& s) 
     w.text({235, 1890}, 1685, s.rozmiarTytuluSekcji,
            QStringLiteral("Z DOCHODAMI RODZICÓW, LUB STRATY ZE ŹRÓDEŁ PRZYCHODÓW"));
     k.y -= 120;
-    linia(w, k.y);
+    liniaPrzezStrone(w, k.y);
 
     czesc(w, k, "B.1. DOCHODY / STRATY MAŁOLETNICH DZIECI 1)", "pełnych złotych)");
     {
@@ -174,7 +174,7 @@ void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u, const StronaPitM& s) 
             komorka(w, k, x, y, 80, false);
         k.y -= 80;
     }
-    linia(w, k.y);
+    liniaPrzezStrone(w, k.y);
 
     czesc(w, k, "B.2. DOCHODY / STRATY MAŁOLETNICH DZIECI 2)", "pełnych złotych 3))");
     {
@@ -200,7 +200,7 @@ void RysujPitM(PageWriter& w, zeznania::UstawieniaStron u, const StronaPitM& s) 
         komorka(w, k, kF, y - 80, 80, false, true);
         k.y -= 160;
     }
-    linia(w, k.y);
+    liniaPrzezStrone(w, k.y);
 
     tytulCzesci(w, k, "B.3. DOCHODY I NALEŻNA ZALICZKA OD DOCHODÓW MAŁOLETNICH DZIECI");
     w.box({235, 365}, {1430, k.y});
@@ -245,11 +245,6 @@ std::unique_ptr<engine::Formularz> ZrobPitM(const StronaPitM& s, engine::TXGrupa
                                             engine::PageLayout* uklad) {
     return zeznania::zrobStrone(
         kPolStrony, z, zz, [u, &s](engine::PageWriter& w) { RysujPitM(w, u, s); }, uklad, ZmianaPitM);
-}
-
-std::unique_ptr<engine::Formularz> ZrobPitM(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return ZrobPitM(kPitM2019.strona, z, zz, u, uklad);
 }
 
 } // namespace pitm

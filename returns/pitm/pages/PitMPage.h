@@ -27,9 +27,6 @@ void RysujPitM(engine::PageWriter& w, zeznania::UstawieniaStron u, const StronaP
 std::unique_ptr<engine::Formularz> ZrobPitM(const StronaPitM& s, engine::TXGrupaZakladek* z,
                                             engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
                                             engine::PageLayout* uklad = nullptr);
-// The page as printed for 2019.
-std::unique_ptr<engine::Formularz> ZrobPitM(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                            zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 
 // Change hook: the identifier box follows its choice, the data takes the change of field `pole`
 // and the page repaints.

@@ -31,7 +31,7 @@ void InicjalizujFormularzDanePITMIT(engine::FormularzDane& fd) {
 }
 
 void ObliczFormularzDanePitMIT(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
-    ObliczFormularzDanePITMIT(fd, zmieniona, sub, oblicz);
+    ObliczDanePitMIT(fd, zmieniona, sub, oblicz);
     engine::FormularzZestawienie* z = fd.Zestawienie();
     if (!z || engine::session().oAktywnyFormularzDane != &fd) return;
     auto* edycja = z->registry().service<zeznania::EdycjaPolOtwartegoFormularza>();

@@ -22,7 +22,7 @@ void InicjalizujFormularzDanePITMIT(engine::FormularzDane& fd) {
     }
     for (int p = 11; p <= 22; ++p)
         dodaj(p);
-    fd.KorzystajZ(ObliczFormularzDanePITMIT, zeznania::blokOtwarcia(&OtwieraniePitMIT::UruchomPitMIT));
+    fd.KorzystajZ(ObliczDanePitMIT, zeznania::blokOtwarcia(&OtwieraniePitMIT::UruchomPitMIT));
 }
 
 void registerPitMIT(engine::FormRegistry& registry) {

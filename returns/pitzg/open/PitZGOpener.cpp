@@ -32,7 +32,7 @@ void UzupelnijPitZGRoku(std::span<const PolaSekcji> sekcje) {
     // identifier is checked at every opening.
     engine::Formularz* p1 = s.F.value(0);
     if (!p1) return;
-    zmianaPitZG(sekcje, 1, 1, true, 1);
+    zmianaSekcjiPitZG(sekcje, 1, 1, true, 1);
     if ((p1 = s.F.value(0))) sections::UZUPELNIJFORMULARZNIPPESEL_1(*p1);
 }
 
@@ -45,7 +45,7 @@ void rejestrujOtwieraczPitZG(engine::FormRegistry& registry, std::shared_ptr<con
         [opis](int osoba, int kopia) { return zeznania::UruchomKopie(opis, osoba, 0, kopia, false); }}));
     registry.provide<calculators::HakStronyPitZG>(std::make_shared<calculators::HakStronyPitZG>(
         calculators::HakStronyPitZG{[sekcje](int strona, int pole) {
-            if (engine::session().F.value(0)) zmianaPitZG(sekcje, strona, pole, true, 1);
+            if (engine::session().F.value(0)) zmianaSekcjiPitZG(sekcje, strona, pole, true, 1);
         }}));
     zeznania::zapewnijPolaFormularzaNaEkranie(registry);
 }

@@ -12,7 +12,7 @@
 
 namespace pitzg {
 
-void zmianaPitZG(std::span<const PolaSekcji> sekcje, int strona, int pole, bool wymus, int rysowana) {
+void zmianaSekcjiPitZG(std::span<const PolaSekcji> sekcje, int strona, int pole, bool wymus, int rysowana) {
     engine::FormSession& s = engine::session();
     engine::FormularzDane* fd = s.oAktywnyFormularzDane;
     if (!fd) return;

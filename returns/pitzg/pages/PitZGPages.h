@@ -15,7 +15,7 @@ struct PolaSekcji {
 // What the hooks do on a year's pages of `sekcje`: the identifier box follows a change on page
 // 1, the copy takes the change of field `pole` on page `strona`, the sections are switched and
 // page `rysowana` repainted.
-void zmianaPitZG(std::span<const PolaSekcji> sekcje, int strona, int pole, bool wymus, int rysowana);
+void zmianaSekcjiPitZG(std::span<const PolaSekcji> sekcje, int strona, int pole, bool wymus, int rysowana);
 void przelaczSekcjePitZG(std::span<const PolaSekcji> sekcje);
 
 } // namespace pitzg

@@ -11,6 +11,7 @@
 #include "returns/pit2k/Pit2KRecord.h"
 #include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pitd/PitDRecord.h"
+#include "returns/pitd/2019/PitDRok.h"
 
 namespace edecltest {
 

@@ -14,6 +14,7 @@
 #include "returns/pitb/2019/PitBRecord.h"
 #include "returns/pitb/PitBRecord.h"
 #include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitbr/2019/PitBRRok.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"

@@ -4,6 +4,7 @@
 #include "tests/returns/pitb/BusinessFixture.h"
 
 #include "returns/pitbr/PitBRCompute.h"
+#include "returns/pitbr/2019/PitBRRok.h"
 
 #include <gtest/gtest.h>
 

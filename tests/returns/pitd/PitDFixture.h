@@ -7,6 +7,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/pitd/PitDRecord.h"
+#include "returns/pitd/2019/PitDRok.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"

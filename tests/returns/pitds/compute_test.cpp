@@ -5,6 +5,7 @@
 #include "forms/engine/data/FormularzZestawienie.h"
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/pitds/PitDSRecord.h"
+#include "returns/pitds/2019/PitDSRok.h"
 #include "tests/support/DeclaredForms.h"
 #include "tests/support/ScriptedEnv.h"
 #include "tests/support/Values.h"

@@ -1,6 +1,7 @@
 // The PIT/M computation on the real record: rows, caps and rounding of advances, halves, the
 // totals PIT-36 takes, expert mode, the identification exchange and the figures handed out.
 #include "returns/pitm/PitMRecord.h"
+#include "returns/pitm/2019/PitMRok.h"
 
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormSession.h"

@@ -7,8 +7,8 @@ namespace pit28::rok2018 {
 
 namespace {
 
-constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit28, ZrobPit28_2, ZrobPit28_3, ZrobPit28_4};
-const OtwarciePit28 kOtwarcie{.strony = kStrony, .zmianaStrony1 = ZmianaPit28, .czescL = UstawCzescLPit28};
+constexpr zeznania::BudowniczyStronyZeznania kStrony[] = {ZrobPit28_2018, ZrobPit28_2018_2, ZrobPit28_2018_3, ZrobPit28_2018_4};
+const OtwarciePit28 kOtwarcie{.strony = kStrony, .zmianaStrony1 = ZmianaPit28_2018, .czescL = UstawCzescLPit28_2018};
 
 } // namespace
 

@@ -245,7 +245,7 @@ void RysujPit28(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-28/PIT-28S"), kWariant, 1, kStron);
 }
 
-void ZmianaPit28(int strona, int pole, bool wymus) {
+void ZmianaPit28_2018(int strona, int pole, bool wymus) {
     engine::FormSession& s = engine::session();
     engine::Formularz* p1 = s.F.value(0);
     if (p1) sections::ZMIANAFORMULARZNIPPESEL_1(*p1, pole);
@@ -266,11 +266,11 @@ void ZmianaPit28(int strona, int pole, bool wymus) {
     engine::ZmianaStrony(1, strona, pole, wymus);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPit28(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit28_2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              UstawieniaStron u, engine::PageLayout* uklad) {
     return zeznania::zrobStrone(
         kPolStrony1, z, zz, [u](PageWriter& w) { RysujPit28(w, u); }, uklad,
-        [](int strona, int pole) { ZmianaPit28(strona, pole); });
+        [](int strona, int pole) { ZmianaPit28_2018(strona, pole); });
 }
 
 } // namespace pit28::rok2018

@@ -169,7 +169,7 @@ void RysujPit28_2(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-28/PIT-28S"), kWariant, 2, kStron);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPit28_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit28_2018_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
     return zeznania::zrobStrone(
         kPolStrony2, z, zz, [u](PageWriter& w) { RysujPit28_2(w, u); }, uklad,

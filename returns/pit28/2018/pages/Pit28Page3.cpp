@@ -104,7 +104,7 @@ void przypisy(PageWriter& w, double y) {
 // Every change may settle the exemption, which decides whether part L takes entries.
 void ZmianaPit28_3(int strona, int pole) {
     engine::ZmianaStrony(3, strona, pole);
-    UstawCzescLPit28();
+    UstawCzescLPit28_2018();
 }
 
 } // namespace
@@ -204,7 +204,7 @@ void RysujPit28_3(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-28/PIT-28S"), kWariant, 3, kStron);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPit28_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit28_2018_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
     return zeznania::zrobStrone(
         kPolStrony3, z, zz, [u](PageWriter& w) { RysujPit28_3(w, u); }, uklad,

@@ -217,11 +217,11 @@ void ZmianaPit28_4(int strona, int pole) {
     engine::ZmianaStrony(4, strona, pole);
 }
 
-void UstawCzescLPit28() {
+void UstawCzescLPit28_2018() {
     ustawCzescL(kPit28_2018);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPit28_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit28_2018_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
     return zeznania::zrobStrone(
         kPolStrony4, z, zz, [u](PageWriter& w) { RysujPit28_4(w, u); }, uklad,

@@ -186,7 +186,7 @@ void RysujPit36L(PageWriter& w, UstawieniaStron u) {
     czescD(w, k, {.gora = 1460, .wyrownanie = Align::Right, .szerokoscNumeru = 415, .pole1 = 2, .pole2 = 5});
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescE(w, k);
-    numerStrony(w, u, 1, kStron, kWariant);
+    numerStronyWStopce(w, u, 1, kStron, kWariant);
 }
 
 void ZmianaPit36L(int strona, int pole, bool wymus) {

@@ -28,7 +28,7 @@ constexpr int kPodatekZagranicaOkno = 1; // the foreign-tax totals window
 constexpr int kPrzesuniecieWiersza = 48; // its label stands indented
 constexpr int kCzescH = 47;
 
-const QList<Czesc>& czesci() {
+const QList<Czesc>& czesciStrony() {
     static const QList<Czesc> c{
         {35, QStringLiteral("F. KWOTY ZWIĘKSZAJĄCE PODSTAWĘ OPODATKOWANIA / ZMNIEJSZAJĄCE STRATĘ"), 50, 55, 50},
         {41, QStringLiteral("G. OBLICZENIE PODATKU"), 60, 50, 45},
@@ -116,7 +116,7 @@ void RysujPit36L_2(PageWriter& w, UstawieniaStron u) {
     PageCursor k{sections::kSectionsTop, kPierwsza, 1};
     for (const WierszPozycji& r : wiersze()) {
         const int poz = k.position;
-        for (const Czesc& c : czesci())
+        for (const Czesc& c : czesciStrony())
             if (c.przed == poz) przerwa(w, k, c);
         const double x = poz == kPrzesuniecieWiersza ? 265 : 235;
         WierszPozycji wiersz = r;
@@ -129,7 +129,7 @@ void RysujPit36L_2(PageWriter& w, UstawieniaStron u) {
                        .ramka = wysoki ? 125.0 : 73.0,
                        .wysokoscRamki = wysoki ? 100.0 : 50.0});
     }
-    numerStrony(w, u, 2, kStron, kWariant);
+    numerStronyWStopce(w, u, 2, kStron, kWariant);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit36L_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -94,7 +94,7 @@ void RysujPit36L_3(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZRAMKAZMIESIACAMI(w, k, QStringLiteral("Kwota odsetek"));
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     sections::FORMULARZINFORMACJEODOCHODACHART45UST3C_DWIELINIE(w, k, u.styl(), QStringLiteral("N"));
-    numerStrony(w, u, 3, kStron, kWariant);
+    numerStronyWStopce(w, u, 3, kStron, kWariant);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPit36L_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -116,7 +116,7 @@ void RysujPit36L_4(PageWriter& w, UstawieniaStron u) {
     sections::FORMULARZWYSWIETLSEPARATORSEKCJI(w, k);
     czescS(w, k);
     objasnieniaIPouczenia(w, k.y);
-    numerStrony(w, u, 4, kStron, kWariant);
+    numerStronyWStopce(w, u, 4, kStron, kWariant);
 }
 
 void ZmianaPit36L_4(int strona, int pole, bool wymus) {

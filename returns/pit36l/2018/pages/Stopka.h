@@ -7,7 +7,7 @@
 
 namespace pit36l::rok2018 {
 
-inline void numerStrony(engine::PageWriter& w, const zeznania::UstawieniaStron& u, int strona, int stron,
+inline void numerStronyWStopce(engine::PageWriter& w, const zeznania::UstawieniaStron& u, int strona, int stron,
                         int wariant) {
     suite::PageStyle s = u.styl();
     s.footer = strona % 2 ? suite::PageStyle::Footer{.width = 400, .codeX = 20, .codeWidth = 200, .variantX = 220,

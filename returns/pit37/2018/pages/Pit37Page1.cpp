@@ -60,7 +60,7 @@ void RysujPit37(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-37"), kWariant, 1, kStron);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPit37(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit37_2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              UstawieniaStron u, engine::PageLayout* uklad) {
     return zeznania::zrobStrone(
         kPolStrony1, z, zz, [u](PageWriter& w) { RysujPit37(w, u); }, uklad, pit37::ZmianaPit37);

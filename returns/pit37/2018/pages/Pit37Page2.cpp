@@ -144,7 +144,7 @@ void RysujPit37_2(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-37"), kWariant, 2, kStron);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPit37_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit37_2018_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
     auto p = std::make_unique<engine::Formularz>(kPolStrony2, 2100, 2950, 800, 1123, z, zz);
     const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit37_2(w, u); });

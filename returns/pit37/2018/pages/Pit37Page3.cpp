@@ -152,11 +152,11 @@ void RysujPit37_3(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-37"), kWariant, 3, kStron);
 }
 
-bool UstawPolaDzieciPit37() {
+bool UstawPolaDzieciPit37_2018() {
     return zeznania::ustawPolaUlgiNaDzieci(kUlga);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPit37_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit37_2018_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
     auto p = std::make_unique<engine::Formularz>(kPolStrony3, 2100, 2950, 800, 1123, z, zz);
     const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit37_3(w, u); });

@@ -82,7 +82,7 @@ void RysujPit37_4(PageWriter& w, UstawieniaStron u) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT-37"), kWariant, 4, kStron);
 }
 
-std::unique_ptr<engine::Formularz> ZrobPit37_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit37_2018_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad) {
     auto p = std::make_unique<engine::Formularz>(kPolStrony4, 2100, 2950, 800, 1123, z, zz);
     const engine::PageLayout l = engine::buildPage(*p, [u](PageWriter& w) { RysujPit37_4(w, u); });

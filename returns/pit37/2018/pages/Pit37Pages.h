@@ -25,19 +25,19 @@ void RysujPit37_4(engine::PageWriter& w, UstawieniaStron u);
 
 // Builders: the page with its fields, background block and change block (pages 2 and 3 also
 // the focus rule of the contributions); `uklad` receives the builder's notes when given.
-std::unique_ptr<engine::Formularz> ZrobPit37(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit37_2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                              UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit37_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit37_2018_2(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit37_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit37_2018_3(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-std::unique_ptr<engine::Formularz> ZrobPit37_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
+std::unique_ptr<engine::Formularz> ZrobPit37_2018_4(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
                                                UstawieniaStron u, engine::PageLayout* uklad = nullptr);
 
-inline constexpr zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron] = {ZrobPit37, ZrobPit37_2,
-                                                                             ZrobPit37_3, ZrobPit37_4};
+inline constexpr zeznania::BudowniczyStronyZeznania kBudowniczowie[kStron] = {ZrobPit37_2018, ZrobPit37_2018_2,
+                                                                             ZrobPit37_2018_3, ZrobPit37_2018_4};
 
 // The child-relief rows of the open page 3 (positions 116 to 120); true when they switched.
-bool UstawPolaDzieciPit37();
+bool UstawPolaDzieciPit37_2018();
 
 } // namespace pit37::rok2018

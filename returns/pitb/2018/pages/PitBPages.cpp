@@ -22,7 +22,7 @@ void podwojnaLinia(PageWriter& w, double y) {
     w.line({165, y - 5}, {1930, y - 5});
 }
 
-void linia(PageWriter& w, double y) {
+void liniaPrzezStrone(PageWriter& w, double y) {
     w.line({165, y}, {1930, y});
 }
 
@@ -38,7 +38,7 @@ const QString kStrata =
 void dzialalnosc(PageWriter& w, PageCursor& k, int nr) {
     const double y = k.y;
     w.text({175, y - 43}, 1745, 46, naglowek("B.", nr, ". DANE DOTYCZĄCE DZIAŁALNOŚCI GOSPODARCZEJ"));
-    linia(w, y - 40);
+    liniaPrzezStrone(w, y - 40);
     w.text({175, y - 83}, 1745, 46, naglowek("B.", nr, ".1. OKREŚLENIE DZIAŁALNOŚCI GOSPODARCZEJ"));
     int poz = k.position;
     w.positionBox({235, y - 160}, {1000, 80}, k.caption(QStringLiteral(". Rodzaj działalności")));
@@ -52,7 +52,7 @@ void dzialalnosc(PageWriter& w, PageCursor& k, int nr) {
     w.field(k, {{255, y - 235}, {1655, 50}, {245, y - 235}, {1675, 50}},
             {.typ = 0, .dl = 200, .recordPosition = poz});
 
-    linia(w, y - 240);
+    liniaPrzezStrone(w, y - 240);
     w.text({175, y - 283}, 1745, 46,
            naglowek("B.", nr, ".2. DANE DOTYCZĄCE PRZYCHODÓW, KOSZTÓW, DOCHODÓW / STRAT (w zł i gr) 2)"));
     w.text({235, y - 310}, 1685, 36, kStrata);
@@ -68,7 +68,7 @@ void dzialalnosc(PageWriter& w, PageCursor& k, int nr) {
         w.field(k, {{c.x + 20, y - 385}, {c.szer - 40, 50}, {c.x + 10, y - 385}, {c.szer - 20, 50}},
                 {.typ = 3, .dl = -1, .editable = i < 2, .recordPosition = poz});
     }
-    linia(w, y - 390);
+    liniaPrzezStrone(w, y - 390);
     k.y = y - 390;
 }
 
@@ -82,11 +82,11 @@ struct PoleD {
 
 void RYSUJPITBSPOLKA2018(PageWriter& w, PageCursor& k, int blok) {
     const double y = k.y;
-    linia(w, y);
+    liniaPrzezStrone(w, y);
     w.text({175, y - 43}, 1745, 46,
            naglowek("C.", blok, ". DANE DOTYCZĄCE DOCHODÓW/STRAT PODATNIKA Z UDZIAŁU W SPÓŁCE"));
     w.text({235, y - 80}, 1745, 46, QStringLiteral("(ZE WSPÓŁWŁASNOŚCI MAŁŻONKÓW)"));
-    linia(w, y - 80);
+    liniaPrzezStrone(w, y - 80);
     w.text({175, y - 123}, 1745, 46, naglowek("C.", blok, ".1. DANE DOTYCZĄCE SPÓŁKI"));
 
     int poz = k.position;
@@ -108,7 +108,7 @@ void RYSUJPITBSPOLKA2018(PageWriter& w, PageCursor& k, int blok) {
     w.positionBox({235, y - 490}, {1695, 160}, k.caption(QStringLiteral(". Miejsce prowadzenia działalności")));
     w.field(k, {{255, y - 405}, {1655, 50}, {245, y - 485}, {1675, 130}}, {.typ = 0, .dl = 200, .recordPosition = poz});
 
-    linia(w, y - 490);
+    liniaPrzezStrone(w, y - 490);
     w.text({175, y - 533}, 1745, 46,
            naglowek("C.", blok, ".2. DANE DOTYCZĄCE PRZYCHODÓW, KOSZTÓW I DOCHODÓW / STRAT (w zł i gr) 2)"));
     w.text({235, y - 560}, 1685, 36, kStrata);
@@ -166,7 +166,7 @@ void RysujPitB2018(PageWriter& w, zeznania::UstawieniaStron u) {
     w.text({175, 2020}, 1745, 60,
            QStringLiteral("B. DOCHODY/STRATY Z POZAROLNICZEJ DZIAŁALNOŚCI GOSPODARCZEJ, ZWANEJ"));
     w.text({235, 1960}, 1745, 60, QStringLiteral("DALEJ ''DZIAŁALNOŚCIĄ GOSPODARCZĄ'' 1)"));
-    linia(w, 1950);
+    liniaPrzezStrone(w, 1950);
     k.y = 1950;
     for (int nr = 1; nr <= 2; ++nr)
         dzialalnosc(w, k, nr);

@@ -25,7 +25,7 @@ void linie(PageWriter& w, double x, double y, double szer, std::initializer_list
 }
 
 // Right on page 1, left on the others, page 3 too.
-void numerStrony(PageWriter& w, UstawieniaStron u, int strona) {
+void numerStronyPitO(PageWriter& w, UstawieniaStron u, int strona) {
     sections::NUMERSTRONY(w, u.styl(), QStringLiteral("PIT/O"), kWariantPitO2018, strona, kStron, strona > 1);
 }
 
@@ -114,7 +114,7 @@ void RysujPitO2018(PageWriter& w, UstawieniaStron u) {
     wiersze(w, k, czescB, malzonek);
 
     stopkiStrony1(w, 595, "Dz.U. z 2018 r. poz. 1509,");
-    numerStrony(w, u, 1);
+    numerStronyPitO(w, u, 1);
 }
 
 void RysujPitO2018_2(PageWriter& w, UstawieniaStron u) {
@@ -174,7 +174,7 @@ void RysujPitO2018_2(PageWriter& w, UstawieniaStron u) {
     for (int n = 1; n <= 3; ++n)
         RYSUJPITO_OBDAROWANY(w, k, n, malzonek);
     stopkiStrony2(w, 655, "W przypadku wypełnienia tego wiersza, nalezy wypełnić część E.");
-    numerStrony(w, u, 2);
+    numerStronyPitO(w, u, 2);
 }
 
 void RysujPitO2018_3(PageWriter& w, UstawieniaStron u) {
@@ -191,7 +191,7 @@ void RysujPitO2018_3(PageWriter& w, UstawieniaStron u) {
     k.y = 1975;
     for (int n = 1; n <= 3; ++n)
         RYSUJPITO_DZIECKO(w, k, n);
-    numerStrony(w, u, 3);
+    numerStronyPitO(w, u, 3);
 }
 
 void RysujPitO2018_4(PageWriter& w, UstawieniaStron u) {

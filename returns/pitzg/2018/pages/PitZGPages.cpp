@@ -191,7 +191,7 @@ void RysujPitZG2018(PageWriter& w, zeznania::UstawieniaStron u) {
 
 void ZmianaPitZG2018(int strona, int pole, bool wymus) {
     if (!engine::session().F.value(0)) return;
-    zmianaPitZG(kSekcjeStron2018, strona, pole, wymus, 1);
+    zmianaSekcjiPitZG(kSekcjeStron2018, strona, pole, wymus, 1);
 }
 
 std::unique_ptr<engine::Formularz> ZrobPitZG2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,

@@ -214,11 +214,11 @@ void RysujPitZG_2(PageWriter& w, zeznania::UstawieniaStron u) {
 
 void ZMIANAPITZG(int strona, int pole, bool wymus) {
     if (!engine::session().F.value(0)) return;
-    zmianaPitZG(kSekcjeStron, strona, pole, wymus, 1);
+    zmianaSekcjiPitZG(kSekcjeStron, strona, pole, wymus, 1);
 }
 
 void ZMIANAPITZG_2(int strona, int pole, bool wymus) {
-    zmianaPitZG(kSekcjeStron, strona, pole, wymus, 2);
+    zmianaSekcjiPitZG(kSekcjeStron, strona, pole, wymus, 2);
 }
 
 void ZMIANAPITZG_CALOSC() {

@@ -13,6 +13,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/sections/page/Sections.h"
 #include "returns/pit2k/2018/Pit2KRok.h"
+#include "returns/pit2k/2019/Pit2KRok.h"
 #include "returns/pit2k/Pit2KRecord.h"
 #include "returns/pit2k/pages/Pit2KPage.h"
 

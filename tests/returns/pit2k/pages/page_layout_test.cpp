@@ -9,6 +9,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "returns/pit2k/Pit2KRecord.h"
 #include "returns/pit2k/pages/Pit2KPage.h"
+#include "returns/pit2k/2019/Pit2KRok.h"
 
 #include <gtest/gtest.h>
 

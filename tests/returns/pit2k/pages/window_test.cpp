@@ -18,6 +18,7 @@
 #include "returns/pit2k/open/Pit2KOpener.h"
 #include "returns/pit2k/pages/Pit2KPage.h"
 #include "returns/pit37/2019/open/Pit37Opener.h"
+#include "returns/pit2k/2019/Pit2KRok.h"
 #include "returns/pit37/open/Pit37Opener.h"
 
 #include <QCoreApplication>

@@ -12,6 +12,7 @@
 #include "returns/pit36/Pit36Record.h"
 #include "returns/pitb/2019/PitBRecord.h"
 #include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitbr/2019/PitBRRok.h"
 
 #include <QRegularExpression>
 

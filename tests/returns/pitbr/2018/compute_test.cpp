@@ -4,6 +4,7 @@
 #include "PitBR2018Fixture.h"
 
 #include "returns/pitbr/2018/PitBRRok.h"
+#include "returns/pitbr/2019/PitBRRok.h"
 #include "returns/pitbr/PitBRRecord.h"
 #include "tests/support/RecordTests.h"
 

@@ -10,6 +10,7 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "returns/pitbr/2018/pages/PitBRPages.h"
+#include "returns/pitbr/2019/pages/PitBRPages.h"
 #include "returns/pitbr/pages/PitBRPages.h"
 
 #include <algorithm>

@@ -19,6 +19,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TabStrip.h"
 #include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitbr/2019/open/PitBROpener.h"
 #include "returns/pitbr/open/PitBROpener.h"
 #include "suite/gui/GraphicButton.h"
 

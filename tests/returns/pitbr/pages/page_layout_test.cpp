@@ -8,6 +8,8 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitbr/2019/PitBRRok.h"
+#include "returns/pitbr/2019/pages/PitBRPages.h"
 #include "returns/pitbr/pages/PitBRPages.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "forms/engine/window/FormWindow.h"
 #include "forms/engine/window/TotalsWindows.h"
 #include "returns/pitd/2018/PitDRok.h"
+#include "returns/pitd/2019/PitDRok.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pitd/open/PitDOpener.h"
 #include "returns/pitd/pages/PitDPages.h"

@@ -16,6 +16,7 @@
 #include "returns/pit37/open/Pit37Opener.h"
 #include "returns/pitd/open/PitDOpener.h"
 #include "returns/pitd/pages/PitDPages.h"
+#include "returns/pitd/2019/PitDRok.h"
 
 #include <gtest/gtest.h>
 #include <set>

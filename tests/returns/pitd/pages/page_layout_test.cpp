@@ -8,6 +8,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pitd/pages/PitDPages.h"
+#include "returns/pitd/2019/PitDRok.h"
 
 #include <gtest/gtest.h>
 #include <set>

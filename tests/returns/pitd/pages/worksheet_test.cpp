@@ -18,6 +18,7 @@
 #include "returns/pitd/PitDRecord.h"
 #include "returns/pitd/open/PitDOpener.h"
 #include "returns/pitd/pages/PitDPages.h"
+#include "returns/pitd/2019/PitDRok.h"
 #include "returns/pitd/totals/PitDTotals.h"
 
 #include <QCoreApplication>

@@ -4,6 +4,7 @@
 
 #include "returns/common/UslugiDzialalnosci.h"
 #include "returns/pitds/2018/PitDSRok.h"
+#include "returns/pitds/2019/PitDSRok.h"
 #include "returns/pitds/PitDSRecord.h"
 #include "tests/support/RecordTests.h"
 

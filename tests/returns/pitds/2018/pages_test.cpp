@@ -10,6 +10,7 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "returns/pitds/2018/PitDSRok.h"
+#include "returns/pitds/2019/PitDSRok.h"
 #include "returns/pitds/pages/PitDSPages.h"
 
 #include <gtest/gtest.h>

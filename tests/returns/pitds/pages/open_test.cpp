@@ -21,6 +21,7 @@
 #include "returns/pitds/PitDSRecord.h"
 #include "returns/pitds/open/PitDSOpener.h"
 #include "returns/pitmit/2019/PitMITRecord.h"
+#include "returns/pitds/2019/PitDSRok.h"
 #include "returns/pitmit/PitMITRecord.h"
 #include "returns/pitmit/2019/open/PitMITOpener.h"
 #include "returns/pitmit/open/PitMITOpener.h"

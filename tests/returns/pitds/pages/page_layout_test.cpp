@@ -10,6 +10,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "returns/pitds/PitDSRecord.h"
 #include "returns/pitds/pages/PitDSPages.h"
+#include "returns/pitds/2019/PitDSRok.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

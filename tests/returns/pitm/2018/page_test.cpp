@@ -10,6 +10,7 @@
 #include "forms/engine/page/FieldEditing.h"
 #include "forms/engine/page/Formularz.h"
 #include "returns/pitm/2018/PitMRok.h"
+#include "returns/pitm/2019/PitMRok.h"
 #include "returns/pitm/pages/PitMPage.h"
 
 #include <gtest/gtest.h>

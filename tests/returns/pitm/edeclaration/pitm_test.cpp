@@ -7,6 +7,7 @@
 #include "returns/pitm/edeclaration/EDeklaracjaPitM.h"
 #include "returns/pit36/2019/Pit36Rok.h"
 #include "returns/pitm/PitMRecord.h"
+#include "returns/pitm/2019/PitMRok.h"
 
 using edeclaration::EDeklaracja;
 using engine::FormularzDane;

@@ -18,6 +18,7 @@
 #include "forms/engine/window/TabStrip.h"
 #include "frame/FrameContext.h"
 #include "returns/pitm/open/PitMOpener.h"
+#include "returns/pitm/2019/PitMRok.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -9,6 +9,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "returns/pitm/PitMRecord.h"
 #include "returns/pitm/pages/PitMPage.h"
+#include "returns/pitm/2019/PitMRok.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -159,10 +159,10 @@ TEST_F(Pit28Open2018, AChangeWithoutAFieldOnlyUpdatesTheIdentifierBox) {
     ASSERT_TRUE(r18::UruchomPit28(0));
     set->nPit28Pit28A[1] = 1;
     page(1).pole(24)->tresc = QStringLiteral("500");
-    r18::ZmianaPit28(1, 0);
+    r18::ZmianaPit28_2018(1, 0);
     EXPECT_TRUE(page(1).pole(21)->editable);
     EXPECT_EQ(dane().W(23), suite::Decimal(0));
-    r18::ZmianaPit28(1, 24);
+    r18::ZmianaPit28_2018(1, 24);
     EXPECT_FALSE(page(1).pole(21)->editable);
     EXPECT_EQ(dane().W(23), suite::Decimal(500));
 }

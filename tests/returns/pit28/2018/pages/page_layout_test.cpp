@@ -22,7 +22,7 @@ using testsupport::drawnTexts;
 namespace r18 = pit28::rok2018;
 
 Built build(int strona) {
-    return testsupport::buildPage({r18::ZrobPit28, r18::ZrobPit28_2, r18::ZrobPit28_3, r18::ZrobPit28_4}, strona,
+    return testsupport::buildPage({r18::ZrobPit28_2018, r18::ZrobPit28_2018_2, r18::ZrobPit28_2018_3, r18::ZrobPit28_2018_4}, strona,
                                   editions::edition2018());
 }
 
