@@ -77,6 +77,7 @@
 #include "returns/pitds/open/PitDSOpener.h"
 #include "returns/pitmit/2019/PitMITRecord.h"
 #include "returns/pitmit/2019/open/PitMITOpener.h"
+#include "returns/pitmit/2019/edeclaration/EDeklaracjaPitMITRok.h"
 #include "returns/pitbr/open/PitBROpener.h"
 #include "returns/pitz/2019/PitZRecord.h"
 #include "returns/pitz/2019/open/PitZOpener.h"
@@ -125,7 +126,7 @@ void registerForms2019(engine::FormRegistry& registry) {
             {pitm::registerPitM, pitm::registerPitMOpener, nullptr, registerPitMEDeclaration},
             {pitb::registerPitB, pitb::registerPitBOpener, nullptr, registerPitBEDeclaration},
             {pitds::registerPitDS, pitds::registerPitDSOpener, nullptr, registerPitDSEDeclaration},
-            {pitmit::registerPitMIT, pitmit::registerPitMITOpener},
+            {pitmit::registerPitMIT, pitmit::registerPitMITOpener, nullptr, registerPitMITEDeclaration},
             {pitbr::registerPitBR, pitbr::registerPitBROpener},
             {pitz::registerPitZ, pitz::registerPitZOpener},
             {pitzg::registerPitZG, pitzg::registerPitZGOpener, nullptr, registerPitZGEDeclarations},

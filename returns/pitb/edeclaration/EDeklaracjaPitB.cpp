@@ -88,7 +88,7 @@ void EDeklaracjaPitBR::jednostki(const QList<FormularzDane*>& kopie) {
 
 suite::xml::Element EDeklaracjaPitBR::StworzXML(suite::xml::Element oRodzic) {
     return StworzXMLZalacznika(oRodzic, QStringLiteral("Zalacznik_PIT_BR"), {},
-                               xParametryTworzenia == kDzialalnoscPit36.parametr, true);
+                               xParametryTworzenia == kParametrPit36, true);
 }
 
 // --- attaching -------------------------------------------------------------------------

@@ -57,10 +57,10 @@ struct ZalacznikiDzialalnosci {
     // Every PIT/B copy goes out as an annex of its own (2018), not copy 1 for all of them.
     bool kazdaKopiaPitB = false;
 };
-inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36{"PIT36", "zb36", "zbr36", 1};
-inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36L{"PIT36L", "zb36l", "zbr36l", 2};
-inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36_2018{"PIT36", "zb36", "zbr36", 1, true};
-inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36L_2018{"PIT36L", "zb36l", "zbr36l", 2, true};
+// The creation parameters the returns attach their annexes with, the same in every year; each
+// year's settings sit beside that year's return e-declaration.
+inline constexpr int kParametrPit36 = 1;
+inline constexpr int kParametrPit36L = 2;
 
 // Copy 1 of the person's annex ("PITB" or "PITBR") on the return, when the set counts copies
 // of it there and holds that copy; null otherwise.

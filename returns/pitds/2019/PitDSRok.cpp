@@ -44,7 +44,6 @@ namespace edeclaration {
 
 void registerPitDSEDeclaration(engine::FormRegistry& registry) {
     registerPitDSEDeclaration(registry, pitds::kOpisPitDS2019);
-    rejestrujEDeklaracje<EDeklaracjaPitMIT>(registry, QStringLiteral("PITMIT"), QStringLiteral("EDeklaracjaPitMIT"));
 }
 
 } // namespace edeclaration

@@ -58,7 +58,7 @@ void registerPitDSOpener(engine::FormRegistry& registry);
 
 namespace edeclaration {
 
-// Installs both annexes' e-declarations ("PITDS", "PITMIT") and their classes for reading.
+// Installs the 2019 annex's e-declaration ("PITDS") and its class for reading.
 void registerPitDSEDeclaration(engine::FormRegistry& registry);
 
 } // namespace edeclaration

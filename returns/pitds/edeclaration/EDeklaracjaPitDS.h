@@ -1,9 +1,8 @@
-// The farming annexes PIT/DS and PIT/MIT (2) inside a PIT-36 or PIT-36L e-declaration. The
-// return attaches copy 1 of each person's annex, which stands for all the person's copies on
-// that return: PIT/DS writes every copy's part B and C rows and part D from copy 1, PIT/MIT
-// every copy's asset rows and the monthly tax base of one copy. Under PIT-36 (creation
-// parameter 1) the annex carries its subject, the person by NIP without a role; under PIT-36L
-// (2) it carries none. A year's PIT/DS header, class name and part E come from its `OpisPitDS`.
+// The farming annex PIT/DS inside a PIT-36 or PIT-36L e-declaration. The return attaches copy 1
+// of each person's annex, which stands for all the person's copies on that return: every copy's
+// part B and C rows and part D from copy 1. Under PIT-36 (creation parameter 1) the annex
+// carries its subject, the person by NIP without a role; under PIT-36L (2) it carries none. A
+// year's PIT/DS header, class name and part E come from its `OpisPitDS`.
 #pragma once
 
 #include "edeclaration/EDeklaracjaWspolne.h"
@@ -29,11 +28,6 @@ class EDeklaracjaNaglowekPitDS : public EDeklaracjaNaglowekZalacznika {
         : EDeklaracjaNaglowekZalacznika("PIT/DS", opis.kodSystemowy, opis.wariant) {}
 };
 
-class EDeklaracjaNaglowekPitMIT : public EDeklaracjaNaglowekZalacznika {
-  public:
-    EDeklaracjaNaglowekPitMIT() : EDeklaracjaNaglowekZalacznika("PIT/MIT", "PITMIT (2)", "2") {}
-};
-
 class EDeklaracjaPitDS : public EDeklaracjaWspolne {
   public:
     EDeklaracjaPitDS(engine::FormularzDane* fd, const OpisPitDS& opis)
@@ -51,20 +45,6 @@ class EDeklaracjaPitDS : public EDeklaracjaWspolne {
     void wierszeC(const engine::FormularzDane& k);
 
     const OpisPitDS& opis_;
-};
-
-class EDeklaracjaPitMIT : public EDeklaracjaWspolne {
-  public:
-    explicit EDeklaracjaPitMIT(engine::FormularzDane* fd = nullptr) : EDeklaracjaWspolne(fd) {}
-    QString className() const override { return QStringLiteral("EDeklaracjaPitMIT"); }
-
-    EDeklaracja& Stworz() override;
-    std::unique_ptr<EDeklaracjaNaglowek> nowyNaglowek() const override;
-    suite::xml::Element StworzXML(suite::xml::Element oRodzic = {}) override;
-    void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) override {}
-
-  private:
-    void miesiace(const QList<engine::FormularzDane*>& kopie);
 };
 
 // Installs the PIT/DS e-declaration of the year of `opis` and its class for reading.

@@ -4,6 +4,13 @@
 
 #include "returns/pit36/edeclaration/EDeklaracjaPit36.h"
 
+namespace edeclaration {
+
+// The 2018 return attaches every copy of each person's PIT/B.
+inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36_2018{"PIT36", "zb36", "zbr36", kParametrPit36, true};
+
+} // namespace edeclaration
+
 namespace pit36::rok2018 {
 
 extern const edeclaration::OpisEDeklaracjiPit36 kEDeklaracjaPit36;

@@ -14,6 +14,9 @@ class EDeklaracjaNaglowekPit36 : public EDeklaracjaNaglowekZeznania {
 
 extern const OpisEDeklaracjiPit36 kEDeklaracjaPit36_2019;
 
+// The 2019 return attaches copy 1 of each person's business annexes.
+inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36{"PIT36", "zb36", "zbr36", kParametrPit36};
+
 // Installs the 2019 PIT-36 e-declaration in the registry (the form's factory and the class used
 // when a saved set is read back).
 void registerPit36EDeclaration(engine::FormRegistry& registry);

@@ -2,6 +2,14 @@
 #pragma once
 
 #include "returns/pit36l/edeclaration/EDeklaracjaPit36L.h"
+#include "returns/pitb/edeclaration/EDeklaracjaPitB.h"
+
+namespace edeclaration {
+
+// The 2018 return attaches every copy of each person's PIT/B.
+inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36L_2018{"PIT36L", "zb36l", "zbr36l", kParametrPit36L, true};
+
+} // namespace edeclaration
 
 namespace pit36l::rok2018 {
 

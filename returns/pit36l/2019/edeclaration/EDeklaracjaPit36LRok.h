@@ -3,10 +3,14 @@
 #pragma once
 
 #include "returns/pit36l/edeclaration/EDeklaracjaPit36L.h"
+#include "returns/pitb/edeclaration/EDeklaracjaPitB.h"
 
 namespace edeclaration {
 
 extern const OpisEDeklaracjiPit36L kEDeklaracjaPit36L2019;
+
+// The 2019 return attaches copy 1 of each person's business annexes.
+inline constexpr ZalacznikiDzialalnosci kDzialalnoscPit36L{"PIT36L", "zb36l", "zbr36l", kParametrPit36L};
 
 // Installs the 2019 PIT-36L e-declaration in the registry (the form's factory and the class used
 // when a saved set is read back).

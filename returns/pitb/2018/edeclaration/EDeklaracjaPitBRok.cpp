@@ -27,7 +27,7 @@ EDeklaracja& EDeklaracjaPitB2018::Stworz() {
         oNaglowek = std::make_unique<edeclaration::EDeklaracjaNaglowekZalacznika>("PIT/B", "PIT/B (16)", "16");
         oNaglowek->Stworz();
     }
-    if (xParametryTworzenia == edeclaration::kDzialalnoscPit36.parametr)
+    if (xParametryTworzenia == edeclaration::kParametrPit36)
         edeclaration::podmiotZalacznikaPoNIP(*this);
     else
         StworzPodmiot({}, {}, false);
@@ -72,7 +72,7 @@ EDeklaracjaPitB2018& EDeklaracjaPitB2018::DodajZUdzialowWSpolce(int n) {
 
 suite::xml::Element EDeklaracjaPitB2018::StworzXML(suite::xml::Element oRodzic) {
     return StworzXMLZalacznika(oRodzic, QStringLiteral("Zalacznik_PIT_B"), {},
-                               xParametryTworzenia == edeclaration::kDzialalnoscPit36.parametr, true);
+                               xParametryTworzenia == edeclaration::kParametrPit36, true);
 }
 
 } // namespace pitb

@@ -29,7 +29,7 @@ EDeklaracja& EDeklaracjaPitB::Stworz() {
         oNaglowek = std::make_unique<EDeklaracjaNaglowekZalacznika>("PIT/B", "PIT/B (17)", "17");
         oNaglowek->Stworz();
     }
-    podmiotPoNIP(*this, xParametryTworzenia != kDzialalnoscPit36.parametr);
+    podmiotPoNIP(*this, xParametryTworzenia != kParametrPit36);
     const QList<FormularzDane*> kopie = kopieZalacznika(fd);
 
     DodajPozycjeNaturalna(QStringLiteral("P_3"), Decimal(fd.W(3) > Decimal(0) ? 1 : 0), true);
@@ -86,7 +86,7 @@ void EDeklaracjaPitB::spolki(const QList<FormularzDane*>& kopie) {
 
 suite::xml::Element EDeklaracjaPitB::StworzXML(suite::xml::Element oRodzic) {
     return StworzXMLZalacznika(oRodzic, QStringLiteral("Zalacznik_PIT_B"), {},
-                               xParametryTworzenia == kDzialalnoscPit36.parametr, true);
+                               xParametryTworzenia == kParametrPit36, true);
 }
 
 void registerPitBEDeclaration(engine::FormRegistry& registry) {

@@ -7,6 +7,9 @@
 #include "tests/edeclaration/EDeclarationForms.h"
 
 #include "edeclaration/EDeklaracja.h"
+#include "returns/pit36/2018/edeclaration/EDeklaracjaPit36Rok.h"
+#include "returns/pit36/2019/edeclaration/EDeklaracjaPit36Rok.h"
+#include "returns/pit36l/2018/edeclaration/EDeklaracjaPit36LRok.h"
 #include "returns/pitb/edeclaration/EDeklaracjaPitB.h"
 #include "returns/pitb/2018/edeclaration/EDeklaracjaPitBRok.h"
 #include "suite/xml/Xml.h"
