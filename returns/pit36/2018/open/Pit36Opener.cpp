@@ -60,11 +60,3 @@ void registerPit36Totals_2018(engine::FormRegistry& registry) {
 }
 
 } // namespace pit36::rok2018
-
-namespace pit36::rok2018 {
-
-void NaZmianePolaPit36(int strona, int poleOtrzymujace, int poleTracace) {
-    pit36::NaZmianePolaPit36(strona, poleOtrzymujace, poleTracace, kPit36_2018);
-}
-
-} // namespace pit36::rok2018

@@ -27,8 +27,5 @@ void registerPit36Opener_2018(engine::FormRegistry& registry);
 // The form window opens the 2018 windows over the open PIT-36, and the record re-totals them
 // when the additional-totals option switches.
 void registerPit36Totals_2018(engine::FormRegistry& registry);
-// Focus hook of pages 3 and 4: with the additional totals off, a contribution field (165 to
-// 168, 207 to 210) shows the sum of its window's three rows when the caret reaches it.
-void NaZmianePolaPit36(int strona, int poleOtrzymujace, int poleTracace);
 
 } // namespace pit36::rok2018
