@@ -63,10 +63,6 @@ void InicjalizujFormularzDaneOrdZU(engine::FormularzDane& fd) {
     });
 }
 
-void registerOrdZu(engine::FormRegistry& registry) {
-    registerOrdZu(registry, kZeznania2019);
-}
-
 void registerOrdZu(engine::FormRegistry& registry, std::span<const Zeznanie> lista) {
     registry.provide<ZeznaniaOrdZu>(std::make_shared<ZeznaniaOrdZu>(ZeznaniaOrdZu{lista}));
     if (engine::FormDef* d = registry.find(kKodOrdZu)) d->declare = InicjalizujFormularzDaneOrdZU;

@@ -28,17 +28,6 @@ struct Zeznanie {
     int pierwszySlot;
 };
 
-// A year's main returns that carry ORD-ZU. 2019 adds DSF-1 and moves PIT-28's lines to
-// sub-fields 4 to 12.
-inline constexpr Zeznanie kZeznania2019[] = {
-    {1, "PIT28", 6, 6, 4},  {2, "PIT36", 10, 10, 2}, {3, "PIT36L", 6, 6, 2}, {4, "PIT37", 10, 10, 2},
-    {5, "PIT38", 6, 6, 2},  {6, "PIT39", 6, 6, 2},   {7, "DSF1", 5, 6, 2},
-};
-inline constexpr Zeznanie kZeznania2018[] = {
-    {1, "PIT28", 6, 6, 2}, {2, "PIT36", 10, 10, 2}, {3, "PIT36L", 6, 6, 2},
-    {4, "PIT37", 10, 10, 2}, {5, "PIT38", 6, 6, 2}, {6, "PIT39", 6, 6, 2},
-};
-
 // The year's returns registerOrdZu put in a set's registry.
 struct ZeznaniaOrdZu {
     std::span<const Zeznanie> lista;
@@ -59,8 +48,7 @@ struct OtwieranieOrdZu {
 };
 
 // Installs the declaration, the year's returns and the attaching service the main returns
-// call; without a table the 2019 one.
-void registerOrdZu(engine::FormRegistry& registry);
+// call.
 void registerOrdZu(engine::FormRegistry& registry, std::span<const Zeznanie> lista);
 
 } // namespace ordzu

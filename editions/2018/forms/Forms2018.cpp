@@ -6,8 +6,7 @@
 #include "returns/ordzu/edeclaration/EDeklaracjaOrdZU.h"
 #include "forms/calculators/Calculators.h"
 #include "forms/engine/data/FormRegistry.h"
-#include "returns/ordzu/OrdZuRecord.h"
-#include "returns/ordzu/open/OrdZuOpener.h"
+#include "returns/ordzu/2018/OrdZuRok.h"
 #include "returns/pitb/2018/PitBRecord.h"
 #include "returns/pitb/2018/open/PitBOpener.h"
 #include "returns/pitz/2018/PitZRecord.h"
@@ -71,8 +70,7 @@ void registerForms2018(engine::FormRegistry& registry) {
             {pitmit::rok2018::registerPitMIT_2018},
             {pitb::registerPitB_2018, pitb::registerPitBOpener_2018},
             {pitz::registerPitZ_2018, pitz::registerPitZOpener_2018},
-            {[](engine::FormRegistry& r) { ordzu::registerOrdZu(r, ordzu::kZeznania2018); },
-             ordzu::registerOrdZuOpener_2018, nullptr, edeclaration::registerOrdZuEDeclaration},
+            {ordzu::registerOrdZu_2018, ordzu::registerOrdZuOpener_2018, nullptr, edeclaration::registerOrdZuEDeclaration},
             {pit38::rok2018::registerPit38_2018, pit38::rok2018::registerPit38Opener_2018, nullptr,
              pit38::rok2018::registerPit38EDeclaration_2018, &pit38::rok2018::kPit38.wspolne},
             {pit39::rok2018::registerPit39_2018, pit39::rok2018::registerPit39Opener_2018, nullptr,

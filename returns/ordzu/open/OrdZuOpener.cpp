@@ -17,25 +17,6 @@
 
 namespace ordzu {
 
-namespace {
-
-void rejestrujOtwieraczOrdZu(engine::FormRegistry& registry, bool (*uruchom)(int, int)) {
-    engine::rejestrujOtwieracz(kTypOrdZu, [uruchom](const engine::ArgumentyOtwarcia& a) {
-        return uruchom(a.osoba.value_or(0), a.doKtorego.value_or(0));
-    });
-    registry.provide<OtwieranieOrdZu>(std::make_shared<OtwieranieOrdZu>(OtwieranieOrdZu{uruchom}));
-}
-
-bool UruchomOrdZU_2018(int osoba, int kod) {
-    return UruchomOrdZU(ZrobOrdZU2018, osoba, kod);
-}
-
-} // namespace
-
-bool UruchomOrdZU(int osoba, int kod) {
-    return UruchomOrdZU(ZrobOrdZU, osoba, kod);
-}
-
 bool UruchomOrdZU(BudujOrdZu buduj, int osoba, int kod) {
     engine::FormSession& s = engine::session();
     engine::OknoFormularza& okno = engine::oknoFormularza();
@@ -64,12 +45,11 @@ void UZUPELNIJORDZU() {
     if (engine::Formularz* p = s.F.value(0)) sections::UZUPELNIJFORMULARZNIPPESEL_2PODMIOTY(*p);
 }
 
-void registerOrdZuOpener(engine::FormRegistry& registry) {
-    rejestrujOtwieraczOrdZu(registry, [](int osoba, int kod) { return UruchomOrdZU(osoba, kod); });
-}
-
-void registerOrdZuOpener_2018(engine::FormRegistry& registry) {
-    rejestrujOtwieraczOrdZu(registry, UruchomOrdZU_2018);
+void registerOrdZuOpener(engine::FormRegistry& registry, bool (*uruchom)(int osoba, int kod)) {
+    engine::rejestrujOtwieracz(kTypOrdZu, [uruchom](const engine::ArgumentyOtwarcia& a) {
+        return uruchom(a.osoba.value_or(0), a.doKtorego.value_or(0));
+    });
+    registry.provide<OtwieranieOrdZu>(std::make_shared<OtwieranieOrdZu>(OtwieranieOrdZu{uruchom}));
 }
 
 } // namespace ordzu

@@ -100,16 +100,12 @@ void ZmianaOrdZU(int strona, int pole) {
     engine::ZmianaStrony(1, strona, pole);
 }
 
-std::unique_ptr<engine::Formularz> ZrobOrdZU(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
+std::unique_ptr<engine::Formularz> zrobStroneOrdZu(double rozmiarCzesci, engine::TXGrupaZakladek* z,
+                                                   engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
+                                                   engine::PageLayout* uklad) {
     return zeznania::zrobStrone(
-        kPolStrony, z, zz, [u](PageWriter& w) { RysujOrdZU(w, u); }, uklad, ZmianaOrdZU);
-}
-
-std::unique_ptr<engine::Formularz> ZrobOrdZU2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                 zeznania::UstawieniaStron u, engine::PageLayout* uklad) {
-    return zeznania::zrobStrone(
-        kPolStrony, z, zz, [u](PageWriter& w) { RysujOrdZU(w, u, kRozmiarCzesci2018); }, uklad, ZmianaOrdZU);
+        kPolStrony, z, zz, [u, rozmiarCzesci](PageWriter& w) { RysujOrdZU(w, u, rozmiarCzesci); }, uklad,
+        ZmianaOrdZU);
 }
 
 } // namespace ordzu

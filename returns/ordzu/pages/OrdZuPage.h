@@ -20,20 +20,16 @@ namespace ordzu {
 inline constexpr int kPolStrony = 23;
 inline constexpr int kPierwszaLinia = 15; // fields 15 to 23: the nine lines, one paste group
 
-// The size of the headings of parts A and B: the 2019 form's and the 2018 form's.
-inline constexpr double kRozmiarCzesci = 56;
-inline constexpr double kRozmiarCzesci2018 = 60;
+// The second subject is kept only for spouses settling jointly (`u.wspolnie`); the headings of
+// parts A and B are `rozmiarCzesci` high, the year's size.
+void RysujOrdZU(engine::PageWriter& w, zeznania::UstawieniaStron u, double rozmiarCzesci);
 
-// The second subject is kept only for spouses settling jointly (`u.wspolnie`).
-void RysujOrdZU(engine::PageWriter& w, zeznania::UstawieniaStron u, double rozmiarCzesci = kRozmiarCzesci);
-
-// The page with its fields, background and change blocks; `uklad` receives the builder's notes
-// when given.
-std::unique_ptr<engine::Formularz> ZrobOrdZU(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                             zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
-// The same page with the 2018 headings; the banner follows the edition's page style.
-std::unique_ptr<engine::Formularz> ZrobOrdZU2018(engine::TXGrupaZakladek* z, engine::ZakladkaStrony* zz,
-                                                 zeznania::UstawieniaStron u, engine::PageLayout* uklad = nullptr);
+// The page with its fields, background and change blocks, headings of the year's size; `uklad`
+// receives the builder's notes when given. The banner follows the edition's page style.
+std::unique_ptr<engine::Formularz> zrobStroneOrdZu(double rozmiarCzesci, engine::TXGrupaZakladek* z,
+                                                   engine::ZakladkaStrony* zz, zeznania::UstawieniaStron u,
+                                                   engine::PageLayout* uklad = nullptr);
+// A year's page builder.
 using BudujOrdZu = std::unique_ptr<engine::Formularz> (*)(engine::TXGrupaZakladek*, engine::ZakladkaStrony*,
                                                           zeznania::UstawieniaStron, engine::PageLayout*);
 

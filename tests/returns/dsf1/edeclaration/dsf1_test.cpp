@@ -6,7 +6,7 @@
 #include "edeclaration/EDeklaracjaInterfejs.h"
 #include "returns/dsf1/edeclaration/EDeklaracjaDsf1.h"
 #include "returns/dsf1/Dsf1Record.h"
-#include "returns/ordzu/OrdZuRecord.h"
+#include "returns/ordzu/2019/OrdZuRok.h"
 
 using edeclaration::EDeklaracjaDsf1;
 using engine::FormularzDane;

@@ -15,6 +15,7 @@
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
 #include "returns/common/UslugiZeznan.h"
+#include "returns/ordzu/2018/OrdZuRok.h"
 #include "returns/ordzu/OrdZuRecord.h"
 #include "returns/ordzu/open/OrdZuOpener.h"
 #include "returns/ordzu/pages/OrdZuPage.h"

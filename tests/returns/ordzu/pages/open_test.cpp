@@ -8,6 +8,7 @@
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
 #include "forms/engine/window/FormWindow.h"
+#include "returns/ordzu/2019/OrdZuRok.h"
 #include "returns/ordzu/open/OrdZuOpener.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include "forms/engine/page/CPole.h"
 #include "forms/engine/page/Formularz.h"
+#include "returns/ordzu/2019/OrdZuRok.h"
 #include "returns/ordzu/OrdZuRecord.h"
 #include "returns/ordzu/pages/OrdZuPage.h"
 
