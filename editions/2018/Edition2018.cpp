@@ -1,6 +1,10 @@
 #include "editions/2018/Edition2018.h"
 
+#include "returns/ordzu/OrdZuRecord.h"
 #include "returns/pit28/2018/Pit28Rok.h"
+#include "returns/pit28a/Pit28ARecord.h"
+#include "returns/pit28b/2018/Pit28BRok.h"
+#include "returns/pit2k/Pit2KRecord.h"
 #include "returns/pit36/2018/Pit36Rok.h"
 #include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36l/2018/Pit36LRok.h"
@@ -8,7 +12,17 @@
 #include "returns/pit37/2018/Pit37Rok.h"
 #include "returns/pit37/Pit37Pozycje.h"
 #include "returns/pit38/2018/Pit38Record.h"
+#include "returns/pit39/2018/Pit39Record.h"
 #include "returns/pit39/Pit39Compute.h"
+#include "returns/pitb/2018/PitBRecord.h"
+#include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitd/PitDRecord.h"
+#include "returns/pitds/2018/PitDSRok.h"
+#include "returns/pitm/PitMRecord.h"
+#include "returns/pitmit/2018/PitMITRecord.h"
+#include "returns/pito/PitORecord.h"
+#include "returns/pitz/2018/PitZRecord.h"
+#include "returns/pitzg/2018/PitZGRecord.h"
 
 namespace editions {
 
@@ -165,12 +179,27 @@ const suite::Edition& edition2018() {
         x.formSet.pit28A = true;
         x.formSet.dsf1 = false;
         x.formSet.pitOReturns = {"PIT36", "PIT37", "PIT28"};
-        // Where a form's table declares its record's size it is read from there.
+        // Each form's record size, read from the record or table that declares it.
         x.formSet.positions = {
-            {"PIT28", 156}, {"PIT28A", 24}, {"PIT28B", 102}, {"PIT2K", 38},  {"PIT36", pit36::kPozycji2018},
-            {"PIT36L", 156}, {"PIT37", pit37::kPit37_2018.rekord.pozycji}, {"PIT38", 59},  {"PIT39", 55},  {"PITB", 57},
-            {"PITBR", 74},  {"PITMIT", 74}, {"PITDS", 31},   {"PITD", 35},   {"PITM", 53},
-            {"PITO", 60},   {"PITZG", 35},  {"PITZ", 36},    {"ORDZU", 13},
+            {"PIT28", pit28::kPozycji2018},
+            {"PIT28A", pit28a::kPozycji},
+            {"PIT28B", pit28b::kPozycji2018},
+            {"PIT2K", pit2k::kPozycji},
+            {"PIT36", pit36::kPozycji2018},
+            {"PIT36L", pit36l::kPozycji2018},
+            {"PIT37", pit37::kPit37_2018.rekord.pozycji},
+            {"PIT38", pit38::rok2018::kPozycji},
+            {"PIT39", pit39::rok2018::kPozycji},
+            {"PITB", pitb::kPozycji2018},
+            {"PITBR", pitbr::kPozycji},
+            {"PITMIT", pitmit::rok2018::kPozycji},
+            {"PITDS", pitds::kPitDS2018.pozycji},
+            {"PITD", pitd::kPozycji},
+            {"PITM", pitm::kPozycji},
+            {"PITO", pito::kPozycji},
+            {"PITZG", pitzg::kPozycji2018},
+            {"PITZ", pitz::kPozycji2018},
+            {"ORDZU", ordzu::kPozycji},
         };
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2018!");
         x.texts.peselDigitCount =

@@ -1,15 +1,28 @@
 #include "editions/2019/Edition2019.h"
 
+#include "returns/dsf1/Dsf1Record.h"
+#include "returns/ordzu/OrdZuRecord.h"
 #include "returns/pit28/2019/Pit28Rok.h"
-#include "returns/pit36/Pit36Pozycje.h"
+#include "returns/pit28b/2019/Pit28BRok.h"
+#include "returns/pit2k/Pit2KRecord.h"
 #include "returns/pit36/2019/Pit36Rok.h"
+#include "returns/pit36/Pit36Pozycje.h"
 #include "returns/pit36l/2019/Pit36LRok.h"
 #include "returns/pit36l/Pit36LPozycje.h"
 #include "returns/pit37/2019/Pit37Rok.h"
 #include "returns/pit37/Pit37Pozycje.h"
 #include "returns/pit38/2019/Pit38Record.h"
+#include "returns/pit39/2019/Pit39Record.h"
 #include "returns/pit39/Pit39Compute.h"
+#include "returns/pitb/2019/PitBRecord.h"
+#include "returns/pitbr/PitBRRecord.h"
+#include "returns/pitd/PitDRecord.h"
 #include "returns/pitds/2019/PitDSRok.h"
+#include "returns/pitm/PitMRecord.h"
+#include "returns/pitmit/2019/PitMITRecord.h"
+#include "returns/pito/PitORecord.h"
+#include "returns/pitz/2019/PitZRecord.h"
+#include "returns/pitzg/2019/PitZGRecord.h"
 
 namespace editions {
 
@@ -134,15 +147,27 @@ const suite::Edition& edition2019() {
         x.formSet.pit28A = false;
         x.formSet.dsf1 = true;
         x.formSet.pitOReturns = {"PIT36", "PIT36L", "PIT37", "PIT28"};
-        // Where a form's table declares its record's size it is read from there.
+        // Each form's record size, read from the record or table that declares it.
         x.formSet.positions = {
-            {"PIT28", 157},  {"PIT28B", 48}, {"PIT2K", 38},
+            {"PIT28", pit28::kPozycji},
+            {"PIT28B", pit28b::kPozycji},
+            {"PIT2K", pit2k::kPozycji},
             {"PIT36", pit36::kPozycji},
-            {"PIT36L", 167}, {"PIT37", pit37::kPit37_2019.rekord.pozycji},
-            {"PIT38", 69},   {"PIT39", 55},  {"PITB", 34},   {"PITBR", 74}, {"PITMIT", 22},
+            {"PIT36L", pit36l::kPozycji},
+            {"PIT37", pit37::kPit37_2019.rekord.pozycji},
+            {"PIT38", pit38::kPozycji},
+            {"PIT39", pit39::kPozycji},
+            {"PITB", pitb::kPozycji},
+            {"PITBR", pitbr::kPozycji},
+            {"PITMIT", pitmit::kPozycji},
             {"PITDS", pitds::kPitDS2019.pozycji},
-            {"PITD", 35},    {"PITM", 53},   {"PITO", 60},   {"PITZG", 37}, {"PITZ", 39},
-            {"ORDZU", 13},   {"DSF1", 25},
+            {"PITD", pitd::kPozycji},
+            {"PITM", pitm::kPozycji},
+            {"PITO", pito::kPozycji},
+            {"PITZG", pitzg::kPozycji},
+            {"PITZ", pitz::kPozycji},
+            {"ORDZU", ordzu::kPozycji},
+            {"DSF1", dsf1::kPozycji},
         };
         x.texts.welcome = QStringLiteral("Witamy w programie Taxalon 2019!");
         x.texts.peselDigitCount =
