@@ -78,18 +78,11 @@ suite::PageStyle pageStyle2018() {
 suite::CrossRefs crossRefs2018() {
     suite::CrossRefs r;
     suite::CalculatorRefs& c = r.calculators;
-    const pit36::PozycjePit36& p36 = pit36::kPit36_2018;
-    const pit36l::PozycjePit36L& p36l = pit36l::kPit36L_2018;
-    const pit38::PozycjePit38& p38 = pit38::rok2018::kPit38;
     c.forms = {
-        {1, {p36.zaokraglane[0], 28, p36.zaokraglane[1], p36.ryczalt, 0, 4,
-             QStringLiteral("wykazanego w poz. 332-335 oraz w części N")}},
-        {12, {p36l.ryczaltNiepobrany, 0, 0, p36l.ryczaltZagraniczny, 0, 2,
-              QStringLiteral("wykazanego w poz. 110-111 oraz w części L")}},
-        {13, {p38.doZaplaty.niepobrany, 0, 0, p38.doZaplaty.ryczaltZagranica, p38.podatek.zagranica, 2,
-              QStringLiteral("wykazanego w poz. 34-35 oraz w części F")}},
-        {18, {pit39::kRyczaltNiepobrany, 0, 0, pit39::kRyczaltZagraniczny, 0, 2,
-              QStringLiteral("wykazanego w poz. 31-33 oraz w części F")}},
+        {1, pit36::kalkulatory(pit36::kPit36_2018)},
+        {12, pit36l::kalkulatory(pit36l::kPit36L_2018)},
+        {13, pit38::kalkulatory(pit38::rok2018::kPit38)},
+        {18, pit39::kalkulatory()},
     };
     c.x1DefaultReference = QStringLiteral("wykazanego w poz. 201-206 oraz w części L");
     // As the 2018 page has it: a leading blank and two before "do".

@@ -50,17 +50,11 @@ suite::TaxConstants::TaxScale scale2019() {
 suite::CrossRefs crossRefs2019() {
     suite::CrossRefs r;
     suite::CalculatorRefs& c = r.calculators;
-    const pit36::PozycjePit36& p36 = pit36::kPit36_2019;
-    const pit36l::PozycjePit36L& p36l = pit36l::kPit36L_2019;
-    const pit38::PozycjePit38& p38 = pit38::kPit38_2019;
     c.forms = {
-        {1, {p36.zaokraglane[0], 9, p36.zaokraglane[1], p36.ryczalt, 0, 4,
-             QStringLiteral("wykazanego w poz. 332-335 oraz w części N")}},
-        {12, {p36l.ryczaltNiepobrany, 0, 0, p36l.ryczaltZagraniczny, 0, 2, QStringLiteral("wykazanego w części K")}},
-        {13, {p38.doZaplaty.niepobrany, 0, 0, p38.doZaplaty.ryczaltZagranica, p38.podatek.zagranica, 2,
-              QStringLiteral("wykazanego w poz. 34-35 oraz w części F")}},
-        {18, {pit39::kRyczaltNiepobrany, 0, 0, pit39::kRyczaltZagraniczny, 0, 2,
-              QStringLiteral("wykazanego w poz. 31-33 oraz w części F")}},
+        {1, pit36::kalkulatory(pit36::kPit36_2019)},
+        {12, pit36l::kalkulatory(pit36l::kPit36L_2019)},
+        {13, pit38::kalkulatory(pit38::kPit38_2019)},
+        {18, pit39::kalkulatory()},
     };
     c.x1DefaultReference = QStringLiteral("wykazanego w poz. 201-206 oraz w części L");
     c.x1NoteThirdLine =

@@ -113,7 +113,16 @@ struct PozycjePit36 {
     // Part T: the numbers of annexes.
     int liczbaPitB, liczbaPitBR, liczbaPitDS, liczbaPitD, liczbaPit2K, liczbaPitM, liczbaPitO, liczbaPitZG,
         liczbaPitZ, liczbaPitMIT;
+    // The side calculators: the page field that opens PIT/X1 on the spouse's rounded tax, and
+    // what PIT/X1's captions name on this form.
+    int poleX1Malzonka;
+    const char* odwolanieX1;
 };
+
+// Where the side calculators write on a year's PIT-36; page 4's change hook recomputes it.
+inline suite::CalculatorRefs::Form kalkulatory(const PozycjePit36& p) {
+    return {p.zaokraglane[0], p.poleX1Malzonka, p.zaokraglane[1], p.ryczalt, 0, 4, QString::fromUtf8(p.odwolanieX1)};
+}
 
 // What the child relief's refund reads from a year's PIT-36: the social contributions close
 // part E.

@@ -51,7 +51,13 @@ struct PozycjePit36L {
     int doZaplaty, nadplata;
     // The annex counts (0: the form has no such count).
     int liczbaPitB, liczbaPitZ, liczbaPitZG, liczbaPitBR, liczbaPitDS, liczbaPitO, liczbaPitMIT;
+    const char* odwolanieX1; // what PIT/X1's captions name on this form
 };
+
+// Where the side calculators write on a year's PIT-36L; page 2's change hook recomputes it.
+inline suite::CalculatorRefs::Form kalkulatory(const PozycjePit36L& p) {
+    return {p.ryczaltNiepobrany, 0, 0, p.ryczaltZagraniczny, 0, 2, QString::fromUtf8(p.odwolanieX1)};
+}
 
 // Each year's table is declared in its folder's Pit36LRok.h.
 

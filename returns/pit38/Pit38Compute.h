@@ -57,6 +57,13 @@ constexpr zeznania::PozycjeLimituZagranicznego limitPodatku(const PozycjePit38& 
     return {t.wspolne.zeznanie, t.podatek.zagranica, {t.dochody.dochod, 0}, t.podatek.podatek};
 }
 
+// Where the side calculators write on a year's PIT-38 (the same parts both years); page 2's
+// change hook recomputes it.
+inline suite::CalculatorRefs::Form kalkulatory(const PozycjePit38& t) {
+    return {t.doZaplaty.niepobrany, 0, 0, t.doZaplaty.ryczaltZagranica, t.podatek.zagranica, 2,
+            QStringLiteral("wykazanego w poz. 34-35 oraz w części F")};
+}
+
 // Keeps the ORD-ZU annex, the identification and the purpose of filing in step; then, unless
 // `oblicz` is false (expert mode), checks the identifiers and computes the parts from income
 // to the amount to pay, the 1% and the PIT/ZG count, at the positions of table `t`.

@@ -19,6 +19,12 @@ inline constexpr int kPrzychod = 20, kKoszty = 21;
 // calculators fill them).
 inline constexpr int kRyczaltNiepobrany = 30, kRyczaltZagraniczny = 31;
 
+// Where the side calculators write on PIT-39 (the same positions both years); page 2's change
+// hook recomputes it.
+inline suite::CalculatorRefs::Form kalkulatory() {
+    return {kRyczaltNiepobrany, 0, 0, kRyczaltZagraniczny, 0, 2, QStringLiteral("wykazanego w poz. 31-33 oraz w części F")};
+}
+
 // One year's PIT-39: the shared steps' positions and the rules in which the years differ.
 struct PozycjePit39 {
     zeznania::PozycjeZeznania wspolne;

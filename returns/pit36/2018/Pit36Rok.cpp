@@ -148,6 +148,8 @@ const PozycjePit36 kPit36_2018 = {
     .liczbaPitZG = 429,
     .liczbaPitZ = 423,
     .liczbaPitMIT = 430,
+    .poleX1Malzonka = 28,
+    .odwolanieX1 = "wykazanego w poz. 332-335 oraz w części N",
 };
 
 zeznania::PozycjePit11Zeznania pozycjePit11_2018() {

@@ -140,6 +140,8 @@ const PozycjePit36 kPit36_2019 = {
     .liczbaPitZG = 455,
     .liczbaPitZ = 456,
     .liczbaPitMIT = 457,
+    .poleX1Malzonka = 9,
+    .odwolanieX1 = "wykazanego w poz. 332-335 oraz w części N",
 };
 
 zeznania::PozycjePit11Zeznania pozycjePit11_2019() {

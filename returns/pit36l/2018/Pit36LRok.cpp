@@ -92,6 +92,7 @@ const PozycjePit36L kPit36L_2018 = {
     .liczbaPitDS = 150,
     .liczbaPitO = 0,
     .liczbaPitMIT = 152,
+    .odwolanieX1 = "wykazanego w poz. 110-111 oraz w części L",
 };
 
 void InicjalizujFormularzDanePIT36L_2018(engine::FormularzDane& fd) {

@@ -89,6 +89,7 @@ const PozycjePit36L kPit36L_2019 = {
     .liczbaPitDS = 155,
     .liczbaPitO = 158,
     .liczbaPitMIT = 160,
+    .odwolanieX1 = "wykazanego w części K",
 };
 
 void ObliczFormularzDanePIT36L(engine::FormularzDane& fd, int zmieniona, int sub, bool oblicz) {
