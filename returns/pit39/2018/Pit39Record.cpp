@@ -3,17 +3,13 @@
 #include "forms/engine/data/FormRegistry.h"
 #include "forms/engine/data/FormularzDane.h"
 #include "returns/common/UslugiZeznan.h"
+#include "returns/pit39/Pit39Record.h"
 
 namespace pit39::rok2018 {
 
 namespace {
 
 constexpr int kPodatekDo1Procent[] = {29};
-
-void wierszeOkna(engine::FormularzDane& fd, int pozycja, int okno, int ile) {
-    for (int k = 1; k <= ile; ++k)
-        fd.DodajPole(pozycja, 1, k, 2, okno);
-}
 
 } // namespace
 
@@ -59,20 +55,12 @@ void InicjalizujFormularzDanePIT39(engine::FormularzDane& fd) {
     fd.DodajPole(2, 1, 30);
     for (int n = 4; n <= 29; ++n)
         fd.DodajPole(n, 1, n);
-    // Window 2's rows, 20 and 21 alternating: in Poland, then from the PIT/ZG copies.
-    for (int k = 1; k <= 2; ++k)
-        for (int pozycja : {kPrzychod, kKoszty})
-            fd.DodajPole(pozycja, 1, k, 2, 2);
-    wierszeOkna(fd, 28, 1, 5);
-    zeznania::DODAJPOLAUZASADNIENIADLAORDZU(fd, 6);
+    dodajOknaStrony1(fd);
     // Page 2: 30 to 53 are fields 1 to 24, the proxy (55) field 25; 54 (the signature) has no data.
     for (int n = 30; n <= 53; ++n)
         fd.DodajPole(n, 2, n - 29);
     fd.DodajPole(55, 2, 25);
-    // The 1% amount as typed, which the computation takes up to the limit.
-    fd.DodajPole(49, 1, 1, 2, zeznania::kUkrytePole);
-    wierszeOkna(fd, 30, 97, 2);
-    wierszeOkna(fd, 31, 99, 12);
+    dodajOknaStrony2(fd);
     fd.KorzystajZ(ObliczFormularzDanePIT39, zeznania::otworzZeznanie);
 }
 

@@ -4,6 +4,7 @@
 #include "forms/engine/data/FormularzDane.h"
 #include "returns/common/StronaRekordu.h"
 #include "returns/common/UslugiZeznan.h"
+#include "returns/pit39/Pit39Record.h"
 #include "returns/pit39/Pit39Compute.h"
 
 namespace pit39 {
@@ -13,11 +14,6 @@ using zeznania::StronaRekordu;
 namespace {
 
 constexpr int kPodatekDo1Procent[] = {29};
-
-void wierszeOkna(engine::FormularzDane& fd, int pozycja, int okno, int ile) {
-    for (int k = 1; k <= ile; ++k)
-        fd.DodajPole(pozycja, 1, k, 2, okno);
-}
 
 } // namespace
 
@@ -52,18 +48,10 @@ void InicjalizujFormularzDanePIT39(engine::FormularzDane& fd) {
     fd.UstalLiczbePol(kPozycji);
     // Page 1: 1 has three fields (kind, NIP, PESEL), 3 has no data, 7 has two boxes.
     StronaRekordu(fd, 1).pole(1, 3).pole(2).pole(4).pole(5).pole(6).pole(7, 2).pola(8, 29);
-    // Window 2's rows, 20 and 21 alternating: typed, then from the PIT/ZG copies.
-    for (int k = 1; k <= 2; ++k)
-        for (int pozycja : {kPrzychod, kKoszty})
-            fd.DodajPole(pozycja, 1, k, 2, 2);
-    wierszeOkna(fd, 28, 1, 5);
-    zeznania::DODAJPOLAUZASADNIENIADLAORDZU(fd, 6);
+    dodajOknaStrony1(fd);
     // Page 2: 30 to 53, then the proxy on 55; 54 (the signature) has no data.
     StronaRekordu(fd, 2).pola(30, 53).pole(55);
-    // The 1% amount as typed, which the computation takes up to the limit.
-    fd.DodajPole(49, 1, 1, 2, zeznania::kUkrytePole);
-    wierszeOkna(fd, 30, 97, 2);
-    wierszeOkna(fd, 31, 99, 12);
+    dodajOknaStrony2(fd);
     fd.KorzystajZ(ObliczFormularzDanePIT39, zeznania::otworzZeznanie);
 }
 

@@ -2,13 +2,9 @@
 // table) and its totals windows.
 #pragma once
 
-#include <memory>
-
 namespace engine {
 class FormRegistry;
-class FormularzDane;
-class Sumator;
-} // namespace engine
+}
 
 namespace pit37 {
 
@@ -19,12 +15,7 @@ bool UruchomPit37(int nOsoba);
 // set has them, refills the identifier boxes and re-applies the child-relief rows.
 void UZUPELNIJPIT37();
 
-// The shared totals windows over the 2019 table (returns/pit37/totals/Pit37Totals.h).
-std::unique_ptr<engine::Sumator> ZROBSUMATORPIT37(int n, int strona, int pole);
-void ZMIANASUMATORPIT37(engine::Sumator& w, int pole);
-void ZAKONCZSUMATORPIT37(engine::Sumator& w);
-void PODSUMUJSUMATORPIT37(engine::FormularzDane& fd, int n, bool wartosc = false, bool przelaczenie = false);
-void ZmienionoDodatkoweSumatoryPit37(engine::FormularzDane& fd, bool wartosc);
+// Focus hook of the 2019 pages: the shared one over the 2019 table.
 void NaZmianePolaPit37(int strona, int pole);
 
 // Makes the form window open the 2019 PIT-37 by its form type and the record's open hook, and
